@@ -1,0 +1,74 @@
+#include "platform/MessageService.h"
+
+#include "platform/Exceptions.h"
+#include "platform/StringTable.h"
+
+#include <cstdio>
+
+namespace {
+std::unique_ptr<MessageService>& Current()
+{
+    static std::unique_ptr<MessageService> service = std::make_unique<LoggingMessageService>();
+    return service;
+}
+} // namespace
+
+MessageService& MessageService::Instance() { return *Current(); }
+
+std::unique_ptr<MessageService> MessageService::Install(std::unique_ptr<MessageService> service)
+{
+    if (!service)
+        service = std::make_unique<LoggingMessageService>();
+    std::swap(Current(), service);
+    return service;
+}
+
+MessageAnswer FirstAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel: return MessageAnswer::Ok;
+    case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::YesNo: return MessageAnswer::Yes;
+    case MessageButtons::RetryCancel: return MessageAnswer::Retry;
+    }
+    return MessageAnswer::Ok;
+}
+
+MessageAnswer LoggingMessageService::Show(const QString& text, MessageButtons buttons, MessageIcon)
+{
+    std::fprintf(stderr, "velmaro: %s\n", qPrintable(text));
+    return FirstAnswer(buttons);
+}
+
+MessageAnswer ScriptedMessageService::Show(const QString& text, MessageButtons buttons, MessageIcon icon)
+{
+    messages.push_back({text, buttons, icon});
+    if (m_answers.empty())
+        return FirstAnswer(buttons);
+    const MessageAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+ScopedScriptedMessages::ScopedScriptedMessages()
+{
+    auto service = std::make_unique<ScriptedMessageService>();
+    m_service = service.get();
+    m_previous = MessageService::Install(std::move(service));
+}
+
+ScopedScriptedMessages::~ScopedScriptedMessages() { MessageService::Install(std::move(m_previous)); }
+
+MessageAnswer ShowMessage(const QString& text, MessageButtons buttons, MessageIcon icon)
+{
+    return MessageService::Instance().Show(text, buttons, icon);
+}
+
+MessageAnswer ShowMessage(int stringId, MessageButtons buttons, MessageIcon icon)
+{
+    return ShowMessage(LoadString(stringId), buttons, icon);
+}
+
+void ReportException(const VelmaroException& e) { ShowMessage(e.Message(), MessageButtons::Ok, MessageIcon::Error); }

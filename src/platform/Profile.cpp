@@ -1,0 +1,88 @@
+#include "platform/Profile.h"
+
+#include <QSettings>
+
+namespace {
+std::unique_ptr<Profile>& Current()
+{
+    static std::unique_ptr<Profile> profile;
+    return profile;
+}
+// Keys of the application key itself live in a group of their own, so that they never mix
+// with INI's "General" section handling.
+const QString kApplicationGroup = QStringLiteral("Application");
+} // namespace
+
+Profile::Profile(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings)) {}
+
+Profile::~Profile() = default;
+
+Profile& Profile::Instance()
+{
+    auto& profile = Current();
+    if (!profile)
+        profile.reset(new Profile(std::make_unique<QSettings>(kOrganisation, kApplication)));
+    return *profile;
+}
+
+void Profile::UseFile(const QString& path)
+{
+    Current().reset(new Profile(std::make_unique<QSettings>(path, QSettings::IniFormat)));
+}
+
+QString Profile::Key(const QString& section, const QString& entry)
+{
+    return (section.isEmpty() ? kApplicationGroup : section) + u'/' + entry;
+}
+
+int Profile::GetInt(const QString& section, const QString& entry, int defaultValue) const
+{
+    bool ok = false;
+    const int value = m_settings->value(Key(section, entry)).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+void Profile::WriteInt(const QString& section, const QString& entry, int value)
+{
+    m_settings->setValue(Key(section, entry), value);
+}
+
+QString Profile::GetString(const QString& section, const QString& entry, const QString& defaultValue) const
+{
+    const QVariant value = m_settings->value(Key(section, entry));
+    return value.isValid() ? value.toString() : defaultValue;
+}
+
+void Profile::WriteString(const QString& section, const QString& entry, const QString& value)
+{
+    m_settings->setValue(Key(section, entry), value);
+}
+
+QByteArray Profile::GetBinary(const QString& section, const QString& entry) const
+{
+    return m_settings->value(Key(section, entry)).toByteArray();
+}
+
+void Profile::WriteBinary(const QString& section, const QString& entry, const QByteArray& value)
+{
+    m_settings->setValue(Key(section, entry), value);
+}
+
+bool Profile::Contains(const QString& section, const QString& entry) const
+{
+    return m_settings->contains(Key(section, entry));
+}
+
+QStringList Profile::Entries(const QString& section) const
+{
+    m_settings->beginGroup(section.isEmpty() ? kApplicationGroup : section);
+    QStringList keys = m_settings->childKeys();
+    m_settings->endGroup();
+    return keys;
+}
+
+void Profile::DeleteEntry(const QString& section, const QString& entry) { m_settings->remove(Key(section, entry)); }
+
+void Profile::DeleteSection(const QString& section) { m_settings->remove(section.isEmpty() ? kApplicationGroup : section); }
+
+void Profile::Sync() { m_settings->sync(); }

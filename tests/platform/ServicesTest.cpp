@@ -1,0 +1,117 @@
+#include "platform/CheckedArray.h"
+#include "platform/DiskFile.h"
+#include "platform/MemoryFile.h"
+#include "platform/MessageService.h"
+#include "platform/Profile.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StringTable, ParsesTabSeparatedLinesWithEscapes)
+{
+    const auto table = StringTable::Parse(QStringLiteral("# comment\r\n37649\tStaff number not existant\r\n"
+                                                         "37650\tCannot add group:\\nnew group\n"
+                                                         "bad line\n\n12\tTab\\there\n"));
+    EXPECT_EQ(table.value(37649), QStringLiteral("Staff number not existant"));
+    EXPECT_EQ(table.value(37650), QStringLiteral("Cannot add group:\nnew group"));
+    EXPECT_EQ(table.value(12), QStringLiteral("Tab\there"));
+    EXPECT_EQ(table.size(), 3);
+}
+
+TEST(StringTable, ExceptionsShowTheirTableText)
+{
+    EXPECT_EQ(LoadString(IDS_ARCHIVE_GENERIC), QStringLiteral("Unexpected file format."));
+    EXPECT_EQ(ArchiveException(ArchiveException::Cause::BadIndex).Message(), QStringLiteral("Unexpected file format."));
+    EXPECT_TRUE(FileException(FileException::Cause::DiskFull, QStringLiteral("a.qv3")).Message().contains("a.qv3"));
+    EXPECT_FALSE(StringTable::Instance().SetLanguage(QStringLiteral("xx")));
+    EXPECT_EQ(StringTable::Instance().Language(), QStringLiteral("en"));
+}
+
+TEST(MessageService, ScriptedAnswersAndRecords)
+{
+    ScopedScriptedMessages scripted;
+    scripted->QueueAnswer(MessageAnswer::No);
+    EXPECT_EQ(ShowMessage(QStringLiteral("Save?"), MessageButtons::YesNoCancel), MessageAnswer::No);
+    EXPECT_EQ(ShowMessage(QStringLiteral("Retry?"), MessageButtons::RetryCancel), MessageAnswer::Retry);
+    ReportException(MemoryException());
+    ASSERT_EQ(scripted->messages.size(), 3u);
+    EXPECT_EQ(scripted->messages[0].text, QStringLiteral("Save?"));
+    EXPECT_EQ(scripted->messages[2].icon, MessageIcon::Error);
+    EXPECT_EQ(scripted->messages[2].text, LoadString(IDS_MEMORY));
+}
+
+TEST(CheckedArray, OutOfRangeRaisesInvalidArgument)
+{
+    CheckedArray<int> a{1, 2, 3};
+    EXPECT_EQ(a[2], 3);
+    EXPECT_THROW(a[3], InvalidArgumentException);
+    EXPECT_THROW(a[-1], InvalidArgumentException);
+    EXPECT_THROW(a.erase(2, 2), InvalidArgumentException);
+    a.insert(3, 9, 2);
+    EXPECT_EQ(a.size(), 5);
+    EXPECT_EQ(a[4], 9);
+}
+
+TEST(Profile, ValuesSurviveAReopen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("profile.ini"));
+    Profile::UseFile(path);
+    Profile& p = Profile::Instance();
+    EXPECT_EQ(p.GetInt(QStringLiteral("Defaults"), QStringLiteral("EditFontHeight"), 18), 18);
+    p.WriteInt(QStringLiteral("Defaults"), QStringLiteral("EditFontHeight"), 24);
+    p.WriteInt(QString(), QStringLiteral("Language"), 2);
+    p.WriteString(QStringLiteral("Defaults"), QStringLiteral("SymbolColour"), QStringLiteral("255 0 0"));
+    p.WriteBinary(QStringLiteral("Tuning"), QStringLiteral("My lute"), QByteArray("\x43\x3e\x00\x80", 4));
+    p.Sync();
+
+    Profile::UseFile(path);
+    Profile& q = Profile::Instance();
+    EXPECT_EQ(q.GetInt(QStringLiteral("Defaults"), QStringLiteral("EditFontHeight"), 18), 24);
+    EXPECT_EQ(q.GetInt(QString(), QStringLiteral("Language"), 0), 2);
+    EXPECT_EQ(q.GetString(QStringLiteral("Defaults"), QStringLiteral("SymbolColour")), QStringLiteral("255 0 0"));
+    EXPECT_EQ(q.GetBinary(QStringLiteral("Tuning"), QStringLiteral("My lute")), QByteArray("\x43\x3e\x00\x80", 4));
+    EXPECT_EQ(q.Entries(QStringLiteral("Tuning")), QStringList{QStringLiteral("My lute")});
+    q.DeleteEntry(QStringLiteral("Tuning"), QStringLiteral("My lute"));
+    EXPECT_TRUE(q.Entries(QStringLiteral("Tuning")).isEmpty());
+    // A value that is not a number reads as the default.
+    q.WriteString(QStringLiteral("Defaults"), QStringLiteral("PaperBack"), QStringLiteral("x"));
+    EXPECT_EQ(q.GetInt(QStringLiteral("Defaults"), QStringLiteral("PaperBack"), 3), 3);
+}
+
+TEST(Files, MemoryFileSeeksAndGrows)
+{
+    MemoryFile f;
+    f.Write("abcdef", 6);
+    f.Seek(-2, FileStream::SeekFrom::End);
+    f.Write("XYZ", 3);
+    EXPECT_EQ(f.Data(), QByteArray("abcdXYZ"));
+    f.SeekToBegin();
+    char buf[10];
+    EXPECT_EQ(f.Read(buf, 10), 7);
+    EXPECT_THROW(f.Seek(-1, FileStream::SeekFrom::Begin), FileException);
+}
+
+TEST(Files, DiskFileReportsTheCause)
+{
+    QTemporaryDir dir;
+    try {
+        DiskFile missing(dir.filePath(QStringLiteral("none.qv3")), DiskFile::Mode::Read);
+        ADD_FAILURE();
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.GetCause(), FileException::Cause::FileNotFound);
+    }
+    {
+        DiskFile out(dir.filePath(QStringLiteral("x.bin")), DiskFile::Mode::Write);
+        out.Write("12345", 5);
+        out.Close();
+    }
+    DiskFile in(dir.filePath(QStringLiteral("x.bin")), DiskFile::Mode::Read);
+    EXPECT_EQ(in.GetLength(), 5);
+}
+
+} // namespace
