@@ -144,7 +144,7 @@ TEST(Archive, ArraysRoundTripAtCountBoundaries)
         for (int i = 0; i < n; ++i) {
             bytes[size_t(i)] = quint8(i * 7);
             words[size_t(i)] = quint16(i * 13);
-            dwords[size_t(i)] = -i * 100003;
+            dwords[size_t(i)] = -i * 30011;
             floats[size_t(i)] = float(i) / 3.0f;
         }
         const QByteArray stored = Store([&](Archive& ar) {
