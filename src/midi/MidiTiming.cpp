@@ -45,7 +45,8 @@ constexpr MeterRow kMeterTable[] = {
 constexpr int kClocksSimple = 96;
 constexpr int kClocksCompound = 128;
 constexpr quint8 kThirtySecondsPerQuarter = 8;
-// Longest rhythm value that still lasts a tick.
+// Rhythm values that last at least a tick: -1 (a long of 6144 ticks) to 11.
+constexpr int kLongestRhythm = -1;
 constexpr int kShortestRhythm = 11;
 
 Meter NumericMeter(int word)
@@ -66,7 +67,7 @@ Meter NumericMeter(int word)
 
 int RhythmTicks(int rhythmValue)
 {
-    if (rhythmValue < 0 || rhythmValue > kShortestRhythm)
+    if (rhythmValue < kLongestRhythm || rhythmValue > kShortestRhythm)
         return 0;
     return kRhythmBase >> (rhythmValue + 1);
 }

@@ -11,7 +11,7 @@ namespace MidiTiming {
 // The generator counts 384 ticks per quarter note.
 constexpr int kTicksPerQuarter = 384;
 constexpr int kTicksPerWhole = 4 * kTicksPerQuarter;
-// A rhythm value r lasts kRhythmBase / 2^(r + 1) ticks: 0 a breve, 3 a quarter.
+// A rhythm value r lasts kRhythmBase / 2^(r + 1) ticks: -1 a long, 0 a breve, 3 a quarter.
 constexpr int kRhythmBase = 6144;
 // Largest tempo a three-byte tempo event holds, in microseconds per quarter note.
 constexpr quint32 kMaxMicroseconds = 0xFFFFFF;

@@ -12,7 +12,8 @@ TEST(MidiTiming, RhythmValues)
     EXPECT_EQ(RhythmTicks(0), 3072);
     EXPECT_EQ(RhythmTicks(3), 384);
     EXPECT_EQ(RhythmTicks(7), 24);
-    EXPECT_EQ(RhythmTicks(-1), 0) << "no shift by a negative count";
+    EXPECT_EQ(RhythmTicks(-1), 6144) << "a long, entered as '/' on staves";
+    EXPECT_EQ(RhythmTicks(-2), 0) << "no shift by a negative count";
     EXPECT_EQ(RhythmTicks(40), 0);
 }
 
