@@ -2,6 +2,7 @@
 
 #include "midi/MidiBytes.h"
 #include "midi/MidiChunkReader.h"
+#include "midi/MidiListLinks.h"
 #include "midi/MidiVarLen.h"
 #include "platform/CodePage1252.h"
 
@@ -73,13 +74,15 @@ void AppendSizedData(QByteArray& body, const QByteArray& data)
     body.append(data);
 }
 
-// Reads a variable-length size and that many bytes, refusing sizes beyond the chunk.
+// Reads a variable-length size and that many bytes, refusing sizes beyond the chunk; keeps no
+// data when it fails.
 bool ReadSizedData(MidiChunkReader& in, QByteArray& data)
 {
     quint32 length = 0;
-    if (!in.ReadVarLen(length) || length > in.Remaining())
-        return false;
-    return in.ReadBytes(data, length);
+    if (in.ReadVarLen(length) && length <= in.Remaining() && in.ReadBytes(data, length))
+        return true;
+    data.clear();
+    return false;
 }
 
 } // namespace
@@ -106,20 +109,12 @@ CMidiEvent* CMidiEvent::GetNext() const
 
 void CMidiEvent::Unlink()
 {
-    if (!NextEvent)
-        return;
-    PrevEvent->NextEvent = NextEvent;
-    NextEvent->PrevEvent = PrevEvent;
-    PrevEvent = NextEvent = nullptr;
+    UnlinkNode<&CMidiEvent::PrevEvent, &CMidiEvent::NextEvent>(this);
 }
 
 void CMidiEvent::InsertAfter(CMidiEvent* event)
 {
-    Q_ASSERT(!IsLinked() && event && event->IsLinked());
-    PrevEvent = event;
-    NextEvent = event->NextEvent;
-    event->NextEvent->PrevEvent = this;
-    event->NextEvent = this;
+    LinkNodeAfter<&CMidiEvent::PrevEvent, &CMidiEvent::NextEvent>(this, event);
 }
 
 // CMidiEventList -------------------------------------------------------------------------------
@@ -218,13 +213,7 @@ CMidiMetaEvent::CMidiMetaEvent(quint32 delta, quint8 type, QByteArray data)
 
 bool CMidiMetaEvent::Read(MidiChunkReader& in)
 {
-    if (!in.ReadByte(MetaType))
-        return false;
-    if (!ReadSizedData(in, MetaData)) {
-        MetaData.clear();
-        return false;
-    }
-    return true;
+    return in.ReadByte(MetaType) && ReadSizedData(in, MetaData);
 }
 
 void CMidiMetaEvent::Write(QByteArray& body) const
@@ -304,11 +293,7 @@ CMidiSysexEvent::CMidiSysexEvent(quint32 delta, quint8 status, QByteArray data)
 
 bool CMidiSysexEvent::Read(MidiChunkReader& in)
 {
-    if (!ReadSizedData(in, SysexData)) {
-        SysexData.clear();
-        return false;
-    }
-    return true;
+    return ReadSizedData(in, SysexData);
 }
 
 void CMidiSysexEvent::Write(QByteArray& body) const

@@ -2,6 +2,7 @@
 
 #include "midi/MidiBytes.h"
 #include "midi/MidiChunkReader.h"
+#include "midi/MidiListLinks.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -71,20 +72,12 @@ void CMidiTrack::Write(Archive& ar)
 
 void CMidiTrack::Unlink()
 {
-    if (!NextTrack)
-        return;
-    PrevTrack->NextTrack = NextTrack;
-    NextTrack->PrevTrack = PrevTrack;
-    PrevTrack = NextTrack = nullptr;
+    UnlinkNode<&CMidiTrack::PrevTrack, &CMidiTrack::NextTrack>(this);
 }
 
 void CMidiTrack::InsertAfter(CMidiTrack* track)
 {
-    Q_ASSERT(!IsLinked() && track && track->IsLinked());
-    PrevTrack = track;
-    NextTrack = track->NextTrack;
-    track->NextTrack->PrevTrack = this;
-    track->NextTrack = this;
+    LinkNodeAfter<&CMidiTrack::PrevTrack, &CMidiTrack::NextTrack>(this, track);
 }
 
 // CMidiTrackList -------------------------------------------------------------------------------
