@@ -2,11 +2,18 @@
 #pragma once
 
 #include "model/DocumentFont.h"
+#include "model/VelmaroCntrItem.h"
 #include "platform/CheckedArray.h"
 
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <vector>
+
+class Archive;
+class EditedText;
+struct LegacyHeaderValues;
 
 // The table-of-contents settings of a document.
 struct TocSettings {
@@ -64,7 +71,25 @@ public:
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
 
+    int GetLastSectionIndex() const { return m_lastSectionIndex; }
+    int GetCurrentSectionIndex() const { return m_currentSectionIndex; }
     void SetTextTarget(int target) { textTarget = target; }
+
+    // Reads the document archive (unless the load flags leave it out, the item list; then the
+    // header and the sections) or writes it in the current version's layout.
+    void Serialize(Archive& ar);
+
+    // Embedded items. A new item of the document, holding the given stored object.
+    CVelmaroCntrItem* CreateClientItem(QByteArray objectData = {});
+    void DeleteItem(CVelmaroCntrItem* item);
+    // The items, first synchronised with the edited text when its objects changed.
+    const std::vector<std::unique_ptr<CVelmaroCntrItem>>& GetItems();
+    CVelmaroCntrItem* LookupItem(quint64 itemId) const;
+    // The text editor hands its text to the document while it is open (nullptr when it closes).
+    void SetEditedText(EditedText* text) { m_editedText = text; }
+    // Makes the items of the edited text follow its objects: items of objects that left it are
+    // deleted, objects without an item get one.
+    void SyncEmbeddedItems();
 
     // The preface or postscript chapter whose text is being edited.
     int currentChapterIndex = 0;
@@ -171,6 +196,21 @@ private:
     void SetNewDocumentSettings();
     void ReadFontsFromProfile();
 
+    void WriteItems(Archive& ar);
+    void ReadItems(Archive& ar);
+    void WriteHeader(Archive& ar) const;
+    void ReadHeader(Archive& ar, LegacyHeaderValues& legacy);
+    void ReadLock(Archive& ar, LegacyHeaderValues& legacy);
+    void ReadFonts(Archive& ar, LegacyHeaderValues& legacy);
+    void ReadPage(Archive& ar, LegacyHeaderValues& legacy);
+    void ReadPaper(Archive& ar, int version);
+    void ReadTexts(Archive& ar);
+    void ReadOldTocSettings(Archive& ar);
+
     bool m_modified = false;
     QString m_pathName;
+    int m_lastSectionIndex = -1;
+    int m_currentSectionIndex = -1;
+    std::vector<std::unique_ptr<CVelmaroCntrItem>> m_items;
+    EditedText* m_editedText = nullptr;
 };
