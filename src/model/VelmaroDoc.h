@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/DocumentFont.h"
+#include "model/GzipMirrorFile.h"
 #include "model/VelmaroCntrItem.h"
 #include "platform/CheckedArray.h"
 
@@ -63,8 +64,32 @@ public:
     CVelmaroDoc& operator=(const CVelmaroDoc&) = delete;
     ~CVelmaroDoc();
 
+    static const QLatin1StringView kDocumentExtension;
+    static const QLatin1StringView kOldDocumentExtension;
+    static const QLatin1StringView kTemplateExtension;
+    static const QLatin1StringView kMidiExtension;
+
     // Gives the document the settings of a new document and its fonts from the profile.
     bool OnNewDocument();
+    // Deletes every item and every section.
+    void DeleteContents();
+
+    // Reads a file by its type (".qv3", ".qv2" as an older document, ".qvt" as a template,
+    // ".mid" through the MIDI import) and remembers its folder; false after the reader's own
+    // message when it cannot be read, and for other types.
+    bool OnOpenDocument(const QString& path);
+    // Writes the document to path through a mirror file; false after a message when that fails.
+    bool OnSaveDocument(const QString& path);
+    enum class SaveResult { Saved, Failed, NeedsName };
+    // File > Save: writes the document to its own file. A document read from a ".qv2" file is
+    // written to the ".qv3" file of the same name; when it has no name, or that file exists, the
+    // caller asks for a name (File > Save As).
+    SaveResult DoFileSave();
+    // Opens a document file for reading or writing; none when that fails, with the cause in error.
+    static std::unique_ptr<CGzipMirrorFile> GetFile(const QString& path, CGzipFile::OpenFlags flags,
+                                                    FileException* error);
+    // Reads a MIDI file into the current section.
+    bool ImportMidiFile(const QString& path);
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
@@ -193,6 +218,11 @@ public:
     BarTextSettings barTextSettings;
 
 private:
+    // Reads path into doc through the document archive; reports a failure with generalTextId
+    // when no more particular text applies.
+    static bool ReadFile(const QString& path, CVelmaroDoc& doc, int generalTextId);
+    // Reads path into this document in place of its contents.
+    bool OpenDocumentFile(const QString& path);
     void SetNewDocumentSettings();
     void ReadFontsFromProfile();
 
