@@ -20,7 +20,7 @@ import sys
 from fontTools.fontBuilder import FontBuilder
 from fontTools.misc.timeTools import timestampFromString
 from fontTools.misc.transform import Transform
-from fontTools.pens.boundsPen import ControlBoundsPen
+from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.recordingPen import RecordingPen
 from fontTools.pens.reverseContourPen import ReverseContourPen
@@ -332,7 +332,7 @@ def translate(contours, dx):
 
 
 def bounds_of(contours):
-    pen = ControlBoundsPen(None)
+    pen = BoundsPen(None)
     for contour in contours:
         for operator, operands in contour:
             getattr(pen, operator)(*operands)

@@ -1,3 +1,5 @@
+#include "platform/gui/MusicFonts.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,6 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMARO_VERSION));
+    MusicFonts::Load();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Velmaro"));
     window.resize(1024, 768);
