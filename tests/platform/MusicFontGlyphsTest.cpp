@@ -85,3 +85,52 @@ TEST(MusicFontGlyphs, TablatureRhythmSignsStandOnACentredStem640UnitsTall)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MusicFontGlyphs, SignsFillTheHeightsTheDrawingScalesThemTo)
+{
+    struct Extent
+    {
+        const char* family;
+        quint8 code;
+        qreal low;
+        qreal high;
+        const char* why;
+    };
+    const Extent extents[] = {
+        {"Pelagrino", '|', -1000, 1000, "a brace is drawn at half the group's height as its em"},
+        {"Pelagrino", '?', 0, 700, "the final flourish is drawn at the staff height / 0.7"},
+        {"Velmaro Lumastrel", 183, 0, 700, "the final flourish of a tablature font likewise"},
+        {"Velmaro Sethun", 184, 0, 700, "the wide flourish likewise"},
+        {"Pelagrino", '*', 0, 800, "meters are drawn at 2.5 pitches: within the staff's middle two spaces"},
+        {"Velmaro Tobri", 144, 0, 800, "likewise in a tablature font"},
+    };
+    for (const Extent& extent : extents) {
+        SCOPED_TRACE(QStringLiteral("%1 %2: %3").arg(extent.family).arg(extent.code).arg(extent.why).toStdString());
+        const QRectF ink = GlyphOf(QLatin1String(extent.family), extent.code).Ink();
+        EXPECT_GE(ink.top(), extent.low - kTolerance);
+        EXPECT_LE(ink.bottom(), extent.high + kTolerance);
+        EXPECT_GT(ink.height(), 0.9 * (extent.high - extent.low));
+    }
+    // The brace is stretched to the width the drawing asks through the average character width.
+    EXPECT_NEAR(GlyphOf(QStringLiteral("Pelagrino"), '|').advance, 500, kTolerance);
+}
+
+TEST(MusicFontGlyphs, AccidentalsAreCentredAboveTheirBaselineAsTheDrawingPlacesThem)
+{
+    // The drawing stands an accidental 0.45 staff space below its note.
+    struct Accidental
+    {
+        quint8 code;
+        qreal space;
+    };
+    for (const Accidental& accidental : {Accidental{'2', 500}, Accidental{'4', 500}, Accidental{'5', 500},
+                                         Accidental{'I', 437.5}, Accidental{'N', 437.5}, Accidental{'J', 437.5}}) {
+        SCOPED_TRACE(int(accidental.code));
+        const QRectF ink = GlyphOf(QStringLiteral("Pelagrino"), accidental.code).Ink();
+        EXPECT_NEAR(ink.center().y(), 0.45 * accidental.space, 10);
+    }
+}
+
+}  // namespace
