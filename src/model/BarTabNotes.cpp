@@ -212,13 +212,13 @@ bool CBar::PutTabNote(int line, int key, quint32 flags, int format)
         const int form = NF::BassForm(column->TabFlags(position));
         if (form >= NF::LastBassForm)
             return false;
+        flags |= column->TabFlags(position) & NF::BassGlyph;
         if (key == TabKeys::kBassGlyph)
             flags |= NF::BassGlyph;
         flags = (flags & ~NF::BassFormMask) | quint32(form + 1) << NF::BassFormShift;
     }
-    quint32 word = flags;
-    if (!german)
-        word |= column->TabFlags(position) & NF::OrdinalMask;
+    // The note keeps its ordinal (German: its screen line).
+    quint32 word = flags | (column->TabFlags(position) & NF::OrdinalMask);
     if (!(word & NF::TabHighByte))
         word |= column->TabFlags(position) & NF::TabHighByte;
     column->SetTabFlags(position, word);
