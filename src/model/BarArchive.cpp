@@ -115,6 +115,27 @@ quint32 OldTabFlags(quint8 first, quint8 second, quint8 third)
     return first | quint32(second) << 8 | quint32(third) << 16;
 }
 
+// The archive stores records as parallel arrays, one per field.
+template <typename Record, typename Field>
+std::vector<Field> Fields(const CheckedArray<Record>& records, Field Record::*field)
+{
+    std::vector<Field> values;
+    values.reserve(size_t(records.size()));
+    for (const Record& r : records)
+        values.push_back(r.*field);
+    return values;
+}
+
+template <typename Record>
+QStringList Strings(const CheckedArray<Record>& records, QString Record::*field)
+{
+    QStringList values;
+    values.reserve(records.size());
+    for (const Record& r : records)
+        values.push_back(r.*field);
+    return values;
+}
+
 void WriteFingering(Archive& ar, const BarColumn& column, int byte)
 {
     ar << column[byte] << column[byte + 1];
@@ -148,27 +169,14 @@ void CBar::Store(Archive& ar) const
     ar << m_barFlags << quint16(kVersion << 8 | (beatCode & 0xFF)) << qint16(tempo) << qint16(key)
        << quint16(numericMeter) << packed;
 
-    std::vector<qint16> x, y;
-    std::vector<quint16> size, charSet, weight, style;
-    QStringList faces, texts;
-    for (const BarText& t : m_texts) {
-        x.push_back(t.x);
-        y.push_back(t.y);
-        size.push_back(t.size);
-        charSet.push_back(t.charSet);
-        weight.push_back(t.weight);
-        style.push_back(t.style);
-        faces.push_back(t.face);
-        texts.push_back(t.text);
-    }
-    ar.WriteArray(x);
-    ar.WriteArray(y);
-    ar.WriteArray(size);
-    ar.WriteArray(charSet);
-    ar.WriteArray(weight);
-    ar.WriteArray(style);
-    ar.WriteStringArray(faces);
-    ar.WriteStringArray(texts);
+    ar.WriteArray(Fields(m_texts, &BarText::x));
+    ar.WriteArray(Fields(m_texts, &BarText::y));
+    ar.WriteArray(Fields(m_texts, &BarText::size));
+    ar.WriteArray(Fields(m_texts, &BarText::charSet));
+    ar.WriteArray(Fields(m_texts, &BarText::weight));
+    ar.WriteArray(Fields(m_texts, &BarText::style));
+    ar.WriteStringArray(Strings(m_texts, &BarText::face));
+    ar.WriteStringArray(Strings(m_texts, &BarText::text));
 
     ar << qint16(GetLastColumn());
     const quint8 mask = NoteMask();
@@ -187,16 +195,9 @@ void CBar::Store(Archive& ar) const
     ar.WriteArray(spacing);
     ar.WriteArray(fine);
 
-    std::vector<quint32> positions, shapes;
-    std::vector<quint8> kinds;
-    for (const BarSpan& span : m_spans) {
-        positions.push_back(span.position);
-        kinds.push_back(span.kind);
-        shapes.push_back(span.shape);
-    }
-    ar.WriteArray(positions);
-    ar.WriteArray(kinds);
-    ar.WriteArray(shapes);
+    ar.WriteArray(Fields(m_spans, &BarSpan::position));
+    ar.WriteArray(Fields(m_spans, &BarSpan::kind));
+    ar.WriteArray(Fields(m_spans, &BarSpan::shape));
     ar << qint16(clef);
     if (IsStaffBar()) {
         QStringList columnTexts = m_columnTexts;
@@ -204,16 +205,9 @@ void CBar::Store(Archive& ar) const
         ar.WriteStringArray(columnTexts);
     }
 
-    QStringList notes;
-    std::vector<qint16> noteX, noteY;
-    for (const BarFootnote& f : m_footnotes) {
-        notes.push_back(f.text);
-        noteX.push_back(f.x);
-        noteY.push_back(f.y);
-    }
-    ar.WriteStringArray(notes);
-    ar.WriteArray(noteX);
-    ar.WriteArray(noteY);
+    ar.WriteStringArray(Strings(m_footnotes, &BarFootnote::text));
+    ar.WriteArray(Fields(m_footnotes, &BarFootnote::x));
+    ar.WriteArray(Fields(m_footnotes, &BarFootnote::y));
 }
 
 void CBar::StoreTabColumn(Archive& ar, const BarColumn& column, quint8 mask) const

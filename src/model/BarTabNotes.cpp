@@ -6,6 +6,8 @@
 #include "model/TabFormat.h"
 #include "model/TabKeys.h"
 
+#include <optional>
+
 namespace {
 using Tab = BarColumn::Tab;
 namespace NF = NoteFlags;
@@ -37,6 +39,24 @@ int NormalizeTabKey(int key)
     if (key >= 1 && key <= 31)
         return '0' + key;
     return key;
+}
+
+// The marks that 't', 'T' (Italian, Spanish, Neapolitan) and 'w', 'n' (Italian) set on the
+// rhythm word: each toggles its bit and clears its partner's.
+std::optional<quint32> RhythmMark(quint32 word, int key)
+{
+    switch (key) {
+    case 't':
+        return (word ^ NF::RhythmMarkT) & ~NF::RhythmMarkShiftT;
+    case 'T':
+        return (word & ~NF::RhythmMarkT) ^ NF::RhythmMarkShiftT;
+    case 'w':
+        return (word ^ NF::RhythmMarkW) & ~NF::RhythmMarkN;
+    case 'n':
+        return (word & ~NF::RhythmMarkW) ^ NF::RhythmMarkN;
+    default:
+        return std::nullopt;
+    }
 }
 
 quint32 ToggleBracket(quint32 word)
@@ -146,21 +166,9 @@ bool CBar::PutTabNote(int line, int key, quint32 flags, int format)
     if (position == 0)
         return PutTabRhythm(key, flags);
 
-    switch (key) {
-    case 't':
-        column->SetTabFlags(0, (rhythm ^ NF::RhythmMarkT) & ~NF::RhythmMarkShiftT);
+    if (const auto marked = RhythmMark(rhythm, key)) {
+        column->SetTabFlags(0, *marked);
         return true;
-    case 'T':
-        column->SetTabFlags(0, (rhythm & ~NF::RhythmMarkT) ^ NF::RhythmMarkShiftT);
-        return true;
-    case 'w':
-        column->SetTabFlags(0, (rhythm ^ NF::RhythmMarkW) & ~NF::RhythmMarkN);
-        return true;
-    case 'n':
-        column->SetTabFlags(0, (rhythm & ~NF::RhythmMarkW) ^ NF::RhythmMarkN);
-        return true;
-    default:
-        break;
     }
 
     if (key == BarColumn::kBlank && flags == 0 && !german) {
@@ -255,10 +263,8 @@ bool CBar::PutTabRhythm(int key, quint32 flags)
     case 't':
         return toggle(NF::Triplet, HasTabRhythm(column));
     case 'w':
-        column.SetTabFlags(0, (word ^ NF::RhythmMarkW) & ~NF::RhythmMarkN);
-        return true;
     case 'n':
-        column.SetTabFlags(0, (word & ~NF::RhythmMarkW) ^ NF::RhythmMarkN);
+        column.SetTabFlags(0, *RhythmMark(word, key));
         return true;
     default:
         break;
