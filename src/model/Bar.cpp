@@ -278,7 +278,7 @@ void CBar::SetSecondRhythm(bool on)
             column[Staff::kSecondRhythmByte] = BarColumn::kBlank;
             column[Staff::kSecondDotsByte] = 0;
         }
-        m_columnTexts[k] = QString();
+        SetColumnText(k, QString());
     }
     m_layout = on ? BarLayout::StaffTwoRhythms : BarLayout::Staff;
     // A bar keeps at least one column.
