@@ -276,7 +276,7 @@ private:
     CheckedArray<BarText> m_texts;
     CheckedArray<BarFootnote> m_footnotes;
     CheckedArray<BarSpan> m_spans;
-    std::vector<SpanScreen> m_spanScreens;
+    CheckedArray<SpanScreen> m_spanScreens;
     DragState m_drag;
     QString m_staffFontName;
 };

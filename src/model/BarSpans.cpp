@@ -176,15 +176,15 @@ void CBar::RemoveSpanAt(int index)
     m_drag.hitIndex = -1;
 }
 
-void CBar::ResizeSpanScreens() { m_spanScreens.resize(size_t(GetSpanCount())); }
+void CBar::ResizeSpanScreens() { m_spanScreens.resize(GetSpanCount()); }
 
 void CBar::SetSpanScreen(int index, const SpanScreen& screen)
 {
     if (index < 0)
         throw InvalidArgumentException(QStringLiteral("span %1").arg(index));
-    if (size_t(index) >= m_spanScreens.size())
-        m_spanScreens.resize(size_t(index) + 1);
-    m_spanScreens[size_t(index)] = screen;
+    if (index >= m_spanScreens.size())
+        m_spanScreens.resize(index + 1);
+    m_spanScreens[index] = screen;
 }
 
 int CBar::HitTestSpan(int x, int y, QPoint& point, int lineSpacing, double zoomUnit, int format,
@@ -196,7 +196,7 @@ int CBar::HitTestSpan(int x, int y, QPoint& point, int lineSpacing, double zoomU
     auto inBox = [&](QPoint h) { return std::abs(x - h.x()) <= half && std::abs(y - h.y()) <= half; };
     for (int i = 0; i < n; ++i) {
         const BarSpan& span = m_spans[i];
-        const SpanScreen& screen = m_spanScreens[size_t(i)];
+        const SpanScreen& screen = m_spanScreens[i];
         m_drag.first = screen.first;
         m_drag.second = screen.second;
         const bool twoHandles = SpanKind::HasTwoHandles(span.kind);
