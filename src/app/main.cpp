@@ -1,14 +1,23 @@
+#include "app/CVelmaroApp.h"
+#include "platform/gui/MessageBoxService.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmaro"));
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMARO_VERSION));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velmaro"));
-    window.resize(1024, 768);
-    window.show();
-    return QApplication::exec();
+    QApplication::setDesktopFileName(QStringLiteral("velmaro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
+    MessageService::Install(std::make_unique<MessageBoxService>());
+
+    CVelmaroApp app;
+    if (!app.InitInstance(QCoreApplication::arguments().mid(1)))
+        return app.ExitInstance(EXIT_FAILURE);
+    return app.ExitInstance(QApplication::exec());
 }

@@ -1,0 +1,61 @@
+// The program-wide profile values of the application and the main frame: sections, value
+// names and defaults in one place.
+#pragma once
+
+#include <QString>
+
+namespace AppProfile {
+
+// The application key itself (Profile takes an empty section for it).
+inline const QString kApplicationKey;
+inline const QString kDefaults = QStringLiteral("Defaults");
+inline const QString kCatalogFolders = QStringLiteral("CatalogFolders");
+// The framework's workspace state: window placement and toolbars.
+inline const QString kSettingsBase = QStringLiteral("Settings v3.0");
+inline const QString kRecentFileList = QStringLiteral("Recent File List");
+
+inline const QString kLanguage = QStringLiteral("Language");
+inline const QString kCurrentVersion = QStringLiteral("CurrentVersion");
+constexpr int kLanguageDefault = 0;
+// The settings generation: 2 until this program first ran, then 3.
+constexpr int kCurrentVersionOld = 2;
+constexpr int kCurrentVersionNow = 3;
+
+inline const QString kPlayRepeats = QStringLiteral("PlayRepeats");
+inline const QString kPlayAllSections = QStringLiteral("PlayAllSections");
+inline const QString kDocumentsDir = QStringLiteral("DocumentsDir");
+inline const QString kPaperBack = QStringLiteral("PaperBack");
+inline const QString kPageMode = QStringLiteral("PageMode");
+inline const QString kDefaultFileType = QStringLiteral("DefaultFileType");
+constexpr int kPlayRepeatsDefault = 1;
+constexpr int kPlayAllSectionsDefault = 0;
+constexpr int kPaperBackDefault = 0;
+constexpr int kDefaultFileTypeDefault = 1;
+
+// The colour values keep the program's historical spelling "BackgroudColour".
+inline const QString kBackgroundColour = QStringLiteral("BackgroudColour");
+inline const QString kSymbolColour = QStringLiteral("SymbolColour");
+inline const QString kDimmedNoteColour = QStringLiteral("DimmedNoteColour");
+inline const QString kSelectionColour = QStringLiteral("SelectionColour");
+inline const QString kHiddenNoteColour = QStringLiteral("HiddenNoteColour");
+inline const QString kBackgroundColourDefault = QStringLiteral("255 255 255");
+inline const QString kSymbolColourDefault = QStringLiteral("0 0 0");
+inline const QString kDimmedNoteColourDefault = QStringLiteral("128 128 128");
+inline const QString kSelectionColourDefault = QStringLiteral("128 0 0");
+inline const QString kHiddenNoteColourDefault = QStringLiteral("17 193 193");
+
+inline const QString kFolderCount = QStringLiteral("nFolders");
+// "CatalogFolder%d" with the folder's index.
+inline QString CatalogFolderEntry(int index) { return QStringLiteral("CatalogFolder%1").arg(index); }
+
+// Written by the main frame when it closes; nothing reads them back.
+inline const QString kMaximized = QStringLiteral("Maximized");
+inline const QString kClientMaximized = QStringLiteral("ClientMaximized");
+inline const QString kWinSize = QStringLiteral("WinSize");
+inline const QString kWindowGeometry = QStringLiteral("WindowGeometry");
+inline const QString kWindowState = QStringLiteral("WindowState");
+
+// "File1" to "File4" of the recent-file list.
+inline QString RecentFileEntry(int index) { return QStringLiteral("File%1").arg(index + 1); }
+
+} // namespace AppProfile

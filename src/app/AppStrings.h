@@ -1,0 +1,23 @@
+// Numbers of the application shell's texts in the string table (res/strings/<language>/app.tsv).
+#pragma once
+
+enum AppStringId : int {
+    // The document strings of the five document templates: window title, document name,
+    // file-new name, filter name, filter extension, file type id, file type name.
+    IDR_VELMARO_TYPE = 3,
+    IDR_VELMARO2_TYPE = 4,
+    IDR_TEMPLATE_TYPE = 6,
+    IDR_TAB_TYPE = 7,
+    IDR_MIDI_TYPE = 8,
+
+    IDS_STAFF_NOTATION_FONT = 2051,
+    IDS_UNTITLED = 37688,
+    IDS_ALL_VELMARO_FILES = 37734,
+    IDS_APP_TITLE = 57344,
+    IDS_OPEN = 61440,
+    IDS_FAILED_TO_CREATE_DOC = 61700,
+
+    // Texts of the shell that carry no number of their own.
+    IDS_LANGUAGE_VERSION_MISMATCH = 38100,
+    IDS_PRINT_NOT_AVAILABLE = 38101,
+};

@@ -1,0 +1,299 @@
+#include "app/CMainFrame.h"
+
+#include "app/AppProfile.h"
+#include "app/AppStrings.h"
+#include "app/CMDIVelmaroChild.h"
+#include "app/CVelmaroApp.h"
+#include "app/CommandIds.h"
+#include "app/CustomizeDialog.h"
+#include "app/MenuLayout.h"
+#include "app/RecentFileList.h"
+#include "platform/Profile.h"
+#include "platform/StringTable.h"
+#include "platform/gui/CommandRouter.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+int CMainFrame::HighColorDisplayFlag = 0;
+
+namespace {
+constexpr int kHighColorDepth = 16;
+// The texts whose width sizes the section, position and page panes.
+const QString kSectionPaneSizing(100, u' ');
+const QString kPositionPaneSizing(17, u'0');
+const QString kPagePaneSizing(6, u'0');
+
+QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
+} // namespace
+
+CMainFrame::CMainFrame() : m_router(new CommandRouter(this))
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    OnCreate();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::OnCreate()
+{
+    setWindowTitle(LoadString(IDS_APP_TITLE));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
+    CreateMenus();
+
+    m_documents = new QMdiArea(this);
+    m_documents->setViewMode(QMdiArea::TabbedView);
+    m_documents->setDocumentMode(true);
+    m_documents->setTabsClosable(true);
+    m_documents->setTabsMovable(true);
+    m_documents->setTabPosition(QTabWidget::North);
+    if (auto* tabs = m_documents->findChild<QTabBar*>())
+        tabs->setExpanding(false);
+    setCentralWidget(m_documents);
+
+    const QScreen* display = screen();
+    HighColorDisplayFlag = display && display->depth() > kHighColorDepth ? 1 : 0;
+
+    m_mainToolbar = CreateToolbar(MenuLayout::MainToolbar());
+    m_playbackToolbar = CreateToolbar(MenuLayout::PlaybackToolbar());
+    CreateStatusBar();
+
+    if (CVelmaroApp* app = VelmaroApp())
+        app->MusicFontCharset = CheckMusicFont(LoadString(IDS_STAFF_NOTATION_FONT));
+
+    RegisterHandlers();
+    m_router->SetRoute([this] { return CommandRoute(); });
+    m_router->EnableIdleUpdates();
+    resize(1024, 768);
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const MenuItem& item : MenuLayout::MainMenu())
+        menuBar()->addMenu(CreateMenu(item));
+}
+
+QMenu* CMainFrame::CreateMenu(const MenuItem& item)
+{
+    auto* menu = new QMenu(Translated(item.text), this);
+    for (const MenuItem& entry : item.items) {
+        if (!entry.items.empty())
+            menu->addMenu(CreateMenu(entry));
+        else if (entry.id == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(CreateCommand(entry));
+    }
+    m_router->WatchMenu(menu);
+    if (item.items.front().id == ID_FILE_NEW) {
+        m_fileMenu = menu;
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (CVelmaroApp* app = VelmaroApp())
+                UpdateRecentFileMenu(app->RecentFiles());
+        });
+    }
+    return menu;
+}
+
+QAction* CMainFrame::CreateCommand(const MenuItem& item)
+{
+    QAction* action = m_router->Action(item.id);
+    if (item.text)
+        action->setText(Translated(item.text));
+    if (item.shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+    if (item.icon)
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(item.icon))));
+    return action;
+}
+
+QToolBar* CMainFrame::CreateToolbar(const ToolbarLayout& layout)
+{
+    auto* toolbar = new QToolBar(Translated(layout.title), this);
+    toolbar->setObjectName(QString::fromLatin1(layout.name));
+    toolbar->setIconSize(QSize(16, 16));
+    for (const int id : layout.buttons) {
+        if (id == 0)
+            toolbar->addSeparator();
+        else
+            toolbar->addAction(m_router->Action(id));
+    }
+    addToolBar(Qt::TopToolBarArea, toolbar);
+    return toolbar;
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    m_progress = new QProgressBar(bar);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumWidth(240);
+    m_progress->hide();
+    bar->addWidget(m_progress);
+    AddPane(ID_INDICATOR_SECTION, kSectionPaneSizing, tr("Section title"));
+    AddPane(ID_INDICATOR_PAGE, kPagePaneSizing, QString())->hide();
+    AddPane(ID_INDICATOR_POSITION, kPositionPaneSizing, tr("Current measure number"));
+}
+
+QLabel* CMainFrame::AddPane(int id, const QString& sizingText, const QString& tip)
+{
+    auto* pane = new QLabel(statusBar());
+    pane->setObjectName(QStringLiteral("Pane%1").arg(id));
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sizingText));
+    pane->setToolTip(tip);
+    statusBar()->addPermanentWidget(pane);
+    m_router->AddPane(id, pane);
+    return pane;
+}
+
+QLabel* CMainFrame::Pane(int id) const { return findChild<QLabel*>(QStringLiteral("Pane%1").arg(id)); }
+
+void CMainFrame::ShowPagePane(bool show) { Pane(ID_INDICATOR_PAGE)->setVisible(show); }
+
+void CMainFrame::BeginProgress(int maximum)
+{
+    m_progress->setRange(0, maximum);
+    m_progress->setValue(0);
+    m_progress->show();
+}
+
+void CMainFrame::SetProgress(int value) { m_progress->setValue(value); }
+
+void CMainFrame::EndProgress() { m_progress->hide(); }
+
+int CMainFrame::CheckMusicFont(const QString& face)
+{
+    return QFontInfo(QFont(face)).family() == face ? kAnsiCharset : kSymbolCharset;
+}
+
+void CMainFrame::RegisterHandlers()
+{
+    OnCommand(ID_VIEW_TOOLBAR, [this] { ToggleBar(m_mainToolbar); });
+    OnCommand(ID_VIEW_PLAYBACK_TOOLBAR, [this] { ToggleBar(m_playbackToolbar); });
+    OnCommand(ID_VIEW_STATUS_BAR, [this] { ToggleBar(statusBar()); });
+    OnUpdate(ID_VIEW_TOOLBAR, [this](CommandUpdate& u) { u.SetCheck(m_mainToolbar->isVisibleTo(this)); });
+    OnUpdate(ID_VIEW_PLAYBACK_TOOLBAR, [this](CommandUpdate& u) { u.SetCheck(m_playbackToolbar->isVisibleTo(this)); });
+    OnUpdate(ID_VIEW_STATUS_BAR, [this](CommandUpdate& u) { u.SetCheck(statusBar()->isVisibleTo(this)); });
+    OnCommand(ID_VIEW_CUSTOMIZE, [this] {
+        auto* dialog = new CustomizeDialog(this, CustomizeDialog::ToolbarsPage);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
+    OnCommand(ID_HELP_KEYBOARD_MAP, [this] { CustomizeDialog(this, CustomizeDialog::KeyboardPage).exec(); });
+    OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
+    OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
+    OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
+}
+
+std::vector<CommandTarget*> CMainFrame::CommandRoute() const
+{
+    std::vector<CommandTarget*> route;
+    if (CMDIVelmaroChild* child = ActiveChild()) {
+        route.push_back(child->ViewTarget());
+        route.push_back(child);
+    }
+    route.push_back(const_cast<CMainFrame*>(this));
+    route.push_back(VelmaroApp());
+    return route;
+}
+
+void CMainFrame::ToggleBar(QWidget* bar) { bar->setVisible(!bar->isVisibleTo(this)); }
+
+void CMainFrame::OnUpdateStatusSection(CommandUpdate& update) { update.Enable(false); }
+
+void CMainFrame::OnUpdateStatusPosition(CommandUpdate& update) { update.Enable(false); }
+
+void CMainFrame::OnUpdateStatusPage(CommandUpdate& update) { update.Enable(false); }
+
+CMDIVelmaroChild* CMainFrame::ActiveChild() const
+{
+    return qobject_cast<CMDIVelmaroChild*>(m_documents->activeSubWindow());
+}
+
+std::vector<CMDIVelmaroChild*> CMainFrame::Children() const
+{
+    std::vector<CMDIVelmaroChild*> children;
+    const auto windows = m_documents->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        if (auto* child = qobject_cast<CMDIVelmaroChild*>(window))
+            children.push_back(child);
+    }
+    return children;
+}
+
+void CMainFrame::AddChild(CMDIVelmaroChild* child)
+{
+    m_documents->addSubWindow(child);
+    child->showMaximized();
+    m_documents->setActiveSubWindow(child);
+}
+
+void CMainFrame::UpdateRecentFileMenu(const RecentFileList& files)
+{
+    const QStringList& entries = files.Entries();
+    for (int i = 0; i < RecentFileList::kSize; ++i) {
+        QAction* action = m_router->Action(ID_FILE_MRU_FILE1 + i);
+        if (i < entries.size())
+            action->setText(RecentFileList::MenuText(i, entries[i]));
+        else if (i == 0)
+            action->setText(Translated(MenuLayout::Find(ID_FILE_MRU_FILE1)->text));
+        action->setVisible(i < entries.size() || i == 0);
+    }
+}
+
+void CMainFrame::SaveWorkspace() const
+{
+    Profile& profile = Profile::Instance();
+    profile.WriteBinary(AppProfile::kSettingsBase, AppProfile::kWindowGeometry, saveGeometry());
+    profile.WriteBinary(AppProfile::kSettingsBase, AppProfile::kWindowState, saveState());
+}
+
+void CMainFrame::RestoreWorkspace()
+{
+    const Profile& profile = Profile::Instance();
+    restoreGeometry(profile.GetBinary(AppProfile::kSettingsBase, AppProfile::kWindowGeometry));
+    restoreState(profile.GetBinary(AppProfile::kSettingsBase, AppProfile::kWindowState));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    Profile& profile = Profile::Instance();
+    profile.WriteInt(AppProfile::kDefaults, AppProfile::kMaximized, isMaximized() ? 1 : 0);
+    const CMDIVelmaroChild* child = ActiveChild();
+    profile.WriteInt(AppProfile::kDefaults, AppProfile::kClientMaximized, child && child->isMaximized() ? 1 : 0);
+    SaveWorkspace();
+    m_documents->closeAllSubWindows();
+    if (!m_documents->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    WriteWindowSize();
+    event->accept();
+}
+
+void CMainFrame::WriteWindowSize() const
+{
+    if (isMinimized())
+        return;
+    const QRect r = frameGeometry();
+    Profile::Instance().WriteString(AppProfile::kDefaults, AppProfile::kWinSize,
+                                    QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()));
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (CMDIVelmaroChild* child = ActiveChild())
+            child->widget()->setFocus();
+    }
+}

@@ -1,0 +1,99 @@
+// The program's main window: the document windows as tabs, the menu bar, the main and
+// playback toolbars and the status bar with the section, position and page panes.
+#pragma once
+
+#include "platform/CommandTarget.h"
+#include "platform/MemoryFile.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class CMDIVelmaroChild;
+class CommandRouter;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+struct MenuItem;
+struct ToolbarLayout;
+class RecentFileList;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    // The music fonts' character set when the staff-notation font is installed, and when not.
+    static constexpr int kAnsiCharset = 0;
+    static constexpr int kSymbolCharset = 2;
+
+    // 1 when the screen has more than 16 bits per pixel when the frame is made.
+    static int HighColorDisplayFlag;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    CommandRouter& Router() const { return *m_router; }
+    QMdiArea* DocumentArea() const { return m_documents; }
+    CMDIVelmaroChild* ActiveChild() const;
+    std::vector<CMDIVelmaroChild*> Children() const;
+    // Adds a document window as the active tab.
+    void AddChild(CMDIVelmaroChild* child);
+
+    QToolBar* MainToolbar() const { return m_mainToolbar; }
+    QToolBar* PlaybackToolbar() const { return m_playbackToolbar; }
+    std::vector<QToolBar*> Toolbars() const { return {m_mainToolbar, m_playbackToolbar}; }
+
+    // The measure clipboard that every edit view shares.
+    MemoryFile& SelectionStream() { return m_selectionStream; }
+
+    // The status panes by their command ids; the page pane shows only in page editing mode.
+    QLabel* Pane(int id) const;
+    void ShowPagePane(bool show);
+    // The progress bar of the status bar, shown from BeginProgress to EndProgress.
+    void BeginProgress(int maximum);
+    void SetProgress(int value);
+    void EndProgress();
+    QProgressBar* ProgressBar() const { return m_progress; }
+
+    // MusicFontCharset for a staff-notation font face: kAnsiCharset when the face resolves to
+    // itself (installed or loaded), kSymbolCharset when another face stands in for it.
+    static int CheckMusicFont(const QString& face);
+
+    // The window placement and the toolbars, kept under the workspace section of the profile.
+    void SaveWorkspace() const;
+    void RestoreWorkspace();
+
+    // Shows the recent files in the File menu.
+    void UpdateRecentFileMenu(const RecentFileList& files);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void OnCreate();
+    void CreateMenus();
+    QMenu* CreateMenu(const MenuItem& item);
+    QAction* CreateCommand(const MenuItem& item);
+    QToolBar* CreateToolbar(const ToolbarLayout& layout);
+    void CreateStatusBar();
+    QLabel* AddPane(int id, const QString& sizingText, const QString& tip);
+    void RegisterHandlers();
+    std::vector<CommandTarget*> CommandRoute() const;
+
+    void ToggleBar(QWidget* bar);
+    void OnUpdateStatusSection(CommandUpdate& update);
+    void OnUpdateStatusPosition(CommandUpdate& update);
+    void OnUpdateStatusPage(CommandUpdate& update);
+    void WriteWindowSize() const;
+
+    CommandRouter* m_router;
+    QMdiArea* m_documents = nullptr;
+    QToolBar* m_mainToolbar = nullptr;
+    QToolBar* m_playbackToolbar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QProgressBar* m_progress = nullptr;
+    MemoryFile m_selectionStream;
+};

@@ -1,0 +1,48 @@
+// The program's command line: the files to open and the switches, parsed as the framework
+// parses it, with the two switches "m" and "t" that keep a named file from opening.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CMyCommandLineInfo {
+public:
+    // The framework's shell commands, with its numbers.
+    enum ShellCommand {
+        FileNothing = -1,
+        FileNew = 0,
+        FileOpen = 1,
+        FilePrint = 2,
+        FilePrintTo = 3,
+        FileDDE = 4,
+        FileDDENoShow = 5,
+        AppRegister = 6,
+        AppUnregister = 7,
+    };
+
+    // Parses the arguments after the program's name.
+    void Parse(const QStringList& arguments);
+    // One argument without its switch prefix; isFlag tells whether it had one.
+    void ParseParam(const QString& param, bool isFlag, bool isLast);
+
+    // True when `argument` is a switch; a leading '/' marks one only when a known switch
+    // follows, since on Linux it usually begins an absolute path.
+    static bool IsFlag(const QString& argument);
+    static QString FlagName(const QString& argument);
+
+    ShellCommand m_nShellCommand = FileNew;
+    QStringList FileNames;
+    QString PrinterName;
+    QString DriverName;
+    QString PortName;
+    bool ShowSplash = true;
+    bool RunEmbedded = false;
+    bool RunAutomated = false;
+    int SwitchM = 0;
+    int SwitchT = 0;
+
+private:
+    void ParseFlag(const QString& flag);
+    void ParseNotFlag(const QString& param);
+    void ParseLast(bool isLast);
+};

@@ -1,0 +1,134 @@
+#include "app/CMyTabCtrl.h"
+
+#include "app/CVelmaroApp.h"
+#include "app/SectionTabClient.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace {
+// Sets the application's painting-suspended flag for the lifetime of the guard.
+class SuspendPainting {
+public:
+    SuspendPainting() { Set(1); }
+    ~SuspendPainting() { Set(0); }
+
+private:
+    static void Set(int value)
+    {
+        if (CVelmaroApp* app = VelmaroApp())
+            app->PaintingSuspended = value;
+    }
+};
+
+// Marks the client view as rebuilding while a click on the strip is handled.
+class ClientRebuilding {
+public:
+    explicit ClientRebuilding(SectionTabClient* client) : m_client(client)
+    {
+        if (m_client)
+            m_client->SetTabsRebuilding(true);
+    }
+    ~ClientRebuilding()
+    {
+        if (m_client)
+            m_client->SetTabsRebuilding(false);
+    }
+
+private:
+    SectionTabClient* m_client;
+};
+} // namespace
+
+CMyTabCtrl::CMyTabCtrl(QWidget* parent) : QTabBar(parent)
+{
+    setShape(QTabBar::RoundedSouth);
+    setDocumentMode(true);
+    setExpanding(false);
+    setUsesScrollButtons(true);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QTabBar::currentChanged, this, &CMyTabCtrl::OnCurrentChanged);
+    UpdateVisibility();
+}
+
+bool CMyTabCtrl::SetActiveTab(int index)
+{
+    if (index == currentIndex())
+        return true;
+    SwitchSection(index);
+    SuspendPainting suspended;
+    m_activating = true;
+    setCurrentIndex(index);
+    m_activating = false;
+    return currentIndex() == index;
+}
+
+void CMyTabCtrl::SwitchSection(int index)
+{
+    if (m_client && index >= 0 && index != m_client->CurrentSectionIndex() && m_client->IsLaidOut())
+        m_client->GoToSection(index, 0, 1);
+}
+
+void CMyTabCtrl::OnCurrentChanged(int index)
+{
+    if (m_rebuilding || m_activating)
+        return;
+    SuspendPainting suspended;
+    SwitchSection(index);
+}
+
+CMyTabCtrl::RebuildGuard::RebuildGuard(CMyTabCtrl& tabs) : m_tabs(tabs), m_wasRebuilding(tabs.m_rebuilding)
+{
+    m_tabs.m_rebuilding = true;
+    m_tabs.UpdateVisibility();
+}
+
+CMyTabCtrl::RebuildGuard::~RebuildGuard()
+{
+    m_tabs.m_rebuilding = m_wasRebuilding;
+    m_tabs.UpdateVisibility();
+}
+
+void CMyTabCtrl::RemoveAllTabs()
+{
+    RebuildGuard guard(*this);
+    while (count() > 0)
+        removeTab(count() - 1);
+}
+
+bool CMyTabCtrl::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && m_tooltipProvider) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = tabAt(help->pos());
+        const QString text = index >= 0 ? m_tooltipProvider(index) : QString();
+        if (!text.isEmpty()) {
+            QToolTip::showText(help->globalPos(), text, this, tabRect(index));
+            return true;
+        }
+    }
+    return QTabBar::event(event);
+}
+
+void CMyTabCtrl::mousePressEvent(QMouseEvent* event)
+{
+    ClientRebuilding rebuilding(m_client);
+    QTabBar::mousePressEvent(event);
+}
+
+void CMyTabCtrl::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void CMyTabCtrl::tabInserted(int index)
+{
+    QTabBar::tabInserted(index);
+    UpdateVisibility();
+}
+
+void CMyTabCtrl::tabRemoved(int index)
+{
+    QTabBar::tabRemoved(index);
+    UpdateVisibility();
+}
+
+void CMyTabCtrl::UpdateVisibility() { setVisible(!m_rebuilding && count() > 1); }

@@ -1,0 +1,85 @@
+// The application object: starts the program, holds the program-wide settings and resources
+// that every part of the program reads, and saves its settings at exit.
+#pragma once
+
+#include "app/CatalogFolderList.h"
+#include "app/DisplayColours.h"
+#include "app/LanguageModule.h"
+#include "app/PaperTextures.h"
+#include "app/RecentFileList.h"
+#include "platform/CommandTarget.h"
+
+#include <QColor>
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+#include <QVersionNumber>
+
+#include <memory>
+
+class CMainFrame;
+class CMyCommandLineInfo;
+
+class CVelmaroApp : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    // The one application object; VelmaroApp() returns it while it lives.
+    CVelmaroApp();
+    ~CVelmaroApp() override;
+
+    // The start-up: false ends the program. `arguments` are those after the program's name.
+    bool InitInstance(const QStringList& arguments);
+    // The shut-down: writes what the program keeps and returns the exit code.
+    int ExitInstance(int exitCode);
+
+    // False when the command line keeps the saved window placement from being restored
+    // (the switches "m" and "t", or a print command).
+    static bool ReloadWindowPlacement(const CMyCommandLineInfo& commandLine);
+
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    RecentFileList& RecentFiles() { return m_recentFiles; }
+    const PaperTextures& Paper() const { return *m_paper; }
+
+    // Writes "Language" and installs that language's module, or English.
+    void SetLanguage(int language);
+
+    // Character set given to the music fonts; the main frame's font check sets the final value.
+    int MusicFontCharset;
+    QColor BackgroundColour;
+    QColor SymbolColour;
+    QColor DimmedNoteColour;
+    QColor HiddenNoteColour;
+    QColor SelectionColour;
+    QColor SelectionShadeColour;
+    // 0 plain BackgroundColour (white when it is black), 1 to 4 a paper texture.
+    int PaperBack = 0;
+    int PlayRepeats = 1;
+    int PlayAllSections = 0;
+    // While non-zero the edit views paint nothing (a document opens, a tab or section changes).
+    int PaintingSuspended = 0;
+    // The whole desktop, in which the floating boxes keep themselves.
+    QRect VirtualScreen;
+    QVersionNumber FileVersionInfo;
+    QString LegalNoticeText;
+    QString ProductVersion;
+    // The program's folder with a trailing separator; "default.qvt" and the language modules
+    // are looked for there.
+    QString ProgramFolder;
+    CatalogFolderList CatalogFolders;
+    int CatalogChanged = 0;
+
+private:
+    void ReadProgramInformation();
+    void LoadLanguageModule(int language);
+    static void UpdateSettingsGeneration();
+    void LoadDisplaySettings();
+    bool ProcessShellCommand(const CMyCommandLineInfo& commandLine);
+    void RegisterHandlers();
+
+    std::unique_ptr<PaperTextures> m_paper;
+    LanguageModule m_language;
+    RecentFileList m_recentFiles;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+};
+
+CVelmaroApp* VelmaroApp();

@@ -1,0 +1,30 @@
+#include "app/CatalogFolderList.h"
+
+#include "app/AppProfile.h"
+#include "platform/Profile.h"
+
+void CatalogFolderList::Load(const Profile& profile)
+{
+    m_folders.clear();
+    const int count = profile.GetInt(AppProfile::kCatalogFolders, AppProfile::kFolderCount, 0);
+    for (int i = 0; i < count; ++i)
+        m_folders.append(profile.GetString(AppProfile::kCatalogFolders, AppProfile::CatalogFolderEntry(i)));
+}
+
+void CatalogFolderList::Save(Profile& profile) const
+{
+    profile.DeleteSection(AppProfile::kCatalogFolders);
+    profile.WriteInt(AppProfile::kCatalogFolders, AppProfile::kFolderCount, static_cast<int>(m_folders.size()));
+    for (qsizetype i = 0; i < m_folders.size(); ++i)
+        profile.WriteString(AppProfile::kCatalogFolders, AppProfile::CatalogFolderEntry(static_cast<int>(i)), m_folders[i]);
+}
+
+int CatalogFolderList::FolderCovering(const QString& path) const
+{
+    for (qsizetype i = 0; i < m_folders.size(); ++i) {
+        const QString& folder = m_folders[i];
+        if (!folder.isEmpty() && path.startsWith(folder, Qt::CaseSensitive))
+            return static_cast<int>(i);
+    }
+    return -1;
+}

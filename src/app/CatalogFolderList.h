@@ -1,0 +1,25 @@
+// The folders whose document files the catalog lists, as the profile keeps them.
+#pragma once
+
+#include <QStringList>
+
+class Profile;
+
+class CatalogFolderList {
+public:
+    // "nFolders", then "CatalogFolder0" onwards; a missing entry stays as an empty folder so
+    // that the list is written back with as many entries as it was read.
+    void Load(const Profile& profile);
+    // Rewrites the section "CatalogFolders" with the list as it stands.
+    void Save(Profile& profile) const;
+
+    const QStringList& Folders() const { return m_folders; }
+    void SetFolders(const QStringList& folders) { m_folders = folders; }
+
+    // The index of the first folder, in list order, that is a prefix of `path` (compared
+    // case-sensitively), or -1. An empty entry names no folder and covers nothing.
+    int FolderCovering(const QString& path) const;
+
+private:
+    QStringList m_folders;
+};

@@ -1,0 +1,90 @@
+#include "app/CustomizeDialog.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/MenuLayout.h"
+#include "platform/gui/CommandRouter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
+
+QString WithoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// One row per command of the menus, under its menu's title.
+void AddCommands(QTreeWidgetItem* parent, const std::vector<MenuItem>& items, CommandRouter& router)
+{
+    for (const MenuItem& item : items) {
+        if (!item.items.empty()) {
+            auto* sub = new QTreeWidgetItem(parent, {WithoutMnemonic(Translated(item.text))});
+            AddCommands(sub, item.items, router);
+        } else if (item.id && item.text) {
+            const QAction* action = router.FindAction(item.id);
+            const QString keys = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+            new QTreeWidgetItem(parent, {WithoutMnemonic(Translated(item.text)), keys});
+        }
+    }
+}
+} // namespace
+
+CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page) : QDialog(frame), m_pages(new QTabWidget(this))
+{
+    setWindowTitle(tr("Customize"));
+    m_pages->addTab(MakeToolbarsPage(frame), tr("Toolbars"));
+    m_pages->addTab(MakeKeyboardPage(frame), tr("Keyboard"));
+    m_pages->setCurrentIndex(page);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addWidget(buttons);
+    resize(460, 420);
+}
+
+QWidget* CustomizeDialog::MakeToolbarsPage(CMainFrame* frame)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto addToggle = [&](QWidget* bar, const QString& title) {
+        auto* box = new QCheckBox(title, page);
+        box->setChecked(bar->isVisibleTo(frame));
+        connect(box, &QCheckBox::toggled, bar, &QWidget::setVisible);
+        layout->addWidget(box);
+    };
+    for (QToolBar* bar : frame->Toolbars())
+        addToggle(bar, bar->windowTitle());
+    addToggle(frame->statusBar(), WithoutMnemonic(Translated(MenuLayout::Find(ID_VIEW_STATUS_BAR)->text)));
+    layout->addStretch();
+    return page;
+}
+
+QWidget* CustomizeDialog::MakeKeyboardPage(CMainFrame* frame)
+{
+    auto* tree = new QTreeWidget;
+    tree->setHeaderLabels({tr("Command"), tr("Keys")});
+    tree->setRootIsDecorated(true);
+    for (const MenuItem& menu : MenuLayout::MainMenu()) {
+        auto* top = new QTreeWidgetItem(tree, {WithoutMnemonic(Translated(menu.text))});
+        AddCommands(top, menu.items, frame->Router());
+    }
+    tree->expandAll();
+    tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    return tree;
+}

@@ -1,0 +1,211 @@
+#include "app/MenuLayout.h"
+
+#include "app/CommandIds.h"
+
+#include <QtGlobal>
+
+#define TR(text) QT_TRANSLATE_NOOP("MainMenu", text)
+
+namespace {
+
+MenuItem Item(int id, const char* text, const char* shortcut = nullptr, const char* icon = nullptr)
+{
+    return MenuItem{id, text, shortcut, icon, {}};
+}
+
+MenuItem Submenu(const char* text, std::vector<MenuItem> items)
+{
+    return MenuItem{0, text, nullptr, nullptr, std::move(items)};
+}
+
+const MenuItem kSeparator{};
+
+std::vector<MenuItem> BuildMainMenu()
+{
+    return {
+        Submenu(TR("&File"),
+                {
+                    Item(ID_FILE_NEW, TR("&New"), "Ctrl+N", "new"),
+                    Item(ID_FILE_OPEN, TR("&Open..."), "Ctrl+O", "open"),
+                    Item(ID_FILE_CLOSE, TR("&Close")),
+                    Item(ID_FILE_SAVE, TR("&Save"), "Ctrl+S", "save"),
+                    Item(ID_FILE_SAVE_AS, TR("Save &As...")),
+                    kSeparator,
+                    Item(ID_FILE_CATALOG, TR("Ca&talog...")),
+                    Item(ID_FILE_EXTRACT_PARTS, TR("E&xtract Parts...")),
+                    kSeparator,
+                    Item(ID_FILE_PRINT, TR("&Print..."), "Ctrl+P", "print"),
+                    Item(ID_FILE_PRINT_PREVIEW, TR("Print Pre&view")),
+                    Item(ID_FILE_PAGE_SETUP, TR("Page Set&up...")),
+                    kSeparator,
+                    Item(ID_FILE_MRU_FILE1, TR("Recent File")),
+                    Item(ID_FILE_MRU_FILE1 + 1, nullptr),
+                    Item(ID_FILE_MRU_FILE1 + 2, nullptr),
+                    Item(ID_FILE_MRU_FILE4, nullptr),
+                    kSeparator,
+                    Item(ID_APP_EXIT, TR("E&xit")),
+                }),
+        Submenu(TR("&Edit"),
+                {
+                    Item(ID_EDIT_UNDO, TR("&Undo"), "Ctrl+Z"),
+                    Item(ID_EDIT_REDO, TR("&Redo"), "Ctrl+Y"),
+                    kSeparator,
+                    Item(ID_EDIT_CUT, TR("Cu&t"), "Ctrl+X", "cut"),
+                    Item(ID_EDIT_COPY, TR("&Copy"), "Ctrl+C", "copy"),
+                    Item(ID_EDIT_PASTE, TR("&Paste"), "Ctrl+V", "paste"),
+                    Item(ID_EDIT_COPY_TO_CLIPBOARD, TR("Copy to C&lipboard")),
+                    kSeparator,
+                    Item(ID_EDIT_SET_SELECTION, TR("Set Se&lection...")),
+                    Item(ID_EDIT_INSERT_FILE, TR("Insert &File...")),
+                    Submenu(TR("S&ections"),
+                            {
+                                Item(ID_EDIT_ADD_SECTION, TR("&Add New Section")),
+                                Item(ID_EDIT_INSERT_SECTION, TR("&Insert New Section")),
+                                Item(ID_EDIT_DELETE_SECTION, TR("&Delete Section")),
+                                Item(ID_EDIT_REORDER_SECTIONS, TR("&Reorder Sections...")),
+                                kSeparator,
+                                Item(ID_EDIT_COPY_SECTION, TR("&Copy Section")),
+                                Item(ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT, TR("Copy Sections in a &New Document...")),
+                                kSeparator,
+                                Item(ID_EDIT_TEXT_AT_BEGINNING, TR("Text at &Beginning of Section...")),
+                                Item(ID_EDIT_TEXT_AT_END, TR("Text at &End of Section...")),
+                            }),
+                    Submenu(TR("St&aves"),
+                            {
+                                Item(ID_EDIT_ADD_TABLATURE_STAFF, TR("Add &Tablature Staff")),
+                                Item(ID_EDIT_ADD_MENSURAL_STAFF, TR("Add &Mensural Staff")),
+                                Item(ID_EDIT_DELETE_STAFF, TR("&Delete Staff")),
+                                Item(ID_EDIT_GROUP_STAVES, TR("&Group Staves...")),
+                                kSeparator,
+                                Item(ID_EDIT_ADD_LAYER, TR("Add &Layer")),
+                                Item(ID_EDIT_DELETE_LAYER, TR("D&elete Layer")),
+                            }),
+                    Submenu(TR("&Measures"),
+                            {
+                                Item(ID_EDIT_INSERT_MEASURE, TR("&Insert New Measure")),
+                                Item(ID_EDIT_DELETE_MEASURE, TR("&Delete Measure")),
+                                Item(ID_EDIT_JOIN_TO_LEFT, TR("&Join To Left Measure")),
+                                Item(ID_EDIT_SPLIT_MEASURE, TR("&Split Measure")),
+                            }),
+                    kSeparator,
+                    Item(ID_EDIT_REBEAM_NOTES, TR("Re&beam Notes")),
+                    Item(ID_EDIT_AUTO_REBEAM, TR("A&uto Rebeam")),
+                    Item(ID_EDIT_FILL_RHYTHMIC_VALUES, TR("&Fill Rhythmic Values")),
+                    Item(ID_EDIT_CLEAN_RHYTHMIC_VALUES, TR("Clea&n Rhythmic Values")),
+                    Item(ID_EDIT_TRANSPOSE_STAFF, TR("T&ranspose Staff...")),
+                    Item(ID_EDIT_TRANSPOSE_SECTION, TR("Transpose &Section...")),
+                    Item(ID_EDIT_OCTAVE_HIGHER, TR("Notation One Octave &Higher")),
+                    Item(ID_EDIT_OCTAVE_LOWER, TR("Notation One Octave &Lower")),
+                    kSeparator,
+                    Item(ID_EDIT_COVER_PAGE, TR("Cover page...")),
+                    Item(ID_EDIT_PREFACE, TR("Preface...")),
+                    Item(ID_EDIT_POSTSCRIPT, TR("Postscript...")),
+                    Item(ID_EDIT_TABLE_OF_CONTENTS, TR("Table of Contents...")),
+                }),
+        Submenu(TR("&View"),
+                {
+                    Submenu(TR("&ToolBars"),
+                            {
+                                Item(ID_VIEW_TOOLBAR, TR("&Main Toolbar")),
+                                Item(ID_VIEW_PLAYBACK_TOOLBAR, TR("&Playback Toolbar")),
+                                kSeparator,
+                                Item(ID_VIEW_CUSTOMIZE, TR("&Customize...")),
+                            }),
+                    Item(ID_VIEW_STATUS_BAR, TR("&Status Bar")),
+                    kSeparator,
+                    Item(ID_VIEW_MEASURE_ATTRIBUTES, TR("&Measure Attributes Box"), "F2"),
+                    Item(ID_VIEW_NOTE_ATTRIBUTES, TR("&Note Attributes Box"), "F3"),
+                    kSeparator,
+                    Item(ID_VIEW_PREVIOUS_SECTION, TR("&Previous Section")),
+                    Item(ID_VIEW_NEXT_SECTION, TR("Ne&xt Section")),
+                    Item(ID_VIEW_GO_TO_SECTION, TR("Go To S&ection..."), "Alt+G"),
+                    Item(ID_VIEW_GO_TO_MEASURE, TR("&Go To Measure..."), "Ctrl+G"),
+                    kSeparator,
+                    Item(ID_VIEW_NEXT_STAFF, TR("Next S&taff")),
+                    Item(ID_VIEW_PREVIOUS_STAFF, TR("Previous St&aff")),
+                    Item(ID_VIEW_NEXT_LAYER, TR("Next &Layer")),
+                    Item(ID_VIEW_PREVIOUS_LAYER, TR("Previous La&yer")),
+                    kSeparator,
+                    Item(ID_VIEW_REDUCE_EDIT_FONT, TR("&Reduce Font Dimension"), nullptr, "reduce-font"),
+                    Item(ID_VIEW_ENLARGE_EDIT_FONT, TR("&Enlarge Font Dimension"), nullptr, "enlarge-font"),
+                }),
+        Submenu(TR("&Transcribe"),
+                {
+                    Item(ID_TRANSCRIBE_TAB_TO_MENSURAL, TR("&Tablature to Mensural...")),
+                    Item(ID_TRANSCRIBE_MENSURAL_TO_TAB, TR("&Mensural to Tablature...")),
+                }),
+        Submenu(TR("&Play"),
+                {
+                    Item(ID_PLAY, TR("&Play"), "Alt+P", "play"),
+                    Item(ID_PAUSE, TR("Pa&use"), "Alt+U", "pause"),
+                    Item(ID_STOP, TR("&Stop"), "Alt+S", "stop"),
+                    kSeparator,
+                    Item(ID_OPTIONS_CONTINUOUS_REPEAT, TR("Continuos &Repeat"), nullptr, "repeat"),
+                    Item(ID_OPTIONS_PLAY_REPEATS, TR("Play Repeat &Signs")),
+                }),
+        Submenu(TR("&Options"),
+                {
+                    Item(ID_OPTIONS_SECTION, TR("Section &Options..."), "F5"),
+                    Item(ID_OPTIONS_PAGE_LAYOUT, TR("&Page && Layout Options..."), "F6"),
+                    Item(ID_OPTIONS_NOTATION_STYLE, TR("&Tablature && Notation Style..."), "F7"),
+                    Item(ID_OPTIONS_FONTS, TR("&Fonts..."), "F8"),
+                    Item(ID_OPTIONS_ALTERNATIVE_SYMBOLS, TR("&Alternative Tablature symbols..."), "F9"),
+                    Item(ID_OPTIONS_MIDI, TR("&MIDI Options..."), "F4", "midi-options"),
+                    Item(ID_OPTIONS_MIDI_DEVICE, TR("MIDI &Device...")),
+                    kSeparator,
+                    Item(ID_OPTIONS_PAGE_EDITING_MODE, TR("Page &Editing Mode"), nullptr, "page-mode"),
+                    Item(ID_OPTIONS_FULL_PAGE_VIEW, TR("Full Page &View")),
+                    Item(ID_OPTIONS_FULL_WIDTH_VIEW, TR("Full &Width View")),
+                    Item(ID_OPTIONS_PAPER_BACKGROUND, TR("Paper &Background")),
+                    Item(ID_OPTIONS_WINDOW_COLOURS, TR("Edit Window &Colours...")),
+                }),
+        Submenu(TR("&Window"),
+                {
+                    Item(ID_WINDOW_NEW, TR("&Duplicate Window")),
+                }),
+        Submenu(TR("&Help"),
+                {
+                    Item(ID_HELP_CONTENTS, TR("&Contents"), "F1"),
+                    Item(ID_HELP_KEYBOARD_MAP, TR("&Keyboard Map...")),
+                    kSeparator,
+                    Item(ID_APP_ABOUT, TR("&About Velmaro..."), nullptr, "about"),
+                }),
+    };
+}
+
+const MenuItem* FindIn(const std::vector<MenuItem>& items, int id)
+{
+    for (const MenuItem& item : items) {
+        if (item.id == id)
+            return &item;
+        if (const MenuItem* found = FindIn(item.items, id))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<MenuItem>& MenuLayout::MainMenu()
+{
+    static const std::vector<MenuItem> menu = BuildMainMenu();
+    return menu;
+}
+
+const ToolbarLayout& MenuLayout::MainToolbar()
+{
+    static const ToolbarLayout toolbar{ID_VIEW_TOOLBAR, "MainToolbar", TR("Velmaro Toolbar"),
+                                       {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
+                                        ID_EDIT_PASTE, 0, ID_FILE_PRINT, 0, ID_OPTIONS_PAGE_EDITING_MODE,
+                                        ID_VIEW_REDUCE_EDIT_FONT, ID_VIEW_ENLARGE_EDIT_FONT, 0, ID_APP_ABOUT}};
+    return toolbar;
+}
+
+const ToolbarLayout& MenuLayout::PlaybackToolbar()
+{
+    static const ToolbarLayout toolbar{ID_VIEW_PLAYBACK_TOOLBAR, "PlaybackToolbar", TR("Velmaro Playback Toolbar"),
+                                       {ID_PLAY, ID_PAUSE, ID_STOP, 0, ID_OPTIONS_CONTINUOUS_REPEAT, ID_OPTIONS_MIDI}};
+    return toolbar;
+}
+
+const MenuItem* MenuLayout::Find(int id) { return FindIn(MainMenu(), id); }

@@ -1,0 +1,32 @@
+// The main window's menus and toolbars as data: which command stands where, with its text,
+// shortcut and icon. The texts are translated through the "MainMenu" context.
+#pragma once
+
+#include <vector>
+
+struct MenuItem {
+    int id = 0;                        // 0 with no items: a separator
+    const char* text = nullptr;
+    const char* shortcut = nullptr;    // a QKeySequence text, nullptr for none
+    const char* icon = nullptr;        // a name under ":/icons", nullptr for none
+    std::vector<MenuItem> items;       // not empty: a submenu
+};
+
+struct ToolbarLayout {
+    int id;                 // the command that shows or hides it
+    const char* name;       // its object name, under which the window state keeps it
+    const char* title;
+    std::vector<int> buttons;   // command ids, 0 for a separator
+};
+
+namespace MenuLayout {
+
+const char* const kContext = "MainMenu";
+
+const std::vector<MenuItem>& MainMenu();
+const ToolbarLayout& MainToolbar();
+const ToolbarLayout& PlaybackToolbar();
+// The menu entry of a command, searched through every submenu; nullptr when it has none.
+const MenuItem* Find(int id);
+
+} // namespace MenuLayout

@@ -1,0 +1,261 @@
+#include "AppTestSupport.h"
+
+#include "app/AppProfile.h"
+#include "app/CMDIVelmaroChild.h"
+#include "app/CMainFrame.h"
+#include "app/CVelmaroApp.h"
+#include "app/CommandIds.h"
+#include "app/CustomizeDialog.h"
+#include "platform/MessageService.h"
+#include "platform/gui/CommandRouter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using AppProfile::kDefaults;
+
+// Restores the process's current folder after a start-up that changed it.
+struct CurrentFolderGuard {
+    QString saved = QDir::currentPath();
+    ~CurrentFolderGuard() { QDir::setCurrent(saved); }
+};
+
+struct StartUpFixture : ::testing::Test {
+    ScratchProfile scratch;
+    CurrentFolderGuard folder;
+    ScopedScriptedMessages messages;
+    Profile& profile = Profile::Instance();
+};
+
+TEST_F(StartUpFixture, ReadsTheProfileValuesWithTheirDefaults)
+{
+    CVelmaroApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(app.PlayRepeats, 1);
+    EXPECT_EQ(app.PlayAllSections, 0);
+    EXPECT_EQ(app.PaperBack, 0);
+    EXPECT_EQ(app.BackgroundColour, QColor(255, 255, 255));
+    EXPECT_EQ(app.SelectionColour, QColor(128, 0, 0));
+    EXPECT_EQ(app.SelectionShadeColour, QColor(89, 0, 0));
+    EXPECT_EQ(app.HiddenNoteColour, QColor(17, 193, 193));
+    EXPECT_EQ(app.ProductVersion, QStringLiteral(VELMARO_VERSION));
+    EXPECT_TRUE(app.ProgramFolder.endsWith(u'/'));
+    EXPECT_EQ(profile.GetInt(QString(), QStringLiteral("CurrentVersion"), 0), 3);
+    EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_TRUE(app.MainFrame()->Children().empty()) << "no empty document at start-up";
+    EXPECT_TRUE(messages->messages.empty());
+    app.ExitInstance(0);
+}
+
+TEST_F(StartUpFixture, StoredValuesWinAndTheSettingsGenerationMovesOnOnlyFrom2)
+{
+    for (const auto& [stored, expected] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{7, 7}}) {
+        profile.WriteInt(QString(), QStringLiteral("CurrentVersion"), stored);
+        profile.WriteInt(kDefaults, QStringLiteral("PlayRepeats"), 0);
+        profile.WriteInt(kDefaults, QStringLiteral("PlayAllSections"), 1);
+        profile.WriteInt(kDefaults, QStringLiteral("PaperBack"), 3);
+        profile.WriteString(kDefaults, QStringLiteral("SelectionColour"), QStringLiteral("200 100 50"));
+        CVelmaroApp app;
+        ASSERT_TRUE(app.InitInstance({}));
+        EXPECT_EQ(profile.GetInt(QString(), QStringLiteral("CurrentVersion"), 0), expected) << stored;
+        EXPECT_EQ(app.PlayRepeats, 0);
+        EXPECT_EQ(app.PlayAllSections, 1);
+        EXPECT_EQ(app.PaperBack, 3);
+        EXPECT_NE(app.Paper().Brush(app.PaperBack), nullptr);
+        EXPECT_EQ(app.SelectionShadeColour, QColor(140, 70, 35));
+        app.ExitInstance(0);
+    }
+}
+
+TEST_F(StartUpFixture, DocumentsFolderBecomesCurrentOnlyWhenNoFileIsNamed)
+{
+    QTemporaryDir documents;
+    profile.WriteString(kDefaults, QStringLiteral("DocumentsDir"), documents.path());
+    {
+        CVelmaroApp app;
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("a.qv3"), QStringLiteral("/m")}));
+        EXPECT_EQ(QDir::currentPath(), folder.saved) << "a named file keeps the process's folder";
+        app.ExitInstance(0);
+    }
+    {
+        CVelmaroApp app;
+        ASSERT_TRUE(app.InitInstance({}));
+        EXPECT_EQ(QDir::current().canonicalPath(), QDir(documents.path()).canonicalPath());
+        app.ExitInstance(0);
+    }
+}
+
+TEST_F(StartUpFixture, PrintingFromTheCommandLineEndsStartUpWithAMessage)
+{
+    CVelmaroApp app;
+    EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), QStringLiteral("a.qv3")}));
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_FALSE(app.MainFrame()->isVisible());
+    app.ExitInstance(1);
+}
+
+TEST_F(StartUpFixture, ShutDownWritesPlaybackSettingsAndCatalogFolders)
+{
+    profile.WriteInt(QStringLiteral("CatalogFolders"), QStringLiteral("nFolders"), 3);
+    profile.WriteString(QStringLiteral("CatalogFolders"), QStringLiteral("CatalogFolder0"), QStringLiteral("/a"));
+    profile.WriteString(QStringLiteral("CatalogFolders"), QStringLiteral("CatalogFolder2"), QStringLiteral("/c"));
+    CVelmaroApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(app.CatalogFolders.Folders(), (QStringList{"/a", "", "/c"}));
+    app.PlayRepeats = 0;
+    app.PlayAllSections = 1;
+    app.RecentFiles().Add(QStringLiteral("/music/Fantasia.qv3"));
+    app.ExitInstance(0);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+
+    Profile& again = scratch.Reopened();
+    EXPECT_EQ(again.GetInt(kDefaults, QStringLiteral("PlayRepeats"), -1), 0);
+    EXPECT_EQ(again.GetInt(kDefaults, QStringLiteral("PlayAllSections"), -1), 1);
+    EXPECT_EQ(again.GetInt(QStringLiteral("CatalogFolders"), QStringLiteral("nFolders"), 0), 3);
+    EXPECT_TRUE(again.Contains(QStringLiteral("CatalogFolders"), QStringLiteral("CatalogFolder1")));
+    EXPECT_EQ(again.GetString(QStringLiteral("Recent File List"), QStringLiteral("File1")),
+              QStringLiteral("/music/Fantasia.qv3"));
+}
+
+struct FrameFixture : ::testing::Test {
+    ScratchProfile scratch;
+    CVelmaroApp app;
+    CMainFrame frame;
+    CommandRouter& router = frame.Router();
+};
+
+TEST_F(FrameFixture, MenusAndToolbarsShareCommandsAndUnhandledOnesAreDisabled)
+{
+    EXPECT_GE(frame.menuBar()->actions().size(), 8);
+    QAction* newFile = router.FindAction(ID_FILE_NEW);
+    ASSERT_NE(newFile, nullptr);
+    EXPECT_EQ(newFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_TRUE(frame.MainToolbar()->actions().contains(newFile));
+    EXPECT_TRUE(frame.PlaybackToolbar()->actions().contains(router.FindAction(ID_PLAY)));
+
+    router.UpdateAll();
+    EXPECT_FALSE(router.FindAction(ID_PLAY)->isEnabled()) << "no view handles Play yet";
+    EXPECT_TRUE(router.FindAction(ID_VIEW_TOOLBAR)->isEnabled());
+    EXPECT_TRUE(router.FindAction(ID_APP_EXIT)->isEnabled()) << "the application handles Exit";
+}
+
+TEST_F(FrameFixture, ToolbarCommandsToggleAndTickTheirBars)
+{
+    frame.show();
+    QAction* main = router.FindAction(ID_VIEW_TOOLBAR);
+    router.Update(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(main->isChecked());
+    EXPECT_TRUE(router.Execute(ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(frame.MainToolbar()->isVisible());
+    router.Update(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(main->isChecked());
+    router.Execute(ID_VIEW_PLAYBACK_TOOLBAR);
+    router.Execute(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(frame.PlaybackToolbar()->isVisible());
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+}
+
+TEST_F(FrameFixture, StatusPanesWithoutADocumentAreEmptyAndDisabled)
+{
+    frame.show();
+    QLabel* section = frame.Pane(ID_INDICATOR_SECTION);
+    QLabel* position = frame.Pane(ID_INDICATOR_POSITION);
+    QLabel* page = frame.Pane(ID_INDICATOR_PAGE);
+    ASSERT_TRUE(section && position && page);
+    section->setText(QStringLiteral("old"));
+    router.UpdateAll();
+    EXPECT_TRUE(section->text().isEmpty());
+    EXPECT_FALSE(section->isEnabled());
+    EXPECT_FALSE(position->isEnabled());
+    EXPECT_EQ(section->toolTip(), QStringLiteral("Section title"));
+    EXPECT_EQ(position->toolTip(), QStringLiteral("Current measure number"));
+    EXPECT_FALSE(page->isVisible());
+    frame.ShowPagePane(true);
+    EXPECT_TRUE(page->isVisible());
+
+    frame.BeginProgress(40);
+    frame.SetProgress(10);
+    EXPECT_TRUE(frame.ProgressBar()->isVisible());
+    EXPECT_EQ(frame.ProgressBar()->value(), 10);
+    frame.EndProgress();
+    EXPECT_FALSE(frame.ProgressBar()->isVisible());
+}
+
+TEST_F(FrameFixture, MusicFontCheckComparesTheResolvedFace)
+{
+    EXPECT_EQ(CMainFrame::CheckMusicFont(QStringLiteral("Pelagrino")), CMainFrame::kSymbolCharset);
+    const QString installed = QFontInfo(QApplication::font()).family();
+    EXPECT_EQ(CMainFrame::CheckMusicFont(installed), CMainFrame::kAnsiCharset);
+    EXPECT_EQ(app.MusicFontCharset, CMainFrame::kSymbolCharset);
+}
+
+// A document window that refuses to close, as one whose user cancels the save question.
+class StubbornChild : public CMDIVelmaroChild {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST_F(FrameFixture, ClosingWritesTheWindowStateAndStopsWhenADocumentStays)
+{
+    frame.show();
+    auto* child = new StubbornChild;
+    frame.AddChild(child);
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    Profile& profile = Profile::Instance();
+    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("ClientMaximized"), -1), 1);
+    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("Maximized"), -1), 0);
+    EXPECT_FALSE(profile.Contains(kDefaults, QStringLiteral("WinSize")));
+
+    delete child;
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("ClientMaximized"), -1), 0);
+    const QStringList size = profile.GetString(kDefaults, QStringLiteral("WinSize")).split(u',');
+    ASSERT_EQ(size.size(), 4);
+    EXPECT_EQ(size[2].toInt(), frame.frameGeometry().width());
+    EXPECT_FALSE(profile.GetBinary(QStringLiteral("Settings v3.0"), QStringLiteral("WindowState")).isEmpty());
+}
+
+TEST_F(FrameFixture, ExitRoutesToTheApplicationWhichClosesTheFrame)
+{
+    ASSERT_EQ(VelmaroApp(), &app);
+    ASSERT_TRUE(app.InitInstance({}));
+    CMainFrame* main = app.MainFrame();
+    EXPECT_TRUE(main->Router().Execute(ID_APP_EXIT));
+    EXPECT_FALSE(main->isVisible());
+    app.ExitInstance(0);
+}
+
+TEST_F(FrameFixture, CustomizeShowsAndTogglesToolbarsAndListsShortcuts)
+{
+    frame.show();
+    CustomizeDialog dialog(&frame);
+    const auto boxes = dialog.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0]->text(), frame.MainToolbar()->windowTitle());
+    EXPECT_TRUE(boxes[0]->isChecked());
+    boxes[0]->setChecked(false);
+    EXPECT_FALSE(frame.MainToolbar()->isVisible());
+
+    const auto* keys = dialog.findChild<QTreeWidget*>();
+    ASSERT_NE(keys, nullptr);
+    const auto found = keys->findItems(QStringLiteral("Open..."), Qt::MatchRecursive | Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0]->text(1), QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText));
+}
+
+} // namespace
