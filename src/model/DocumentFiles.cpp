@@ -111,7 +111,7 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
         converted = 1;
         bool opened = false;
         {
-            const ScopedLoadFlag oldFormat(OldFormatLoadFlag, 1);
+            const LoadFlagGuard oldFormat(LoadFlag::OldFormatLoadFlag, 1);
             opened = OpenDocumentFile(path);
         }
         if (opened)
@@ -121,7 +121,7 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     if (HasExtension(path, kTemplateExtension)) {
         bool opened = false;
         {
-            const ScopedLoadFlag templateMode(TemplateModeFlag, 1);
+            const LoadFlagGuard templateMode(LoadFlag::TemplateModeFlag, 1);
             opened = OpenDocumentFile(path);
         }
         if (opened) {

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const ScopedLoadFlag oldFormat(OldFormatLoadFlag, data[0] & 1);
-    const ScopedLoadFlag templateMode(TemplateModeFlag, (data[0] >> 1) & 1);
+    const LoadFlagGuard oldFormat(LoadFlag::OldFormatLoadFlag, data[0] & 1);
+    const LoadFlagGuard templateMode(LoadFlag::TemplateModeFlag, (data[0] >> 1) & 1);
     MemoryFile file(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
     Archive ar(file, Archive::Mode::Load);
     CVelmaroDoc doc;

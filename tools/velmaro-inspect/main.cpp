@@ -50,8 +50,8 @@ int main(int argc, char* argv[])
     std::fputs(QJsonDocument(DocumentJson(doc)).toJson(QJsonDocument::Indented).constData(), stdout);
 
     if (!out.isEmpty()) {
-        const ScopedLoadFlag oldFormat(OldFormatLoadFlag, FlagFor(out, CVelmaroDoc::kOldDocumentExtension));
-        const ScopedLoadFlag templateMode(TemplateModeFlag, FlagFor(out, CVelmaroDoc::kTemplateExtension));
+        const LoadFlagGuard oldFormat(LoadFlag::OldFormatLoadFlag, FlagFor(out, CVelmaroDoc::kOldDocumentExtension));
+        const LoadFlagGuard templateMode(LoadFlag::TemplateModeFlag, FlagFor(out, CVelmaroDoc::kTemplateExtension));
         if (!doc.OnSaveDocument(out))
             return 1;
     }
