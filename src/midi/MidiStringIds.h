@@ -1,0 +1,16 @@
+// Numbers of the MIDI texts in the string table (res/strings/<language>/midi.tsv).
+#pragma once
+
+enum MidiStringId : int {
+    IDS_MIDI_COURSES_WITHOUT_NOTE = 37684,
+    IDS_MIDI_PITCH_OUT_OF_RANGE = 37685,
+    IDS_MIDI_FILE_INVALID = 37706,
+    // A time division of 0 or in SMPTE frames.
+    IDS_MIDI_BAD_DIVISION = 37950,
+    // Errors while writing a generated file, by the file exception's cause.
+    IDS_MIDI_WRITE_NOT_FOUND = 37951,
+    IDS_MIDI_WRITE_ACCESS_DENIED = 37952,
+    IDS_MIDI_WRITE_DISK_FULL = 37953,
+    IDS_MIDI_WRITE_UNEXPECTED = 37954,
+    IDS_FAILED_TO_OPEN_DOC = 61697,
+};

@@ -1,0 +1,47 @@
+// Ticks, tempi, meters and keys as the MIDI generator turns them into events.
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace MidiTiming {
+
+// The generator counts 384 ticks per quarter note.
+constexpr int kTicksPerQuarter = 384;
+constexpr int kTicksPerWhole = 4 * kTicksPerQuarter;
+// A rhythm value r lasts kRhythmBase / 2^(r + 1) ticks: -1 a long, 0 a breve, 3 a quarter.
+constexpr int kRhythmBase = 6144;
+// Largest tempo a three-byte tempo event holds, in microseconds per quarter note.
+constexpr quint32 kMaxMicroseconds = 0xFFFFFF;
+constexpr int kDefaultQuarterTempo = 120;
+// The time signature of 4/4: numerator, denominator as a power of two, clocks per click, 32nds.
+constexpr std::array<quint8, 4> kCommonTime = {4, 2, 24, 8};
+
+// Ticks of rhythm value r; 0 for values that name no note.
+int RhythmTicks(int rhythmValue);
+
+// The tempo in quarter notes per minute of a bar tempo counted in the beat of the beat code
+// (0 whole note ... 4 quarter ... 8 sixteenth); none for beat codes beyond the table.
+std::optional<int> QuarterTempo(int tempo, int beatCode);
+// Microseconds per quarter note, within what a tempo event holds; a tempo of 0 or below gives
+// the slowest.
+quint32 MicrosecondsPerQuarter(int quarterTempo);
+std::array<quint8, 3> TempoBytes(quint32 microseconds);
+
+// The key-signature bytes of a bar key (-7..7 major, minor keys offset by 10): sharps as a
+// signed byte (negative: flats), then 0 major or 1 minor.
+std::array<quint8, 2> KeySignatureBytes(int key);
+
+struct Meter {
+    // The time-signature bytes, none for a meter that writes no time signature.
+    std::optional<std::array<quint8, 4>> timeSignature;
+    // Ticks in a measure, none where the previous measure length stays.
+    std::optional<int> measureLength;
+};
+// The meter of a bar from its meter sign (bar flags & 0xE007) and its numeric meter word
+// (numerator from bit 8, denominator in the low byte). The first bar without a meter is 4/4.
+Meter MeterOf(int meterSign, int numericMeter, bool firstBar);
+
+} // namespace MidiTiming

@@ -1,0 +1,46 @@
+// The document archive: the item list, the header and the sections.
+#include "model/VelmaroDoc.h"
+
+#include "model/LegacyHeaderValues.h"
+#include "model/LoadFlags.h"
+#include "platform/Archive.h"
+
+void CVelmaroDoc::Serialize(Archive& ar)
+{
+    const bool withItems = !OldFormatLoadFlag && !TemplateModeFlag;
+    if (ar.IsStoring()) {
+        const ScopedLoadFlag masked(ProtectedLoadFlag, lockWord != 0 ? 1 : 0);
+        if (withItems)
+            WriteItems(ar);
+        WriteHeader(ar);
+        return;
+    }
+    const ScopedLoadFlag masked(ProtectedLoadFlag, 0);
+    if (withItems)
+        ReadItems(ar);
+    LegacyHeaderValues legacy;
+    ReadHeader(ar, legacy);
+    version = kCurrentVersion;
+    SetModifiedFlag(false);
+}
+
+void CVelmaroDoc::WriteItems(Archive& ar)
+{
+    const auto& items = GetItems();
+    ar << quint32(std::count_if(items.begin(), items.end(), [](const auto& item) { return !item->IsBlank(); }));
+    for (const auto& item : items) {
+        if (!item->IsBlank())
+            ar.WriteObject(item.get());
+    }
+}
+
+void CVelmaroDoc::ReadItems(Archive& ar)
+{
+    const quint32 count = ar.ReadDWord();
+    for (quint32 i = 0; i < count; ++i) {
+        std::unique_ptr<CVelmaroCntrItem> item = ar.ReadObject<CVelmaroCntrItem>();
+        if (!item)
+            throw ArchiveException(ArchiveException::Cause::BadIndex);
+        m_items.push_back(std::move(item));
+    }
+}

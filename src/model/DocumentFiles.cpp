@@ -1,0 +1,190 @@
+// Opening and saving document files: the dispatch by document type, the load flags and the
+// reports of failed reads and writes.
+#include "model/VelmaroDoc.h"
+
+#include "model/DocumentStringIds.h"
+#include "model/LoadFlags.h"
+#include "platform/Archive.h"
+#include "platform/MessageService.h"
+#include "platform/Profile.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <new>
+
+namespace {
+const QString kDefaultsSection = QStringLiteral("Defaults");
+const QString kDocumentsDirEntry = QStringLiteral("DocumentsDir");
+
+// Extensions compare without regard to case, so ".QV3" opens like ".qv3".
+bool HasExtension(const QString& path, QLatin1StringView extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive);
+}
+
+// The texts of a failed read or write: archive damage is an unexpected format, a file error says
+// what happened to which file, anything else is a general failure.
+QString FailureText(const VelmaroException& e, int generalTextId)
+{
+    if (const auto* archive = dynamic_cast<const ArchiveException*>(&e)) {
+        const auto cause = archive->GetCause();
+        if (cause != ArchiveException::Cause::ReadOnly && cause != ArchiveException::Cause::WriteOnly)
+            return LoadString(IDS_ARCHIVE_GENERIC);
+    }
+    if (dynamic_cast<const FileException*>(&e))
+        return e.Message();
+    return LoadString(generalTextId);
+}
+
+void ReportFailure(const VelmaroException& e, int generalTextId)
+{
+    ShowMessage(FailureText(e, generalTextId), MessageButtons::Ok, MessageIcon::Warning);
+}
+} // namespace
+
+const QLatin1StringView CVelmaroDoc::kDocumentExtension(".qv3");
+const QLatin1StringView CVelmaroDoc::kOldDocumentExtension(".qv2");
+const QLatin1StringView CVelmaroDoc::kTemplateExtension(".qvt");
+const QLatin1StringView CVelmaroDoc::kMidiExtension(".mid");
+
+std::unique_ptr<CGzipMirrorFile> CVelmaroDoc::GetFile(const QString& path, CGzipFile::OpenFlags flags,
+                                                      FileException* error)
+{
+    auto file = std::make_unique<CGzipMirrorFile>();
+    if (!file->Open(path, flags, error))
+        return nullptr;
+    return file;
+}
+
+bool CVelmaroDoc::ReadFile(const QString& path, CVelmaroDoc& doc, int generalTextId)
+{
+    FileException openError(FileException::Cause::Generic, path);
+    const std::unique_ptr<CGzipMirrorFile> file = GetFile(path, CGzipFile::ModeRead, &openError);
+    if (!file) {
+        ReportFailure(openError, generalTextId);
+        return false;
+    }
+    try {
+        try {
+            Archive ar(*file, Archive::Mode::Load);
+            doc.Serialize(ar);
+            file->Close();
+            return true;
+        } catch (const std::bad_alloc&) {
+            throw MemoryException();
+        }
+    } catch (const VelmaroException& e) {
+        file->Abort();
+        ReportFailure(e, generalTextId);
+        return false;
+    }
+}
+
+bool CVelmaroDoc::OpenDocumentFile(const QString& path)
+{
+    DeleteContents();
+    if (!ReadFile(path, *this, IDS_FAILED_TO_OPEN_DOCUMENT)) {
+        DeleteContents();
+        return false;
+    }
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CVelmaroDoc::OnOpenDocument(const QString& path)
+{
+    documentFolder = QFileInfo(path).absolutePath();
+    Profile::Instance().WriteString(kDefaultsSection, kDocumentsDirEntry, documentFolder);
+    QDir::setCurrent(documentFolder);
+
+    if (HasExtension(path, kMidiExtension)) {
+        DeleteContents();
+        return OnNewDocument() && ImportMidiFile(path);
+    }
+    if (HasExtension(path, kOldDocumentExtension)) {
+        converted = 1;
+        bool opened = false;
+        {
+            const ScopedLoadFlag oldFormat(OldFormatLoadFlag, 1);
+            opened = OpenDocumentFile(path);
+        }
+        if (opened)
+            SetModifiedFlag(true);
+        return opened;
+    }
+    if (HasExtension(path, kTemplateExtension)) {
+        bool opened = false;
+        {
+            const ScopedLoadFlag templateMode(TemplateModeFlag, 1);
+            opened = OpenDocumentFile(path);
+        }
+        if (opened) {
+            SetPathName(QString());
+            SetModifiedFlag(true);
+        }
+        return opened;
+    }
+    if (HasExtension(path, kDocumentExtension))
+        return OpenDocumentFile(path);
+    return false;
+}
+
+bool CVelmaroDoc::ImportMidiFile(const QString&)
+{
+    ShowMessage(IDS_MIDI_IMPORT_NOT_AVAILABLE);
+    return false;
+}
+
+bool CVelmaroDoc::OnSaveDocument(const QString& path)
+{
+    FileException openError(FileException::Cause::Generic, path);
+    const std::unique_ptr<CGzipMirrorFile> file =
+        GetFile(path, CGzipFile::ModeCreate | CGzipFile::ModeReadWrite, &openError);
+    if (!file) {
+        ReportFailure(openError, IDS_FAILED_TO_SAVE_DOCUMENT);
+        return false;
+    }
+    try {
+        try {
+            Archive ar(*file, Archive::Mode::Store);
+            Serialize(ar);
+            file->Close();
+        } catch (const std::bad_alloc&) {
+            throw MemoryException();
+        }
+    } catch (const VelmaroException& e) {
+        file->Abort();
+        ReportFailure(e, IDS_FAILED_TO_SAVE_DOCUMENT);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+CVelmaroDoc::SaveResult CVelmaroDoc::DoFileSave()
+{
+    QString path = GetPathName();
+    if (path.isEmpty())
+        return SaveResult::NeedsName;
+    // Only a ".qv3" file holds what the writer writes: a document read from a ".qv2" file goes
+    // to a ".qv3" file of the same name and its own file stays as it was.
+    if (!HasExtension(path, kDocumentExtension)) {
+        const QFileInfo info(path);
+        path = info.dir().filePath(info.completeBaseName() + kDocumentExtension);
+        if (QFileInfo::exists(path))
+            return SaveResult::NeedsName;
+    }
+    if (!OnSaveDocument(path))
+        return SaveResult::Failed;
+    SetPathName(path);
+    return SaveResult::Saved;
+}
+
+void CVelmaroDoc::DeleteContents()
+{
+    m_items.clear();
+}

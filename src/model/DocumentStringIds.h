@@ -1,0 +1,13 @@
+// Numbers of the document's texts in the string table.
+#pragma once
+
+enum DocumentStringId : int {
+    // Default face names of a new document's fonts.
+    IDS_TEXT_FONT_FACE = 2048,
+    IDS_TABLATURE_FONT_FACE = 2049,
+    IDS_BAR_FONT_FACE = 2052,
+
+    IDS_FAILED_TO_OPEN_DOCUMENT = 61800,
+    IDS_FAILED_TO_SAVE_DOCUMENT = 61801,
+    IDS_MIDI_IMPORT_NOT_AVAILABLE = 61802,
+};

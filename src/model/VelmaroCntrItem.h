@@ -1,0 +1,54 @@
+// An object embedded in one of the document's rich texts or attached to a staff line: which text
+// it belongs to and where, and the object itself as the framework stored it, kept byte for byte.
+#pragma once
+
+#include "platform/SerialObject.h"
+
+#include <QByteArray>
+
+class CVelmaroCntrItem : public SerialObject {
+    VELMARO_DECLARE_SERIAL(CVelmaroCntrItem)
+public:
+    // The version of the item record that this program writes.
+    static constexpr quint16 kItemVersion = 1;
+
+    CVelmaroCntrItem();
+    // An item of a stored object (the framework's data of one item, as ObjectData returns it).
+    explicit CVelmaroCntrItem(QByteArray objectData);
+    // The stored data of a PNG picture added by this program, in a form that it reads back.
+    static QByteArray PictureObjectData(const QByteArray& png);
+
+    // Reads and writes the object's stored data, then the item record. Stored data that cannot be
+    // recognised raise the archive exception (an unexpected file format).
+    void Serialize(Archive& ar) override;
+
+    // Unique among the items of this process; the text editors name an object's item by it.
+    quint64 Id() const { return m_id; }
+    // An item without an object is not stored.
+    bool IsBlank() const { return m_objectData.isEmpty(); }
+    const QByteArray& ObjectData() const { return m_objectData; }
+    // The PNG picture of an object added by this program; empty for other objects.
+    QByteArray PictureData() const;
+    // Takes over the stored object of another item (the item's own fields stay).
+    void CloneObject(const CVelmaroCntrItem& other);
+
+    quint16 itemVersion = kItemVersion;
+    // The character position in the text; the staff index for a staff-line picture.
+    int position = 0;
+    // The section or chapter index, by the text target.
+    int index = 0;
+    // Hundredths of a millimetre.
+    int width = 0;
+    int height = 0;
+    quint8 textTarget = 0;
+    // Synchronisation marks, not stored: the object is in the edited text or belongs to another
+    // text; the item is being created for a staff line and must survive a synchronisation.
+    bool found = false;
+    bool beingCreated = false;
+
+private:
+    QByteArray m_objectData;
+    // Where the object's storage (its size, then its bytes) begins in the stored data.
+    qsizetype m_storageOffset = 0;
+    quint64 m_id;
+};

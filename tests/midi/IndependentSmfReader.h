@@ -1,0 +1,115 @@
+// A second, minimal Standard MIDI File reader for the tests, written from the format's byte
+// layout alone, so that files the generator writes are checked by code that shares nothing
+// with the program's own reader.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <stdexcept>
+
+namespace independent {
+
+struct Event {
+    qint64 tick;
+    int status;
+    QByteArray data;   // data bytes; for a meta event its type, then its data
+
+    bool operator==(const Event&) const = default;
+};
+
+struct File {
+    int format = -1;
+    int declaredTracks = -1;
+    int division = -1;
+    QList<QList<Event>> tracks;
+};
+
+class Reader {
+public:
+    explicit Reader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    File Parse()
+    {
+        File file;
+        Expect("MThd");
+        const quint32 headerLength = Number(4);
+        file.format = int(Number(2));
+        file.declaredTracks = int(Number(2));
+        file.division = int(Number(2));
+        m_at += qsizetype(headerLength) - 6;
+        while (m_at < m_bytes.size()) {
+            Expect("MTrk");
+            const qsizetype length = qsizetype(Number(4));
+            const qsizetype end = m_at + length;
+            file.tracks.append(Track(end));
+            if (m_at != end)
+                throw std::runtime_error("track length disagrees with its events");
+        }
+        return file;
+    }
+
+private:
+    quint8 Byte()
+    {
+        if (m_at >= m_bytes.size())
+            throw std::runtime_error("past the end");
+        return quint8(m_bytes[m_at++]);
+    }
+    quint32 Number(int n)
+    {
+        quint32 v = 0;
+        while (n-- > 0)
+            v = v << 8 | Byte();
+        return v;
+    }
+    quint32 VarLen()
+    {
+        quint32 v = 0;
+        quint8 b;
+        do {
+            b = Byte();
+            v = v << 7 | (b & 0x7F);
+        } while (b & 0x80);
+        return v;
+    }
+    QByteArray Bytes(quint32 n)
+    {
+        QByteArray out;
+        while (n-- > 0)
+            out.append(char(Byte()));
+        return out;
+    }
+    void Expect(const char* id)
+    {
+        if (Bytes(4) != QByteArray(id))
+            throw std::runtime_error("chunk id");
+    }
+    QList<Event> Track(qsizetype end)
+    {
+        QList<Event> events;
+        qint64 tick = 0;
+        int running = 0;
+        while (m_at < end) {
+            tick += VarLen();
+            int status = Byte();
+            if (status < 0x80) {
+                --m_at;
+                status = running;
+            }
+            if (status == 0xFF) {
+                const quint8 type = Byte();
+                events.append({tick, status, QByteArray(1, char(type)) + Bytes(VarLen())});
+                continue;
+            }
+            running = status;
+            const int kind = status & 0xF0;
+            events.append({tick, status, Bytes(kind == 0xC0 || kind == 0xD0 ? 1 : 2)});
+        }
+        return events;
+    }
+
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
+
+} // namespace independent

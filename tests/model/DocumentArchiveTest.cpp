@@ -1,0 +1,502 @@
+#include "model/LoadFlags.h"
+#include "model/MusicFontCharset.h"
+#include "model/VelmaroDoc.h"
+#include "platform/Archive.h"
+#include "platform/MemoryFile.h"
+#include "platform/PrinterSettings.h"
+#include "support/ByteBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// The mask of stored lock bytes.
+constexpr quint8 kLockMask = 0x5C;
+
+ByteBuilder& Face(ByteBuilder& b, const char* face)
+{
+    const size_t length = std::strlen(face);
+    for (size_t i = 0; i < 32; ++i)
+        b.u8(i < length ? uint8_t(face[i]) : 0);
+    return b;
+}
+
+// A font record: height, italic and character set, weight, underline and strikeout (unless
+// short), face name.
+ByteBuilder& Font(ByteBuilder& b, int16_t height, uint8_t italic, uint8_t charset, uint16_t weight,
+                  const char* face, bool withEffects = true, uint16_t underline = 0, uint16_t strikeOut = 0)
+{
+    b.u16(uint16_t(height)).u16(uint16_t(italic << 8 | charset)).u16(weight);
+    if (withEffects)
+        b.u16(underline).u16(strikeOut);
+    return Face(b, face);
+}
+
+QByteArray Store(CVelmaroDoc& doc)
+{
+    const ScopedLoadFlag noItems(OldFormatLoadFlag, 1);
+    MemoryFile file;
+    Archive ar(file, Archive::Mode::Store);
+    doc.Serialize(ar);
+    return file.Data();
+}
+
+void Load(const QByteArray& bytes, CVelmaroDoc& doc)
+{
+    const ScopedLoadFlag noItems(OldFormatLoadFlag, 1);
+    MemoryFile file(bytes);
+    Archive ar(file, Archive::Mode::Load);
+    doc.Serialize(ar);
+    EXPECT_EQ(file.GetPosition(), bytes.size()) << "the header was not read to its end";
+}
+
+TEST(DocumentHeader, ReadsAHandBuiltVersion22Header)
+{
+    ByteBuilder b;
+    b.u16(22).u16(0xFFFF).u16(1);
+    for (uint8_t byte : {1, 2, 3, 4, 5, 6, 7, 8})
+        b.u8(byte ^ kLockMask);
+    b.u16(0x0201);
+    for (uint16_t letter : {1, 0, 1, 0, 0, 0, 1})
+        b.u16(letter);
+    Font(b, -333, 1, 0x32, 700, "Garamond", true, 1, 0x3201);
+    Font(b, -200, 0, 0, 400, "Subtitle Face");
+    Font(b, -190, 0, 0, 400, "Composer Face", true, 1, 0);
+    Font(b, -180, 1, 0, 400, "Lyrics Face");
+    Font(b, -110, 0, 0, 700, "Bar Face");
+    Font(b, -170, 0, 2, 400, "Velmaro Sethun", false);
+    Font(b, -160, 0, 0, 400, "Staff Face", true, 0, 1);
+    b.u16(13).u16(25).u16(17).u16(15).u16(0).u16(0x0109).u16(0x0000 | 11);
+    b.u16(0xFFFF).u16(110).u16(120).u16(130).u16(40).u16(60).u16(900).u16(90).u16(1);
+    b.u16(0x0101).u16(0x0102).u16(0x0701).u32(0x00FF8000);
+    b.u16(256).u16(2300).u16(3100);
+    b.u16(0xFFFF).u16(10).u16(0x0409).u16(0x0114).str("p. #").str("Footnote").u16(70).str("{\\rtf1 cover}");
+    b.u16(2).str("chapter one").str("chapter two").u16(2).str("One").str("Two");
+    b.u16(1).str("postscript").u16(1).str("Post");
+    b.str("{\\rtf1 contents}").u16(14).u16(0x0555);
+
+    SetMusicFontCharset(kAnsiCharset);
+    CVelmaroDoc doc;
+    Load(b, doc);
+    SetMusicFontCharset(kSymbolCharset);
+
+    EXPECT_EQ(doc.version, 22);
+    EXPECT_EQ(doc.GetLastSectionIndex(), -1);
+    EXPECT_EQ(doc.locked, 1);
+    EXPECT_EQ(doc.lockWord, 1);
+    EXPECT_EQ(doc.lockData, (std::array<quint8, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(doc.breakStavesAtLastBar, 1);
+    EXPECT_EQ(doc.systemsAligned, 2);
+    EXPECT_EQ(doc.alternativeLetters, (std::array<int, 7>{1, 0, 1, 0, 0, 0, 1}));
+
+    EXPECT_EQ(doc.titleFont.height, -333);
+    EXPECT_EQ(doc.titleFont.italic, 1);
+    EXPECT_EQ(doc.titleFont.charSet, 0x02) << "only the low four bits of a stored character set are kept";
+    EXPECT_EQ(doc.titleFont.weight, 700);
+    EXPECT_EQ(doc.titleFont.underline, 1);
+    EXPECT_EQ(doc.titleFont.strikeOut, 1);
+    EXPECT_EQ(doc.gapTitleToSubtitle, 0x32);
+    EXPECT_EQ(doc.titleFont.faceName, "Garamond");
+    EXPECT_EQ(doc.subtitleFont.faceName, "Subtitle Face");
+    EXPECT_EQ(doc.composerFont.underline, 1);
+    EXPECT_EQ(doc.lyricsFont.italic, 1);
+    EXPECT_EQ(doc.barFont.weight, 700);
+    EXPECT_EQ(doc.tablatureFont.faceName, "Velmaro Sethun");
+    EXPECT_EQ(doc.tablatureFont.charSet, kAnsiCharset) << "a music font gets the music-font character set";
+    EXPECT_EQ(doc.staffFont.strikeOut, 1);
+
+    EXPECT_EQ(doc.staffFont.size, 13);
+    EXPECT_EQ(doc.titleFont.size, 25);
+    EXPECT_EQ(doc.subtitleFont.size, 17);
+    EXPECT_EQ(doc.composerFont.size, 15);
+    EXPECT_EQ(doc.lyricsFont.size, 12) << "a stored lyrics size of 0 reads as 12";
+    EXPECT_EQ(doc.barFont.size, 9);
+    EXPECT_EQ(doc.notationBold, 1);
+    EXPECT_EQ(doc.tablatureFont.size, 11);
+    EXPECT_EQ(doc.notationFontSize, 12) << "a stored notation size of 0 reads as 12";
+
+    EXPECT_EQ(doc.topMargin, -1);
+    EXPECT_EQ(doc.bottomMargin, 110);
+    EXPECT_EQ(doc.rightMargin, 120);
+    EXPECT_EQ(doc.leftMargin, 130);
+    EXPECT_EQ(doc.gapBetweenSystems, 40);
+    EXPECT_EQ(doc.gapStaffToLyrics, 60);
+    EXPECT_EQ(doc.gapTitleToStaff, 900);
+    EXPECT_EQ(doc.noteSpacing, 90);
+    EXPECT_EQ(doc.firstPageNumber, 1);
+    EXPECT_EQ(doc.footnoteFirstPageOnly, 1);
+    EXPECT_EQ(doc.mirroredMargins, 1);
+    EXPECT_EQ(doc.titleAlignment, 2);
+    EXPECT_EQ(doc.editorialLetters, 1);
+    EXPECT_EQ(doc.footnoteLeft, 1);
+    EXPECT_EQ(doc.editorialNotesAtEnd, 1);
+    EXPECT_EQ(doc.orientation, 1);
+    EXPECT_EQ(doc.equalSpacing, 1);
+    EXPECT_EQ(doc.tablatureColor, 0x00FF8000u);
+    EXPECT_EQ(doc.paperSize, 256);
+    EXPECT_EQ(doc.paperWidth, 2300);
+    EXPECT_EQ(doc.paperLength, 3100);
+    EXPECT_EQ(doc.pageNumberPosition, -1);
+    EXPECT_EQ(doc.pageNumberSize, 10);
+    EXPECT_EQ(doc.notesFontSize, 9);
+    EXPECT_EQ(doc.systemsPerPage, 4);
+    EXPECT_EQ(doc.pageBlankPercent, 20);
+    EXPECT_EQ(doc.pageNumberOnTop, 1);
+    EXPECT_EQ(doc.pageNumberString, "p. #");
+    EXPECT_EQ(doc.footnoteText, "Footnote");
+    EXPECT_EQ(doc.gapTextToFootnotes, 70);
+    EXPECT_EQ(doc.coverText, "{\\rtf1 cover}");
+    EXPECT_EQ(doc.prefaceChapters[1], "chapter two");
+    EXPECT_EQ(doc.prefaceTitles[1], "Two");
+    EXPECT_EQ(doc.postscriptChapters[0], "postscript");
+    EXPECT_EQ(doc.postscriptTitles[0], "Post");
+    EXPECT_EQ(doc.contentsHeader, "{\\rtf1 contents}");
+    TocSettings toc;
+    toc.entrySize = 14;
+    toc.reservedFlag0 = 1;
+    toc.generate = 1;
+    toc.includeSubtitle = 1;
+    toc.twoColumns = 1;
+    toc.solidLeaders = 1;
+    toc.reservedFlag3 = 0;
+    EXPECT_EQ(doc.toc, toc);
+    EXPECT_EQ(doc.blankPageAfterCover, 1);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(ProtectedLoadFlag, 0);
+}
+
+// A document that sets every stored field away from its default.
+void FillEveryField(CVelmaroDoc& doc)
+{
+    doc.lockWord = 3;
+    doc.locked = 1;
+    doc.lockData = {0xFF, 0, 0x5C, 1, 2, 3, 4, 0xA0};
+    doc.breakStavesAtLastBar = 1;
+    doc.systemsAligned = 1;
+    doc.alternativeLetters = {1, 1, 0, 1, 0, 1, 1};
+    int height = -100;
+    for (DocumentFont* font : {&doc.titleFont, &doc.subtitleFont, &doc.composerFont, &doc.lyricsFont, &doc.barFont,
+                               &doc.tablatureFont, &doc.staffFont}) {
+        font->height = height -= 10;
+        font->italic = 1;
+        font->charSet = 2;
+        font->weight = 600;
+        font->underline = 1;
+        font->strikeOut = 1;
+        font->SetFaceName(QStringLiteral("Face %1 with a name of exactly thirty-one").arg(height));
+        font->size = -height / 10;
+    }
+    doc.tablatureFont.underline = doc.tablatureFont.strikeOut = 0;
+    doc.gapTitleToSubtitle = 200;
+    doc.notationFontSize = 14;
+    doc.notationBold = 1;
+    doc.topMargin = 101;
+    doc.bottomMargin = 102;
+    doc.rightMargin = 103;
+    doc.leftMargin = 104;
+    doc.gapBetweenSystems = 150;
+    doc.gapStaffToLyrics = 55;
+    doc.gapTitleToStaff = 1234;
+    doc.noteSpacing = 180;
+    doc.firstPageNumber = 3;
+    doc.footnoteFirstPageOnly = 1;
+    doc.mirroredMargins = 1;
+    doc.titleAlignment = 2;
+    doc.editorialLetters = 1;
+    doc.footnoteLeft = 0;
+    doc.editorialNotesAtEnd = 1;
+    doc.orientation = 1;
+    doc.equalSpacing = 1;
+    doc.tablatureColor = 0x00123456;
+    doc.paperSize = PaperCode::kUserDefined;
+    doc.paperWidth = 2345;
+    doc.paperLength = 3456;
+    doc.pageNumberPosition = 1;
+    doc.pageNumberSize = 11;
+    doc.notesFontSize = 7;
+    doc.systemsPerPage = 16;
+    doc.pageBlankPercent = 50;
+    doc.pageNumberOnTop = 1;
+    doc.pageNumberString = QStringLiteral("— # —");
+    doc.footnoteText = QStringLiteral("Édition critique");
+    doc.gapTextToFootnotes = 66;
+    doc.coverText = QStringLiteral("{\\rtf1 Cover}");
+    doc.prefaceChapters = {QStringLiteral("one"), QStringLiteral("two"), QString()};
+    doc.prefaceTitles = {QStringLiteral("One"), QString(), QStringLiteral("Three")};
+    doc.postscriptChapters = {QStringLiteral("after")};
+    doc.postscriptTitles = {QStringLiteral("After")};
+    doc.contentsHeader = QStringLiteral("{\\rtf1 Contents}");
+    doc.toc = {20, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+    doc.blankPageAfterCover = 0;
+}
+
+TEST(DocumentHeader, WriteReadWriteIsByteIdentical)
+{
+    CVelmaroDoc doc;
+    FillEveryField(doc);
+    const QByteArray first = Store(doc);
+    CVelmaroDoc read;
+    Load(first, read);
+    EXPECT_EQ(Store(read), first);
+
+    EXPECT_EQ(read.lockData, doc.lockData);
+    EXPECT_EQ(read.titleFont, doc.titleFont);
+    EXPECT_EQ(read.tablatureFont, doc.tablatureFont);
+    EXPECT_EQ(read.gapTitleToSubtitle, 200);
+    EXPECT_EQ(read.paperWidth, 2345);
+    EXPECT_EQ(read.footnoteText, doc.footnoteText);
+    EXPECT_EQ(read.prefaceTitles.size(), 3);
+    EXPECT_EQ(read.toc, doc.toc);
+    EXPECT_EQ(read.blankPageAfterCover, 0);
+}
+
+TEST(DocumentHeader, ANewDocumentRoundTrips)
+{
+    CVelmaroDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const QByteArray first = Store(doc);
+    CVelmaroDoc read;
+    Load(first, read);
+    EXPECT_EQ(Store(read), first);
+    EXPECT_EQ(read.prefaceChapters.size(), 1);
+    EXPECT_TRUE(read.coverText.isEmpty());
+    EXPECT_EQ(read.locked, 0);
+}
+
+TEST(DocumentHeader, RefusesVersionsAbove22)
+{
+    for (uint16_t version : {23, 0xFFFF}) {
+        SCOPED_TRACE(version);
+        CVelmaroDoc doc;
+        try {
+            Load(ByteBuilder().u16(version).u16(0), doc);
+            FAIL() << "an unknown version was read";
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), ArchiveException::Cause::BadIndex);
+            EXPECT_TRUE(e.Message().startsWith("Unexpected file format."));
+        }
+    }
+}
+
+TEST(DocumentHeader, AFaceNameWithoutItsZeroIsCut)
+{
+    CVelmaroDoc doc;
+    doc.titleFont.faceName = QString(31, u'x');
+    QByteArray bytes = Store(doc);
+    const qsizetype face = bytes.indexOf(QByteArray(31, 'x'));
+    ASSERT_GE(face, 0);
+    bytes[face + 31] = 'y';
+    CVelmaroDoc read;
+    Load(bytes, read);
+    EXPECT_EQ(read.titleFont.faceName, QString(31, u'x'));
+}
+
+// The header of an older version, field by field as that version stores it; paper is the paper
+// code that versions from 17 on store, with its width and length where the version has them.
+QByteArray OldHeader(int v, uint16_t paper = 9, bool withPaperSize = false)
+{
+    ByteBuilder b;
+    b.u16(uint16_t(v)).u16(0xFFFF);
+    if (v <= 7)
+        b.u16(0x0203).u16(0x0001);
+    if (v <= 3)
+        b.u16(5);
+    else if (v <= 7)
+        b.u16(0x0001);
+    else
+        b.u16(0);
+    b.u16(v <= 7 ? 0x0107 : 0x0001);
+    if (v <= 7)
+        b.u16(0x0100);
+    for (int i = 0; i < 7; ++i)
+        b.u16(1);
+    if (v <= 2) {
+        for (int i = 0; i < 16; ++i)
+            b.u16(uint16_t(60 + i));
+        struct OldFont {
+            int16_t height;
+            uint16_t weight;
+            uint8_t charset;
+            const char* face;
+        };
+        const OldFont fonts[4] = {{-400, 700, 0, "Title Face"},
+                                  {-300, 400, 1, "Composer Face"},
+                                  {-200, 400, 0, "Bar Face"},
+                                  {-250, 300, 0, "Morvale"}};
+        QByteArray records[4];
+        for (int r = 0; r < 4; ++r) {
+            ByteBuilder record;
+            record.u16(uint16_t(fonts[r].height)).u16(0).u16(0).u16(0).u16(fonts[r].weight);
+            record.bytes({0, 0, 0, fonts[r].charset, 0, 0, 0, 0});
+            records[r] = Face(record, fonts[r].face);
+        }
+        for (int i = 0; i < 50; ++i) {
+            for (int r = 0; r < 4; ++r)
+                b.u8(uint8_t(records[r][i]));
+        }
+    } else {
+        const bool effects = v >= 7;
+        Font(b, -400, 0, 0, 700, "Title Face", effects, 0, 0x1401);
+        if (v >= 10)
+            Font(b, -350, 0, 0, 400, "Subtitle Face", effects);
+        Font(b, -300, 0, 1, 400, "Composer Face", effects);
+        if (v >= 8)
+            Font(b, -280, 1, 0, 400, "Lyrics Face", effects);
+        Font(b, -200, 0, 0, 400, "Bar Face", effects);
+        Font(b, -250, 0, 0, 400, "Velmaro Quenzel", false);
+        Font(b, -260, 0, 0, 400, "Staff Face", effects);
+        b.u16(13);
+    }
+    b.u16(20);
+    if (v >= 10)
+        b.u16(15);
+    b.u16(11);
+    if (v >= 8)
+        b.u16(10);
+    b.u16(0x0109).u16(0x0E0D);
+    b.u16(100).u16(110).u16(120).u16(130).u16(40);
+    if (v >= 3) {
+        if (v <= 12)
+            b.u16(77);
+        if (v <= 7)
+            b.u16(10);
+        b.u16(60);
+    }
+    if (v >= 5)
+        b.u16(900);
+    b.u16(90).u16(1).u16(0x0101).u16(0x0102).u16(0x0701);
+    if (v >= 22)
+        b.u32(0x00FF8000);
+    if (v >= 17) {
+        b.u16(paper);
+        if (withPaperSize)
+            b.u16(2300).u16(3100);
+    }
+    b.u16(0xFFFF).u16(10).u16(0x0409).u16(0x0114).str("p#").str("foot");
+    if (v >= 19)
+        b.u16(70);
+    if (v >= 12)
+        b.str("cover");
+    if (v >= 11) {
+        if (v <= 15)
+            b.str("preface").str("postscript");
+        else
+            b.u16(2).str("a").str("b").u16(1).str("ta").u16(1).str("c").u16(1).str("tc");
+        b.str("contents");
+        if (v <= 18)
+            b.u32(14).u32(0x0101).u32(0x5).u32(1).u32(1).u32(1).u32(0x0001).u32(1);
+        else
+            b.u16(14).u16(0x0001);
+    }
+    return b;
+}
+
+TEST(DocumentHeader, ReadsEveryOlderVersion)
+{
+    for (int v = 0; v <= 21; ++v) {
+        SCOPED_TRACE(v);
+        SetMusicFontCharset(kAnsiCharset);
+        CVelmaroDoc doc;
+        doc.tablatureColor = 0x0000FF;
+        Load(OldHeader(v), doc);
+        SetMusicFontCharset(kSymbolCharset);
+        EXPECT_EQ(doc.version, 22);
+
+        EXPECT_EQ(doc.alternativeLetters, (v <= 1 ? std::array<int, 7>{} : std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+        EXPECT_EQ(doc.breakStavesAtLastBar, 1);
+        EXPECT_EQ(doc.systemsAligned, 0);
+        EXPECT_EQ(doc.titleFont.faceName, "Title Face");
+        EXPECT_EQ(doc.titleFont.height, -400);
+        EXPECT_EQ(doc.titleFont.weight, 700);
+        EXPECT_EQ(doc.titleFont.strikeOut, v >= 7 ? 1 : 0);
+        EXPECT_EQ(doc.gapTitleToSubtitle, v >= 7 ? 0x14 : 0);
+        EXPECT_EQ(doc.subtitleFont.faceName, v >= 10 ? "Subtitle Face" : "Title Face");
+        EXPECT_EQ(doc.subtitleFont.size, v >= 10 ? 15 : 20);
+        EXPECT_EQ(doc.composerFont.charSet, 1);
+        EXPECT_EQ(doc.lyricsFont.faceName, v >= 8 ? "Lyrics Face" : "Composer Face");
+        EXPECT_EQ(doc.lyricsFont.size, v >= 3 ? 10 : 12);
+        EXPECT_EQ(doc.staffFont.faceName, v >= 3 ? "Staff Face" : "Times New Roman");
+        EXPECT_EQ(doc.staffFont.size, v >= 3 ? 13 : 14);
+        EXPECT_EQ(doc.tablatureFont.faceName, v >= 3 ? "Velmaro Quenzel" : "Velmaro Morvale");
+        EXPECT_EQ(doc.tablatureFont.weight, 400);
+        EXPECT_EQ(doc.tablatureFont.charSet, kAnsiCharset);
+        EXPECT_EQ(doc.tablatureFont.size, 13);
+        EXPECT_EQ(doc.notationFontSize, 14);
+
+        EXPECT_EQ(doc.gapStaffToLyrics, v >= 3 ? 60 : 50);
+        EXPECT_EQ(doc.gapTitleToStaff, v >= 5 ? 900 : 400);
+        EXPECT_EQ(doc.orientation, 1);
+        EXPECT_EQ(doc.tablatureColor, 0x0000FFu) << "versions before 22 keep the constructed colour";
+        EXPECT_EQ(doc.systemsPerPage, v == 14 ? 0 : 4);
+        EXPECT_EQ(doc.pageBlankPercent, v >= 15 ? 20 : 0);
+        EXPECT_EQ(doc.gapTextToFootnotes, v >= 19 ? 70 : 50);
+        EXPECT_EQ(doc.coverText, v >= 12 ? "cover" : "");
+        EXPECT_EQ(doc.prefaceChapters.size(), v >= 16 ? 2 : 1);
+        EXPECT_EQ(doc.prefaceTitles.size(), doc.prefaceChapters.size());
+        EXPECT_EQ(doc.prefaceChapters[0], v >= 16 ? "a" : v >= 11 ? "preface" : "");
+        EXPECT_EQ(doc.postscriptChapters[0], v >= 16 ? "c" : v >= 11 ? "postscript" : "");
+        EXPECT_EQ(doc.contentsHeader, v >= 11 ? "contents" : "");
+        EXPECT_EQ(doc.toc.entrySize, v >= 11 ? 14 : 12);
+        EXPECT_EQ(doc.toc.twoColumns, v >= 11 && v <= 18 ? 1 : 0);
+        EXPECT_EQ(doc.toc.blankPageAfter, v >= 11 && v <= 18 ? 1 : 0);
+        EXPECT_EQ(doc.blankPageAfterCover, v >= 18 ? 0 : 1);
+    }
+}
+
+TEST(DocumentHeader, PaperSizeByVersion)
+{
+    struct Case {
+        int version;
+        uint16_t code;
+        bool stored;
+        quint16 paperSize;
+        qint16 width;
+    };
+    const Case cases[] = {
+        {16, 0, false, PaperCode::kA4, 2100},
+        {19, 256, false, 256, 2100},
+        {20, 256, true, 256, 2300},
+        {20, 257, false, 257, 2100},
+        {21, 257, true, 257, 2300},
+        {21, 9, false, 9, 2100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        SCOPED_TRACE(c.code);
+        ApplicationPrinter().paperSize = PaperCode::kUserDefined;
+        CVelmaroDoc doc;
+        Load(OldHeader(c.version, c.code, c.stored), doc);
+        ApplicationPrinter() = PrinterSettings::VirtualDefault();
+        EXPECT_EQ(doc.paperSize, c.paperSize);
+        EXPECT_EQ(doc.paperWidth, c.width);
+    }
+}
+
+TEST(DocumentHeader, AUserPaperWithoutASizeGetsA4Measures)
+{
+    CVelmaroDoc doc;
+    doc.paperSize = PaperCode::kUserDefined;
+    doc.paperWidth = 0;
+    doc.paperLength = -5;
+    CVelmaroDoc read;
+    Load(Store(doc), read);
+    EXPECT_EQ(read.paperSize, PaperCode::kUserDefined);
+    EXPECT_EQ(read.paperWidth, 2100);
+    EXPECT_EQ(read.paperLength, 2970);
+}
+
+TEST(DocumentHeader, TruncatedHeadersRaiseTheArchiveException)
+{
+    CVelmaroDoc doc;
+    FillEveryField(doc);
+    const QByteArray bytes = Store(doc);
+    for (qsizetype length = 0; length < bytes.size(); ++length) {
+        CVelmaroDoc read;
+        EXPECT_THROW(Load(bytes.left(length), read), ArchiveException) << length;
+        EXPECT_EQ(ProtectedLoadFlag, 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// Renders every code of every music font in a labelled grid, one PNG per font and one PDF with a
+// page per font, for a person to look at.
+#include "platform/gui/MusicFontManifest.h"
+#include "platform/gui/MusicFonts.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <cstdio>
+
+namespace {
+
+constexpr int kColumns = 10;
+constexpr qreal kCellWidthEm = 2.4;
+constexpr qreal kCellHeightEm = 3.6;
+constexpr qreal kBaselineEm = 2.2;  // from the cell's top: room for stems, clefs and braces
+constexpr qreal kTitleHeightEm = 0.8;
+constexpr qreal kLabelPixels = 0.16;  // of the em
+
+struct Options
+{
+    qreal em = 60;
+    QString family;
+    int firstCode = 0;
+    int lastCode = 255;
+};
+
+// One font's page: its glyphs in code order, each centred on its x like the drawing does.
+class SpecimenPage
+{
+public:
+    SpecimenPage(QString family, QList<MusicFontGlyph> glyphs, qreal em)
+        : family_(std::move(family)), glyphs_(std::move(glyphs)), em_(em)
+    {
+    }
+
+    QSizeF Size() const
+    {
+        const int rows = int((glyphs_.size() + kColumns - 1) / kColumns);
+        return {kColumns * kCellWidthEm * em_, (kTitleHeightEm + rows * kCellHeightEm) * em_};
+    }
+
+    void Paint(QPainter& painter) const
+    {
+        const QRawFont raw = QRawFont::fromFont(MusicFont());
+        QFont label(QStringLiteral("Liberation Sans"));
+        label.setPixelSize(qMax(6, int(em_ * kLabelPixels)));
+        QFont title = label;
+        title.setPixelSize(int(em_ * 0.4));
+        painter.setFont(title);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, 0, Size().width(), kTitleHeightEm * em_), Qt::AlignCenter,
+                         QStringLiteral("%1 (%2)").arg(family_, MusicFonts::FullName(raw)));
+        for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+            const QRectF cell(i % kColumns * kCellWidthEm * em_, (kTitleHeightEm + i / kColumns * kCellHeightEm) * em_,
+                              kCellWidthEm * em_, kCellHeightEm * em_);
+            PaintCell(painter, cell, glyphs_[i], label);
+        }
+    }
+
+private:
+    QFont MusicFont() const
+    {
+        QFont font(family_);
+        font.setPixelSize(int(em_));
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setKerning(false);
+        return font;
+    }
+
+    void PaintCell(QPainter& painter, const QRectF& cell, const MusicFontGlyph& glyph, const QFont& label) const
+    {
+        painter.setPen(QPen(QColor(200, 200, 200), 0));
+        painter.drawRect(cell);
+        const qreal baseline = cell.top() + kBaselineEm * em_;
+        const qreal centre = cell.center().x();
+        painter.setPen(QPen(QColor(240, 150, 150), 0));
+        painter.drawLine(QPointF(cell.left(), baseline), QPointF(cell.right(), baseline));
+
+        const QString text(MusicFonts::GlyphChar(glyph.code));
+        const QFont font = MusicFont();
+        const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+        painter.setPen(QPen(QColor(120, 150, 240), 0));
+        for (const qreal x : {centre - advance / 2, centre + advance / 2})
+            painter.drawLine(QPointF(x, baseline - em_ * 0.1), QPointF(x, baseline + em_ * 0.1));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(centre - advance / 2, baseline), text);
+
+        painter.setFont(label);
+        painter.setPen(QColor(0, 0, 160));
+        const QString code = glyph.code >= 33 && glyph.code < 127
+                                 ? QStringLiteral("%1 \"%2\"").arg(glyph.code).arg(QChar(glyph.code))
+                                 : QString::number(glyph.code);
+        const qreal margin = em_ * 0.05;
+        painter.drawText(cell.adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop, code);
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawText(cell.adjusted(margin, 0, -margin, -margin), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                         glyph.meaning);
+    }
+
+    QString family_;
+    QList<MusicFontGlyph> glyphs_;
+    qreal em_;
+};
+
+bool WritePng(const SpecimenPage& page, const QString& path)
+{
+    QImage image(page.Size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    page.Paint(painter);
+    painter.end();
+    return image.save(path);
+}
+
+bool WritePdf(const QList<SpecimenPage>& pages, const QString& path)
+{
+    QPdfWriter pdf(path);
+    pdf.setTitle(QStringLiteral("Music fonts"));
+    pdf.setCreator(QStringLiteral("font-specimen"));
+    pdf.setResolution(300);
+    QPainter painter;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QSizeF size = pages[i].Size();
+        pdf.setPageSize(QPageSize(size * 72 / 300, QPageSize::Point));
+        pdf.setPageMargins(QMarginsF());
+        if (i == 0 ? !painter.begin(&pdf) : !pdf.newPage())
+            return false;
+        const qreal scale = qMin(pdf.width() / size.width(), pdf.height() / size.height());
+        painter.resetTransform();
+        painter.scale(scale, scale);
+        pages[i].Paint(painter);
+    }
+    return painter.end();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders every code of the music fonts to PNG and PDF."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the pictures are written"));
+    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("only this family"),
+                                          QStringLiteral("name"));
+    const QCommandLineOption codesOption(QStringLiteral("codes"), QStringLiteral("only codes FIRST-LAST"),
+                                         QStringLiteral("range"));
+    const QCommandLineOption emOption(QStringLiteral("em"), QStringLiteral("glyph size in pixels"),
+                                      QStringLiteral("pixels"), QStringLiteral("60"));
+    parser.addOptions({familyOption, codesOption, emOption});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    Options options;
+    options.em = qBound(10.0, parser.value(emOption).toDouble(), 400.0);
+    options.family = parser.value(familyOption);
+    if (parser.isSet(codesOption)) {
+        const QStringList range = parser.value(codesOption).split(QLatin1Char('-'));
+        options.firstCode = range.value(0).toInt();
+        options.lastCode = range.value(1, range.value(0)).toInt();
+    }
+
+    if (!MusicFonts::Load()) {
+        std::fprintf(stderr, "font-specimen: the music fonts could not be loaded\n");
+        return 1;
+    }
+    QString error;
+    const QList<MusicFontGlyph> manifest = MusicFontManifest::Read(&error);
+    if (manifest.isEmpty()) {
+        std::fprintf(stderr, "font-specimen: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QDir folder(parser.positionalArguments().first());
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "font-specimen: cannot create %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    QList<SpecimenPage> pages;
+    for (const QString& family : MusicFonts::Families()) {
+        if (!options.family.isEmpty() && family != options.family)
+            continue;
+        QList<MusicFontGlyph> glyphs;
+        for (const MusicFontGlyph& glyph : manifest) {
+            if (glyph.family == family && glyph.code >= options.firstCode && glyph.code <= options.lastCode)
+                glyphs.append(glyph);
+        }
+        pages.append(SpecimenPage(family, glyphs, options.em));
+        const QString png = folder.filePath(QString(family).remove(QLatin1Char(' ')) + QStringLiteral(".png"));
+        if (!WritePng(pages.last(), png)) {
+            std::fprintf(stderr, "font-specimen: cannot write %s\n", qPrintable(png));
+            return 1;
+        }
+    }
+    const QString pdf = folder.filePath(QStringLiteral("music-fonts.pdf"));
+    if (pages.isEmpty() || !WritePdf(pages, pdf)) {
+        std::fprintf(stderr, "font-specimen: cannot write %s\n", qPrintable(pdf));
+        return 1;
+    }
+    return 0;
+}
