@@ -56,6 +56,7 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     LoadLanguageModule(profile.GetInt(AppProfile::kApplicationKey, AppProfile::kLanguage, AppProfile::kLanguageDefault));
     UpdateSettingsGeneration();
     m_recentFiles.Load(profile);
+    CreateTemplates();
 
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->setAcceptDrops(true);
@@ -162,6 +163,30 @@ bool CVelmaroApp::ProcessShellCommand(const CMyCommandLineInfo& commandLine)
         return false;
     default: return true;
     }
+}
+
+void CVelmaroApp::CreateTemplates()
+{
+    m_templates.clear();
+    for (const int stringId : {IDR_VELMARO_TYPE, IDR_VELMARO2_TYPE, IDR_TEMPLATE_TYPE, IDR_TAB_TYPE, IDR_MIDI_TYPE})
+        m_templates.push_back(std::make_unique<CMyMultiDocTemplate>(stringId));
+}
+
+std::vector<CMyMultiDocTemplate*> CVelmaroApp::Templates() const
+{
+    std::vector<CMyMultiDocTemplate*> templates;
+    for (const auto& docTemplate : m_templates)
+        templates.push_back(docTemplate.get());
+    return templates;
+}
+
+CMyMultiDocTemplate* CVelmaroApp::TemplateFor(const QString& path) const
+{
+    for (const auto& docTemplate : m_templates) {
+        if (docTemplate->MatchesPath(path))
+            return docTemplate.get();
+    }
+    return MainTemplate();
 }
 
 void CVelmaroApp::RegisterHandlers()

@@ -2,6 +2,7 @@
 // that every part of the program reads, and saves its settings at exit.
 #pragma once
 
+#include "app/CMyMultiDocTemplate.h"
 #include "app/CatalogFolderList.h"
 #include "app/DisplayColours.h"
 #include "app/LanguageModule.h"
@@ -16,6 +17,7 @@
 #include <QVersionNumber>
 
 #include <memory>
+#include <vector>
 
 class CMainFrame;
 class CMyCommandLineInfo;
@@ -37,6 +39,12 @@ public:
     static bool ReloadWindowPlacement(const CMyCommandLineInfo& commandLine);
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    // The five document types in the order of the file dialogs: ".qv3", ".qv2", ".qvt",
+    // ".tab", ".mid". The first is the main one.
+    std::vector<CMyMultiDocTemplate*> Templates() const;
+    CMyMultiDocTemplate* MainTemplate() const { return m_templates.empty() ? nullptr : m_templates.front().get(); }
+    // The type whose extension the path has; the main type for any other path.
+    CMyMultiDocTemplate* TemplateFor(const QString& path) const;
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const PaperTextures& Paper() const { return *m_paper; }
 
@@ -75,8 +83,10 @@ private:
     void LoadDisplaySettings();
     bool ProcessShellCommand(const CMyCommandLineInfo& commandLine);
     void RegisterHandlers();
+    void CreateTemplates();
 
     std::unique_ptr<PaperTextures> m_paper;
+    std::vector<std::unique_ptr<CMyMultiDocTemplate>> m_templates;
     LanguageModule m_language;
     RecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_mainFrame;

@@ -1,0 +1,34 @@
+// One of the five document types: its document strings (names, file filter, extension) and
+// its count of untitled documents.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CMyMultiDocTemplate {
+public:
+    // The seven parts of a document string, in their order.
+    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+
+    // Reads the document string of `stringId` from the string table.
+    explicit CMyMultiDocTemplate(int stringId);
+
+    int StringId() const { return m_stringId; }
+    QString GetDocString(DocStringIndex index) const;
+    // The extension with its dot, ".qv3".
+    QString FilterExtension() const { return GetDocString(filterExt); }
+    // True when the path ends in this type's extension, whatever its case.
+    bool MatchesPath(const QString& path) const;
+    // Template and MIDI files open as new untitled documents.
+    bool OpensUntitled() const;
+    bool IsMidiType() const;
+
+    // The title of the next untitled document: the document name and a running number.
+    QString NextUntitledTitle();
+    int UntitledCount() const { return m_untitledCount; }
+
+private:
+    int m_stringId;
+    QStringList m_strings;
+    int m_untitledCount = 0;
+};
