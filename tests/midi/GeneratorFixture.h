@@ -10,8 +10,15 @@
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Failed comparisons print texts as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace gen {
 
