@@ -65,7 +65,7 @@ bool IsSlurLike(int kind)
 
 quint8 NoteMask()
 {
-    return ProtectedLoadFlag ? CBar::kProtectedNoteMask : 0;
+    return GetLoadFlag(LoadFlag::ProtectedLoadFlag) ? CBar::kProtectedNoteMask : 0;
 }
 
 [[noreturn]] void Damaged(const QString& what)

@@ -249,7 +249,7 @@ TEST(BarArchive, RichBarsSurviveWriteReadWrite)
         std::unique_ptr<CBar> unmasked;
         QByteArray masked;
         {
-            const ScopedLoadFlag locked(ProtectedLoadFlag, 1);
+            const LoadFlagGuard locked(LoadFlag::ProtectedLoadFlag, 1);
             masked = Store(*bar);
             EXPECT_NE(masked, plain) << "the note bytes are masked";
             EXPECT_EQ(masked.size(), plain.size());
@@ -424,7 +424,7 @@ TEST(BarArchive, Versions5To8)
     v6.bytes({quint8('5' ^ m), quint8(9 ^ m), quint8(0 ^ m), quint8(0 ^ m), quint8(0 ^ m), quint8(0x01 ^ m)});
     v6.u16(0).u16(0).u16(1).u16(0);
     {
-        const ScopedLoadFlag locked(ProtectedLoadFlag, 1);
+        const LoadFlagGuard locked(LoadFlag::ProtectedLoadFlag, 1);
         const auto bar6 = Load(v6);
         EXPECT_EQ(bar6->GetColumn(0)->StaffFlags(0), 0x01000000u);
         EXPECT_EQ(bar6->GetColumn(0)->RhythmSign(), '5');
