@@ -20,7 +20,7 @@ import sys
 from fontTools.fontBuilder import FontBuilder
 from fontTools.misc.timeTools import timestampFromString
 from fontTools.misc.transform import Transform
-from fontTools.pens.boundsPen import ControlBoundsPen
+from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.recordingPen import RecordingPen
 from fontTools.pens.reverseContourPen import ReverseContourPen
@@ -278,14 +278,17 @@ class GlyphBuilder:
         if code not in font_set.recipes:
             raise BuildError(f"{where}: {font_set.family['family']} has no code {code}")
         row = font_set.recipes[code]
-        contours, first_advance = [], None
-        for index, spec in enumerate(row["glyph"].split("|")):
-            spec = spec.strip().format(**font_set.family["vars"])
-            part, advance = self.component(font_set, spec, row["_where"], stack + (code,))
-            contours.extend(part)
-            if index == 0:
-                first_advance = advance
-        contours, advance = self.apply_advance(font_set, row, contours, first_advance, stack + (code,))
+        try:
+            contours, first_advance = [], None
+            for index, spec in enumerate(row["glyph"].split("|")):
+                spec = spec.strip().format(**font_set.family["vars"])
+                part, advance = self.component(font_set, spec, row["_where"], stack + (code,))
+                contours.extend(part)
+                if index == 0:
+                    first_advance = advance
+            contours, advance = self.apply_advance(font_set, row, contours, first_advance, stack + (code,))
+        except (KeyError, ValueError, IndexError) as error:
+            raise BuildError(f"{row['_where']}: bad recipe for {font_set.family['family']}: {error!r}") from None
         font_set.glyphs[code] = (contours, advance)
         return font_set.glyphs[code]
 
@@ -332,7 +335,7 @@ def translate(contours, dx):
 
 
 def bounds_of(contours):
-    pen = ControlBoundsPen(None)
+    pen = BoundsPen(None)
     for contour in contours:
         for operator, operands in contour:
             getattr(pen, operator)(*operands)
@@ -349,19 +352,19 @@ def to_truetype(contours):
 
 
 def notdef_glyph(family):
+    """A hollow box: what a code the font lacks shows."""
+    width, stroke = 400, 50
+    top = family["ascent"] - 100
     pen = TTGlyphPen(None)
-    top, width, stroke = family["ascent"] - 100, 500, 50
-    for x0, y0, x1, y1 in ((50, 0, 50 + width - 100, top),
-                           (50 + stroke, stroke, 50 + width - 100 - stroke, top - stroke)):
-        outer = (x0, y0) == (50, 0)
-        corners = [(x0, y0), (x0, y1), (x1, y1), (x1, y0)]
-        if not outer:
-            corners.reverse()
+    outer = [(50, 0), (50, top), (50 + width, top), (50 + width, 0)]  # clockwise
+    inner = [(50 + stroke, stroke), (50 + width - stroke, stroke), (50 + width - stroke, top - stroke),
+             (50 + stroke, top - stroke)]  # counter-clockwise: the hole
+    for corners in (outer, inner):
         pen.moveTo(corners[0])
         for corner in corners[1:]:
             pen.lineTo(corner)
         pen.closePath()
-    return pen.glyph(), width
+    return pen.glyph(), width + 100
 
 
 def code_points(code):

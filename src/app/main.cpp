@@ -1,5 +1,6 @@
 #include "app/CVelmaroApp.h"
 #include "platform/gui/MessageBoxService.h"
+#include "platform/gui/MusicFonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("velmaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
     MessageService::Install(std::make_unique<MessageBoxService>());
+    MusicFonts::Load();
 
     CVelmaroApp app;
     if (!app.InitInstance(QCoreApplication::arguments().mid(1)))

@@ -7,19 +7,21 @@
 
 void CVelmaroDoc::Serialize(Archive& ar)
 {
-    const bool withItems = !OldFormatLoadFlag && !TemplateModeFlag;
+    const bool withItems = !GetLoadFlag(LoadFlag::OldFormatLoadFlag) && !GetLoadFlag(LoadFlag::TemplateModeFlag);
     if (ar.IsStoring()) {
-        const ScopedLoadFlag masked(ProtectedLoadFlag, lockWord != 0 ? 1 : 0);
+        const LoadFlagGuard masked(LoadFlag::ProtectedLoadFlag, lockWord != 0 ? 1 : 0);
         if (withItems)
             WriteItems(ar);
         WriteHeader(ar);
         return;
     }
-    const ScopedLoadFlag masked(ProtectedLoadFlag, 0);
+    LoadFlagGuard masked(LoadFlag::ProtectedLoadFlag, 0);
     if (withItems)
         ReadItems(ar);
     LegacyHeaderValues legacy;
     ReadHeader(ar, legacy);
+    // The header tells whether the note bytes of the bars that follow are masked.
+    masked.Set(locked);
     version = kCurrentVersion;
     SetModifiedFlag(false);
 }

@@ -59,17 +59,19 @@ std::unique_ptr<CGzipMirrorFile> CVelmaroDoc::GetFile(const QString& path, CGzip
     return file;
 }
 
-bool CVelmaroDoc::ReadFile(const QString& path, CVelmaroDoc& doc, int generalTextId)
+bool CVelmaroDoc::TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId)
 {
+    const CGzipFile::OpenFlags flags =
+        mode == Archive::Mode::Load ? CGzipFile::ModeRead : CGzipFile::ModeCreate | CGzipFile::ModeReadWrite;
     FileException openError(FileException::Cause::Generic, path);
-    const std::unique_ptr<CGzipMirrorFile> file = GetFile(path, CGzipFile::ModeRead, &openError);
+    const std::unique_ptr<CGzipMirrorFile> file = GetFile(path, flags, &openError);
     if (!file) {
         ReportFailure(openError, generalTextId);
         return false;
     }
     try {
         try {
-            Archive ar(*file, Archive::Mode::Load);
+            Archive ar(*file, mode);
             doc.Serialize(ar);
             file->Close();
             return true;
@@ -86,7 +88,7 @@ bool CVelmaroDoc::ReadFile(const QString& path, CVelmaroDoc& doc, int generalTex
 bool CVelmaroDoc::OpenDocumentFile(const QString& path)
 {
     DeleteContents();
-    if (!ReadFile(path, *this, IDS_FAILED_TO_OPEN_DOCUMENT)) {
+    if (!TransferFile(path, *this, Archive::Mode::Load, IDS_FAILED_TO_OPEN_DOCUMENT)) {
         DeleteContents();
         return false;
     }
@@ -109,7 +111,7 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
         converted = 1;
         bool opened = false;
         {
-            const ScopedLoadFlag oldFormat(OldFormatLoadFlag, 1);
+            const LoadFlagGuard oldFormat(LoadFlag::OldFormatLoadFlag, 1);
             opened = OpenDocumentFile(path);
         }
         if (opened)
@@ -119,7 +121,7 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     if (HasExtension(path, kTemplateExtension)) {
         bool opened = false;
         {
-            const ScopedLoadFlag templateMode(TemplateModeFlag, 1);
+            const LoadFlagGuard templateMode(LoadFlag::TemplateModeFlag, 1);
             opened = OpenDocumentFile(path);
         }
         if (opened) {
@@ -141,26 +143,8 @@ bool CVelmaroDoc::ImportMidiFile(const QString&)
 
 bool CVelmaroDoc::OnSaveDocument(const QString& path)
 {
-    FileException openError(FileException::Cause::Generic, path);
-    const std::unique_ptr<CGzipMirrorFile> file =
-        GetFile(path, CGzipFile::ModeCreate | CGzipFile::ModeReadWrite, &openError);
-    if (!file) {
-        ReportFailure(openError, IDS_FAILED_TO_SAVE_DOCUMENT);
+    if (!TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT))
         return false;
-    }
-    try {
-        try {
-            Archive ar(*file, Archive::Mode::Store);
-            Serialize(ar);
-            file->Close();
-        } catch (const std::bad_alloc&) {
-            throw MemoryException();
-        }
-    } catch (const VelmaroException& e) {
-        file->Abort();
-        ReportFailure(e, IDS_FAILED_TO_SAVE_DOCUMENT);
-        return false;
-    }
     SetModifiedFlag(false);
     return true;
 }

@@ -284,7 +284,6 @@ void CVelmaroDoc::ReadLock(Archive& ar, LegacyHeaderValues& legacy)
     }
     lockWord = word;
     locked = word != 0 ? 1 : 0;
-    ProtectedLoadFlag = locked;
     lockData.fill(0);
     if (locked) {
         for (quint8& byte : lockData)

@@ -1,23 +1,28 @@
-// Process-wide flags that steer the document, section and bar archives while one document file
-// is read or written. They are 0 at all other times: set them only through ScopedLoadFlag.
+// Process-wide flags that steer the document readers and writers while one document file is
+// read or written (0 at all other times): no item list, sections in template form, bar note
+// bytes masked. They are set only through LoadFlagGuard, which puts the previous value back when
+// the read or write ends, also by an exception.
 #pragma once
 
-// The document archive has no item list (an older ".qv2" file, or a file read for insertion).
-inline int OldFormatLoadFlag = 0;
-// The document archive has no item list and its sections are in template form (".qvt").
-inline int TemplateModeFlag = 0;
-// The note bytes of every bar are masked (a locked document).
-inline int ProtectedLoadFlag = 0;
+enum class LoadFlag {
+    OldFormatLoadFlag,  // the document archive has no item list
+    TemplateModeFlag,   // no item list; every section is read in template form
+    ProtectedLoadFlag,  // the note bytes of every bar are masked (a locked document)
+};
 
-// Sets a load flag for the lifetime of the guard and clears it again, also when a read or write
-// ends with an exception.
-class ScopedLoadFlag {
+int GetLoadFlag(LoadFlag flag);
+
+class LoadFlagGuard {
 public:
-    ScopedLoadFlag(int& flag, int value) : m_flag(flag) { m_flag = value; }
-    ~ScopedLoadFlag() { m_flag = 0; }
-    ScopedLoadFlag(const ScopedLoadFlag&) = delete;
-    ScopedLoadFlag& operator=(const ScopedLoadFlag&) = delete;
+    LoadFlagGuard(LoadFlag flag, int value);
+    ~LoadFlagGuard();
+    LoadFlagGuard(const LoadFlagGuard&) = delete;
+    LoadFlagGuard& operator=(const LoadFlagGuard&) = delete;
+
+    // Changes the flag while the guard lives (a reader learns the lock state from the header).
+    void Set(int value);
 
 private:
-    int& m_flag;
+    LoadFlag m_flag;
+    int m_previous;
 };

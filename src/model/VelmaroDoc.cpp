@@ -58,21 +58,21 @@ bool CVelmaroDoc::OnNewDocument()
 void CVelmaroDoc::SetNewDocumentSettings()
 {
     version = kCurrentVersion;
-    topMargin = bottomMargin = rightMargin = leftMargin = -1;
+    topMargin = bottomMargin = rightMargin = leftMargin = kUnsetMargin;
     gapBetweenSystems = 0;
-    noteSpacing = 100;
+    noteSpacing = kNewNoteSpacing;
     firstPageNumber = 0;
     footnoteFirstPageOnly = 0;
-    titleAlignment = 1;
+    titleAlignment = kNewTitleAlignment;
     gapTitleToSubtitle = 0;
     footnoteLeft = 1;
     mirroredMargins = breakStavesAtLastBar = systemsAligned = 0;
     pageNumberPosition = 0;
     pageNumberOnTop = 0;
-    pageNumberSize = 12;
-    gapStaffToLyrics = 50;
-    gapTextToFootnotes = 50;
-    notesFontSize = 8;
+    pageNumberSize = kNewPageNumberSize;
+    gapStaffToLyrics = kNewGapStaffToLyrics;
+    gapTextToFootnotes = kNewGapTextToFootnotes;
+    notesFontSize = kNewNotesFontSize;
     pageNumberString = kNewPageNumberString;
     footnoteText.clear();
     horizontalScale = verticalScale = 1.0f;

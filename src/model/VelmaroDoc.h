@@ -4,6 +4,7 @@
 #include "model/DocumentFont.h"
 #include "model/GzipMirrorFile.h"
 #include "model/VelmaroCntrItem.h"
+#include "platform/Archive.h"
 #include "platform/CheckedArray.h"
 
 #include <QString>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class Archive;
 class EditedText;
 struct LegacyHeaderValues;
 
@@ -56,6 +56,14 @@ public:
     static constexpr int kLockDataBytes = 8;
     // The colour of coloured tablature when the profile names none: red.
     static constexpr quint32 kDefaultTablatureColor = 255;
+    // Settings of a new document.
+    static constexpr int kUnsetMargin = -1;
+    static constexpr int kNewNoteSpacing = 100;
+    static constexpr int kNewTitleAlignment = 1;
+    static constexpr int kNewPageNumberSize = 12;
+    static constexpr int kNewNotesFontSize = 8;
+    static constexpr int kNewGapStaffToLyrics = 50;
+    static constexpr int kNewGapTextToFootnotes = 50;
 
     // An empty document (no section) with the paper of the application's printer and the
     // tablature colour of the profile.
@@ -141,8 +149,8 @@ public:
     // -1 left, 0 centred, 1 right.
     int pageNumberPosition = 0;
     // Points.
-    int pageNumberSize = 12;
-    int notesFontSize = 8;
+    int pageNumberSize = kNewPageNumberSize;
+    int notesFontSize = kNewNotesFontSize;
     // 0..16; 0 = not fixed.
     int systemsPerPage = 0;
     // The text whose embedded items are being handled.
@@ -151,22 +159,22 @@ public:
     int pageBlankPercent = 0;
 
     // Tenths of a millimetre; -1 = the printer's minimum margin.
-    int topMargin = -1;
-    int bottomMargin = -1;
-    int rightMargin = -1;
-    int leftMargin = -1;
+    int topMargin = kUnsetMargin;
+    int bottomMargin = kUnsetMargin;
+    int rightMargin = kUnsetMargin;
+    int leftMargin = kUnsetMargin;
     // Tenths of a millimetre.
-    int gapTextToFootnotes = 50;
+    int gapTextToFootnotes = kNewGapTextToFootnotes;
     // Percent, 1..200.
-    int noteSpacing = 100;
+    int noteSpacing = kNewNoteSpacing;
     // Tenths of a millimetre.
     int gapBetweenSystems = 0;
-    int gapStaffToLyrics = 50;
+    int gapStaffToLyrics = kNewGapStaffToLyrics;
     // Hundredths of a millimetre.
     int gapTitleToStaff = 1500;
     int firstPageNumber = 0;
     // 0 left, 1 centre, 2 right.
-    int titleAlignment = 1;
+    int titleAlignment = kNewTitleAlignment;
     // The lateral margins change sides on even pages.
     int mirroredMargins = 0;
     int breakStavesAtLastBar = 0;
@@ -218,9 +226,9 @@ public:
     BarTextSettings barTextSettings;
 
 private:
-    // Reads path into doc through the document archive; reports a failure with generalTextId
-    // when no more particular text applies.
-    static bool ReadFile(const QString& path, CVelmaroDoc& doc, int generalTextId);
+    // Reads path into doc, or writes doc to path, through the document archive; reports a
+    // failure with generalTextId when no more particular text applies.
+    static bool TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId);
     // Reads path into this document in place of its contents.
     bool OpenDocumentFile(const QString& path);
     void SetNewDocumentSettings();

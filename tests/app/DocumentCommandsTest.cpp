@@ -29,9 +29,9 @@ QString WriteDocument(const QString& path, int noteSpacing = 100)
     CVelmaroDoc doc;
     doc.OnNewDocument();
     doc.noteSpacing = noteSpacing;
-    std::optional<ScopedLoadFlag> templateForm;
+    std::optional<LoadFlagGuard> templateForm;
     if (path.endsWith(QStringLiteral(".qvt")))
-        templateForm.emplace(TemplateModeFlag, 1);
+        templateForm.emplace(LoadFlag::TemplateModeFlag, 1);
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;
 }

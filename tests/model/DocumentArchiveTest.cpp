@@ -36,7 +36,7 @@ ByteBuilder& Font(ByteBuilder& b, int16_t height, uint8_t italic, uint8_t charse
 
 QByteArray Store(CVelmaroDoc& doc)
 {
-    const ScopedLoadFlag noItems(OldFormatLoadFlag, 1);
+    const LoadFlagGuard noItems(LoadFlag::OldFormatLoadFlag, 1);
     MemoryFile file;
     Archive ar(file, Archive::Mode::Store);
     doc.Serialize(ar);
@@ -45,7 +45,7 @@ QByteArray Store(CVelmaroDoc& doc)
 
 void Load(const QByteArray& bytes, CVelmaroDoc& doc)
 {
-    const ScopedLoadFlag noItems(OldFormatLoadFlag, 1);
+    const LoadFlagGuard noItems(LoadFlag::OldFormatLoadFlag, 1);
     MemoryFile file(bytes);
     Archive ar(file, Archive::Mode::Load);
     doc.Serialize(ar);
@@ -164,7 +164,7 @@ TEST(DocumentHeader, ReadsAHandBuiltVersion22Header)
     EXPECT_EQ(doc.toc, toc);
     EXPECT_EQ(doc.blankPageAfterCover, 1);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(ProtectedLoadFlag, 0);
+    EXPECT_EQ(GetLoadFlag(LoadFlag::ProtectedLoadFlag), 0);
 }
 
 // A document that sets every stored field away from its default.
@@ -495,7 +495,7 @@ TEST(DocumentHeader, TruncatedHeadersRaiseTheArchiveException)
     for (qsizetype length = 0; length < bytes.size(); ++length) {
         CVelmaroDoc read;
         EXPECT_THROW(Load(bytes.left(length), read), ArchiveException) << length;
-        EXPECT_EQ(ProtectedLoadFlag, 0);
+        EXPECT_EQ(GetLoadFlag(LoadFlag::ProtectedLoadFlag), 0);
     }
 }
 

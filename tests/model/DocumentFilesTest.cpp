@@ -32,7 +32,7 @@ protected:
         EXPECT_TRUE(doc.OnNewDocument());
         doc.footnoteText = QStringLiteral("from ") + name;
         const QString path = m_dir.filePath(name);
-        const ScopedLoadFlag flag(OldFormatLoadFlag, oldFormat);
+        const LoadFlagGuard flag(LoadFlag::OldFormatLoadFlag, oldFormat);
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
     }
@@ -71,7 +71,7 @@ TEST_F(DocumentFilesTest, AnOlderDocumentIsSavedAsQv3AndKeepsItsFile)
     EXPECT_EQ(doc.converted, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), old);
-    EXPECT_EQ(OldFormatLoadFlag, 0);
+    EXPECT_EQ(GetLoadFlag(LoadFlag::OldFormatLoadFlag), 0);
 
     EXPECT_EQ(doc.DoFileSave(), CVelmaroDoc::SaveResult::Saved);
     EXPECT_EQ(doc.GetPathName(), Path("dances.qv3"));
@@ -91,14 +91,14 @@ TEST_F(DocumentFilesTest, ATemplateOpensUntitledAndModified)
     CVelmaroDoc source;
     ASSERT_TRUE(source.OnNewDocument());
     {
-        const ScopedLoadFlag templateMode(TemplateModeFlag, 1);
+        const LoadFlagGuard templateMode(LoadFlag::TemplateModeFlag, 1);
         ASSERT_TRUE(source.OnSaveDocument(Path("default.qvt")));
     }
     CVelmaroDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(Path("default.qvt")));
     EXPECT_TRUE(doc.GetPathName().isEmpty());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(TemplateModeFlag, 0);
+    EXPECT_EQ(GetLoadFlag(LoadFlag::TemplateModeFlag), 0);
     EXPECT_EQ(doc.DoFileSave(), CVelmaroDoc::SaveResult::NeedsName);
 }
 
@@ -148,9 +148,9 @@ TEST_F(DocumentFilesTest, FailedReadsReportAndClearTheLoadFlags)
         ASSERT_EQ(m_messages->messages.size(), 1u);
         EXPECT_EQ(m_messages->messages[0].text, c.message);
         EXPECT_TRUE(doc.GetItems().empty());
-        EXPECT_EQ(OldFormatLoadFlag, 0);
-        EXPECT_EQ(TemplateModeFlag, 0);
-        EXPECT_EQ(ProtectedLoadFlag, 0);
+        EXPECT_EQ(GetLoadFlag(LoadFlag::OldFormatLoadFlag), 0);
+        EXPECT_EQ(GetLoadFlag(LoadFlag::TemplateModeFlag), 0);
+        EXPECT_EQ(GetLoadFlag(LoadFlag::ProtectedLoadFlag), 0);
     }
 }
 

@@ -245,12 +245,13 @@ TEST(DocumentItems, ChapterItemsAndUnavailableObjects)
     FakeEditedText text(TextTargetPrefaceChapter, 0, 1);
     text.objects = {ObjectOf(chapter1, 2), ObjectOf(lost, 4)};
     text.unavailable = 1;
+    const quint64 lostId = lost->Id();
     doc.SetEditedText(&text);
     doc.SyncEmbeddedItems();
     EXPECT_EQ(doc.currentChapterIndex, 1);
     EXPECT_NE(doc.LookupItem(chapter0->Id()), nullptr);
     EXPECT_NE(doc.LookupItem(chapter1->Id()), nullptr);
-    EXPECT_EQ(doc.LookupItem(lost->Id()), nullptr) << "an object that cannot be had counts as gone";
+    EXPECT_EQ(doc.LookupItem(lostId), nullptr) << "an object that cannot be had counts as gone";
 }
 
 TEST(DocumentItems, WithoutAnEditedTextSynchronisationOnlyClearsTheFlag)

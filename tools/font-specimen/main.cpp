@@ -17,10 +17,9 @@ namespace {
 
 constexpr int kColumns = 10;
 constexpr qreal kCellWidthEm = 2.4;
-constexpr qreal kCellHeightEm = 3.6;
-constexpr qreal kBaselineEm = 2.2;  // from the cell's top: room for stems, clefs and braces
+constexpr qreal kLabelLinesEm = 0.75;  // room above the glyphs for the code, below for the meaning
 constexpr qreal kTitleHeightEm = 0.8;
-constexpr qreal kLabelPixels = 0.16;  // of the em
+constexpr qreal kLabelSize = 0.16;  // of the em
 
 struct Options
 {
@@ -30,40 +29,63 @@ struct Options
     int lastCode = 255;
 };
 
-// One font's page: its glyphs in code order, each centred on its x like the drawing does.
+// One font's page: its glyphs in code order, each centred on its x like the drawing does, in rows
+// as tall as their glyphs.
 class SpecimenPage
 {
 public:
     SpecimenPage(QString family, QList<MusicFontGlyph> glyphs, qreal em)
-        : family_(std::move(family)), glyphs_(std::move(glyphs)), em_(em)
+        : family_(std::move(family)), glyphs_(std::move(glyphs)), em_(em), raw_(QRawFont::fromFont(MusicFont()))
     {
+        for (qsizetype first = 0; first < glyphs_.size(); first += kColumns) {
+            Row row;
+            for (qsizetype i = first; i < qMin(first + kColumns, glyphs_.size()); ++i) {
+                const QRectF ink = Ink(glyphs_[i].code);
+                row.above = qMax(row.above, -ink.top());
+                row.below = qMax(row.below, ink.bottom());
+            }
+            row.above += kLabelLinesEm * em_;
+            row.below += kLabelLinesEm * em_;
+            rows_.append(row);
+        }
     }
 
     QSizeF Size() const
     {
-        const int rows = int((glyphs_.size() + kColumns - 1) / kColumns);
-        return {kColumns * kCellWidthEm * em_, (kTitleHeightEm + rows * kCellHeightEm) * em_};
+        qreal height = kTitleHeightEm * em_;
+        for (const Row& row : rows_)
+            height += row.above + row.below;
+        return {kColumns * kCellWidthEm * em_, height};
     }
 
     void Paint(QPainter& painter) const
     {
-        const QRawFont raw = QRawFont::fromFont(MusicFont());
         QFont label(QStringLiteral("Liberation Sans"));
-        label.setPixelSize(qMax(6, int(em_ * kLabelPixels)));
+        label.setPixelSize(qMax(6, int(em_ * kLabelSize)));
         QFont title = label;
         title.setPixelSize(int(em_ * 0.4));
         painter.setFont(title);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, 0, Size().width(), kTitleHeightEm * em_), Qt::AlignCenter,
-                         QStringLiteral("%1 (%2)").arg(family_, MusicFonts::FullName(raw)));
-        for (qsizetype i = 0; i < glyphs_.size(); ++i) {
-            const QRectF cell(i % kColumns * kCellWidthEm * em_, (kTitleHeightEm + i / kColumns * kCellHeightEm) * em_,
-                              kCellWidthEm * em_, kCellHeightEm * em_);
-            PaintCell(painter, cell, glyphs_[i], label);
+                         QStringLiteral("%1 (%2)").arg(family_, MusicFonts::FullName(raw_)));
+        qreal top = kTitleHeightEm * em_;
+        for (qsizetype r = 0; r < rows_.size(); ++r) {
+            const Row& row = rows_[r];
+            for (qsizetype i = r * kColumns; i < qMin((r + 1) * kColumns, glyphs_.size()); ++i) {
+                const QRectF cell(i % kColumns * kCellWidthEm * em_, top, kCellWidthEm * em_, row.above + row.below);
+                PaintCell(painter, cell, top + row.above, glyphs_[i], label);
+            }
+            top += row.above + row.below;
         }
     }
 
 private:
+    struct Row
+    {
+        qreal above = 0;
+        qreal below = 0;
+    };
+
     QFont MusicFont() const
     {
         QFont font(family_);
@@ -73,11 +95,17 @@ private:
         return font;
     }
 
-    void PaintCell(QPainter& painter, const QRectF& cell, const MusicFontGlyph& glyph, const QFont& label) const
+    QRectF Ink(quint8 code) const
+    {
+        const QList<quint32> indexes = raw_.glyphIndexesForString(QString(MusicFonts::GlyphChar(code)));
+        return indexes.isEmpty() ? QRectF() : raw_.boundingRect(indexes.first());
+    }
+
+    void PaintCell(QPainter& painter, const QRectF& cell, qreal baseline, const MusicFontGlyph& glyph,
+                   const QFont& label) const
     {
         painter.setPen(QPen(QColor(200, 200, 200), 0));
         painter.drawRect(cell);
-        const qreal baseline = cell.top() + kBaselineEm * em_;
         const qreal centre = cell.center().x();
         painter.setPen(QPen(QColor(240, 150, 150), 0));
         painter.drawLine(QPointF(cell.left(), baseline), QPointF(cell.right(), baseline));
@@ -107,6 +135,8 @@ private:
     QString family_;
     QList<MusicFontGlyph> glyphs_;
     qreal em_;
+    QRawFont raw_;
+    QList<Row> rows_;
 };
 
 bool WritePng(const SpecimenPage& page, const QString& path)

@@ -1,0 +1,15 @@
+// Staff step of each clef: a staff note's code is ClefStep(clef) - staff line, and the line is
+// ClefStep(clef) - code.
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+inline constexpr std::array<qint8, 10> ClefStepTable = {0, 10, 8, 6, 4, 2, 0, -2, 3, 12};
+
+// The step of a clef number; numbers outside the table (the tablature's -1, a damaged file)
+// count as clef 0, which places notes without shifting them.
+constexpr int ClefStep(int clef)
+{
+    return clef >= 0 && clef < int(ClefStepTable.size()) ? ClefStepTable[size_t(clef)] : ClefStepTable[0];
+}

@@ -1,0 +1,41 @@
+// The characters of German tablature: one row per course (rows 0..4 the courses 1..5, rows 5..7
+// the sixth course in variants 0..2), one column per fret 0..10. Codes from 0x80 on are glyphs of
+// the tablature music font.
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+namespace GermanTab {
+constexpr int kRows = 8;
+constexpr int kFrets = 11;
+constexpr int kSixthCourseRow = 5;
+} // namespace GermanTab
+
+inline constexpr std::array<std::array<quint8, GermanTab::kFrets>, GermanTab::kRows> GermanTabTable = {{
+    {0x35, 0x65, 0x6B, 0x70, 0x76, 0x39, 0x9B, 0x95, 0x90, 0x8A, 0xC7}, // course 1
+    {0x34, 0x64, 0x69, 0x6F, 0x74, 0x37, 0x9C, 0x97, 0x91, 0x8C, 0xC9}, // course 2
+    {0x33, 0x63, 0x68, 0x6E, 0x73, 0x7A, 0x9D, 0x98, 0x92, 0x8D, 0x86}, // course 3
+    {0x32, 0x62, 0x67, 0x6D, 0x72, 0x79, 0x9E, 0x99, 0x93, 0x8E, 0x87}, // course 4
+    {0x31, 0x61, 0x66, 0x6C, 0x71, 0x78, 0x9F, 0x9A, 0x94, 0x8F, 0x88}, // course 5
+    {0xCF, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4B}, // course 6, variant 0
+    {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4B, 0x4C}, // course 6, variant 1
+    {0xCF, 0xCE, 0xCD, 0xCC, 0xCB, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46}, // course 6, variant 2
+}};
+
+namespace GermanTab {
+// The row of a stored course position 2..7 (position 7, the sixth course, by variant).
+constexpr int Row(int position, int variant)
+{
+    return position == 7 ? kSixthCourseRow + variant : position - 2;
+}
+// The fret at which a character stands in a row, or -1.
+constexpr int FretOf(int row, quint8 character)
+{
+    for (int fret = 0; fret < kFrets; ++fret) {
+        if (GermanTabTable[size_t(row)][size_t(fret)] == character)
+            return fret;
+    }
+    return -1;
+}
+} // namespace GermanTab
