@@ -1,6 +1,5 @@
 // Checks that every glyph code the drawing emitted in a music font exists in that font.
-// Drawing tests call RecordCoverage() on their recording contexts; each test file ends with
-// EXPECT_COVERED(...) over what it collected.
+// Drawing tests Record() their recording contexts over sample bars, then expect Missing() empty.
 #pragma once
 
 #include "platform/gui/MusicFonts.h"
