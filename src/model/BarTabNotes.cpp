@@ -94,26 +94,36 @@ bool CBar::GetTabNote(int line, quint8& character, quint32& flags, int format)
     if (line < 0 || line > TabFormat::kLastLine)
         return false;
     m_positionCursor = line;
+    return ReadTabNote(line, character, flags, format);
+}
+
+int CBar::ShownTabPosition(int line, int format) const
+{
+    if (TabFormat::IsGerman(format) && line >= Tab::kFirstCourse && line <= Tab::kSixthCourse)
+        return GermanNotePosition(line);
+    return TabFormat::ReadPosition(format, line);
+}
+
+bool CBar::ReadTabNote(int line, quint8& character, quint32& flags, int format) const
+{
+    if (line < 0 || line > TabFormat::kLastLine)
+        return false;
     const BarColumn* column = GetColumn(m_currentColumn);
     if (!column)
         return false;
     character = BarColumn::kBlank;
     flags = 0;
-    if (TabFormat::IsGerman(format) && line >= Tab::kFirstCourse && line <= Tab::kSixthCourse) {
-        // German notes stay at their course; the screen line is in their ordinal bits.
-        const int p = GermanNotePosition(line);
-        if (p < 0)
-            return true;
-        flags = column->TabFlags(p);
-        const int fret = (*column)[p] - '0';
-        if (fret >= 0 && fret < GermanTab::kFrets)
-            character = GermanTabTable[size_t(GermanTab::Row(p, TabFormat::GermanVariant(format)))][size_t(fret)];
-        return true;
-    }
-    const int position = TabFormat::ReadPosition(format, line);
+    const int position = ShownTabPosition(line, format);
     if (position < 0)
         return true;
     flags = column->TabFlags(position);
+    if (TabFormat::IsGerman(format) && line >= Tab::kFirstCourse && line <= Tab::kSixthCourse) {
+        // German notes stay at their course; the screen line is in their ordinal bits.
+        const int fret = (*column)[position] - '0';
+        if (fret >= 0 && fret < GermanTab::kFrets)
+            character = GermanTabTable[size_t(GermanTab::Row(position, TabFormat::GermanVariant(format)))][size_t(fret)];
+        return true;
+    }
     character = position == 0 ? column->RhythmSign()
                               : TabKeys::ShownCharacter(format, position, (*column)[position], flags);
     return true;
