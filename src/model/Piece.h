@@ -72,6 +72,8 @@ public:
     static constexpr int kAllBreaksKept = 10000;
     // A heading height of 1 asks the page layout to measure the heading.
     static constexpr int kMeasureHeading = 1;
+    // Spacing units before the first column of a new bar.
+    static constexpr float kNewStartSpace = -1.4f;
 
     // For the serialisation factory and for loading: a section without staves; Serialize fills it.
     CPiece();
@@ -188,6 +190,15 @@ public:
     // Sets the displayed bar number of layer 0's bars on every staff.
     void NumberBars();
 
+    // ---- Splitting and joining bars ----
+    // Splits bar i on every staff and layer at the place where column k of the current staff's
+    // bar begins (k columns stay in the first half); other staves are cut at the same place.
+    // Rebeams the changed bars when asked. False (after a message) when a bar of one column with
+    // music would have to be split, and for k below 1.
+    bool SplitBar(int index, int splitColumn, bool rebeam);
+    // Appends bar i to bar i - 1 on every staff and layer and deletes bar i; false for i below 1.
+    bool JoinBarToLeft(int index, bool rebeam);
+
     // ---- Headings, texts and options (read and written directly by their users) ----
     // The archive version: kVersion after construction and storing, the version read after loading.
     int formatVersion = kVersion;
@@ -274,6 +285,25 @@ private:
     void FillCopiedLayer(BarLayer& layer, int kind, const BarLayer* templateLayer) const;
     // Deletes the placeholder columns of a bar; a bar left without columns gets a blank one.
     static void RemovePlaceholderColumns(CBar& bar);
+    // Appends one column per column of a staff-notation model: each rhythm sign at its note as a
+    // placeholder (read and entered in a clef); then the model's spans.
+    static void AppendPlaceholderColumns(CBar& model, CBar& target, int clef);
+    static bool HasRealRhythm(const CBar& bar);
+
+    // Splitting and joining (PieceSplitJoin.cpp).
+    // Appends columns first.. of a bar to another with their widths and column texts.
+    static void AppendColumnsFrom(const CBar& from, int first, CBar& to);
+    // Empties a bar; its start space stays.
+    static void EmptyKeepingStart(CBar& bar);
+    // The number of columns of a bar that begin before x spacing units.
+    static int ColumnsBefore(const CBar& bar, float x);
+    // Moves the columns from a count on, their spans and the bar-end marks into the next bar.
+    static void SplitLayerBar(CBar& left, CBar& right, int columns, quint16 flags);
+    // The layers of a staff-notation staff without a rhythm of their own at a bar become
+    // placeholder copies of the staff's current layer.
+    void RefillPlaceholderLayers(int staff, int index);
+    int RhythmOffsetOf(const PieceStaff& staff) const;
+    bool RebeamsStaff(const PieceStaff& staff) const;
 
     std::vector<std::unique_ptr<PieceStaff>> m_staves;
     StaffTuning m_staffNotationTuning = StaffTuning::Default();
