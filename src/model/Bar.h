@@ -20,6 +20,8 @@
 class DeviceContext;
 struct BarDrawParams;
 class PaintMessages;
+struct SpanDrawOptions;
+class CPiece;
 
 // Invariants every operation keeps:
 //  1. GetLastColumn() + 1 columns; the column cursor lies in 0..last column while there are columns.
@@ -107,9 +109,9 @@ public:
     bool GetTabNote(int line, quint8& character, quint32& flags, int format);
     // GetTabNote without moving the position cursor, for the drawing.
     bool ReadTabNote(int line, quint8& character, quint32& flags, int format) const;
-    // The stored position of the note a screen line shows at the current column (German: the
-    // note whose ordinal is the line), or -1.
-    int ShownTabPosition(int line, int format) const;
+    // The stored position of the note a screen line shows at a column (German: the note whose
+    // ordinal is the line), or -1.
+    int ShownTabPosition(int column, int line, int format) const;
     // Staff: the rhythm sign and flags of a slot; the staff line of its note, or kNoStaffNote.
     int GetStaffNote(int slot, quint8& rhythmSign, quint32& flags, int clef) const;
     static constexpr int kNoStaffNote = 127;
@@ -235,6 +237,12 @@ public:
     // baseline y; line is the note's screen line, format the format whose lines it counts.
     void DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
                         int format, int line) const;
+    // The spans that start at the current column, x being the column's x and y the top staff
+    // line; a span reaching past the bar ends in the section's later bars of the same layer (the
+    // section's cursor stands on this bar). Fills the span screen caches for the handles drawn.
+    // The greatest end x of the spans drawn; without drawing, the end x of the first span (0: none).
+    int DrawSpans(DeviceContext& dc, const BarDrawParams& params, int x, int y, const SpanDrawOptions& options,
+                  CPiece* section);
 
     // ---- Scalar fields, read and written by the section, the drawing and the dialogs ----
     int tempo = 0;                  // beats per minute, 0 = none
@@ -280,7 +288,7 @@ private:
     bool PutTabBeam(quint32 flags);
     bool PutGermanNote(int line, int key, quint32 flags, int variant);
     bool ShiftGermanNote(int line, int variant);
-    int GermanNotePosition(int line) const;
+    int GermanNotePosition(int column, int line) const;
     void RenumberOrdinals(BarColumn& column);
     // Staff entry (BarStaffNotes.cpp).
     bool PutStaffBeam();

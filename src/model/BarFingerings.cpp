@@ -19,7 +19,7 @@ bool CBar::MoveRightHandFingerings(int format, int staffLineVariant)
     auto noteAt = [&](int line) {
         if (TabFormat::EntryPosition(format, line) < 0)
             return -1;
-        const int position = ShownTabPosition(line, format);
+        const int position = ShownTabPosition(m_currentColumn, line, format);
         return position >= 0 && (*column)[position] != BarColumn::kBlank ? position : -1;
     };
     bool changed = false;

@@ -67,9 +67,9 @@ quint32 ToggleBracket(quint32 word)
 
 } // namespace
 
-int CBar::GermanNotePosition(int line) const
+int CBar::GermanNotePosition(int columnIndex, int line) const
 {
-    const BarColumn* column = GetColumn(m_currentColumn);
+    const BarColumn* column = GetColumn(columnIndex);
     if (!column)
         return -1;
     for (int p = Tab::kFirstCourse; p <= Tab::kSixthCourse; ++p) {
@@ -97,10 +97,10 @@ bool CBar::GetTabNote(int line, quint8& character, quint32& flags, int format)
     return ReadTabNote(line, character, flags, format);
 }
 
-int CBar::ShownTabPosition(int line, int format) const
+int CBar::ShownTabPosition(int column, int line, int format) const
 {
     if (TabFormat::IsGerman(format) && line >= Tab::kFirstCourse && line <= Tab::kSixthCourse)
-        return GermanNotePosition(line);
+        return GermanNotePosition(column, line);
     return TabFormat::ReadPosition(format, line);
 }
 
@@ -113,7 +113,7 @@ bool CBar::ReadTabNote(int line, quint8& character, quint32& flags, int format) 
         return false;
     character = BarColumn::kBlank;
     flags = 0;
-    const int position = ShownTabPosition(line, format);
+    const int position = ShownTabPosition(m_currentColumn, line, format);
     if (position < 0)
         return true;
     flags = column->TabFlags(position);
@@ -144,7 +144,7 @@ bool CBar::PutTabNote(int line, int key, quint32 flags, int format)
     const bool flagsOnly = key == TabKeys::kNoKey || (key == '[' && line != TabFormat::kRhythmLine);
     // German notes stay at their course: flags go to the note shown on the line.
     if (germanCourse && flagsOnly) {
-        position = GermanNotePosition(line);
+        position = GermanNotePosition(m_currentColumn, line);
         if (position < 0)
             return false;
     }
@@ -398,7 +398,7 @@ bool CBar::ShiftGermanNote(int line, int variant)
     // open upper course and the sixth course, as far as the variant's sixth-course row allows.
     constexpr int kFretShift = 5;
     constexpr int kOpenFifthCourse = 6;
-    const int p = GermanNotePosition(line);
+    const int p = GermanNotePosition(m_currentColumn, line);
     if (p < 0)
         return false;
     BarColumn& column = Column(m_currentColumn);

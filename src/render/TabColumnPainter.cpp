@@ -76,7 +76,7 @@ TabColumnPainter::Note TabColumnPainter::At(int line) const
 
 int TabColumnPainter::StoredCharacter(int line) const
 {
-    const int position = m_bar.ShownTabPosition(line, m_params.tabFormat);
+    const int position = m_bar.ShownTabPosition(m_bar.GetCurrentColumn(), line, m_params.tabFormat);
     const BarColumn* column = m_bar.GetColumn(m_bar.GetCurrentColumn());
     return position >= 0 && column ? (*column)[position] : BarColumn::kBlank;
 }

@@ -10,6 +10,7 @@
 #include "render/BarDrawParams.h"
 #include "render/GlyphCoverage.h"
 #include "render/PaintMessages.h"
+#include "render/TestDrawParams.h"
 
 #include <QDir>
 #include <QImage>
@@ -28,7 +29,7 @@ using Tab = BarColumn::Tab;
 
 constexpr int kX = 3000;
 constexpr int kY = -2000;
-constexpr int kPitch = -116;
+constexpr int kPitch = TestDraw::kPitch;
 constexpr int kY0 = kY + int(-0.2 * kPitch);
 constexpr int kItalian = TabFormat::Italian;
 constexpr int kFrench = TabFormat::French;
@@ -56,21 +57,11 @@ QString Spelled(const QString& text)
 
 class TabColumnTest : public ::testing::Test {
 protected:
-    TabColumnTest() : bar(BarLayout::Tablature)
+    TabColumnTest() : bar(BarLayout::Tablature), params(TestDraw::TabParams())
     {
         for (int i = 0; i < 4; ++i)
             bar.AppendBlankColumn();
         bar.SetCurrentColumn(0);
-        params.spacingUnit = 200;
-        params.linePitch = params.tabPitch = kPitch;
-        params.tabFormat = kFrench;
-        params.rhythmStyle = 1;
-        params.standardTabFace = u"Velmaro Lumastrel"_s;
-        params.tabFace = params.standardTabFace;
-        params.tabFontHeight = -167;
-        params.staffFontFace = u"Pelagrino"_s;
-        params.musicFont = Font(params.MusicFontDescription(params.staffFontFace, params.tabFontHeight));
-        params.stemHeight = 300;
         params.tabColour = kTabColour;
         params.penColour = kLineColour;
         params.measureNumber = 5;
