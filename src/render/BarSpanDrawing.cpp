@@ -126,8 +126,8 @@ public:
     void Draw(int index, const BarSpan& span, const SpanEnd& end);
 
 private:
-    // The handles and caches of a span: the start handle as drawn, and the sign's start and end
-    // points without the adjustments that dragging sets.
+    // The handles and caches of a span: the start handle as drawn, and the start and end points
+    // that dragging measures its offsets from (the end handle stands as far from the start handle).
     struct Handles {
         QPoint handle;
         QPoint first;
@@ -172,6 +172,7 @@ private:
     const QString m_staffFace;
 
     // The span being drawn: its lines, their step, and its ends.
+    int m_step = 0;
     int m_startLine = 0;
     int m_endLine = 0;
     int m_x1 = 0;
@@ -186,14 +187,14 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     int kind = span.kind;
     const int s = span.StartPosition();
     const int d = span.PositionDelta();
-    int step = m_p;
+    m_step = m_p;
     if (m_staff) {
-        step = m_p / 2;
+        m_step = m_p / 2;
         m_startLine = kind == SlurOtherSide || kind == TupletOtherSide ? s + 1 : s;
         m_endLine = m_startLine + d;
     } else {
         if (IsFork(kind))
-            step = m_p / 2;
+            m_step = m_p / 2;
         if (Italian()) {
             m_startLine = kItalianTopLine - s - m_params.staffLineVariant;
             m_endLine = m_startLine - d;
@@ -213,8 +214,8 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     }
     m_x1 = m_x;
     m_x2 = end.x;
-    m_y1 = m_y + step * m_startLine;
-    m_y2 = m_y + step * m_endLine;
+    m_y1 = m_y + m_step * m_startLine;
+    m_y2 = m_y + m_step * m_endLine;
 
     Handles handles;
     switch (kind) {
@@ -267,8 +268,7 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
             m_x2 = Trunc(m_x2 + 0.7 * p);
         }
     }
-    // Steps of tablature slurs are line pitches; of staff slurs half ones.
-    const int u = m_staff ? p / 2 : p;
+    const int u = m_step;
     if (!m_staff) {
         if (Italian() && (m_startLine == kItalianTopLine || m_startLine == kItalianFlatLine))
             m_y1 = m_y2 = Trunc(m_y - (m_params.rhythmLineLowered ? 1.5 : 2.4) * u);
@@ -483,7 +483,7 @@ SpanDrawing::Handles SpanDrawing::DrawBarre(const BarSpan& span, int kind)
 SpanDrawing::Handles SpanDrawing::DrawArpeggio(const BarSpan& span, int kind)
 {
     const int dx = Inset(span.ShapeByte(2));
-    const int step = m_staff ? m_p / 2 : m_p;
+    const int step = m_step;
     const int upper = m_startLine <= m_endLine ? m_y1 : m_y2;
     const int lower = m_startLine <= m_endLine ? m_y2 : m_y1;
     const int x = Trunc(m_x1 + 2 * dx + 0.2 * m_params.tabPitch);

@@ -22,13 +22,16 @@ constexpr double kSpaceShift = 0.35;
 
 // Rests of these values stand inside the staff and are never lowered with the rhythm line.
 constexpr int kLastRestInStaff = 2;
-// How far a fermata stands above a sign, by rhythm style, when it goes over the sign.
-constexpr double kFermataOverShortStyle7 = 0.8;
+// How far a fermata stands above a sign, in line pitches, when it goes over the sign: closer over
+// the stemless signs of the note-head styles 7 and 8.
+constexpr int kHeadStyle7 = 7;
+constexpr int kHeadStyle8 = 8;
+constexpr int kFirstStemmedValue = 2;
+constexpr double kFermataOverHeadStyle7 = 0.8;
 constexpr double kFermataOverStyle7 = 2.1;
-constexpr double kFermataOverShortStyle8 = 1.3;
+constexpr double kFermataOverHeadStyle8 = 1.3;
 constexpr double kFermataOverStyle8 = 2.3;
 constexpr double kFermataOver = 2.8;
-constexpr int kFirstValueOfShortFermata = 2;
 
 // Inner bar lines: the pen width and where the repeat dots stand, in line pitches.
 constexpr double kBarLineWidth = -0.08;
@@ -159,12 +162,12 @@ void TabColumnPainter::DrawRhythmPosition()
 
 void TabColumnPainter::DrawFermataAbove(int value, int y)
 {
-    const bool shortSign = value < kFirstValueOfShortFermata;
+    const bool headOnly = value < kFirstStemmedValue;
     double k = kFermataOver;
-    if (m_params.rhythmStyle == 7)
-        k = shortSign ? kFermataOverShortStyle7 : kFermataOverStyle7;
-    else if (m_params.rhythmStyle == 8)
-        k = shortSign ? kFermataOverShortStyle8 : kFermataOverStyle8;
+    if (m_params.rhythmStyle == kHeadStyle7)
+        k = headOnly ? kFermataOverHeadStyle7 : kFermataOverStyle7;
+    else if (m_params.rhythmStyle == kHeadStyle8)
+        k = headOnly ? kFermataOverHeadStyle8 : kFermataOverStyle8;
     m_bar.DrawRhythmSign(m_dc, m_params, value, NoteFlags::Fermata, m_params.rhythmStyle, m_x, Trunc(y - k * m_p), m_p);
 }
 
