@@ -6,6 +6,8 @@
 #include "platform/PrinterSettings.h"
 #include "support/ByteBuilder.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -76,6 +78,7 @@ TEST(DocumentHeader, ReadsAHandBuiltVersion22Header)
     b.u16(2).str("chapter one").str("chapter two").u16(2).str("One").str("Two");
     b.u16(1).str("postscript").u16(1).str("Post");
     b.str("{\\rtf1 contents}").u16(14).u16(0x0555);
+    b.u16(0); // no section
 
     SetMusicFontCharset(kAnsiCharset);
     CVelmaroDoc doc;
@@ -390,6 +393,7 @@ QByteArray OldHeader(int v, uint16_t paper = 9, bool withPaperSize = false)
         else
             b.u16(14).u16(0x0001);
     }
+    b.u16(0); // no section
     return b;
 }
 
@@ -466,9 +470,9 @@ TEST(DocumentHeader, PaperSizeByVersion)
         SCOPED_TRACE(c.version);
         SCOPED_TRACE(c.code);
         ApplicationPrinter().paperSize = PaperCode::kUserDefined;
+        const auto restore = qScopeGuard([] { ApplicationPrinter() = PrinterSettings::VirtualDefault(); });
         CVelmaroDoc doc;
         Load(OldHeader(c.version, c.code, c.stored), doc);
-        ApplicationPrinter() = PrinterSettings::VirtualDefault();
         EXPECT_EQ(doc.paperSize, c.paperSize);
         EXPECT_EQ(doc.paperWidth, c.width);
     }
