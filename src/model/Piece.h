@@ -199,6 +199,23 @@ public:
     // Appends bar i to bar i - 1 on every staff and layer and deletes bar i; false for i below 1.
     bool JoinBarToLeft(int index, bool rebeam);
 
+    // ---- Time within a bar ----
+    // Appends rests to every layer of every staff that is shorter than the longest layer of its
+    // bar (only the current bar, or all bars). Rests added to staff notation over all bars are
+    // hidden, or placeholders after a placeholder. 1 when a rest was added, else 0.
+    int PadShortLayers(bool onlyCurrentBar);
+    // Removes the rests that the last PadShortLayers added, wherever they still stand as they
+    // were added; 1 when any was removed.
+    int RemovePaddingRests();
+    // The music at the caret column of the current layer's current bar trades places with what
+    // sounds at the same time in layer n. With align, both layers are first cut into columns
+    // that start and end together around the caret (rests are split for it); when that range
+    // spans more than one column in either layer it is only prepared: the four indexes are set
+    // and n is returned. Otherwise (or without align, on the indexes given) the ranges trade
+    // places, or in a chord only the note at the caret line moves; -1.
+    int ExchangeNotesWithLayer(int layer, int* caretColumn, int caretLine, bool align, int* aStart, int* aEnd,
+                               int* bStart, int* bEnd);
+
     // ---- Headings, texts and options (read and written directly by their users) ----
     // The archive version: kVersion after construction and storing, the version read after loading.
     int formatVersion = kVersion;
@@ -304,6 +321,26 @@ private:
     void RefillPlaceholderLayers(int staff, int index);
     int RhythmOffsetOf(const PieceStaff& staff) const;
     bool RebeamsStaff(const PieceStaff& staff) const;
+
+    // Layer exchange (PieceLayerTime.cpp).
+    // Widens the caret column's range in both bars until both begin and end together; false when
+    // the bars have no such range.
+    static bool AlignRange(CBar& a, CBar& b, int carriedA, int carriedB, int& caretColumn, int& aStart, int& aEnd,
+                           int& bStart, int& bEnd);
+    void ExchangeRanges(int staff, CBar& a, CBar& b, int aStart, int aEnd, int bStart, int bEnd, int caretLine);
+    void MoveNoteAtLine(int staff, CBar& a, int aColumn, CBar& b, int bColumn, int caretLine);
+    // A rhythm sign as the key that enters it (the breve is typed as '9').
+    static int RhythmKeyOf(quint8 sign);
+
+    // The rests the last PadShortLayers added: bar, first column and count per layer.
+    struct PaddingRests {
+        int staff;
+        int layer;
+        int bar;
+        int column;
+        int count;
+    };
+    std::vector<PaddingRests> m_paddingRests;
 
     std::vector<std::unique_ptr<PieceStaff>> m_staves;
     StaffTuning m_staffNotationTuning = StaffTuning::Default();
