@@ -216,6 +216,19 @@ public:
     int ExchangeNotesWithLayer(int layer, int* caretColumn, int caretLine, bool align, int* aStart, int* aEnd,
                                int* bStart, int* bEnd);
 
+    // ---- Transposition ----
+    // Transposes the current staff by half steps. Staff notation moves its notes by diatonic
+    // steps: with wholeStaff, the key signatures move along the circle of fifths and carry the
+    // steps; otherwise only the notes from the current bar up to the next key change move, by the
+    // steps between the key table entries fromKey and toKey (0..14, seven flats first).
+    // Tablature re-fits every note of the staff (or from the current bar up to the next key
+    // change) to the target tuning, shifted by the half steps; with 0 half steps this changes the
+    // instrument. When notes use courses the staff's tuning lacks, the user is asked, may choose
+    // another tuning (the staff and target then take it) or gives up. 1 done or nothing to do,
+    // 0 the user gave up, -1 the user asked to try another tuning. The staff may be partly
+    // converted after 0 or -1: the caller restores it, and stores the target tuning after 1.
+    int TransposeSection(int halfSteps, int wholeStaff, StaffTuning& target, int fromKey, int toKey);
+
     // ---- Headings, texts and options (read and written directly by their users) ----
     // The archive version: kVersion after construction and storing, the version read after loading.
     int formatVersion = kVersion;
@@ -331,6 +344,13 @@ private:
     void MoveNoteAtLine(int staff, CBar& a, int aColumn, CBar& b, int bColumn, int caretLine);
     // A rhythm sign as the key that enters it (the breve is typed as '9').
     static int RhythmKeyOf(quint8 sign);
+
+    // Transposition (PieceTranspose.cpp).
+    int TransposeStaffNotation(int halfSteps, bool wholeStaff, int fromKey, int toKey);
+    int TransposeTablature(int halfSteps, bool wholeStaff, StaffTuning& target);
+    // A transposed tablature bar starts as the old one without its notes: the same columns (the
+    // bar-line columns as they were), attributes, texts and footnotes.
+    static void CopyForTransposition(const CBar& old, CBar& bar);
 
     // The rests the last PadShortLayers added: bar, first column and count per layer.
     struct PaddingRests {
