@@ -1,13 +1,39 @@
 #include "app/CMDIVelmaroChild.h"
 
 #include "app/CTabbedView.h"
+#include "app/DocumentSession.h"
 
-CMDIVelmaroChild::CMDIVelmaroChild(QWidget* parent)
-    : QMdiSubWindow(parent), m_tabbedView(new CTabbedView(CreateEditView()))
+#include <QCloseEvent>
+
+#include <utility>
+
+CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)
+    : QMdiSubWindow(parent), m_session(session), m_tabbedView(new CTabbedView(CreateEditView()))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_tabbedView);
     setWindowState(Qt::WindowMaximized);
+    if (m_session)
+        m_session->AddFrame(this);
+}
+
+CMDIVelmaroChild::~CMDIVelmaroChild() { LeaveSession(); }
+
+void CMDIVelmaroChild::closeEvent(QCloseEvent* event)
+{
+    if (m_session && !m_session->CanCloseFrame(this)) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted())
+        LeaveSession();
+}
+
+void CMDIVelmaroChild::LeaveSession()
+{
+    if (DocumentSession* session = std::exchange(m_session, nullptr))
+        session->RemoveFrame(this);
 }
 
 QWidget* CMDIVelmaroChild::EditView() const { return m_tabbedView->EditView(); }

@@ -7,20 +7,32 @@
 #include <QMdiSubWindow>
 
 class CTabbedView;
+class DocumentSession;
 
 class CMDIVelmaroChild : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 public:
-    explicit CMDIVelmaroChild(QWidget* parent = nullptr);
+    // A window on the session's document; it joins the session's windows and leaves them when
+    // it is destroyed.
+    explicit CMDIVelmaroChild(DocumentSession* session = nullptr, QWidget* parent = nullptr);
+    ~CMDIVelmaroChild() override;
 
+    DocumentSession* Session() const { return m_session; }
     CTabbedView* TabbedView() const { return m_tabbedView; }
     // The window's edit view and, when it handles commands, that view as the first target
     // of the command route.
     QWidget* EditView() const;
     CommandTarget* ViewTarget() const;
 
+protected:
+    // The last window of a modified document asks whether to save it first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     static QWidget* CreateEditView();
+    // A closed or destroyed window no longer shows the document.
+    void LeaveSession();
 
+    DocumentSession* m_session;
     CTabbedView* m_tabbedView;
 };

@@ -3,16 +3,21 @@
 #include "app/AppProfile.h"
 #include "app/AppStrings.h"
 #include "app/CMDIVelmaroChild.h"
+#include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"
 #include "app/CommandIds.h"
 #include "app/CustomizeDialog.h"
+#include "app/DocumentSession.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "model/MusicFontCharset.h"
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -42,7 +47,13 @@ CMainFrame::CMainFrame() : m_router(new CommandRouter(this))
     OnCreate();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The document windows go first, while their title signals still reach a frame; the document
+    // area's own signals must not reach it once it is gone.
+    disconnect(m_documents, nullptr, this, nullptr);
+    qDeleteAll(m_documents->subWindowList());
+}
 
 void CMainFrame::OnCreate()
 {
@@ -59,6 +70,8 @@ void CMainFrame::OnCreate()
     if (auto* tabs = m_documents->findChild<QTabBar*>())
         tabs->setExpanding(false);
     setCentralWidget(m_documents);
+    connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateTitle);
+    setAcceptDrops(true);
 
     const QScreen* display = screen();
     HighColorDisplayFlag = display && display->depth() > kHighColorDepth ? 1 : 0;
@@ -67,8 +80,7 @@ void CMainFrame::OnCreate()
     m_playbackToolbar = CreateToolbar(MenuLayout::PlaybackToolbar());
     CreateStatusBar();
 
-    if (CVelmaroApp* app = VelmaroApp())
-        app->MusicFontCharset = CheckMusicFont(LoadString(IDS_STAFF_NOTATION_FONT));
+    SetMusicFontCharset(CheckMusicFont(LoadString(IDS_STAFF_NOTATION_FONT)));
 
     RegisterHandlers();
     m_router->SetRoute([this] { return CommandRoute(); });
@@ -170,7 +182,7 @@ void CMainFrame::SetProgress(int value) { m_progress->setValue(value); }
 
 void CMainFrame::EndProgress() { m_progress->hide(); }
 
-int CMainFrame::CheckMusicFont(const QString& face)
+quint8 CMainFrame::CheckMusicFont(const QString& face)
 {
     return QFontInfo(QFont(face)).family() == face ? kAnsiCharset : kSymbolCharset;
 }
@@ -188,6 +200,8 @@ void CMainFrame::RegisterHandlers()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
+    OnCommand(ID_WINDOW_NEW, [this] { OnWindowNew(); });
+    OnUpdate(ID_WINDOW_NEW, [this](CommandUpdate& u) { u.Enable(ActiveChild() && ActiveChild()->Session()); });
     OnCommand(ID_HELP_KEYBOARD_MAP, [this] { CustomizeDialog(this, CustomizeDialog::KeyboardPage).exec(); });
     OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
@@ -199,6 +213,7 @@ std::vector<CommandTarget*> CMainFrame::CommandRoute() const
     std::vector<CommandTarget*> route;
     if (CMDIVelmaroChild* child = ActiveChild()) {
         route.push_back(child->ViewTarget());
+        route.push_back(child->Session());
         route.push_back(child);
     }
     route.push_back(const_cast<CMainFrame*>(this));
@@ -233,8 +248,46 @@ std::vector<CMDIVelmaroChild*> CMainFrame::Children() const
 void CMainFrame::AddChild(CMDIVelmaroChild* child)
 {
     m_documents->addSubWindow(child);
+    connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
     child->showMaximized();
     m_documents->setActiveSubWindow(child);
+}
+
+void CMainFrame::ActivateChild(CMDIVelmaroChild* child) { m_documents->setActiveSubWindow(child); }
+
+CMDIVelmaroChild* CMainFrame::OnWindowNew()
+{
+    const CMDIVelmaroChild* active = ActiveChild();
+    DocumentSession* session = active ? active->Session() : nullptr;
+    if (!session)
+        return nullptr;
+    CMDIVelmaroChild* frame = session->Template()->CreateNewFrame(session);
+    session->Template()->InitialUpdateFrame(frame, session, true);
+    return frame;
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const CMDIVelmaroChild* child = ActiveChild();
+    const QString application = LoadString(IDS_APP_TITLE);
+    setWindowTitle(child ? QStringLiteral("%1 - [%2]").arg(application, child->windowTitle()) : application);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    CVelmaroApp* app = VelmaroApp();
+    const auto urls = event->mimeData()->urls();
+    for (const QUrl& url : urls) {
+        if (app && url.isLocalFile())
+            app->OpenDocumentFile(url.toLocalFile());
+    }
+    event->acceptProposedAction();
 }
 
 void CMainFrame::UpdateRecentFileMenu(const RecentFileList& files)

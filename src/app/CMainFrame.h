@@ -24,10 +24,6 @@ class RecentFileList;
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
-    // The music fonts' character set when the staff-notation font is installed, and when not.
-    static constexpr int kAnsiCharset = 0;
-    static constexpr int kSymbolCharset = 2;
-
     // 1 when the screen has more than 16 bits per pixel when the frame is made.
     static int HighColorDisplayFlag;
 
@@ -40,6 +36,9 @@ public:
     std::vector<CMDIVelmaroChild*> Children() const;
     // Adds a document window as the active tab.
     void AddChild(CMDIVelmaroChild* child);
+    void ActivateChild(CMDIVelmaroChild* child);
+    // Window > Duplicate Window: another window on the active document.
+    CMDIVelmaroChild* OnWindowNew();
 
     QToolBar* MainToolbar() const { return m_mainToolbar; }
     QToolBar* PlaybackToolbar() const { return m_playbackToolbar; }
@@ -57,9 +56,9 @@ public:
     void EndProgress();
     QProgressBar* ProgressBar() const { return m_progress; }
 
-    // MusicFontCharset for a staff-notation font face: kAnsiCharset when the face resolves to
-    // itself (installed or loaded), kSymbolCharset when another face stands in for it.
-    static int CheckMusicFont(const QString& face);
+    // The music fonts' character set for a staff-notation font face: the ANSI set when the
+    // face resolves to itself (installed or loaded), the symbol set when another stands in.
+    static quint8 CheckMusicFont(const QString& face);
 
     // The window placement and the toolbars, kept under the workspace section of the profile.
     void SaveWorkspace() const;
@@ -71,6 +70,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Document files dropped on the window are opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void OnCreate();
@@ -88,6 +90,7 @@ private:
     void OnUpdateStatusPosition(CommandUpdate& update);
     void OnUpdateStatusPage(CommandUpdate& update);
     void WriteWindowSize() const;
+    void UpdateTitle();
 
     CommandRouter* m_router;
     QMdiArea* m_documents = nullptr;

@@ -1,10 +1,31 @@
 #include "app/CMyMultiDocTemplate.h"
 
+#include "app/AppStrings.h"
+#include "app/CMDIVelmaroChild.h"
+#include "app/CMainFrame.h"
+#include "app/CTabbedView.h"
+#include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
+#include "model/VelmaroDoc.h"
+#include "platform/MessageService.h"
 #include "platform/StringTable.h"
+
+#include <QApplication>
+
+#include <new>
 
 namespace {
 const QString kTemplateExtension = QStringLiteral(".qvt");
 const QString kMidiExtension = QStringLiteral(".mid");
+
+// Shows the wait cursor while a file is read.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 } // namespace
 
 CMyMultiDocTemplate::CMyMultiDocTemplate(int stringId)
@@ -34,4 +55,59 @@ QString CMyMultiDocTemplate::NextUntitledTitle()
 {
     ++m_untitledCount;
     return GetDocString(docName) + QString::number(m_untitledCount);
+}
+
+DocumentSession* CMyMultiDocTemplate::OpenDocumentFile(const QString& path, bool addToMru, bool makeVisible)
+{
+    std::unique_ptr<DocumentSession> session;
+    CMDIVelmaroChild* frame = nullptr;
+    try {
+        session = std::make_unique<DocumentSession>(std::make_unique<CVelmaroDoc>(), this);
+        frame = CreateNewFrame(session.get());
+    } catch (const std::bad_alloc&) {
+        ShowMessage(IDS_FAILED_TO_CREATE_DOC, MessageButtons::Ok, MessageIcon::Error);
+        return nullptr;
+    }
+    // Until the document is read the window belongs to this function; it is deleted on failure.
+    std::unique_ptr<CMDIVelmaroChild> pending(frame);
+    CVelmaroDoc& doc = session->Doc();
+    if (!path.isEmpty()) {
+        WaitCursor wait;
+        const bool isTemplate = FilterExtension().compare(kTemplateExtension, Qt::CaseInsensitive) == 0;
+        if (isTemplate && !doc.OnNewDocument())
+            return nullptr;
+        if (!doc.OnOpenDocument(path))
+            return nullptr;
+        if (OpensUntitled())
+            session->SetTitle(NextUntitledTitle());
+        else
+            session->SetPathName(path, addToMru);
+    } else {
+        session->SetTitle(NextUntitledTitle());
+        session->SetEmbedded(!makeVisible);
+        if (!doc.OnNewDocument())
+            return nullptr;
+    }
+    DocumentSession* opened = session.get();
+    VelmaroApp()->AddDocument(std::move(session));
+    {
+        const PaintingSuspension suspended(!opened->IsEmbedded());
+        InitialUpdateFrame(pending.release(), opened, makeVisible);
+    }
+    return opened;
+}
+
+CMDIVelmaroChild* CMyMultiDocTemplate::CreateNewFrame(DocumentSession* session)
+{
+    return new CMDIVelmaroChild(session);
+}
+
+void CMyMultiDocTemplate::InitialUpdateFrame(CMDIVelmaroChild* frame, DocumentSession* session, bool makeVisible)
+{
+    CMainFrame* main = VelmaroApp()->MainFrame();
+    if (makeVisible && main)
+        main->AddChild(frame);
+    frame->TabbedView()->OnInitialUpdate();
+    if (!session->IsEmbedded())
+        frame->TabbedView()->EditView()->setFocus();
 }

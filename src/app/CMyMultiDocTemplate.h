@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class CMDIVelmaroChild;
+class DocumentSession;
+
 class CMyMultiDocTemplate {
 public:
     // The seven parts of a document string, in their order.
@@ -26,6 +29,14 @@ public:
     // The title of the next untitled document: the document name and a running number.
     QString NextUntitledTitle();
     int UntitledCount() const { return m_untitledCount; }
+
+    // Opens a document in a new window: the file at `path` (template and MIDI files as new
+    // untitled documents), or a new document without one. None, and no window, when the
+    // document cannot be made or read; the reader has said why.
+    DocumentSession* OpenDocumentFile(const QString& path, bool addToMru = true, bool makeVisible = true);
+    // Another window on an open document, and its first update.
+    CMDIVelmaroChild* CreateNewFrame(DocumentSession* session);
+    void InitialUpdateFrame(CMDIVelmaroChild* frame, DocumentSession* session, bool makeVisible);
 
 private:
     int m_stringId;

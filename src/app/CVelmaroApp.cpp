@@ -4,22 +4,34 @@
 #include "app/AppStrings.h"
 #include "app/CMainFrame.h"
 #include "app/CMyCommandLineInfo.h"
+#include "app/CMDIVelmaroChild.h"
 #include "app/CommandIds.h"
+#include "app/DocumentSession.h"
+#include "app/OpenFilesDialog.h"
+#include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
+#include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
+#include "platform/gui/MusicFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 CVelmaroApp* g_app = nullptr;
 
 const QString kLegalNotice = QStringLiteral("Copyright (C) the Velmaro developers");
+const QString kDefaultTemplateName = QStringLiteral("default.qvt");
+// The patterns of the first filter of File > Open.
+const QString kAllDocumentPatterns = QStringLiteral("*.qv3;*.qv2;*.qvt;*.tab;*.mid");
 
 // The tooltips' colours: white fill, dark grey-green text.
 const QColor kTooltipFill(0xFF, 0xFF, 0xFF);
@@ -33,7 +45,19 @@ int DefaultsInt(const QString& entry, int defaultValue)
 
 CVelmaroApp* VelmaroApp() { return g_app; }
 
-CVelmaroApp::CVelmaroApp() : MusicFontCharset(CMainFrame::kSymbolCharset)
+PaintingSuspension::PaintingSuspension(bool active) : m_app(active ? g_app : nullptr)
+{
+    if (m_app)
+        m_app->PaintingSuspended = 1;
+}
+
+PaintingSuspension::~PaintingSuspension()
+{
+    if (m_app)
+        m_app->PaintingSuspended = 0;
+}
+
+CVelmaroApp::CVelmaroApp()
 {
     Q_ASSERT(!g_app);
     g_app = this;
@@ -45,6 +69,7 @@ CVelmaroApp::CVelmaroApp() : MusicFontCharset(CMainFrame::kSymbolCharset)
 CVelmaroApp::~CVelmaroApp()
 {
     m_mainFrame.reset();
+    qDeleteAll(m_documents);
     g_app = nullptr;
 }
 
@@ -57,9 +82,10 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     UpdateSettingsGeneration();
     m_recentFiles.Load(profile);
     CreateTemplates();
+    if (!MusicFonts::Load())
+        qWarning("velmaro: the music fonts could not all be loaded");
 
     m_mainFrame = std::make_unique<CMainFrame>();
-    m_mainFrame->setAcceptDrops(true);
 
     CMyCommandLineInfo commandLine;
     commandLine.Parse(arguments);
@@ -113,6 +139,14 @@ bool CVelmaroApp::ReloadWindowPlacement(const CMyCommandLineInfo& commandLine)
     }
 }
 
+void CVelmaroApp::SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 paperLength)
+{
+    PrinterSettings& printer = ApplicationPrinter();
+    printer.paperSize = paperSize;
+    printer.paperWidth = paperWidth;
+    printer.paperLength = paperLength;
+}
+
 void CVelmaroApp::ReadProgramInformation()
 {
     ProgramFolder = QCoreApplication::applicationDirPath();
@@ -157,6 +191,12 @@ void CVelmaroApp::LoadDisplaySettings()
 bool CVelmaroApp::ProcessShellCommand(const CMyCommandLineInfo& commandLine)
 {
     switch (commandLine.m_nShellCommand) {
+    case CMyCommandLineInfo::FileOpen: {
+        bool opened = false;
+        for (const QString& path : commandLine.FileNames)
+            opened = OpenDocumentFile(path) != nullptr || opened;
+        return opened;
+    }
     case CMyCommandLineInfo::FilePrint:
     case CMyCommandLineInfo::FilePrintTo:
         ShowMessage(IDS_PRINT_NOT_AVAILABLE, MessageButtons::Ok, MessageIcon::Error);
@@ -189,8 +229,77 @@ CMyMultiDocTemplate* CVelmaroApp::TemplateFor(const QString& path) const
     return MainTemplate();
 }
 
+std::vector<DocumentSession*> CVelmaroApp::Documents() const { return m_documents; }
+
+void CVelmaroApp::AddDocument(std::unique_ptr<DocumentSession> session)
+{
+    DocumentSession* added = session.release();
+    added->setParent(this);
+    m_documents.push_back(added);
+    connect(added, &DocumentSession::Closed, this, [this](DocumentSession* closed) {
+        m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), closed), m_documents.end());
+        closed->deleteLater();
+    });
+}
+
+DocumentSession* CVelmaroApp::OpenDocumentFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (DocumentSession* session : m_documents) {
+        if (session->Doc().GetPathName() == absolute && !session->Frames().empty()) {
+            if (m_mainFrame)
+                m_mainFrame->ActivateChild(session->Frames().front());
+            return session;
+        }
+    }
+    CMyMultiDocTemplate* docTemplate = TemplateFor(absolute);
+    return docTemplate ? docTemplate->OpenDocumentFile(absolute) : nullptr;
+}
+
+QString CVelmaroApp::DefaultTemplatePath() const { return ProgramFolder + kDefaultTemplateName; }
+
+DocumentSession* CVelmaroApp::OnFileNew()
+{
+    const QFileInfo defaultTemplate(DefaultTemplatePath());
+    if (defaultTemplate.isFile() && defaultTemplate.isReadable())
+        return OpenDocumentFile(defaultTemplate.filePath());
+    CMyMultiDocTemplate* main = MainTemplate();
+    return main ? main->OpenDocumentFile(QString()) : nullptr;
+}
+
+void CVelmaroApp::OnFileOpen()
+{
+    Profile& profile = Profile::Instance();
+    const OpenFilesSetup setup = OpenFilesSetup::Make(
+        kAllDocumentPatterns, Templates(),
+        profile.GetInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, AppProfile::kDefaultFileTypeDefault));
+    OpenFilesResult result;
+    if (!RunOpenFilesDialog(m_mainFrame.get(), setup, result))
+        return;
+    profile.WriteInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, result.filterIndex);
+    for (const QString& path : result.paths)
+        OpenDocumentFile(path);
+}
+
+DocumentSession* CVelmaroApp::OpenRecentFile(int index)
+{
+    const QStringList& entries = m_recentFiles.Entries();
+    if (index < 0 || index >= entries.size())
+        return nullptr;
+    DocumentSession* opened = OpenDocumentFile(entries[index]);
+    if (!opened)
+        m_recentFiles.Remove(index);
+    return opened;
+}
+
 void CVelmaroApp::RegisterHandlers()
 {
+    OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    OnCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](int id) { OpenRecentFile(id - ID_FILE_MRU_FILE1); });
+    OnUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](CommandUpdate& update) {
+        update.Enable(update.Id() - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size());
+    });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_mainFrame)
             m_mainFrame->close();

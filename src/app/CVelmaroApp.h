@@ -21,6 +21,7 @@
 
 class CMainFrame;
 class CMyCommandLineInfo;
+class DocumentSession;
 
 class CVelmaroApp : public QObject, public CommandTarget {
     Q_OBJECT
@@ -45,14 +46,31 @@ public:
     CMyMultiDocTemplate* MainTemplate() const { return m_templates.empty() ? nullptr : m_templates.front().get(); }
     // The type whose extension the path has; the main type for any other path.
     CMyMultiDocTemplate* TemplateFor(const QString& path) const;
+
+    // The open documents; a document leaves the list when its last window closes.
+    std::vector<DocumentSession*> Documents() const;
+    void AddDocument(std::unique_ptr<DocumentSession> session);
+    // Opens a document file in a window of its type; a file that is open already gets its
+    // window activated. None when the file could not be read.
+    DocumentSession* OpenDocumentFile(const QString& path);
+
+    // File > New: a new untitled document from "default.qvt" in the program's folder when that
+    // file can be read, else a new document of the main type.
+    DocumentSession* OnFileNew();
+    // File > Open: the open-file dialog, then every chosen file in the order given.
+    void OnFileOpen();
+    // The recent file of a File menu entry (0 to 3); an entry that cannot be opened is removed.
+    DocumentSession* OpenRecentFile(int index);
+    QString DefaultTemplatePath() const;
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const PaperTextures& Paper() const { return *m_paper; }
 
     // Writes "Language" and installs that language's module, or English.
     void SetLanguage(int language);
+    // The paper of the application's printer: a paper code and, for a size of the user's own,
+    // its width and length in tenths of a millimetre.
+    static void SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 paperLength);
 
-    // Character set given to the music fonts; the main frame's font check sets the final value.
-    int MusicFontCharset;
     QColor BackgroundColour;
     QColor SymbolColour;
     QColor DimmedNoteColour;
@@ -87,9 +105,23 @@ private:
 
     std::unique_ptr<PaperTextures> m_paper;
     std::vector<std::unique_ptr<CMyMultiDocTemplate>> m_templates;
+    std::vector<DocumentSession*> m_documents;
     LanguageModule m_language;
     RecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };
 
 CVelmaroApp* VelmaroApp();
+
+// Sets the application's PaintingSuspended for the lifetime of the guard (when active and an
+// application exists) and clears it at the end.
+class PaintingSuspension {
+public:
+    explicit PaintingSuspension(bool active = true);
+    ~PaintingSuspension();
+    PaintingSuspension(const PaintingSuspension&) = delete;
+    PaintingSuspension& operator=(const PaintingSuspension&) = delete;
+
+private:
+    CVelmaroApp* m_app;
+};

@@ -75,7 +75,7 @@ MidiEventRecord MidiEventRecord::MeasureMarker(qint32 tick, int measureIndex)
     return Message(tick, kMeasureMarkerStatus, quint8(measureIndex & 0x7F), quint8((measureIndex >> 7) & 0x7F));
 }
 
-MidiEventRecord MidiEventRecord::Meta(qint32 tick, quint8 type, std::initializer_list<quint8> data)
+MidiEventRecord MidiEventRecord::Meta(qint32 tick, quint8 type, std::span<const quint8> data)
 {
     Q_ASSERT(data.size() <= size_t(kInlineDataSize));
     MidiEventRecord e = Message(tick, Midi::kMeta, type, quint8(data.size()));

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 struct MidiEventRecord {
@@ -20,7 +22,11 @@ struct MidiEventRecord {
     static MidiEventRecord Message(qint32 tick, quint8 status, quint8 data1, quint8 data2 = 0);
     static MidiEventRecord MeasureMarker(qint32 tick, int measureIndex);
     // A short meta event whose data (at most five bytes) is kept inline.
-    static MidiEventRecord Meta(qint32 tick, quint8 type, std::initializer_list<quint8> data);
+    static MidiEventRecord Meta(qint32 tick, quint8 type, std::span<const quint8> data);
+    static MidiEventRecord Meta(qint32 tick, quint8 type, std::initializer_list<quint8> data)
+    {
+        return Meta(tick, type, std::span<const quint8>(data.begin(), data.size()));
+    }
     // A lyric from a column text: cut at the first carriage return and to fit the stored text;
     // a trailing '-' is removed, otherwise a blank is appended.
     static MidiEventRecord Lyric(qint32 tick, const QString& columnText);

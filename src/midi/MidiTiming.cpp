@@ -1,5 +1,7 @@
 #include "midi/MidiTiming.h"
 
+#include "model/NoteFlags.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -70,6 +72,18 @@ int RhythmTicks(int rhythmValue)
     if (rhythmValue < kLongestRhythm || rhythmValue > kShortestRhythm)
         return 0;
     return kRhythmBase >> (rhythmValue + 1);
+}
+
+int NoteTicks(int rhythmValue, quint32 rhythmWord, bool staffBar, bool inTuplet)
+{
+    int ticks = RhythmTicks(rhythmValue);
+    if (rhythmWord & NoteFlags::Dot)
+        ticks = ticks * 3 / 2;
+    if (staffBar && (rhythmWord & NoteFlags::DoubleDot))
+        ticks = ticks * 7 / 4;
+    if (inTuplet || (!staffBar && (rhythmWord & NoteFlags::Triplet)))
+        ticks = TupletTicks(ticks);
+    return ticks;
 }
 
 std::optional<int> QuarterTempo(int tempo, int beatCode)

@@ -21,6 +21,11 @@ constexpr std::array<quint8, 4> kCommonTime = {4, 2, 24, 8};
 
 // Ticks of rhythm value r; 0 for values that name no note.
 int RhythmTicks(int rhythmValue);
+// Ticks of a column of rhythm value r with its rhythm word: dotted (x 3/2); on staff bars
+// double-dotted (x 7/4); in a tuplet, or on tablature bars a triplet, x 2/3. Each step truncates.
+int NoteTicks(int rhythmValue, quint32 rhythmWord, bool staffBar, bool inTuplet);
+// The rest of a value taken into a tuplet: x 2/3, truncated.
+constexpr int TupletTicks(int ticks) { return ticks * 2 / 3; }
 
 // The tempo in quarter notes per minute of a bar tempo counted in the beat of the beat code
 // (0 whole note ... 4 quarter ... 8 sixteenth); none for beat codes beyond the table.

@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+// The drawing methods are defined in the render library, which alone knows these.
+class DeviceContext;
+struct BarDrawParams;
+
 // Invariants every operation keeps:
 //  1. GetLastColumn() + 1 columns; the column cursor lies in 0..last column while there are columns.
 //  2. The spacing and fine-offset arrays have at least one entry per column plus the start entry.
@@ -205,6 +209,13 @@ public:
     // on staff bars rests and lyric syllables (not continuo figures) cut beams. rhythmOffset is
     // added to tablature rhythm values. Reads the columns by index: the column cursor is not used.
     void RecomputeBeams(int beatLength, int continuo, int rhythmOffset);
+
+    // ---- Drawing (defined in render) ----
+    // One tablature rhythm sign, or a tempo mark's note with style 7, of rhythm value `value` and
+    // rhythm flags `flags` standing over y, `size` being the (negative) line pitch. Beams reach
+    // to the next column from the current one.
+    void DrawRhythmSign(DeviceContext& dc, const BarDrawParams& params, int value, quint32 flags, int style,
+                        int x, int y, int size) const;
 
     // ---- Scalar fields, read and written by the section, the drawing and the dialogs ----
     int tempo = 0;                  // beats per minute, 0 = none

@@ -6,6 +6,9 @@
 #include "app/CVelmaroApp.h"
 #include "app/CommandIds.h"
 #include "app/CustomizeDialog.h"
+#include "app/DocumentSession.h"
+#include "model/MusicFontCharset.h"
+#include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
 
@@ -131,6 +134,32 @@ TEST_F(StartUpFixture, ShutDownWritesPlaybackSettingsAndCatalogFolders)
               QStringLiteral("/music/Fantasia.qv3"));
 }
 
+TEST_F(StartUpFixture, ClosingWritesTheWindowStateAndStopsWhenADocumentStays)
+{
+    messages->QueueAnswer(MessageAnswer::Cancel);
+    CVelmaroApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    CMainFrame& frame = *app.MainFrame();
+    DocumentSession* session = app.OnFileNew();
+    ASSERT_NE(session, nullptr);
+    session->Doc().SetModifiedFlag(true);
+    EXPECT_FALSE(frame.close());
+    ASSERT_EQ(messages->messages.size(), 1u) << "the save question";
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("ClientMaximized"), -1), 1);
+    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("Maximized"), -1), 0);
+    EXPECT_FALSE(profile.Contains(kDefaults, QStringLiteral("WinSize")));
+
+    session->Doc().SetModifiedFlag(false);
+    EXPECT_TRUE(frame.close());
+    EXPECT_TRUE(frame.Children().empty());
+    const QStringList size = profile.GetString(kDefaults, QStringLiteral("WinSize")).split(u',');
+    ASSERT_EQ(size.size(), 4);
+    EXPECT_EQ(size[2].toInt(), frame.frameGeometry().width());
+    EXPECT_FALSE(profile.GetBinary(QStringLiteral("Settings v3.0"), QStringLiteral("WindowState")).isEmpty());
+    app.ExitInstance(0);
+}
+
 struct FrameFixture : ::testing::Test {
     ScratchProfile scratch;
     CVelmaroApp app;
@@ -195,39 +224,15 @@ TEST_F(FrameFixture, StatusPanesWithoutADocumentAreEmptyAndDisabled)
     EXPECT_FALSE(frame.ProgressBar()->isVisible());
 }
 
-TEST_F(FrameFixture, MusicFontCheckComparesTheResolvedFace)
+TEST(MusicFontCheck, TheStaffNotationFontIsFoundOnceTheProgramHasLoadedIt)
 {
-    EXPECT_EQ(CMainFrame::CheckMusicFont(QStringLiteral("Pelagrino")), CMainFrame::kSymbolCharset);
-    const QString installed = QFontInfo(QApplication::font()).family();
-    EXPECT_EQ(CMainFrame::CheckMusicFont(installed), CMainFrame::kAnsiCharset);
-    EXPECT_EQ(app.MusicFontCharset, CMainFrame::kSymbolCharset);
-}
-
-// A document window that refuses to close, as one whose user cancels the save question.
-class StubbornChild : public CMDIVelmaroChild {
-protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
-
-TEST_F(FrameFixture, ClosingWritesTheWindowStateAndStopsWhenADocumentStays)
-{
-    frame.show();
-    auto* child = new StubbornChild;
-    frame.AddChild(child);
-    EXPECT_FALSE(frame.close());
-    EXPECT_TRUE(frame.isVisible());
-    Profile& profile = Profile::Instance();
-    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("ClientMaximized"), -1), 1);
-    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("Maximized"), -1), 0);
-    EXPECT_FALSE(profile.Contains(kDefaults, QStringLiteral("WinSize")));
-
-    delete child;
-    EXPECT_TRUE(frame.close());
-    EXPECT_EQ(profile.GetInt(kDefaults, QStringLiteral("ClientMaximized"), -1), 0);
-    const QStringList size = profile.GetString(kDefaults, QStringLiteral("WinSize")).split(u',');
-    ASSERT_EQ(size.size(), 4);
-    EXPECT_EQ(size[2].toInt(), frame.frameGeometry().width());
-    EXPECT_FALSE(profile.GetBinary(QStringLiteral("Settings v3.0"), QStringLiteral("WindowState")).isEmpty());
+    EXPECT_EQ(CMainFrame::CheckMusicFont(QStringLiteral("Velmaro No Such Font")), kSymbolCharset);
+    EXPECT_EQ(CMainFrame::CheckMusicFont(QFontInfo(QApplication::font()).family()), kAnsiCharset);
+    ScratchProfile scratch;
+    CVelmaroApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(MusicFontCharset(), kAnsiCharset) << "start-up loads Pelagrino with the other music fonts";
+    app.ExitInstance(0);
 }
 
 TEST_F(FrameFixture, ExitRoutesToTheApplicationWhichClosesTheFrame)

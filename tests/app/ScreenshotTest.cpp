@@ -1,8 +1,10 @@
 #include "AppTestSupport.h"
 
-#include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "app/CMyMultiDocTemplate.h"
+#include "app/DocumentSession.h"
+#include "model/VelmaroDoc.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QCoreApplication>
@@ -13,16 +15,24 @@
 namespace {
 
 // A picture of the main window for people to look at; nothing compares its pixels.
-TEST(Screenshot, MainWindowWithADocumentWindow)
+TEST(Screenshot, MainWindowWithADocumentOpen)
 {
     ScratchProfile scratch;
+    const QString savedFolder = QDir::currentPath();
+    QTemporaryDir files;
+    const QString path = QDir(files.path()).filePath(QStringLiteral("Fantasia.qv3"));
+    {
+        CVelmaroDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+    }
     CVelmaroApp app;
-    ASSERT_TRUE(app.InitInstance({}));
+    ASSERT_TRUE(app.InitInstance({path}));
     CMainFrame* frame = app.MainFrame();
     frame->resize(1100, 720);
-    auto* child = new CMDIVelmaroChild;
-    child->setWindowTitle(QStringLiteral("Fantasia.qv3"));
-    frame->AddChild(child);
+    ASSERT_EQ(app.Documents().size(), 1u);
+    app.Documents().front()->Template()->OpenDocumentFile(QString());
+    frame->ActivateChild(frame->Children().front());
     frame->Router().UpdateAll();
     QCoreApplication::processEvents();
 
@@ -32,6 +42,7 @@ TEST(Screenshot, MainWindowWithADocumentWindow)
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("app-main-window.png"))));
     app.ExitInstance(0);
+    QDir::setCurrent(savedFolder);
 }
 
 } // namespace

@@ -258,6 +258,7 @@ TEST(BarArchive, RichBarsSurviveWriteReadWrite)
         }
         EXPECT_EQ(Store(*unmasked).toHex(), plain.toHex());
     }
+    EXPECT_EQ(GetLoadFlag(LoadFlag::ProtectedLoadFlag), 0) << "the guard puts the flag back";
 }
 
 TEST(BarArchive, FrenchBassZeroKeepsTheBarInStep)

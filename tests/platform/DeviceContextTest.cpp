@@ -208,10 +208,9 @@ TEST(DeviceContextText, OutlineFaceNameIsTheFullName)
 
 TEST(GlyphMapping, MusicFontsTakeCodesOrdinaryFontsTakeText)
 {
-    EXPECT_TRUE(GlyphMapping::IsMusicFontFamily(u"Pelagrino"));
-    EXPECT_TRUE(GlyphMapping::IsMusicFontFamily(u"Velmaro Tobri"));
-    EXPECT_FALSE(GlyphMapping::IsMusicFontFamily(u"velmaro tobri")) << "family names compare exactly";
-    EXPECT_FALSE(GlyphMapping::IsMusicFontFamily(u"Arial"));
+    EXPECT_TRUE(Font(Face("Pelagrino", -100)).IsMusicFont());
+    EXPECT_FALSE(Font(Face("velmaro tobri", -100)).IsMusicFont()) << "family names compare exactly";
+    EXPECT_FALSE(Font(Face("Arial", -100)).IsMusicFont());
     EXPECT_EQ(GlyphMapping::CharacterForCode(194, true), QChar(0xF0C2));
     EXPECT_EQ(GlyphMapping::CharacterForCode(0x80, false), QChar(0x20AC));
     EXPECT_EQ(GlyphMapping::CharacterForCode('t', false), QChar('t'));

@@ -271,13 +271,22 @@ private:
     QPainterPath m_path;
 };
 
-// Selects an object for the lifetime of the guard and puts the previous one back, as every
-// drawing method does with the fonts, pens and brushes it uses.
-template <typename Object, Object (DeviceContext::*Select)(const Object&)>
+// Selects an object (or sets a value) for the lifetime of the guard and puts the previous one
+// back, as every drawing method does with the fonts, pens and alignment it uses.
+template <typename Setter>
+struct ScopedSetterTraits;
+template <typename Object, typename Argument>
+struct ScopedSetterTraits<Object (DeviceContext::*)(Argument)> {
+    using Type = Object;
+};
+
+template <auto Setter>
 class ScopedSelection {
 public:
-    ScopedSelection(DeviceContext& dc, const Object& object) : m_dc(dc), m_previous((dc.*Select)(object)) {}
-    ~ScopedSelection() { (m_dc.*Select)(m_previous); }
+    using Object = typename ScopedSetterTraits<decltype(Setter)>::Type;
+
+    ScopedSelection(DeviceContext& dc, const Object& object) : m_dc(dc), m_previous((dc.*Setter)(object)) {}
+    ~ScopedSelection() { (m_dc.*Setter)(m_previous); }
     ScopedSelection(const ScopedSelection&) = delete;
     ScopedSelection& operator=(const ScopedSelection&) = delete;
 
@@ -286,6 +295,8 @@ private:
     Object m_previous;
 };
 
-using ScopedFont = ScopedSelection<Font, &DeviceContext::SelectFont>;
-using ScopedPen = ScopedSelection<Pen, &DeviceContext::SelectPen>;
-using ScopedBrush = ScopedSelection<Brush, &DeviceContext::SelectBrush>;
+using ScopedFont = ScopedSelection<&DeviceContext::SelectFont>;
+using ScopedPen = ScopedSelection<&DeviceContext::SelectPen>;
+using ScopedBrush = ScopedSelection<&DeviceContext::SelectBrush>;
+using ScopedTextAlign = ScopedSelection<&DeviceContext::SetTextAlign>;
+using ScopedTextColor = ScopedSelection<&DeviceContext::SetTextColor>;

@@ -1,11 +1,11 @@
 #include "platform/gui/DrawingFont.h"
 
 #include "platform/gui/GlyphMapping.h"
+#include "platform/gui/MusicFonts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRawFont>
-#include <QtEndian>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -15,47 +15,6 @@ namespace {
 constexpr int kDefaultEm = 16;
 constexpr int kMaxStretch = 4000;
 
-// Name ids and platforms of an OpenType 'name' table.
-constexpr quint16 kFullNameId = 4;
-constexpr quint16 kPlatformMacintosh = 1;
-constexpr quint16 kPlatformWindows = 3;
-constexpr int kNameHeaderSize = 6;
-constexpr int kNameRecordSize = 12;
-
-quint16 BigEndian16(const QByteArray& table, qsizetype at)
-{
-    return qFromBigEndian<quint16>(table.constData() + at);
-}
-
-// The full name from a 'name' table: the Windows (UTF-16) record first, else the Macintosh one.
-QString FullNameFromTable(const QByteArray& table)
-{
-    if (table.size() < kNameHeaderSize)
-        return {};
-    const int count = BigEndian16(table, 2);
-    const int storage = BigEndian16(table, 4);
-    QString macName;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype record = kNameHeaderSize + qsizetype(i) * kNameRecordSize;
-        if (record + kNameRecordSize > table.size())
-            break;
-        const quint16 platform = BigEndian16(table, record);
-        const quint16 nameId = BigEndian16(table, record + 6);
-        const int length = BigEndian16(table, record + 8);
-        const qsizetype offset = qsizetype(storage) + BigEndian16(table, record + 10);
-        if (nameId != kFullNameId || offset + length > table.size())
-            continue;
-        if (platform == kPlatformWindows) {
-            QString name;
-            for (int k = 0; k + 1 < length; k += 2)
-                name.append(QChar(BigEndian16(table, offset + k)));
-            return name;
-        }
-        if (platform == kPlatformMacintosh && macName.isEmpty())
-            macName = QString::fromLatin1(table.constData() + offset, length);
-    }
-    return macName;
-}
 } // namespace
 
 struct Font::Data {
@@ -115,7 +74,7 @@ Font::Font() : m_data(std::make_shared<Data>())
 Font::Font(const LogFont& description) : m_data(std::make_shared<Data>())
 {
     m_data->description = description;
-    m_data->music = GlyphMapping::IsMusicFontFamily(description.faceName);
+    m_data->music = MusicFonts::IsMusicFamily(description.faceName);
 }
 
 const LogFont& Font::Description() const
@@ -188,7 +147,7 @@ QString Font::OutlineFaceName() const
     Data& d = *m_data;
     if (!d.outlineFaceName) {
         d.Realise();
-        QString name = FullNameFromTable(QRawFont::fromFont(*d.qtFont).fontTable("name"));
+        QString name = MusicFonts::FullName(QRawFont::fromFont(*d.qtFont));
         if (name.isEmpty()) {
             const QFontInfo info(*d.qtFont);
             name = info.styleName().isEmpty() ? info.family() : info.family() + u' ' + info.styleName();

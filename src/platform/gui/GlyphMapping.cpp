@@ -1,37 +1,19 @@
 #include "platform/gui/GlyphMapping.h"
 
 #include "platform/CodePage1252.h"
-
-#include <array>
+#include "platform/gui/MusicFonts.h"
 
 namespace {
-constexpr char16_t kMusicCodeBase = 0xF000;
-
-const std::array<QStringView, 7> kMusicFamilies = {
-    u"Velmaro Lumastrel", u"Velmaro Tobri", u"Velmaro Quenzel", u"Velmaro Morvale",
-    u"Velmaro Sethun",    u"Pelagrino",     u"Continuo",
-};
-
 int CodeOf(QChar c)
 {
     return c.unicode() < 0x100 ? c.unicode() : CodePage1252::ByteOf(c);
 }
 } // namespace
 
-bool GlyphMapping::IsMusicFontFamily(QStringView family)
-{
-    for (const QStringView known : kMusicFamilies) {
-        if (family == known)
-            return true;
-    }
-    return false;
-}
-
 QChar GlyphMapping::CharacterForCode(int code, bool musicFont)
 {
     const auto byte = char(code & 0xFF);
-    return musicFont ? QChar(char16_t(kMusicCodeBase + (code & 0xFF)))
-                     : CodePage1252::Decode(QByteArrayView(&byte, 1)).front();
+    return musicFont ? MusicFonts::GlyphChar(quint8(byte)) : CodePage1252::Decode(QByteArrayView(&byte, 1)).front();
 }
 
 QString GlyphMapping::CharactersFor(QStringView text, bool musicFont)
@@ -42,7 +24,7 @@ QString GlyphMapping::CharactersFor(QStringView text, bool musicFont)
     QChar* d = out.data();
     for (const QChar c : text) {
         const int code = CodeOf(c);
-        *d++ = code < 0 ? c : QChar(char16_t(kMusicCodeBase + code));
+        *d++ = code < 0 ? c : MusicFonts::GlyphChar(quint8(code));
     }
     return out;
 }

@@ -7,9 +7,6 @@
 
 namespace GlyphMapping {
 
-// The families whose characters are addressed by single-byte codes.
-bool IsMusicFontFamily(QStringView family);
-
 // The character that draws code (0 to 255) in a music font or in an ordinary font.
 QChar CharacterForCode(int code, bool musicFont);
 

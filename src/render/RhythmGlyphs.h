@@ -1,0 +1,43 @@
+// Glyph codes of the tablature rhythm signs in the music fonts: by rhythm style (1 to 8) and
+// rhythm value (0 to 7, each step halving the duration), with their rests, fermatas, dots,
+// brackets and the extended glyphs of lute-tablature fonts.
+#pragma once
+
+#include <array>
+
+namespace RhythmGlyphs {
+
+constexpr int kStyleCount = 8;
+constexpr int kMaxValue = 7;
+// The first style whose signs are note heads with stems (and that has a value 0).
+constexpr int kFirstHeadStyle = 6;
+
+// Glyphs drawn one after the other at the same point; 0 ends the sequence. A negative entry is a
+// beam count: the sign is drawn as a stem and that many beams.
+using Sequence = std::array<int, 2>;
+
+constexpr int kDotSlash = '/';       // the dot of the music font
+constexpr int kDotPoint = '.';       // the dot of a lute-tablature font
+constexpr int kTripletSign = '\\';   // the tuplet number 3 of the staff-notation font
+constexpr int kOpenBracket = '[';
+constexpr int kCloseBracket = ']';
+constexpr int kTobriStem = 242;      // the stem of "Velmaro Tobri", drawn as its own glyph
+
+// The sign of a style and value; value 0 exists in the head styles only.
+Sequence Sign(int style, int value, bool customStems);
+// Style 1 signs carrying the triplet flag.
+Sequence TripletSign(int value);
+// The beamed form of a value 4 to 7 in styles 1 and 3: a stem and value - 2 beams.
+Sequence BeamedSign(int value);
+// Whether styles 1 and 3 draw a beamed value as lines.
+constexpr bool HasBeamedForms(int style) { return style == 1 || style == 3; }
+constexpr int kFirstBeamedValue = 4;
+
+// A rest of value 1 to 7 (value 0: the head styles' value 0 sign, custom stems off); -1 none.
+// fromTablatureFont: drawn in a lute-tablature font with custom stems, which has rests of its own.
+int Rest(int style, int value, bool customStems, bool fromTablatureFont, int format);
+int Fermata(int style, bool customStems, bool luteTabFont);
+// The extended glyph of a lute-tablature font drawn with custom stems.
+int Extended(int value, int format);
+
+} // namespace RhythmGlyphs

@@ -1,0 +1,243 @@
+#include "AppTestSupport.h"
+
+#include "app/CMDIVelmaroChild.h"
+#include "app/CMainFrame.h"
+#include "app/CMyMultiDocTemplate.h"
+#include "app/CVelmaroApp.h"
+#include "app/CommandIds.h"
+#include "app/DocumentSession.h"
+#include "model/LoadFlags.h"
+#include "model/VelmaroDoc.h"
+#include "platform/MessageService.h"
+#include "platform/gui/CommandRouter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Writes a new document with a telling note spacing; a template is written in template form.
+QString WriteDocument(const QString& path, int noteSpacing = 100)
+{
+    CVelmaroDoc doc;
+    doc.OnNewDocument();
+    doc.noteSpacing = noteSpacing;
+    std::optional<LoadFlagGuard> templateForm;
+    if (path.endsWith(QStringLiteral(".qvt")))
+        templateForm.emplace(LoadFlag::TemplateModeFlag, 1);
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    return path;
+}
+
+struct DocumentFixture : ::testing::Test {
+    ScratchProfile scratch;
+    QString savedFolder = QDir::currentPath();
+    QTemporaryDir files;
+    ScopedScriptedMessages messages;
+    CVelmaroApp app;
+
+    void SetUp() override { ASSERT_TRUE(app.InitInstance({})); }
+    void TearDown() override
+    {
+        app.ExitInstance(0);
+        QDir::setCurrent(savedFolder);
+    }
+
+    QString FilePath(const QString& name) const { return QDir(files.path()).filePath(name); }
+    QString Write(const QString& name, int noteSpacing = 100) { return WriteDocument(FilePath(name), noteSpacing); }
+    CMainFrame& Frame() { return *app.MainFrame(); }
+    size_t WindowCount() { return Frame().Children().size(); }
+    static void DeleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(DocumentFixture, ADocumentFileOpensTitledAndIsRemembered)
+{
+    const QString path = Write(QStringLiteral("Fantasia.qv3"), 150);
+    DocumentSession* session = app.OpenDocumentFile(path);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->Title(), QStringLiteral("Fantasia.qv3"));
+    EXPECT_EQ(session->Doc().GetPathName(), path);
+    EXPECT_EQ(session->Doc().noteSpacing, 150);
+    EXPECT_EQ(session->Template(), app.MainTemplate());
+    EXPECT_EQ(app.RecentFiles().Entries().value(0), path);
+    EXPECT_EQ(WindowCount(), 1u);
+    EXPECT_EQ(Frame().ActiveChild()->windowTitle(), QStringLiteral("Fantasia.qv3"));
+    EXPECT_TRUE(Frame().windowTitle().endsWith(QStringLiteral("[Fantasia.qv3]")));
+    EXPECT_EQ(app.PaintingSuspended, 0);
+    EXPECT_TRUE(messages->messages.empty());
+
+    EXPECT_EQ(app.OpenDocumentFile(path), session) << "an open file is activated, not opened again";
+    EXPECT_EQ(WindowCount(), 1u);
+}
+
+TEST_F(DocumentFixture, TemplateFilesOpenAsNewUntitledDocuments)
+{
+    const QString path = Write(QStringLiteral("Lute.qvt"), 120);
+    DocumentSession* first = app.OpenDocumentFile(path);
+    DocumentSession* second = app.OpenDocumentFile(path);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second) << "every opening of a template is a new document";
+    EXPECT_EQ(first->Title(), QStringLiteral("Velmaro1"));
+    EXPECT_EQ(second->Title(), QStringLiteral("Velmaro2"));
+    EXPECT_TRUE(first->Doc().GetPathName().isEmpty());
+    EXPECT_EQ(first->Doc().noteSpacing, 120);
+    EXPECT_TRUE(app.RecentFiles().Entries().isEmpty());
+    EXPECT_EQ(WindowCount(), 2u);
+}
+
+TEST_F(DocumentFixture, AFileThatCannotBeReadLeavesNoWindowAndPaintingOn)
+{
+    QFile damaged(FilePath(QStringLiteral("Damaged.qv3")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("this is no document");
+    damaged.close();
+    for (const QString& path : {damaged.fileName(), FilePath(QStringLiteral("Missing.qv3")),
+                                Write(QStringLiteral("Song.mid"))}) {
+        messages->messages.clear();
+        EXPECT_EQ(app.OpenDocumentFile(path), nullptr) << qPrintable(path);
+        EXPECT_EQ(messages->messages.size(), 1u) << "the reader says why: " << qPrintable(path);
+        EXPECT_EQ(WindowCount(), 0u);
+        EXPECT_TRUE(app.Documents().empty());
+        EXPECT_EQ(app.PaintingSuspended, 0);
+    }
+    EXPECT_TRUE(app.RecentFiles().Entries().isEmpty());
+}
+
+TEST_F(DocumentFixture, FileNewOpensDefaultTemplateWhenReadable)
+{
+    DocumentSession* plain = app.OnFileNew();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Title(), QStringLiteral("Velmaro1"));
+    EXPECT_EQ(plain->Doc().noteSpacing, 100);
+
+    app.ProgramFolder = files.path() + u'/';
+    Write(QStringLiteral("default.qvt"), 175);
+    DocumentSession* fromTemplate = app.OnFileNew();
+    ASSERT_NE(fromTemplate, nullptr);
+    EXPECT_EQ(fromTemplate->Doc().noteSpacing, 175);
+    EXPECT_TRUE(fromTemplate->Doc().GetPathName().isEmpty());
+    EXPECT_TRUE(fromTemplate->Title().startsWith(QStringLiteral("Velmaro")));
+    EXPECT_EQ(WindowCount(), 2u);
+    EXPECT_TRUE(messages->messages.empty());
+}
+
+TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)
+{
+    DocumentSession* session = app.OnFileNew();
+    ASSERT_NE(session, nullptr);
+    session->Doc().SetModifiedFlag(true);
+    const QString path = FilePath(QStringLiteral("My Lute BOOK.qv3"));
+    ASSERT_TRUE(session->DoSave(path));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(session->Doc().IsModified());
+    EXPECT_EQ(session->Title(), QStringLiteral("My Lute BOOK.qv3"));
+    EXPECT_EQ(app.RecentFiles().Entries().value(0), path);
+
+    session->Doc().SetModifiedFlag(true);
+    EXPECT_TRUE(Frame().Router().Execute(ID_FILE_SAVE)) << "Save is the active document's command";
+    EXPECT_FALSE(session->Doc().IsModified());
+}
+
+TEST(DocumentPaths, SavingGoesToADocumentFile)
+{
+    ScratchProfile scratch;
+    CVelmaroApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    const struct {
+        const char* chosen;
+        const char* saved;
+    } cases[] = {
+        {"/m/Fantasia.qv3", "/m/Fantasia.qv3"}, {"/m/Fantasia.QV3", "/m/Fantasia.QV3"},
+        {"/m/Old.qv2", "/m/Old.qv3"},           {"/m/Lute.qvt", "/m/Lute.qv3"},
+        {"/m/Song.MID", "/m/Song.qv3"},         {"/m/Fantasia", "/m/Fantasia.qv3"},
+        {"/m/v1.2/Suite", "/m/v1.2/Suite.qv3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentSession::PathForSave(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.saved));
+    app.ExitInstance(0);
+}
+
+TEST_F(DocumentFixture, TheLastWindowOfAModifiedDocumentAsksBeforeClosing)
+{
+    DocumentSession* session = app.OnFileNew();
+    ASSERT_NE(session, nullptr);
+    session->Doc().SetModifiedFlag(true);
+    CMDIVelmaroChild* second = Frame().OnWindowNew();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(session->Frames().size(), 2u);
+    EXPECT_EQ(session->Frames()[0]->windowTitle(), QStringLiteral("Velmaro1:1"));
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("Velmaro1:2"));
+
+    EXPECT_TRUE(second->close()) << "another window still shows the document";
+    EXPECT_TRUE(messages->messages.empty());
+    EXPECT_EQ(session->Frames().size(), 1u);
+    EXPECT_EQ(session->Frames()[0]->windowTitle(), QStringLiteral("Velmaro1"));
+
+    messages->QueueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(session->Frames()[0]->close());
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, QStringLiteral("Save changes to Velmaro1?"));
+    EXPECT_EQ(app.Documents().size(), 1u);
+
+    messages->QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(session->Frames()[0]->close());
+    DeleteClosed();
+    EXPECT_TRUE(app.Documents().empty());
+    EXPECT_EQ(WindowCount(), 0u);
+}
+
+TEST_F(DocumentFixture, RecentFilesOpenFromTheMenuAndAMissingOneIsDropped)
+{
+    const QString kept = Write(QStringLiteral("Galliard.qv3"));
+    app.RecentFiles().Add(kept);
+    app.RecentFiles().Add(FilePath(QStringLiteral("Gone.qv3")));
+    CommandRouter& router = Frame().Router();
+    router.Update(ID_FILE_MRU_FILE1 + 1);
+    EXPECT_TRUE(router.FindAction(ID_FILE_MRU_FILE1 + 1)->isEnabled());
+    router.Update(ID_FILE_MRU_FILE1 + 2);
+    EXPECT_FALSE(router.FindAction(ID_FILE_MRU_FILE1 + 2)->isEnabled());
+
+    EXPECT_TRUE(router.Execute(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(app.RecentFiles().Entries(), QStringList{kept});
+    EXPECT_EQ(WindowCount(), 0u);
+    EXPECT_TRUE(router.Execute(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(WindowCount(), 1u);
+    EXPECT_EQ(Frame().ActiveChild()->Session()->Doc().GetPathName(), kept);
+}
+
+TEST(CommandLineFiles, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
+{
+    ScratchProfile scratch;
+    ScopedScriptedMessages messages;
+    const QString savedFolder = QDir::currentPath();
+    QTemporaryDir files;
+    const QString a = WriteDocument(QDir(files.path()).filePath(QStringLiteral("A.qv3")));
+    const QString b = WriteDocument(QDir(files.path()).filePath(QStringLiteral("B.qv3")));
+    const struct {
+        QStringList arguments;
+        bool started;
+        size_t windows;
+    } cases[] = {
+        {{a, b}, true, 2},
+        {{a, QStringLiteral("/m")}, true, 0},
+        {{QStringLiteral("-t"), b}, true, 0},
+        {{a, QDir(files.path()).filePath(QStringLiteral("Missing.qv3"))}, true, 1},
+        {{QDir(files.path()).filePath(QStringLiteral("Missing.qv3"))}, false, 0},
+    };
+    for (const auto& c : cases) {
+        CVelmaroApp app;
+        EXPECT_EQ(app.InitInstance(c.arguments), c.started) << qPrintable(c.arguments.join(u' '));
+        EXPECT_EQ(app.MainFrame()->Children().size(), c.windows) << qPrintable(c.arguments.join(u' '));
+        app.ExitInstance(0);
+    }
+    QDir::setCurrent(savedFolder);
+}
+
+} // namespace
