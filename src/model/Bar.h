@@ -117,6 +117,8 @@ public:
     // changed, when a note would leave the range of note codes.
     bool OctaveUp();
     bool OctaveDown();
+    // The same for any number of diatonic steps (positive = up).
+    bool ShiftNotes(int steps);
 
     // ---- Spacing ----
     void SetColumnSpacing(float value, int column);
@@ -266,7 +268,6 @@ private:
     bool PutStaffRhythm(int key, quint8 noteCode, int slot, quint32 flags);
     void DeleteStaffNote(int slot, quint32 flags);
     void CutBeamsAround(int column);
-    bool ShiftOctave(int steps);
     // Spans (BarSpans.cpp).
     int StoredSpanPosition(int position, int lineOrder) const;
     int TupletCountAt(int column) const;
