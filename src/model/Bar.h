@@ -22,6 +22,11 @@ struct BarDrawParams;
 class PaintMessages;
 struct SpanDrawOptions;
 class CPiece;
+struct StaffColumnArgs;
+struct StaffColumnResult;
+struct StaffNoteArgs;
+struct NoteSignArgs;
+struct StaffDrawState;
 
 // Invariants every operation keeps:
 //  1. GetLastColumn() + 1 columns; the column cursor lies in 0..last column while there are columns.
@@ -245,6 +250,16 @@ public:
     // The greatest end x of the spans drawn; without drawing, the end x of the first span (0: none).
     int DrawSpans(DeviceContext& dc, const BarDrawParams& params, int x, int y, const SpanDrawOptions& options,
                   CPiece* section);
+    // The current column of a staff-notation bar on the staff whose top line is at y: its notes
+    // or rests with their accidentals, stems, flags and beams, its text and its marks. `state`
+    // carries the stem direction and the beamed group from column to column of the bar.
+    StaffColumnResult DrawStaffColumn(DeviceContext& dc, const BarDrawParams& params, const StaffColumnArgs& args,
+                                      StaffDrawState& state, int x, int y) const;
+    // One note (or rest) of the current column.
+    void DrawStaffNote(DeviceContext& dc, const BarDrawParams& params, const StaffNoteArgs& note,
+                       StaffDrawState& state, int x, int y) const;
+    // The ornament, editorial accidental and fingering marks of one note of the current column.
+    void DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const NoteSignArgs& signs, int x, int y) const;
 
     // ---- Scalar fields, read and written by the section, the drawing and the dialogs ----
     int tempo = 0;                  // beats per minute, 0 = none
