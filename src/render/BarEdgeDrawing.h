@@ -24,7 +24,7 @@ struct BarEdgeCall {
     // any call on a bar without columns) draws the closing signs its mask lets through.
     int column = 0;
     int barLineLength = 0;     // 0: from the top line to the bottom line
-    LogFont tabFont;           // the tablature font as drawn
+    LogFont tabFont{};         // the tablature font as drawn
     int xOpen = 0;             // the bar's opening edge, where start dots and endings begin
     int endingsHeight = 1;     // the section's endings line height in line pitches, 1 to 20
     // Subtracted from the start positions of the meter, the thick-thin opening and its dots.

@@ -21,12 +21,12 @@ enum class FootnoteListMode {
 struct FootnoteMarkCall {
     int x = 0;             // where the footnote positions count from
     int y = 0;             // the staff's top line
-    BarTextScale scale;    // x and y
+    BarTextScale scale{};  // x and y
     bool drawMarks = true;
     FootnoteListMode listMode = FootnoteListMode::MarksOnly;
     bool letters = false;  // marks a), b), ... instead of 1), 2), ...
     int notesFontSize = 0; // points
-    LogFont defaultFont;
+    LogFont defaultFont{};
     // Nothing is drawn or measured; the note lines are still appended and the numbers advance.
     bool layoutOnly = false;
 };
