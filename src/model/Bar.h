@@ -130,6 +130,11 @@ public:
     float GetFineOffset(int column) const;
     // Column -1 addresses the start entry.
     void SetFineOffset(float value, int column);
+    // The stored entries, for moving columns between bars without rounding: the spacing entry
+    // (the width without the fine offset) and the fine offset in its 1/31 steps (set clamped).
+    float GetColumnSpacing(int column) const { return m_spacing.at(column + 1); }
+    int GetFineOffsetSteps(int column) const { return m_fineOffsets.at(column + 1); }
+    void SetFineOffsetSteps(int steps, int column);
     void SetStartSpace(float value, int divisor);
     float GetStartSpace(float unit) const;
 

@@ -1,3 +1,4 @@
+#include "GlyphCoverage.h"
 #include "model/Bar.h"
 #include "model/NoteFlags.h"
 #include "platform/MulDiv.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 using namespace NoteFlags;
@@ -331,7 +331,7 @@ TEST_F(RhythmSignTest, EveryGlyphDrawnExistsInItsFont)
 {
     ASSERT_TRUE(MusicFonts::Load());
     const quint32 flagSets[] = {0, Dot, Triplet, Rest, Rest | Dot, Fermata, RhythmBracket, BeamStart, Triplet | Dot};
-    std::set<std::pair<QString, int>> missing;
+    GlyphCoverage coverage;
     for (const QString& face : MusicFonts::TablatureFamilies()) {
         // Extended glyphs come from the tablature font the caller has selected.
         dc.SelectFont(Font(params.MusicFontDescription(face, params.tabFontHeight)));
@@ -344,19 +344,14 @@ TEST_F(RhythmSignTest, EveryGlyphDrawnExistsInItsFont)
                             const QByteArray faceName = face.toLatin1();
                             Draw({"", style, value, flags, "", format, (switches & 1) != 0, (switches & 2) != 0, 0,
                                   faceName.constData()});
-                            for (const DrawnText& text : Glyphs()) {
-                                const int code = text.text.front().unicode();
-                                if (!MusicFonts::HasCode(text.font.faceName, quint8(code)))
-                                    missing.insert({text.font.faceName, code});
-                            }
+                            coverage.Record(dc);
                         }
                     }
                 }
             }
         }
     }
-    for (const auto& [family, code] : missing)
-        ADD_FAILURE() << family.toStdString() << " has no glyph " << code;
+    EXPECT_EQ(coverage.Missing(), QStringList());
 }
 
 // A sheet of every rhythm sign in every style, for a person to look at: a tablature staff per
