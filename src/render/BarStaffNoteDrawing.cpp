@@ -211,7 +211,7 @@ void StaffNoteDrawing::DrawAccidental()
         wanted = Accidental::Sharp;
     else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
         wanted = Accidental::Natural;
-    const Accidental shown = Shown(wanted, KeySignature::Alteration(n.key, KeySignature::Letter(n.noteCode)));
+    const Accidental shown = Shown(wanted, KeySignature::Alteration(KeySignature::Reduce(n.key), KeySignature::Letter(n.noteCode)));
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
     m_doubleFlat = shown == Accidental::DoubleFlat;
     if (shown == Accidental::None || SG::SignNumber(f) == SG::kEditorialSign)
