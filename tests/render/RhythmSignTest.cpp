@@ -7,6 +7,7 @@
 #include "platform/gui/RecordingDeviceContext.h"
 #include "render/BarDrawParams.h"
 #include "render/RhythmGlyphs.h"
+#include "render/TestDrawParams.h"
 
 #include <QDir>
 #include <QImage>
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 constexpr int kX = 3000;
 constexpr int kY = -2000;
-constexpr int kPitch = -116;  // the tablature pitch at a 12-point edit font
+constexpr int kPitch = TestDraw::kPitch;
 constexpr int kFrench = 1;
 constexpr int kItalian = 0;
 constexpr int kSpanish = 2;
@@ -40,20 +41,11 @@ struct SignCase {
 
 class RhythmSignTest : public ::testing::Test {
 protected:
-    RhythmSignTest() : bar(0)
+    RhythmSignTest() : bar(0), params(TestDraw::TabParams())
     {
         for (int i = 0; i < 4; ++i)
             bar.AppendBlankColumn();
         bar.SetCurrentColumn(0);
-        params.spacingUnit = 200;
-        params.linePitch = params.tabPitch = kPitch;
-        params.tabFormat = kFrench;
-        params.rhythmStyle = 1;
-        params.tabFace = u"Velmaro Lumastrel"_s;
-        params.tabFontHeight = -167;
-        params.staffFontFace = u"Pelagrino"_s;
-        params.musicFont = Font(params.MusicFontDescription(params.staffFontFace, params.tabFontHeight));
-        params.stemHeight = 300;
         dc.SetMapMode(MapMode::HiEnglish);
     }
 
