@@ -13,8 +13,6 @@
 namespace SA = StaffAttributes;
 
 namespace {
-// Spacing units before the first column of a new bar.
-constexpr float kNewStartSpace = -1.4f;
 constexpr int kNewStaffClef = 1;
 constexpr int kNoClef = -1;
 
@@ -42,6 +40,33 @@ std::unique_ptr<CBar> CPiece::NewCopiedBar(int kind, const CBar& source) const
             bar->PutNote(0, -1, mark, formatOrClef);
     }
     return bar;
+}
+
+int CPiece::RhythmKeyOf(quint8 sign)
+{
+    constexpr quint8 kBreveSign = '/';
+    constexpr int kBreveKey = '9';
+    return sign == kBreveSign ? kBreveKey : sign;
+}
+
+void CPiece::AppendPlaceholderColumns(CBar& model, CBar& target, int clef)
+{
+    const int savedColumn = model.GetCurrentColumn();
+    for (int k = 0; k <= model.GetLastColumn(); ++k) {
+        target.AppendBlankColumn();
+        // A bar-line column stays blank: a staff column takes the mark only with a rhythm sign.
+        if (model.GetColumn(k)->RhythmWord(model.GetLayout()) & NoteFlags::BarLineMarks)
+            continue;
+        model.SetCurrentColumn(k);
+        quint8 sign = BarColumn::kBlank;
+        quint32 word = 0;
+        const int line = model.GetStaffNote(0, sign, word, clef);
+        if (sign != BarColumn::kBlank)
+            target.PutStaffNote(line, RhythmKeyOf(sign), word | NoteFlags::Placeholder, clef);
+    }
+    model.SetCurrentColumn(savedColumn);
+    for (int s = 0; s < model.GetSpanCount(); ++s)
+        target.AppendSpanRecord(model.SpanAt(s));
 }
 
 void CPiece::CopyBarAttributes(const CBar& from, CBar& to, unsigned which)

@@ -2,6 +2,7 @@
 // and deleting layers.
 #include "model/Piece.h"
 
+#include "model/BarLayout.h"
 #include "model/ClefStepTable.h"
 #include "model/LayerStemModes.h"
 #include "model/NoteFlags.h"
@@ -13,13 +14,6 @@ namespace SA = StaffAttributes;
 
 namespace {
 constexpr int kNoClef = -1;
-
-// A rhythm sign as the key that enters it (the breve is typed as '9').
-int RhythmKey(quint8 sign)
-{
-    constexpr quint8 kBreveSign = '/';
-    return sign == kBreveSign ? '9' : sign;
-}
 
 bool IsExplicitClef(int clef) { return clef != 0 && clef != kNoClef; }
 } // namespace
@@ -128,24 +122,9 @@ bool CPiece::AddLayer()
         CBar& source = *first.at(size_t(i));
         if (source.clef != 0 && source.clef != clefInForce)
             clefInForce = source.clef;
-        auto bar = NewCopiedBar(SA::StaffNotation, source);
-        // Each column with a rhythm sign gets the same sign at the same note as a placeholder.
-        const int savedColumn = source.GetCurrentColumn();
-        for (int k = 0; k <= source.GetLastColumn(); ++k) {
-            if (source.GetColumn(k)->RhythmWord(source.GetLayout()) & NoteFlags::BarLineMarks)
-                continue;
-            source.SetCurrentColumn(k);
-            quint8 sign = BarColumn::kBlank;
-            quint32 word = 0;
-            const int line = source.GetNote(0, sign, word, clefInForce);
-            if (sign == BarColumn::kBlank)
-                continue;
-            bar->SetCurrentColumn(k);
-            bar->PutStaffNote(line, RhythmKey(sign), word | NoteFlags::Placeholder, clefInForce);
-        }
-        source.SetCurrentColumn(savedColumn);
-        for (int s = 0; s < source.GetSpanCount(); ++s)
-            bar->AppendSpanRecord(source.SpanAt(s));
+        auto bar = std::make_unique<CBar>(BarLayout::Staff);
+        bar->SetStartSpace(kNewStartSpace, 1);
+        AppendPlaceholderColumns(source, *bar, clefInForce);
         CopyBarAttributes(source, *bar, kKey | kClef | kSystemBreak | kBarFlags | kNumericMeter);
         layer.push_back(std::move(bar));
     }
