@@ -26,26 +26,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// Suspends the edit views' painting while a visible document window gets its first update.
-class PaintingSuspension {
-public:
-    explicit PaintingSuspension(bool active) : m_app(active ? VelmaroApp() : nullptr)
-    {
-        if (m_app)
-            m_app->PaintingSuspended = 1;
-    }
-    ~PaintingSuspension()
-    {
-        if (m_app)
-            m_app->PaintingSuspended = 0;
-    }
-    PaintingSuspension(const PaintingSuspension&) = delete;
-    PaintingSuspension& operator=(const PaintingSuspension&) = delete;
-
-private:
-    CVelmaroApp* m_app;
-};
 } // namespace
 
 CMyMultiDocTemplate::CMyMultiDocTemplate(int stringId)

@@ -8,20 +8,6 @@
 #include <QToolTip>
 
 namespace {
-// Sets the application's painting-suspended flag for the lifetime of the guard.
-class SuspendPainting {
-public:
-    SuspendPainting() { Set(1); }
-    ~SuspendPainting() { Set(0); }
-
-private:
-    static void Set(int value)
-    {
-        if (CVelmaroApp* app = VelmaroApp())
-            app->PaintingSuspended = value;
-    }
-};
-
 // Marks the client view as rebuilding while a click on the strip is handled.
 class ClientRebuilding {
 public:
@@ -57,7 +43,7 @@ bool CMyTabCtrl::SetActiveTab(int index)
     if (index == currentIndex())
         return true;
     SwitchSection(index);
-    SuspendPainting suspended;
+    PaintingSuspension suspended;
     m_activating = true;
     setCurrentIndex(index);
     m_activating = false;
@@ -74,7 +60,7 @@ void CMyTabCtrl::OnCurrentChanged(int index)
 {
     if (m_rebuilding || m_activating)
         return;
-    SuspendPainting suspended;
+    PaintingSuspension suspended;
     SwitchSection(index);
 }
 

@@ -45,6 +45,18 @@ int DefaultsInt(const QString& entry, int defaultValue)
 
 CVelmaroApp* VelmaroApp() { return g_app; }
 
+PaintingSuspension::PaintingSuspension(bool active) : m_app(active ? g_app : nullptr)
+{
+    if (m_app)
+        m_app->PaintingSuspended = 1;
+}
+
+PaintingSuspension::~PaintingSuspension()
+{
+    if (m_app)
+        m_app->PaintingSuspended = 0;
+}
+
 CVelmaroApp::CVelmaroApp()
 {
     Q_ASSERT(!g_app);

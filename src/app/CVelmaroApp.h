@@ -112,3 +112,16 @@ private:
 };
 
 CVelmaroApp* VelmaroApp();
+
+// Sets the application's PaintingSuspended for the lifetime of the guard (when active and an
+// application exists) and clears it at the end.
+class PaintingSuspension {
+public:
+    explicit PaintingSuspension(bool active = true);
+    ~PaintingSuspension();
+    PaintingSuspension(const PaintingSuspension&) = delete;
+    PaintingSuspension& operator=(const PaintingSuspension&) = delete;
+
+private:
+    CVelmaroApp* m_app;
+};

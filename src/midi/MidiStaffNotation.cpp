@@ -117,9 +117,22 @@ bool LayerPass::OnlyBlanksBetween(int barIndex, int first, int last) const
     return true;
 }
 
+// Reads notes at a column through the bar's cursor, which the caret shares: puts it back after.
+class ColumnCursor {
+public:
+    ColumnCursor(CBar& bar, int column) : m_bar(bar), m_saved(bar.GetCurrentColumn()) { bar.SetCurrentColumn(column); }
+    ~ColumnCursor() { m_bar.SetCurrentColumn(m_saved); }
+    ColumnCursor(const ColumnCursor&) = delete;
+    ColumnCursor& operator=(const ColumnCursor&) = delete;
+
+private:
+    CBar& m_bar;
+    int m_saved;
+};
+
 void LayerPass::Column(int barIndex, CBar& bar, int column)
 {
-    bar.SetCurrentColumn(column);
+    const ColumnCursor cursor(bar, column);
     const BarColumn& c = *bar.GetColumn(column);
     quint8 sign = c.RhythmSign();
     quint32 word = c.StaffFlags(0);

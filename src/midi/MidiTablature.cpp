@@ -38,19 +38,19 @@ constexpr quint32 kFormNinth = 0x100000;
 constexpr quint32 kFormTenth = 0x180000;
 constexpr int kSeventhCourse = 7;
 
-int Pitch(const MidiTablature::Tuning& tuning, int course)
+int Pitch(const StaffTuning& tuning, int course)
 {
-    return course >= 1 && course <= MidiTablature::kCourses ? tuning[size_t(course - 1)] : 0;
+    return course >= 1 && course <= StaffTuning::kCourses ? tuning.pitch[size_t(course - 1)] : 0;
 }
 
-bool OctaveString(const MidiTablature::Tuning& tuning, int course)
+bool OctaveString(const StaffTuning& tuning, int course)
 {
-    return course >= 1 && course <= MidiTablature::kCourses && tuning[size_t(MidiTablature::kCourses + course - 1)];
+    return course >= 1 && course <= StaffTuning::kCourses && tuning.octave[size_t(course - 1)];
 }
 
 class TabPass final : public MidiPlayingOrder::Handler {
 public:
-    TabPass(const MidiStaffSettings& settings, const MidiTablature::Tuning& tuning, const MidiTablature::Options& options,
+    TabPass(const MidiStaffSettings& settings, const StaffTuning& tuning, const MidiTablature::Options& options,
             const std::vector<CBar*>& bars)
         : m_s(settings), m_tuning(tuning), m_options(options), m_bars(bars)
     {
@@ -122,7 +122,7 @@ private:
     }
 
     const MidiStaffSettings& m_s;
-    const MidiTablature::Tuning& m_tuning;
+    const StaffTuning& m_tuning;
     const MidiTablature::Options& m_options;
     const std::vector<CBar*>& m_bars;
     const BarColumn* m_column = nullptr;

@@ -3,26 +3,21 @@
 #pragma once
 
 #include "midi/MidiStaffSettings.h"
+#include "model/StaffTuning.h"
 
-#include <array>
 #include <vector>
 
 class CBar;
 
 class MidiTablature {
 public:
-    // A staff's tuning as stored: the MIDI pitch of courses 1 to 16 (0 = no such course), then
-    // their 16 octave-string flags.
-    static constexpr int kCourses = 16;
-    using Tuning = std::array<quint8, 2 * kCourses>;
-
     struct Options {
         int tabFormat = 1;        // how the bass rows show their characters
         bool monophonic = false;  // a note never rings past its own column
         bool courseOctaves = false; // octave strings sound too
     };
 
-    MidiTablature(const MidiStaffSettings& settings, const Tuning& tuning, const Options& options)
+    MidiTablature(const MidiStaffSettings& settings, const StaffTuning& tuning, const Options& options)
         : m_settings(settings), m_tuning(tuning), m_options(options) {}
 
     void Generate(const std::vector<CBar*>& bars) const;
@@ -37,6 +32,6 @@ public:
 
 private:
     const MidiStaffSettings& m_settings;
-    const Tuning& m_tuning;
+    const StaffTuning& m_tuning;
     Options m_options;
 };

@@ -339,6 +339,13 @@ void CBar::SetFineOffset(float value, int column)
     m_fineOffsets[column + 1] = qint8(std::trunc(std::clamp(value, -kMaxFineOffset, kMaxFineOffset) * kFineOffsetUnit));
 }
 
+void CBar::SetFineOffsetSteps(int steps, int column)
+{
+    constexpr int kMaxSteps = int(kMaxFineOffset * kFineOffsetUnit);
+    SetFineOffset(0.0f, column);
+    m_fineOffsets[column + 1] = qint8(std::clamp(steps, -kMaxSteps, kMaxSteps));
+}
+
 void CBar::SetStartSpace(float value, int divisor)
 {
     if (divisor == 0)

@@ -19,6 +19,9 @@
 // The drawing methods are defined in the render library, which alone knows these.
 class DeviceContext;
 struct BarDrawParams;
+class PaintMessages;
+struct SpanDrawOptions;
+class CPiece;
 struct StaffColumnArgs;
 struct StaffColumnResult;
 struct StaffNoteArgs;
@@ -109,6 +112,11 @@ public:
     // Tablature: the character a screen line shows in a format, and its flags; false when the
     // line is above 9 or there is no current column. Position 0 gives the rhythm value itself.
     bool GetTabNote(int line, quint8& character, quint32& flags, int format);
+    // GetTabNote without moving the position cursor, for the drawing.
+    bool ReadTabNote(int line, quint8& character, quint32& flags, int format) const;
+    // The stored position of the note a screen line shows at a column (German: the note whose
+    // ordinal is the line), or -1.
+    int ShownTabPosition(int column, int line, int format) const;
     // Staff: the rhythm sign and flags of a slot; the staff line of its note, or kNoStaffNote.
     int GetStaffNote(int slot, quint8& rhythmSign, quint32& flags, int clef) const;
     static constexpr int kNoStaffNote = 127;
@@ -122,6 +130,8 @@ public:
     // changed, when a note would leave the range of note codes.
     bool OctaveUp();
     bool OctaveDown();
+    // The same for any number of diatonic steps (positive = up).
+    bool ShiftNotes(int steps);
 
     // ---- Spacing ----
     void SetColumnSpacing(float value, int column);
@@ -130,6 +140,11 @@ public:
     float GetFineOffset(int column) const;
     // Column -1 addresses the start entry.
     void SetFineOffset(float value, int column);
+    // The stored entries, for moving columns between bars without rounding: the spacing entry
+    // (the width without the fine offset) and the fine offset in its 1/31 steps (set clamped).
+    float GetColumnSpacing(int column) const { return m_spacing.at(column + 1); }
+    int GetFineOffsetSteps(int column) const { return m_fineOffsets.at(column + 1); }
+    void SetFineOffsetSteps(int steps, int column);
     void SetStartSpace(float value, int divisor);
     float GetStartSpace(float unit) const;
 
@@ -208,12 +223,33 @@ public:
     // added to tablature rhythm values. Reads the columns by index: the column cursor is not used.
     void RecomputeBeams(int beatLength, int continuo, int rhythmOffset);
 
+    // ---- Right-hand fingering marks ----
+    // A right-hand mark stands below its note, so on a run of notes on adjacent screen lines it
+    // belongs to the lowest: moves every mark of the current column down such a run (screen lines
+    // 2 to 7; line 2 is missing on a four-line Italian staff). A note keeps its own mark. Doing it
+    // again changes nothing. True when the column changed.
+    bool MoveRightHandFingerings(int format, int staffLineVariant);
+
     // ---- Drawing (defined in render) ----
     // One tablature rhythm sign, or a tempo mark's note with style 7, of rhythm value `value` and
     // rhythm flags `flags` standing over y, `size` being the (negative) line pitch. Beams reach
     // to the next column from the current one.
     void DrawRhythmSign(DeviceContext& dc, const BarDrawParams& params, int value, quint32 flags, int style,
                         int x, int y, int size) const;
+    // The current column as tablature at x, y being the top staff line. Conversion warnings go to
+    // messages (none: not shown); the bar remembers the format and that it warned. Moves the
+    // column's right-hand fingering marks (MoveRightHandFingerings).
+    void DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y, PaintMessages* messages);
+    // The fingering marks and ornament of one tablature note whose character stands at x on
+    // baseline y; line is the note's screen line, format the format whose lines it counts.
+    void DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
+                        int format, int line) const;
+    // The spans that start at the current column, x being the column's x and y the top staff
+    // line; a span reaching past the bar ends in the section's later bars of the same layer (the
+    // section's cursor stands on this bar). Fills the span screen caches for the handles drawn.
+    // The greatest end x of the spans drawn; without drawing, the end x of the first span (0: none).
+    int DrawSpans(DeviceContext& dc, const BarDrawParams& params, int x, int y, const SpanDrawOptions& options,
+                  CPiece* section);
     // The current column of a staff-notation bar on the staff whose top line is at y: its notes
     // or rests with their accidentals, stems, flags and beams, its text and its marks. `state`
     // carries the stem direction and the beamed group from column to column of the bar.
@@ -269,14 +305,13 @@ private:
     bool PutTabBeam(quint32 flags);
     bool PutGermanNote(int line, int key, quint32 flags, int variant);
     bool ShiftGermanNote(int line, int variant);
-    int GermanNotePosition(int line) const;
+    int GermanNotePosition(int column, int line) const;
     void RenumberOrdinals(BarColumn& column);
     // Staff entry (BarStaffNotes.cpp).
     bool PutStaffBeam();
     bool PutStaffRhythm(int key, quint8 noteCode, int slot, quint32 flags);
     void DeleteStaffNote(int slot, quint32 flags);
     void CutBeamsAround(int column);
-    bool ShiftOctave(int steps);
     // Spans (BarSpans.cpp).
     int StoredSpanPosition(int position, int lineOrder) const;
     int TupletCountAt(int column) const;

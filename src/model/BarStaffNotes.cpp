@@ -344,11 +344,11 @@ bool CBar::PutStaffBeam()
     return true;
 }
 
-bool CBar::OctaveUp() { return ShiftOctave(kOctave); }
+bool CBar::OctaveUp() { return ShiftNotes(kOctave); }
 
-bool CBar::OctaveDown() { return ShiftOctave(-kOctave); }
+bool CBar::OctaveDown() { return ShiftNotes(-kOctave); }
 
-bool CBar::ShiftOctave(int steps)
+bool CBar::ShiftNotes(int steps)
 {
     if (!IsStaffBar())
         return false;

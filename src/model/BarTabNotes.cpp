@@ -67,9 +67,9 @@ quint32 ToggleBracket(quint32 word)
 
 } // namespace
 
-int CBar::GermanNotePosition(int line) const
+int CBar::GermanNotePosition(int columnIndex, int line) const
 {
-    const BarColumn* column = GetColumn(m_currentColumn);
+    const BarColumn* column = GetColumn(columnIndex);
     if (!column)
         return -1;
     for (int p = Tab::kFirstCourse; p <= Tab::kSixthCourse; ++p) {
@@ -94,26 +94,36 @@ bool CBar::GetTabNote(int line, quint8& character, quint32& flags, int format)
     if (line < 0 || line > TabFormat::kLastLine)
         return false;
     m_positionCursor = line;
+    return ReadTabNote(line, character, flags, format);
+}
+
+int CBar::ShownTabPosition(int column, int line, int format) const
+{
+    if (TabFormat::IsGerman(format) && line >= Tab::kFirstCourse && line <= Tab::kSixthCourse)
+        return GermanNotePosition(column, line);
+    return TabFormat::ReadPosition(format, line);
+}
+
+bool CBar::ReadTabNote(int line, quint8& character, quint32& flags, int format) const
+{
+    if (line < 0 || line > TabFormat::kLastLine)
+        return false;
     const BarColumn* column = GetColumn(m_currentColumn);
     if (!column)
         return false;
     character = BarColumn::kBlank;
     flags = 0;
-    if (TabFormat::IsGerman(format) && line >= Tab::kFirstCourse && line <= Tab::kSixthCourse) {
-        // German notes stay at their course; the screen line is in their ordinal bits.
-        const int p = GermanNotePosition(line);
-        if (p < 0)
-            return true;
-        flags = column->TabFlags(p);
-        const int fret = (*column)[p] - '0';
-        if (fret >= 0 && fret < GermanTab::kFrets)
-            character = GermanTabTable[size_t(GermanTab::Row(p, TabFormat::GermanVariant(format)))][size_t(fret)];
-        return true;
-    }
-    const int position = TabFormat::ReadPosition(format, line);
+    const int position = ShownTabPosition(m_currentColumn, line, format);
     if (position < 0)
         return true;
     flags = column->TabFlags(position);
+    if (TabFormat::IsGerman(format) && line >= Tab::kFirstCourse && line <= Tab::kSixthCourse) {
+        // German notes stay at their course; the screen line is in their ordinal bits.
+        const int fret = (*column)[position] - '0';
+        if (fret >= 0 && fret < GermanTab::kFrets)
+            character = GermanTabTable[size_t(GermanTab::Row(position, TabFormat::GermanVariant(format)))][size_t(fret)];
+        return true;
+    }
     character = position == 0 ? column->RhythmSign()
                               : TabKeys::ShownCharacter(format, position, (*column)[position], flags);
     return true;
@@ -134,7 +144,7 @@ bool CBar::PutTabNote(int line, int key, quint32 flags, int format)
     const bool flagsOnly = key == TabKeys::kNoKey || (key == '[' && line != TabFormat::kRhythmLine);
     // German notes stay at their course: flags go to the note shown on the line.
     if (germanCourse && flagsOnly) {
-        position = GermanNotePosition(line);
+        position = GermanNotePosition(m_currentColumn, line);
         if (position < 0)
             return false;
     }
@@ -388,7 +398,7 @@ bool CBar::ShiftGermanNote(int line, int variant)
     // open upper course and the sixth course, as far as the variant's sixth-course row allows.
     constexpr int kFretShift = 5;
     constexpr int kOpenFifthCourse = 6;
-    const int p = GermanNotePosition(line);
+    const int p = GermanNotePosition(m_currentColumn, line);
     if (p < 0)
         return false;
     BarColumn& column = Column(m_currentColumn);

@@ -3,8 +3,11 @@
 // with the program's own reader.
 #pragma once
 
+#include "midi/MidiTrack.h"
+
 #include <QByteArray>
 #include <QList>
+#include <ostream>
 #include <stdexcept>
 
 namespace independent {
@@ -17,12 +20,39 @@ struct Event {
     bool operator==(const Event&) const = default;
 };
 
+inline void PrintTo(const Event& e, std::ostream* out)
+{
+    *out << e.tick << ' ' << QByteArray::number(e.status, 16).toStdString() << ' ' << e.data.toHex(' ').toStdString();
+}
+
 struct File {
     int format = -1;
     int declaredTracks = -1;
     int division = -1;
     QList<QList<Event>> tracks;
 };
+
+// The events of a track read by the program's own reader, in the same form.
+inline QList<Event> EventsOf(const CMidiTrack& track)
+{
+    QList<Event> events;
+    qint64 tick = 0;
+    for (const CMidiEvent* e = track.GetEventList()->GetFirst(); e; e = e->GetNext()) {
+        tick += e->GetDelta();
+        CMidiData data;
+        e->GetData(data);
+        QByteArray bytes;
+        if (data.DataKind == CMidiData::MetaKind) {
+            bytes = QByteArray(1, char(data.DataMetaType)) + data.DataCopy;
+        } else {
+            bytes = QByteArray(1, char(data.DataByte1));
+            if (CMidiMessageEvent::DataLengthOf(data.DataStatus) > 1)
+                bytes += char(data.DataByte2);
+        }
+        events.append({tick, data.DataStatus, bytes});
+    }
+    return events;
+}
 
 class Reader {
 public:

@@ -91,20 +91,8 @@ TEST(MidiFileWriter, BothReadersAgreeOnEveryEvent)
 
     auto stream = smf::Read(file.Data());
     ASSERT_EQ(stream->GetTrackCount(), 2);
-    for (int t = 0; t < 2; ++t) {
-        // The program's reader and the independent one see the same events.
-        QList<independent::Event> ours;
-        qint64 tick = 0;
-        for (const CMidiEvent* e = smf::Track(*stream, t + 1)->GetEventList()->GetFirst(); e; e = e->GetNext()) {
-            tick += e->GetDelta();
-            CMidiData data;
-            e->GetData(data);
-            QByteArray bytes = data.DataKind == CMidiData::MetaKind ? QByteArray(1, char(data.DataMetaType)) + data.DataCopy
-                : QByteArray(1, char(data.DataByte1)) + (CMidiMessageEvent::DataLengthOf(data.DataStatus) > 1 ? QByteArray(1, char(data.DataByte2)) : QByteArray());
-            ours.append({tick, data.DataStatus, bytes});
-        }
-        EXPECT_EQ(ours, parsed.tracks[t]) << "track " << t;
-    }
+    for (int t = 0; t < 2; ++t)
+        EXPECT_EQ(independent::EventsOf(*smf::Track(*stream, t + 1)), parsed.tracks[t]) << "track " << t;
 
     // And both hold what was generated, in sorted order, framed by notice, title and end.
     MidiEventList sorted = conductorCopy;

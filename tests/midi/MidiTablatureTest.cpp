@@ -13,14 +13,10 @@ namespace {
 using gen::Tab;
 
 // Courses 1..6 of a renaissance lute in G, a seventh course in F; octave strings on 5 and 6.
-MidiTablature::Tuning LuteTuning()
+StaffTuning LuteTuning()
 {
-    MidiTablature::Tuning t{};
-    const int pitches[] = {67, 62, 57, 53, 48, 43, 41};
-    for (int i = 0; i < 7; ++i)
-        t[size_t(i)] = quint8(pitches[i]);
-    t[MidiTablature::kCourses + 4] = 1;
-    t[MidiTablature::kCourses + 5] = 1;
+    StaffTuning t = StaffTuning::Default();
+    t.pitch[6] = 41;
     return t;
 }
 
@@ -28,7 +24,7 @@ QStringList Play(const gen::Layer& layer, MidiTablature::Options options = {}, b
 {
     MidiEventList events;
     const MidiStaffSettings settings{events, 0, 64, 0, fileOutput, false};
-    const MidiTablature::Tuning tuning = LuteTuning();
+    const StaffTuning tuning = LuteTuning();
     MidiTablature(settings, tuning, options).Generate(layer.Bars());
     return gen::Lines(events);
 }

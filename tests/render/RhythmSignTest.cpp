@@ -1,3 +1,4 @@
+#include "GlyphCoverage.h"
 #include "model/Bar.h"
 #include "model/NoteFlags.h"
 #include "platform/MulDiv.h"
@@ -6,12 +7,12 @@
 #include "platform/gui/RecordingDeviceContext.h"
 #include "render/BarDrawParams.h"
 #include "render/RhythmGlyphs.h"
+#include "render/TestDrawParams.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace {
 using namespace NoteFlags;
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 constexpr int kX = 3000;
 constexpr int kY = -2000;
-constexpr int kPitch = -116;  // the tablature pitch at a 12-point edit font
+constexpr int kPitch = TestDraw::kPitch;
 constexpr int kFrench = 1;
 constexpr int kItalian = 0;
 constexpr int kSpanish = 2;
@@ -40,20 +41,11 @@ struct SignCase {
 
 class RhythmSignTest : public ::testing::Test {
 protected:
-    RhythmSignTest() : bar(0)
+    RhythmSignTest() : bar(0), params(TestDraw::TabParams())
     {
         for (int i = 0; i < 4; ++i)
             bar.AppendBlankColumn();
         bar.SetCurrentColumn(0);
-        params.spacingUnit = 200;
-        params.linePitch = params.tabPitch = kPitch;
-        params.tabFormat = kFrench;
-        params.rhythmStyle = 1;
-        params.tabFace = u"Velmaro Lumastrel"_s;
-        params.tabFontHeight = -167;
-        params.staffFontFace = u"Pelagrino"_s;
-        params.musicFont = Font(params.MusicFontDescription(params.staffFontFace, params.tabFontHeight));
-        params.stemHeight = 300;
         dc.SetMapMode(MapMode::HiEnglish);
     }
 
@@ -331,7 +323,7 @@ TEST_F(RhythmSignTest, EveryGlyphDrawnExistsInItsFont)
 {
     ASSERT_TRUE(MusicFonts::Load());
     const quint32 flagSets[] = {0, Dot, Triplet, Rest, Rest | Dot, Fermata, RhythmBracket, BeamStart, Triplet | Dot};
-    std::set<std::pair<QString, int>> missing;
+    GlyphCoverage coverage;
     for (const QString& face : MusicFonts::TablatureFamilies()) {
         // Extended glyphs come from the tablature font the caller has selected.
         dc.SelectFont(Font(params.MusicFontDescription(face, params.tabFontHeight)));
@@ -344,19 +336,14 @@ TEST_F(RhythmSignTest, EveryGlyphDrawnExistsInItsFont)
                             const QByteArray faceName = face.toLatin1();
                             Draw({"", style, value, flags, "", format, (switches & 1) != 0, (switches & 2) != 0, 0,
                                   faceName.constData()});
-                            for (const DrawnText& text : Glyphs()) {
-                                const int code = text.text.front().unicode();
-                                if (!MusicFonts::HasCode(text.font.faceName, quint8(code)))
-                                    missing.insert({text.font.faceName, code});
-                            }
+                            coverage.Record(dc);
                         }
                     }
                 }
             }
         }
     }
-    for (const auto& [family, code] : missing)
-        ADD_FAILURE() << family.toStdString() << " has no glyph " << code;
+    EXPECT_EQ(coverage.Missing(), QStringList());
 }
 
 // A sheet of every rhythm sign in every style, for a person to look at: a tablature staff per

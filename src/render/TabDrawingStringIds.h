@@ -1,0 +1,10 @@
+// Numbers of the tablature drawing's texts in the string table
+// (res/strings/<language>/tabdrawing.tsv).
+#pragma once
+
+enum TabDrawingStringId : int {
+    IDS_TAB_NEAPOLITAN_HIGH_FRET = 37643,
+    IDS_TAB_GERMAN_HIGH_FRET = 37644,
+    IDS_TAB_ITALIAN_LOW_BASS = 37645,
+    IDS_TAB_FRENCH_LOW_BASS = 37646,
+};

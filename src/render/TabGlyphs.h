@@ -1,0 +1,79 @@
+// Glyph tables of tablature columns: the signs of the rhythm position, the French letter forms,
+// the fingering marks and the ornaments, with where each stands relative to its note.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace TabGlyphs {
+
+// ---- Signs of the rhythm position (the one of the first field set) ----
+struct RhythmPositionSign {
+    QString text;
+    bool staffFont = false; // else the font of the device context (the tablature font)
+};
+std::optional<RhythmPositionSign> RhythmPositionSignOf(quint32 rhythmFlags);
+
+// ---- French letters ----
+// The alternative shape of a letter under the document's seven flags, or the letter itself.
+int FrenchAlternative(int letter, const std::array<bool, 7>& flags);
+// The form of a letter joined to the notes on the course above and below, or the letter itself.
+int FrenchContextual(int letter, bool noteAbove, bool noteBelow);
+// Letters whose top reaches a line pitch above the baseline.
+bool IsTallLetter(int letter);
+
+// ---- Fingering marks: a glyph of the music font, or 0 ----
+int RightHandFingering(quint32 flags);
+int LeftHandFingering(quint32 flags);
+
+// ---- Ornaments (field 0x7C00) ----
+constexpr quint32 kOrnamentArcBelow = 0x1800;
+// Where an ornament stands, in line pitches p from the note's x and baseline y. The side flag
+// (0x200) takes the second glyph and offsets.
+// An offset as a fraction of the line pitch, truncated as integer arithmetic truncates.
+struct Ratio {
+    int num = 0;
+    int den = 1;
+    constexpr int Of(int pitch) const { return pitch * num / den; }
+};
+
+enum class OrnamentRule {
+    Plain,
+    AtNoteWhenBlank,      // at x when the position holds no note
+    CaretOnBlank,         // a blank position: right of x and a little higher
+    JoinByLetterHeight,   // a line pitch up after tall letters
+    StrokeByNeighbours,   // higher on the bass row, between two notes on a blank position
+};
+struct Ornament {
+    int glyph = 0;        // 0: nothing drawn
+    int sideGlyph = 0;
+    Ratio dx;
+    Ratio sideDx;
+    Ratio dy;
+    Ratio sideDy;
+    OrnamentRule rule = OrnamentRule::Plain;
+};
+// The ornament of a note word; nothing for the bracket, which the column drawing draws.
+Ornament OrnamentOf(quint32 flags);
+// The places the rules choose instead of the table's.
+constexpr Ratio kCaretOnBlankDx{7, 10};
+constexpr Ratio kCaretOnBlankDy{-4, 10};
+constexpr Ratio kJoinAfterTallLetterDy{-1, 1};
+constexpr Ratio kStrokeOnBassRowDy{-1, 3};
+constexpr Ratio kStrokeBetweenNotesDy{1, 2};
+// A right-hand mark stands under its note, lower under the arc below (ornament 0x1800).
+constexpr Ratio kRightHandDy{-1, 3};
+constexpr Ratio kRightHandUnderArcDy{-2, 3};
+
+// ---- Courses written as numbers (Italian, Spanish, Neapolitan) ----
+constexpr int kFirstTwoDigitFret = ':';  // fret 10
+constexpr int kLastTwoDigitFret = 'C';   // fret 19
+constexpr int kFret11 = ';';
+constexpr int kFret12 = '<';
+constexpr int kDeadNote = 'X';
+constexpr int kDash = '-';
+
+} // namespace TabGlyphs
