@@ -1,45 +1,74 @@
-// Key codes of bars and the letters their signatures alter. A bar's key code counts sharps
-// (positive) or flats (negative), -7..7; minor keys are stored offset by 10 either way.
+// Key signatures: a bar's key code reduced to a count of sharps or flats, the letters they alter,
+// and the staff steps on which a key's accidentals stand under each clef.
 #pragma once
 
-#include <algorithm>
+#include <QtGlobal>
 #include <array>
+#include <cstddef>
 
 namespace KeySignature {
 
 constexpr int kMaxAccidentals = 7;
-constexpr int kMinorOffset = 10;
 constexpr int kLetters = 7;
+// Minor keys are stored 10 away from the major key with the same signature.
+constexpr int kMinorOffset = 10;
 
-// Letters of the note codes: 0 C, 1 D, 2 E, 3 F, 4 G, 5 A, 6 B.
-// The order in which sharps enter a signature (F C G D A E B); flats take it backwards.
-constexpr std::array<int, kLetters> kSharpOrder = {3, 0, 4, 1, 5, 2, 6};
-
-// The number of sharps (> 0) or flats (< 0) of a key code; codes beyond every range clamp.
+// The key code as sharps (> 0) or flats (< 0). A code that the rule leaves outside -7..7 (a
+// damaged file) counts as no key, so that it never indexes past the tables below.
 constexpr int Reduce(int code)
 {
     if (code < -kMaxAccidentals)
         code += kMinorOffset;
-    else if (code > kMaxAccidentals)
+    if (code > kMaxAccidentals)
         code -= kMinorOffset;
-    return std::clamp(code, -kMaxAccidentals, kMaxAccidentals);
+    return code >= -kMaxAccidentals && code <= kMaxAccidentals ? code : 0;
 }
 
-constexpr bool IsMinor(int code) { return code < -kMaxAccidentals || code > kMaxAccidentals; }
-
-// The letter of a note code, also for negative codes.
-constexpr int Letter(int noteCode) { return ((noteCode % kLetters) + kLetters) % kLetters; }
-
-// How the signature of key code `key` alters a letter: +1 sharpened, -1 flattened, 0 not at all.
-constexpr int Alteration(int key, int letter)
+// The letter of a note code, 0 = C up to 6 = B, for negative codes too.
+constexpr int Letter(int noteCode)
 {
-    const int k = Reduce(key);
-    const auto first = kSharpOrder.begin();
-    if (k > 0 && std::find(first, first + k, letter) != first + k)
-        return 1;
-    if (k < 0 && std::find(kSharpOrder.end() + k, kSharpOrder.end(), letter) != kSharpOrder.end())
-        return -1;
+    return ((noteCode % kLetters) + kLetters) % kLetters;
+}
+
+// The letters in the order in which sharps enter a key (F C G D A E B); flats enter backwards.
+inline constexpr std::array<int, kLetters> kSharpLetters = {3, 0, 4, 1, 5, 2, 6};
+
+// The entry of the sharp order that the i-th accidental (from 0) of reduced key k falls on.
+constexpr int Entry(int k, int i)
+{
+    return k > 0 ? i : kLetters - 1 - i;
+}
+
+// +1 when reduced key k sharpens the letter, -1 when it flattens it, else 0.
+constexpr int Alteration(int k, int letter)
+{
+    const int count = k < 0 ? -k : k;
+    for (int i = 0; i < count; ++i) {
+        if (kSharpLetters[std::size_t(Entry(k, i))] == letter)
+            return k > 0 ? 1 : -1;
+    }
     return 0;
+}
+
+// Staff steps (0 = top line, one per line or space downwards) of the key's accidentals under
+// clefs 1 to 9, in the order of kSharpLetters.
+using Steps = std::array<qint8, kLetters>;
+inline constexpr std::array<Steps, 9> kStepsByClef = {{
+    {0, 3, -1, 2, 5, 1, 4},
+    {5, 8, 4, 7, 3, 6, 2},
+    {3, 6, 2, 5, 1, 4, 0},
+    {1, 4, 0, 3, 6, 2, 5},
+    {6, 2, 5, 1, 4, 0, 3},
+    {4, 7, 3, 6, 2, 5, 1},
+    {2, 5, 1, 4, 7, 3, 6},
+    {0, 3, -1, 2, 5, 1, 4},
+    {2, 5, 1, 4, 7, 3, 6},
+}};
+
+// The steps of a clef 1 to 9; none for any other value.
+constexpr const Steps* StepsOfClef(int clef)
+{
+    return clef >= 1 && clef <= int(kStepsByClef.size()) ? &kStepsByClef[std::size_t(clef - 1)] : nullptr;
 }
 
 } // namespace KeySignature
