@@ -11,6 +11,7 @@
 #include "render/StaffGeometry.h"
 #include "render/StaffGlyphs.h"
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -63,13 +64,21 @@ double DotFactor(int style, int index)
     }
 }
 
-// The accidental to show for a note's flat or sharp (relative to the key) under the key.
+// The accidental shown for a note's flat, sharp or natural under a key that flattens (-1),
+// leaves (0) or sharpens (+1) its letter: the note's flags alter the key's note.
+constexpr std::array<std::array<Accidental, 3>, 3> kShown = {{
+    {Accidental::DoubleFlat, Accidental::Flat, Accidental::Natural},
+    {Accidental::Natural, Accidental::Sharp, Accidental::DoubleSharp},
+    {Accidental::Flat, Accidental::Natural, Accidental::Sharp},
+}};
+
 Accidental Shown(Accidental wanted, int alteration)
 {
+    const std::size_t column = std::size_t(alteration + 1);
     switch (wanted) {
-    case Accidental::Flat: return alteration > 0 ? Accidental::Natural : alteration < 0 ? Accidental::DoubleFlat : Accidental::Flat;
-    case Accidental::Sharp: return alteration > 0 ? Accidental::DoubleSharp : alteration < 0 ? Accidental::Natural : Accidental::Sharp;
-    case Accidental::Natural: return alteration > 0 ? Accidental::Sharp : alteration < 0 ? Accidental::Flat : Accidental::Natural;
+    case Accidental::Flat: return kShown[0][column];
+    case Accidental::Sharp: return kShown[1][column];
+    case Accidental::Natural: return kShown[2][column];
     default: return Accidental::None;
     }
 }
@@ -211,7 +220,8 @@ void StaffNoteDrawing::DrawAccidental()
         wanted = Accidental::Sharp;
     else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
         wanted = Accidental::Natural;
-    const Accidental shown = Shown(wanted, KeySignature::Alteration(KeySignature::Reduce(n.key), KeySignature::Letter(n.noteCode)));
+    const int alteration = KeySignature::Alteration(KeySignature::Reduce(n.key), KeySignature::Letter(n.noteCode));
+    const Accidental shown = Shown(wanted, alteration);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
     m_doubleFlat = shown == Accidental::DoubleFlat;
     if (shown == Accidental::None || SG::SignNumber(f) == SG::kEditorialSign)

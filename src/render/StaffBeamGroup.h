@@ -42,7 +42,7 @@ public:
 
     // A pass that finds the beam too close to a note moves it; passes repeat until one changes
     // nothing, but never more often than this (notes can push the beam both ways for ever).
-    static constexpr int kMaxClearancePasses = 16;
+    static constexpr int kMaxClearancePasses = 64;
 
     // The group that starts at firstColumn, its stems pointing up or down.
     static StaffBeamGroup Make(const CBar& bar, int firstColumn, const StaffBeamInputs& inputs, bool stemUp);
