@@ -2,6 +2,7 @@
 // negative (y grows upwards), so "y - f * p" lies above y and "x - f * t" right of x.
 #include "model/Bar.h"
 #include "model/BarFlags.h"
+#include "model/KeyCode.h"
 #include "model/KeySignature.h"
 #include "model/TabFormat.h"
 #include "render/AccidentalGlyphs.h"
@@ -334,9 +335,7 @@ void CBar::DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const 
         dc.TextOut(x - int(kClefRight * p), call.y + clef->line * p, clef->glyph);
     }
 
-    if (call.keyCode == kKeyUnchanged)
-        return;
-    const int k = KeySignature::Reduce(call.keyCode);
+    const int k = KeyCode::Accidentals(call.keyCode);
     const KeySignature::Steps* steps = KeySignature::StepsOfClef(call.clefInForce);
     if (k == 0 || !steps)
         return;
