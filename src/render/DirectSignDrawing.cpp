@@ -2,6 +2,7 @@
 // the first note of the next line, with the accidental that note needs against the key.
 #include "model/Bar.h"
 #include "model/ClefStepTable.h"
+#include "model/KeyCode.h"
 #include "model/KeySignature.h"
 #include "model/NoteFlags.h"
 #include "render/AccidentalGlyphs.h"
@@ -29,7 +30,7 @@ std::optional<DirectAccidental> AccidentalFor(quint32 flags, int keyCode, int no
 {
     if (NoteFlags::Sign(flags) == NoteFlags::EditorialAccidental)
         return std::nullopt;
-    const int alteration = KeySignature::Alteration(KeySignature::Reduce(keyCode), KeySignature::Letter(noteCode));
+    const int alteration = KeySignature::Alteration(KeyCode::Accidentals(keyCode), KeySignature::Letter(noteCode));
     if (flags & NoteFlags::Flat) {
         if (alteration > 0)
             return DirectAccidental{Accidental::Natural};
