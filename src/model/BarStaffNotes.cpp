@@ -65,7 +65,7 @@ int CBar::GetStaffNote(int slot, quint8& rhythmSign, quint32& flags, int clef) c
     const quint8 code = (*column)[Staff::NoteByte(slot)];
     if (IsBlank(code))
         return kNoStaffNote;
-    return qint8(quint8(ClefStep(clef) - qint8(code)));
+    return StaffStep(clef, code);
 }
 
 int CBar::GetNote(int lineOrSlot, quint8& character, quint32& flags, int formatOrClef)
@@ -344,11 +344,11 @@ bool CBar::PutStaffBeam()
     return true;
 }
 
-bool CBar::OctaveUp() { return ShiftOctave(kOctave); }
+bool CBar::OctaveUp() { return ShiftNotes(kOctave); }
 
-bool CBar::OctaveDown() { return ShiftOctave(-kOctave); }
+bool CBar::OctaveDown() { return ShiftNotes(-kOctave); }
 
-bool CBar::ShiftOctave(int steps)
+bool CBar::ShiftNotes(int steps)
 {
     if (!IsStaffBar())
         return false;

@@ -13,3 +13,10 @@ constexpr int ClefStep(int clef)
 {
     return clef >= 0 && clef < int(ClefStepTable.size()) ? ClefStepTable[size_t(clef)] : ClefStepTable[0];
 }
+
+// The staff step (0 the top line, one step per line or space downwards) of a stored note code
+// under a clef, wrapped to a signed byte as the note's line is stored.
+constexpr int StaffStep(int clef, quint8 noteCode)
+{
+    return qint8(quint8(ClefStep(clef) - qint8(noteCode)));
+}

@@ -3,6 +3,7 @@
 
 #include "model/LegacyHeaderValues.h"
 #include "model/LoadFlags.h"
+#include "model/Piece.h"
 #include "platform/Archive.h"
 
 void CVelmaroDoc::Serialize(Archive& ar)
@@ -13,6 +14,7 @@ void CVelmaroDoc::Serialize(Archive& ar)
         if (withItems)
             WriteItems(ar);
         WriteHeader(ar);
+        ar.WriteObjectArray(m_sections);
         return;
     }
     LoadFlagGuard masked(LoadFlag::ProtectedLoadFlag, 0);
@@ -22,8 +24,22 @@ void CVelmaroDoc::Serialize(Archive& ar)
     ReadHeader(ar, legacy);
     // The header tells whether the note bytes of the bars that follow are masked.
     masked.Set(locked);
+    ReadSections(ar, legacy);
     version = kCurrentVersion;
     SetModifiedFlag(false);
+}
+
+void CVelmaroDoc::ReadSections(Archive& ar, const LegacyHeaderValues& legacy)
+{
+    std::vector<std::unique_ptr<CPiece>> sections = ar.ReadObjectArray<CPiece>();
+    if (int(sections.size()) - 1 != legacy.lastSectionIndex)
+        throw ArchiveException(ArchiveException::Cause::BadIndex, ar.GetFile().GetFilePath());
+    m_sections = std::move(sections);
+    m_currentSection = nullptr;
+    m_currentSectionIndex = -1;
+    UpgradeSections(legacy);
+    if (SetCurrentSection(0))
+        m_currentSection->SelectStaff(0);
 }
 
 void CVelmaroDoc::WriteItems(Archive& ar)

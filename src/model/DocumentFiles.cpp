@@ -167,8 +167,3 @@ CVelmaroDoc::SaveResult CVelmaroDoc::DoFileSave()
     SetPathName(path);
     return SaveResult::Saved;
 }
-
-void CVelmaroDoc::DeleteContents()
-{
-    m_items.clear();
-}

@@ -199,6 +199,36 @@ public:
     // Appends bar i to bar i - 1 on every staff and layer and deletes bar i; false for i below 1.
     bool JoinBarToLeft(int index, bool rebeam);
 
+    // ---- Time within a bar ----
+    // Appends rests to every layer of every staff that is shorter than the longest layer of its
+    // bar (only the current bar, or all bars). Rests added to staff notation over all bars are
+    // hidden, or placeholders after a placeholder. 1 when a rest was added, else 0.
+    int PadShortLayers(bool onlyCurrentBar);
+    // Removes the rests that the last PadShortLayers added, wherever they still stand as they
+    // were added; 1 when any was removed.
+    int RemovePaddingRests();
+    // The music at the caret column of the current layer's current bar trades places with what
+    // sounds at the same time in layer n. With align, both layers are first cut into columns
+    // that start and end together around the caret (rests are split for it); when that range
+    // spans more than one column in either layer it is only prepared: the four indexes are set
+    // and n is returned. Otherwise (or without align, on the indexes given) the ranges trade
+    // places, or in a chord only the note at the caret line moves; -1.
+    int ExchangeNotesWithLayer(int layer, int* caretColumn, int caretLine, bool align, int* aStart, int* aEnd,
+                               int* bStart, int* bEnd);
+
+    // ---- Transposition ----
+    // Transposes the current staff by half steps. Staff notation moves its notes by diatonic
+    // steps: with wholeStaff, the key signatures move along the circle of fifths and carry the
+    // steps; otherwise only the notes from the current bar up to the next key change move, by the
+    // steps between the key table entries fromKey and toKey (0..14, seven flats first).
+    // Tablature re-fits every note of the staff (or from the current bar up to the next key
+    // change) to the target tuning, shifted by the half steps; with 0 half steps this changes the
+    // instrument. When notes use courses the staff's tuning lacks, the user is asked, may choose
+    // another tuning (the staff and target then take it) or gives up. 1 done or nothing to do,
+    // 0 the user gave up, -1 the user asked to try another tuning. The staff may be partly
+    // converted after 0 or -1: the caller restores it, and stores the target tuning after 1.
+    int TransposeSection(int halfSteps, int wholeStaff, StaffTuning& target, int fromKey, int toKey);
+
     // ---- Headings, texts and options (read and written directly by their users) ----
     // The archive version: kVersion after construction and storing, the version read after loading.
     int formatVersion = kVersion;
@@ -304,6 +334,33 @@ private:
     void RefillPlaceholderLayers(int staff, int index);
     int RhythmOffsetOf(const PieceStaff& staff) const;
     bool RebeamsStaff(const PieceStaff& staff) const;
+
+    // Layer exchange (PieceLayerTime.cpp).
+    // Widens the caret column's range in both bars until both begin and end together; false when
+    // the bars have no such range.
+    static bool AlignRange(CBar& a, CBar& b, int carriedA, int carriedB, int& caretColumn, int& aStart, int& aEnd,
+                           int& bStart, int& bEnd);
+    void ExchangeRanges(int staff, CBar& a, CBar& b, int aStart, int aEnd, int bStart, int bEnd, int caretLine);
+    void MoveNoteAtLine(int staff, CBar& a, int aColumn, CBar& b, int bColumn, int caretLine);
+    // A rhythm sign as the key that enters it (the breve is typed as '9').
+    static int RhythmKeyOf(quint8 sign);
+
+    // Transposition (PieceTranspose.cpp).
+    int TransposeStaffNotation(int halfSteps, bool wholeStaff, int fromKey, int toKey);
+    int TransposeTablature(int halfSteps, bool wholeStaff, StaffTuning& target);
+    // A transposed tablature bar starts as the old one without its notes: the same columns (the
+    // bar-line columns as they were), attributes, texts and footnotes.
+    static void CopyForTransposition(const CBar& old, CBar& bar);
+
+    // The rests the last PadShortLayers added: bar, first column and count per layer.
+    struct PaddingRests {
+        int staff;
+        int layer;
+        int bar;
+        int column;
+        int count;
+    };
+    std::vector<PaddingRests> m_paddingRests;
 
     std::vector<std::unique_ptr<PieceStaff>> m_staves;
     StaffTuning m_staffNotationTuning = StaffTuning::Default();

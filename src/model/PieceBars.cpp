@@ -17,13 +17,6 @@ constexpr int kNewStaffClef = 1;
 constexpr int kNoClef = -1;
 
 bool IsContinuo(const PieceStaff& staff) { return SA::IsStaffNotation(staff.attributes) && (staff.type >> 4) != 0; }
-
-// A rhythm sign as the key that enters it (the breve is typed as '9').
-int RhythmKey(quint8 sign)
-{
-    constexpr quint8 kBreveSign = '/';
-    return sign == kBreveSign ? '9' : sign;
-}
 } // namespace
 
 std::unique_ptr<CBar> CPiece::NewEmptyBar(int kind)
@@ -49,6 +42,13 @@ std::unique_ptr<CBar> CPiece::NewCopiedBar(int kind, const CBar& source) const
     return bar;
 }
 
+int CPiece::RhythmKeyOf(quint8 sign)
+{
+    constexpr quint8 kBreveSign = '/';
+    constexpr int kBreveKey = '9';
+    return sign == kBreveSign ? kBreveKey : sign;
+}
+
 void CPiece::AppendPlaceholderColumns(CBar& model, CBar& target, int clef)
 {
     const int savedColumn = model.GetCurrentColumn();
@@ -62,7 +62,7 @@ void CPiece::AppendPlaceholderColumns(CBar& model, CBar& target, int clef)
         quint32 word = 0;
         const int line = model.GetStaffNote(0, sign, word, clef);
         if (sign != BarColumn::kBlank)
-            target.PutStaffNote(line, RhythmKey(sign), word | NoteFlags::Placeholder, clef);
+            target.PutStaffNote(line, RhythmKeyOf(sign), word | NoteFlags::Placeholder, clef);
     }
     model.SetCurrentColumn(savedColumn);
     for (int s = 0; s < model.GetSpanCount(); ++s)

@@ -11,6 +11,7 @@ enum SectionStringId : int {
     IDS_SECTION_NOTES_NOT_WRITTEN = 37681,
     IDS_SECTION_CANNOT_SPLIT = 37735,
     IDS_SECTION_NO_TUNING_SHEET = 61820,
+    IDS_SECTION_NOTES_OUT_OF_RANGE = 61821,
 };
 
 // The text with each "%d" replaced by the next number, in order.

@@ -2,6 +2,7 @@
 
 #include "model/DocumentStringIds.h"
 #include "model/MusicFontCharset.h"
+#include "model/Piece.h"
 #include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
@@ -50,7 +51,12 @@ CVelmaroDoc::~CVelmaroDoc() = default;
 
 bool CVelmaroDoc::OnNewDocument()
 {
+    DeleteContents();
+    SetModifiedFlag(false);
+    SetPathName(QString());
     SetNewDocumentSettings();
+    if (!AddSection())
+        return false;
     ReadFontsFromProfile();
     return true;
 }

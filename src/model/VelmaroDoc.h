@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CPiece;
 class EditedText;
 struct LegacyHeaderValues;
 
@@ -54,6 +55,8 @@ public:
     static constexpr int kCurrentVersion = 22;
     static constexpr int kAlternativeLetterCount = 7;
     static constexpr int kLockDataBytes = 8;
+    // The tempo mark of the first bar of a new section, beats per minute.
+    static constexpr int kNewSectionTempo = 120;
     // The colour of coloured tablature when the profile names none: red.
     static constexpr quint32 kDefaultTablatureColor = 255;
     // Settings of a new document.
@@ -77,7 +80,8 @@ public:
     static const QLatin1StringView kTemplateExtension;
     static const QLatin1StringView kMidiExtension;
 
-    // Gives the document the settings of a new document and its fonts from the profile.
+    // Empties the document and gives it the settings of a new document, one blank section and
+    // its fonts from the profile.
     bool OnNewDocument();
     // Deletes every item and every section.
     void DeleteContents();
@@ -96,7 +100,8 @@ public:
     // Opens a document file for reading or writing; none when that fails, with the cause in error.
     static std::unique_ptr<CGzipMirrorFile> GetFile(const QString& path, CGzipFile::OpenFlags flags,
                                                     FileException* error);
-    // Reads a MIDI file into the current section.
+    // Reads a MIDI file into the current section. The import is not built yet: it says so and
+    // returns false.
     bool ImportMidiFile(const QString& path);
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
@@ -104,8 +109,33 @@ public:
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
 
-    int GetLastSectionIndex() const { return m_lastSectionIndex; }
+    // ---- Sections ----
+    // The number of sections - 1; -1 when the document has none.
+    int GetLastSectionIndex() const { return int(m_sections.size()) - 1; }
     int GetCurrentSectionIndex() const { return m_currentSectionIndex; }
+    // The current section, or nullptr when there is none.
+    CPiece* GetCurrentSection() const { return m_currentSection; }
+    // Section i; the invalid-argument exception outside the sections.
+    CPiece& GetSection(int index) const;
+    // Section i becomes current and is returned; nullptr, with nothing changed, outside them.
+    CPiece* SetCurrentSection(int index);
+    // Deletes section i with the items of its texts and staves; section i - 1 (0 for the first)
+    // becomes current. False outside the sections.
+    bool DeleteSection(int index);
+    // A new section at i (0 <= i <= number of sections): a copy of the first section of the
+    // default template in the program's folder when that file is readable, else a blank section.
+    // It becomes current and the document is modified. nullptr, after a message when the
+    // template could not be used, and for i outside that range.
+    CPiece* InsertSection(int index);
+    // A section after the last one (a blank one when the document has none).
+    CPiece* AddSection();
+    // Section i trades places with the one before it (up) or after it; false at the ends.
+    bool MoveSection(int index, bool up);
+    // Reads another document file and inserts all its sections, in their order, after the current
+    // section; the last one inserted becomes current. False, after the reader's message and with
+    // the document unchanged, when the file cannot be read.
+    bool InsertDocument(const QString& path);
+
     void SetTextTarget(int target) { textTarget = target; }
 
     // Reads the document archive (unless the load flags leave it out, the item list; then the
@@ -244,11 +274,20 @@ private:
     void ReadPaper(Archive& ar, int version);
     void ReadTexts(Archive& ar);
     void ReadOldTocSettings(Archive& ar);
+    void ReadSections(Archive& ar, const LegacyHeaderValues& legacy);
+    // Gives the sections of an older file what its header stored for all of them.
+    void UpgradeSections(const LegacyHeaderValues& legacy);
+    void UpgradeSpacing(const LegacyHeaderValues& legacy);
+    // Places a section at index, makes it current and moves the items of later sections on.
+    CPiece* PlaceNewSection(int index, std::unique_ptr<CPiece> section);
+    // Adds delta to the section index of every item bound to a section at or after first.
+    void ShiftSectionItems(int first, int delta);
 
     bool m_modified = false;
     QString m_pathName;
-    int m_lastSectionIndex = -1;
+    std::vector<std::unique_ptr<CPiece>> m_sections;
     int m_currentSectionIndex = -1;
+    CPiece* m_currentSection = nullptr;
     std::vector<std::unique_ptr<CVelmaroCntrItem>> m_items;
     EditedText* m_editedText = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "DocumentJson.h"
 
+#include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 
 #include <QJsonArray>
@@ -115,9 +116,147 @@ QJsonArray ItemsJson(CVelmaroDoc& doc)
     return items;
 }
 
+QString Hex(quint32 value) { return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')); }
+
+QJsonObject BarJson(const CBar& bar)
+{
+    QJsonArray columns;
+    QJsonArray widths;
+    for (int c = 0; c <= bar.GetLastColumn(); ++c) {
+        const BarColumn& column = *bar.GetColumn(c);
+        columns.append(QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(column.bytes.data()), BarColumn::kSize).toHex()));
+        widths.append(bar.GetColumnWidth(c));
+    }
+    QJsonArray fineOffsets;
+    for (int c = -1; c <= bar.GetLastColumn(); ++c)
+        fineOffsets.append(bar.GetFineOffset(c));
+    QJsonArray texts;
+    for (const BarText& text : bar.Texts()) {
+        texts.append(QJsonObject{{"text", text.text}, {"x", text.x}, {"y", text.y}, {"size", text.size},
+                                 {"charSet", text.charSet}, {"weight", text.weight}, {"style", text.style},
+                                 {"face", text.face}});
+    }
+    QJsonArray footnotes;
+    for (const BarFootnote& footnote : bar.Footnotes())
+        footnotes.append(QJsonObject{{"text", footnote.text}, {"x", footnote.x}, {"y", footnote.y}});
+    QJsonArray spans;
+    for (int i = 0; i < bar.GetSpanCount(); ++i) {
+        const BarSpan& span = bar.SpanAt(i);
+        spans.append(QJsonObject{{"position", Hex(span.position)}, {"kind", span.kind}, {"shape", Hex(span.shape)}});
+    }
+    return {{"flags", bar.TestBarFlags(0xFFFF)},
+            {"layout", bar.GetLayout()},
+            {"tempo", bar.tempo},
+            {"beatCode", bar.beatCode},
+            {"key", bar.key},
+            {"clef", bar.clef},
+            {"numericMeter", bar.numericMeter},
+            {"systemBreak", bar.systemBreak},
+            {"barNumberOffset", bar.GetBarNumberOffset()},
+            {"startSpace", bar.GetStartSpace(1.0f)},
+            {"widths", widths},
+            {"fineOffsets", fineOffsets},
+            {"columns", columns},
+            {"columnTexts", QJsonArray::fromStringList(bar.ColumnTexts())},
+            {"texts", texts},
+            {"footnotes", footnotes},
+            {"spans", spans}};
+}
+
+QJsonArray TuningJson(const StaffTuning& tuning)
+{
+    QJsonArray courses;
+    for (int i = 0; i < StaffTuning::kCourses; ++i)
+        courses.append(QJsonArray{tuning.pitch[size_t(i)], tuning.octave[size_t(i)]});
+    return courses;
+}
+
+QJsonObject StaffJson(const CPiece& section, int s)
+{
+    const PieceStaff& staff = section.Staff(s);
+    QJsonArray layers;
+    for (int l = 0; l <= staff.lastLayer; ++l) {
+        QJsonArray bars;
+        for (const auto& bar : section.Layer(s, l))
+            bars.append(BarJson(*bar));
+        layers.append(bars);
+    }
+    return {{"kind", section.GetStaffKind(s)},
+            {"attributes", Hex(staff.attributes)},
+            {"type", staff.type},
+            {"name", staff.name},
+            {"linesOption", staff.linesOption},
+            {"gap", qint64(staff.gap)},
+            {"stemModes", staff.stemModes},
+            {"transposition", staff.transposition},
+            {"pan", staff.pan},
+            {"tuning", TuningJson(staff.tuning)},
+            {"layers", layers}};
+}
+
+QJsonObject SectionJson(CPiece& section)
+{
+    QJsonArray staves;
+    for (int s = 0; s < section.GetStaffCount(); ++s)
+        staves.append(StaffJson(section, s));
+    QJsonArray groups;
+    for (quint32 group : section.staffGroups)
+        groups.append(Hex(group));
+    QJsonArray factors;
+    for (float factor : section.scalingFactors)
+        factors.append(factor);
+    return {{"formatVersion", section.formatVersion},
+            {"title", section.title},
+            {"subtitle", section.subtitle},
+            {"composer", section.composer},
+            {"textAtBeginning", section.textAtBeginning},
+            {"textAtEnd", section.textAtEnd},
+            {"annotations", section.annotations},
+            {"lastBar", section.GetLastBarIndex()},
+            {"staffGroups", groups},
+            {"staffNotationTuning", TuningJson(section.StaffNotationTuning())},
+            {"options",
+             QJsonObject{{"tabFormat", section.tabFormat},
+                         {"directSign", section.directSign},
+                         {"lettersOnSpaces", section.lettersOnSpaces},
+                         {"tabStyle", section.tabStyle},
+                         {"mensStyle", section.mensStyle},
+                         {"customStemStyle", section.customStemStyle},
+                         {"fermataOverRhythm", section.fermataOverRhythm},
+                         {"tempoMarkings", section.tempoMarkings},
+                         {"justifyLastBar", section.justifyLastBar},
+                         {"justifiedBars", section.justifiedBars},
+                         {"leftOutOfContents", section.leftOutOfContents},
+                         {"hideFirstPageNumber", section.hideFirstPageNumber},
+                         {"barNumberingOffset", section.barNumberingOffset},
+                         {"barNumberingBase", section.barNumberingBase},
+                         {"firstBarMarked", section.firstBarMarked},
+                         {"barsPerSystem", section.barsPerSystem},
+                         {"layoutValid", section.layoutValid},
+                         {"numberEveryStaff", section.numberEveryStaff},
+                         {"numberEveryGroup", section.numberEveryGroup},
+                         {"numberInBox", section.numberInBox},
+                         {"startOnNewPage", section.startOnNewPage},
+                         {"breakAfterBeginningText", section.breakAfterBeginningText},
+                         {"brokenBarLines", section.brokenBarLines},
+                         {"slurThickness", section.slurThickness},
+                         {"firstSystemIndent", section.firstSystemIndent},
+                         {"endingsLineHeight", section.endingsLineHeight},
+                         {"minimumSpacing", section.minimumSpacing},
+                         {"scalingFactors", factors},
+                         {"rhythmicRelation", section.rhythmicRelation},
+                         {"blankPagesBefore", section.blankPagesBefore},
+                         {"blankPagesAfter", section.blankPagesAfter}}},
+            {"staves", staves}};
+}
+
 } // namespace
 
 QJsonObject DocumentJson(CVelmaroDoc& doc)
 {
-    return {{"header", HeaderJson(doc)}, {"items", ItemsJson(doc)}};
+    QJsonArray sections;
+    for (int i = 0; i <= doc.GetLastSectionIndex(); ++i)
+        sections.append(SectionJson(doc.GetSection(i)));
+    return {{"header", HeaderJson(doc)}, {"items", ItemsJson(doc)}, {"sections", sections}};
 }

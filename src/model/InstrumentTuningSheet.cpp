@@ -1,0 +1,33 @@
+#include "model/InstrumentTuningSheet.h"
+
+#include "model/SectionStrings.h"
+#include "platform/MessageService.h"
+
+namespace {
+// Until the dialogs provide the sheet: says so and answers Cancel.
+class MissingTuningSheet : public InstrumentTuningSheet {
+public:
+    std::optional<StaffTuning> Choose(const QString&, const CPiece&, int, const std::vector<StaffTuning>&,
+                                      int) override
+    {
+        ShowMessage(IDS_SECTION_NO_TUNING_SHEET, MessageButtons::Ok, MessageIcon::Information);
+        return std::nullopt;
+    }
+};
+
+std::unique_ptr<InstrumentTuningSheet>& Current()
+{
+    static std::unique_ptr<InstrumentTuningSheet> sheet = std::make_unique<MissingTuningSheet>();
+    return sheet;
+}
+} // namespace
+
+InstrumentTuningSheet& InstrumentTuningSheet::Instance() { return *Current(); }
+
+std::unique_ptr<InstrumentTuningSheet> InstrumentTuningSheet::Install(std::unique_ptr<InstrumentTuningSheet> sheet)
+{
+    if (!sheet)
+        sheet = std::make_unique<MissingTuningSheet>();
+    std::swap(Current(), sheet);
+    return sheet;
+}

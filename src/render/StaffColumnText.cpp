@@ -1,0 +1,149 @@
+#include "render/StaffColumnText.h"
+
+#include "model/Bar.h"
+#include "render/BarDrawParams.h"
+#include "render/StaffChord.h"
+#include "render/StaffColumnArgs.h"
+#include "render/StaffGeometry.h"
+#include "render/StaffGlyphs.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+using namespace StaffGeometry;
+namespace SG = StaffGlyphs;
+
+constexpr qsizetype kMaxTextLength = 255;
+const QString kLineBreak = QStringLiteral("\r\n");
+const QString kBlank = QStringLiteral(" ");
+// An empty text is measured as this letter.
+const QString kMeasuredWhenEmpty = QStringLiteral("A");
+// Texts below the staff start one pitch under its bottom line, above it one pitch over its top.
+constexpr int kBelowStaffPitches = 5;
+constexpr int kBottomLineStep = 8;
+// Figure lines are 0.9 tablature pitches apart.
+constexpr double kFigureLineStep = 0.9;
+constexpr int kClipShiftWidths = 2;
+
+// Moves the clip region sideways while a column text is drawn, so that a text at the edge of the
+// drawing is not cut, and back afterwards.
+class ClipShift {
+public:
+    ClipShift(DeviceContext& dc, int dx) : m_dc(dc), m_dx(dx)
+    {
+        if (m_dx != 0)
+            m_dc.OffsetClipRgn(m_dx, 0);
+    }
+    ~ClipShift()
+    {
+        if (m_dx != 0)
+            m_dc.OffsetClipRgn(-m_dx, 0);
+    }
+    ClipShift(const ClipShift&) = delete;
+    ClipShift& operator=(const ClipShift&) = delete;
+
+private:
+    DeviceContext& m_dc;
+    const int m_dx;
+};
+
+bool IsFigureAccidental(QChar c)
+{
+    const int code = c.unicode();
+    for (const int raise : {0, SG::kFigureStyleOffset, 2 * SG::kFigureStyleOffset}) {
+        if (code >= SG::kFigureFirstAccidental + raise && code <= SG::kFigureLastAccidental + raise)
+            return true;
+    }
+    return false;
+}
+
+// A figure with an accidental gets a blank on the accidental's other side, so that its digit
+// stays under the column; the characters take the form of the staff style.
+QString FigureLine(QString line, int style)
+{
+    if ((line.size() == 2 || line.size() == 3) && std::any_of(line.begin(), line.end(), IsFigureAccidental)) {
+        if (IsFigureAccidental(line.front()))
+            line.append(kBlank);
+        else
+            line.prepend(kBlank);
+    }
+    const int raise = SG::FigureRaise(style);
+    for (QChar& c : line) {
+        if (c != kBlank.front() && c.unicode() + raise <= 0xFF)
+            c = QChar(char16_t(c.unicode() + raise));
+    }
+    return line;
+}
+
+// The y of the first line of text (below the staff) or of its last (above it).
+int TextStart(const CBar& bar, const BarDrawParams& params, const StaffColumnArgs& args, const StaffChord& chord, int y)
+{
+    const int p = params.linePitch;
+    const int e = args.lyricDistance;
+    const int top = chord.Top();
+    const auto beyond = [p](int v, int limit) { return p > 0 ? v > limit : v < limit; };
+    if (!args.textsAbove) {
+        // Below the staff, or below a low top note.
+        if (chord.HasNote(0) && beyond(Trunc((top - kBottomLineStep) * p * 0.5 + p * 0.5), e))
+            return Trunc(y + (top + 1) * p * 0.5 + e);
+        return y + kBelowStaffPitches * p + e;
+    }
+    const bool secondRhythm = bar.GetLayout() == BarLayout::StaffTwoRhythms && chord.secondSign != BarColumn::kBlank;
+    if (chord.HasNote(0) && secondRhythm && beyond(-e, Trunc(top * p * 0.5 + p * 0.5)))
+        return Trunc((top - 1) * p * 0.5 + y - e);
+    return y - p - e;
+}
+} // namespace
+
+std::optional<DcRect> DrawStaffColumnText(DeviceContext& dc, const CBar& bar, const BarDrawParams& params,
+                                          const StaffColumnArgs& args, const StaffChord& chord, int x, int y)
+{
+    const int column = bar.GetCurrentColumn();
+    const QString text = bar.GetColumnText(column).left(kMaxTextLength);
+    if (text.isEmpty() && args.drawLyrics)
+        return std::nullopt;
+    const ScopedFont font(dc, args.lyricFont);
+    const int descent = -dc.GetTextMetrics().descent;
+    const int start = TextStart(bar, params, args, chord, y);
+
+    QStringList lines = text.split(kLineBreak);
+    for (QString& line : lines) {
+        if (line.isEmpty())
+            line = kBlank;
+    }
+    const QStringList measured = text.isEmpty() ? QStringList{kMeasuredWhenEmpty} : lines;
+    const TextExtent blank = dc.GetTextExtent(kBlank);
+    const int h = blank.cy;
+    int width = blank.cx;
+    for (const QString& line : measured)
+        width = std::max(width, dc.GetTextExtent(line).cx);
+
+    int shift = 0;
+    if (column == bar.GetLastColumn() && args.clipShiftLast)
+        shift += kClipShiftWidths * width;
+    if (column == 0 && args.clipShiftFirst)
+        shift -= kClipShiftWidths * width;
+    const ClipShift clip(dc, shift);
+
+    int step = args.continuo ? Trunc(kFigureLineStep * params.tabPitch + 0.5) : -h;
+    if (args.textsAbove)
+        step = -step;
+    // Below the staff the first line comes first; above it the last line stands at the start.
+    const auto lineY = [&](qsizetype i) { return start + int(args.textsAbove ? lines.size() - 1 - i : i) * step; };
+
+    if (args.continuo) {
+        if (!text.isEmpty()) {
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                dc.TextOut(x, lineY(i), FigureLine(lines[i], params.staffStyle));
+        }
+        return std::nullopt;
+    }
+    const int k = int(text == kLineBreak ? lines.size() : lines.size() - 1);
+    const DcRect rect{x - width / 2, start + h + descent, x + width / 2, start - k * h + descent};
+    if (args.drawLyrics && !text.isEmpty()) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            dc.TextOut(x, lineY(i), lines[i]);
+    }
+    return rect;
+}

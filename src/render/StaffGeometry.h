@@ -1,0 +1,49 @@
+// Small rules shared by the drawing of staff-notation columns and their beams: truncation, steps
+// to y, spacing units, grace-note scaling and head shifts.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace StaffGeometry {
+
+// Floating-point results become coordinates by truncation towards zero.
+inline int Trunc(double v) { return int(v); }
+
+// The y of a staff step (0 the top line, one step per line or space) below the top line y0.
+inline int StepY(int y0, int step, int pitch) { return y0 + step * pitch / 2; }
+
+// A horizontal distance in logical units as spacing units; 0 while the unit is 0, so that a
+// drawing of zero width never divides by it.
+inline double InUnits(double logical, double spacingUnit) { return spacingUnit == 0 ? 0 : logical / spacingUnit; }
+
+// A beam climbs at most this many logical units per logical unit of width.
+constexpr double kMaxBeamRise = 0.3;
+// A slope in steps per spacing unit, limited to kMaxBeamRise.
+inline double ClampedSlope(double slope, double spacingUnit, int pitch)
+{
+    if (pitch == 0)
+        return 0;
+    const double limit = std::abs(kMaxBeamRise * 2 * spacingUnit / pitch);
+    return std::clamp(slope, -limit, limit);
+}
+
+// Grace notes are drawn at this fraction of the size, their reference y moved with their step.
+constexpr double kGraceScale = 0.7;
+constexpr double kGraceReference = 0.18;
+inline int GracePitch(int pitch) { return Trunc(kGraceScale * pitch); }
+inline int GraceReferenceOffset(int step, int pitch) { return Trunc(step * pitch * kGraceReference); }
+
+// A head moved sideways (flag bits 0x200000 and 0x400000) goes this fraction of a pitch, wider in
+// style 3.
+constexpr double kHeadShiftDivisor = 1.5;
+constexpr double kHeadShiftStyle3 = 1.4;
+// The distance of such a move at a pitch, signed like the pitch; style 1 never moves a head.
+inline int HeadShiftAmount(int pitch, int style)
+{
+    if (style == 1)
+        return 0;
+    return Trunc(pitch / kHeadShiftDivisor * (style == 3 ? kHeadShiftStyle3 : 1.0));
+}
+
+} // namespace StaffGeometry
