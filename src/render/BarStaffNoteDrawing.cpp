@@ -23,7 +23,7 @@ using SG::Accidental;
 
 // The stem of a single note reaches this many steps, as the signs count it.
 constexpr int kStemReach = 6;
-// Dots stand right of the head by this multiple of a fifth of the pitch, by style and value.
+// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value.
 constexpr double kDotRoom = -0.2;
 constexpr double kFirstDot = 0.55;
 constexpr double kSecondDot = 1.15;
@@ -174,7 +174,7 @@ void StaffNoteDrawing::DrawRest()
 {
     if (m_index < 0 || m_index >= SG::kRhythmIndices)
         return;
-    if (m_index <= SG::RhythmIndex('0')) {
+    if (m_index <= SG::RhythmIndex(SG::kBreveSign)) {
         const ScopedBrush brush(m_dc, Brush::Solid(n.colour));
         const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, n.colour));
         m_dc.Rectangle(m_x1 - p / kBlockDivisor, m_yr + p, m_x1 + p / kBlockDivisor, m_yr + 2 * p);
