@@ -13,4 +13,7 @@ public:
     // The Note Attributes box refreshes its continuo marker when the caret is on a
     // staff-notation staff and its Continuo page exists; the Measure Attributes box has none.
     virtual void RefreshContinuoPage() {}
+    // The span kind the Note Attributes box has armed for the mouse (0 none); 7 the eraser, 41 the
+    // handle tool, 42 the curvature tool.
+    virtual int ArmedSpanKind() const { return 0; }
 };

@@ -9,6 +9,7 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "model/DocumentStringIds.h"
+#include "model/DrawingMends.h"
 #include "model/MusicFontCharset.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -152,6 +153,7 @@ void CVelmaroView::OnInitialUpdate()
     if (!m_session)
         return;
     Document = &m_session->Doc();
+    DrawingMends::MendDocument(*Document);
     if (CMyTabCtrl* tabs = TabControl()) {
         tabs->SetClient(this);
         tabs->SetTooltipProvider([this](int index) { return SectionTabTooltip(index); });
@@ -359,6 +361,10 @@ void CVelmaroView::RefreshAttributeBoxes()
 
 void CVelmaroView::MarkModified()
 {
-    if (Document && !Document->locked)
-        Document->SetModifiedFlag(true);
+    if (!Document || Document->locked)
+        return;
+    // An edit may leave what the drawing must not find; it is mended here, not while drawing.
+    if (CurrentSection)
+        DrawingMends::MendSection(*CurrentSection);
+    Document->SetModifiedFlag(true);
 }

@@ -9,6 +9,7 @@
 #include "platform/MemoryFile.h"
 #include "platform/gui/DeviceContext.h"
 #include "platform/gui/DrawingFont.h"
+#include "render/PaintMessages.h"
 #include "view/EditCaret.h"
 #include "view/OverlayWindowTable.h"
 #include "view/PageLineTable.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,8 @@ class ViewCaret;
 
 class CVelmaroView : public QAbstractScrollArea, public CommandTarget, public SectionTabClient {
     Q_OBJECT
+    friend class EditWindowDrawing;
+
 public:
     // The view's one-shot timers.
     enum Timer { TIMER_PLAY_NEXT_SECTION = 1, TIMER_DRAG_HOVER = 2, TIMER_PRESS_HOLD = 3 };
@@ -72,7 +76,8 @@ public:
     // Clears the layout-valid flag of a section (-1: of every section) and lays the pages out
     // again in page mode.
     void InvalidateLayout(int section);
-    // Marks the document modified after an edit, unless it is locked.
+    // Marks the document modified after an edit, unless it is locked, and mends in the current
+    // section what the drawing relies on (DrawingMends).
     void MarkModified();
 
     // ---- Drawing ----
@@ -151,6 +156,7 @@ public:
     int MensuralStaffCount = 0;
     int FirstShownStaff = 0;
     ::MeasureSelection MeasureSelection;
+    ::LayerExchangeMark LayerExchangeMark;
 
     // ---- View options, mirrored in the profile ----
     int ViewFullPage = 0;
@@ -188,6 +194,12 @@ public:
     int LyricsSpaceWidth = 0;
     int LayoutFontHeight = 0;
     int LastFontHeight = 0;
+    // Set by the drawing: the tablature font has the extended rhythm glyphs (its pitch is then its
+    // ascent), and the music font is drawn at 1/1.2 of the edit font.
+    int LuteTabFont = 0;
+    int NotationFontShrunk = 0;
+    // From the staff to its lyrics, at the edit zoom.
+    int LyricsDistance = 0;
     int LogPixelsX = 96;
     int LogPixelsY = 96;
     float ScreenDpiX = 96.0f;
@@ -238,6 +250,8 @@ public:
         // Press and hold: the button stayed down.
         int SpanDragActive = 0;
         DcRect SpanDragRect;
+        // The span whose handle is being dragged, -1 none.
+        int DraggedSpan = -1;
         int BarLineDragActive = 0;
         // Page mode: bars are moved between printed lines with the right button.
         int RightDragActive = 0;
@@ -261,6 +275,20 @@ public:
     int SwallowNextChar = 0;
     OverlayWindowTable OverlayWindows;
     int TabsRebuilding = 0;
+    // Set while the measures are laid out or a staff picture is inserted: the view does not paint.
+    int LayoutBusy = 0;
+    // Set when a drawing starts.
+    int DrawingPending = 0;
+    // The lyrics editor's rectangle over the caret's syllable, device units.
+    QRect LyricRect;
+    // What the last drawing wants of the child windows; windows are not made, moved or destroyed
+    // inside a paint, so they follow it once the paint is over.
+    std::vector<OverlayRequest> PendingOverlays;
+    struct {
+        bool pending = false;
+        QRect rect;
+        QString text;
+    } PendingLyrics;
     QString SectionCaptionFormat;
     QString LayerCaptionFormat;
     QString StaffCaptionFormat;
@@ -310,9 +338,12 @@ private:
 
     // Painting and redrawing.
     void OnPaint(QPaintEvent* event);
+    // Makes, moves and takes down the overlay windows and moves the lyrics editor as the last
+    // drawing asked; a staff name typed into a window that goes reaches its section.
+    void ApplyPendingWindows();
+    void TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove);
+    QTextEdit* MakeOverlayWindow(const OverlayRequest& request);
     void PaintBackground(QPainter& painter, const QRect& area) const;
-    // The drawing of the edit window's staves and measures.
-    void DrawEditWindow(DeviceContext& dc);
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
     // A device context of the view's window prepared with OnPrepareDC, for conversions.
@@ -353,6 +384,11 @@ private:
     DocumentSession* m_session;
     ViewCaret* m_caret;
     std::array<QTimer, 3> m_timers;
+    // A drawing that failed is reported once, not on every paint after it.
+    bool m_paintFailed = false;
+    // What the drawing had to say, shown once the paint is over.
+    PaintMessages m_paintMessages;
+    bool m_windowsPending = false;
     QStringList m_sectionTooltips;
     bool m_initialised = false;
 };

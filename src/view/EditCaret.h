@@ -26,3 +26,15 @@ struct MeasureSelection {
     void Clear() { *this = MeasureSelection(); }
     bool IsEmpty() const { return FirstMeasure == -1; }
 };
+
+// A note exchange between layers that was prepared but not made: the other layer (-1: none) and
+// the columns of the caret note's time in the caret's layer and in the other one.
+struct LayerExchangeMark {
+    int Layer = -1;
+    int FirstColumn = -1;
+    int LastColumn = -1;
+    int OtherFirstColumn = -1;
+    int OtherLastColumn = -1;
+
+    void Clear() { *this = LayerExchangeMark(); }
+};

@@ -14,6 +14,10 @@ const CPiece* OverlayWindowTable::Owner(int row) const
 
 void OverlayWindowTable::Place(int row, int staff, const CPiece* owner, QTextEdit* window)
 {
+    if (row < 0 || row >= kMaxRows || staff < 0 || staff >= kMaxStaves) {
+        delete window;
+        return;
+    }
     Entry& entry = m_windows[{row, staff}];
     if (entry.window && entry.window != window)
         delete entry.window.data();
@@ -37,4 +41,21 @@ void OverlayWindowTable::Clear()
         delete entry.window.data();
     m_windows.clear();
     m_owners.clear();
+}
+
+void OverlayWindowTable::TakeDown(const std::function<bool(int row, int staff)>& remove,
+                                  const std::function<void(int, int, const CPiece*, QTextEdit*)>& takeDown)
+{
+    for (auto it = m_windows.begin(); it != m_windows.end();) {
+        const auto [row, staff] = it->first;
+        if (!remove(row, staff)) {
+            ++it;
+            continue;
+        }
+        QTextEdit* window = it->second.window.data();
+        if (window)
+            takeDown(row, staff, Owner(row), window);
+        delete window;
+        it = m_windows.erase(it);
+    }
 }

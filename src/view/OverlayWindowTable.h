@@ -3,16 +3,37 @@
 // its windows.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QPointer>
+#include <QRect>
 #include <QTextEdit>
 
+#include <functional>
 #include <map>
 #include <utility>
 
 class CPiece;
 
+// A window that a drawing wants over a staff line in the first system's indent: the staff's
+// picture (an item of the document) or, without one, the staff's name.
+struct OverlayRequest {
+    int section = 0;
+    int staff = 0;
+    QRect rect;               // in the view's window, device pixels
+    QColor background;
+    quint64 itemId = 0;       // the picture's item; 0 for the name
+    QSize pictureSize;        // pixels at the edit zoom; empty: the picture's own size
+    QString name;
+    QFont nameFont;
+};
+
 class OverlayWindowTable {
 public:
+    // Rows are sections, cells staves; windows of sections or staves beyond are not kept.
+    static constexpr int kMaxRows = 1024;
+    static constexpr int kMaxStaves = 256;
+
     OverlayWindowTable() = default;
     OverlayWindowTable(const OverlayWindowTable&) = delete;
     OverlayWindowTable& operator=(const OverlayWindowTable&) = delete;
@@ -23,8 +44,12 @@ public:
     // The section whose windows a row holds, or nullptr.
     const CPiece* Owner(int row) const;
     // Keeps the window for the staff of the row (deleting one kept there before); the row now
-    // belongs to `owner`.
+    // belongs to `owner`. A row or staff beyond the table deletes the window.
     void Place(int row, int staff, const CPiece* owner, QTextEdit* window);
+    // Takes down every window for which `remove` is true: each is first handed to `takeDown`
+    // (row, staff, the row's section, the window) and then deleted.
+    void TakeDown(const std::function<bool(int row, int staff)>& remove,
+                  const std::function<void(int row, int staff, const CPiece* owner, QTextEdit* window)>& takeDown);
     // Remembers the text a window now holds; true when it differs from the text remembered
     // before (when the window was placed, or at the last call).
     bool NoteText(int row, int staff, const QString& text);

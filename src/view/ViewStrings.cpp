@@ -15,3 +15,15 @@ QString FormatCaption(const QString& format, std::initializer_list<int> numbers)
     }
     return caption;
 }
+
+std::optional<QString> StaffLayerCaption(const QString& layerFormat, const QString& staffFormat,
+                                         const QString& staffLayerFormat, int staffCount, int staff, int layerCount,
+                                         int layer)
+{
+    if (staffCount > 1)
+        return layerCount > 1 ? FormatCaption(staffLayerFormat, {staff + 1, layer + 1})
+                              : FormatCaption(staffFormat, {staff + 1});
+    if (layerCount > 1)
+        return FormatCaption(layerFormat, {layer + 1});
+    return std::nullopt;
+}

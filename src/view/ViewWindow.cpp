@@ -13,17 +13,23 @@
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PainterDeviceContext.h"
+#include "view/EditWindowDrawing.h"
 #include "view/ViewCaret.h"
 
 #include <QAbstractSlider>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <exception>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
+// A paint skipped while painting is suspended is tried again after this many milliseconds.
+constexpr int kSuspendedPaintRetry = 20;
 // The grey around the page in page editing mode.
 const QColor kPageSurround(0x80, 0x80, 0x80);
 constexpr int kTwipsPerInch = 1440;
@@ -58,20 +64,44 @@ bool CVelmaroView::viewportEvent(QEvent* event)
 
 void CVelmaroView::OnPaint(QPaintEvent* event)
 {
-    const CVelmaroApp* app = VelmaroApp();
-    if ((app && app->PaintingSuspended) || TabsRebuilding || ViewSpacingUnit.Unit == 0 || !Document)
+    if (!Document)
         return;
-    SelectSection(EditCaret.Section);
+    const CVelmaroApp* app = VelmaroApp();
+    const bool suspended = TabsRebuilding || LayoutBusy || ViewSpacingUnit.Unit == 0 || (app && app->PaintingSuspended);
+    if (suspended && !IsEmbedded()) {
+        // The window stays to be painted: it is painted once the suspension ends.
+        QTimer::singleShot(kSuspendedPaintRetry, this, [this] { viewport()->update(); });
+        return;
+    }
+    if (!SelectSection(EditCaret.Section))
+        return;
     QPainter painter(viewport());
     PaintBackground(painter, event->rect());
-    {
+    try {
         PainterDeviceContext dc(painter);
         OnPrepareDC(dc);
         if (PageMode)
             dc.OffsetViewportOrg(0, -ScrollY);
+        // As a window's paint context, the drawing is clipped to what the paint renews.
+        dc.SelectClipRgn(event->region());
         OnDraw(dc);
+        m_paintFailed = false;
+    } catch (...) {
+        // Reported once the paint is over, and once until a paint succeeds again.
+        if (!m_paintFailed)
+            QMetaObject::invokeMethod(this, [failure = std::current_exception()] {
+                RunReported([&] { std::rethrow_exception(failure); });
+            }, Qt::QueuedConnection);
+        m_paintFailed = true;
     }
     m_caret->Paint(painter);
+    if (!m_paintMessages.IsEmpty())
+        QMetaObject::invokeMethod(this, [this] { m_paintMessages.ShowAll(); }, Qt::QueuedConnection);
+    if (!m_windowsPending && (!PendingOverlays.empty() || !OverlayWindows.IsEmpty() || PendingLyrics.pending)) {
+        m_windowsPending = true;
+        QMetaObject::invokeMethod(this, [this] { RunReported([&] { ApplyPendingWindows(); }); },
+                                  Qt::QueuedConnection);
+    }
 }
 
 void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
@@ -91,9 +121,11 @@ void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
     painter.fillRect(ToQRect(ClientRect).translated(0, -ScrollY).intersected(area), paper);
 }
 
-void CVelmaroView::OnDraw(DeviceContext& dc) { DrawEditWindow(dc); }
-
-void CVelmaroView::DrawEditWindow(DeviceContext&) {}
+void CVelmaroView::OnDraw(DeviceContext& dc)
+{
+    if (Document && CurrentSection)
+        EditWindowDrawing(*this, dc, m_paintMessages).Draw();
+}
 
 void CVelmaroView::FormatMeasures(int, int, DeviceContext*) {}
 

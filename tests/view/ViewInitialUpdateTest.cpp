@@ -2,6 +2,7 @@
 
 #include "app/CMyTabCtrl.h"
 #include "platform/Profile.h"
+#include "view/ViewMetrics.h"
 
 namespace {
 
@@ -39,9 +40,11 @@ TEST_F(InitialUpdate, PutsTheCaretOnTheFirstSectionWithTheZoomOfTheDocument)
     EXPECT_EQ(view->CurrentBar, &Doc().GetSection(0).BarAt(0, 0, 0));
     EXPECT_EQ(view->EditFontHeight, 14) << "without \"EditFontHeight\" the zoom is the tablature size";
     EXPECT_EQ(view->EditFont.height, -194);
-    EXPECT_EQ(view->TabLinePitch, -135);
+    // The window is laid out at 0.7 font heights; the drawing then puts the lines of a Lute
+    // Tablature face at its ascent.
+    EXPECT_EQ(view->TabLinePitch, -Font(view->EditFont).Metrics().ascent);
     EXPECT_EQ(view->OriginX, 270);
-    EXPECT_EQ(view->OriginY, 3 * -135 + view->StaffDistance / 2);
+    EXPECT_EQ(view->OriginY, 3 * -135 + ViewMetrics::StaffDistance(Doc().gapBetweenSystems, -135, 14) / 2);
     EXPECT_TRUE(view->IsLaidOut());
     EXPECT_EQ(view->LastFontHeight, 14);
     EXPECT_EQ(Doc().tablatureFont.height, -194) << "the document's fonts get their heights in view units";

@@ -1,0 +1,133 @@
+#include "render/MeasureDrawingRules.h"
+
+#include "model/ClefStepTable.h"
+#include "model/KeyCode.h"
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/StaffGroup.h"
+#include "model/TabFormat.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kFourLineOption = 2;
+constexpr int kFourLines = 4;
+constexpr int kFiveLines = 5;
+constexpr int kSixLines = 6;
+constexpr int kLastBeatCode = 8;
+// A numbering base of 1 numbers the first bar too.
+constexpr int kNumberEveryBar = 1;
+
+bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
+
+// The staves after the first staff of the section's first group, up to its last staff, carry no
+// numbers or tempo marks of their own: the group's first staff carries them.
+bool InsideFirstGroup(const CPiece& section, int staff)
+{
+    const quint32 group = section.staffGroups[0];
+    return staff + 1 > StaffGroup::FirstStaff(group) && staff + 1 <= StaffGroup::LastStaff(group);
+}
+} // namespace
+
+int MeasureDrawingRules::StaffLineCount(int staffKind, int linesOption, int tabFormat)
+{
+    if (staffKind == StaffAttributes::StaffNotation || TabFormat::IsGerman(tabFormat))
+        return kFiveLines;
+    switch (linesOption) {
+    case 0: return kSixLines;
+    case kFourLineOption: return kFourLines;
+    default: return kFiveLines;
+    }
+}
+
+MeasureDrawingRules::TempoBeat MeasureDrawingRules::TempoBeatOf(int beatCode)
+{
+    const int code = std::clamp(beatCode, 0, kLastBeatCode);
+    return {1 + (code + 1) / 2, code % 2 ? 0x10u : 0u};
+}
+
+bool MeasureDrawingRules::IsBarNumbered(const CPiece& section, int displayed, int firstMeasure)
+{
+    const int base = section.barNumberingBase;
+    const int offset = section.barNumberingOffset;
+    const int first = section.firstBarMarked;
+    if (base == 0 && !section.numberEveryStaff)
+        return false;
+    if (displayed < first - 1 || displayed + 1 + offset <= 1 || (displayed <= 0 && base != kNumberEveryBar))
+        return false;
+    if (section.numberEveryStaff)
+        return displayed == firstMeasure;
+    const int count = displayed + 1 + offset - first;
+    return displayed == first - 1 || (count % base == 0 && count / base != 0);
+}
+
+bool MeasureDrawingRules::StaffCarriesBarNumbers(const CPiece& section, int staff, int firstVisibleStaff)
+{
+    if (!section.numberEveryGroup)
+        return staff == firstVisibleStaff;
+    if (section.staffGroups.size() == 0)
+        return section.brokenBarLines || staff == firstVisibleStaff;
+    return !InsideFirstGroup(section, staff);
+}
+
+bool MeasureDrawingRules::StaffCarriesTempo(const CPiece& section, int staff, int firstVisibleStaff,
+                                            bool lastGroupIsBrace)
+{
+    if (!section.brokenBarLines || lastGroupIsBrace)
+        return staff == firstVisibleStaff;
+    return section.staffGroups.size() == 0 || !InsideFirstGroup(section, staff);
+}
+
+int MeasureDrawingRules::ClefInForce(const CPiece& section, int staff, int layer, int bar)
+{
+    const BarLayer& bars = section.Layer(staff, layer);
+    for (int i = std::min(bar, int(bars.size()) - 1); i >= 0; --i) {
+        if (IsClef(bars[size_t(i)]->clef))
+            return bars[size_t(i)]->clef;
+    }
+    return 1;
+}
+
+int MeasureDrawingRules::KeyInForce(const CPiece& section, int staff, int layer, int bar)
+{
+    const BarLayer& bars = section.Layer(staff, layer);
+    const int last = int(bars.size()) - 1;
+    if (bar == 0 && last >= 0)
+        return KeyCode::IsKey(bars[0]->key) ? bars[0]->key : 0;
+    for (int i = std::min(bar, last + 1) - 1; i >= 0; --i) {
+        if (KeyCode::IsKey(bars[size_t(i)]->key))
+            return bars[size_t(i)]->key;
+    }
+    return 0;
+}
+
+namespace {
+bool SetsNoAccidentals(int key, int bar) { return bar > 0 && (key == 0 || key == -KeyCode::MinorOffset); }
+} // namespace
+
+MeasureDrawingRules::KeySignature MeasureDrawingRules::LineStartKey(int barKey, int keyInForce, int bar)
+{
+    const int key = KeyCode::OrUnchanged(barKey);
+    if (SetsNoAccidentals(key, bar))
+        return {keyInForce, true};
+    return {key == KeyCode::Unchanged ? keyInForce : key, false};
+}
+
+MeasureDrawingRules::KeySignature MeasureDrawingRules::KeyChange(int barKey, int keyInForce, int bar)
+{
+    const int key = KeyCode::OrUnchanged(barKey);
+    if (SetsNoAccidentals(key, bar))
+        return {keyInForce, true};
+    if (key != KeyCode::Unchanged
+        && (key == keyInForce + KeyCode::MinorOffset || key == keyInForce - KeyCode::MinorOffset))
+        return {};
+    return {key, false};
+}
+
+ColorRef MeasureDrawingRules::LayerColour(const LayerColours& colours, bool selected, bool currentLayer,
+                                          bool highlightLayer)
+{
+    if (selected)
+        return currentLayer || !highlightLayer ? colours.selection : colours.selectionDimmed;
+    return !currentLayer && highlightLayer ? colours.dimmed : colours.symbol;
+}

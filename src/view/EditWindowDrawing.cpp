@@ -1,0 +1,461 @@
+// The edit window's drawing: the prologue of both modes and, in scroll mode, the pitches, fonts and
+// clip of the drawing, the window's place over the measures, and the caret and scroll bars after
+// the staves are drawn.
+#include "view/EditWindowDrawing.h"
+
+#include "app/CMDIVelmaroChild.h"
+#include "app/CMainFrame.h"
+#include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
+#include "model/BarFlags.h"
+#include "model/MusicFontCharset.h"
+#include "model/NoteFlags.h"
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/TabFormat.h"
+#include "model/VelmaroDoc.h"
+#include "platform/MulDiv.h"
+#include "render/StaffColumnArgs.h"
+#include "view/CVelmaroView.h"
+#include "view/ViewCaret.h"
+#include "view/ViewMetrics.h"
+#include "view/ViewStrings.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kUnitsPerInch = 1000;
+constexpr int kPointsPerInch = 72;
+// The tablature pitch and the dimension unit are 0.7 font heights.
+constexpr double kPitchOfFontHeight = 0.7;
+// The clip region of German tablature lies this many staff pitches to the side.
+constexpr double kGermanClipShift = 0.07;
+// Placement: room of a meter and of the final bar's flourish (tablature pitches), and of the
+// flourish of the custom stems of a face whose name has this mark.
+constexpr double kMeterRoom = 2.5;
+constexpr double kFinalBarRoom = 5;
+constexpr double kCustomFinalBarRoom = 6;
+constexpr QLatin1StringView kWideFinalBarFace("Sethun");
+// The clef-and-key allowance: key accidentals are k / 1.6 wide, with half a unit between them.
+constexpr double kKeyWidthDivisor = 1.6;
+constexpr double kKeyMargin = 0.5;
+constexpr double kClefAllowance = 2.5;
+// The indent of the first system is stored in tenths of a millimetre.
+constexpr double kTenthsOfMillimetrePerUnit = 0.254;
+// The caret's ledger marks reach 0.9 pitches either side of the caret's middle.
+constexpr double kLedgerCentre = 0.9;
+constexpr int kFirstLedgerBelow = 5;
+
+ColorRef ToColorRef(const QColor& colour) { return Rgb(colour.red(), colour.green(), colour.blue()); }
+} // namespace
+
+EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages)
+    : m_view(view), m_dc(dc), m_doc(*view.Document), m_section(*view.CurrentSection), m_messages(messages)
+{
+}
+
+PageLine& EditWindowDrawing::Line() const { return *m_view.CurrentPageLine; }
+
+void EditWindowDrawing::Draw()
+{
+    CheckCaretMeasure();
+    m_view.PendingOverlays.clear();
+    SetCaption();
+    if (m_view.PageMode || m_section.GetStaffCount() == 0 || m_section.GetLastBarIndex() < 0)
+        return;
+    ComputeGeometry();
+    PrepareContext();
+    const Font previousFont = m_dc.CurrentFont();
+    const Pen previousPen = m_dc.SelectPen(Pen::Black());
+    SetWindowAndClip();
+    PlaceWindow();
+    BuildStaffFrames();
+    DrawStaves();
+    KeepCaretInWindow();
+    PlaceCaret();
+    m_dc.SelectPen(previousPen);
+    m_dc.SelectFont(previousFont);
+    UpdateScrollBars();
+    FollowCaret();
+}
+
+// ---- Prologue ----
+
+void EditWindowDrawing::CheckCaretMeasure()
+{
+    CVelmaroView& v = m_view;
+    v.EditCaret.Staff = std::clamp(v.EditCaret.Staff, 0, std::max(m_section.GetLastStaffIndex(), 0));
+    const int last = m_section.GetLastBarIndex();
+    if (v.EditCaret.Measure > last && v.SetCurrentStaff(v.EditCaret.Staff)) {
+        int index = m_section.GetCurrentBarIndex();
+        if (index < 0 || index > last)
+            index = std::max(last, 0);
+        m_section.SelectLayer(m_section.GetCurrentLayer());
+        v.EditCaret.Measure = index;
+        v.CurrentBar = m_section.SelectBar(index);
+        if (v.CurrentBar)
+            v.EditCaret.Column = v.CurrentBar->GetCurrentColumn();
+    }
+    m_section.NumberBars();
+    v.DrawingPending = 1;
+    m_tabSize = m_doc.tablatureFont.size > 0 ? m_doc.tablatureFont.size : ViewMetrics::kDefaultFontPoints;
+    v.LyricsDistance = ViewMetrics::StaffDistance(m_doc.gapStaffToLyrics, v.TabLinePitch, m_tabSize);
+}
+
+void EditWindowDrawing::SetCaption()
+{
+    CVelmaroView& v = m_view;
+    if (v.IsEmbedded() || m_section.GetStaffCount() == 0 || !v.SetCurrentStaff(v.EditCaret.Staff))
+        return;
+    const std::optional<QString> text =
+        StaffLayerCaption(v.LayerCaptionFormat, v.StaffCaptionFormat, v.StaffLayerCaptionFormat,
+                          m_section.GetStaffCount(), v.EditCaret.Staff, m_section.GetLastLayerIndex() + 1,
+                          m_section.GetCurrentLayer());
+    if (!text || !v.m_session)
+        return;
+    for (QWidget* w = v.parentWidget(); w; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<CMDIVelmaroChild*>(w)) {
+            frame->setWindowTitle(v.m_session->Title() + QStringLiteral(" - ") + *text);
+            return;
+        }
+    }
+}
+
+// ---- Scroll mode: pitches, units, fonts and the window ----
+
+void EditWindowDrawing::ComputeGeometry()
+{
+    CVelmaroView& v = m_view;
+    const int height = ViewMetrics::FontHeight(v.EditFontHeight);
+    v.EditFont.height = height;
+    v.StaffFont.height = height;
+    v.ComputeLinePitches();
+    v.SetCurrentStaff(0);
+    v.ComputeSpacingUnit();
+    m_tabPitch = v.TabLinePitch;
+    m_staffPitch = v.StaffLinePitch;
+    m_keyUnit = int(kPitchOfFontHeight * height);
+    m_unit = std::max(v.ViewSpacingUnit.Unit, 1);
+    m_baseUnit = std::max(v.ViewSpacingUnit.Base, 1);
+    m_hasStaffNotation = v.MensuralStaffCount > 0;
+    if (v.IsEmbedded()) {
+        v.OriginY = m_section.GetCurrentStaffKind() == StaffAttributes::StaffNotation ? v.StaffDistance / 2 : m_tabPitch;
+        v.OriginX = -m_staffPitch / 2;
+        if (m_section.staffGroups.size() > 0)
+            v.OriginX -= int(1.7 * m_staffPitch);
+    } else {
+        v.OriginX = -2 * m_tabPitch;
+        v.OriginY = v.StaffDistance / 2 + 3 * m_tabPitch;
+    }
+}
+
+void EditWindowDrawing::PrepareContext()
+{
+    CVelmaroView& v = m_view;
+    const CVelmaroApp* app = VelmaroApp();
+    m_dc.SetTextColor(kBlack);
+    if (app && app->MainFrame())
+        m_dc.SetBkColor(ToColorRef(app->BackgroundColour));
+    if (app) {
+        m_colours = {ToColorRef(app->SymbolColour), ToColorRef(app->DimmedNoteColour),
+                     ToColorRef(app->SelectionColour), ToColorRef(SelectionShade(app->SelectionColour))};
+        m_hiddenColour = ToColorRef(app->HiddenNoteColour);
+    }
+    MakeFonts();
+    if (app && app->MainFrame())
+        m_dc.SetTextColor(m_colours.symbol);
+    m_dc.SetBkMode(BkMode::Transparent);
+    m_dc.SetTextAlign(kGlyphAlign);
+    m_germanShift = TabFormat::IsGerman(m_section.tabFormat) && !m_hasStaffNotation ? -m_tabPitch : 0;
+    v.TabLinePitch = m_tabPitch;
+}
+
+void EditWindowDrawing::MakeFonts()
+{
+    CVelmaroView& v = m_view;
+    BarDrawParams& p = m_params;
+    p.musicCharSet = MusicFontCharset();
+    m_tabFont = Font(v.EditFont);
+    m_musicFont = Font(p.MusicFontDescription(v.StaffFontName, v.StaffFont.height));
+    LogFont staff = v.StaffFont;
+    staff.height = MulDiv(staff.height, m_doc.notationFontSize > 0 ? m_doc.notationFontSize : m_tabSize, m_tabSize);
+    staff.weight = m_doc.notationBold ? 700 : kMusicFontWeight;
+    m_staffFont = Font(staff);
+    m_headWidth = NoteHeadWidth(m_staffFont, m_section.mensStyle);
+    p.stemHeight = StemHeight(m_musicFont);
+    v.LuteTabFont = IsLuteTablatureFont(m_tabFont) ? 1 : 0;
+    if (v.LuteTabFont)
+        m_tabPitch = -m_tabFont.Metrics().ascent;
+    v.NotationFontShrunk = 0;
+
+    p.spacingUnit = float(m_unit);
+    p.tabPitch = m_tabPitch;
+    p.staffPitch = m_staffPitch;
+    p.tabFormat = m_section.tabFormat;
+    p.rhythmStyle = m_section.tabStyle;
+    p.staffStyle = m_section.mensStyle;
+    p.customStems = m_section.customStemStyle != 0;
+    p.fermataOverSign = m_section.fermataOverRhythm != 0;
+    p.lettersOnSpaces = m_section.lettersOnSpaces != 0;
+    p.rhythmicRelation = m_section.rhythmicRelation;
+    p.tabFace = v.EditFont.faceName;
+    p.tabFontHeight = v.EditFont.height;
+    p.musicFont = m_musicFont;
+    p.luteTabFont = v.LuteTabFont != 0;
+    p.standardTabFace = v.TabFontFamily;
+    p.staffFontFace = v.StaffFontName;
+    for (size_t i = 0; i < p.alternativeLetters.size(); ++i)
+        p.alternativeLetters[i] = m_doc.alternativeLetters[i] != 0;
+    p.tabColour = ColorRef(m_doc.tablatureColor);
+    p.penColour = m_colours.symbol;
+}
+
+void EditWindowDrawing::SetWindowAndClip()
+{
+    CVelmaroView& v = m_view;
+    const QSize pixels = v.viewport()->size();
+    const QPoint bottomRight = m_dc.DPtoLP(QPoint(pixels.width(), pixels.height()));
+    m_windowLeft = v.OriginX;
+    m_windowRight = bottomRight.x();
+    if (m_windowRight > m_windowLeft) {
+        const int steps = (m_windowRight - m_windowLeft + m_baseUnit - 1) / m_baseUnit;
+        m_windowRight = m_windowLeft + steps * m_baseUnit;
+    }
+    v.ClientRect = {m_windowLeft, v.OriginY, m_windowRight, bottomRight.y()};
+    v.ClientBottomY = bottomRight.y();
+    v.PageLeftX = m_windowLeft;
+    v.PageRightX = m_windowRight;
+    const DcRect box = m_dc.GetClipBox();
+    m_dc.IntersectClipRect(m_windowLeft, box.top, m_windowRight, box.bottom);
+    if (TabFormat::IsGerman(m_section.tabFormat))
+        m_dc.OffsetClipRgn(int(kGermanClipShift * v.LinePitch), 0);
+    const DcRect clip = m_dc.GetClipBox();
+    m_clipLeft = clip.left;
+    m_clipRight = clip.right;
+}
+
+// ---- Scroll mode: the window's first measure ----
+
+void EditWindowDrawing::PlaceWindow()
+{
+    CVelmaroView& v = m_view;
+    PageLine& line = Line();
+    const int caretStaff = v.EditCaret.Staff;
+    const CBar* walked = nullptr;
+    m_firstColumn = line.FirstColumn[size_t(caretStaff)];
+    if (line.FirstMeasure == -1) {
+        const int k = m_keyUnit;
+        const double q = int(kKeyMargin - k / kKeyWidthDivisor);
+        int x = m_windowRight - m_unit;
+        int m = std::min(line.LastMeasure, m_section.GetLastBarIndex());
+        line.FirstMeasure = std::max(m, 0);
+        m_firstColumn = 0;
+        bool done = x <= m_clipLeft + m_unit;
+        while (!done) {
+            v.SetCurrentStaff(0);
+            m_section.SelectLayer(m_section.GetCurrentLayer());
+            const CBar* bar = m >= 0 ? m_section.SelectBar(m) : nullptr;
+            if (!bar) {
+                line.FirstMeasure = m + 1;
+                m_firstColumn = 0;
+                break;
+            }
+            for (int s = 0; bar->GetColumnCount() == 0 && s < m_section.GetStaffCount(); ++s) {
+                for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l) {
+                    const CBar& other = m_section.BarAt(s, l, m);
+                    const bool tab = m_section.GetStaffKind(s) == StaffAttributes::Tablature;
+                    if (other.GetColumnCount() > 0
+                        && (tab || !(other.GetNoteFlags(0, 0) & NoteFlags::Placeholder))) {
+                        bar = &other;
+                        break;
+                    }
+                }
+            }
+            walked = bar;
+            int lastColumn = bar->GetLastColumn();
+            if (m == line.LastMeasure)
+                lastColumn = std::min(std::max(line.LastColumn[size_t(caretStaff)], 0), lastColumn);
+            double c = 0;
+            if (m_hasStaffNotation) {
+                c = (m_section.GetMaxKeySignature(m, nullptr) + 1) * q + kClefAllowance * q
+                    + kClefAllowance * int(kKeyMargin - m_tabPitch / kKeyWidthDivisor);
+                if (bar->TestBarFlags(BarFlags::MeterMask))
+                    c += k / kKeyWidthDivisor;
+            }
+            x -= int(bar->GetStartSpace(float(m_tabPitch)));
+            bool found = false;
+            for (int col = lastColumn; col >= 0; --col) {
+                x -= int(bar->GetColumnWidth(col) * m_unit);
+                if (col == 0) {
+                    if (bar->TestBarFlags(BarFlags::MeterMask))
+                        x += int(kMeterRoom * m_tabPitch);
+                    if (bar->TestBarFlags(BarFlags::FinalBar)) {
+                        x += int(kFinalBarRoom * m_tabPitch);
+                        if (m_section.customStemStyle && m_params.tabFace.contains(kWideFinalBarFace))
+                            x += int(kCustomFinalBarRoom * m_tabPitch);
+                    }
+                }
+                if (x - c < m_clipLeft + m_unit) {
+                    line.FirstMeasure = m;
+                    m_firstColumn = col;
+                    found = true;
+                    break;
+                }
+            }
+            line.FirstMeasure = m;
+            if (found || !(x - c > m_clipLeft + m_unit))
+                break;
+            --m;
+        }
+        if (m_firstColumn != 0 && line.FirstMeasure != line.LastMeasure) {
+            ++line.FirstMeasure;
+            m_firstColumn = 0;
+            walked = nullptr;
+        }
+        v.SetCurrentStaff(caretStaff);
+        m_section.SelectLayer(m_section.GetCurrentLayer());
+    }
+    line.FirstMeasure = std::clamp(line.FirstMeasure, 0, std::max(m_section.GetLastBarIndex(), 0));
+    if (!walked) {
+        v.SetCurrentStaff(caretStaff);
+        m_section.SelectLayer(m_section.GetCurrentLayer());
+        walked = m_section.SelectBar(line.FirstMeasure);
+    }
+    ComputeSkippedWidth(walked);
+    if (line.FirstMeasure == 0 && m_section.firstSystemIndent > 0) {
+        m_windowLeft += IndentWidth();
+        v.ClientRect.left = m_windowLeft;
+    }
+}
+
+int EditWindowDrawing::IndentWidth() const
+{
+    return int(MulDiv(m_section.firstSystemIndent, m_view.EditFontHeight, m_tabSize) / kTenthsOfMillimetrePerUnit);
+}
+
+void EditWindowDrawing::ComputeSkippedWidth(const CBar* walked)
+{
+    const int last = walked ? walked->GetLastColumn() : -1;
+    m_firstColumn = std::clamp(m_firstColumn, 0, std::max(last, 0));
+    m_skipped = 0;
+    for (int col = 0; col < m_firstColumn && col <= last; ++col)
+        m_skipped += double(walked->GetColumnWidth(col)) * m_unit;
+    PageLine& line = Line();
+    line.FirstColumn.fill(m_firstColumn);
+    line.SpacingUnit = m_unit;
+}
+
+// ---- After the staves: the caret, the scroll bars and following the caret ----
+
+void EditWindowDrawing::KeepCaretInWindow()
+{
+    CVelmaroView& v = m_view;
+    PageLine& line = Line();
+    v.SetCurrentStaff(v.EditCaret.Staff);
+    m_section.SelectLayer(m_section.GetCurrentLayer());
+    const int lastColumn = line.LastColumn[size_t(v.EditCaret.Staff)];
+    if (line.LastMeasure < v.EditCaret.Measure) {
+        v.EditCaret.Measure = line.LastMeasure;
+        v.CurrentBar = m_section.SelectBar(line.LastMeasure);
+        v.EditCaret.Column = lastColumn;
+    } else if (v.EditCaret.Measure == line.LastMeasure && v.EditCaret.Column > lastColumn
+               && v.EditCaret.Measure != m_section.GetLastBarIndex() && v.CurrentBar
+               && lastColumn != v.CurrentBar->GetLastColumn()) {
+        v.EditCaret.Column = lastColumn;
+    }
+    v.CurrentBar = m_section.SelectBar(v.EditCaret.Measure);
+    if (v.CurrentBar)
+        v.CurrentBar->SetCurrentColumn(std::max(v.EditCaret.Column, 0));
+}
+
+bool EditWindowDrawing::IsActiveView() const
+{
+    const CVelmaroView& v = m_view;
+    if (!v.MainFrame)
+        return true;
+    const CMDIVelmaroChild* child = v.MainFrame->ActiveChild();
+    return child && child->EditView() == &v;
+}
+
+void EditWindowDrawing::PlaceCaret()
+{
+    CVelmaroView& v = m_view;
+    if (!v.IsEmbedded() && !IsActiveView())
+        return;
+    v.EditCaret.Column = std::max(v.EditCaret.Column, 0);
+    v.CaretStaffY = StaffTop(v.EditCaret.Staff);
+    v.UpdateCaret();
+    if (v.hasFocus())
+        v.CreateCaret();
+    if (m_section.GetStaffKind(v.EditCaret.Staff) == StaffAttributes::StaffNotation)
+        DrawLedgerMarks();
+}
+
+void EditWindowDrawing::DrawLedgerMarks()
+{
+    const CVelmaroView& v = m_view;
+    const int p = m_staffPitch;
+    const int top = v.CaretStaffY;
+    const int caretY = v.CaretPos.y();
+    const int centre = v.CaretPos.x() - int(kLedgerCentre * p);
+    const RasterOp previous = m_dc.SetROP2(RasterOp::Not);
+    const auto mark = [&](int y) {
+        m_dc.MoveTo(centre + p, y);
+        m_dc.LineTo(centre - p, y);
+    };
+    if (caretY > top) {
+        for (int i = 1; top - i * p < caretY - p; ++i)
+            mark(top - i * p);
+    } else if (caretY < top + kFirstLedgerBelow * p) {
+        for (int i = kFirstLedgerBelow; top + i * p > caretY; ++i)
+            mark(top + i * p);
+    }
+    m_dc.SetROP2(previous);
+}
+
+void EditWindowDrawing::UpdateScrollBars()
+{
+    CVelmaroView& v = m_view;
+    const PageLine& line = Line();
+    const int last = m_section.GetLastBarIndex();
+    const bool partial = line.LastMeasure < last || line.FirstMeasure != 0;
+    QScrollBar* horizontal = v.horizontalScrollBar();
+    {
+        const QSignalBlocker blocker(horizontal);
+        if (partial) {
+            horizontal->setRange(0, std::max(last, 0));
+            horizontal->setValue(line.FirstMeasure);
+        }
+        horizontal->setEnabled(partial);
+    }
+    int visible = 0;
+    for (int s = 0; s < m_section.GetStaffCount(); ++s)
+        visible += m_section.IsStaffVisible(s) ? 1 : 0;
+    QScrollBar* vertical = v.verticalScrollBar();
+    const QSignalBlocker blocker(vertical);
+    if (visible >= 2) {
+        vertical->setRange(0, m_section.GetLastStaffIndex());
+        vertical->setValue(v.EditCaret.Staff);
+    }
+    vertical->setEnabled(visible >= 2);
+}
+
+void EditWindowDrawing::FollowCaret()
+{
+    CVelmaroView& v = m_view;
+    if (v.IsEmbedded() || v.CaretPos.x() <= m_windowRight - m_unit || !IsActiveView())
+        return;
+    PageLine& line = Line();
+    if (v.EditCaret.Measure == line.FirstMeasure) {
+        int& first = line.FirstColumn[size_t(v.EditCaret.Staff)];
+        first = first == 0 ? std::max(v.EditCaret.Column - 1, 0) : first + 1;
+    } else {
+        line.FirstMeasure = v.EditCaret.Measure;
+        line.FirstColumn[size_t(v.EditCaret.Staff)] = 0;
+    }
+    // Painting again from inside a paint is not allowed: the window is painted next.
+    v.viewport()->update();
+}

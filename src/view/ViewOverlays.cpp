@@ -1,0 +1,136 @@
+// The child windows that follow the drawing: the overlay windows over the staff lines of the first
+// system's indent (a staff's picture or its name) and the lyrics editor over the caret's syllable.
+#include "view/CVelmaroView.h"
+
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
+#include "view/RtfPlainText.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+// The name a window was made with, to tell whether the user changed it.
+constexpr const char* kPlacedNameProperty = "velmaroPlacedName";
+constexpr const char* kItemProperty = "velmaroItem";
+const QString kPictureResource = QStringLiteral("velmaro:picture");
+
+bool Wanted(const std::vector<OverlayRequest>& requests, int row, int staff, const QTextEdit* window)
+{
+    return std::any_of(requests.begin(), requests.end(), [&](const OverlayRequest& r) {
+        return r.section == row && r.staff == staff && window
+               && window->property(kItemProperty).toULongLong() == r.itemId;
+    });
+}
+} // namespace
+
+void CVelmaroView::ApplyPendingWindows()
+{
+    m_windowsPending = false;
+    const std::vector<OverlayRequest> requests = PendingOverlays;
+    TakeDownOverlayWindows([&](int row, int staff) {
+        return !Wanted(requests, row, staff, OverlayWindows.Window(row, staff));
+    });
+    for (const OverlayRequest& request : requests) {
+        QTextEdit* window = OverlayWindows.Window(request.section, request.staff);
+        if (!window) {
+            window = MakeOverlayWindow(request);
+            if (!window)
+                continue;
+            PlaceOverlayWindow(request.section, request.staff, window);
+        }
+        if (window->geometry() != request.rect)
+            window->setGeometry(request.rect);
+        window->show();
+    }
+
+    if (!PendingLyrics.pending)
+        return;
+    PendingLyrics.pending = false;
+    if (!LyricsEditor)
+        return;
+    if (LyricsEditor->geometry() != PendingLyrics.rect) {
+        LyricsEditor->setGeometry(PendingLyrics.rect);
+        LyricsEditor->raise();
+    }
+    // The text is the caret syllable's; setting it tells nobody that it changed.
+    const QSignalBlocker quiet(LyricsEditor);
+    if (auto* line = qobject_cast<QLineEdit*>(LyricsEditor.data()); line && line->text() != PendingLyrics.text) {
+        const int cursor = line->cursorPosition();
+        line->setText(PendingLyrics.text);
+        line->setCursorPosition(std::min(cursor, int(PendingLyrics.text.size())));
+    } else if (auto* edit = qobject_cast<QTextEdit*>(LyricsEditor.data());
+               edit && edit->toPlainText() != PendingLyrics.text) {
+        const int cursor = edit->textCursor().position();
+        edit->setPlainText(PendingLyrics.text);
+        QTextCursor restored = edit->textCursor();
+        restored.setPosition(std::min(cursor, int(PendingLyrics.text.size())));
+        edit->setTextCursor(restored);
+    }
+}
+
+void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove)
+{
+    OverlayWindows.TakeDown(remove, [this](int, int staff, const CPiece* owner, QTextEdit* window) {
+        // A picture lives on as the document's item; a name typed into its window goes to the
+        // section that the window showed, if the document still has it.
+        if (!Document || window->property(kItemProperty).toULongLong() != 0)
+            return;
+        const QString name = window->toPlainText();
+        if (name == window->property(kPlacedNameProperty).toString())
+            return;
+        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
+            CPiece& section = Document->GetSection(i);
+            if (&section == owner && staff < section.GetStaffCount()) {
+                section.Staff(staff).name = name;
+                return;
+            }
+        }
+    });
+}
+
+QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
+{
+    auto* window = new QTextEdit(viewport());
+    window->setFrameShape(QFrame::NoFrame);
+    window->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window->setProperty(kItemProperty, QVariant::fromValue<qulonglong>(request.itemId));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Base, request.background);
+    window->setPalette(palette);
+    if (request.itemId != 0) {
+        const CVelmaroCntrItem* item = Document ? Document->LookupItem(request.itemId) : nullptr;
+        QImage picture;
+        if (!item || !picture.loadFromData(item->PictureData())) {
+            delete window;
+            return nullptr;
+        }
+        window->setReadOnly(true);
+        QTextDocument* text = window->document();
+        text->addResource(QTextDocument::ImageResource, QUrl(kPictureResource), picture);
+        QTextImageFormat image;
+        image.setName(kPictureResource);
+        const QSize size = request.pictureSize.isEmpty() ? picture.size() : request.pictureSize;
+        image.setWidth(size.width());
+        image.setHeight(size.height());
+        QTextCursor cursor(text);
+        cursor.insertImage(image);
+        window->setAlignment(Qt::AlignRight);
+        return window;
+    }
+    const QString name = HeadingPlainText(request.name);
+    window->setProperty(kPlacedNameProperty, name);
+    window->setCurrentFont(request.nameFont);
+    window->document()->setDefaultFont(request.nameFont);
+    window->setPlainText(name);
+    window->setAlignment(Qt::AlignRight);
+    return window;
+}

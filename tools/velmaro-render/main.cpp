@@ -1,0 +1,109 @@
+// velmaro-render FILE [--section N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf: opens a
+// document in the program's own window, offscreen, shows a section of it in the edit view's scroll
+// mode and saves what the edit window shows, painted by the view's own paint.
+#include "app/CMDIVelmaroChild.h"
+#include "app/CMainFrame.h"
+#include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
+#include "platform/Profile.h"
+#include "view/CVelmaroView.h"
+#include "view/EditWindowPicture.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+const QSize kDefaultSize(1600, 600);
+constexpr int kMaxSide = 16000;
+constexpr int kMinZoom = 6;
+constexpr int kMaxZoom = 36;
+
+QSize ParseSize(const QString& text)
+{
+    const QStringList parts = text.split(u'x');
+    bool wide = false;
+    bool high = false;
+    const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&wide), parts[1].toInt(&high)) : QSize();
+    if (!wide || !high || size.width() < 1 || size.height() < 1 || size.width() > kMaxSide || size.height() > kMaxSide)
+        return {};
+    return size;
+}
+
+int Fail(const char* text)
+{
+    std::fprintf(stderr, "velmaro-render: %s\n", text);
+    return 1;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmaro-render"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws a section of a Velmaro document as the edit window shows it."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .qv3, .qv2 or .qvt document file."));
+    const QCommandLineOption section(QStringLiteral("section"), QStringLiteral("The section, counted from 1."),
+                                     QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The edit window's size in pixels."),
+                                  QStringLiteral("WxH"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("The edit font's size in points (6 to 36); else the document's."),
+                                  QStringLiteral("points"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The picture: a .png or a .pdf file."),
+                                 QStringLiteral("out"));
+    parser.addOptions({section, size, zoom, out});
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(out))
+        parser.showHelp(2);
+    const QSize windowSize = parser.isSet(size) ? ParseSize(parser.value(size)) : kDefaultSize;
+    if (!windowSize.isValid())
+        return Fail("the size is not WxH");
+    bool numbered = false;
+    const int sectionIndex = parser.value(section).toInt(&numbered) - 1;
+    if (!numbered)
+        return Fail("the section is not a number");
+
+    // A profile of its own: the program's settings as they are out of the box, the user's untouched.
+    const QTemporaryDir profileDir;
+    Profile::UseFile(profileDir.filePath(QStringLiteral("profile.ini")));
+    if (parser.isSet(zoom)) {
+        bool ok = false;
+        const int points = parser.value(zoom).toInt(&ok);
+        if (!ok || points < kMinZoom || points > kMaxZoom)
+            return Fail("the zoom is not a size of 6 to 36 points");
+        Profile::Instance().WriteInt(QStringLiteral("Defaults"), QStringLiteral("EditFontHeight"), points);
+    }
+    const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+    const QString picture = QFileInfo(parser.value(out)).absoluteFilePath();
+    QDir().mkpath(QFileInfo(picture).absolutePath());
+
+    CVelmaroApp velmaro;
+    if (!velmaro.InitInstance({}))
+        return Fail("the program did not start");
+    DocumentSession* session = velmaro.OpenDocumentFile(path);
+    if (!session || session->Frames().empty())
+        return Fail("the document could not be read");
+    CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    if (!view)
+        return Fail("the document has no edit view");
+    if (!view->GoToSection(sectionIndex, 0, 0) && sectionIndex != view->EditCaret.Section)
+        return Fail("no such section");
+
+    // The main window grows until the edit window has the size asked for.
+    CMainFrame* frame = velmaro.MainFrame();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QApplication::processEvents();
+        frame->resize(frame->size() + windowSize - view->viewport()->size());
+    }
+    QApplication::processEvents();
+    const bool saved = SaveEditWindowPicture(*view, picture);
+    velmaro.ExitInstance(0);
+    return saved ? 0 : Fail("the picture could not be written");
+}
