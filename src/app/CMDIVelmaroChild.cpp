@@ -2,13 +2,14 @@
 
 #include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
+#include "view/CVelmaroView.h"
 
 #include <QCloseEvent>
 
 #include <utility>
 
 CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)
-    : QMdiSubWindow(parent), m_session(session), m_tabbedView(new CTabbedView(CreateEditView()))
+    : QMdiSubWindow(parent), m_session(session), m_tabbedView(new CTabbedView(new CVelmaroView(session)))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_tabbedView);
@@ -39,16 +40,3 @@ void CMDIVelmaroChild::LeaveSession()
 QWidget* CMDIVelmaroChild::EditView() const { return m_tabbedView->EditView(); }
 
 CommandTarget* CMDIVelmaroChild::ViewTarget() const { return dynamic_cast<CommandTarget*>(EditView()); }
-
-QWidget* CMDIVelmaroChild::CreateEditView()
-{
-    // A blank page until the document has an editing view of its own.
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("EditView"));
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    view->setPalette(palette);
-    view->setFocusPolicy(Qt::StrongFocus);
-    return view;
-}

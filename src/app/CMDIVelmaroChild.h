@@ -29,7 +29,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static QWidget* CreateEditView();
     // A closed or destroyed window no longer shows the document.
     void LeaveSession();
 

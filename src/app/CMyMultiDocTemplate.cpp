@@ -8,7 +8,9 @@
 #include "app/DocumentSession.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
+#include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
+#include "view/CVelmaroView.h"
 
 #include <QApplication>
 
@@ -108,6 +110,8 @@ void CMyMultiDocTemplate::InitialUpdateFrame(CMDIVelmaroChild* frame, DocumentSe
     if (makeVisible && main)
         main->AddChild(frame);
     frame->TabbedView()->OnInitialUpdate();
+    if (CVelmaroView* view = CVelmaroView::Of(frame->EditView()))
+        RunReported([view] { view->OnInitialUpdate(); });
     if (!session->IsEmbedded())
         frame->TabbedView()->EditView()->setFocus();
 }

@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
 #include "platform/gui/MusicFonts.h"
+#include "view/CVelmaroView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,8 +31,9 @@ CVelmaroApp* g_app = nullptr;
 
 const QString kLegalNotice = QStringLiteral("Copyright (C) the Velmaro developers");
 const QString kDefaultTemplateName = QStringLiteral("default.qvt");
-// The patterns of the first filter of File > Open.
+// The patterns of the first filter of File > Open and of Edit > Insert File.
 const QString kAllDocumentPatterns = QStringLiteral("*.qv3;*.qv2;*.qvt;*.tab;*.mid");
+const QString kInsertDocumentPatterns = QStringLiteral("*.qv3;*.qv2");
 
 // The tooltips' colours: white fill, dark grey-green text.
 const QColor kTooltipFill(0xFF, 0xFF, 0xFF);
@@ -264,7 +266,12 @@ DocumentSession* CVelmaroApp::OnFileNew()
     if (defaultTemplate.isFile() && defaultTemplate.isReadable())
         return OpenDocumentFile(defaultTemplate.filePath());
     CMyMultiDocTemplate* main = MainTemplate();
-    return main ? main->OpenDocumentFile(QString()) : nullptr;
+    DocumentSession* session = main ? main->OpenDocumentFile(QString()) : nullptr;
+    if (session && !session->Frames().empty()) {
+        if (CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView()))
+            view->ApplyNewDocumentPresets();
+    }
+    return session;
 }
 
 void CVelmaroApp::OnFileOpen()
@@ -279,6 +286,19 @@ void CVelmaroApp::OnFileOpen()
     profile.WriteInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, result.filterIndex);
     for (const QString& path : result.paths)
         OpenDocumentFile(path);
+}
+
+QStringList CVelmaroApp::ChooseInsertFiles()
+{
+    Profile& profile = Profile::Instance();
+    const OpenFilesSetup setup = OpenFilesSetup::Make(
+        kInsertDocumentPatterns, Templates(),
+        profile.GetInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, AppProfile::kDefaultFileTypeDefault));
+    OpenFilesResult result;
+    if (!RunOpenFilesDialog(m_mainFrame.get(), setup, result))
+        return {};
+    profile.WriteInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, result.filterIndex);
+    return result.paths;
 }
 
 DocumentSession* CVelmaroApp::OpenRecentFile(int index)

@@ -59,6 +59,9 @@ public:
     DocumentSession* OnFileNew();
     // File > Open: the open-file dialog, then every chosen file in the order given.
     void OnFileOpen();
+    // Edit > Insert File: the open-file dialog for the documents whose sections are to be
+    // inserted, as chosen (their case kept); none when the user cancels.
+    QStringList ChooseInsertFiles();
     // The recent file of a File menu entry (0 to 3); an entry that cannot be opened is removed.
     DocumentSession* OpenRecentFile(int index);
     QString DefaultTemplatePath() const;

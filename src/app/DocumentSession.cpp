@@ -9,6 +9,7 @@
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
+#include "view/DocumentTitle.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -38,7 +39,7 @@ void DocumentSession::SetPathName(const QString& path, bool addToRecentFiles)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_document->SetPathName(absolute);
-    SetTitle(QFileInfo(absolute).fileName());
+    SetTitle(DocumentTitleForPath(absolute).value_or(QFileInfo(absolute).fileName()));
     if (addToRecentFiles) {
         if (CVelmaroApp* app = VelmaroApp())
             app->RecentFiles().Add(absolute);

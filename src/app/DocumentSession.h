@@ -26,7 +26,7 @@ public:
 
     const QString& Title() const { return m_title; }
     void SetTitle(const QString& title);
-    // Names the document's file; the title becomes the file's name.
+    // Names the document's file; the title becomes the file's name without its extension.
     void SetPathName(const QString& path, bool addToRecentFiles);
 
     // A document embedded in another program's window: no section tabs, no playback progress.

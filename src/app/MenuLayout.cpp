@@ -152,6 +152,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_OPTIONS_ALTERNATIVE_SYMBOLS, TR("&Alternative Tablature symbols..."), "F9"),
                     Item(ID_OPTIONS_MIDI, TR("&MIDI Options..."), "F4", "midi-options"),
                     Item(ID_OPTIONS_MIDI_DEVICE, TR("MIDI &Device...")),
+                    Item(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, TR("Play Sections in &Sequence")),
                     kSeparator,
                     Item(ID_OPTIONS_PAGE_EDITING_MODE, TR("Page &Editing Mode"), nullptr, "page-mode"),
                     Item(ID_OPTIONS_FULL_PAGE_VIEW, TR("Full Page &View")),

@@ -27,6 +27,11 @@ struct StaffColumnResult;
 struct StaffNoteArgs;
 struct NoteSignArgs;
 struct StaffDrawState;
+struct BarEdgeCall;
+struct BarTextScale;
+struct ClefKeyCall;
+struct FootnoteMarkCall;
+struct LogFont;
 
 // Invariants every operation keeps:
 //  1. GetLastColumn() + 1 columns; the column cursor lies in 0..last column while there are columns.
@@ -260,6 +265,21 @@ public:
                        StaffDrawState& state, int x, int y) const;
     // The ornament, editorial accidental and fingering marks of one note of the current column.
     void DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const NoteSignArgs& signs, int x, int y) const;
+    // The meter, repeat dots, endings and bar-line forms that the call's mask lets through.
+    void DrawMeterAndBarLine(DeviceContext& dc, const BarDrawParams& params, const BarEdgeCall& call) const;
+    // A staff-notation bar's clef and key signature; leaves the glyph text alignment set.
+    void DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const ClefKeyCall& call) const;
+    // The free texts, x being where the bar's start space begins and y the staff's top line.
+    void DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int y, const BarTextScale& scale,
+                   const LogFont& defaultFont) const;
+    // The footnote marks, numbered from runningNumber (advanced per footnote); in the list modes
+    // the note lines are appended to noteLines and runningHeight is lowered (either may be null
+    // when its mode is not used).
+    void DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, int& runningNumber, int* runningHeight,
+                           QStringList* noteLines) const;
+    // The direct sign at x for the bar's first note, with the accidental it needs in the key;
+    // leaves the column cursor at that note's column.
+    void DrawDirectSign(DeviceContext& dc, const BarDrawParams& params, int x, int y, int clef, int keyCode);
 
     // ---- Scalar fields, read and written by the section, the drawing and the dialogs ----
     int tempo = 0;                  // beats per minute, 0 = none

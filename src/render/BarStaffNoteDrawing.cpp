@@ -2,6 +2,7 @@
 // head, stem and flags, ledger lines, brackets, beams and signs.
 #include "model/Bar.h"
 #include "model/ClefStepTable.h"
+#include "model/KeyCode.h"
 #include "model/KeySignature.h"
 #include "model/NoteFlags.h"
 #include "render/BarDrawParams.h"
@@ -220,7 +221,7 @@ void StaffNoteDrawing::DrawAccidental()
         wanted = Accidental::Sharp;
     else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
         wanted = Accidental::Natural;
-    const int alteration = KeySignature::Alteration(KeySignature::Reduce(n.key), KeySignature::Letter(n.noteCode));
+    const int alteration = KeySignature::Alteration(KeyCode::Accidentals(n.key), KeySignature::Letter(n.noteCode));
     const Accidental shown = Shown(wanted, alteration);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
     m_doubleFlat = shown == Accidental::DoubleFlat;

@@ -62,14 +62,14 @@ TEST_F(DocumentFixture, ADocumentFileOpensTitledAndIsRemembered)
     const QString path = Write(QStringLiteral("Fantasia.qv3"), 150);
     DocumentSession* session = app.OpenDocumentFile(path);
     ASSERT_NE(session, nullptr);
-    EXPECT_EQ(session->Title(), QStringLiteral("Fantasia.qv3"));
+    EXPECT_EQ(session->Title(), QStringLiteral("Fantasia"));
     EXPECT_EQ(session->Doc().GetPathName(), path);
     EXPECT_EQ(session->Doc().noteSpacing, 150);
     EXPECT_EQ(session->Template(), app.MainTemplate());
     EXPECT_EQ(app.RecentFiles().Entries().value(0), path);
     EXPECT_EQ(WindowCount(), 1u);
-    EXPECT_EQ(Frame().ActiveChild()->windowTitle(), QStringLiteral("Fantasia.qv3"));
-    EXPECT_TRUE(Frame().windowTitle().endsWith(QStringLiteral("[Fantasia.qv3]")));
+    EXPECT_EQ(Frame().ActiveChild()->windowTitle(), QStringLiteral("Fantasia"));
+    EXPECT_TRUE(Frame().windowTitle().endsWith(QStringLiteral("[Fantasia]")));
     EXPECT_EQ(app.PaintingSuspended, 0);
     EXPECT_TRUE(messages->messages.empty());
 
@@ -137,7 +137,7 @@ TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)
     ASSERT_TRUE(session->DoSave(path));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(session->Doc().IsModified());
-    EXPECT_EQ(session->Title(), QStringLiteral("My Lute BOOK.qv3"));
+    EXPECT_EQ(session->Title(), QStringLiteral("My Lute BOOK"));
     EXPECT_EQ(app.RecentFiles().Entries().value(0), path);
 
     session->Doc().SetModifiedFlag(true);

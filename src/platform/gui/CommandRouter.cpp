@@ -1,8 +1,6 @@
 #include "platform/gui/CommandRouter.h"
 
-#include "platform/Exceptions.h"
-#include "platform/MessageService.h"
-#include "platform/StringIds.h"
+#include "platform/ReportedCall.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -10,23 +8,6 @@
 #include <QMenu>
 
 #include <algorithm>
-
-namespace {
-// Keeps a failing handler's exception inside the command that raised it.
-template <typename F>
-bool Guarded(F&& body)
-{
-    try {
-        body();
-        return true;
-    } catch (const VelmaroException& e) {
-        ReportException(e);
-    } catch (const std::exception&) {
-        ShowMessage(IDS_UNEXPECTED_ERROR, MessageButtons::Ok, MessageIcon::Error);
-    }
-    return false;
-}
-} // namespace
 
 CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {}
 
@@ -73,7 +54,7 @@ void CommandRouter::RemovePane(int id) { m_panes.remove(id); }
 bool CommandRouter::Execute(int id)
 {
     bool handled = false;
-    Guarded([&] {
+    RunReported([&] {
         for (CommandTarget* target : Targets()) {
             if (target->OnCmdMsg(id)) {
                 handled = true;
@@ -88,7 +69,7 @@ CommandRouter::UpdateResult CommandRouter::RunUpdate(int id) const
 {
     UpdateResult result{CommandUpdate(id), false};
     const std::vector<CommandTarget*> targets = Targets();
-    const bool ran = Guarded([&] {
+    const bool ran = RunReported([&] {
         for (CommandTarget* target : targets) {
             if (target->OnUpdateCmdUI(result.update)) {
                 result.handled = true;

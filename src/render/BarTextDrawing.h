@@ -1,0 +1,32 @@
+// The values of the calls that draw a bar's free texts (CBar::DrawTexts) and footnote marks
+// (CBar::DrawFootnoteMarks).
+#pragma once
+
+#include "platform/gui/DrawingFont.h"
+
+// Texts and footnotes store their positions in tenths of a millimetre; the caller scales them
+// (and the texts' point sizes) to its drawing.
+struct BarTextScale {
+    float x = 1.0f;
+    float y = 1.0f;
+    float font = 1.0f;
+};
+
+enum class FootnoteListMode {
+    MarksOnly = 0,
+    Append = 1,            // the note lines are appended to the caller's list
+    AppendAndMeasure = 2,  // and the running height is lowered by each line's height
+};
+
+struct FootnoteMarkCall {
+    int x = 0;             // where the footnote positions count from
+    int y = 0;             // the staff's top line
+    BarTextScale scale{};  // x and y
+    bool drawMarks = true;
+    FootnoteListMode listMode = FootnoteListMode::MarksOnly;
+    bool letters = false;  // marks a), b), ... instead of 1), 2), ...
+    int notesFontSize = 0; // points
+    LogFont defaultFont{};
+    // Nothing is drawn or measured; the note lines are still appended and the numbers advance.
+    bool layoutOnly = false;
+};

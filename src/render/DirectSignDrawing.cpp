@@ -1,0 +1,88 @@
+// CBar::DrawDirectSign: the direct (custos) at the end of a staff-notation line, at the pitch of
+// the first note of the next line, with the accidental that note needs against the key.
+#include "model/Bar.h"
+#include "model/ClefStepTable.h"
+#include "model/KeyCode.h"
+#include "model/KeySignature.h"
+#include "model/NoteFlags.h"
+#include "render/AccidentalGlyphs.h"
+#include "render/BarDrawParams.h"
+
+#include <optional>
+
+namespace {
+constexpr int kDirectGlyph = 'O';
+// Distances left of x, in tablature pitches.
+constexpr double kSignRoom = 0.4;
+constexpr double kAccidentalLeft = 0.8;
+constexpr double kSecondFlatLeft = 1.4;
+constexpr double kAccidentalRaise = 0.9;  // steps
+// Ledger lines stand at the even steps outside the five lines (0 to 8).
+constexpr int kLinesBelowFrom = 5;
+
+// The accidental before the sign, or none; a flat in a key that flattens the letter is doubled.
+struct DirectAccidental {
+    Accidental glyph;
+    bool doubled = false;
+};
+
+std::optional<DirectAccidental> AccidentalFor(quint32 flags, int keyCode, int noteCode)
+{
+    if (NoteFlags::Sign(flags) == NoteFlags::EditorialAccidental)
+        return std::nullopt;
+    const int alteration = KeySignature::Alteration(KeyCode::Accidentals(keyCode), KeySignature::Letter(noteCode));
+    if (flags & NoteFlags::Flat) {
+        if (alteration > 0)
+            return DirectAccidental{Accidental::Natural};
+        return DirectAccidental{Accidental::Flat, alteration < 0};
+    }
+    if (flags & NoteFlags::Sharp) {
+        if (alteration > 0)
+            return DirectAccidental{Accidental::DoubleSharp};
+        return DirectAccidental{alteration < 0 ? Accidental::Natural : Accidental::Sharp};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void CBar::DrawDirectSign(DeviceContext& dc, const BarDrawParams& params, int x, int y, int clef, int keyCode)
+{
+    if (!IsStaffBar())
+        return;
+    // The first column that holds a note: blanks, rests and columns without a note are passed over.
+    int step = kNoStaffNote;
+    quint32 flags = 0;
+    for (int column = 0; column < GetColumnCount() && step == kNoStaffNote; ++column) {
+        SetCurrentColumn(column);
+        quint8 rhythm = BarColumn::kBlank;
+        const int s = GetStaffNote(0, rhythm, flags, clef);
+        if (rhythm != BarColumn::kBlank && !(flags & NoteFlags::Rest))
+            step = s;
+    }
+    if (step == kNoStaffNote)
+        return;
+
+    const int p = params.staffPitch;
+    const int t = params.tabPitch;
+    const int o = int(-t * kSignRoom);
+    const ScopedFont font(dc, params.musicFont);
+    int signX = x - o;
+    if (const std::optional<DirectAccidental> accidental = AccidentalFor(flags, keyCode, ClefStep(clef) - step)) {
+        const int accidentalY = int((step + kAccidentalRaise) * p * 0.5 + y);
+        const int glyph = AccidentalGlyph(accidental->glyph, params.staffStyle);
+        if (accidental->doubled)
+            dc.TextOut(x - int(-kSecondFlatLeft * t) - o, accidentalY, glyph);
+        dc.TextOut(x - int(-kAccidentalLeft * t) - o, accidentalY, glyph);
+        signX = x;
+    }
+    dc.TextOut(signX, y + step * (p / 2), kDirectGlyph);
+
+    const auto ledgerLine = [&](int lineY) {
+        dc.MoveTo(signX - p, lineY);
+        dc.LineTo(signX + p, lineY);
+    };
+    for (int n = 1; n <= -step / 2; ++n)
+        ledgerLine(y - n * p);
+    for (int n = kLinesBelowFrom; n <= step / 2; ++n)
+        ledgerLine(y + n * p);
+}

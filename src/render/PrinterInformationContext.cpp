@@ -1,0 +1,18 @@
+#include "render/PrinterInformationContext.h"
+
+#include "model/VelmaroDoc.h"
+#include "platform/gui/PaperSizes.h"
+
+#include <QPrinter>
+
+std::unique_ptr<InformationContext> CreatePrinterInformationContext(const CVelmaroDoc& doc)
+{
+    PrinterSettings& printer = ApplicationPrinter();
+    // A document stores its orientation as the printer's code - 1.
+    printer.orientation = doc.orientation == 1 ? PrinterSettings::kLandscape : PrinterSettings::kPortrait;
+    printer.paperSize = doc.paperSize;
+    printer.paperWidth = doc.paperWidth;
+    printer.paperLength = doc.paperLength;
+    const std::unique_ptr<QPrinter> device = MakePrinter(printer);
+    return std::make_unique<InformationContext>(DeviceInfo::Of(*device));
+}

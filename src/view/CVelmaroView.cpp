@@ -1,0 +1,364 @@
+// The edit view's object: construction, the first update from the document and the profile,
+// and teardown.
+#include "view/CVelmaroView.h"
+
+#include "app/AppStrings.h"
+#include "app/CMainFrame.h"
+#include "app/CMyTabCtrl.h"
+#include "app/CTabbedView.h"
+#include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
+#include "model/DocumentStringIds.h"
+#include "model/MusicFontCharset.h"
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
+#include "platform/Profile.h"
+#include "platform/ReportedCall.h"
+#include "platform/StringTable.h"
+#include "platform/gui/CommandRouter.h"
+#include "platform/gui/InformationContext.h"
+#include "render/LyricsFont.h"
+#include "view/AttributeBox.h"
+#include "view/DocumentTitle.h"
+#include "view/MidiOutputDevices.h"
+#include "view/ViewCaret.h"
+#include "view/ViewMetrics.h"
+#include "view/ViewProfile.h"
+#include "view/ViewStrings.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+// Page settings of a document that never had any: margins and gaps in tenths of a millimetre,
+// the gap from title to staff in hundredths.
+constexpr int kDefaultTopMargin = 100;
+constexpr int kDefaultBottomMargin = 100;
+constexpr int kDefaultRightMargin = 200;
+constexpr int kDefaultLeftMargin = 200;
+constexpr int kDefaultGapBetweenSystems = 150;
+constexpr int kDefaultFirstStaffGap = 100;
+constexpr int kDefaultGapTitleToStaff = 1500;
+
+constexpr int kScreenStepDivisor = 64;
+constexpr double kCentimetresPerInch = 2.54;
+constexpr int kNormalWeight = 400;
+constexpr int kBoldWeight = 700;
+// Embedded documents start their system half a staff-notation pitch in, and further in for
+// the brackets of staff groups.
+constexpr double kEmbeddedOriginFactor = 0.5;
+constexpr double kStaffGroupOriginFactor = 1.7;
+
+// Command ids of the framework's own commands on the main toolbar, whose states the view leaves
+// alone when it closes.
+constexpr int kFrameworkCommandsFirst = 0xF000;
+constexpr int kFrameworkCommandsLast = 0xF1EF;
+constexpr int kFrameworkCommandsHigh = 0xFF00;
+
+int Defaults(const QString& entry, int defaultValue)
+{
+    return Profile::Instance().GetInt(ViewProfile::kDefaults, entry, defaultValue);
+}
+
+void SetPointHeight(DocumentFont& font) { font.height = ViewMetrics::FontHeight(font.size); }
+
+QString Caption(int id) { return LoadString(id).left(CVelmaroView::kMaxCaptionLength); }
+} // namespace
+
+CVelmaroView::CVelmaroView(DocumentSession* session, QWidget* parent)
+    : QAbstractScrollArea(parent), m_session(session), m_caret(new ViewCaret(viewport()))
+{
+    setObjectName(QStringLiteral("EditView"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    verticalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setRange(0, 0);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { RunReported([&] { OnVScroll(action, verticalScrollBar()->sliderPosition()); }); });
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int action) { RunReported([&] { OnHScroll(action, horizontalScrollBar()->sliderPosition()); }); });
+
+    if (CVelmaroApp* app = VelmaroApp())
+        MainFrame = app->MainFrame();
+    if (MainFrame)
+        SelectionStream = &MainFrame->SelectionStream();
+
+    for (size_t i = 0; i < m_timers.size(); ++i) {
+        QTimer& timer = m_timers[i];
+        timer.setSingleShot(true);
+        const int id = int(i) + 1;
+        connect(&timer, &QTimer::timeout, this, [this, id] { RunReported([&] { OnTimer(id); }); });
+    }
+
+    SectionCaptionFormat = Caption(IDS_SECTION_CAPTION);
+    StaffCaptionFormat = Caption(IDS_STAFF_CAPTION);
+    StaffLayerCaptionFormat = Caption(IDS_STAFF_LAYER_CAPTION);
+    LayerCaptionFormat = Caption(IDS_LAYER_CAPTION);
+    RegisterHandlers();
+}
+
+CVelmaroView::~CVelmaroView()
+{
+    OnDestroy();
+    if (PageMode)
+        ClearStatusPanes();
+    delete LyricsEditor.data();
+    OverlayWindows.Clear();
+}
+
+void CVelmaroView::OnDestroy()
+{
+    if (TextEditorWindow)
+        TextEditorWindow->close();
+    // The toolbar shows the check states of the view that closes no longer.
+    if (!MainFrame || !MainFrame->MainToolbar())
+        return;
+    const auto actions = MainFrame->MainToolbar()->actions();
+    for (QAction* action : actions) {
+        const int id = CommandRouter::IdOf(action);
+        const bool frameworkCommand = (id >= kFrameworkCommandsFirst && id <= kFrameworkCommandsLast)
+                                      || id >= kFrameworkCommandsHigh;
+        if (!action->isSeparator() && id != 0 && !frameworkCommand && action->isCheckable())
+            action->setChecked(false);
+    }
+}
+
+CVelmaroView* CVelmaroView::Of(QWidget* editView) { return qobject_cast<CVelmaroView*>(editView); }
+
+CMyTabCtrl* CVelmaroView::TabControl() const
+{
+    const auto* tabbed = qobject_cast<CTabbedView*>(parentWidget());
+    return tabbed ? tabbed->TabControl() : nullptr;
+}
+
+bool CVelmaroView::IsEmbedded() const { return m_session && m_session->IsEmbedded(); }
+
+void CVelmaroView::OnInitialUpdate()
+{
+    MouseDrag = {};
+    DisplacementMode = 0;
+    TextEditorWindow.clear();
+    TextEditorOpen = 0;
+    ReadScreenMetrics();
+    PageLineTable.Clear();
+    ResetPageLine(0);
+    if (!m_session)
+        return;
+    Document = &m_session->Doc();
+    if (CMyTabCtrl* tabs = TabControl()) {
+        tabs->SetClient(this);
+        tabs->SetTooltipProvider([this](int index) { return SectionTabTooltip(index); });
+    }
+    EditCaret.Line = 2;
+    FirstShownStaff = 0;
+    SwallowNextChar = 0;
+    PeakStaffIndex = 0;
+    UpdateDocumentTitle();
+    ViewFullPage = Defaults(ViewProfile::kViewFullPage, ViewProfile::kViewFullPageDefault);
+    ReplaceNotes = Defaults(ViewProfile::kReplaceNotes, ViewProfile::kReplaceNotesDefault);
+    const bool hasSection = SelectSection(0);
+    SetPageDefaults();
+    BuildEditFonts();
+    AutoRebeam = Defaults(ViewProfile::kAutoRebeam, ViewProfile::kAutoRebeamDefault);
+    AutoVerify = Defaults(ViewProfile::kAutoVerify, ViewProfile::kAutoVerifyDefault);
+    HighlightLayer = Defaults(ViewProfile::kHighlightLayer, ViewProfile::kHighlightLayerDefault);
+    HiddenNotes = Defaults(ViewProfile::kHiddenNotes, ViewProfile::kHiddenNotesDefault);
+    PlayOctaves = Defaults(ViewProfile::kPlayOctaves, ViewProfile::kPlayOctavesDefault);
+    ReadMidiDevice();
+    MeasureLyricsSpaces();
+    LastFontHeight = EditFontHeight;
+    if (!hasSection)
+        return;
+
+    ComputeLinePitches();
+    ComputeSpacingUnit();
+    LayoutFontHeight = EditFont.height;
+    SetCurrentStaff(0);
+    const int kind = CurrentSection->GetCurrentStaffKind();
+    if (IsEmbedded()) {
+        OriginY = kind == StaffAttributes::StaffNotation ? StaffDistance / 2 : TabLinePitch;
+        OriginX = int(-StaffLinePitch * kEmbeddedOriginFactor);
+        if (CurrentSection->staffGroups.size() > 0)
+            OriginX -= int(StaffLinePitch * kStaffGroupOriginFactor);
+    } else {
+        OriginX = -2 * TabLinePitch;
+        OriginY = 3 * TabLinePitch + StaffDistance / 2;
+    }
+
+    SelectSection(0);
+    SetCurrentStaff(0);
+    CurrentSection->SelectLayer(CurrentSection->GetCurrentLayer());
+    FirstShownStaff = 0;
+    EditCaret.Staff = 0;
+    EditCaret.Measure = 0;
+    EditCaret.Column = 0;
+    SelectCaretBar();
+    CurrentPageLine->FirstMeasure = 0;
+    CurrentPageLine->FirstColumnRef() = 0;
+    PeakStaffIndex = std::max(PeakStaffIndex, LastStaffIndex);
+    ComputeSpacingUnit();
+
+    m_initialised = true;
+    if (Defaults(ViewProfile::kPageMode, ViewProfile::kPageModeDefault) == 0 || IsEmbedded()) {
+        FormatMeasures(-1, 0);
+    } else {
+        PageMode = 0;
+        TogglePageMode();
+    }
+    RefreshSectionTabs();
+    OverlayWindows.Clear();
+    SyncScrollBars();
+    if (!PageMode)
+        OnSize();
+}
+
+void CVelmaroView::ReadScreenMetrics()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    LogPixelsX = qRound(screen->logicalDotsPerInchX());
+    LogPixelsY = qRound(screen->logicalDotsPerInchY());
+    const QSize pixels = screen->size();
+    ScreenStep = pixels.width() / kScreenStepDivisor;
+    // From the screen's size in whole centimetres, as the display reports it; a display that
+    // reports none measures by its logical resolution.
+    const QSizeF millimetres = screen->physicalSize();
+    const int centimetresX = int(millimetres.width()) / 10;
+    const int centimetresY = int(millimetres.height()) / 10;
+    ScreenDpiX = centimetresX > 0 ? float(pixels.width() / (centimetresX / kCentimetresPerInch)) : float(LogPixelsX);
+    ScreenDpiY = centimetresY > 0 ? float(pixels.height() / (centimetresY / kCentimetresPerInch)) : float(LogPixelsY);
+}
+
+void CVelmaroView::UpdateDocumentTitle()
+{
+    if (const std::optional<QString> title = DocumentTitleForPath(Document->GetPathName()))
+        m_session->SetTitle(*title);
+}
+
+void CVelmaroView::SetPageDefaults()
+{
+    if (Document->topMargin != CVelmaroDoc::kUnsetMargin)
+        return;
+    Document->topMargin = kDefaultTopMargin;
+    Document->bottomMargin = kDefaultBottomMargin;
+    Document->rightMargin = kDefaultRightMargin;
+    Document->leftMargin = kDefaultLeftMargin;
+    Document->gapBetweenSystems = kDefaultGapBetweenSystems;
+    if (Document->GetLastSectionIndex() >= 0 && Document->GetSection(0).GetStaffCount() > 0)
+        Document->GetSection(0).Staff(0).gap = kDefaultFirstStaffGap;
+    Document->gapTitleToStaff = kDefaultGapTitleToStaff;
+}
+
+void CVelmaroView::BuildEditFonts()
+{
+    EditFont = FontDescription(Document->tablatureFont, Document->tablatureFont.height);
+    SetPointHeight(Document->tablatureFont);
+    EditFontHeight = Defaults(ViewProfile::kEditFontHeight, Document->tablatureFont.size);
+    EditFont.height = ViewMetrics::FontHeight(EditFontHeight);
+    StaffFontName = LoadString(IDS_STAFF_NOTATION_FONT);
+    TabFontFamily = LoadString(IDS_TABLATURE_FONT_FACE);
+    StaffFont = LogFont();
+    StaffFont.height = EditFont.height;
+    StaffFont.weight = Document->notationBold ? kBoldWeight : kNormalWeight;
+    StaffFont.charSet = MusicFontCharset();
+    StaffFont.faceName = StaffFontName;
+    for (DocumentFont* font : {&Document->titleFont, &Document->subtitleFont, &Document->barFont,
+                               &Document->composerFont, &Document->staffFont})
+        SetPointHeight(*font);
+}
+
+void CVelmaroView::MeasureLyricsSpaces()
+{
+    LyricsSpaceWidthZoomed = Font(LyricsFontAtEditZoom(*Document, EditFontHeight)).Extent(u" ").cx;
+    SetPointHeight(Document->lyricsFont);
+    LyricsSpaceWidth = Font(LyricsFontAtPrintSize(*Document)).Extent(u" ").cx;
+}
+
+void CVelmaroView::ReadMidiDevice()
+{
+    // Without an output port of its own the machine plays through the program's synthesizer,
+    // the MIDI mapper.
+    MidiDeviceCount = MidiOutputDeviceCount();
+    if (MidiDeviceCount > 0)
+        MidiDeviceId = Defaults(ViewProfile::kMidiDeviceId, ViewProfile::kMidiDeviceIdDefault);
+}
+
+bool CVelmaroView::SelectSection(int section)
+{
+    CPiece* selected = Document ? Document->SetCurrentSection(section) : nullptr;
+    if (!selected)
+        return false;
+    CurrentSection = selected;
+    EditCaret.Section = Document->GetCurrentSectionIndex();
+    LastStaffIndex = selected->GetLastStaffIndex();
+    MensuralStaffCount = 0;
+    for (int staff = 0; staff <= LastStaffIndex; ++staff) {
+        if (selected->GetStaffKind(staff) == StaffAttributes::StaffNotation)
+            ++MensuralStaffCount;
+    }
+    return true;
+}
+
+void CVelmaroView::ComputeLinePitches()
+{
+    TabLinePitch = ViewMetrics::TabLinePitch(EditFont.height);
+    StaffLinePitch = ViewMetrics::StaffLinePitch(TabLinePitch, CurrentSection->mensStyle, MensuralStaffCount,
+                                                 Document->notationFontSize, Document->tablatureFont.size);
+    LinePitch = ViewMetrics::StaffPitch(CurrentSection->GetCurrentStaffKind(), CurrentSection->tabFormat,
+                                        TabLinePitch, StaffLinePitch);
+}
+
+void CVelmaroView::ComputeSpacingUnit()
+{
+    const SpacingUnit spacing = ViewMetrics::SectionSpacing(*CurrentSection, TabLinePitch, LinePitch,
+                                                            Document->tablatureFont.size, Document->noteSpacing);
+    ViewSpacingUnit.Base = spacing.base;
+    ViewSpacingUnit.Unit = spacing.unit;
+    if (CurrentPageLine && !PageMode)
+        CurrentPageLine->SpacingUnit = spacing.unit;
+}
+
+CBar* CVelmaroView::SelectCaretBar()
+{
+    CurrentBar = CurrentSection ? CurrentSection->SelectBar(EditCaret.Measure) : nullptr;
+    if (CurrentBar)
+        CurrentBar->SetCurrentColumn(EditCaret.Column);
+    return CurrentBar;
+}
+
+void CVelmaroView::ResetPageLine(int index)
+{
+    CurrentPageLineIndex = std::clamp(index, 0, ::PageLineTable::kMaxLines - 1);
+    CurrentPageLine = &PageLineTable.Lines[size_t(CurrentPageLineIndex)];
+    CurrentPageLine->PointColumnsAt(EditCaret.Staff);
+}
+
+void CVelmaroView::UpdatePageEdges()
+{
+    PageLeftX = PageLineTable.LeftX;
+    PageRightX = PageLineTable.RightX;
+}
+
+void CVelmaroView::RefreshAttributeBoxes()
+{
+    if (MeasureBox)
+        MeasureBox->UpdatePages();
+    if (NoteBox) {
+        NoteBox->UpdatePages();
+        NoteBox->RefreshContinuoPage();
+    }
+}
+
+void CVelmaroView::MarkModified()
+{
+    if (Document && !Document->locked)
+        Document->SetModifiedFlag(true);
+}

@@ -1,0 +1,358 @@
+// The edit view of a document window: it shows one section of the document at a time, in scroll
+// mode as one long line of staves or in page editing mode as the printed page, and holds what
+// every editing command works on: the caret, the selection, the line pitches and spacing unit of
+// the edit zoom, the undo ring, the floating attribute boxes and the overlay windows.
+#pragma once
+
+#include "app/SectionTabClient.h"
+#include "platform/CommandTarget.h"
+#include "platform/MemoryFile.h"
+#include "platform/gui/DeviceContext.h"
+#include "platform/gui/DrawingFont.h"
+#include "view/EditCaret.h"
+#include "view/OverlayWindowTable.h"
+#include "view/PageLineTable.h"
+#include "view/UndoRing.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class AttributeBox;
+class CBar;
+class CMainFrame;
+class CMyTabCtrl;
+class CPiece;
+class CVelmaroDoc;
+class DocumentSession;
+class InformationContext;
+class ViewCaret;
+
+class CVelmaroView : public QAbstractScrollArea, public CommandTarget, public SectionTabClient {
+    Q_OBJECT
+public:
+    // The view's one-shot timers.
+    enum Timer { TIMER_PLAY_NEXT_SECTION = 1, TIMER_DRAG_HOVER = 2, TIMER_PRESS_HOLD = 3 };
+    static constexpr int kPlayNextSectionDelay = 4000;
+    static constexpr int kDragHoverDelay = 500;
+    static constexpr int kPressHoldDelay = 200;
+    static constexpr int kMaxCaptionLength = 63;
+
+    // A view of the session's document; the document is bound by OnInitialUpdate.
+    explicit CVelmaroView(DocumentSession* session, QWidget* parent = nullptr);
+    ~CVelmaroView() override;
+
+    DocumentSession* Session() const { return m_session; }
+    // The section tabs below the view, or nullptr for a view outside a document window.
+    CMyTabCtrl* TabControl() const;
+    // The view of a document window's frame, or nullptr.
+    static CVelmaroView* Of(QWidget* editView);
+
+    // ---- The document window's life ----
+    // The first update of a new window (and of a duplicated one): binds the document, reads the
+    // view's profile values, builds the edit fonts and pitches, puts the caret on section 0,
+    // staff 0, measure 0 and starts in scroll or page mode as the profile says.
+    void OnInitialUpdate();
+    // File > New without a default template: the first section takes the profile's presets of
+    // style, horizontal step and first staff, and the view lays it out afresh.
+    void ApplyNewDocumentPresets();
+
+    // ---- Update hints ----
+    // Tells the views of the document what changed: every view when sender is nullptr, else
+    // every view but the sender. hintView is the view whose caret the hint is about.
+    void UpdateAllViews(CVelmaroView* sender, int hint, CVelmaroView* hintView);
+    // Redraws as little as the hint needs, or shifts the caret over inserted or deleted
+    // measures and sections of another view.
+    void OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* hintView);
+    // Clears the layout-valid flag of a section (-1: of every section) and lays the pages out
+    // again in page mode.
+    void InvalidateLayout(int section);
+    // Marks the document modified after an edit, unless it is locked.
+    void MarkModified();
+
+    // ---- Drawing ----
+    // Gives a device context the edit window's mapping: thousandths of an inch with y upwards,
+    // in page mode scaled so that the printed page fits the window.
+    void OnPrepareDC(DeviceContext& dc);
+    // Draws the current section: the background, then the edit window's contents.
+    void OnDraw(DeviceContext& dc);
+    // Spaces the columns of measures first to last of the current section (first -1: every
+    // measure; last -1: the first alone) on dc, or on the printer information context.
+    void FormatMeasures(int first, int last, DeviceContext* dc = nullptr);
+
+    // ---- Sections and measures ----
+    bool GoToSection(int section, int repaginate, int scrollIntoView) override;
+    // Rebuilds the section tabs: one per section, labelled with the caption format and its
+    // number, with the section's headings as tooltip.
+    void RefreshSectionTabs();
+    // The tooltip of a section's tab as the last rebuild made it.
+    QString SectionTabTooltip(int section) const;
+    void OnPreviousSection();
+    void OnNextSection();
+    // Edit > Insert File: inserts the sections of other documents after the current section.
+    void OnInsertFile();
+    // Inserts the sections of the document files, in order, after the current section and shows
+    // the last one inserted; the other views move on over them.
+    void InsertDocumentFiles(const QStringList& paths);
+    // Makes a measure of the caret staff's current layer the caret measure (clamped to the
+    // section's measures), column 0; in page mode shows the page that holds it.
+    void GoToBar(int measure);
+    // Options > Page Editing Mode: switches between scroll mode and page editing mode and
+    // remembers the mode in the profile.
+    void TogglePageMode();
+    // Makes a staff of the current section current with its pitch and staff distance; false,
+    // with nothing changed, for a staff that does not exist.
+    bool SetCurrentStaff(int staff);
+
+    // ---- Pages ----
+    // Counts the document's pages and notes where each section starts.
+    void OnPreparePrinting();
+    // Lays out a page into the page line table.
+    void RenderPages(int page);
+
+    // ---- Keys, scroll bars, timers ----
+    // The key handler and character entry.
+    void OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void OnChar(QChar character);
+    // A scroll bar action (QAbstractSlider::SliderAction) at a position.
+    void OnVScroll(int action, int position);
+    void OnHScroll(int action, int position);
+    void SetTimer(int id, int milliseconds);
+    void KillTimer(int id);
+    void OnTimer(int id);
+
+    // ---- Overlay windows ----
+    // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
+    // on and follows its selection changes.
+    void PlaceOverlayWindow(int section, int staff, QTextEdit* window);
+
+    // ---- Commands ----
+    // While a text editor is open the rich-text formatting commands go to it.
+    bool OnCmdMsg(int id) override;
+    bool OnUpdateCmdUI(CommandUpdate& update) override;
+    bool HasHandler(int id) const override;
+
+    // ---- Section tabs ----
+    int CurrentSectionIndex() const override { return EditCaret.Section; }
+    bool IsLaidOut() const override { return ViewSpacingUnit.Unit >= 1; }
+    void SetTabsRebuilding(bool rebuilding) override { TabsRebuilding = rebuilding ? 1 : 0; }
+
+    // ---- Editing state ----
+    ::EditCaret EditCaret;
+    CPiece* CurrentSection = nullptr;
+    CBar* CurrentBar = nullptr;
+    int LastStaffIndex = 0;
+    int PeakStaffIndex = 0;
+    int MensuralStaffCount = 0;
+    int FirstShownStaff = 0;
+    ::MeasureSelection MeasureSelection;
+
+    // ---- View options, mirrored in the profile ----
+    int ViewFullPage = 0;
+    int ReplaceNotes = 1;
+    int EditFontHeight = 0;
+    int MidiDeviceId = -1;
+    int AutoRebeam = 1;
+    int AutoVerify = 0;
+    int HighlightLayer = 1;
+    int HiddenNotes = 1;
+    int PlayOctaves = 0;
+    int PageMode = 0;
+    int MidiDeviceCount = 0;
+    int AnimatePlayback = 1;
+    // 0x800000 while Colored Tablature Signs is on: the flag word of typed tablature characters.
+    quint32 ColoredSignsFlag = 0;
+
+    // ---- Geometry, thousandths of an inch with y upwards ----
+    LogFont EditFont;
+    LogFont StaffFont;
+    QString StaffFontName;
+    QString TabFontFamily;
+    int TabLinePitch = 0;
+    int StaffLinePitch = 0;
+    int LinePitch = 0;
+    int StaffDistance = 0;
+    int OriginX = 0;
+    int OriginY = 0;
+    struct {
+        int Base = 0;
+        // Base scaled by the document's note spacing: the unit of every layout and drawing.
+        int Unit = 0;
+    } ViewSpacingUnit;
+    int LyricsSpaceWidthZoomed = 0;
+    int LyricsSpaceWidth = 0;
+    int LayoutFontHeight = 0;
+    int LastFontHeight = 0;
+    int LogPixelsX = 96;
+    int LogPixelsY = 96;
+    float ScreenDpiX = 96.0f;
+    float ScreenDpiY = 96.0f;
+    // The screen width in pixels / 64: the page's margin in the window.
+    int ScreenStep = 0;
+    QPoint CaretPos;
+    int CaretStaffY = 0;
+    // Scroll mode: the client area in logical units; page mode: the page in the window, pixels.
+    DcRect ClientRect;
+    DcRect CaretRect;
+    int ScrollY = 0;
+    int ClientBottomY = 0;
+    // Page height / page width.
+    float PageAspect = 0.0f;
+
+    // ---- Page mode and the page layout ----
+    int PreviewActive = 0;
+    int RenderOnSectionSwitch = 1;
+    int CurrentPage = 1;
+    int PageCount = 0;
+    // While set the page layout keeps its pages as they are.
+    int PaginationHold = 0;
+    ::PageLineTable PageLineTable;
+    PageLine* CurrentPageLine = nullptr;
+    int CurrentPageLineIndex = 0;
+    std::unique_ptr<InformationContext> PrinterDC;
+    // The line count, the last line's last measure and the last line's section of the page
+    // GoToSection last laid out.
+    std::array<int, 3> PageSignature{};
+    // By section: its first page and the index of its first line on that page.
+    std::vector<int> SectionFirstPage;
+    std::vector<int> SectionFirstLine;
+    int PageLeftX = 0;
+    int PageRightX = 0;
+    // The paper in thousandths of an inch and the printer's unprintable margins in logical units.
+    int PageWidth = 0;
+    int PageHeight = 0;
+    DcRect PrinterMargins;
+    int DisplacementMode = 0;
+
+    // ---- Mouse drags, armed by the button handlers and the timers ----
+    struct {
+        // 0 none, 1 a note or sign is dragged, 2 the drag hovered.
+        int DragMode = 0;
+        int ColumnDragActive = 0;
+        int DragFirstMove = 0;
+        // Press and hold: the button stayed down.
+        int SpanDragActive = 0;
+        DcRect SpanDragRect;
+        int BarLineDragActive = 0;
+        // Page mode: bars are moved between printed lines with the right button.
+        int RightDragActive = 0;
+    } MouseDrag;
+
+    // ---- Windows, objects and streams ----
+    CVelmaroDoc* Document = nullptr;
+    QPointer<CMainFrame> MainFrame;
+    // The measure clipboard that the main frame shares with every view.
+    MemoryFile* SelectionStream = nullptr;
+    ::UndoRing UndoRing;
+    MemoryFile RedoStream;
+    AttributeBox* MeasureBox = nullptr;
+    AttributeBox* NoteBox = nullptr;
+    // The lyrics editor watches its keys through this view's event filter.
+    QPointer<QWidget> LyricsEditor;
+    // The open text editor; while it is open the formatting commands and the keys go to it.
+    QPointer<QWidget> TextEditorWindow;
+    int TextEditorOpen = 0;
+    int Playing = 0;
+    int SwallowNextChar = 0;
+    OverlayWindowTable OverlayWindows;
+    int TabsRebuilding = 0;
+    QString SectionCaptionFormat;
+    QString LayerCaptionFormat;
+    QString StaffCaptionFormat;
+    QString StaffLayerCaptionFormat;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The view scrolls itself: by staves and measures in scroll mode, by ScrollY in page mode.
+    void scrollContentsBy(int, int) override {}
+
+private:
+    // Registers update handlers; OnUpdate of the view itself takes the update hints.
+    using CommandTarget::OnUpdate;
+
+    bool IsEmbedded() const;
+    void RegisterHandlers();
+    void OnDestroy();
+
+    // Initial update steps.
+    void ReadScreenMetrics();
+    void UpdateDocumentTitle();
+    void SetPageDefaults();
+    void BuildEditFonts();
+    void MeasureLyricsSpaces();
+    void ReadMidiDevice();
+
+    // Selects section EditCaret.Section (or `section`) in the document as CurrentSection and
+    // counts its staves; false when the document has no such section.
+    bool SelectSection(int section);
+    // The line pitches of the edit zoom for the current section and staff.
+    void ComputeLinePitches();
+    // The spacing unit of the current section; the line record carries it too.
+    void ComputeSpacingUnit();
+    // The caret's measure of the current layer as CurrentBar, or nullptr.
+    CBar* SelectCaretBar();
+    // The first printed line of the table, or in page mode the one the caret stands on.
+    void ResetPageLine(int index);
+    // The edges of the page's text area, shifted on even pages of a facing-pages document.
+    void UpdatePageEdges();
+    void RefreshAttributeBoxes();
+
+    // Painting and redrawing.
+    void OnPaint(QPaintEvent* event);
+    void PaintBackground(QPainter& painter, const QRect& area) const;
+    // The drawing of the edit window's staves and measures.
+    void DrawEditWindow(DeviceContext& dc);
+    // The paper and the printer's margins in page units, from the printer information context.
+    void ComputePageGeometry();
+    // A device context of the view's window prepared with OnPrepareDC, for conversions.
+    std::unique_ptr<InformationContext> ClientDC();
+    QRect ToDevice(DeviceContext& dc, const DcRect& logical) const;
+    void RedrawAll();
+    void RedrawNow(const QRect& area);
+    void PartialRedraw(CVelmaroView* from, DeviceContext& dc);
+    void InvalidateCaretLine(CVelmaroView* from, DeviceContext& dc);
+    void ScrollCaretStaffIntoView();
+    void ResetCaretRect();
+    void OnSize();
+    void SetPageScrollBar(int range, int pageSize);
+    void ScrollPageTo(int position);
+    void FollowPageScroll(bool down);
+    void SyncScrollBars();
+    void UpdateCaret();
+    void CreateCaret();
+
+    // Keys.
+    bool PreTranslateKey(QKeyEvent* event);
+    void MoveLyricsCaret(int key, Qt::KeyboardModifiers modifiers);
+
+    // Section tabs and pages.
+    void ActivateSectionTab(bool revealNeighbours);
+    void ShowSectionPage(int repaginate, int scrollIntoView);
+    void SetStatusPanes();
+    void ClearStatusPanes();
+
+    // Commands and notifications.
+    void OnOverlaySelectionChange(QTextEdit* window);
+    void OnUpdateSectionStep(CommandUpdate& update, int step) const;
+    bool CanNavigate() const;
+    void OnUpdateStatusSection(CommandUpdate& update) const;
+    void OnUpdateStatusPosition(CommandUpdate& update) const;
+    void OnUpdateStatusPage(CommandUpdate& update) const;
+
+    DocumentSession* m_session;
+    ViewCaret* m_caret;
+    std::array<QTimer, 3> m_timers;
+    QStringList m_sectionTooltips;
+    bool m_initialised = false;
+};

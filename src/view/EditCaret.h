@@ -1,0 +1,28 @@
+// The edit view's caret and its measure selection.
+#pragma once
+
+// Where typing goes: a section, a staff of it, a measure of the staff's current layer, a column of
+// the measure and a line of the column. The layer is not part of the caret: it is the current
+// layer of the caret's staff, which the section keeps.
+struct EditCaret {
+    int Section = 0;
+    int Staff = 0;
+    int Measure = 0;
+    // May stand one past the measure's last column: the insertion point after it.
+    int Column = 0;
+    // 0 is the rhythm line; then the course lines of a tablature staff or the steps of a staff.
+    int Line = 0;
+};
+
+// The selected measures of a range of staves; FirstMeasure -1 when nothing is selected.
+struct MeasureSelection {
+    int FirstMeasure = -1;
+    int LastMeasure = -1;
+    int FirstStaff = -1;
+    int LastStaff = -1;
+    // A column selected inside the caret measure of the caret staff, -1 for none.
+    int Column = -1;
+
+    void Clear() { *this = MeasureSelection(); }
+    bool IsEmpty() const { return FirstMeasure == -1; }
+};

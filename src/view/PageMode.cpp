@@ -1,0 +1,93 @@
+// Page editing mode: the switch between scroll mode and the printed page, and the status-bar
+// panes that each mode shows.
+#include "view/CVelmaroView.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "model/VelmaroDoc.h"
+#include "platform/Profile.h"
+#include "view/ViewProfile.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+// The panes' tips are the main frame's texts.
+QString FrameText(const char* text) { return QCoreApplication::translate("CMainFrame", text); }
+} // namespace
+
+void CVelmaroView::TogglePageMode()
+{
+    if (!CurrentSection)
+        return;
+    CurrentPage = 1;
+    PageMode ^= 1;
+    MouseDrag.RightDragActive = 0;
+    PageWidth = 0;
+    ClearStatusPanes();
+    SetStatusPanes();
+    const QRect client = viewport()->rect();
+    if (!PageMode) {
+        DisplacementMode = 0;
+        ComputeLinePitches();
+        ComputeSpacingUnit();
+        PageLineTable.Clear();
+        ResetPageLine(0);
+        PageLeftX = OriginX;
+        ScrollY = 0;
+        OnSize();
+        FormatMeasures(-1, 0);
+        GoToBar(EditCaret.Measure);
+    } else {
+        PageLineTable.Clear();
+        OnPreparePrinting();
+        ComputePageGeometry();
+        ScrollY = 0;
+        ClientRect = {client.left() + ScreenStep, client.top() + ScreenStep, client.right() + 1 - ScreenStep,
+                      client.bottom() + 1 - ScreenStep};
+        if (ViewFullPage) {
+            SetPageScrollBar(0, 0);
+            if (PageAspect > 0)
+                ClientRect.right = ClientRect.left + int(ClientRect.Height() / PageAspect);
+            const int window = client.right() + 1 - ScreenStep;
+            if (ClientRect.right < window) {
+                const int shift = (window - ClientRect.right) / 2;
+                ClientRect.left += shift;
+                ClientRect.right += shift;
+            }
+        } else {
+            ClientRect.bottom = ClientRect.top + int(ClientRect.Width() * PageAspect);
+            SetPageScrollBar(2 * ScreenStep + ClientRect.Height(), client.height());
+        }
+        ResetCaretRect();
+        const size_t section = size_t(EditCaret.Section);
+        CurrentPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
+        RenderPages(CurrentPage);
+        UpdatePageEdges();
+        GoToBar(EditCaret.Measure);
+    }
+    SyncScrollBars();
+    Profile::Instance().WriteInt(ViewProfile::kDefaults, ViewProfile::kPageMode, PageMode);
+    RefreshAttributeBoxes();
+    viewport()->update();
+    UpdateCaret();
+}
+
+void CVelmaroView::SetStatusPanes()
+{
+    if (!MainFrame)
+        return;
+    MainFrame->ShowPagePane(PageMode != 0);
+    MainFrame->Pane(ID_INDICATOR_SECTION)->setToolTip(FrameText("Section title"));
+    MainFrame->Pane(ID_INDICATOR_PAGE)->setToolTip(PageMode ? FrameText("Current page number") : QString());
+    MainFrame->Pane(ID_INDICATOR_POSITION)->setToolTip(FrameText("Current measure number"));
+}
+
+void CVelmaroView::ClearStatusPanes()
+{
+    if (!MainFrame)
+        return;
+    for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_INDICATOR_POSITION})
+        MainFrame->Pane(id)->clear();
+}

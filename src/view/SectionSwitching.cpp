@@ -1,0 +1,318 @@
+// Section switching: making another section current in the view, the section tabs below it,
+// Previous and Next Section, going to a measure, and the pages the sections are laid out on.
+#include "view/CVelmaroView.h"
+
+#include "app/CMyTabCtrl.h"
+#include "app/CVelmaroApp.h"
+#include "app/StatusTexts.h"
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/TabFormat.h"
+#include "model/VelmaroDoc.h"
+#include "platform/StringTable.h"
+#include "platform/gui/InformationContext.h"
+#include "render/PrinterInformationContext.h"
+#include "view/PageEngineStandIn.h"
+#include "view/RtfPlainText.h"
+#include "view/UpdateHint.h"
+#include "view/ViewCaret.h"
+#include "view/ViewStrings.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+constexpr int kMaxTabLabelLength = 255;
+// The caret's first line on a tablature staff, and in Italian tablature with fewer lines.
+constexpr int kTablatureCaretLine = 2;
+constexpr int kItalianFiveLineCaretLine = 3;
+constexpr int kItalianFourLineCaretLine = 4;
+// A page's line is scrolled into view with this many pitches above its first staff and this
+// many below the caret staff.
+constexpr int kPitchesAboveLine = 4;
+constexpr int kPitchesBelowStaff = 2;
+constexpr int kScrollStepsPerPage = 20;
+
+// Sets a flag for the lifetime of the guard, whichever way the scope ends.
+class FlagGuard {
+public:
+    explicit FlagGuard(int& flag) : m_flag(flag) { m_flag = 1; }
+    ~FlagGuard() { m_flag = 0; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    int& m_flag;
+};
+
+int CaretLineOf(const CPiece& section)
+{
+    if (section.GetCurrentStaffKind() == StaffAttributes::StaffNotation)
+        return 0;
+    if (TabFormat::Base(section.tabFormat) == TabFormat::Italian && section.GetStaffCount() > 0) {
+        switch (section.GetStaffOption(0)) {
+        case 2: return kItalianFourLineCaretLine;
+        case 1: return kItalianFiveLineCaretLine;
+        default: break;
+        }
+    }
+    return kTablatureCaretLine;
+}
+} // namespace
+
+bool CVelmaroView::GoToSection(int section, int repaginate, int scrollIntoView)
+{
+    if (!Document)
+        return false;
+    const int last = Document->GetLastSectionIndex();
+    if (PreviewActive && (section < 0 || section > last || !Document->GetSection(section).printThisSection)) {
+        SelectSection(EditCaret.Section);
+        return false;
+    }
+    if (section < 0 || section > last || TextEditorWindow)
+        return false;
+
+    SelectSection(section);
+    ComputeLinePitches();
+    SetCurrentStaff(0);
+    if (CurrentSection->GetStaffCount() > 0)
+        CurrentSection->SelectLayer(0);
+    EditCaret.Staff = 0;
+    FirstShownStaff = 0;
+    if (PageMode) {
+        EditCaret.Measure = 0;
+    } else {
+        EditCaret.Measure = std::max(CurrentSection->GetCurrentBarIndex(), 0);
+        CurrentPageLine->FirstMeasure = EditCaret.Measure;
+        CurrentPageLine->FirstColumnRef() = 0;
+    }
+    EditCaret.Column = 0;
+    SelectCaretBar();
+    ComputeSpacingUnit();
+    MeasureSelection.Clear();
+    CaretPos = QPoint(OriginX - int(TabLinePitch * 0.5), int(LinePitch * 0.5 + 0.5) + CaretStaffY);
+    if (PreviewActive)
+        return true;
+
+    RefreshAttributeBoxes();
+    EditCaret.Line = CaretLineOf(*CurrentSection);
+    delete LyricsEditor.data();
+    if (!PageMode) {
+        FormatMeasures(-1, 0);
+        SyncScrollBars();
+        RedrawAll();
+        UpdateCaret();
+    } else if (RenderOnSectionSwitch) {
+        ShowSectionPage(repaginate, scrollIntoView);
+        return true;
+    }
+    ActivateSectionTab(VelmaroApp() && VelmaroApp()->PaintingSuspended);
+    return true;
+}
+
+void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
+{
+    const PageLine* lastLine = PageLineTable.LastLine();
+    const bool pageChanged = lastLine
+                             && (PageLineTable.LineCount != PageSignature[0] || lastLine->LastMeasure != PageSignature[1]
+                                 || lastLine->Section != PageSignature[2]);
+    PageLineTable.Clear();
+    PageLineTable.PrinterDC = PrinterDC.get();
+    if (pageChanged || repaginate)
+        OnPreparePrinting();
+
+    const size_t section = size_t(EditCaret.Section);
+    const int firstPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
+    CurrentPage = firstPage;
+    RenderPages(CurrentPage);
+    ResetPageLine(section < SectionFirstLine.size() ? SectionFirstLine[section] : 0);
+    UpdatePageEdges();
+    OriginX = PageLeftX;
+    OriginY = CurrentPageLine->StaffTopY[0];
+    if (const PageLine* line = PageLineTable.LastLine())
+        PageSignature = {PageLineTable.LineCount, line->LastMeasure, line->Section};
+    CaretStaffY = CurrentPageLine->StaffY(EditCaret.Staff);
+    if (CurrentPageLine->SpacingUnit >= 1) {
+        ViewSpacingUnit.Base = CurrentPageLine->SpacingUnit;
+        ViewSpacingUnit.Unit = CurrentPageLine->SpacingUnit;
+    }
+
+    if (scrollIntoView && PageLineTable.LineCount > 0) {
+        const std::unique_ptr<InformationContext> dc = ClientDC();
+        const QScrollBar* bar = verticalScrollBar();
+        const int step = std::max(bar->pageStep() / kScrollStepsPerPage, 1);
+        const int lineTop = dc->LPtoDP(QPoint(0, OriginY - kPitchesAboveLine * TabLinePitch)).y();
+        const int staffBottom = dc->LPtoDP(QPoint(0, CaretStaffY + kPitchesBelowStaff * TabLinePitch)).y();
+        int position = ScrollY;
+        if (lineTop < 0) {
+            for (int above = lineTop; above < 0 && position > 0; above += step)
+                position = std::max(position - step, 0);
+        } else {
+            for (int below = staffBottom; below > viewport()->height() && position < bar->maximum(); below -= step)
+                position = std::min(position + step, bar->maximum());
+        }
+        ScrollPageTo(position);
+        ResetCaretRect();
+    }
+    viewport()->update();
+    setFocus();
+    if (!IsEmbedded())
+        ActivateSectionTab(true);
+}
+
+void CVelmaroView::ActivateSectionTab(bool revealNeighbours)
+{
+    CMyTabCtrl* tabs = TabControl();
+    const int index = EditCaret.Section;
+    if (!tabs || index < 0 || index >= tabs->count())
+        return;
+    tabs->SetActiveTab(index);
+    if (!revealNeighbours || tabs->count() <= 2)
+        return;
+    // The tab row scrolls to the tab it makes current; passing over the neighbours first leaves
+    // them in view as well. No section changes meanwhile.
+    const QSignalBlocker blocker(tabs);
+    for (const int tab : {index - 1, index + 1, index}) {
+        if (tab >= 0 && tab < tabs->count())
+            tabs->setCurrentIndex(tab);
+    }
+}
+
+void CVelmaroView::RefreshSectionTabs()
+{
+    CMyTabCtrl* tabs = TabControl();
+    if (IsEmbedded() || !tabs || !Document)
+        return;
+    {
+        const FlagGuard rebuilding(TabsRebuilding);
+        const CMyTabCtrl::RebuildGuard guard(*tabs);
+        tabs->RemoveAllTabs();
+        SectionCaptionFormat = LoadString(IDS_SECTION_CAPTION).left(kMaxCaptionLength);
+        m_sectionTooltips.clear();
+        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
+            const CPiece& section = Document->GetSection(i);
+            tabs->addTab(FormatCaption(SectionCaptionFormat, {i + 1}).left(kMaxTabLabelLength));
+            m_sectionTooltips.append(StatusTexts::SectionTooltip(HeadingPlainText(section.title),
+                                                                 HeadingPlainText(section.subtitle),
+                                                                 HeadingPlainText(section.composer)));
+        }
+        SelectSection(EditCaret.Section);
+        tabs->setCurrentIndex(std::max(EditCaret.Section, 0));
+    }
+    setFrameShape(QFrame::NoFrame);
+}
+
+QString CVelmaroView::SectionTabTooltip(int section) const { return m_sectionTooltips.value(section); }
+
+bool CVelmaroView::CanNavigate() const { return !TextEditorWindow && !(Playing && AnimatePlayback); }
+
+void CVelmaroView::OnPreviousSection()
+{
+    GoToSection(EditCaret.Section - 1, 0, 1);
+    if (PageMode)
+        viewport()->repaint();
+}
+
+void CVelmaroView::OnNextSection()
+{
+    GoToSection(EditCaret.Section + 1, 0, 1);
+    if (PageMode)
+        viewport()->repaint();
+}
+
+void CVelmaroView::OnUpdateSectionStep(CommandUpdate& update, int step) const
+{
+    const int target = EditCaret.Section + step;
+    update.Enable(Document && target >= 0 && target <= Document->GetLastSectionIndex() && CanNavigate());
+}
+
+void CVelmaroView::GoToBar(int measure)
+{
+    if (!CurrentSection)
+        return;
+    EditCaret.Measure = std::clamp(measure, 0, std::max(CurrentSection->GetLastBarIndex(), 0));
+    EditCaret.Column = 0;
+    SelectCaretBar();
+    PageLine& line = *CurrentPageLine;
+    if (!PageMode) {
+        if (!line.Contains(EditCaret.Measure)) {
+            line.FirstMeasure = EditCaret.Measure;
+            line.FirstColumnRef() = 0;
+        }
+        SyncScrollBars();
+    } else {
+        const size_t section = size_t(EditCaret.Section);
+        const int firstPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
+        for (int page = std::max(firstPage, 1); page <= PageCount; ++page) {
+            RenderPages(page);
+            for (int i = 0; i < PageLineTable.LineCount; ++i) {
+                const PageLine& printed = PageLineTable.Lines[size_t(i)];
+                if (printed.Section != EditCaret.Section || !printed.Contains(EditCaret.Measure))
+                    continue;
+                CurrentPage = page;
+                ResetPageLine(i);
+                UpdatePageEdges();
+                OriginX = PageLeftX;
+                OriginY = CurrentPageLine->StaffTopY[0];
+                CaretStaffY = CurrentPageLine->StaffY(EditCaret.Staff);
+                ScrollCaretStaffIntoView();
+                RefreshAttributeBoxes();
+                return;
+            }
+        }
+    }
+    RefreshAttributeBoxes();
+}
+
+void CVelmaroView::OnPreparePrinting()
+{
+    if (!PrinterDC)
+        PrinterDC = CreatePrinterInformationContext(*Document);
+    PageLineTable.PrinterDC = PrinterDC.get();
+    PageCount = PageEngineStandIn::Paginate(*this);
+}
+
+void CVelmaroView::RenderPages(int page)
+{
+    if (!PrinterDC)
+        PrinterDC = CreatePrinterInformationContext(*Document);
+    if (PageWidth == 0)
+        ComputePageGeometry();
+    PageLineTable.Clear();
+    PageLineTable.PrinterDC = PrinterDC.get();
+    PageEngineStandIn::RenderPage(*this, page, PageLineTable);
+}
+
+void CVelmaroView::OnInsertFile()
+{
+    if (CVelmaroApp* app = VelmaroApp()) {
+        const QStringList paths = app->ChooseInsertFiles();
+        if (!paths.isEmpty())
+            InsertDocumentFiles(paths);
+    }
+}
+
+void CVelmaroView::InsertDocumentFiles(const QStringList& paths)
+{
+    if (!Document || !SelectSection(EditCaret.Section))
+        return;
+    const int before = Document->GetLastSectionIndex();
+    for (const QString& path : paths)
+        Document->InsertDocument(path);
+    const int inserted = Document->GetLastSectionIndex() - before;
+    if (inserted <= 0)
+        return;
+    const int current = Document->GetCurrentSectionIndex();
+    EditCaret.Section = current;
+    RefreshSectionTabs();
+    GoToSection(current, 1, 1);
+    MarkModified();
+    // One hint per section inserted: a view further on moves on by each of them.
+    for (int section = current - inserted + 1; section <= current; ++section) {
+        EditCaret.Section = section;
+        UpdateAllViews(this, UpdateHint::SectionInserted, this);
+    }
+    EditCaret.Section = current;
+}

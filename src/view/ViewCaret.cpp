@@ -1,0 +1,88 @@
+#include "view/ViewCaret.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStyleHints>
+#include <QWidget>
+
+#include <cstdlib>
+
+ViewCaret::ViewCaret(QWidget* window) : QObject(window), m_window(window)
+{
+    connect(&m_blink, &QTimer::timeout, this, &ViewCaret::Blink);
+}
+
+void ViewCaret::Create(QSize size)
+{
+    Destroy();
+    m_size = QSize(std::abs(size.width()), std::abs(size.height()));
+    m_exists = true;
+}
+
+void ViewCaret::Destroy()
+{
+    Hide();
+    m_exists = false;
+    m_size = QSize();
+}
+
+void ViewCaret::SetPos(QPoint position)
+{
+    if (position == m_position)
+        return;
+    const QRect before = Rect();
+    m_position = position;
+    if (IsShown()) {
+        // A moved caret shows at once and starts its blink again.
+        m_lit = true;
+        Repaint(before);
+        Repaint(Rect());
+        if (m_blink.isActive())
+            m_blink.start();
+    }
+}
+
+void ViewCaret::Show()
+{
+    if (!m_exists || m_shown)
+        return;
+    m_shown = true;
+    m_lit = true;
+    Repaint(Rect());
+    const int period = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (period > 0)
+        m_blink.start(period);
+}
+
+void ViewCaret::Hide()
+{
+    if (!m_shown)
+        return;
+    m_blink.stop();
+    m_shown = false;
+    Repaint(Rect());
+}
+
+QRect ViewCaret::Rect() const { return m_exists ? QRect(m_position, m_size) : QRect(); }
+
+void ViewCaret::Paint(QPainter& painter) const
+{
+    if (!IsLit() || m_size.isEmpty())
+        return;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(Rect(), Qt::white);
+    painter.restore();
+}
+
+void ViewCaret::Blink()
+{
+    m_lit = !m_lit;
+    Repaint(Rect());
+}
+
+void ViewCaret::Repaint(const QRect& rect) const
+{
+    if (!rect.isEmpty())
+        m_window->update(rect);
+}

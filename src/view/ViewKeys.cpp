@@ -1,0 +1,63 @@
+#include "view/ViewKeys.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+// Each dead key and the character it types when followed by a space.
+constexpr std::array<std::pair<int, char16_t>, 13> kDeadKeyAccents{{
+    {Qt::Key_Dead_Grave, u'`'},
+    {Qt::Key_Dead_Acute, u'\u00B4'},
+    {Qt::Key_Dead_Circumflex, u'^'},
+    {Qt::Key_Dead_Tilde, u'~'},
+    {Qt::Key_Dead_Macron, u'\u00AF'},
+    {Qt::Key_Dead_Breve, u'\u02D8'},
+    {Qt::Key_Dead_Abovedot, u'\u02D9'},
+    {Qt::Key_Dead_Diaeresis, u'\u00A8'},
+    {Qt::Key_Dead_Abovering, u'\u02DA'},
+    {Qt::Key_Dead_Doubleacute, u'\u02DD'},
+    {Qt::Key_Dead_Caron, u'\u02C7'},
+    {Qt::Key_Dead_Cedilla, u'\u00B8'},
+    {Qt::Key_Dead_Ogonek, u'\u02DB'},
+}};
+
+// Ctrl without the Alt that types the third character of a key.
+bool PlainControl(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)
+           && !modifiers.testFlag(Qt::GroupSwitchModifier);
+}
+} // namespace
+
+QChar DeadKeyAccent(int key)
+{
+    for (const auto& [deadKey, accent] : kDeadKeyAccents) {
+        if (deadKey == key)
+            return QChar(accent);
+    }
+    return QChar();
+}
+
+KeyAction TranslateKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext& context)
+{
+    const QChar accent = DeadKeyAccent(key);
+    if (!accent.isNull())
+        return context.lyricsEditorOpen ? KeyAction() : KeyAction{KeyRoute::Char, key, modifiers, accent};
+    if (context.textEditorOpen)
+        return {KeyRoute::TextEditor, key, modifiers, {}};
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    if (PlainControl(modifiers) && key >= Qt::Key_0 && key <= Qt::Key_9)
+        return {KeyRoute::KeyDown, key, modifiers | Qt::KeypadModifier, {}};
+    if (key == Qt::Key_Escape && context.pressHoldActive)
+        return {KeyRoute::EndPressHold, key, modifiers, {}};
+    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && !control && !modifiers.testFlag(Qt::ShiftModifier))
+        return {KeyRoute::KeyDown, key, modifiers, {}};
+    if (context.lyricsEditorOpen && control) {
+        if (key == Qt::Key_L)
+            return KeyAction();
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            return {KeyRoute::LyricsCaret, key, modifiers, {}};
+        return {KeyRoute::Swallow, key, modifiers, {}};
+    }
+    return KeyAction();
+}

@@ -1,0 +1,64 @@
+#include "view/ViewMetrics.h"
+
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/TabFormat.h"
+#include "platform/MulDiv.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kLogicalUnitsPerInch = 1000;
+constexpr int kPointsPerInch = 72;
+constexpr double kTabPitchOfFontHeight = 0.7;
+constexpr double kStaffPitchDivisor = 1.4;
+constexpr double kWideStaffPitchDivisor = 1.6;
+constexpr int kWideStaffMensStyle = 3;
+constexpr double kGermanPitchFactor = 1.3;
+constexpr double kTenthsOfMillimetrePerInch = 254.0;
+// Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
+constexpr double kStepPerInch = 2540.0;
+
+int Points(int points) { return points > 0 ? points : ViewMetrics::kDefaultFontPoints; }
+} // namespace
+
+int ViewMetrics::FontHeight(int points) { return -MulDiv(points, kLogicalUnitsPerInch, kPointsPerInch); }
+
+int ViewMetrics::TabLinePitch(int editFontHeight) { return int(editFontHeight * kTabPitchOfFontHeight); }
+
+int ViewMetrics::StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralStaffCount, int notationPoints,
+                                int tablaturePoints)
+{
+    const bool wide = mensStyle == kWideStaffMensStyle || mensuralStaffCount == 0;
+    const int pitch = int(tabLinePitch / (wide ? kWideStaffPitchDivisor : kStaffPitchDivisor));
+    return MulDiv(pitch, Points(notationPoints), Points(tablaturePoints)) & ~1;
+}
+
+int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitch)
+{
+    if (staffKind == StaffAttributes::StaffNotation)
+        return staffLinePitch;
+    return TabFormat::IsGerman(tabFormat) ? int(tabLinePitch * kGermanPitchFactor) : tabLinePitch;
+}
+
+int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints)
+{
+    const double pitchInTenths = Points(tablaturePoints) / double(kPointsPerInch) * kTenthsOfMillimetrePerInch
+                                 * kTabPitchOfFontHeight;
+    return int(gapTenthsOfMillimetre * double(tabLinePitch) / pitchInTenths);
+}
+
+SpacingUnit ViewMetrics::SectionSpacing(CPiece& section, int tabLinePitch, int linePitch, int tablaturePoints,
+                                        int noteSpacing)
+{
+    SpacingUnit spacing;
+    if (section.minimumSpacing > 0) {
+        spacing = ComputeSpacingUnit(tabLinePitch, section.minimumSpacing, tablaturePoints, noteSpacing);
+    } else {
+        section.minimumSpacing = int(Points(tablaturePoints) / double(kPointsPerInch) * kStepPerInch);
+        spacing.base = -linePitch;
+    }
+    spacing.base = std::max(spacing.base, 1);
+    spacing.unit = std::max(MulDiv(spacing.base, noteSpacing, 100), 1);
+    return spacing;
+}

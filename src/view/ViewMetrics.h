@@ -1,0 +1,34 @@
+// The edit view's sizes in thousandths of an inch with y growing upwards (so line pitches and
+// staff distances are negative): font heights, line pitches, staff distances and spacing units,
+// all derived from the edit zoom and the document's font sizes.
+#pragma once
+
+#include "app/SpacingUnit.h"
+
+class CPiece;
+
+namespace ViewMetrics {
+
+// A font size of the document that is not positive counts as this many points.
+constexpr int kDefaultFontPoints = 12;
+
+// The lfHeight of a font of `points` points: -MulDiv(points, 1000, 72).
+int FontHeight(int points);
+// The distance of tablature lines: int(lfHeight x 0.7).
+int TabLinePitch(int editFontHeight);
+// The distance of staff-notation steps: the tablature pitch divided by 1.4 (by 1.6 in mensural
+// style 3 or without staff-notation staves), scaled by the notation size over the tablature
+// size, and always even (its lowest bit cleared).
+int StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralStaffCount, int notationPoints, int tablaturePoints);
+// The pitch of a staff: the staff-notation pitch on a staff-notation staff, else the tablature
+// pitch, 1.3 times it in German tablature.
+int StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitch);
+// A gap of tenths of a millimetre in view units at the tablature pitch of the edit zoom.
+int StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints);
+
+// The spacing unit of a section at the edit zoom. A section without a horizontal step first gets
+// the step of its tablature font size, and its base unit is the pitch of the caret's staff. The
+// unit and the base are at least 1: a laid-out view always has a unit to paint with.
+SpacingUnit SectionSpacing(CPiece& section, int tabLinePitch, int linePitch, int tablaturePoints, int noteSpacing);
+
+} // namespace ViewMetrics

@@ -1,0 +1,46 @@
+// The edit view's values in the profile section "Defaults", with their defaults.
+#pragma once
+
+#include <QString>
+
+namespace ViewProfile {
+
+inline const QString kDefaults = QStringLiteral("Defaults");
+
+inline const QString kViewFullPage = QStringLiteral("ViewFullPage");
+inline const QString kReplaceNotes = QStringLiteral("ReplaceNotes");
+inline const QString kEditFontHeight = QStringLiteral("EditFontHeight");
+inline const QString kMidiDeviceId = QStringLiteral("MIDIDeviceID");
+inline const QString kAutoRebeam = QStringLiteral("AutoRebeam");
+inline const QString kAutoVerify = QStringLiteral("AutoVerify");
+inline const QString kHighlightLayer = QStringLiteral("HighlightLayer");
+inline const QString kHiddenNotes = QStringLiteral("HiddenNotes");
+inline const QString kPlayOctaves = QStringLiteral("PlayOctaves");
+inline const QString kPageMode = QStringLiteral("PageMode");
+
+constexpr int kViewFullPageDefault = 0;
+constexpr int kReplaceNotesDefault = 1;
+// The MIDI mapper: the program's own synthesizer.
+constexpr int kMidiDeviceIdDefault = -1;
+constexpr int kAutoRebeamDefault = 1;
+constexpr int kAutoVerifyDefault = 0;
+constexpr int kHighlightLayerDefault = 1;
+constexpr int kHiddenNotesDefault = 1;
+constexpr int kPlayOctavesDefault = 0;
+constexpr int kPageModeDefault = 0;
+
+// The presets of a new document's first section (File > New without "default.qvt").
+inline const QString kTabFormat = QStringLiteral("TabFormat");
+inline const QString kLettersOnSpaces = QStringLiteral("LettersOnSpaces");
+inline const QString kTabStyle = QStringLiteral("TabStyle");
+inline const QString kMensStyle = QStringLiteral("MensStyle");
+inline const QString kRhythmicRelation = QStringLiteral("RhythmicRelation");
+inline const QString kDefHStep = QStringLiteral("DefHStep");
+constexpr int kTabFormatDefault = 0;
+constexpr int kLettersOnSpacesDefault = 1;
+constexpr int kTabStyleDefault = 1;
+constexpr int kMensStyleDefault = 1;
+constexpr int kRhythmicRelationDefault = 0;
+constexpr int kDefHStepDefault = 400;
+
+} // namespace ViewProfile

@@ -1,0 +1,235 @@
+// What other view code leans on: the current staff with its pitch and distance, the view's
+// commands and their routing to an open text editor, the status panes, the overlay windows'
+// notifications and the three timers.
+#include "view/CVelmaroView.h"
+
+#include "app/CMainFrame.h"
+#include "app/CVelmaroApp.h"
+#include "app/CommandIds.h"
+#include "app/StatusTexts.h"
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
+#include "platform/ReportedCall.h"
+#include "view/RtfPlainText.h"
+#include "view/UpdateHint.h"
+#include "view/ViewMetrics.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextFrame>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+// The rich-text formatting commands that an open text editor takes: the format bar's font and
+// size, undo, character styles and colours, alignment, underlines, lists, numbering, super- and
+// subscript, line spacing, background, and the pasting and editing of objects.
+constexpr std::pair<int, int> kTextEditorCommands[] = {
+    {165, 166},     {32780, 32780}, {32799, 32799}, {32829, 32829}, {32905, 32906}, {32909, 32912},
+    {33011, 33017}, {33020, 33025}, {33027, 33031}, {33036, 33037}, {33039, 33041}, {33043, 33043},
+    {57639, 57639}, {57856, 57856}, {57860, 57860},
+};
+
+bool IsTextEditorCommand(int id)
+{
+    return std::any_of(std::begin(kTextEditorCommands), std::end(kTextEditorCommands),
+                       [id](const auto& range) { return id >= range.first && id <= range.second; });
+}
+
+// The cursor of a drag that hovered over its target.
+constexpr Qt::CursorShape kDragHoverCursor = Qt::DragMoveCursor;
+} // namespace
+
+void CVelmaroView::RegisterHandlers()
+{
+    OnCommand(ID_VIEW_PREVIOUS_SECTION, [this] { OnPreviousSection(); });
+    OnCommand(ID_VIEW_NEXT_SECTION, [this] { OnNextSection(); });
+    OnUpdate(ID_VIEW_PREVIOUS_SECTION, [this](CommandUpdate& u) { OnUpdateSectionStep(u, -1); });
+    OnUpdate(ID_VIEW_NEXT_SECTION, [this](CommandUpdate& u) { OnUpdateSectionStep(u, 1); });
+    OnCommand(ID_EDIT_INSERT_FILE, [this] { OnInsertFile(); });
+    OnUpdate(ID_EDIT_INSERT_FILE, [this](CommandUpdate& u) {
+        u.Enable(Document && (IsEmbedded() || !Document->locked) && CanNavigate());
+    });
+    OnCommand(ID_OPTIONS_PAGE_EDITING_MODE, [this] { TogglePageMode(); });
+    OnUpdate(ID_OPTIONS_PAGE_EDITING_MODE, [this](CommandUpdate& u) {
+        u.Enable(CurrentSection != nullptr && CanNavigate());
+        u.SetCheck(PageMode != 0);
+    });
+    OnCommand(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, [] {
+        if (CVelmaroApp* app = VelmaroApp())
+            app->PlayAllSections = app->PlayAllSections ? 0 : 1;
+    });
+    OnUpdate(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, [this](CommandUpdate& u) {
+        const CVelmaroApp* app = VelmaroApp();
+        u.Enable(app && !(Playing && AnimatePlayback) && Document && Document->GetLastSectionIndex() > 0);
+        u.SetCheck(app && app->PlayAllSections);
+    });
+    OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
+    OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
+    OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
+}
+
+bool CVelmaroView::OnCmdMsg(int id)
+{
+    if (TextEditorWindow && IsTextEditorCommand(id)) {
+        auto* editor = dynamic_cast<CommandTarget*>(TextEditorWindow.data());
+        return editor && editor->OnCmdMsg(id);
+    }
+    return CommandTarget::OnCmdMsg(id);
+}
+
+bool CVelmaroView::OnUpdateCmdUI(CommandUpdate& update)
+{
+    if (TextEditorWindow && IsTextEditorCommand(update.Id())) {
+        auto* editor = dynamic_cast<CommandTarget*>(TextEditorWindow.data());
+        return editor && editor->OnUpdateCmdUI(update);
+    }
+    return CommandTarget::OnUpdateCmdUI(update);
+}
+
+bool CVelmaroView::HasHandler(int id) const
+{
+    if (TextEditorWindow && IsTextEditorCommand(id)) {
+        const auto* editor = dynamic_cast<const CommandTarget*>(TextEditorWindow.data());
+        return editor && editor->HasHandler(id);
+    }
+    return CommandTarget::HasHandler(id);
+}
+
+bool CVelmaroView::SetCurrentStaff(int staff)
+{
+    if (!CurrentSection || !CurrentSection->SelectStaff(staff))
+        return false;
+    const int gap = CurrentSection->GetStaffCount() > 1 ? CurrentSection->GetCurrentStaffGap()
+                                                        : Document->gapBetweenSystems;
+    StaffDistance = ViewMetrics::StaffDistance(gap, TabLinePitch, Document->tablatureFont.size);
+    if (CurrentPageLine)
+        CurrentPageLine->PointColumnsAt(staff);
+    LinePitch = ViewMetrics::StaffPitch(CurrentSection->GetCurrentStaffKind(), CurrentSection->tabFormat,
+                                        TabLinePitch, StaffLinePitch);
+    return true;
+}
+
+// ---- Status panes ----
+
+void CVelmaroView::OnUpdateStatusSection(CommandUpdate& update) const
+{
+    if (PreviewActive)
+        return;
+    update.Enable(CurrentSection != nullptr);
+    if (!CurrentSection)
+        return;
+    if (const std::optional<QString> text = StatusTexts::Section(HeadingPlainText(CurrentSection->title),
+                                                                 HeadingPlainText(CurrentSection->subtitle)))
+        update.SetText(*text);
+}
+
+void CVelmaroView::OnUpdateStatusPosition(CommandUpdate& update) const
+{
+    if (PreviewActive)
+        return;
+    update.Enable(CurrentSection != nullptr && EditCaret.Staff <= LastStaffIndex);
+    if (!update.IsEnabled())
+        return;
+    const PieceStaff& staff = CurrentSection->Staff(EditCaret.Staff);
+    update.SetText(StatusTexts::Position(CurrentSection->GetStaffCount(), EditCaret.Staff, staff.lastLayer + 1,
+                                         staff.currentLayer, EditCaret.Measure, CurrentSection->barNumberingOffset));
+}
+
+void CVelmaroView::OnUpdateStatusPage(CommandUpdate& update) const
+{
+    if (PreviewActive)
+        return;
+    // The page pane shows while the active view is in page editing mode.
+    if (MainFrame)
+        MainFrame->ShowPagePane(PageMode != 0);
+    update.Enable(CurrentSection != nullptr);
+    if (CurrentSection)
+        update.SetText(StatusTexts::Page(CurrentPage));
+}
+
+// ---- Overlay windows ----
+
+void CVelmaroView::PlaceOverlayWindow(int section, int staff, QTextEdit* window)
+{
+    if (!Document || !window)
+        return;
+    OverlayWindows.Place(section, staff, &Document->GetSection(section), window);
+    if (window->parentWidget() != viewport())
+        window->setParent(viewport());
+    connect(window, &QTextEdit::cursorPositionChanged, this,
+            [this, window] { RunReported([&] { OnOverlaySelectionChange(window); }); });
+}
+
+void CVelmaroView::OnOverlaySelectionChange(QTextEdit* window)
+{
+    if (window != OverlayWindows.Window(EditCaret.Section, EditCaret.Staff))
+        return;
+    const QSignalBlocker quiet(window);
+    QTextDocument* text = window->document();
+    const bool changed = OverlayWindows.NoteText(EditCaret.Section, EditCaret.Staff, window->toHtml());
+
+    // The text stands in the middle of the window's height, aligned right.
+    QTextFrameFormat frame = text->rootFrame()->frameFormat();
+    const qreal textHeight = text->documentLayout()->documentSize().height() - frame.topMargin() - frame.bottomMargin();
+    frame.setTopMargin(std::max<qreal>((window->viewport()->height() - textHeight) / 2, 0));
+    text->rootFrame()->setFrameFormat(frame);
+    QTextCursor all(text);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    all.mergeBlockFormat(right);
+    OverlayWindows.NoteText(EditCaret.Section, EditCaret.Staff, window->toHtml());
+    window->viewport()->update();
+
+    // A mere move of the caret in the text changes nothing of the document.
+    if (changed) {
+        MarkModified();
+        UpdateAllViews(this, UpdateHint::Full, nullptr);
+    }
+}
+
+// ---- Timers ----
+
+void CVelmaroView::SetTimer(int id, int milliseconds)
+{
+    if (id >= TIMER_PLAY_NEXT_SECTION && id <= TIMER_PRESS_HOLD)
+        m_timers[size_t(id - 1)].start(milliseconds);
+}
+
+void CVelmaroView::KillTimer(int id)
+{
+    if (id >= TIMER_PLAY_NEXT_SECTION && id <= TIMER_PRESS_HOLD)
+        m_timers[size_t(id - 1)].stop();
+}
+
+void CVelmaroView::OnTimer(int id)
+{
+    KillTimer(id);
+    switch (id) {
+    case TIMER_PRESS_HOLD: MouseDrag.SpanDragActive = 1; break;
+    case TIMER_DRAG_HOVER:
+        MouseDrag.DragMode = 2;
+        viewport()->setCursor(kDragHoverCursor);
+        MouseDrag.ColumnDragActive = 1;
+        MouseDrag.DragFirstMove = 1;
+        break;
+    case TIMER_PLAY_NEXT_SECTION: {
+        const CVelmaroApp* app = VelmaroApp();
+        if (!app || !app->PlayAllSections || !Document || EditCaret.Section >= Document->GetLastSectionIndex())
+            break;
+        OnCmdMsg(ID_VIEW_NEXT_SECTION);
+        EditCaret.Measure = 0;
+        SelectCaretBar();
+        viewport()->repaint();
+        OnCmdMsg(ID_PLAY);
+        break;
+    }
+    default: break;
+    }
+}

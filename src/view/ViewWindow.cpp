@@ -1,0 +1,452 @@
+// The edit view's window: painting, the mapping of its device contexts, sizing, the two scroll
+// bars, focus and the caret.
+#include "view/CVelmaroView.h"
+
+#include "app/CVelmaroApp.h"
+#include "app/CommandIds.h"
+#include "app/PaperTextures.h"
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/TabFormat.h"
+#include "model/VelmaroDoc.h"
+#include "platform/MulDiv.h"
+#include "platform/ReportedCall.h"
+#include "platform/gui/InformationContext.h"
+#include "platform/gui/PainterDeviceContext.h"
+#include "view/ViewCaret.h"
+
+#include <QAbstractSlider>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// The grey around the page in page editing mode.
+const QColor kPageSurround(0x80, 0x80, 0x80);
+constexpr int kTwipsPerInch = 1440;
+constexpr double kUnitsPerMillimetre = 1000.0 / 25.4;
+// Page scrolling by a line moves this many pixels.
+constexpr int kPageLineStep = 10;
+// The caret: its height is a fifth of 0.7 font heights; a caret past the last column stands 1.3
+// pitches to the right.
+constexpr double kCaretHeightFactor = 0.7 / 5;
+constexpr double kCaretPastLastColumn = 1.3;
+// The caret rectangle lies a fifth of the screen step inside the client area.
+constexpr int kCaretRectDivisor = 5;
+
+QRect ToQRect(const DcRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+DcRect Deflated(const QRect& r, int by)
+{
+    return {r.left() + by, r.top() + by, r.right() + 1 - by, r.bottom() + 1 - by};
+}
+} // namespace
+
+// ---- Painting ----
+
+bool CVelmaroView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        RunReported([&] { OnPaint(static_cast<QPaintEvent*>(event)); });
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CVelmaroView::OnPaint(QPaintEvent* event)
+{
+    const CVelmaroApp* app = VelmaroApp();
+    if ((app && app->PaintingSuspended) || TabsRebuilding || ViewSpacingUnit.Unit == 0 || !Document)
+        return;
+    SelectSection(EditCaret.Section);
+    QPainter painter(viewport());
+    PaintBackground(painter, event->rect());
+    {
+        PainterDeviceContext dc(painter);
+        OnPrepareDC(dc);
+        if (PageMode)
+            dc.OffsetViewportOrg(0, -ScrollY);
+        OnDraw(dc);
+    }
+    m_caret->Paint(painter);
+}
+
+void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
+{
+    const CVelmaroApp* app = VelmaroApp();
+    QBrush paper(Qt::white);
+    if (app) {
+        const QBrush* texture = app->Paper().Brush(app->PaperBack);
+        // A black background would hide the black notes.
+        paper = texture ? *texture : QBrush(app->BackgroundColour == Qt::black ? Qt::white : app->BackgroundColour);
+    }
+    if (!PageMode) {
+        painter.fillRect(area, paper);
+        return;
+    }
+    painter.fillRect(area, kPageSurround);
+    painter.fillRect(ToQRect(ClientRect).translated(0, -ScrollY).intersected(area), paper);
+}
+
+void CVelmaroView::OnDraw(DeviceContext& dc) { DrawEditWindow(dc); }
+
+void CVelmaroView::DrawEditWindow(DeviceContext&) {}
+
+void CVelmaroView::FormatMeasures(int, int, DeviceContext*) {}
+
+void CVelmaroView::OnPrepareDC(DeviceContext& dc)
+{
+    const CVelmaroApp* app = VelmaroApp();
+    if (!PageMode || PreviewActive || (app && app->PaintingSuspended)) {
+        dc.SetMapMode(MapMode::HiEnglish);
+        return;
+    }
+    if (PageWidth == 0)
+        ComputePageGeometry();
+    if (PageWidth <= 0 || PageHeight <= 0 || ClientRect.Width() <= 0 || ClientRect.Height() <= 0) {
+        dc.SetMapMode(MapMode::HiEnglish);
+        return;
+    }
+    dc.SetMapMode(MapMode::Anisotropic);
+    dc.SetWindowExt(PageWidth, PageHeight);
+    dc.SetViewportExt(ClientRect.Width(), -ClientRect.Height());
+    dc.SetViewportOrg(ClientRect.left + MulDiv(PrinterMargins.left, ClientRect.Width(), PageWidth),
+                      ClientRect.top + MulDiv(-PrinterMargins.top, ClientRect.Height(), PageHeight));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextAlign(TextAlign::Baseline | TextAlign::Center);
+}
+
+void CVelmaroView::ComputePageGeometry()
+{
+    if (!PrinterDC)
+        return;
+    InformationContext& ic = *PrinterDC;
+    const int left = ic.GetDeviceCaps(DeviceCap::PhysicalOffsetX);
+    const int top = ic.GetDeviceCaps(DeviceCap::PhysicalOffsetY);
+    const int right = ic.GetDeviceCaps(DeviceCap::PhysicalWidth) - ic.GetDeviceCaps(DeviceCap::HorzRes) - left;
+    const int bottom = ic.GetDeviceCaps(DeviceCap::PhysicalHeight) - ic.GetDeviceCaps(DeviceCap::VertRes) - top;
+    ic.SetMapMode(MapMode::HiEnglish);
+    const QPoint topLeft = ic.DPtoLP(QPoint(left, top));
+    const QPoint bottomRight = ic.DPtoLP(QPoint(right, bottom));
+    PrinterMargins = {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+    PageWidth = int(ic.GetDeviceCaps(DeviceCap::HorzSize) * kUnitsPerMillimetre
+                    + PrinterMargins.left + PrinterMargins.right);
+    PageHeight = int(ic.GetDeviceCaps(DeviceCap::VertSize) * kUnitsPerMillimetre
+                     - PrinterMargins.top - PrinterMargins.bottom);
+    const int twipsWidth = MulDiv(ic.GetDeviceCaps(DeviceCap::PhysicalWidth), kTwipsPerInch,
+                                  ic.GetDeviceCaps(DeviceCap::LogPixelsX));
+    const int twipsHeight = MulDiv(ic.GetDeviceCaps(DeviceCap::PhysicalHeight), kTwipsPerInch,
+                                   ic.GetDeviceCaps(DeviceCap::LogPixelsY));
+    PageAspect = twipsWidth > 0 ? float(twipsHeight) / float(twipsWidth) : 1.0f;
+}
+
+std::unique_ptr<InformationContext> CVelmaroView::ClientDC()
+{
+    DeviceInfo device;
+    device.dpiX = LogPixelsX;
+    device.dpiY = LogPixelsY;
+    device.pixels = viewport()->size();
+    device.physicalPixels = device.pixels;
+    auto dc = std::make_unique<InformationContext>(device);
+    OnPrepareDC(*dc);
+    if (PageMode)
+        dc->OffsetViewportOrg(0, -ScrollY);
+    return dc;
+}
+
+QRect CVelmaroView::ToDevice(DeviceContext& dc, const DcRect& logical) const
+{
+    return QRect(dc.LPtoDP(QPoint(logical.left, logical.top)), dc.LPtoDP(QPoint(logical.right, logical.bottom)))
+        .normalized();
+}
+
+void CVelmaroView::RedrawAll() { viewport()->repaint(); }
+
+void CVelmaroView::RedrawNow(const QRect& area)
+{
+    if (!area.isEmpty())
+        viewport()->repaint(area);
+}
+
+// ---- Size and scroll bars ----
+
+void CVelmaroView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    RunReported([&] { OnSize(); });
+}
+
+void CVelmaroView::OnSize()
+{
+    if (ViewSpacingUnit.Unit < 1)
+        return;
+    const QRect client = viewport()->rect();
+    if (!PageMode) {
+        const std::unique_ptr<InformationContext> dc = ClientDC();
+        const QPoint topLeft = dc->DPtoLP(client.topLeft());
+        const QPoint bottomRight = dc->DPtoLP(QPoint(client.right() + 1, client.bottom() + 1));
+        ClientRect = {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+        ClientBottomY = bottomRight.y();
+        // The right edge on the spacing grid, one unit past the window's edge.
+        const int base = ViewSpacingUnit.Base;
+        PageRightX = bottomRight.x() - OriginX + base - ((bottomRight.x() - OriginX - PageLeftX) % base);
+        return;
+    }
+    delete LyricsEditor.data();
+    const DcRect page = Deflated(client, ScreenStep);
+    if (page.Width() == ClientRect.Width() && !ViewFullPage) {
+        SetPageScrollBar(ClientRect.Height() + 2 * ScreenStep, client.height());
+        ResetCaretRect();
+        return;
+    }
+    ClientRect = page;
+    if (ViewFullPage) {
+        if (PageAspect > 0)
+            ClientRect.right = ClientRect.left + int(ClientRect.Height() / PageAspect);
+        if (ClientRect.right < page.right) {
+            const int shift = (page.right - ClientRect.right) / 2;
+            ClientRect.left += shift;
+            ClientRect.right += shift;
+        }
+    } else {
+        ClientRect.bottom = ClientRect.top + int(ClientRect.Width() * PageAspect);
+        SetPageScrollBar(ClientRect.Height() + 2 * ScreenStep, client.height());
+    }
+    ResetCaretRect();
+}
+
+void CVelmaroView::SetPageScrollBar(int range, int pageSize)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const QSignalBlocker blocker(bar);
+    bar->setRange(0, std::max(range - pageSize, 0));
+    bar->setPageStep(std::max(pageSize, 1));
+    bar->setSingleStep(kPageLineStep);
+    ScrollY = std::clamp(ScrollY, 0, bar->maximum());
+    bar->setValue(ScrollY);
+}
+
+void CVelmaroView::ScrollPageTo(int position)
+{
+    QScrollBar* bar = verticalScrollBar();
+    position = std::clamp(position, bar->minimum(), bar->maximum());
+    const int delta = position - ScrollY;
+    ScrollY = position;
+    {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(position);
+    }
+    if (delta != 0)
+        viewport()->scroll(0, -delta);
+}
+
+void CVelmaroView::SyncScrollBars()
+{
+    QScrollBar* vertical = verticalScrollBar();
+    QScrollBar* horizontal = horizontalScrollBar();
+    if (PageMode || !CurrentSection) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return;
+    }
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QSignalBlocker verticalBlocker(vertical);
+    const QSignalBlocker horizontalBlocker(horizontal);
+    // Scroll mode moves between staves and measures, one step each.
+    vertical->setRange(0, LastStaffIndex);
+    vertical->setPageStep(1);
+    vertical->setSingleStep(1);
+    vertical->setValue(EditCaret.Staff);
+    horizontal->setRange(0, std::max(CurrentSection->GetLastBarIndex(), 0));
+    horizontal->setPageStep(1);
+    horizontal->setSingleStep(1);
+    horizontal->setValue(std::max(CurrentPageLine->FirstMeasure, 0));
+}
+
+void CVelmaroView::OnVScroll(int action, int position)
+{
+    if (LyricsEditor || !IsLaidOut())
+        return;
+    if (!PageMode) {
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+        case QAbstractSlider::SliderPageStepAdd:
+        case QAbstractSlider::SliderToMaximum: OnCmdMsg(ID_VIEW_NEXT_STAFF); break;
+        case QAbstractSlider::SliderSingleStepSub:
+        case QAbstractSlider::SliderPageStepSub:
+        case QAbstractSlider::SliderToMinimum: OnCmdMsg(ID_VIEW_PREVIOUS_STAFF); break;
+        case QAbstractSlider::SliderMove:
+            if (position > EditCaret.Staff)
+                OnCmdMsg(ID_VIEW_NEXT_STAFF);
+            else if (position < EditCaret.Staff)
+                OnCmdMsg(ID_VIEW_PREVIOUS_STAFF);
+            break;
+        default: break;
+        }
+        // The bar shows the caret's staff, wherever the command left it.
+        verticalScrollBar()->setSliderPosition(EditCaret.Staff);
+        return;
+    }
+    const int before = ScrollY;
+    ScrollPageTo(position);
+    verticalScrollBar()->setSliderPosition(ScrollY);
+    if (ScrollY == before)
+        return;
+    ResetCaretRect();
+    FollowPageScroll(ScrollY > before);
+}
+
+void CVelmaroView::FollowPageScroll(bool down)
+{
+    const int count = PageLineTable.LineCount;
+    if (count == 0)
+        return;
+    const std::unique_ptr<InformationContext> dc = ClientDC();
+    const auto lineTop = [&](int i) { return dc->LPtoDP(QPoint(0, PageLineTable.Lines[size_t(i)].StaffTopY[0])).y(); };
+    int first = count - 1;
+    for (int i = 0; i < count; ++i) {
+        if (lineTop(i) >= 0) {
+            first = i;
+            break;
+        }
+    }
+    int last = first;
+    for (int i = first; i < count && lineTop(i) <= viewport()->height(); ++i)
+        last = i;
+    for (int i = first; i <= last; ++i) {
+        const PageLine& line = PageLineTable.Lines[size_t(i)];
+        if (line.Section == EditCaret.Section && line.Contains(EditCaret.Measure))
+            return;
+    }
+    ResetPageLine(down ? first : last);
+    OriginX = PageLeftX;
+    OriginY = CurrentPageLine->StaffTopY[0];
+    SelectSection(CurrentPageLine->Section);
+    EditCaret.Measure = CurrentPageLine->FirstMeasure;
+    EditCaret.Column = 0;
+    SelectCaretBar();
+}
+
+void CVelmaroView::OnHScroll(int action, int position)
+{
+    if (PageMode || LyricsEditor || !IsLaidOut())
+        return;
+    PageLine& line = *CurrentPageLine;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        if (line.FirstMeasure > 0) {
+            --line.FirstMeasure;
+            line.FirstColumnRef() = 0;
+            if (EditCaret.Measure >= line.LastMeasure - 1 && EditCaret.Measure > 0) {
+                --EditCaret.Measure;
+                SelectCaretBar();
+            }
+            RedrawAll();
+            RefreshAttributeBoxes();
+        }
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        if (line.FirstMeasure < CurrentSection->GetLastBarIndex()) {
+            ++line.FirstMeasure;
+            line.FirstColumnRef() = 0;
+            if (EditCaret.Measure < line.FirstMeasure) {
+                ++EditCaret.Measure;
+                SelectCaretBar();
+            }
+            RedrawAll();
+            RefreshAttributeBoxes();
+        }
+        break;
+    case QAbstractSlider::SliderPageStepSub: OnKeyDown(Qt::Key_PageUp, Qt::NoModifier); break;
+    case QAbstractSlider::SliderPageStepAdd: OnKeyDown(Qt::Key_PageDown, Qt::NoModifier); break;
+    case QAbstractSlider::SliderToMinimum: OnKeyDown(Qt::Key_Home, Qt::NoModifier); break;
+    case QAbstractSlider::SliderToMaximum: OnKeyDown(Qt::Key_End, Qt::NoModifier); break;
+    case QAbstractSlider::SliderMove:
+        if (position != line.FirstMeasure) {
+            line.FirstMeasure = position;
+            line.FirstColumnRef() = 0;
+            RedrawAll();
+            EditCaret.Measure = std::clamp(EditCaret.Measure, line.FirstMeasure, std::max(line.LastMeasure, line.FirstMeasure));
+            SelectCaretBar();
+            RefreshAttributeBoxes();
+        }
+        break;
+    default: break;
+    }
+    horizontalScrollBar()->setSliderPosition(std::max(CurrentPageLine->FirstMeasure, 0));
+    UpdateCaret();
+}
+
+// ---- Focus and caret ----
+
+void CVelmaroView::focusInEvent(QFocusEvent* event)
+{
+    if (LyricsEditor) {
+        LyricsEditor->setFocus();
+        return;
+    }
+    QAbstractScrollArea::focusInEvent(event);
+    RunReported([&] { CreateCaret(); });
+}
+
+void CVelmaroView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    m_caret->Destroy();
+}
+
+void CVelmaroView::CreateCaret()
+{
+    if (!ViewSpacingUnit.Unit || !Document)
+        return;
+    const int height = PageMode ? Document->tablatureFont.height : EditFont.height;
+    const std::unique_ptr<InformationContext> dc = ClientDC();
+    const QSize size = dc->LPtoDP(QSize(-TabLinePitch, int(height * kCaretHeightFactor - 0.5)));
+    m_caret->Create(size);
+    m_caret->SetPos(dc->LPtoDP(CaretPos));
+    m_caret->Show();
+}
+
+void CVelmaroView::UpdateCaret()
+{
+    if (!CurrentSection || !CurrentBar || !IsLaidOut())
+        return;
+    const PageLine& line = *CurrentPageLine;
+    const CBar& bar = *CurrentBar;
+    const int first = EditCaret.Measure == line.FirstMeasure ? std::max(line.FirstColumn[size_t(line.ColumnStaff)], 0) : 0;
+    const int lastColumn = bar.GetLastColumn();
+    double x = line.MeasureX(EditCaret.Measure) + bar.GetStartSpace(float(TabLinePitch)) + 0.5 * TabLinePitch;
+    for (int column = first; column < std::min(EditCaret.Column, lastColumn + 1); ++column)
+        x += bar.GetColumnWidth(column) * ViewSpacingUnit.Unit;
+    if (EditCaret.Column > lastColumn && lastColumn >= 0)
+        x -= kCaretPastLastColumn * TabLinePitch + bar.GetColumnWidth(lastColumn) * ViewSpacingUnit.Unit;
+
+    int y = CaretStaffY;
+    const int line0 = EditCaret.Line;
+    if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
+        y += int((line0 + 1) * LinePitch * 0.5 + 0.5);
+    } else {
+        const bool italian = TabFormat::Base(CurrentSection->tabFormat) == TabFormat::Italian;
+        y += (line0 - 2) * TabLinePitch + int(0.5 * TabLinePitch + 0.5);
+        if (line0 == 0 && !italian)
+            y += TabLinePitch;
+        if (italian && line0 != 0) {
+            const int option = CurrentSection->GetStaffOption(EditCaret.Staff);
+            if (option != 0)
+                y -= TabLinePitch;
+            if (option == 2)
+                y -= TabLinePitch;
+        }
+    }
+    CaretPos = QPoint(int(x), y);
+    m_caret->SetPos(ClientDC()->LPtoDP(CaretPos));
+}
+
+void CVelmaroView::ResetCaretRect()
+{
+    const int inset = ScreenStep / kCaretRectDivisor;
+    CaretRect = {ClientRect.left + inset, ClientRect.top + inset - ScrollY, ClientRect.right - inset,
+                 ClientRect.bottom - inset - ScrollY};
+}
