@@ -33,6 +33,7 @@ class CPiece;
 class CVelmaroDoc;
 class DocumentSession;
 class InformationContext;
+struct PrinterSettings;
 class ViewCaret;
 
 class CVelmaroView : public QAbstractScrollArea, public CommandTarget, public SectionTabClient {
@@ -113,6 +114,26 @@ public:
     // Makes a staff of the current section current with its pitch and staff distance; false,
     // with nothing changed, for a staff that does not exist.
     bool SetCurrentStaff(int staff);
+
+    // ---- Display options ----
+    // Edit > Colored Tablature Signs: typed tablature characters carry the colour bit.
+    void OnColoredTabSigns();
+    // Options > Paper Background: the paper chosen in the dialog, kept in the profile.
+    void OnPaperBackground();
+    // Edit > Auto Verify Measure Length, kept in the profile.
+    void OnAutoVerify();
+    // Options > Full Page View and Full Width View of page editing mode, kept in the profile.
+    void OnFullPageView();
+    void OnFullWidthView();
+    // Edit > Default Measure Layout: every section is laid out afresh.
+    void OnDefaultMeasureLayout();
+    // File > Printer Setup: the printer and paper; a document whose paper changed takes it and is
+    // laid out again.
+    void OnFilePrinterSetup();
+    // What Printer Setup does once the printer was `before` and is now `after`.
+    void ApplyPrinterSetup(const PrinterSettings& before, const PrinterSettings& after);
+    // A printer's paper in hundredths of a millimetre, as it lies in the printer.
+    static QSize PaperHundredths(const PrinterSettings& printer);
 
     // ---- Pages ----
     // Counts the document's pages and notes where each section starts.
@@ -311,6 +332,10 @@ private:
 
     bool IsEmbedded() const;
     void RegisterHandlers();
+    void RegisterDisplayHandlers();
+    void OnUpdateColoredTabSigns(CommandUpdate& update) const;
+    void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;
+    void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void OnDestroy();
 
     // Initial update steps.

@@ -55,11 +55,6 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_EDIT_INSERT_FILE, [this](CommandUpdate& u) {
         u.Enable(Document && (IsEmbedded() || !Document->locked) && CanNavigate());
     });
-    OnCommand(ID_OPTIONS_PAGE_EDITING_MODE, [this] { TogglePageMode(); });
-    OnUpdate(ID_OPTIONS_PAGE_EDITING_MODE, [this](CommandUpdate& u) {
-        u.Enable(CurrentSection != nullptr && CanNavigate());
-        u.SetCheck(PageMode != 0);
-    });
     OnCommand(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, [] {
         if (CVelmaroApp* app = VelmaroApp())
             app->PlayAllSections = app->PlayAllSections ? 0 : 1;
@@ -72,6 +67,7 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
+    RegisterDisplayHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

@@ -1,0 +1,28 @@
+#include "dialogs/CPaperDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+CPaperDialog::CPaperDialog(int& paperBack, QWidget* parent)
+    : QDialog(parent), m_paperBack(paperBack), m_previous(paperBack), m_choices(new QComboBox(this))
+{
+    setWindowTitle(tr("Paper Background"));
+    m_choices->addItems({tr("Solid color"), tr("White paper"), tr("Yellow paper"), tr("Cream paper"), tr("Rice paper")});
+    m_choices->setCurrentIndex(std::clamp(paperBack, 0, m_choices->count() - 1));
+    connect(m_choices, &QComboBox::currentIndexChanged, this, [this](int index) { m_paperBack = index; });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_choices);
+    layout->addWidget(buttons);
+}
+
+void CPaperDialog::reject()
+{
+    m_paperBack = m_previous;
+    QDialog::reject();
+}

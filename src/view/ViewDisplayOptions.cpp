@@ -1,0 +1,190 @@
+// The commands that switch how the view shows or enters the score: coloured tablature signs, the
+// paper background, the automatic length check, full page or full width, the default measure
+// layout, measure displacement, page editing mode; and Printer Setup as the view handles it.
+#include "view/CVelmaroView.h"
+
+#include "app/AppProfile.h"
+#include "app/CVelmaroApp.h"
+#include "app/CommandIds.h"
+#include "dialogs/CPaperDialog.h"
+#include "model/NoteFlags.h"
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
+#include "platform/Profile.h"
+#include "platform/gui/InformationContext.h"
+#include "platform/gui/PaperSizes.h"
+#include "view/AttributeBox.h"
+#include "view/UpdateHint.h"
+#include "view/ViewProfile.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <cstdlib>
+
+namespace {
+// Papers that differ by no more than this (hundredths of a millimetre) are the same paper.
+constexpr int kPaperTolerance = 10;
+constexpr int kHundredthsPerTenth = 10;
+constexpr int kHundredthsPerMillimetre = 100;
+
+void WriteDefault(const QString& entry, int value) { Profile::Instance().WriteInt(ViewProfile::kDefaults, entry, value); }
+} // namespace
+
+void CVelmaroView::RegisterDisplayHandlers()
+{
+    OnCommand(ID_EDIT_COLORED_TAB_SIGNS, [this] { OnColoredTabSigns(); });
+    OnUpdate(ID_EDIT_COLORED_TAB_SIGNS, [this](CommandUpdate& u) { OnUpdateColoredTabSigns(u); });
+    OnCommand(ID_OPTIONS_PAPER_BACKGROUND, [this] { OnPaperBackground(); });
+    OnCommand(ID_EDIT_AUTO_VERIFY, [this] { OnAutoVerify(); });
+    OnUpdate(ID_EDIT_AUTO_VERIFY, [this](CommandUpdate& u) { u.SetCheck(AutoVerify != 0); });
+    OnCommand(ID_OPTIONS_FULL_PAGE_VIEW, [this] { OnFullPageView(); });
+    OnUpdate(ID_OPTIONS_FULL_PAGE_VIEW, [this](CommandUpdate& u) { OnUpdateFullView(u, true); });
+    OnCommand(ID_OPTIONS_FULL_WIDTH_VIEW, [this] { OnFullWidthView(); });
+    OnUpdate(ID_OPTIONS_FULL_WIDTH_VIEW, [this](CommandUpdate& u) { OnUpdateFullView(u, false); });
+    OnCommand(ID_EDIT_DEFAULT_MEASURE_LAYOUT, [this] { OnDefaultMeasureLayout(); });
+    OnUpdate(ID_EDIT_DEFAULT_MEASURE_LAYOUT,
+             [this](CommandUpdate& u) { u.Enable(PageMode != 0 && CanNavigate()); });
+    OnCommand(ID_EDIT_MEASURE_DISPLACEMENT, [this] { DisplacementMode ^= 1; });
+    OnUpdate(ID_EDIT_MEASURE_DISPLACEMENT, [this](CommandUpdate& u) { OnUpdateMeasureDisplacementMode(u); });
+    OnCommand(ID_OPTIONS_PAGE_EDITING_MODE, [this] { TogglePageMode(); });
+    OnUpdate(ID_OPTIONS_PAGE_EDITING_MODE, [this](CommandUpdate& u) {
+        u.Enable(CurrentSection != nullptr && !IsEmbedded() && CanNavigate());
+        u.SetCheck(PageMode != 0);
+    });
+    OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrinterSetup(); });
+}
+
+void CVelmaroView::OnColoredTabSigns() { ColoredSignsFlag = ColoredSignsFlag ? 0 : NoteFlags::TabColour; }
+
+void CVelmaroView::OnUpdateColoredTabSigns(CommandUpdate& update) const
+{
+    const bool editable = CanNavigate() && Document && (IsEmbedded() || !Document->locked);
+    const bool tablature = CurrentSection && EditCaret.Staff <= CurrentSection->GetLastStaffIndex()
+                           && CurrentSection->GetStaffKind(EditCaret.Staff) != StaffAttributes::StaffNotation;
+    update.Enable(editable && tablature);
+    update.SetCheck(ColoredSignsFlag == NoteFlags::TabColour);
+}
+
+void CVelmaroView::OnPaperBackground()
+{
+    CVelmaroApp* app = VelmaroApp();
+    if (!app)
+        return;
+    CPaperDialog dialog(app->PaperBack, this);
+    dialog.exec();
+    Profile::Instance().WriteInt(AppProfile::kDefaults, AppProfile::kPaperBack, app->PaperBack);
+    UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+}
+
+void CVelmaroView::OnAutoVerify()
+{
+    AutoVerify ^= 1;
+    WriteDefault(ViewProfile::kAutoVerify, AutoVerify);
+}
+
+void CVelmaroView::OnUpdateFullView(CommandUpdate& update, bool fullPage) const
+{
+    const bool available = PageMode && !(Playing && AnimatePlayback);
+    update.Enable(available);
+    update.SetCheck(available && (ViewFullPage != 0) == fullPage);
+}
+
+void CVelmaroView::OnFullPageView()
+{
+    if (ViewFullPage)
+        return;
+    ViewFullPage = 1;
+    WriteDefault(ViewProfile::kViewFullPage, ViewFullPage);
+    SetPageScrollBar(0, 0);
+    ScrollY = 0;
+    OnSize();
+    RedrawAll();
+}
+
+void CVelmaroView::OnFullWidthView()
+{
+    if (!ViewFullPage)
+        return;
+    ViewFullPage = 0;
+    WriteDefault(ViewProfile::kViewFullPage, ViewFullPage);
+    ScrollY = 0;
+    OnSize();
+    RedrawAll();
+    ScrollCaretStaffIntoView();
+}
+
+void CVelmaroView::OnDefaultMeasureLayout()
+{
+    InvalidateLayout(-1);
+    RedrawAll();
+    MarkModified();
+}
+
+void CVelmaroView::OnUpdateMeasureDisplacementMode(CommandUpdate& update) const
+{
+    const bool spanArmed = NoteBox && NoteBox->ArmedSpanKind() != 0 && MouseDrag.DraggedSpan == -1;
+    update.Enable(PageMode != 0 && CanNavigate() && !spanArmed);
+    update.SetCheck(DisplacementMode != 0);
+}
+
+// ---- Printer Setup ----
+
+QSize CVelmaroView::PaperHundredths(const PrinterSettings& printer)
+{
+    if (PaperCode::IsUserDefined(printer.paperSize))
+        return {printer.paperWidth * kHundredthsPerTenth, printer.paperLength * kHundredthsPerTenth};
+    const QSizeF millimetres = PageSizeForPaper({printer.paperSize, printer.paperWidth, printer.paperLength})
+                                   .size(QPageSize::Millimeter);
+    const QSize paper = (millimetres * kHundredthsPerMillimetre).toSize();
+    return printer.orientation == PrinterSettings::kLandscape ? paper.transposed() : paper;
+}
+
+void CVelmaroView::OnFilePrinterSetup()
+{
+    PrinterSettings& printer = ApplicationPrinter();
+    const PrinterSettings before = printer;
+    const std::unique_ptr<QPrinter> device = MakePrinter(printer);
+    QPageSetupDialog dialog(device.get(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QPageLayout layout = device->pageLayout();
+        const PaperSize paper = PaperForPageSize(layout.pageSize());
+        printer.paperSize = paper.code;
+        printer.paperWidth = paper.width;
+        printer.paperLength = paper.length;
+        printer.orientation = layout.orientation() == QPageLayout::Landscape ? PrinterSettings::kLandscape
+                                                                               : PrinterSettings::kPortrait;
+    }
+    ApplyPrinterSetup(before, printer);
+}
+
+void CVelmaroView::ApplyPrinterSetup(const PrinterSettings& before, const PrinterSettings& after)
+{
+    if (!Document)
+        return;
+    PageWidth = 0;
+    const QSize old = PaperHundredths(before);
+    const QSize chosen = PaperHundredths(after);
+    if (std::abs(old.width() - chosen.width()) > kPaperTolerance
+        || std::abs(old.height() - chosen.height()) > kPaperTolerance
+        || Document->orientation != after.orientation - 1 || Document->paperSize != after.paperSize) {
+        Document->orientation = after.orientation - 1;
+        Document->paperSize = after.paperSize;
+        Document->paperWidth = after.paperWidth;
+        Document->paperLength = after.paperLength;
+        InvalidateLayout(-1);
+        MarkModified();
+    }
+    if (!PageMode)
+        return;
+    PrinterDC.reset();
+    PageLineTable.Clear();
+    OnPreparePrinting();
+    ShowSectionPage(0, 1);
+    EditCaret.Measure = 0;
+    EditCaret.Column = 0;
+    SelectCaretBar();
+    RedrawAll();
+}
