@@ -99,7 +99,7 @@ int EditWindowDrawing::DrawColumns(const StaffFrame& frame, Measure& measure, La
         if (x > m_windowRight + m_tabPitch / 2) {
             PageLine& line = Line();
             line.LastMeasure = measure.index;
-            if (frame.staff == v.EditCaret.Staff && pass.layer == m_section.Staff(frame.staff).currentLayer)
+            if (frame.staff == v.EditCaret.Staff && pass.current)
                 line.LastColumn[size_t(frame.staff)] = col;
             measure.lineEnded = true;
             break;
@@ -142,7 +142,7 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
     if (rhythm & NoteFlags::Placeholder)
         return;
     SpanDrawOptions options;
-    if (v.NoteBox && pass.layer == m_section.Staff(frame.staff).currentLayer) {
+    if (v.NoteBox && pass.current) {
         switch (v.NoteBox->ArmedSpanKind()) {
         case kEraserKind: options.showStarts = true; break;
         case kCurvatureToolKind:
@@ -208,8 +208,7 @@ ColorRef EditWindowDrawing::ColumnColour(const StaffFrame& frame, const Measure&
     const LayerExchangeMark& mark = v.LayerExchangeMark;
     if (mark.Layer == -1 || measure.index != v.EditCaret.Measure || frame.staff != v.EditCaret.Staff)
         return pass.colour;
-    const int current = m_section.Staff(frame.staff).currentLayer;
-    if (pass.layer == current)
+    if (pass.current)
         return column >= mark.FirstColumn && column <= mark.LastColumn ? m_colours.selection : m_colours.symbol;
     if (pass.layer == mark.Layer && column >= mark.OtherFirstColumn && column <= mark.OtherLastColumn)
         return m_colours.selectionDimmed;

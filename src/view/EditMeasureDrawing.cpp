@@ -100,9 +100,8 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
 {
     PageLine& line = Line();
     const int last = m_section.GetLastBarIndex();
-    const PieceStaff& staff = m_section.Staff(frame.staff);
-    const int lastLayer = staff.lastLayer;
-    const int current = std::clamp(staff.currentLayer, 0, lastLayer);
+    const int lastLayer = m_section.Staff(frame.staff).lastLayer;
+    const int current = frame.currentLayer;
     int m = std::max(line.FirstMeasure, 0);
     int x = m_windowLeft;
     for (;;) {
@@ -185,8 +184,8 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     const MeasureSelection& selection = v.MeasureSelection;
     const bool selected = selection.FirstMeasure != -1 && selection.FirstStaff != -1 && m >= selection.FirstMeasure
                           && m <= selection.LastMeasure && s >= selection.FirstStaff && s <= selection.LastStaff;
-    const int currentLayer = m_section.Staff(s).currentLayer;
-    pass.colour = MeasureDrawingRules::LayerColour(m_colours, selected, layer == currentLayer, v.HighlightLayer != 0);
+    pass.current = layer == frame.currentLayer;
+    pass.colour = MeasureDrawingRules::LayerColour(m_colours, selected, pass.current, v.HighlightLayer != 0);
     m_dc.SetTextColor(pass.colour);
     m_accidentals.Clear();
     pass.firstColumnOfLine = measure.first ? Line().FirstColumn[size_t(s)] : 0;
@@ -297,7 +296,7 @@ void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& me
         m_barNumberFont = Font(FontDescription(m_doc.barFont, MulDiv(v.EditFont.height, m_doc.barFont.size, m_tabSize)));
     const ScopedFont font(m_dc, *m_barNumberFont);
     const ScopedTextAlign align(m_dc, TextAlign::Baseline | TextAlign::Left);
-    const bool symbol = v.HighlightLayer && m_section.Staff(frame.staff).currentLayer != 0;
+    const bool symbol = v.HighlightLayer && frame.currentLayer != 0;
     const ScopedTextColor textColour(m_dc, symbol ? m_colours.symbol : colour);
     const QString text = QString::number(d + 1 + m_section.barNumberingOffset);
     const TextExtent extent = m_dc.GetTextExtent(text);

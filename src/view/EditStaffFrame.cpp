@@ -96,6 +96,7 @@ void EditWindowDrawing::BuildStaffFrames()
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
             frame.lettersShift = int(kLettersOnSpacesShift * frame.pitch);
         frame.joined = joined[size_t(s)];
+        frame.currentLayer = std::clamp(m_section.Staff(s).currentLayer, 0, m_section.Staff(s).lastLayer);
         y += StaffHeight(s);
         m_frames.push_back(frame);
     }

@@ -44,6 +44,7 @@ private:
         int gap = 0;           // staff distance to the next staff
         int top = 0;           // y of the top line
         int lettersShift = 0;  // l: French letters on the spaces draw their lines lower
+        int currentLayer = 0;  // drawn last; selecting the other layers to draw them moves it
         bool joined = false;   // the group rule runs its bar lines on to the next visible staff
     };
 
@@ -65,6 +66,7 @@ private:
     // The values of one layer of a measure while its columns are drawn.
     struct LayerPass {
         int layer = 0;
+        bool current = false;       // the staff's current layer
         CBar* bar = nullptr;
         ColorRef colour = kBlack;
         int firstColumnOfLine = 0;  // fc
