@@ -7,6 +7,7 @@ namespace StaffAttributes {
 constexpr quint32 KindMask = 0xF;
 constexpr quint32 DrawingFlagsMask = 0xF0; // bit 4: fatter slurs
 constexpr int DrawingFlagsShift = 4;
+constexpr quint32 FatterSlurs = 0x10;
 constexpr int ChannelShift = 8;  // MIDI channel + 1; 0 = not played
 constexpr int ProgramShift = 16;
 constexpr int BankShift = 24;

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AttributeBox;
@@ -310,6 +311,17 @@ public:
         QRect rect;
         QString text;
     } PendingLyrics;
+    // The scroll bars as scroll mode's drawing found them: the measures over the bar's range when
+    // the window shows part of the section, the staves when it shows two or more.
+    struct ScrollBarState {
+        bool horizontal = false;
+        int lastBar = 0;
+        int firstMeasure = 0;
+        bool vertical = false;
+        int lastStaff = 0;
+        int caretStaff = 0;
+    };
+    std::optional<ScrollBarState> PendingScrollBars;
     QString SectionCaptionFormat;
     QString LayerCaptionFormat;
     QString StaffCaptionFormat;
@@ -363,8 +375,9 @@ private:
 
     // Painting and redrawing.
     void OnPaint(QPaintEvent* event);
-    // Makes, moves and takes down the overlay windows and moves the lyrics editor as the last
-    // drawing asked; a staff name typed into a window that goes reaches its section.
+    // Makes, moves and takes down the overlay windows, moves the lyrics editor and sets the scroll
+    // bars as the last drawing asked; a staff name typed into a window that goes reaches its
+    // section.
     void ApplyPendingWindows();
     void TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove);
     QTextEdit* MakeOverlayWindow(const OverlayRequest& request);
@@ -387,6 +400,9 @@ private:
     void SyncScrollBars();
     void UpdateCaret();
     void CreateCaret();
+    // The caret at CaretPos, shown; made again only when its size changed.
+    void ShowCaret();
+    QSize CaretSize(InformationContext& dc) const;
 
     // Keys.
     bool PreTranslateKey(QKeyEvent* event);

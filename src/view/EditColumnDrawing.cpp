@@ -152,7 +152,7 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
         default: break;
         }
     }
-    options.fatSlurs = m_section.Staff(frame.staff).attributes & (1u << StaffAttributes::DrawingFlagsShift);
+    options.fatSlurs = m_section.Staff(frame.staff).attributes & StaffAttributes::FatterSlurs;
     options.stemSide = stemSide;
     bar.DrawSpans(m_dc, m_staffParams, x, frame.top, options, &m_section);
 }

@@ -453,6 +453,7 @@ void EditWindowDrawing::DrawSpansFromLeft(const StaffFrame& frame, const Measure
         return;
     SpanDrawOptions options;
     options.plainContinuation = true;
+    options.fatSlurs = m_section.Staff(frame.staff).attributes & StaffAttributes::FatterSlurs;
     const int shift = pass.firstColumnX - m_unit - m_windowLeft;
     m_dc.OffsetClipRgn(shift, 0);
     const int last = inside ? std::min(firstDrawn, bar->GetColumnCount()) - 1 : bar->GetLastColumn();

@@ -238,12 +238,11 @@ void EditWindowDrawing::DrawGroups(const StaffFrame& frame)
             continue;
         if (s != first && !(windowTop && s > first && s <= last))
             continue;
-        DrawGroupSign(StaffGroup::Kind(entry), StaffTop(first - 1), StaffBottom(last - 1), frame.lettersShift,
-                      first - 1 < m_view.FirstShownStaff);
+        DrawGroupSign(StaffGroup::Kind(entry), StaffTop(first - 1), StaffBottom(last - 1), frame.lettersShift);
     }
 }
 
-void EditWindowDrawing::DrawGroupSign(int kind, int top, int bottom, int lettersShift, bool beginsAbove)
+void EditWindowDrawing::DrawGroupSign(int kind, int top, int bottom, int lettersShift)
 {
     const CVelmaroView& v = m_view;
     const int sp = m_staffPitch;
@@ -252,7 +251,7 @@ void EditWindowDrawing::DrawGroupSign(int kind, int top, int bottom, int letters
     bottom += m_germanShift;
     const int saved = m_dc.SaveDC();
     // The sign stands left of the window's left edge.
-    m_dc.OffsetClipRgn(-m_windowLeft, beginsAbove ? top - v.OriginY : 0);
+    m_dc.OffsetClipRgn(-m_windowLeft, 0);
     if (kind == kBraceGroup) {
         LogFont brace = v.StaffFont;
         brace.height = -std::abs((top - bottom) / 2);

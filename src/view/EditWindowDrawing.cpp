@@ -21,8 +21,6 @@
 #include "view/ViewMetrics.h"
 #include "view/ViewStrings.h"
 
-#include <QScrollBar>
-
 #include <algorithm>
 #include <cmath>
 
@@ -389,7 +387,7 @@ void EditWindowDrawing::PlaceCaret()
     v.CaretStaffY = StaffTop(v.EditCaret.Staff);
     v.UpdateCaret();
     if (v.hasFocus())
-        v.CreateCaret();
+        v.ShowCaret();
     if (m_section.GetStaffKind(v.EditCaret.Staff) == StaffAttributes::StaffNotation)
         DrawLedgerMarks();
 }
@@ -420,27 +418,17 @@ void EditWindowDrawing::UpdateScrollBars()
 {
     CVelmaroView& v = m_view;
     const PageLine& line = Line();
-    const int last = m_section.GetLastBarIndex();
-    const bool partial = line.LastMeasure < last || line.FirstMeasure != 0;
-    QScrollBar* horizontal = v.horizontalScrollBar();
-    {
-        const QSignalBlocker blocker(horizontal);
-        if (partial) {
-            horizontal->setRange(0, std::max(last, 0));
-            horizontal->setValue(line.FirstMeasure);
-        }
-        horizontal->setEnabled(partial);
-    }
+    CVelmaroView::ScrollBarState bars;
+    bars.lastBar = std::max(m_section.GetLastBarIndex(), 0);
+    bars.horizontal = line.LastMeasure < bars.lastBar || line.FirstMeasure != 0;
+    bars.firstMeasure = line.FirstMeasure;
     int visible = 0;
     for (int s = 0; s < m_section.GetStaffCount(); ++s)
         visible += m_section.IsStaffVisible(s) ? 1 : 0;
-    QScrollBar* vertical = v.verticalScrollBar();
-    const QSignalBlocker blocker(vertical);
-    if (visible >= 2) {
-        vertical->setRange(0, m_section.GetLastStaffIndex());
-        vertical->setValue(v.EditCaret.Staff);
-    }
-    vertical->setEnabled(visible >= 2);
+    bars.vertical = visible >= 2;
+    bars.lastStaff = m_section.GetLastStaffIndex();
+    bars.caretStaff = v.EditCaret.Staff;
+    v.PendingScrollBars = bars;
 }
 
 void EditWindowDrawing::FollowCaret()

@@ -103,7 +103,7 @@ private:
     void BuildStaffFrames();
     void DrawStaves();
     void DrawGroups(const StaffFrame& frame);
-    void DrawGroupSign(int kind, int top, int bottom, int lettersShift, bool beginsAbove);
+    void DrawGroupSign(int kind, int top, int bottom, int lettersShift);
     void DrawStaffLines(const StaffFrame& frame, int index);
     void SelectMusicFontFor(int kind);
     void PlaceOverlayWindow(const StaffFrame& frame);

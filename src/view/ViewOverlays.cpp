@@ -1,5 +1,6 @@
 // The child windows that follow the drawing: the overlay windows over the staff lines of the first
-// system's indent (a staff's picture or its name) and the lyrics editor over the caret's syllable.
+// system's indent (a staff's picture or its name), the lyrics editor over the caret's syllable and
+// the scroll bars.
 #include "view/CVelmaroView.h"
 
 #include "model/Piece.h"
@@ -8,6 +9,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The name a window was made with, to tell whether the user changed it.
@@ -49,6 +52,24 @@ void CVelmaroView::ApplyPendingWindows()
         if (window->geometry() != request.rect)
             window->setGeometry(request.rect);
         window->show();
+    }
+
+    if (PendingScrollBars) {
+        const ScrollBarState bars = *std::exchange(PendingScrollBars, std::nullopt);
+        QScrollBar* horizontal = horizontalScrollBar();
+        const QSignalBlocker quietHorizontal(horizontal);
+        if (bars.horizontal) {
+            horizontal->setRange(0, bars.lastBar);
+            horizontal->setValue(bars.firstMeasure);
+        }
+        horizontal->setEnabled(bars.horizontal);
+        QScrollBar* vertical = verticalScrollBar();
+        const QSignalBlocker quietVertical(vertical);
+        if (bars.vertical) {
+            vertical->setRange(0, bars.lastStaff);
+            vertical->setValue(bars.caretStaff);
+        }
+        vertical->setEnabled(bars.vertical);
     }
 
     if (!PendingLyrics.pending)

@@ -97,7 +97,8 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     m_caret->Paint(painter);
     if (!m_paintMessages.IsEmpty())
         QMetaObject::invokeMethod(this, [this] { m_paintMessages.ShowAll(); }, Qt::QueuedConnection);
-    if (!m_windowsPending && (!PendingOverlays.empty() || !OverlayWindows.IsEmpty() || PendingLyrics.pending)) {
+    if (!m_windowsPending
+        && (!PendingOverlays.empty() || !OverlayWindows.IsEmpty() || PendingLyrics.pending || PendingScrollBars)) {
         m_windowsPending = true;
         QMetaObject::invokeMethod(this, [this] { RunReported([&] { ApplyPendingWindows(); }); },
                                   Qt::QueuedConnection);
@@ -429,14 +430,33 @@ void CVelmaroView::focusOutEvent(QFocusEvent* event)
     m_caret->Destroy();
 }
 
+QSize CVelmaroView::CaretSize(InformationContext& dc) const
+{
+    const int height = PageMode ? Document->tablatureFont.height : EditFont.height;
+    const QSize size = dc.LPtoDP(QSize(-TabLinePitch, int(height * kCaretHeightFactor - 0.5)));
+    return QSize(std::abs(size.width()), std::abs(size.height()));
+}
+
 void CVelmaroView::CreateCaret()
 {
     if (!ViewSpacingUnit.Unit || !Document)
         return;
-    const int height = PageMode ? Document->tablatureFont.height : EditFont.height;
     const std::unique_ptr<InformationContext> dc = ClientDC();
-    const QSize size = dc->LPtoDP(QSize(-TabLinePitch, int(height * kCaretHeightFactor - 0.5)));
-    m_caret->Create(size);
+    m_caret->Create(CaretSize(*dc));
+    m_caret->SetPos(dc->LPtoDP(CaretPos));
+    m_caret->Show();
+}
+
+void CVelmaroView::ShowCaret()
+{
+    if (!ViewSpacingUnit.Unit || !Document)
+        return;
+    const std::unique_ptr<InformationContext> dc = ClientDC();
+    // Made again only when its size changed: a caret made anew repaints its place.
+    if (!m_caret->Exists() || m_caret->Rect().size() != CaretSize(*dc)) {
+        CreateCaret();
+        return;
+    }
     m_caret->SetPos(dc->LPtoDP(CaretPos));
     m_caret->Show();
 }
