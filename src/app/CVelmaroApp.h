@@ -66,7 +66,8 @@ public:
     DocumentSession* OpenRecentFile(int index);
     QString DefaultTemplatePath() const;
     RecentFileList& RecentFiles() { return m_recentFiles; }
-    const PaperTextures& Paper() const { return *m_paper; }
+    // The paper textures, made when the application starts; none before.
+    const PaperTextures* Paper() const { return m_paper.get(); }
 
     // Writes "Language" and installs that language's module, or English.
     void SetLanguage(int language);

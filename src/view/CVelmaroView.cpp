@@ -118,10 +118,12 @@ void CVelmaroView::OnDestroy()
 {
     if (TextEditorWindow)
         TextEditorWindow->close();
-    // The toolbar shows the check states of the view that closes no longer.
-    if (!MainFrame || !MainFrame->MainToolbar())
+    // The toolbar shows the check states of the view that closes no longer; a view that closes
+    // with the main window has no toolbar left to tell.
+    CMainFrame* frame = LiveMainFrame();
+    if (!frame || !frame->MainToolbar())
         return;
-    const auto actions = MainFrame->MainToolbar()->actions();
+    const auto actions = frame->MainToolbar()->actions();
     for (QAction* action : actions) {
         const int id = CommandRouter::IdOf(action);
         const bool frameworkCommand = (id >= kFrameworkCommandsFirst && id <= kFrameworkCommandsLast)
@@ -137,6 +139,13 @@ CMyTabCtrl* CVelmaroView::TabControl() const
 {
     const auto* tabbed = qobject_cast<CTabbedView*>(parentWidget());
     return tabbed ? tabbed->TabControl() : nullptr;
+}
+
+CMainFrame* CVelmaroView::LiveMainFrame() const
+{
+    // The application lets go of its main window before destroying it.
+    const CVelmaroApp* app = VelmaroApp();
+    return app && app->MainFrame() && app->MainFrame() == MainFrame.get() ? app->MainFrame() : nullptr;
 }
 
 bool CVelmaroView::IsEmbedded() const { return m_session && m_session->IsEmbedded(); }

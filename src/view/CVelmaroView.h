@@ -343,6 +343,8 @@ private:
     using CommandTarget::OnUpdate;
 
     bool IsEmbedded() const;
+    // The main window, unless it is being destroyed (or there is none).
+    CMainFrame* LiveMainFrame() const;
     void RegisterHandlers();
     void RegisterDisplayHandlers();
     void OnUpdateColoredTabSigns(CommandUpdate& update) const;

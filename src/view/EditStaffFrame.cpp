@@ -65,9 +65,11 @@ void EditWindowDrawing::BuildStaffFrames()
         }
     }
 
-    // Groups: each cut to the section's staves and trimmed of hidden staves at its ends.
-    std::vector<bool> joined(size_t(count), m_section.staffGroups.size() == 0);
+    // Groups: each cut to the section's staves and trimmed of hidden staves at its ends; a group
+    // joins the bar lines of its staves but the last.
+    m_groups.clear();
     m_lastGroupIsBrace = false;
+    std::vector<bool> joined(size_t(count), m_section.staffGroups.size() == 0);
     for (const quint32 entry : m_section.staffGroups.vector()) {
         m_lastGroupIsBrace = StaffGroup::Kind(entry) == kBraceGroup;
         int first = StaffGroup::FirstStaff(entry);
@@ -76,8 +78,11 @@ void EditWindowDrawing::BuildStaffFrames()
             ++first;
         while (last >= first && last >= 1 && !m_section.IsStaffVisible(last - 1))
             --last;
-        for (int s = std::max(first, 1); s < last; ++s)
-            joined[size_t(s - 1)] = true;
+        if (first < 1 || first > last)
+            continue;
+        m_groups.push_back({first - 1, last - 1, StaffGroup::Kind(entry)});
+        for (int s = first - 1; s < last - 1; ++s)
+            joined[size_t(s)] = true;
     }
 
     int y = v.OriginY;
@@ -224,21 +229,11 @@ void EditWindowDrawing::SelectMusicFontFor(int kind)
 
 void EditWindowDrawing::DrawGroups(const StaffFrame& frame)
 {
-    const int count = m_section.GetStaffCount();
-    const int s = frame.staff + 1;
+    // A group's sign stands at its first staff, or at the window's top staff when that lies inside it.
     const bool windowTop = !m_frames.empty() && m_frames.front().staff == frame.staff;
-    for (const quint32 entry : m_section.staffGroups.vector()) {
-        int first = StaffGroup::FirstStaff(entry);
-        int last = std::min(StaffGroup::LastStaff(entry), count);
-        while (first <= last && first >= 1 && !m_section.IsStaffVisible(first - 1))
-            ++first;
-        while (last >= first && last >= 1 && !m_section.IsStaffVisible(last - 1))
-            --last;
-        if (first < 1 || first > last)
-            continue;
-        if (s != first && !(windowTop && s > first && s <= last))
-            continue;
-        DrawGroupSign(StaffGroup::Kind(entry), StaffTop(first - 1), StaffBottom(last - 1), frame.lettersShift);
+    for (const VisibleGroup& group : m_groups) {
+        if (frame.staff == group.first || (windowTop && frame.staff > group.first && frame.staff <= group.last))
+            DrawGroupSign(group.kind, StaffTop(group.first), StaffBottom(group.last), frame.lettersShift);
     }
 }
 

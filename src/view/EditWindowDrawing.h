@@ -48,6 +48,13 @@ private:
         bool joined = false;   // the group rule runs its bar lines on to the next visible staff
     };
 
+    // A staff group over the section's staves, trimmed of hidden staves at its ends.
+    struct VisibleGroup {
+        int first = 0;
+        int last = 0;
+        int kind = 0;
+    };
+
     // A measure of the staff being drawn, as step 1.2 measures it over every visible staff.
     struct Measure {
         int index = 0;         // m
@@ -188,6 +195,7 @@ private:
 
     // Step 8: the staves, and what the staff loop carries from staff to staff.
     std::vector<StaffFrame> m_frames;
+    std::vector<VisibleGroup> m_groups;
     int m_firstVisibleStaff = -1;
     bool m_lastGroupIsBrace = false;
     int m_footnoteNumber = 1;

@@ -86,8 +86,9 @@ void CVelmaroView::SetStatusPanes()
 
 void CVelmaroView::ClearStatusPanes()
 {
-    if (!MainFrame)
+    CMainFrame* frame = LiveMainFrame();
+    if (!frame)
         return;
     for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_INDICATOR_POSITION})
-        MainFrame->Pane(id)->clear();
+        frame->Pane(id)->clear();
 }
