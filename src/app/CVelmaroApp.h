@@ -98,6 +98,9 @@ public:
     int CatalogChanged = 0;
 
 private:
+    // The open-file dialog with the patterns of its first filter and the filter chosen last time
+    // offered first; the files chosen, none when the user cancels.
+    QStringList ChooseDocumentFiles(const QString& firstPatterns);
     void ReadProgramInformation();
     void LoadLanguageModule(int language);
     static void UpdateSettingsGeneration();

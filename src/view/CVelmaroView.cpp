@@ -117,7 +117,7 @@ void CVelmaroView::OnDestroy()
 {
     if (TextEditorWindow)
         TextEditorWindow->close();
-    // The toolbar shows the check states of the view that closes no longer.
+    // The toolbar's check marks were the closing view's; they go with it.
     if (!MainFrame || !MainFrame->MainToolbar())
         return;
     const auto actions = MainFrame->MainToolbar()->actions();
@@ -191,6 +191,7 @@ void CVelmaroView::OnInitialUpdate()
         OriginX = -2 * TabLinePitch;
         OriginY = 3 * TabLinePitch + StaffDistance / 2;
     }
+    CaretStaffY = OriginY;
 
     SelectSection(0);
     SetCurrentStaff(0);
@@ -205,7 +206,6 @@ void CVelmaroView::OnInitialUpdate()
     PeakStaffIndex = std::max(PeakStaffIndex, LastStaffIndex);
     ComputeSpacingUnit();
 
-    m_initialised = true;
     if (Defaults(ViewProfile::kPageMode, ViewProfile::kPageModeDefault) == 0 || IsEmbedded()) {
         FormatMeasures(-1, 0);
     } else {
@@ -217,6 +217,7 @@ void CVelmaroView::OnInitialUpdate()
     SyncScrollBars();
     if (!PageMode)
         OnSize();
+    UpdateCaret();
 }
 
 void CVelmaroView::ReadScreenMetrics()

@@ -354,5 +354,4 @@ private:
     ViewCaret* m_caret;
     std::array<QTimer, 3> m_timers;
     QStringList m_sectionTooltips;
-    bool m_initialised = false;
 };
