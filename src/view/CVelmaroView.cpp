@@ -85,10 +85,8 @@ CVelmaroView::CVelmaroView(DocumentSession* session, QWidget* parent)
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this](int action) { RunReported([&] { OnHScroll(action, horizontalScrollBar()->sliderPosition()); }); });
 
-    if (CVelmaroApp* app = VelmaroApp())
-        MainFrame = app->MainFrame();
-    if (MainFrame)
-        SelectionStream = &MainFrame->SelectionStream();
+    if (CMainFrame* frame = MainFrame())
+        SelectionStream = &frame->SelectionStream();
 
     for (size_t i = 0; i < m_timers.size(); ++i) {
         QTimer& timer = m_timers[i];
@@ -118,9 +116,10 @@ void CVelmaroView::OnDestroy()
     if (TextEditorWindow)
         TextEditorWindow->close();
     // The toolbar's check marks were the closing view's; they go with it.
-    if (!MainFrame || !MainFrame->MainToolbar())
+    CMainFrame* frame = MainFrame();
+    if (!frame || !frame->MainToolbar())
         return;
-    const auto actions = MainFrame->MainToolbar()->actions();
+    const auto actions = frame->MainToolbar()->actions();
     for (QAction* action : actions) {
         const int id = CommandRouter::IdOf(action);
         const bool frameworkCommand = (id >= kFrameworkCommandsFirst && id <= kFrameworkCommandsLast)
@@ -128,6 +127,12 @@ void CVelmaroView::OnDestroy()
         if (!action->isSeparator() && id != 0 && !frameworkCommand && action->isCheckable())
             action->setChecked(false);
     }
+}
+
+CMainFrame* CVelmaroView::MainFrame()
+{
+    const CVelmaroApp* app = VelmaroApp();
+    return app ? app->MainFrame() : nullptr;
 }
 
 CVelmaroView* CVelmaroView::Of(QWidget* editView) { return qobject_cast<CVelmaroView*>(editView); }

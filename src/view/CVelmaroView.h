@@ -48,6 +48,8 @@ public:
     ~CVelmaroView() override;
 
     DocumentSession* Session() const { return m_session; }
+    // The application's main window; none while it is being destroyed, or without one.
+    static CMainFrame* MainFrame();
     // The section tabs below the view, or nullptr for a view outside a document window.
     CMyTabCtrl* TabControl() const;
     // The view of a document window's frame, or nullptr.
@@ -245,7 +247,6 @@ public:
 
     // ---- Windows, objects and streams ----
     CVelmaroDoc* Document = nullptr;
-    QPointer<CMainFrame> MainFrame;
     // The measure clipboard that the main frame shares with every view.
     MemoryFile* SelectionStream = nullptr;
     ::UndoRing UndoRing;

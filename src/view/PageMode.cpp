@@ -76,18 +76,20 @@ void CVelmaroView::TogglePageMode()
 
 void CVelmaroView::SetStatusPanes()
 {
-    if (!MainFrame)
+    CMainFrame* frame = MainFrame();
+    if (!frame)
         return;
-    MainFrame->ShowPagePane(PageMode != 0);
-    MainFrame->Pane(ID_INDICATOR_SECTION)->setToolTip(FrameText("Section title"));
-    MainFrame->Pane(ID_INDICATOR_PAGE)->setToolTip(PageMode ? FrameText("Current page number") : QString());
-    MainFrame->Pane(ID_INDICATOR_POSITION)->setToolTip(FrameText("Current measure number"));
+    frame->ShowPagePane(PageMode != 0);
+    frame->Pane(ID_INDICATOR_SECTION)->setToolTip(FrameText("Section title"));
+    frame->Pane(ID_INDICATOR_PAGE)->setToolTip(PageMode ? FrameText("Current page number") : QString());
+    frame->Pane(ID_INDICATOR_POSITION)->setToolTip(FrameText("Current measure number"));
 }
 
 void CVelmaroView::ClearStatusPanes()
 {
-    if (!MainFrame)
+    CMainFrame* frame = MainFrame();
+    if (!frame)
         return;
     for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_INDICATOR_POSITION})
-        MainFrame->Pane(id)->clear();
+        frame->Pane(id)->clear();
 }

@@ -146,8 +146,8 @@ void CVelmaroView::OnUpdateStatusPage(CommandUpdate& update) const
     if (PreviewActive)
         return;
     // The page pane shows while the active view is in page editing mode.
-    if (MainFrame)
-        MainFrame->ShowPagePane(PageMode != 0);
+    if (CMainFrame* frame = MainFrame())
+        frame->ShowPagePane(PageMode != 0);
     update.Enable(CurrentSection != nullptr);
     if (CurrentSection)
         update.SetText(StatusTexts::Page(CurrentPage));

@@ -79,7 +79,7 @@ void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
     const CVelmaroApp* app = VelmaroApp();
     QBrush paper(Qt::white);
     if (app) {
-        const QBrush* texture = app->Paper().Brush(app->PaperBack);
+        const QBrush* texture = app->PaperBack > 0 ? app->Paper().Brush(app->PaperBack) : nullptr;
         // A black background would hide the black notes.
         paper = texture ? *texture : QBrush(app->BackgroundColour == Qt::black ? Qt::white : app->BackgroundColour);
     }
