@@ -6,12 +6,15 @@
 #include "midi/MidiStaffNotation.h"
 #include "midi/MidiStringIds.h"
 #include "midi/MidiTablature.h"
+#include "model/InstrumentTuningSheet.h"
 #include "model/Piece.h"
+#include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
 #include "model/TabKeys.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
+#include "platform/StringTable.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,12 +28,6 @@ constexpr int kFileVelocity = 64;
 constexpr int kDataByteMask = 0x7F;
 // The rhythm a played tablature staff's first column is given when it has none.
 constexpr quint8 kFirstRhythmValue = 4;
-
-MidiTuningSheet& TuningSheet()
-{
-    static MidiTuningSheet sheet;
-    return sheet;
-}
 
 int ChannelByte(const PieceStaff& staff)
 {
@@ -97,10 +94,12 @@ bool CheckTunings(CPiece& piece, bool* tuningsEdited)
             const QString text = MidiMessageText(IDS_MIDI_COURSES_WITHOUT_NOTE, {staff + 1, *bar + 1});
             if (ShowMessage(text, MessageButtons::OkCancel, MessageIcon::Warning) != MessageAnswer::Ok)
                 return false;
-            std::array<quint8, StaffTuning::kCourses> pitches = piece.GetStaffTuning(staff).pitch;
-            if (!TuningSheet() || !TuningSheet()(piece, staff, pitches))
+            // The sheet edits the staff's course pitches only; its octave strings stay.
+            const std::optional<StaffTuning> chosen = InstrumentTuningSheet::Instance().Choose(
+                LoadString(IDS_SECTION_INSTRUMENT_TUNING), piece, staff, {piece.GetStaffTuning(staff)}, 0);
+            if (!chosen)
                 return false;
-            piece.GetStaffTuning(staff).pitch = pitches;
+            piece.GetStaffTuning(staff).pitch = chosen->pitch;
             if (tuningsEdited)
                 *tuningsEdited = true;
         }
@@ -141,11 +140,6 @@ MidiEventList GenerateStaff(CPiece& piece, int staff, const MidiGenerateOptions&
 }
 
 } // namespace
-
-void SetMidiTuningSheet(MidiTuningSheet sheet)
-{
-    TuningSheet() = std::move(sheet);
-}
 
 int GenerateMidi(CPiece& piece, const MidiGenerateOptions& options, MidiEventList* events, bool* tuningsEdited,
                  FileStream* outFile)

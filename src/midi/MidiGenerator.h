@@ -4,9 +4,6 @@
 
 #include "midi/MidiEventRecord.h"
 
-#include <array>
-#include <functional>
-
 class CPiece;
 class FileStream;
 
@@ -20,14 +17,9 @@ struct MidiGenerateOptions {
     bool monophonic = false;
 };
 
-// Opens the "Instrument Tuning" sheet on a staff's 16 course pitches; true when the user closed
-// it with OK, the pitches then holding the choice. The dialogs install it.
-using MidiTuningSheet = std::function<bool(CPiece& piece, int staff, std::array<quint8, 16>& pitches)>;
-void SetMidiTuningSheet(MidiTuningSheet sheet);
-
 // Generates the section's events. Played staves are the shown ones with a MIDI channel. Before
 // anything is made, every played tablature staff must have a pitch for every course it uses: the
-// user is asked to change the tuning (tuningsEdited, when given, tells whether a tuning was
+// user is asked to change the tuning through the installed InstrumentTuningSheet (tuningsEdited, when given, tells whether a tuning was
 // changed) or abandons. Playback: the events go into events, sorted, and the result is their
 // number. File: nothing is written unless every event could be made; the result is 1 when the
 // file was written. 0 when the generation was abandoned or the file could not be written (the

@@ -1,28 +1,15 @@
-// Key signatures: a bar's key code reduced to a count of sharps or flats, the letters they alter,
-// and the staff steps on which a key's accidentals stand under each clef.
+// Key signatures: the letters that a key's sharps or flats (KeyCode::Accidentals) alter, and the
+// staff steps on which a key's accidentals stand under each clef.
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
 namespace KeySignature {
 
-constexpr int kMaxAccidentals = 7;
 constexpr int kLetters = 7;
-// Minor keys are stored 10 away from the major key with the same signature.
-constexpr int kMinorOffset = 10;
-
-// The key code as sharps (> 0) or flats (< 0). A code that the rule leaves outside -7..7 (a
-// damaged file) counts as no key, so that it never indexes past the tables below.
-constexpr int Reduce(int code)
-{
-    if (code < -kMaxAccidentals)
-        code += kMinorOffset;
-    if (code > kMaxAccidentals)
-        code -= kMinorOffset;
-    return code >= -kMaxAccidentals && code <= kMaxAccidentals ? code : 0;
-}
 
 // The letter of a note code, 0 = C up to 6 = B, for negative codes too.
 constexpr int Letter(int noteCode)
@@ -33,16 +20,17 @@ constexpr int Letter(int noteCode)
 // The letters in the order in which sharps enter a key (F C G D A E B); flats enter backwards.
 inline constexpr std::array<int, kLetters> kSharpLetters = {3, 0, 4, 1, 5, 2, 6};
 
-// The entry of the sharp order that the i-th accidental (from 0) of reduced key k falls on.
+// The entry of the sharp order that the i-th accidental (from 0) of k accidentals falls on.
 constexpr int Entry(int k, int i)
 {
     return k > 0 ? i : kLetters - 1 - i;
 }
 
-// +1 when reduced key k sharpens the letter, -1 when it flattens it, else 0.
+// +1 when k accidentals (k > 0 sharps, k < 0 flats) sharpen the letter, -1 when they flatten it,
+// else 0.
 constexpr int Alteration(int k, int letter)
 {
-    const int count = k < 0 ? -k : k;
+    const int count = std::min(k < 0 ? -k : k, kLetters);
     for (int i = 0; i < count; ++i) {
         if (kSharpLetters[std::size_t(Entry(k, i))] == letter)
             return k > 0 ? 1 : -1;

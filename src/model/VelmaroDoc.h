@@ -80,7 +80,8 @@ public:
     static const QLatin1StringView kTemplateExtension;
     static const QLatin1StringView kMidiExtension;
 
-    // Gives the document the settings of a new document and its fonts from the profile.
+    // Empties the document and gives it the settings of a new document, one blank section and
+    // its fonts from the profile.
     bool OnNewDocument();
     // Deletes every item and every section.
     void DeleteContents();
@@ -99,7 +100,8 @@ public:
     // Opens a document file for reading or writing; none when that fails, with the cause in error.
     static std::unique_ptr<CGzipMirrorFile> GetFile(const QString& path, CGzipFile::OpenFlags flags,
                                                     FileException* error);
-    // Reads a MIDI file into the current section.
+    // Reads a MIDI file into the current section. The import is not built yet: it says so and
+    // returns false.
     bool ImportMidiFile(const QString& path);
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }

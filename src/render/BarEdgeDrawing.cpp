@@ -2,13 +2,14 @@
 // negative (y grows upwards), so "y - f * p" lies above y and "x - f * t" right of x.
 #include "model/Bar.h"
 #include "model/BarFlags.h"
+#include "model/KeyCode.h"
 #include "model/KeySignature.h"
 #include "model/TabFormat.h"
-#include "render/AccidentalGlyphs.h"
 #include "render/BarDrawParams.h"
 #include "render/BarEdgeDrawing.h"
 #include "render/ClefGlyphs.h"
 #include "render/MeterGlyphs.h"
+#include "render/StaffGlyphs.h"
 
 #include <cstdlib>
 #include <optional>
@@ -31,8 +32,8 @@ constexpr int kFiveLineOption = 1;
 constexpr double kStyle3DenominatorLine = 3.8;
 
 constexpr double kMeterFontPitches = 2.5;
-constexpr double kMeterRight = -0.7;        // tablature pitches
-constexpr double kStyle3MeterRight = -1.0 / 3;
+constexpr double kMeterLeft = 0.7;          // tablature pitches
+constexpr double kStyle3MeterRight = 1.0 / 3;
 constexpr double kLettersOnSpacesDrop = 0.35;
 
 constexpr int kDotGlyph = '/';
@@ -49,6 +50,27 @@ constexpr double kThickPen = 0.12;
 constexpr double kThinPen = 0.075;
 constexpr double kBlockWidth = 0.2;
 constexpr double kThinLineBeyondBlock = 0.4;
+
+// Repeat dots, in tablature pitches from the bar line or edge beside them.
+constexpr double kStartDotsAfterEdge = 0.3;
+constexpr double kStartDotsAfterThickThin = 0.8;
+constexpr double kEndDotsBeforeBarLine = 0.6;
+constexpr double kEndDotsBeforeDouble = 0.2;  // further, beside the closing forms
+constexpr double kEndDotsBeforeThinThick = 0.3;
+// Endings, in line pitches.
+constexpr double kEndingHookShort = 0.25;  // the hook stops short of the top line
+constexpr double kEndingNumberRight = 0.5;
+constexpr double kEndingNumberBelowTab = 0.75;
+constexpr double kEndingNumberBelowStaff = 1.2;
+// The dotted bar line: its lines stop short of the outer staff lines (line pitches); its dots and
+// second line stand left of it (tablature pitches).
+constexpr double kDottedLineInset = 0.075;
+constexpr double kDottedDotsLeft = 0.5;
+constexpr double kDottedSecondLine = 0.6;
+constexpr double kMiddleOfSpace = 0.5;
+// The numeric meter: numerator in the high byte, denominator in the low byte.
+constexpr int kMeterNumberBits = 8;
+constexpr int kMeterNumberMask = 0xFF;
 
 constexpr quint16 kDotSigns = BarFlags::RepeatStart | BarFlags::RepeatEnd | BarFlags::FirstEnding
                               | BarFlags::SecondEnding | BarFlags::DottedBarLine;
@@ -149,8 +171,8 @@ void MeterAndBarLineDrawing::DrawMeter()
     m_dc.SetTextAlign(kGlyphAlign);
 
     const bool style3 = m_staffBar && m_params.staffStyle == 3;
-    const int xs = (style3 ? int(kStyle3MeterRight * m_p) : 0) + m_call.xCorrection1 + m_call.xCorrection2;
-    const int x = m_call.x - int(kMeterRight * m_t) - xs - m_startSpace;
+    const int xs = (style3 ? int(-kStyle3MeterRight * m_p) : 0) + m_call.xCorrection1 + m_call.xCorrection2;
+    const int x = m_call.x - int(-kMeterLeft * m_t) - xs - m_startSpace;
     const int shift = m_g + m_a;
     if (code != MeterGlyphs::kNumeric) {
         int y = int(m_call.y + m_sizes.meterLine * m_p) + shift;
@@ -159,8 +181,8 @@ void MeterAndBarLineDrawing::DrawMeter()
         m_dc.TextOut(x, y, glyph);
         return;
     }
-    const int numerator = (m_bar.numericMeter >> 8) & 0xFF;
-    const int denominator = m_bar.numericMeter & 0xFF;
+    const int numerator = (m_bar.numericMeter >> kMeterNumberBits) & kMeterNumberMask;
+    const int denominator = m_bar.numericMeter & kMeterNumberMask;
     const double denominatorLine = style3 ? kStyle3DenominatorLine : m_sizes.denominatorLine;
     m_dc.TextOut(x, int(m_call.y + m_sizes.numeratorLine * m_p + 0.5) + shift, MeterGlyphs::Digits(numerator, kind));
     m_dc.TextOut(x, int(m_call.y + denominatorLine * m_p + 0.5) + shift, MeterGlyphs::Digits(denominator, kind));
@@ -178,16 +200,16 @@ void MeterAndBarLineDrawing::DrawBarLineSigns()
             dotFont.emplace(m_dc, Font(m_params.MusicFontDescription(m_staffFace, m_call.tabFont.height)));
         if ((m_drawn & BarFlags::RepeatStart) && m_atStart) {
             const bool thickThin = (m_flags & BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine;
-            DrawRepeatDots(thickThin ? m_call.x - int(0.8 * m_t - 0.5) - m_startSpace - m_call.xCorrection1
-                                           - m_call.xCorrection2
-                                     : m_call.xOpen - int(0.3 * m_t - 0.5));
+            DrawRepeatDots(thickThin ? m_call.x - int(kStartDotsAfterThickThin * m_t - 0.5) - m_startSpace
+                                           - m_call.xCorrection1 - m_call.xCorrection2
+                                     : m_call.xOpen - int(kStartDotsAfterEdge * m_t - 0.5));
         }
         if ((m_drawn & BarFlags::RepeatEnd) && m_endCall) {
             const quint16 closing = m_flags & BarFlags::ClosingBarLineMask;
-            const double o = closing == BarFlags::DoubleBarLine     ? 0.2 * m_t
-                             : closing == BarFlags::ThinThickBarLine ? 0.3 * m_t
+            const double o = closing == BarFlags::DoubleBarLine     ? kEndDotsBeforeDouble * m_t
+                             : closing == BarFlags::ThinThickBarLine ? kEndDotsBeforeThinThick * m_t
                                                                       : 0.0;
-            DrawRepeatDots(m_call.x + int(0.6 * m_t + o - 0.5));
+            DrawRepeatDots(m_call.x + int(kEndDotsBeforeBarLine * m_t + o - 0.5));
         }
         if (m_endCall && (m_drawn & kEndingMask))
             DrawEnding();
@@ -224,28 +246,29 @@ void MeterAndBarLineDrawing::DrawEnding()
         m_dc.LineTo(x0, top);
         return;
     }
-    const int hookEnd = m_staffBar ? y0 - int(0.25 * m_p) : y0 + m_a - int(0.25 * m_p);
+    const int hookEnd = (m_staffBar ? y0 : y0 + m_a) - int(kEndingHookShort * m_p);
     m_dc.MoveTo(xOpen, top);
     m_dc.LineTo(xOpen, hookEnd);
     m_dc.MoveTo(xOpen, top);
     m_dc.LineTo(x0, top);
-    const int numberY = m_staffBar ? y0 - int(-1.2 * m_p) - (h + 1) * m_p : y0 - int((h - 0.75) * m_p);
+    const int numberY = m_staffBar ? y0 - int(-kEndingNumberBelowStaff * m_p) - (h + 1) * m_p
+                                   : y0 - int((h - kEndingNumberBelowTab) * m_p);
     const int glyph = (m_drawn & kEndingMask) == BarFlags::FirstEnding ? kFirstEndingGlyph : kSecondEndingGlyph;
-    m_dc.TextOut(xOpen - int(0.5 * m_p), numberY, glyph);
+    m_dc.TextOut(xOpen - int(kEndingNumberRight * m_p), numberY, glyph);
 }
 
 void MeterAndBarLineDrawing::DrawDottedBarLine()
 {
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(-kThickPen * m_t), m_params.penColour));
-    const int y1 = Top() - int(-0.075 * m_p);
-    const int y2 = m_call.y + Height() - int(0.075 * m_p) + m_g + m_a;
+    const int y1 = Top() - int(-kDottedLineInset * m_p);
+    const int y2 = m_call.y + Height() - int(kDottedLineInset * m_p) + m_g + m_a;
     const int x0 = m_call.x;
     VerticalLine(x0, y1, y2);
-    const int dotX = x0 - int(-0.5 * m_t + 0.5);
-    const int firstDot = int(0.5 * m_p + m_call.y) + m_g + m_a;
+    const int dotX = x0 - int(-kDottedDotsLeft * m_t + 0.5);
+    const int firstDot = int(kMiddleOfSpace * m_p + m_call.y) + m_g + m_a;
     for (int k = 0; k < m_sizes.spaces; ++k)
         m_dc.TextOut(dotX, firstDot + k * m_p, kDotGlyph);
-    VerticalLine(x0 - int(-0.6 * m_t + 0.5), y1, y2);
+    VerticalLine(x0 - int(-kDottedSecondLine * m_t + 0.5), y1, y2);
 }
 
 void MeterAndBarLineDrawing::DrawDoubleBarLine()
@@ -334,17 +357,16 @@ void CBar::DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const 
         dc.TextOut(x - int(kClefRight * p), call.y + clef->line * p, clef->glyph);
     }
 
-    if (call.keyCode == kKeyUnchanged)
-        return;
-    const int k = KeySignature::Reduce(call.keyCode);
+    const int k = KeyCode::Accidentals(call.keyCode);
     const KeySignature::Steps* steps = KeySignature::StepsOfClef(call.clefInForce);
     if (k == 0 || !steps)
         return;
     const ScopedFont font(dc, Font(params.MusicFontDescription(face, call.musicFontHeight)));
     const int w = int(params.tabPitch / kKeySpacing + 0.5);
     const int first = x - (clef ? kKeyAfterClef : kKeyWithoutClef) * w;
+    using StaffGlyphs::Accidental;
     const Accidental accidental = call.naturals ? Accidental::Natural : k > 0 ? Accidental::Sharp : Accidental::Flat;
-    const int glyph = AccidentalGlyph(accidental, style);
+    const int glyph = StaffGlyphs::AccidentalGlyph(style, accidental);
     for (int i = 0; i < std::abs(k); ++i) {
         const int q = (*steps)[std::size_t(KeySignature::Entry(k, i))];
         dc.TextOut(first - i * w, call.y - int((q + kAccidentalRaise) * p * -0.5), glyph);

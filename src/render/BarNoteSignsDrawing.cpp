@@ -97,13 +97,16 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     };
     int dx = 0;
     int dy = 0;
-    if (const char letter = SG::RightHandFinger(int((n.flags & NoteFlags::SecondFingeringMask) >> SG::Bits::RightFingerShift))) {
+    const int right = int((n.flags & NoteFlags::SecondFingeringMask) >> SG::Bits::RightFingerShift);
+    if (const char letter = SG::RightHandFinger(right)) {
         if (!GetSecondFingeringPos(n.slot, dx, dy))
             dx = dy = 0;
-        const ScopedFont font(dc, Font(LogFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace}));
+        const LogFont letterFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace};
+        const ScopedFont font(dc, Font(letterFont));
         dc.TextOut(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy), QString(QChar::fromLatin1(letter)));
     }
-    if (const int glyph = SG::LeftHandFingering(int((n.flags & NoteFlags::FirstFingeringMask) >> SG::Bits::LeftFingeringShift))) {
+    const int left = int((n.flags & NoteFlags::FirstFingeringMask) >> SG::Bits::LeftFingeringShift);
+    if (const int glyph = SG::LeftHandFingering(left)) {
         if (!GetFingeringPos(n.slot, dx, dy, 0))
             dx = dy = 0;
         dc.TextOut(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy), glyph);

@@ -489,8 +489,8 @@ SpanDrawing::Handles SpanDrawing::DrawArpeggio(const BarSpan& span, int kind)
     const int x = Trunc(m_x1 + 2 * dx + 0.2 * m_params.tabPitch);
     const ScopedFont font(m_dc, StaffFont(m_params.tabFontHeight));
     const ScopedTextAlign align(m_dc, kGlyphAlign);
-    // Segments one step apart down to the lower end; a step that goes up draws none.
-    const bool downwards = (lower - upper) * step >= 0;
+    // Segments one step apart down to the lower end; a step that goes up, or none, draws none.
+    const bool downwards = step != 0 && (lower - upper) * step >= 0;
     int y = upper + 2 * step;
     int last = y;
     for (; downwards && (step < 0 ? y >= lower : y <= lower); y += step) {

@@ -2,6 +2,7 @@
 // head, stem and flags, ledger lines, brackets, beams and signs.
 #include "model/Bar.h"
 #include "model/ClefStepTable.h"
+#include "model/KeyCode.h"
 #include "model/KeySignature.h"
 #include "model/NoteFlags.h"
 #include "render/BarDrawParams.h"
@@ -11,6 +12,7 @@
 #include "render/StaffGeometry.h"
 #include "render/StaffGlyphs.h"
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -21,7 +23,7 @@ using SG::Accidental;
 
 // The stem of a single note reaches this many steps, as the signs count it.
 constexpr int kStemReach = 6;
-// Dots stand right of the head by this multiple of a fifth of the pitch, by style and value.
+// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value.
 constexpr double kDotRoom = -0.2;
 constexpr double kFirstDot = 0.55;
 constexpr double kSecondDot = 1.15;
@@ -63,13 +65,21 @@ double DotFactor(int style, int index)
     }
 }
 
-// The accidental to show for a note's flat or sharp (relative to the key) under the key.
+// The accidental shown for a note's flat, sharp or natural under a key that flattens (-1),
+// leaves (0) or sharpens (+1) its letter: the note's flags alter the key's note.
+constexpr std::array<std::array<Accidental, 3>, 3> kShown = {{
+    {Accidental::DoubleFlat, Accidental::Flat, Accidental::Natural},
+    {Accidental::Natural, Accidental::Sharp, Accidental::DoubleSharp},
+    {Accidental::Flat, Accidental::Natural, Accidental::Sharp},
+}};
+
 Accidental Shown(Accidental wanted, int alteration)
 {
+    const std::size_t column = std::size_t(alteration + 1);
     switch (wanted) {
-    case Accidental::Flat: return alteration > 0 ? Accidental::Natural : alteration < 0 ? Accidental::DoubleFlat : Accidental::Flat;
-    case Accidental::Sharp: return alteration > 0 ? Accidental::DoubleSharp : alteration < 0 ? Accidental::Natural : Accidental::Sharp;
-    case Accidental::Natural: return alteration > 0 ? Accidental::Sharp : alteration < 0 ? Accidental::Flat : Accidental::Natural;
+    case Accidental::Flat: return kShown[0][column];
+    case Accidental::Sharp: return kShown[1][column];
+    case Accidental::Natural: return kShown[2][column];
     default: return Accidental::None;
     }
 }
@@ -164,7 +174,7 @@ void StaffNoteDrawing::DrawRest()
 {
     if (m_index < 0 || m_index >= SG::kRhythmIndices)
         return;
-    if (m_index <= SG::RhythmIndex('0')) {
+    if (m_index <= SG::RhythmIndex(SG::kBreveSign)) {
         const ScopedBrush brush(m_dc, Brush::Solid(n.colour));
         const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, n.colour));
         m_dc.Rectangle(m_x1 - p / kBlockDivisor, m_yr + p, m_x1 + p / kBlockDivisor, m_yr + 2 * p);
@@ -211,7 +221,8 @@ void StaffNoteDrawing::DrawAccidental()
         wanted = Accidental::Sharp;
     else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
         wanted = Accidental::Natural;
-    const Accidental shown = Shown(wanted, KeySignature::Alteration(KeySignature::Reduce(n.key), KeySignature::Letter(n.noteCode)));
+    const int alteration = KeySignature::Alteration(KeyCode::Accidentals(n.key), KeySignature::Letter(n.noteCode));
+    const Accidental shown = Shown(wanted, alteration);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
     m_doubleFlat = shown == Accidental::DoubleFlat;
     if (shown == Accidental::None || SG::SignNumber(f) == SG::kEditorialSign)

@@ -35,7 +35,8 @@ constexpr int kStrikeOutBit = 0x100;
 constexpr int kUnderlineBit = 0x200;
 constexpr int kCharSetMask = 0xFF;
 
-constexpr float kPointsToUnits = 1000.0f / -72.0f;
+constexpr int kUnitsPerInch = 1000;
+constexpr int kPointsPerInch = 72;
 // Footnote marks are nine tenths of the notes' size.
 constexpr double kMarkFontRatio = -0.9;
 constexpr int kFirstLetterBefore = 'a' - 1;
@@ -90,7 +91,8 @@ LogFont FontOf(const BarText& text, const LogFont& defaultFont, float fontScale)
         font.strikeOut = (text.style & kStrikeOutBit) != 0;
         font.underline = (text.style & kUnderlineBit) != 0;
     }
-    font.height = int(float(text.size & kPointsMask) * kPointsToUnits * fontScale);
+    // Negative: a character height, computed in single precision.
+    font.height = int(float(text.size & kPointsMask) * kUnitsPerInch / -kPointsPerInch * fontScale);
     return font;
 }
 
@@ -182,7 +184,7 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
     if (draws) {
         align.emplace(dc, TextAlign::Baseline | TextAlign::Left);
         LogFont description = call.defaultFont;
-        description.height = int(MulDiv(call.notesFontSize, 1000, 72) * kMarkFontRatio);
+        description.height = int(MulDiv(call.notesFontSize, kUnitsPerInch, kPointsPerInch) * kMarkFontRatio);
         markFont = Font(description);
         measureFont = Font(description);
         entryFont.emplace(dc, markFont);

@@ -7,7 +7,6 @@
 #include "model/StaffAttributes.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 using FormatUnits::Duration;

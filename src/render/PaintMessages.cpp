@@ -2,6 +2,8 @@
 
 #include "platform/MessageService.h"
 
+#include <utility>
+
 void PaintMessages::ShowAll()
 {
     // Taken first, so that a paint started by a box collects into an empty list.

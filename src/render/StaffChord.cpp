@@ -50,7 +50,8 @@ StaffNoteVisits PlanStaffNoteVisits(const StaffChord& chord, bool stemUp, bool s
         StaffNoteVisit v;
         v.slot = slot;
         v.previousInterval = previous;
-        v.nextInterval = slot < StaffChord::kSlots - 1 ? chord.steps[std::size_t(slot + 1)] - chord.steps[std::size_t(slot)] : 0;
+        const int step = chord.steps[std::size_t(slot)];
+        v.nextInterval = slot < StaffChord::kSlots - 1 ? chord.steps[std::size_t(slot + 1)] - step : 0;
         if (!(flags & NoteFlags::Rest)) {
             v.displaced = previous == 1 && !toggle;
             toggle = v.displaced;

@@ -14,18 +14,15 @@ constexpr int kLastStyle = 3;
 constexpr bool IsStyle(int style) { return style >= kFirstStyle && style <= kLastStyle; }
 
 // Rhythm signs of staff columns: '/' (longa, index 0) and '0' to '7' (index 1 to 8), each step
-// halving the duration; signs from '4' on carry beams, one more per step.
+// halving the duration; signs from '4' on carry beams, one more per step (counted from '3').
 constexpr quint8 kLongaSign = '/';
+constexpr quint8 kBreveSign = '0';
 constexpr quint8 kWholeSign = '1';
 constexpr quint8 kHalfSign = '2';
 constexpr quint8 kQuarterSign = '3';
 constexpr quint8 kFirstBeamedSign = '4';
-constexpr quint8 kShortestSign = '7';
 constexpr int kRhythmIndices = 9;
 constexpr int RhythmIndex(int sign) { return sign - kLongaSign; }
-constexpr bool IsRhythmSign(int sign) { return sign >= kLongaSign && sign <= kShortestSign; }
-// Beams of a sign: '4' one, '5' two, ...; 0 or less for longer values.
-constexpr int BeamCount(int sign) { return sign - kQuarterSign; }
 
 // A note head and the stem glyph drawn over it at the same point (0: none).
 struct HeadGlyphs {
@@ -90,7 +87,6 @@ int FigureRaise(int style);
 namespace Bits {
 constexpr quint32 HeadShiftRight = 0x200000;   // with y upwards, the head moves right...
 constexpr quint32 HeadShiftLeft = 0x400000;    // ...or left of the stem
-constexpr quint32 HeadShifts = HeadShiftRight | HeadShiftLeft;
 constexpr quint32 ColumnMarks = 0xC00;         // signum, segno, coda above the column
 constexpr quint32 AnyColumnMark = 0xD00;       // those or the fermata (NoteFlags::CMark)
 constexpr quint32 OrnamentOnStemSide = 0x40000000;

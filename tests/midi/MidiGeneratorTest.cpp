@@ -6,6 +6,7 @@
 #include "midi/MidiGenerator.h"
 #include "midi/MidiStringIds.h"
 #include "model/BarFlags.h"
+#include "model/InstrumentTuningSheet.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -174,19 +175,34 @@ TEST_F(GeneratorTest, CoursesWithoutAPitchAskForATuning)
         EXPECT_EQ(WriteFile(0).size(), 0) << "without a tuning sheet OK cannot mend the tuning";
     }
     int sheetCalls = 0;
-    SetMidiTuningSheet([&sheetCalls](CPiece&, int staff, std::array<quint8, 16>& pitches) {
-        ++sheetCalls;
-        EXPECT_EQ(staff, 0);
-        pitches[2] = 55;
-        return true;
-    });
+    // Stands in for the dialogs' sheet: the user gives course 3 a pitch.
+    class Sheet : public InstrumentTuningSheet {
+    public:
+        explicit Sheet(int& calls) : m_calls(calls) {}
+        std::optional<StaffTuning> Choose(const QString& title, const CPiece&, int staff,
+                                          const std::vector<StaffTuning>& tunings, int selected) override
+        {
+            ++m_calls;
+            EXPECT_EQ(title, "Instrument Tuning");
+            EXPECT_EQ(staff, 0);
+            EXPECT_EQ(selected, 0);
+            StaffTuning tuning = tunings.at(0);
+            tuning.pitch[2] = 55;
+            tuning.octave[4] = 0;
+            return tuning;
+        }
+
+    private:
+        int& m_calls;
+    };
+    auto previous = InstrumentTuningSheet::Install(std::make_unique<Sheet>(sheetCalls));
     ScopedScriptedMessages messages;
     MidiEventList events;
     bool edited = false;
     MidiGenerateOptions options;
     options.playback = true;
     EXPECT_GT(GenerateMidi(piece, options, &events, &edited, nullptr), 0);
-    SetMidiTuningSheet(nullptr);
+    InstrumentTuningSheet::Install(std::move(previous));
     EXPECT_TRUE(edited);
     EXPECT_EQ(sheetCalls, 1);
     EXPECT_EQ(piece.GetStaffTuning(0).pitch[2], 55);

@@ -17,14 +17,6 @@ namespace SA = StaffAttributes;
 
 namespace {
 
-QByteArray Store(CPiece& piece)
-{
-    MemoryFile file;
-    Archive ar(file, Archive::Mode::Store);
-    piece.Serialize(ar);
-    return file.Data();
-}
-
 std::unique_ptr<CPiece> Load(const QByteArray& bytes)
 {
     MemoryFile file(bytes);
@@ -276,7 +268,7 @@ TEST(PieceArchive, WritesTheHandBuiltRecordBackByteForByte)
             EXPECT_EQ(piece->BarAt(1, 0, 0).tempo, 120);
             EXPECT_TRUE(piece->title.isEmpty());
         }
-        EXPECT_EQ(Store(*piece), bytes) << (templateForm ? "template" : "full");
+        EXPECT_EQ(Stored(*piece), bytes) << (templateForm ? "template" : "full");
     }
 }
 
@@ -299,13 +291,13 @@ TEST(PieceArchive, FullAndTemplateFormsRoundTrip)
 
     for (const int templateForm : {0, 1}) {
         const LoadFlagGuard flag(LoadFlag::TemplateModeFlag, templateForm);
-        const QByteArray first = Store(*piece);
+        const QByteArray first = Stored(*piece);
         auto loaded = Load(first);
-        const QByteArray second = Store(*loaded);
+        const QByteArray second = Stored(*loaded);
         if (templateForm) {
             // A template loads one bar per layer; the rest of the record is the same.
             EXPECT_EQ(second.mid(2), first.mid(2));
-            EXPECT_EQ(Store(*Load(second)), second);
+            EXPECT_EQ(Stored(*Load(second)), second);
         } else {
             EXPECT_EQ(second, first);
         }
@@ -436,12 +428,12 @@ TEST(PieceArchive, DamagedRecordsRaiseAndLeaveTheSectionAsItWas)
     for (const Damage& d : cases) {
         auto piece = TwoStaffPiece();
         const QString shape = Shape(*piece);
-        const QByteArray before = Store(*piece);
+        const QByteArray before = Stored(*piece);
         MemoryFile file(d.bytes);
         Archive ar(file, Archive::Mode::Load);
         EXPECT_THROW(piece->Serialize(ar), ArchiveException) << d.name;
         EXPECT_EQ(Shape(*piece), shape) << d.name;
-        EXPECT_EQ(Store(*piece), before) << d.name;
+        EXPECT_EQ(Stored(*piece), before) << d.name;
     }
 }
 

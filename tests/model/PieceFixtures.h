@@ -3,6 +3,8 @@
 
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
+#include "platform/Archive.h"
+#include "platform/MemoryFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,15 @@
 #include <memory>
 
 namespace piece_test {
+
+// The section as the archive stores it: equal bytes, equal sections.
+inline QByteArray Stored(CPiece& piece)
+{
+    MemoryFile file;
+    Archive ar(file, Archive::Mode::Store);
+    piece.Serialize(ar);
+    return file.Data();
+}
 
 // Everything the cursor caches, to compare before and after an operation.
 struct CursorState {

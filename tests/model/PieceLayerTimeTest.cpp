@@ -3,8 +3,6 @@
 
 #include "model/LayerTiming.h"
 #include "model/NoteFlags.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -258,19 +256,10 @@ TEST(PiecePadding, FillThenRemoveReturnsTheOriginal)
     auto piece = Layers({'2', '3'}, {'3'});
     FillBar(piece->BarAt(0, 0, 2), {2, 3});
     piece->AddStaff(StaffAttributes::StaffNotation);
-    QByteArray before;
-    {
-        MemoryFile file;
-        Archive ar(file, Archive::Mode::Store);
-        piece->Serialize(ar);
-        before = file.Data();
-    }
+    const QByteArray before = Stored(*piece);
     ASSERT_EQ(piece->PadShortLayers(false), 1);
     EXPECT_GT(piece->BarAt(1, 1, 1).GetColumnCount(), 1);
     EXPECT_EQ(piece->RemovePaddingRests(), 1);
-    MemoryFile file;
-    Archive ar(file, Archive::Mode::Store);
-    piece->Serialize(ar);
-    EXPECT_EQ(file.Data(), before);
+    EXPECT_EQ(Stored(*piece), before);
     EXPECT_EQ(piece->RemovePaddingRests(), 0);
 }

@@ -3,8 +3,6 @@
 
 #include "model/BarFlags.h"
 #include "model/NoteFlags.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +11,6 @@ using namespace piece_test;
 namespace NF = NoteFlags;
 
 namespace {
-
-QByteArray Stored(CPiece& piece)
-{
-    MemoryFile file;
-    Archive ar(file, Archive::Mode::Store);
-    piece.Serialize(ar);
-    return file.Data();
-}
 
 // Bar 1: four tablature quarters on staff 0 (width 1 each), two half notes on layer 0 of staff 1
 // (width 2 each), layer 1 blank. Staff 0 is current.

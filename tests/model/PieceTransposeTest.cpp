@@ -6,8 +6,6 @@
 #include "model/KeyTransposition.h"
 #include "model/NoteFlags.h"
 #include "model/TabFormat.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
 #include "platform/MessageService.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +14,6 @@ using namespace piece_test;
 namespace NF = NoteFlags;
 
 namespace {
-
-QByteArray Stored(CPiece& piece)
-{
-    MemoryFile file;
-    Archive ar(file, Archive::Mode::Store);
-    piece.Serialize(ar);
-    return file.Data();
-}
 
 // French lines: course c on line c + 1, the bass rows on lines 8 and 9.
 void Put(CBar& bar, int column, int line, int key, quint32 flags = 0)

@@ -623,12 +623,8 @@ TEST_F(ClefKeyTest, NoClefNoKeyAndValuesOutsideTheTables)
     }
 }
 
-TEST(KeySignatureTest, ReductionAndAlteredLetters)
+TEST(KeySignatureTest, AlteredLetters)
 {
-    EXPECT_EQ(KeySignature::Reduce(12), 2);
-    EXPECT_EQ(KeySignature::Reduce(-13), -3);
-    EXPECT_EQ(KeySignature::Reduce(7), 7);
-    EXPECT_EQ(KeySignature::Reduce(255), 0);
     EXPECT_EQ(KeySignature::Letter(-1), 6);
     EXPECT_EQ(KeySignature::Alteration(1, 3), 1) << "one sharp: F";
     EXPECT_EQ(KeySignature::Alteration(1, 0), 0);

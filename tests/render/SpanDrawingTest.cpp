@@ -357,6 +357,13 @@ TEST_F(SpanDrawingTest, DegenerateSpansGiveFiniteCoordinates)
         for (const int v : call.args)
             EXPECT_LT(std::abs(double(v)), 1e6) << int(call.op);
     }
+    // A staff pitch too small to halve still ends every arpeggio.
+    CBar staffBar(BarLayout::Staff);
+    staffBar.AppendBlankColumn();
+    staffBar.SetCurrentColumn(0);
+    ASSERT_TRUE(staffBar.AddSpan(0, 0, 0, 6, FirstArpeggio, kStoredOrder, 0, 0, 0, 0));
+    params.staffPitch = -1;
+    staffBar.DrawSpans(dc, params, kX, kY, options, nullptr);
     // Without a line pitch nothing can be placed.
     params.tabPitch = 0;
     dc.Clear();

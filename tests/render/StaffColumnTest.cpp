@@ -147,6 +147,16 @@ TEST_F(StaffColumnTest, AccidentalsStayInForceToTheEndOfTheBar)
     EXPECT_EQ(Count(Codes(), kNaturalGlyph), 0);
 }
 
+TEST_F(StaffColumnTest, ABarOfManyAccidentalsLosesNone)
+{
+    // Thirty different flattened notes, then the last of them plain: it needs its natural.
+    for (int step = -12; step < 18; ++step)
+        Add('3', {step}, Flat);
+    Add('3', {17});
+    DrawBar();
+    EXPECT_EQ(Count(Codes(), kNaturalGlyph), 1);
+}
+
 TEST_F(StaffColumnTest, AccidentalMemoryHoldsEveryNoteCode)
 {
     BarAccidentalMemory m;

@@ -1,9 +1,14 @@
-// velmaro-inspect FILE [--resave OUT]: opens a document file through the program's own reader,
-// prints its whole content as JSON and, with --resave, writes it back through the writer.
+// velmaro-inspect FILE [--resave OUT] [--midi OUT.mid [--section N]]: opens a document file through
+// the program's own reader, prints its whole content as JSON, with --resave writes it back through
+// the writer and with --midi writes a section as a Standard MIDI File through the MIDI generator.
 #include "DocumentJson.h"
 
+#include "midi/MidiGenerator.h"
 #include "model/LoadFlags.h"
+#include "model/Piece.h"
 #include "model/VelmaroDoc.h"
+#include "platform/DiskFile.h"
+#include "platform/MessageService.h"
 #include "platform/Profile.h"
 
 #include <QCommandLineParser>
@@ -20,6 +25,33 @@ int FlagFor(const QString& path, QLatin1StringView extension)
 {
     return path.endsWith(extension, Qt::CaseInsensitive) ? 1 : 0;
 }
+
+// Writes the current section, or the one numbered from 1, as the transcriptions have it written:
+// short layers padded with rests for the time of the writing, no repeats followed.
+bool WriteMidi(CVelmaroDoc& doc, const QString& sectionNumber, const QString& path)
+{
+    CPiece* piece = doc.GetCurrentSection();
+    if (!sectionNumber.isEmpty()) {
+        bool ok = false;
+        const int number = sectionNumber.toInt(&ok);
+        piece = ok ? doc.SetCurrentSection(number - 1) : nullptr;
+    }
+    if (!piece) {
+        std::fputs("velmaro-inspect: no such section\n", stderr);
+        return false;
+    }
+    try {
+        DiskFile file(path, DiskFile::Mode::Write);
+        const int padded = piece->PadShortLayers(false);
+        const int written = GenerateMidi(*piece, {}, nullptr, nullptr, &file);
+        if (padded)
+            piece->RemovePaddingRests();
+        return written == 1;
+    } catch (const VelmaroException& e) {
+        ReportException(e);
+        return false;
+    }
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -33,6 +65,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption resave(QStringLiteral("resave"), QStringLiteral("Writes the document to <out>."),
                                     QStringLiteral("out"));
     parser.addOption(resave);
+    const QCommandLineOption midi(QStringLiteral("midi"),
+                                  QStringLiteral("Writes the current section as a Standard MIDI File to <out>."),
+                                  QStringLiteral("out"));
+    parser.addOption(midi);
+    const QCommandLineOption section(QStringLiteral("section"),
+                                     QStringLiteral("The section --midi writes, counted from 1."), QStringLiteral("n"));
+    parser.addOption(section);
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -44,6 +83,7 @@ int main(int argc, char* argv[])
     // Both names before reading, which makes the document's folder the current directory.
     const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
     const QString out = parser.isSet(resave) ? QFileInfo(parser.value(resave)).absoluteFilePath() : QString();
+    const QString midiOut = parser.isSet(midi) ? QFileInfo(parser.value(midi)).absoluteFilePath() : QString();
     CVelmaroDoc doc;
     if (!doc.OnOpenDocument(path))
         return 1;
@@ -55,5 +95,7 @@ int main(int argc, char* argv[])
         if (!doc.OnSaveDocument(out))
             return 1;
     }
+    if (!midiOut.isEmpty() && !WriteMidi(doc, parser.value(section), midiOut))
+        return 1;
     return 0;
 }
