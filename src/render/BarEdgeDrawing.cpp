@@ -5,11 +5,11 @@
 #include "model/KeyCode.h"
 #include "model/KeySignature.h"
 #include "model/TabFormat.h"
-#include "render/AccidentalGlyphs.h"
 #include "render/BarDrawParams.h"
 #include "render/BarEdgeDrawing.h"
 #include "render/ClefGlyphs.h"
 #include "render/MeterGlyphs.h"
+#include "render/StaffGlyphs.h"
 
 #include <cstdlib>
 #include <optional>
@@ -364,8 +364,9 @@ void CBar::DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const 
     const ScopedFont font(dc, Font(params.MusicFontDescription(face, call.musicFontHeight)));
     const int w = int(params.tabPitch / kKeySpacing + 0.5);
     const int first = x - (clef ? kKeyAfterClef : kKeyWithoutClef) * w;
+    using StaffGlyphs::Accidental;
     const Accidental accidental = call.naturals ? Accidental::Natural : k > 0 ? Accidental::Sharp : Accidental::Flat;
-    const int glyph = AccidentalGlyph(accidental, style);
+    const int glyph = StaffGlyphs::AccidentalGlyph(style, accidental);
     for (int i = 0; i < std::abs(k); ++i) {
         const int q = (*steps)[std::size_t(KeySignature::Entry(k, i))];
         dc.TextOut(first - i * w, call.y - int((q + kAccidentalRaise) * p * -0.5), glyph);

@@ -5,10 +5,8 @@
 #include "model/KeyCode.h"
 #include "model/KeySignature.h"
 #include "model/NoteFlags.h"
-#include "render/AccidentalGlyphs.h"
 #include "render/BarDrawParams.h"
-
-#include <optional>
+#include "render/StaffGlyphs.h"
 
 namespace {
 constexpr int kDirectGlyph = 'O';
@@ -20,28 +18,20 @@ constexpr double kAccidentalRaise = 0.9;  // steps
 // Ledger lines stand at the even steps outside the five lines (0 to 8).
 constexpr int kLinesBelowFrom = 5;
 
-// The accidental before the sign, or none; a flat in a key that flattens the letter is doubled.
-struct DirectAccidental {
-    Accidental glyph;
-    bool doubled = false;
-};
+using StaffGlyphs::Accidental;
 
-std::optional<DirectAccidental> AccidentalFor(quint32 flags, int keyCode, int noteCode)
+// The accidental before the sign against the key; none for an editorial accidental, which the
+// sign does not repeat.
+Accidental AccidentalFor(quint32 flags, int keyCode, int noteCode)
 {
     if (NoteFlags::Sign(flags) == NoteFlags::EditorialAccidental)
-        return std::nullopt;
+        return Accidental::None;
     const int alteration = KeySignature::Alteration(KeyCode::Accidentals(keyCode), KeySignature::Letter(noteCode));
-    if (flags & NoteFlags::Flat) {
-        if (alteration > 0)
-            return DirectAccidental{Accidental::Natural};
-        return DirectAccidental{Accidental::Flat, alteration < 0};
-    }
-    if (flags & NoteFlags::Sharp) {
-        if (alteration > 0)
-            return DirectAccidental{Accidental::DoubleSharp};
-        return DirectAccidental{alteration < 0 ? Accidental::Natural : Accidental::Sharp};
-    }
-    return std::nullopt;
+    if (flags & NoteFlags::Flat)
+        return alteration > 0 ? Accidental::Natural : alteration < 0 ? Accidental::DoubleFlat : Accidental::Flat;
+    if (flags & NoteFlags::Sharp)
+        return alteration > 0 ? Accidental::DoubleSharp : alteration < 0 ? Accidental::Natural : Accidental::Sharp;
+    return Accidental::None;
 }
 } // namespace
 
@@ -67,10 +57,12 @@ void CBar::DrawDirectSign(DeviceContext& dc, const BarDrawParams& params, int x,
     const int o = int(-t * kSignRoom);
     const ScopedFont font(dc, params.musicFont);
     int signX = x - o;
-    if (const std::optional<DirectAccidental> accidental = AccidentalFor(flags, keyCode, ClefStep(clef) - step)) {
+    const Accidental accidental = AccidentalFor(flags, keyCode, ClefStep(clef) - step);
+    if (accidental != Accidental::None) {
         const int accidentalY = int((step + kAccidentalRaise) * p * 0.5 + y);
-        const int glyph = AccidentalGlyph(accidental->glyph, params.staffStyle);
-        if (accidental->doubled)
+        const int glyph = StaffGlyphs::AccidentalGlyph(params.staffStyle, accidental);
+        // A double flat is a second flat glyph further left.
+        if (accidental == Accidental::DoubleFlat)
             dc.TextOut(x - int(-kSecondFlatLeft * t) - o, accidentalY, glyph);
         dc.TextOut(x - int(-kAccidentalLeft * t) - o, accidentalY, glyph);
         signX = x;

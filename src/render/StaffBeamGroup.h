@@ -59,9 +59,10 @@ public:
     const Member* Find(int column) const;
     // The nearest rhythm sign before a member that is not a rest (the first column's at the least).
     quint8 SignBefore(int column) const;
-    // The first member after `column` (or after the first column) and the last one of the run of
-    // members from there whose signs reach `sign`; null when the run is empty.
+    // The last of the members right after `column` whose signs all reach `sign`; null when the
+    // next member does not reach it.
     const Member* RunEnd(int column, quint8 sign) const;
+    // The first member after `column`.
     const Member* Next(int column) const;
 
     // The group's geometry (see Make); thickness and gap are signed so that beams stack from the
