@@ -1,5 +1,4 @@
-// The edit view's window: painting, the mapping of its device contexts, sizing, the two scroll
-// bars, focus and the caret.
+// The edit view's window: painting, sizing, the two scroll bars, focus and the caret.
 #include "view/CVelmaroView.h"
 
 #include "app/CVelmaroApp.h"
@@ -35,7 +34,6 @@ constexpr double kCaretPastLastColumn = 1.3;
 constexpr int kCaretRectDivisor = 5;
 
 QRect ToQRect(const DcRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
-
 } // namespace
 
 // ---- Painting ----

@@ -57,7 +57,8 @@ void CVelmaroView::StepEditFont(int points)
         // The caret keeps its staff line: its distance below the window's top scales alike.
         CaretPos.setY(MulDiv(CaretPos.y() - ClientRect.top, height, previous) + OriginY);
     }
-    if (CurrentPageLine)
+    // Scroll mode's line record carries the unit; a printed line keeps its own.
+    if (CurrentPageLine && !PageMode)
         CurrentPageLine->SpacingUnit = ViewSpacingUnit.Unit;
     OriginX = ViewMetrics::SystemOriginX(IsEmbedded(), CurrentSection->staffGroups.size() > 0, TabLinePitch,
                                          StaffLinePitch);
