@@ -50,10 +50,6 @@ constexpr int kScreenStepDivisor = 64;
 constexpr double kCentimetresPerInch = 2.54;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
-// Embedded documents start their system half a staff-notation pitch in, and further in for
-// the brackets of staff groups.
-constexpr double kEmbeddedOriginFactor = 0.5;
-constexpr double kStaffGroupOriginFactor = 1.7;
 
 // Command ids of the framework's own commands on the main toolbar, whose states the view leaves
 // alone when it closes.
@@ -187,15 +183,12 @@ void CVelmaroView::OnInitialUpdate()
     LayoutFontHeight = EditFont.height;
     SetCurrentStaff(0);
     const int kind = CurrentSection->GetCurrentStaffKind();
-    if (IsEmbedded()) {
+    OriginX = ViewMetrics::SystemOriginX(IsEmbedded(), CurrentSection->staffGroups.size() > 0, TabLinePitch,
+                                         StaffLinePitch);
+    if (IsEmbedded())
         OriginY = kind == StaffAttributes::StaffNotation ? StaffDistance / 2 : TabLinePitch;
-        OriginX = int(-StaffLinePitch * kEmbeddedOriginFactor);
-        if (CurrentSection->staffGroups.size() > 0)
-            OriginX -= int(StaffLinePitch * kStaffGroupOriginFactor);
-    } else {
-        OriginX = -2 * TabLinePitch;
+    else
         OriginY = 3 * TabLinePitch + StaffDistance / 2;
-    }
     CaretStaffY = OriginY;
 
     SelectSection(0);

@@ -79,13 +79,20 @@ public:
 
     // ---- Drawing ----
     // Gives a device context the edit window's mapping: thousandths of an inch with y upwards,
-    // in page mode scaled so that the printed page fits the window.
-    void OnPrepareDC(DeviceContext& dc);
+    // in page mode on the screen scaled so that the printed page fits the window. A context that
+    // prints also gets black text, a transparent background and glyph alignment.
+    void OnPrepareDC(DeviceContext& dc, bool printing = false);
     // Draws the current section: the background, then the edit window's contents.
     void OnDraw(DeviceContext& dc);
     // Spaces the columns of measures first to last of the current section (first -1: every
     // measure; last -1: the first alone) on dc, or on the printer information context.
     void FormatMeasures(int first, int last, DeviceContext* dc = nullptr);
+
+    // ---- Zoom: the edit font ----
+    // The edit zoom one point smaller (not below 6) or larger (not above 36), remembered in the
+    // profile; the pitches, units, origin, caret and lyrics spaces follow.
+    void OnReduceEditFont();
+    void OnEnlargeEditFont();
 
     // ---- Sections and measures ----
     bool GoToSection(int section, int repaginate, int scrollIntoView) override;
@@ -284,6 +291,8 @@ private:
 
     bool IsEmbedded() const;
     void RegisterHandlers();
+    void RegisterZoomHandlers();
+    void StepEditFont(int points);
     void OnDestroy();
 
     // Initial update steps.
@@ -316,6 +325,9 @@ private:
     void DrawEditWindow(DeviceContext& dc);
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
+    // Page editing mode: the page in the window, the whole page centred or its full width with
+    // the scroll bar over its height.
+    void FitPageToWindow();
     // A device context of the view's window prepared with OnPrepareDC, for conversions.
     std::unique_ptr<InformationContext> ClientDC();
     QRect ToDevice(DeviceContext& dc, const DcRect& logical) const;

@@ -72,6 +72,7 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
+    RegisterZoomHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
