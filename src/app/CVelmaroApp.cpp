@@ -276,23 +276,18 @@ DocumentSession* CVelmaroApp::OnFileNew()
 
 void CVelmaroApp::OnFileOpen()
 {
-    Profile& profile = Profile::Instance();
-    const OpenFilesSetup setup = OpenFilesSetup::Make(
-        kAllDocumentPatterns, Templates(),
-        profile.GetInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, AppProfile::kDefaultFileTypeDefault));
-    OpenFilesResult result;
-    if (!RunOpenFilesDialog(m_mainFrame.get(), setup, result))
-        return;
-    profile.WriteInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, result.filterIndex);
-    for (const QString& path : result.paths)
+    const QStringList paths = ChooseDocumentFiles(kAllDocumentPatterns);
+    for (const QString& path : paths)
         OpenDocumentFile(path);
 }
 
-QStringList CVelmaroApp::ChooseInsertFiles()
+QStringList CVelmaroApp::ChooseInsertFiles() { return ChooseDocumentFiles(kInsertDocumentPatterns); }
+
+QStringList CVelmaroApp::ChooseDocumentFiles(const QString& firstPatterns)
 {
     Profile& profile = Profile::Instance();
     const OpenFilesSetup setup = OpenFilesSetup::Make(
-        kInsertDocumentPatterns, Templates(),
+        firstPatterns, Templates(),
         profile.GetInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, AppProfile::kDefaultFileTypeDefault));
     OpenFilesResult result;
     if (!RunOpenFilesDialog(m_mainFrame.get(), setup, result))

@@ -66,8 +66,7 @@ public:
     DocumentSession* OpenRecentFile(int index);
     QString DefaultTemplatePath() const;
     RecentFileList& RecentFiles() { return m_recentFiles; }
-    // The paper textures, made when the application starts; none before.
-    const PaperTextures* Paper() const { return m_paper.get(); }
+    const PaperTextures& Paper() const { return *m_paper; }
 
     // Writes "Language" and installs that language's module, or English.
     void SetLanguage(int language);
@@ -99,6 +98,9 @@ public:
     int CatalogChanged = 0;
 
 private:
+    // The open-file dialog with the patterns of its first filter and the filter chosen last time
+    // offered first; the files chosen, none when the user cancels.
+    QStringList ChooseDocumentFiles(const QString& firstPatterns);
     void ReadProgramInformation();
     void LoadLanguageModule(int language);
     static void UpdateSettingsGeneration();

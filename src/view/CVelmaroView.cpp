@@ -51,10 +51,6 @@ constexpr int kScreenStepDivisor = 64;
 constexpr double kCentimetresPerInch = 2.54;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
-// Embedded documents start their system half a staff-notation pitch in, and further in for
-// the brackets of staff groups.
-constexpr double kEmbeddedOriginFactor = 0.5;
-constexpr double kStaffGroupOriginFactor = 1.7;
 
 // Command ids of the framework's own commands on the main toolbar, whose states the view leaves
 // alone when it closes.
@@ -86,10 +82,8 @@ CVelmaroView::CVelmaroView(DocumentSession* session, QWidget* parent)
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this](int action) { RunReported([&] { OnHScroll(action, horizontalScrollBar()->sliderPosition()); }); });
 
-    if (CVelmaroApp* app = VelmaroApp())
-        MainFrame = app->MainFrame();
-    if (MainFrame)
-        SelectionStream = &MainFrame->SelectionStream();
+    if (CMainFrame* frame = MainFrame())
+        SelectionStream = &frame->SelectionStream();
 
     for (size_t i = 0; i < m_timers.size(); ++i) {
         QTimer& timer = m_timers[i];
@@ -118,9 +112,8 @@ void CVelmaroView::OnDestroy()
 {
     if (TextEditorWindow)
         TextEditorWindow->close();
-    // The toolbar shows the check states of the view that closes no longer; a view that closes
-    // with the main window has no toolbar left to tell.
-    CMainFrame* frame = LiveMainFrame();
+    // The toolbar's check marks were the closing view's; they go with it.
+    CMainFrame* frame = MainFrame();
     if (!frame || !frame->MainToolbar())
         return;
     const auto actions = frame->MainToolbar()->actions();
@@ -133,19 +126,18 @@ void CVelmaroView::OnDestroy()
     }
 }
 
+CMainFrame* CVelmaroView::MainFrame()
+{
+    const CVelmaroApp* app = VelmaroApp();
+    return app ? app->MainFrame() : nullptr;
+}
+
 CVelmaroView* CVelmaroView::Of(QWidget* editView) { return qobject_cast<CVelmaroView*>(editView); }
 
 CMyTabCtrl* CVelmaroView::TabControl() const
 {
     const auto* tabbed = qobject_cast<CTabbedView*>(parentWidget());
     return tabbed ? tabbed->TabControl() : nullptr;
-}
-
-CMainFrame* CVelmaroView::LiveMainFrame() const
-{
-    // The application lets go of its main window before destroying it.
-    const CVelmaroApp* app = VelmaroApp();
-    return app && app->MainFrame() && app->MainFrame() == MainFrame.get() ? app->MainFrame() : nullptr;
 }
 
 bool CVelmaroView::IsEmbedded() const { return m_session && m_session->IsEmbedded(); }
@@ -193,15 +185,13 @@ void CVelmaroView::OnInitialUpdate()
     LayoutFontHeight = EditFont.height;
     SetCurrentStaff(0);
     const int kind = CurrentSection->GetCurrentStaffKind();
-    if (IsEmbedded()) {
+    OriginX = ViewMetrics::SystemOriginX(IsEmbedded(), CurrentSection->staffGroups.size() > 0, TabLinePitch,
+                                         StaffLinePitch);
+    if (IsEmbedded())
         OriginY = kind == StaffAttributes::StaffNotation ? StaffDistance / 2 : TabLinePitch;
-        OriginX = int(-StaffLinePitch * kEmbeddedOriginFactor);
-        if (CurrentSection->staffGroups.size() > 0)
-            OriginX -= int(StaffLinePitch * kStaffGroupOriginFactor);
-    } else {
-        OriginX = -2 * TabLinePitch;
+    else
         OriginY = 3 * TabLinePitch + StaffDistance / 2;
-    }
+    CaretStaffY = OriginY;
 
     SelectSection(0);
     SetCurrentStaff(0);
@@ -216,7 +206,6 @@ void CVelmaroView::OnInitialUpdate()
     PeakStaffIndex = std::max(PeakStaffIndex, LastStaffIndex);
     ComputeSpacingUnit();
 
-    m_initialised = true;
     if (Defaults(ViewProfile::kPageMode, ViewProfile::kPageModeDefault) == 0 || IsEmbedded()) {
         FormatMeasures(-1, 0);
     } else {
@@ -228,6 +217,7 @@ void CVelmaroView::OnInitialUpdate()
     SyncScrollBars();
     if (!PageMode)
         OnSize();
+    UpdateCaret();
 }
 
 void CVelmaroView::ReadScreenMetrics()

@@ -54,6 +54,8 @@ public:
     ~CVelmaroView() override;
 
     DocumentSession* Session() const { return m_session; }
+    // The application's main window; none while it is being destroyed, or without one.
+    static CMainFrame* MainFrame();
     // The section tabs below the view, or nullptr for a view outside a document window.
     CMyTabCtrl* TabControl() const;
     // The view of a document window's frame, or nullptr.
@@ -84,13 +86,20 @@ public:
 
     // ---- Drawing ----
     // Gives a device context the edit window's mapping: thousandths of an inch with y upwards,
-    // in page mode scaled so that the printed page fits the window.
-    void OnPrepareDC(DeviceContext& dc);
+    // in page mode on the screen scaled so that the printed page fits the window. A context that
+    // prints also gets black text, a transparent background and glyph alignment.
+    void OnPrepareDC(DeviceContext& dc, bool printing = false);
     // Draws the current section: the background, then the edit window's contents.
     void OnDraw(DeviceContext& dc);
     // Spaces the columns of measures first to last of the current section (first -1: every
     // measure; last -1: the first alone) on dc, or on the printer information context.
     void FormatMeasures(int first, int last, DeviceContext* dc = nullptr);
+
+    // ---- Zoom: the edit font ----
+    // The edit zoom one point smaller (not below 6) or larger (not above 36), remembered in the
+    // profile; the pitches, units, origin, caret and lyrics spaces follow.
+    void OnReduceEditFont();
+    void OnEnlargeEditFont();
 
     // ---- Sections and measures ----
     bool GoToSection(int section, int repaginate, int scrollIntoView) override;
@@ -281,7 +290,6 @@ public:
 
     // ---- Windows, objects and streams ----
     CVelmaroDoc* Document = nullptr;
-    QPointer<CMainFrame> MainFrame;
     // The measure clipboard that the main frame shares with every view.
     MemoryFile* SelectionStream = nullptr;
     ::UndoRing UndoRing;
@@ -343,13 +351,13 @@ private:
     using CommandTarget::OnUpdate;
 
     bool IsEmbedded() const;
-    // The main window, unless it is being destroyed (or there is none).
-    CMainFrame* LiveMainFrame() const;
     void RegisterHandlers();
     void RegisterDisplayHandlers();
     void OnUpdateColoredTabSigns(CommandUpdate& update) const;
     void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
+    void RegisterZoomHandlers();
+    void StepEditFont(int points);
     void OnDestroy();
 
     // Initial update steps.
@@ -386,6 +394,9 @@ private:
     void PaintBackground(QPainter& painter, const QRect& area) const;
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
+    // Page editing mode: the page in the window, the whole page centred or its full width with
+    // the scroll bar over its height.
+    void FitPageToWindow();
     // A device context of the view's window prepared with OnPrepareDC, for conversions.
     std::unique_ptr<InformationContext> ClientDC();
     QRect ToDevice(DeviceContext& dc, const DcRect& logical) const;
@@ -433,5 +444,4 @@ private:
     PaintMessages m_paintMessages;
     bool m_windowsPending = false;
     QStringList m_sectionTooltips;
-    bool m_initialised = false;
 };

@@ -139,15 +139,11 @@ void EditWindowDrawing::ComputeGeometry()
     m_unit = std::max(v.ViewSpacingUnit.Unit, 1);
     m_baseUnit = std::max(v.ViewSpacingUnit.Base, 1);
     m_hasStaffNotation = v.MensuralStaffCount > 0;
-    if (v.IsEmbedded()) {
+    v.OriginX = ViewMetrics::SystemOriginX(v.IsEmbedded(), m_section.staffGroups.size() > 0, m_tabPitch, m_staffPitch);
+    if (v.IsEmbedded())
         v.OriginY = m_section.GetCurrentStaffKind() == StaffAttributes::StaffNotation ? v.StaffDistance / 2 : m_tabPitch;
-        v.OriginX = -m_staffPitch / 2;
-        if (m_section.staffGroups.size() > 0)
-            v.OriginX -= int(1.7 * m_staffPitch);
-    } else {
-        v.OriginX = -2 * m_tabPitch;
+    else
         v.OriginY = v.StaffDistance / 2 + 3 * m_tabPitch;
-    }
 }
 
 void EditWindowDrawing::PrepareContext()
@@ -372,9 +368,10 @@ void EditWindowDrawing::KeepCaretInWindow()
 bool EditWindowDrawing::IsActiveView() const
 {
     const CVelmaroView& v = m_view;
-    if (!v.MainFrame)
+    const CMainFrame* frame = CVelmaroView::MainFrame();
+    if (!frame)
         return true;
-    const CMDIVelmaroChild* child = v.MainFrame->ActiveChild();
+    const CMDIVelmaroChild* child = frame->ActiveChild();
     return child && child->EditView() == &v;
 }
 

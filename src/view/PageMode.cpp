@@ -27,7 +27,6 @@ void CVelmaroView::TogglePageMode()
     PageWidth = 0;
     ClearStatusPanes();
     SetStatusPanes();
-    const QRect client = viewport()->rect();
     if (!PageMode) {
         DisplacementMode = 0;
         ComputeLinePitches();
@@ -44,23 +43,7 @@ void CVelmaroView::TogglePageMode()
         OnPreparePrinting();
         ComputePageGeometry();
         ScrollY = 0;
-        ClientRect = {client.left() + ScreenStep, client.top() + ScreenStep, client.right() + 1 - ScreenStep,
-                      client.bottom() + 1 - ScreenStep};
-        if (ViewFullPage) {
-            SetPageScrollBar(0, 0);
-            if (PageAspect > 0)
-                ClientRect.right = ClientRect.left + int(ClientRect.Height() / PageAspect);
-            const int window = client.right() + 1 - ScreenStep;
-            if (ClientRect.right < window) {
-                const int shift = (window - ClientRect.right) / 2;
-                ClientRect.left += shift;
-                ClientRect.right += shift;
-            }
-        } else {
-            ClientRect.bottom = ClientRect.top + int(ClientRect.Width() * PageAspect);
-            SetPageScrollBar(2 * ScreenStep + ClientRect.Height(), client.height());
-        }
-        ResetCaretRect();
+        FitPageToWindow();
         const size_t section = size_t(EditCaret.Section);
         CurrentPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
         RenderPages(CurrentPage);
@@ -76,17 +59,18 @@ void CVelmaroView::TogglePageMode()
 
 void CVelmaroView::SetStatusPanes()
 {
-    if (!MainFrame)
+    CMainFrame* frame = MainFrame();
+    if (!frame)
         return;
-    MainFrame->ShowPagePane(PageMode != 0);
-    MainFrame->Pane(ID_INDICATOR_SECTION)->setToolTip(FrameText("Section title"));
-    MainFrame->Pane(ID_INDICATOR_PAGE)->setToolTip(PageMode ? FrameText("Current page number") : QString());
-    MainFrame->Pane(ID_INDICATOR_POSITION)->setToolTip(FrameText("Current measure number"));
+    frame->ShowPagePane(PageMode != 0);
+    frame->Pane(ID_INDICATOR_SECTION)->setToolTip(FrameText("Section title"));
+    frame->Pane(ID_INDICATOR_PAGE)->setToolTip(PageMode ? FrameText("Current page number") : QString());
+    frame->Pane(ID_INDICATOR_POSITION)->setToolTip(FrameText("Current measure number"));
 }
 
 void CVelmaroView::ClearStatusPanes()
 {
-    CMainFrame* frame = LiveMainFrame();
+    CMainFrame* frame = MainFrame();
     if (!frame)
         return;
     for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_INDICATOR_POSITION})

@@ -18,6 +18,9 @@ constexpr double kGermanPitchFactor = 1.3;
 constexpr double kTenthsOfMillimetrePerInch = 254.0;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
+constexpr int kOriginTabPitches = 2;
+constexpr double kEmbeddedOriginFactor = 0.5;
+constexpr double kStaffGroupOriginFactor = 1.7;
 
 int Points(int points) { return points > 0 ? points : ViewMetrics::kDefaultFontPoints; }
 } // namespace
@@ -46,6 +49,16 @@ int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int 
     const double pitchInTenths = Points(tablaturePoints) / double(kPointsPerInch) * kTenthsOfMillimetrePerInch
                                  * kTabPitchOfFontHeight;
     return int(gapTenthsOfMillimetre * double(tabLinePitch) / pitchInTenths);
+}
+
+int ViewMetrics::SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch)
+{
+    if (!embedded)
+        return -kOriginTabPitches * tabLinePitch;
+    int x = int(-staffLinePitch * kEmbeddedOriginFactor);
+    if (staffGroups)
+        x -= int(staffLinePitch * kStaffGroupOriginFactor);
+    return x;
 }
 
 SpacingUnit ViewMetrics::SectionSpacing(CPiece& section, int tabLinePitch, int linePitch, int tablaturePoints,

@@ -26,6 +26,10 @@ int StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitc
 // A gap of tenths of a millimetre in view units at the tablature pitch of the edit zoom.
 int StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints);
 
+// The x of the system's left end: two tablature pitches in; an embedded document's picture
+// starts half a staff-notation pitch in, and further in for the brackets of staff groups.
+int SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch);
+
 // The spacing unit of a section at the edit zoom. A section without a horizontal step first gets
 // the step of its tablature font size, and its base unit is the pitch of the caret's staff. The
 // unit and the base are at least 1: a laid-out view always has a unit to paint with.

@@ -68,6 +68,7 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
     RegisterDisplayHandlers();
+    RegisterZoomHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
@@ -142,8 +143,8 @@ void CVelmaroView::OnUpdateStatusPage(CommandUpdate& update) const
     if (PreviewActive)
         return;
     // The page pane shows while the active view is in page editing mode.
-    if (MainFrame)
-        MainFrame->ShowPagePane(PageMode != 0);
+    if (CMainFrame* frame = MainFrame())
+        frame->ShowPagePane(PageMode != 0);
     update.Enable(CurrentSection != nullptr);
     if (CurrentSection)
         update.SetText(StatusTexts::Page(CurrentPage));

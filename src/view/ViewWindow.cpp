@@ -1,5 +1,4 @@
-// The edit view's window: painting, the mapping of its device contexts, sizing, the two scroll
-// bars, focus and the caret.
+// The edit view's window: painting, sizing, the two scroll bars, focus and the caret.
 #include "view/CVelmaroView.h"
 
 #include "app/CVelmaroApp.h"
@@ -9,7 +8,6 @@
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
-#include "platform/MulDiv.h"
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PainterDeviceContext.h"
@@ -32,8 +30,6 @@ namespace {
 constexpr int kSuspendedPaintRetry = 20;
 // The grey around the page in page editing mode.
 const QColor kPageSurround(0x80, 0x80, 0x80);
-constexpr int kTwipsPerInch = 1440;
-constexpr double kUnitsPerMillimetre = 1000.0 / 25.4;
 // Page scrolling by a line moves this many pixels.
 constexpr int kPageLineStep = 10;
 // The caret: its height is a fifth of 0.7 font heights; a caret past the last column stands 1.3
@@ -44,11 +40,6 @@ constexpr double kCaretPastLastColumn = 1.3;
 constexpr int kCaretRectDivisor = 5;
 
 QRect ToQRect(const DcRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
-
-DcRect Deflated(const QRect& r, int by)
-{
-    return {r.left() + by, r.top() + by, r.right() + 1 - by, r.bottom() + 1 - by};
-}
 } // namespace
 
 // ---- Painting ----
@@ -110,7 +101,7 @@ void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
     const CVelmaroApp* app = VelmaroApp();
     QBrush paper(Qt::white);
     if (app) {
-        const QBrush* texture = app->Paper() ? app->Paper()->Brush(app->PaperBack) : nullptr;
+        const QBrush* texture = app->PaperBack > 0 ? app->Paper().Brush(app->PaperBack) : nullptr;
         // A black background would hide the black notes.
         paper = texture ? *texture : QBrush(app->BackgroundColour == Qt::black ? Qt::white : app->BackgroundColour);
     }
@@ -126,54 +117,6 @@ void CVelmaroView::OnDraw(DeviceContext& dc)
 {
     if (Document && CurrentSection)
         EditWindowDrawing(*this, dc, m_paintMessages).Draw();
-}
-
-void CVelmaroView::FormatMeasures(int, int, DeviceContext*) {}
-
-void CVelmaroView::OnPrepareDC(DeviceContext& dc)
-{
-    const CVelmaroApp* app = VelmaroApp();
-    if (!PageMode || PreviewActive || (app && app->PaintingSuspended)) {
-        dc.SetMapMode(MapMode::HiEnglish);
-        return;
-    }
-    if (PageWidth == 0)
-        ComputePageGeometry();
-    if (PageWidth <= 0 || PageHeight <= 0 || ClientRect.Width() <= 0 || ClientRect.Height() <= 0) {
-        dc.SetMapMode(MapMode::HiEnglish);
-        return;
-    }
-    dc.SetMapMode(MapMode::Anisotropic);
-    dc.SetWindowExt(PageWidth, PageHeight);
-    dc.SetViewportExt(ClientRect.Width(), -ClientRect.Height());
-    dc.SetViewportOrg(ClientRect.left + MulDiv(PrinterMargins.left, ClientRect.Width(), PageWidth),
-                      ClientRect.top + MulDiv(-PrinterMargins.top, ClientRect.Height(), PageHeight));
-    dc.SetBkMode(BkMode::Transparent);
-    dc.SetTextAlign(TextAlign::Baseline | TextAlign::Center);
-}
-
-void CVelmaroView::ComputePageGeometry()
-{
-    if (!PrinterDC)
-        return;
-    InformationContext& ic = *PrinterDC;
-    const int left = ic.GetDeviceCaps(DeviceCap::PhysicalOffsetX);
-    const int top = ic.GetDeviceCaps(DeviceCap::PhysicalOffsetY);
-    const int right = ic.GetDeviceCaps(DeviceCap::PhysicalWidth) - ic.GetDeviceCaps(DeviceCap::HorzRes) - left;
-    const int bottom = ic.GetDeviceCaps(DeviceCap::PhysicalHeight) - ic.GetDeviceCaps(DeviceCap::VertRes) - top;
-    ic.SetMapMode(MapMode::HiEnglish);
-    const QPoint topLeft = ic.DPtoLP(QPoint(left, top));
-    const QPoint bottomRight = ic.DPtoLP(QPoint(right, bottom));
-    PrinterMargins = {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
-    PageWidth = int(ic.GetDeviceCaps(DeviceCap::HorzSize) * kUnitsPerMillimetre
-                    + PrinterMargins.left + PrinterMargins.right);
-    PageHeight = int(ic.GetDeviceCaps(DeviceCap::VertSize) * kUnitsPerMillimetre
-                     - PrinterMargins.top - PrinterMargins.bottom);
-    const int twipsWidth = MulDiv(ic.GetDeviceCaps(DeviceCap::PhysicalWidth), kTwipsPerInch,
-                                  ic.GetDeviceCaps(DeviceCap::LogPixelsX));
-    const int twipsHeight = MulDiv(ic.GetDeviceCaps(DeviceCap::PhysicalHeight), kTwipsPerInch,
-                                   ic.GetDeviceCaps(DeviceCap::LogPixelsY));
-    PageAspect = twipsWidth > 0 ? float(twipsHeight) / float(twipsWidth) : 1.0f;
 }
 
 std::unique_ptr<InformationContext> CVelmaroView::ClientDC()
@@ -229,26 +172,7 @@ void CVelmaroView::OnSize()
         return;
     }
     delete LyricsEditor.data();
-    const DcRect page = Deflated(client, ScreenStep);
-    if (page.Width() == ClientRect.Width() && !ViewFullPage) {
-        SetPageScrollBar(ClientRect.Height() + 2 * ScreenStep, client.height());
-        ResetCaretRect();
-        return;
-    }
-    ClientRect = page;
-    if (ViewFullPage) {
-        if (PageAspect > 0)
-            ClientRect.right = ClientRect.left + int(ClientRect.Height() / PageAspect);
-        if (ClientRect.right < page.right) {
-            const int shift = (page.right - ClientRect.right) / 2;
-            ClientRect.left += shift;
-            ClientRect.right += shift;
-        }
-    } else {
-        ClientRect.bottom = ClientRect.top + int(ClientRect.Width() * PageAspect);
-        SetPageScrollBar(ClientRect.Height() + 2 * ScreenStep, client.height());
-    }
-    ResetCaretRect();
+    FitPageToWindow();
 }
 
 void CVelmaroView::SetPageScrollBar(int range, int pageSize)

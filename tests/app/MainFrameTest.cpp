@@ -78,7 +78,7 @@ TEST_F(StartUpFixture, StoredValuesWinAndTheSettingsGenerationMovesOnOnlyFrom2)
         EXPECT_EQ(app.PlayRepeats, 0);
         EXPECT_EQ(app.PlayAllSections, 1);
         EXPECT_EQ(app.PaperBack, 3);
-        EXPECT_NE(app.Paper()->Brush(app.PaperBack), nullptr);
+        EXPECT_NE(app.Paper().Brush(app.PaperBack), nullptr);
         EXPECT_EQ(app.SelectionShadeColour, QColor(140, 70, 35));
         app.ExitInstance(0);
     }

@@ -18,7 +18,7 @@ using namespace NoteFlags;
 using namespace Qt::StringLiterals;
 
 // Spacing of a column of rhythm value v alone on its staff, every scaling factor being 1.25:
-// 1.25^(8 - v) / 2 (the slot's share of the product of the factors down to its value, times F).
+// 1.25^(10 - v) / 2 (half the product of the factors from f7 down to f(v - 1), times F).
 constexpr float kEighth = 1.52587890625f;   // v = 5
 constexpr float kQuarter = 1.9073486328f;   // v = 4
 constexpr float kFactor = 1.25f;
