@@ -4,6 +4,7 @@
 #include "EditWindowTestSupport.h"
 
 #include "model/KeyCode.h"
+#include "platform/Exceptions.h"
 #include "render/StaffGlyphs.h"
 #include "view/UpdateHint.h"
 
@@ -179,6 +180,21 @@ TEST_F(EditWindow, TempoMarksShowTheirBeat)
     EXPECT_EQ(textX(QStringLiteral("= 60")), 0) << "a tempo of 0 has no mark";
     section.tempoMarkings = 0;
     EXPECT_EQ(textX(QStringLiteral("= 72")), 0) << "tempo marks switched off";
+}
+
+TEST_F(EditWindow, NothingRaisesOutOfAPaintAndAFailureIsToldOnce)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(LuteSong())));
+    // A damaged bar: tablature columns on a staff-notation staff.
+    Doc().GetSection(0).BarAt(0, 0, 1).SetLayout(BarLayout::Tablature);
+    EXPECT_THROW(Record(*view), InvalidArgumentException) << "the drawing meets it";
+    messages->messages.clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(view->viewport()->repaint());
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(messages->messages.size(), 1u) << "told once the paint is over, not on every paint";
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
 }
 
 TEST_F(EditWindow, BarNumbersAtTheLineStartAndInBoxes)
