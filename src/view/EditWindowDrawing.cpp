@@ -21,6 +21,8 @@
 #include "view/ViewMetrics.h"
 #include "view/ViewStrings.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -435,12 +437,18 @@ void EditWindowDrawing::FollowCaret()
         return;
     PageLine& line = Line();
     if (v.EditCaret.Measure == line.FirstMeasure) {
+        // The window starts a column later, or near the caret; never past the caret's column.
         int& first = line.FirstColumn[size_t(v.EditCaret.Staff)];
-        first = first == 0 ? std::max(v.EditCaret.Column - 1, 0) : first + 1;
+        const int lastColumn = v.CurrentBar ? v.CurrentBar->GetLastColumn() : 0;
+        const int limit = std::max(std::min(v.EditCaret.Column, lastColumn), 0);
+        const int next = std::min(first == 0 ? v.EditCaret.Column - 1 : first + 1, limit);
+        if (next <= first)
+            return;
+        first = next;
     } else {
         line.FirstMeasure = v.EditCaret.Measure;
         line.FirstColumn[size_t(v.EditCaret.Staff)] = 0;
     }
-    // Painting again from inside a paint is not allowed: the window is painted next.
-    v.viewport()->update();
+    // A window asked to paint again while it paints would not: it is asked once the paint is over.
+    QTimer::singleShot(0, v.viewport(), qOverload<>(&QWidget::update));
 }

@@ -83,6 +83,12 @@ void ViewCaret::Blink()
 
 void ViewCaret::Repaint(const QRect& rect) const
 {
-    if (!rect.isEmpty())
+    if (rect.isEmpty())
+        return;
+    // Asked while the window paints (the drawing places the caret), an update would be lost: it
+    // is asked once the paint is over.
+    if (m_window->paintingActive())
+        QTimer::singleShot(0, m_window, [window = m_window, rect] { window->update(rect); });
+    else
         m_window->update(rect);
 }

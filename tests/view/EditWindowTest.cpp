@@ -197,6 +197,34 @@ TEST_F(EditWindow, NothingRaisesOutOfAPaintAndAFailureIsToldOnce)
     EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
 }
 
+TEST_F(EditWindow, TheWindowFollowsTheCaretToTheRightAndComesToRest)
+{
+    // A window too narrow for the section's last measure, the caret after its last column, where
+    // typing appends.
+    CVelmaroView* view = Open(LaidOutDocument(One(FrenchLuteSolo(2))), 120, 300);
+    const CBar& bar = Doc().GetSection(0).BarAt(0, 0, 1);
+    view->CurrentPageLine->FirstMeasure = 1;
+    view->CurrentPageLine->FirstColumn.fill(0);
+    view->EditCaret = {0, 0, 1, bar.GetLastColumn() + 1, 2};
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+    };
+    view->viewport()->repaint();
+    settle();
+    PaintRecorder paints(view->viewport());
+    settle();
+    EXPECT_TRUE(paints.Nothing()) << "the window comes to rest";
+    const PageLine& line = *view->CurrentPageLine;
+    EXPECT_EQ(line.FirstMeasure, 1);
+    EXPECT_GT(line.FirstColumn[0], 0) << "the window moved right inside the measure";
+    EXPECT_LE(line.FirstColumn[0], bar.GetLastColumn());
+    EXPECT_LE(view->CaretPos.x(), view->PageRightX) << "the caret in the window";
+    EXPECT_EQ(view->EditCaret.Measure, 1);
+}
+
 TEST_F(EditWindow, BarNumbersAtTheLineStartAndInBoxes)
 {
     auto piece = FrenchLuteSolo(12);
