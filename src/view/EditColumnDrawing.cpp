@@ -50,9 +50,8 @@ void EditWindowDrawing::SetStaffParams(const StaffFrame& frame)
     }
 }
 
-Font& EditWindowDrawing::ColumnTextFont(const StaffFrame& frame)
+Font& EditWindowDrawing::ColumnTextFont(const StaffFrame& frame, int measure)
 {
-    const int measure = m_view.CurrentSection->GetCurrentBarIndex();
     if (m_columnTextFont && m_columnTextFontStaff == frame.staff && m_columnTextFontMeasure == measure)
         return *m_columnTextFont;
     const CVelmaroView& v = m_view;
@@ -166,7 +165,7 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
     StaffColumnArgs args;
     args.headWidth = m_headWidth;
     args.lyricDistance = v.LyricsDistance;
-    args.lyricFont = ColumnTextFont(frame);
+    args.lyricFont = ColumnTextFont(frame, measure.index);
     args.clef = pass.clef;
     args.key = pass.key;
     args.accidentals = &m_accidentals;

@@ -20,7 +20,6 @@
 #include "view/CVelmaroView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int kStyle3 = 3;

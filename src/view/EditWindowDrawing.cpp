@@ -17,18 +17,14 @@
 #include "platform/MulDiv.h"
 #include "render/StaffColumnArgs.h"
 #include "view/CVelmaroView.h"
-#include "view/ViewCaret.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewStrings.h"
 
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-constexpr int kUnitsPerInch = 1000;
-constexpr int kPointsPerInch = 72;
 // The tablature pitch and the dimension unit are 0.7 font heights.
 constexpr double kPitchOfFontHeight = 0.7;
 // The clip region of German tablature lies this many staff pitches to the side.

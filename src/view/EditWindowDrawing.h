@@ -55,7 +55,7 @@ private:
         int kind = 0;
     };
 
-    // A measure of the staff being drawn, as step 1.2 measures it over every visible staff.
+    // A measure of the staff being drawn, measured over every visible staff.
     struct Measure {
         int index = 0;         // m
         int x = 0;             // x_m, where the opening bar line stands
@@ -87,7 +87,6 @@ private:
 
     // ---- Prologue (EditWindowDrawing.cpp) ----
     void CheckCaretMeasure();
-    void TakeDownOverlayWindows();
     void SetCaption();
 
     // ---- Scroll mode (EditWindowDrawing.cpp) ----
@@ -149,7 +148,7 @@ private:
     ColorRef ColumnColour(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int column) const;
     int FirstColumnDrawn(const CBar& bar, const Measure& measure) const;
     void UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric);
-    Font& ColumnTextFont(const StaffFrame& frame);
+    Font& ColumnTextFont(const StaffFrame& frame, int measure);
 
     void SetStaffParams(const StaffFrame& frame);
     PageLine& Line() const;
@@ -160,7 +159,7 @@ private:
     CPiece& m_section;
     PaintMessages& m_messages;
 
-    // Step 5: pitches and units, negative where they measure downwards.
+    // Pitches and units, negative where they measure downwards.
     int m_tabPitch = 0;        // t
     int m_staffPitch = 0;      // the staff-notation pitch
     int m_keyUnit = 0;         // k
@@ -169,7 +168,7 @@ private:
     int m_tabSize = 12;        // the document's tablature font size, points
     bool m_hasStaffNotation = false;
 
-    // Step 6: the device context and the fonts of this drawing.
+    // The drawing values and fonts of this drawing.
     BarDrawParams m_params;
     // m_params for the staff being drawn: its pitch, lines and music font.
     BarDrawParams m_staffParams;
@@ -193,7 +192,7 @@ private:
     double m_skipped = 0;
     int m_firstColumn = 0;
 
-    // Step 8: the staves, and what the staff loop carries from staff to staff.
+    // The staves, and what the staff loop carries from staff to staff.
     std::vector<StaffFrame> m_frames;
     std::vector<VisibleGroup> m_groups;
     int m_firstVisibleStaff = -1;
