@@ -5,6 +5,8 @@
 #include "midi/MidiTiming.h"
 #include "model/Bar.h"
 #include "model/ClefStepTable.h"
+#include "model/KeyCode.h"
+#include "model/KeySignature.h"
 #include "model/NoteFlags.h"
 
 #include <algorithm>
@@ -16,12 +18,8 @@ constexpr int kStepsPerOctave = 7;
 // Note code 0 is middle C (MIDI 60): five octaves of steps above MIDI 0.
 constexpr int kStepsBelowMiddleC = 5 * kStepsPerOctave;
 constexpr std::array<int, kStepsPerOctave> kMajorScale = {0, 2, 4, 5, 7, 9, 11};
-// Steps in the order that sharps enter a key signature (F C G D A E B); flats the other way.
-constexpr std::array<int, kStepsPerOctave> kSharpOrder = {3, 0, 4, 1, 5, 2, 6};
 constexpr int kInitialClef = 1;
 constexpr int kMaxHeldNotes = 6;
-constexpr int kMaxAccidentals = 7;
-constexpr int kMinorKeyOffset = 10;
 // Clef values that leave the clef in force.
 constexpr int kClefUnchanged = 0;
 constexpr int kTablatureClef = -1;
@@ -224,23 +222,14 @@ void LayerPass::Column(int barIndex, CBar& bar, int column)
 int MidiStaffNotation::Pitch(int noteCode, quint32 flags, int key)
 {
     const int octave = (noteCode + kStepsBelowMiddleC) / kStepsPerOctave;
-    const int degree = ((noteCode % kStepsPerOctave) + kStepsPerOctave) % kStepsPerOctave;
+    const int degree = KeySignature::Letter(noteCode);
     int pitch = 12 * octave + kMajorScale[size_t(degree)];
     if (flags & NoteFlags::Flat)
         pitch -= 1;
     if (flags & NoteFlags::Sharp)
         pitch += 1;
-    if (key < -kMaxAccidentals)
-        key += kMinorKeyOffset;
-    else if (key > kMaxAccidentals)
-        key -= kMinorKeyOffset;
-    key = std::clamp(key, -kMaxAccidentals, kMaxAccidentals);
-    const auto order = kSharpOrder.begin();
-    if (key > 0 && std::find(order, order + key, degree) != order + key)
-        pitch += 1;
-    if (key < 0 && std::find(kSharpOrder.end() + key, kSharpOrder.end(), degree) != kSharpOrder.end())
-        pitch -= 1;
-    return pitch;
+    // A key that names no key (a damaged value) alters nothing, as the drawing shows it.
+    return pitch + KeySignature::Alteration(KeyCode::Accidentals(key), degree);
 }
 
 void MidiStaffNotation::Generate(const std::vector<std::vector<CBar*>>& layers) const

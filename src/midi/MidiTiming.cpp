@@ -1,5 +1,6 @@
 #include "midi/MidiTiming.h"
 
+#include "model/KeyCode.h"
 #include "model/NoteFlags.h"
 
 #include <algorithm>
@@ -109,18 +110,7 @@ std::array<quint8, 3> TempoBytes(quint32 microseconds)
 
 std::array<quint8, 2> KeySignatureBytes(int key)
 {
-    constexpr int kMinorOffset = 10;
-    constexpr int kMaxAccidentals = 7;
-    bool minor = false;
-    if (key < -kMaxAccidentals) {
-        key += kMinorOffset;
-        minor = true;
-    } else if (key > kMaxAccidentals) {
-        key -= kMinorOffset;
-        minor = true;
-    }
-    key = std::clamp(key, -kMaxAccidentals, kMaxAccidentals);
-    return {quint8(qint8(key)), quint8(minor ? 1 : 0)};
+    return {quint8(qint8(KeyCode::Accidentals(key))), quint8(KeyCode::IsMinor(key) ? 1 : 0)};
 }
 
 Meter MeterOf(int meterSign, int numericMeter, bool firstBar)
