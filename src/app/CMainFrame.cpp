@@ -247,7 +247,8 @@ std::vector<CMDIVelmaroChild*> CMainFrame::Children() const
 
 void CMainFrame::AddChild(CMDIVelmaroChild* child)
 {
-    m_documents->addSubWindow(child);
+    // The document tabs carry the title and the close button, so the window needs no frame.
+    m_documents->addSubWindow(child, Qt::FramelessWindowHint);
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
     child->showMaximized();
     m_documents->setActiveSubWindow(child);
