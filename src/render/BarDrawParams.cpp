@@ -1,5 +1,6 @@
 #include "render/BarDrawParams.h"
 
+#include "model/Bar.h"
 #include "platform/gui/MusicFonts.h"
 
 LogFont BarDrawParams::MusicFontDescription(const QString& face, int height) const
@@ -10,6 +11,11 @@ LogFont BarDrawParams::MusicFontDescription(const QString& face, int height) con
     lf.weight = kMusicFontWeight;
     lf.charSet = musicCharSet;
     return lf;
+}
+
+QString BarDrawParams::StaffFaceOf(const CBar& bar) const
+{
+    return bar.StaffFontName().isEmpty() ? staffFontFace : bar.StaffFontName();
 }
 
 bool IsLuteTablatureFont(const Font& tabFont)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 
+class CBar;
+
 // Face names that choose glyph variants; compared exactly.
 inline constexpr QStringView kFaceLumastrel = u"Velmaro Lumastrel";
 inline constexpr QStringView kFaceTobri = u"Velmaro Tobri";
@@ -53,6 +55,8 @@ struct BarDrawParams {
 
     // The description of a music font: face, height, normal weight and the music character set.
     LogFont MusicFontDescription(const QString& face, int height) const;
+    // The staff-notation face of a bar: its own staff font when it names one, else staffFontFace.
+    QString StaffFaceOf(const CBar& bar) const;
 };
 
 // Whether a tablature font has the extended rhythm glyphs, by its outline face name.

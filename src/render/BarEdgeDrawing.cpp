@@ -80,11 +80,6 @@ constexpr quint16 kBarLineSigns = kDotSigns | BarFlags::ClosingBarLineMask | Bar
                                   | BarFlags::FinalBar;
 constexpr int kBarLineAlign = TextAlign::Baseline | TextAlign::Left;
 
-QString StaffFace(const CBar& bar, const BarDrawParams& params)
-{
-    return bar.StaffFontName().isEmpty() ? params.staffFontFace : bar.StaffFontName();
-}
-
 class MeterAndBarLineDrawing {
 public:
     MeterAndBarLineDrawing(const CBar& bar, DeviceContext& dc, const BarDrawParams& params, const BarEdgeCall& call);
@@ -144,7 +139,7 @@ MeterAndBarLineDrawing::MeterAndBarLineDrawing(const CBar& bar, DeviceContext& d
       m_atStart(call.column == 0), m_endCall(bar.GetColumnCount() == 0 || call.column == bar.GetLastColumn()),
       m_startSpace(int(bar.GetStartSpace(float(params.tabPitch)))),
       m_a(!m_staffBar && params.lettersOnSpaces && m_format == TabFormat::French ? int(kLettersOnSpacesDrop * m_p) : 0),
-      m_g(!m_staffBar && m_format == TabFormat::German ? -m_p : 0), m_staffFace(StaffFace(bar, params))
+      m_g(!m_staffBar && m_format == TabFormat::German ? -m_p : 0), m_staffFace(params.StaffFaceOf(bar))
 {
 }
 
@@ -343,7 +338,7 @@ void CBar::DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const 
 
     const int p = params.linePitch;
     const int style = params.staffStyle;
-    const QString face = StaffFace(*this, params);
+    const QString face = params.StaffFaceOf(*this);
     // Left set for the caller, which goes on drawing glyphs.
     dc.SetTextAlign(kGlyphAlign);
     const int x = call.x + (style == 3 ? int(kStyle3Right * p) : 0);

@@ -222,7 +222,7 @@ void RhythmSignDrawing::DrawSignMarks()
         // Without a lute-tablature font the number comes from the bar's staff-notation font.
         std::optional<ScopedFont> numberFont;
         if (!m_p.luteTabFont) {
-            const QString face = m_bar.StaffFontName().isEmpty() ? m_p.staffFontFace : m_bar.StaffFontName();
+            const QString face = m_p.StaffFaceOf(m_bar);
             numberFont.emplace(m_dc, Font(m_p.MusicFontDescription(face, m_p.tabFontHeight)));
         }
         m_dc.TextOut(m_x - m_size, Trunc(baseline - kTripletDrop * m_size), RhythmGlyphs::kTripletSign);

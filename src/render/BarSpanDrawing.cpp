@@ -119,7 +119,7 @@ public:
         : m_bar(bar), m_dc(dc), m_params(params), m_options(options), m_x(x), m_y(y), m_staff(bar.IsStaffBar()),
           m_format(m_staff ? TabFormat::French : TabFormat::Base(params.tabFormat)),
           m_p(m_staff ? params.staffPitch : params.tabPitch),
-          m_staffFace(bar.StaffFontName().isEmpty() ? params.staffFontFace : bar.StaffFontName())
+          m_staffFace(params.StaffFaceOf(bar))
     {
     }
 
