@@ -2,6 +2,7 @@
 
 #include "app/CVelmaroApp.h"
 #include "app/SectionTabClient.h"
+#include "platform/ReportedCall.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -61,7 +62,8 @@ void CMyTabCtrl::OnCurrentChanged(int index)
     if (m_rebuilding || m_activating)
         return;
     PaintingSuspension suspended;
-    SwitchSection(index);
+    // A click, the wheel or a key on the strip switches the section from the event loop.
+    RunReported([&] { SwitchSection(index); });
 }
 
 CMyTabCtrl::RebuildGuard::RebuildGuard(CMyTabCtrl& tabs) : m_tabs(tabs), m_wasRebuilding(tabs.m_rebuilding)

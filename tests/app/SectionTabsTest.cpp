@@ -2,6 +2,8 @@
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
 #include "app/SectionTabClient.h"
+#include "platform/Exceptions.h"
+#include "platform/MessageService.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -19,6 +21,8 @@ public:
     bool GoToSection(int index, int repaginate, int scrollIntoView) override
     {
         calls.push_back({index, repaginate, scrollIntoView, rebuilding});
+        if (fails)
+            throw InvalidArgumentException();
         section = index;
         return true;
     }
@@ -31,6 +35,7 @@ public:
     int section = 0;
     bool laidOut = true;
     bool rebuilding = false;
+    bool fails = false;
     std::vector<Call> calls;
 };
 
@@ -109,6 +114,19 @@ TEST_F(TabsFixture, ClickingATabMakesItsSectionCurrentWithoutPainting)
 
     Click(2);
     EXPECT_EQ(view->calls.size(), 1u) << "the active tab changes nothing";
+}
+
+TEST_F(TabsFixture, ASectionSwitchThatFailsIsReportedAndEndsTheClick)
+{
+    ScopedScriptedMessages messages;
+    Fill(3);
+    tabbed.show();
+    view->fails = true;
+    EXPECT_NO_THROW(Click(1));
+    ASSERT_EQ(view->calls.size(), 1u);
+    EXPECT_EQ(messages->messages.size(), 1u);
+    EXPECT_FALSE(view->rebuilding);
+    EXPECT_EQ(app.PaintingSuspended, 0);
 }
 
 TEST_F(TabsFixture, SetActiveTabSwitchesOnlyALaidOutViewToAnotherSection)
