@@ -2,6 +2,7 @@
 
 #include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
+#include "platform/ReportedCall.h"
 #include "view/CVelmaroView.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,11 @@ CMDIVelmaroChild::~CMDIVelmaroChild() { LeaveSession(); }
 
 void CMDIVelmaroChild::closeEvent(QCloseEvent* event)
 {
-    if (m_session && !m_session->CanCloseFrame(this)) {
+    // The save question may save the document; a failure there keeps the window open.
+    bool mayClose = !m_session;
+    if (m_session)
+        RunReported([&] { mayClose = m_session->CanCloseFrame(this); });
+    if (!mayClose) {
         event->ignore();
         return;
     }

@@ -12,6 +12,7 @@
 #include "app/RecentFileList.h"
 #include "model/MusicFontCharset.h"
 #include "platform/Profile.h"
+#include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 
@@ -286,7 +287,7 @@ void CMainFrame::dropEvent(QDropEvent* event)
     const auto urls = event->mimeData()->urls();
     for (const QUrl& url : urls) {
         if (app && url.isLocalFile())
-            app->OpenDocumentFile(url.toLocalFile());
+            RunReported([&] { app->OpenDocumentFile(url.toLocalFile()); });
     }
     event->acceptProposedAction();
 }

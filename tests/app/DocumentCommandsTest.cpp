@@ -9,15 +9,21 @@
 #include "model/LoadFlags.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
 
 #include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +41,30 @@ QString WriteDocument(const QString& path, int noteSpacing = 100)
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;
 }
+
+// Installs, for its lifetime, a message service whose first message fails with an exception;
+// it records the messages after that one.
+class FailingMessages : public MessageService {
+public:
+    struct Scope;
+    MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon) override
+    {
+        if (!failed) {
+            failed = true;
+            throw std::runtime_error("message box");
+        }
+        said.append(text);
+        return FirstAnswer(buttons);
+    }
+    bool failed = false;
+    QStringList said;
+};
+
+struct FailingMessages::Scope {
+    FailingMessages* service = new FailingMessages;
+    std::unique_ptr<MessageService> previous = MessageService::Install(std::unique_ptr<MessageService>(service));
+    ~Scope() { MessageService::Install(std::move(previous)); }
+};
 
 struct DocumentFixture : ::testing::Test {
     ScratchProfile scratch;
@@ -191,6 +221,39 @@ TEST_F(DocumentFixture, TheLastWindowOfAModifiedDocumentAsksBeforeClosing)
     DeleteClosed();
     EXPECT_TRUE(app.Documents().empty());
     EXPECT_EQ(WindowCount(), 0u);
+}
+
+TEST_F(DocumentFixture, AFailingSaveQuestionIsReportedAndKeepsTheWindowOpen)
+{
+    DocumentSession* session = app.OnFileNew();
+    ASSERT_NE(session, nullptr);
+    session->Doc().SetModifiedFlag(true);
+    const FailingMessages::Scope failing;
+    bool closed = true;
+    EXPECT_NO_THROW(closed = session->Frames()[0]->close());
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(failing.service->failed);
+    EXPECT_EQ(failing.service->said, QStringList{LoadString(IDS_UNEXPECTED_ERROR)});
+    EXPECT_EQ(WindowCount(), 1u);
+    EXPECT_EQ(app.Documents().size(), 1u);
+}
+
+TEST_F(DocumentFixture, DroppedFilesOpenEachOnItsOwnAndAFailureIsReported)
+{
+    const QString kept = Write(QStringLiteral("Galliard.qv3"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(FilePath(QStringLiteral("Missing.qv3"))), QUrl::fromLocalFile(kept)});
+    // A drop reaches the window that took the drag when it entered.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Frame(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    const FailingMessages::Scope failing;
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&Frame(), &drop));
+    EXPECT_TRUE(failing.service->failed) << "the reader's message about the missing file";
+    EXPECT_EQ(failing.service->said, QStringList{LoadString(IDS_UNEXPECTED_ERROR)});
+    ASSERT_EQ(WindowCount(), 1u);
+    EXPECT_EQ(Frame().ActiveChild()->Session()->Doc().GetPathName(), kept);
 }
 
 TEST_F(DocumentFixture, RecentFilesOpenFromTheMenuAndAMissingOneIsDropped)
