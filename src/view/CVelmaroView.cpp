@@ -262,7 +262,9 @@ void CVelmaroView::BuildEditFonts()
 {
     EditFont = FontDescription(Document->tablatureFont, Document->tablatureFont.height);
     SetPointHeight(Document->tablatureFont);
-    EditFontHeight = Defaults(ViewProfile::kEditFontHeight, Document->tablatureFont.size);
+    const int tablaturePoints = Document->tablatureFont.size;
+    EditFontHeight = ViewMetrics::StartingEditZoom(Defaults(ViewProfile::kEditFontHeight, tablaturePoints),
+                                                   tablaturePoints);
     EditFont.height = ViewMetrics::FontHeight(EditFontHeight);
     StaffFontName = LoadString(IDS_STAFF_NOTATION_FONT);
     TabFontFamily = LoadString(IDS_TABLATURE_FONT_FACE);

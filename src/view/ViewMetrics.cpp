@@ -25,6 +25,11 @@ constexpr double kStaffGroupOriginFactor = 1.7;
 int Points(int points) { return points > 0 ? points : ViewMetrics::kDefaultFontPoints; }
 } // namespace
 
+int ViewMetrics::StartingEditZoom(int stored, int tablaturePoints)
+{
+    return stored >= kSmallestEditZoom && stored <= kLargestEditZoom ? stored : Points(tablaturePoints);
+}
+
 int ViewMetrics::FontHeight(int points) { return -MulDiv(points, kLogicalUnitsPerInch, kPointsPerInch); }
 
 int ViewMetrics::TabLinePitch(int editFontHeight) { return int(editFontHeight * kTabPitchOfFontHeight); }

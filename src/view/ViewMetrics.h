@@ -11,6 +11,13 @@ namespace ViewMetrics {
 
 // A font size of the document that is not positive counts as this many points.
 constexpr int kDefaultFontPoints = 12;
+// The edit zoom's range, points.
+constexpr int kSmallestEditZoom = 6;
+constexpr int kLargestEditZoom = 36;
+
+// The edit zoom a view starts at: the stored zoom when it lies in the zoom's range, else the
+// document's tablature font size (one that is not positive counts as kDefaultFontPoints).
+int StartingEditZoom(int stored, int tablaturePoints);
 
 // The lfHeight of a font of `points` points: -MulDiv(points, 1000, 72).
 int FontHeight(int points);

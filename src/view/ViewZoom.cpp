@@ -13,12 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-// The edit zoom's range, points.
-constexpr int kSmallestEditFont = 6;
-constexpr int kLargestEditFont = 36;
-} // namespace
-
 void CVelmaroView::RegisterZoomHandlers()
 {
     OnCommand(ID_VIEW_REDUCE_EDIT_FONT, [this] { OnReduceEditFont(); });
@@ -36,7 +30,7 @@ void CVelmaroView::OnEnlargeEditFont() { StepEditFont(1); }
 void CVelmaroView::StepEditFont(int points)
 {
     const int size = EditFontHeight + points;
-    if (!Document || !CurrentSection || size < kSmallestEditFont || size > kLargestEditFont)
+    if (!Document || !CurrentSection || size < ViewMetrics::kSmallestEditZoom || size > ViewMetrics::kLargestEditZoom)
         return;
     EditFontHeight = size;
     Profile::Instance().WriteInt(ViewProfile::kDefaults, ViewProfile::kEditFontHeight, EditFontHeight);

@@ -95,6 +95,28 @@ TEST_F(Zoom, EnlargeAtThirtySixAndReduceAtSixDoNothing)
     EXPECT_TRUE(messages->messages.empty());
 }
 
+TEST_F(Zoom, AStoredZoomOutsideItsRangeGivesWayToTheDocumentsSize)
+{
+    const struct {
+        int stored;
+        int tablaturePoints;
+        int zoom;
+    } cases[] = {
+        {6, 12, 6}, {36, 12, 36}, {0, 12, 12}, {-8, 12, 12}, {37, 14, 14}, {1000000, 12, 12}, {0, 0, 12},
+    };
+    for (const auto& c : cases) {
+        frames.clear();
+        Profile::Instance().WriteInt(kDefaults, kEditFontHeight, c.stored);
+        MakeDocument(1, 2);
+        Doc().tablatureFont.size = c.tablaturePoints;
+        CVelmaroView* view = OpenWindow();
+        EXPECT_EQ(view->EditFontHeight, c.zoom) << c.stored << " stored, " << c.tablaturePoints << " points";
+        EXPECT_LT(view->TabLinePitch, 0) << c.stored;
+        view->OnEnlargeEditFont();
+        EXPECT_EQ(view->EditFontHeight, std::min(c.zoom + 1, 36)) << "the zoom steps from there: " << c.stored;
+    }
+}
+
 TEST_F(Zoom, EnlargeReachesThirtySix)
 {
     CVelmaroView* view = OpenAt(35);
