@@ -58,7 +58,10 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     if (!Document)
         return;
     const CVelmaroApp* app = VelmaroApp();
-    const bool suspended = TabsRebuilding || LayoutBusy || ViewSpacingUnit.Unit == 0 || (app && app->PaintingSuspended);
+    // A view without its spacing unit waits for the layout, unless the document has no section
+    // to lay out.
+    const bool awaitsLayout = ViewSpacingUnit.Unit == 0 && Document->GetLastSectionIndex() >= 0;
+    const bool suspended = TabsRebuilding || LayoutBusy || awaitsLayout || (app && app->PaintingSuspended);
     if (suspended && !IsEmbedded()) {
         // The window stays to be painted: it is painted once the suspension ends.
         QTimer::singleShot(kSuspendedPaintRetry, this, [this] { viewport()->update(); });

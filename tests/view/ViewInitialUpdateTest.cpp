@@ -4,6 +4,8 @@
 #include "platform/Profile.h"
 #include "view/ViewMetrics.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 const QString kDefaults = QStringLiteral("Defaults");
@@ -48,6 +50,24 @@ TEST_F(InitialUpdate, PutsTheCaretOnTheFirstSectionWithTheZoomOfTheDocument)
     EXPECT_TRUE(view->IsLaidOut());
     EXPECT_EQ(view->LastFontHeight, 14);
     EXPECT_EQ(Doc().tablatureFont.height, -194) << "the document's fonts get their heights in view units";
+}
+
+TEST_F(InitialUpdate, AViewOfADocumentWithoutSectionsWaitsForNoLayout)
+{
+    MakeDocument(1);
+    Doc().DeleteContents();
+    CVelmaroView* view = OpenWindow();
+    EXPECT_FALSE(view->IsLaidOut());
+    const auto runEvents = [](int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    runEvents(40);
+    PaintRecorder paints(view->viewport());
+    runEvents(150);
+    EXPECT_TRUE(paints.Nothing()) << "no paint asks for another while nothing can be laid out";
 }
 
 TEST_F(InitialUpdate, ReadsTheViewOptionsOfTheProfile)
