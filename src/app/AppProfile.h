@@ -46,7 +46,17 @@ inline const QString kHiddenNoteColourDefault = QStringLiteral("17 193 193");
 
 inline const QString kFolderCount = QStringLiteral("nFolders");
 // "CatalogFolder%d" with the folder's index.
-inline QString CatalogFolderEntry(int index) { return QStringLiteral("CatalogFolder%1").arg(index); }
+inline const QString kCatalogFolderPrefix = QStringLiteral("CatalogFolder");
+inline QString CatalogFolderEntry(int index) { return kCatalogFolderPrefix + QString::number(index); }
+// The folder index that an entry name holds, -1 for a name of another kind.
+inline int CatalogFolderIndex(const QString& entry)
+{
+    if (!entry.startsWith(kCatalogFolderPrefix))
+        return -1;
+    bool ok = false;
+    const int index = QStringView(entry).mid(kCatalogFolderPrefix.size()).toInt(&ok);
+    return ok && index >= 0 ? index : -1;
+}
 
 // Written by the main frame when it closes; nothing reads them back.
 inline const QString kMaximized = QStringLiteral("Maximized");

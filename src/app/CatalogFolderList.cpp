@@ -7,7 +7,15 @@ void CatalogFolderList::Load(const Profile& profile)
 {
     m_folders.clear();
     const int count = profile.GetInt(AppProfile::kCatalogFolders, AppProfile::kFolderCount, 0);
-    for (int i = 0; i < count; ++i)
+    // The list ends at the last folder stored, whatever count a damaged profile gives.
+    int end = 0;
+    const QStringList entries = profile.Entries(AppProfile::kCatalogFolders);
+    for (const QString& entry : entries) {
+        const int index = AppProfile::CatalogFolderIndex(entry);
+        if (index >= end && index < count)
+            end = index + 1;
+    }
+    for (int i = 0; i < end; ++i)
         m_folders.append(profile.GetString(AppProfile::kCatalogFolders, AppProfile::CatalogFolderEntry(i)));
 }
 

@@ -7,8 +7,9 @@ class Profile;
 
 class CatalogFolderList {
 public:
-    // "nFolders", then "CatalogFolder0" onwards; a missing entry stays as an empty folder so
-    // that the list is written back with as many entries as it was read.
+    // "nFolders", then "CatalogFolder0" onwards up to the last one stored; a missing entry
+    // before it stays as an empty folder so that the list is written back with as many entries
+    // as it was read.
     void Load(const Profile& profile);
     // Rewrites the section "CatalogFolders" with the list as it stands.
     void Save(Profile& profile) const;

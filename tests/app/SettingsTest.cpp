@@ -14,6 +14,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using AppProfile::kDefaults;
@@ -217,6 +219,32 @@ TEST(CatalogFolders, ListKeepsMissingEntriesAndEmptyOnesCoverNothing)
     EXPECT_EQ(again.GetString(QStringLiteral("CatalogFolders"), QStringLiteral("CatalogFolder1"), QStringLiteral("x")),
               QString());
     EXPECT_EQ(again.Entries(QStringLiteral("CatalogFolders")).size(), 4);
+}
+
+TEST(CatalogFolders, ADamagedCountReadsNoFurtherThanTheLastFolderStored)
+{
+    ScratchProfile scratch;
+    Profile& profile = Profile::Instance();
+    const QString section = QStringLiteral("CatalogFolders");
+    profile.WriteString(section, QStringLiteral("CatalogFolder0"), QStringLiteral("/music/Lute"));
+    profile.WriteString(section, QStringLiteral("CatalogFolder3"), QStringLiteral("/music/Cittern"));
+    profile.WriteString(section, QStringLiteral("CatalogFolderX"), QStringLiteral("/music/Other"));
+    const struct {
+        int count;
+        QStringList folders;
+    } cases[] = {
+        {std::numeric_limits<int>::max(), {"/music/Lute", "", "", "/music/Cittern"}},
+        {4, {"/music/Lute", "", "", "/music/Cittern"}},
+        {2, {"/music/Lute"}},
+        {0, {}},
+        {-5, {}},
+    };
+    for (const auto& c : cases) {
+        profile.WriteInt(section, QStringLiteral("nFolders"), c.count);
+        CatalogFolderList list;
+        list.Load(profile);
+        EXPECT_EQ(list.Folders(), c.folders) << c.count;
+    }
 }
 
 TEST(RecentFiles, NewestFirstFourAtMostCaseKept)
