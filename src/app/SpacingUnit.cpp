@@ -11,10 +11,15 @@ constexpr double kTenthsOfMillimetrePerInch = 254.0;
 constexpr double kTablatureHeightFactor = 0.7;
 } // namespace
 
-SpacingUnit ComputeSpacingUnit(int tabLinePitch, int horizontalStep, int tablatureFontPoints, int noteSpacingPercent)
+double TablaturePitchTenths(int tablatureFontPoints)
 {
     const int points = tablatureFontPoints > 0 ? tablatureFontPoints : kDefaultTablatureFontPoints;
-    const double fontHeight = points / kPointsPerInch * kTenthsOfMillimetrePerInch * kTablatureHeightFactor;
+    return points / kPointsPerInch * kTenthsOfMillimetrePerInch * kTablatureHeightFactor;
+}
+
+SpacingUnit ComputeSpacingUnit(int tabLinePitch, int horizontalStep, int tablatureFontPoints, int noteSpacingPercent)
+{
+    const double fontHeight = TablaturePitchTenths(tablatureFontPoints);
     const double width = std::abs(static_cast<double>(tabLinePitch) * horizontalStep);
     SpacingUnit spacing;
     spacing.base = static_cast<int>(width / fontHeight / 10.0);

@@ -9,7 +9,10 @@ struct SpacingUnit {
     int unit = 0;
 };
 
-// base = trunc(|tabLinePitch x horizontalStep| / (points / 72 x 254 x 0.7) / 10). The font size
-// comes from the document, so a size that is not positive counts as the default 12 points
+// The tablature line pitch of a font size in tenths of a millimetre: points / 72 x 254 x 0.7. The
+// size comes from the document, so one that is not positive counts as the default 12 points
 // instead of dividing by zero.
+double TablaturePitchTenths(int tablatureFontPoints);
+
+// base = trunc(|tabLinePitch x horizontalStep| / TablaturePitchTenths(points) / 10).
 SpacingUnit ComputeSpacingUnit(int tabLinePitch, int horizontalStep, int tablatureFontPoints, int noteSpacingPercent);

@@ -15,7 +15,6 @@ constexpr double kStaffPitchDivisor = 1.4;
 constexpr double kWideStaffPitchDivisor = 1.6;
 constexpr int kWideStaffMensStyle = 3;
 constexpr double kGermanPitchFactor = 1.3;
-constexpr double kTenthsOfMillimetrePerInch = 254.0;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
 constexpr int kOriginTabPitches = 2;
@@ -51,9 +50,7 @@ int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int 
 
 int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints)
 {
-    const double pitchInTenths = Points(tablaturePoints) / double(kPointsPerInch) * kTenthsOfMillimetrePerInch
-                                 * kTabPitchOfFontHeight;
-    return int(gapTenthsOfMillimetre * double(tabLinePitch) / pitchInTenths);
+    return int(gapTenthsOfMillimetre * double(tabLinePitch) / TablaturePitchTenths(tablaturePoints));
 }
 
 int ViewMetrics::SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch)
