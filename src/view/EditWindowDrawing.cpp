@@ -39,8 +39,6 @@ constexpr QLatin1StringView kWideFinalBarFace("Sethun");
 constexpr double kKeyWidthDivisor = 1.6;
 constexpr double kKeyMargin = 0.5;
 constexpr double kClefAllowance = 2.5;
-// The indent of the first system is stored in tenths of a millimetre.
-constexpr double kTenthsOfMillimetrePerUnit = 0.254;
 // The caret's ledger marks reach 0.9 pitches either side of the caret's middle.
 constexpr double kLedgerCentre = 0.9;
 constexpr int kFirstLedgerBelow = 5;
@@ -325,7 +323,8 @@ void EditWindowDrawing::PlaceWindow()
 
 int EditWindowDrawing::IndentWidth() const
 {
-    return int(MulDiv(m_section.firstSystemIndent, m_view.EditFontHeight, m_tabSize) / kTenthsOfMillimetrePerUnit);
+    const int indent = MulDiv(m_section.firstSystemIndent, m_view.EditFontHeight, m_tabSize);
+    return int(indent / ViewMetrics::kTenthsOfMillimetrePerUnit);
 }
 
 void EditWindowDrawing::ComputeSkippedWidth(const CBar* walked)

@@ -9,14 +9,15 @@
 #include <algorithm>
 
 namespace {
-// Document margins are tenths of a millimetre; the page's units thousandths of an inch.
-constexpr double kTenthsOfMillimetrePerUnit = 0.254;
 // Lines of a staff below its top line.
 constexpr int kStaffLines = 5;
 // Room above the first staff for the section's headings, in tablature pitches.
 constexpr int kHeadingRoom = 4;
 
-int Units(int tenthsOfMillimetre) { return int(std::max(tenthsOfMillimetre, 0) / kTenthsOfMillimetrePerUnit); }
+int Units(int tenthsOfMillimetre)
+{
+    return int(std::max(tenthsOfMillimetre, 0) / ViewMetrics::kTenthsOfMillimetrePerUnit);
+}
 } // namespace
 
 int PageEngineStandIn::Paginate(CVelmaroView& view)

@@ -11,6 +11,8 @@ namespace ViewMetrics {
 
 // A font size of the document that is not positive counts as this many points.
 constexpr int kDefaultFontPoints = 12;
+// The document's lengths are tenths of a millimetre, the view's units thousandths of an inch.
+constexpr double kTenthsOfMillimetrePerUnit = 0.254;
 // The edit zoom's range, points.
 constexpr int kSmallestEditZoom = 6;
 constexpr int kLargestEditZoom = 36;

@@ -10,14 +10,13 @@
 #include "model/VelmaroDoc.h"
 #include "platform/gui/InformationContext.h"
 #include "view/UpdateHint.h"
+#include "view/ViewMetrics.h"
 
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
-// The document's gaps are tenths of a millimetre; the view's units thousandths of an inch.
-constexpr double kTenthsOfMillimetrePerUnit = 0.254;
 // The redrawn strip of a page ends this many gaps above the last staff.
 constexpr double kPageStripGapFactor = 1.9;
 // A measure that the bar numbering skips starts its drawing later by this many pitches.
@@ -154,7 +153,8 @@ void CVelmaroView::PartialRedraw(CVelmaroView* from, DeviceContext& dc)
     area.left = TabLinePitch + (PageMode ? PageLeftX : CurrentPageLine->MeasureX(measure));
     // The right edge is this view's own: the sender's window may be wider or narrower.
     area.right = PageRightX - TabLinePitch;
-    area.top = PageMode ? OriginY + int(Document->gapBetweenSystems / kTenthsOfMillimetrePerUnit) : client.top;
+    area.top = PageMode ? OriginY + int(Document->gapBetweenSystems / ViewMetrics::kTenthsOfMillimetrePerUnit)
+                        : client.top;
     area.bottom = client.bottom;
     const int firstBefore = CurrentPageLine->FirstMeasure;
     RedrawNow(ToDevice(dc, area));
@@ -191,7 +191,7 @@ void CVelmaroView::InvalidateCaretLine(CVelmaroView* from, DeviceContext& dc)
     }
     area.right = measure == line.LastMeasure ? PageRightX : line.MeasureX(measure + 1) - TabLinePitch / 2;
     if (PageMode) {
-        const int gap = int(Document->gapBetweenSystems / kTenthsOfMillimetrePerUnit);
+        const int gap = int(Document->gapBetweenSystems / ViewMetrics::kTenthsOfMillimetrePerUnit);
         int lastStaffY = line.StaffTopY[0];
         for (size_t i = 0; i < size_t(PageLine::kMaxStaves) && line.StaffTopY[i] != 0
                            && line.StaffIndex[i] < LastStaffIndex;
