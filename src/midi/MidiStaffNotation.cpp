@@ -221,8 +221,9 @@ void LayerPass::Column(int barIndex, CBar& bar, int column)
 
 int MidiStaffNotation::Pitch(int noteCode, quint32 flags, int key)
 {
-    const int octave = (noteCode + kStepsBelowMiddleC) / kStepsPerOctave;
     const int degree = KeySignature::Letter(noteCode);
+    // From the C of the note's own octave, which divides exactly, also below MIDI 0.
+    const int octave = (noteCode - degree + kStepsBelowMiddleC) / kStepsPerOctave;
     int pitch = 12 * octave + kMajorScale[size_t(degree)];
     if (flags & NoteFlags::Flat)
         pitch -= 1;

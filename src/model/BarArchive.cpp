@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -29,6 +30,8 @@ constexpr int kFirstShapeNibbles = 12;
 constexpr int kLastShapeNibbles = 14;
 constexpr int kFirstFootnotes = 13;
 constexpr int kFirstSpacing = 14;          // also the second rhythm bytes of layout 3
+// The width of a column whose spacing entry is missing.
+constexpr float kMissingSpacing = 1.0f;
 constexpr int kFirstShapeWords = 15;
 constexpr int kFirstTextFonts = 16;
 constexpr int kFirstMillimetreTenths = 17; // positions before were in millimetres
@@ -363,7 +366,10 @@ void CBar::Load(Archive& ar)
     } else {
         m_spacing.vector() = ar.ReadArray<float>();
         m_fineOffsets.vector() = ar.ReadArray<qint8>();
-        m_spacing.resize(columns + 1, 1.0f);
+        // An entry that is not a number reads as a missing one: every drawing multiplies by it.
+        std::replace_if(m_spacing.vector().begin(), m_spacing.vector().end(),
+                        [](float width) { return !std::isfinite(width); }, kMissingSpacing);
+        m_spacing.resize(columns + 1, kMissingSpacing);
         m_fineOffsets.resize(columns + 1, 0);
     }
 

@@ -47,6 +47,7 @@ TEST(MidiStaffNotation, PitchOfNoteCodes)
         {2, 0, 8, 63},                   // minor with two flats: E flat
         {2, NoteFlags::Flat, 0, 63},
         {0, 0, 7, 61}, {3, 0, -7, 64},   // every sharp, every flat
+        {-35, 0, 0, 0}, {-36, 0, 0, -1}, {-43, 0, 0, -13}, // below MIDI 0: out of range, not an octave up
     };
     for (const Case& c : cases)
         EXPECT_EQ(MidiStaffNotation::Pitch(c.code, c.flags, c.key), c.pitch) << c.code << " key " << c.key;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace bar_test;
 namespace NF = NoteFlags;
 
@@ -59,7 +61,7 @@ QByteArray TabFixture()
 }
 
 // Version 17, staff notation: a chord of two with first and second fingering marks, a line.
-QByteArray StaffFixture()
+QByteArray StaffFixture(float startSpace = 0.5f, float firstWidth = 1.0f)
 {
     ByteBuilder b;
     b.u16(0).u16(0x1104).u16(0).u16(2).u16(0).u16(0x7C01);
@@ -67,7 +69,7 @@ QByteArray StaffFixture()
     b.u16(0);
     b.u8(2).bytes({'4', 9, 0x10, 0, 0, 0x01}).bytes({'4', 7, 0, 0x20, 0, 0x08});
     b.bytes({2, 0xFF}).bytes({0xFC, 4});                           // slot 0 first mark, slot 1 second mark
-    b.u16(2).f32(0.5f).f32(1.0f).u16(2).bytes({0, 0});
+    b.u16(2).f32(startSpace).f32(firstWidth).u16(2).bytes({0, 0});
     b.u16(1).u32(0x02040000).u16(1).u8(4).u16(1).u32(0x80808080);
     b.u16(2);
     b.u16(1).str("Ky-");
@@ -232,6 +234,16 @@ TEST(BarArchive, StoringTrimsOrPadsTheSpacing)
     EXPECT_THROW(loaded->GetColumnWidth(2), InvalidArgumentException) << "trimmed to the columns";
     bar->AppendColumn(BarColumn::BlankTab());
     EXPECT_FLOAT_EQ(Load(Store(*bar))->GetColumnWidth(2), 1.0f);
+}
+
+TEST(BarArchive, SpacingThatIsNoNumberReadsAsMissing)
+{
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const auto bar = Load(StaffFixture(-kInfinity, kNaN));
+    EXPECT_FLOAT_EQ(bar->GetColumnWidth(0), 1.0f);
+    EXPECT_FLOAT_EQ(bar->GetStartSpace(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Load(StaffFixture(kInfinity, 2.5f))->GetColumnWidth(0), 2.5f);
 }
 
 TEST(BarArchive, RichBarsSurviveWriteReadWrite)

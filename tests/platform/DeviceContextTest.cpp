@@ -132,6 +132,23 @@ TEST(DeviceContextClip, IntersectOffsetSelectAndClipBoxInLogicalUnits)
     EXPECT_FALSE(dc.GetClipRgn());
 }
 
+TEST(DeviceContextClip, OffsetAndItsOppositeCancelUnderAnyOrigin)
+{
+    // A zoomed window scrolled by an odd amount: the origins fall between device pixels.
+    RecordingDeviceContext dc(Screen96());
+    dc.SetMapMode(MapMode::Anisotropic);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(137, -137);
+    dc.SetWindowOrg(1234, -567);
+    dc.IntersectClipRect(2000, -1000, 5000, -3000);
+    const std::optional<QRegion> entry = dc.GetClipRgn();
+    for (const int dx : {1, 3, 7, 25, 348, -348, 1001}) {
+        dc.OffsetClipRgn(dx, dx);
+        dc.OffsetClipRgn(-dx, -dx);
+        EXPECT_EQ(dc.GetClipRgn(), entry) << dx;
+    }
+}
+
 TEST(DeviceContextState, RestoreDcGivesBackEverythingSaved)
 {
     RecordingDeviceContext dc;

@@ -568,7 +568,8 @@ void DeviceContext::IntersectClipRect(int left, int top, int right, int bottom)
 void DeviceContext::OffsetClipRgn(int dx, int dy)
 {
     if (m_state.clip) {
-        m_state.clip->translate(LPtoDP(QPoint(dx, dy)) - LPtoDP(QPoint(0, 0)));
+        // Scaled without the origins, so that an offset and its opposite cancel exactly.
+        m_state.clip->translate(Rounded({dx * m_toDevice.m11(), dy * m_toDevice.m22()}));
         m_changes |= ClipChanged;
     }
     Note(DcOp::OffsetClipRgn, {dx, dy});
