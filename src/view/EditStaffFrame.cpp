@@ -50,6 +50,13 @@ constexpr int kBoldWeight = 700;
 constexpr int kMaxFaceCharacters = 31;
 // An item's size is kept in hundredths of a millimetre.
 constexpr double kItemUnitsPerInch = 2540.0;
+// A stored size is untrusted: a picture window never exceeds this many pixels a side.
+constexpr double kMaxPicturePixels = 32767.0;
+
+int PicturePixels(double itemUnits, int pixelsPerInch, double zoom)
+{
+    return int(std::clamp(itemUnits / kItemUnitsPerInch * pixelsPerInch * zoom, 0.0, kMaxPicturePixels));
+}
 } // namespace
 
 void EditWindowDrawing::BuildStaffFrames()
@@ -300,8 +307,8 @@ void EditWindowDrawing::PlaceOverlayWindow(const StaffFrame& frame)
             request.itemId = item->Id();
             // The item's size, hundredths of a millimetre, at the edit zoom.
             const double zoom = double(v.EditFontHeight) / m_tabSize;
-            request.pictureSize = QSize(int(item->width / kItemUnitsPerInch * v.LogPixelsX * zoom),
-                                        int(item->height / kItemUnitsPerInch * v.LogPixelsY * zoom));
+            request.pictureSize = QSize(PicturePixels(item->width, v.LogPixelsX, zoom),
+                                        PicturePixels(item->height, v.LogPixelsY, zoom));
             break;
         }
     }

@@ -4,14 +4,22 @@
 #include "EditWindowTestSupport.h"
 
 #include "model/KeyCode.h"
+#include "model/TextTarget.h"
+#include "model/VelmaroCntrItem.h"
 #include "platform/Exceptions.h"
 #include "render/StaffGlyphs.h"
 #include "view/UpdateHint.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QTextDocument>
+#include <QTextBlock>
+#include <QTextFragment>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QThread>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -388,6 +396,35 @@ TEST_F(EditWindow, StaffNamesStandInTheIndentAndTypedNamesReachTheSection)
     EXPECT_EQ(view->OverlayWindows.Window(0, 1), nullptr) << "no indent past the first measure";
     EXPECT_EQ(Doc().GetSection(0).Staff(1).name, QStringLiteral("Liuto"));
     EXPECT_EQ(Doc().GetSection(0).Staff(0).name, QStringLiteral("Cantus"));
+}
+
+TEST_F(EditWindow, AStaffPictureOfADamagedSizeStaysWithinItsWindowLimit)
+{
+    auto song = LuteSong();
+    song->firstSystemIndent = 250;
+    std::unique_ptr<CVelmaroDoc> doc = LaidOutDocument(One(std::move(song)));
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    CVelmaroCntrItem* item = doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(bytes));
+    item->textTarget = TextTargetStaffLine;
+    item->index = 0;
+    item->position = 0;
+    item->width = std::numeric_limits<int>::max();
+    item->height = std::numeric_limits<int>::max();
+    CVelmaroView* view = Open(std::move(doc));
+    Record(*view);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QTextEdit* picture = view->OverlayWindows.Window(0, 0);
+    ASSERT_NE(picture, nullptr);
+    const QTextImageFormat image = picture->document()->begin().begin().fragment().charFormat().toImageFormat();
+    EXPECT_GT(image.width(), 0);
+    EXPECT_LE(image.width(), 32767);
+    EXPECT_LE(image.height(), 32767);
 }
 
 } // namespace
