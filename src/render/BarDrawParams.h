@@ -23,6 +23,9 @@ inline constexpr int kMusicFontWeight = 400;
 // The glyph of the music font whose height is the unit of drawn stems and beams.
 inline constexpr int kStemHeightGlyph = 185;
 
+// Floating-point results become coordinates by truncation towards zero.
+constexpr int Trunc(double v) { return int(v); }
+
 // Coordinates are logical units (thousandths of an inch, y upwards): pitches are negative. The
 // origin x and y of a column or bar are the methods' own arguments, since they change from call
 // to call; everything here holds for a whole staff or drawing.

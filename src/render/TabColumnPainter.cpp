@@ -49,8 +49,6 @@ constexpr InnerBarLine kBarLine{4, 3, 1.5};
 // Where signs of the rhythm position stand below the staff, in line pitches.
 constexpr int kSignsBelowStaff = 7;
 constexpr int kSignsAboveStaff = -1;
-
-constexpr int Trunc(double v) { return int(v); }
 } // namespace
 
 ColouredNote::ColouredNote(DeviceContext& dc, quint32 flags, ColorRef colour)

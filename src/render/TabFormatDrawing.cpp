@@ -20,7 +20,6 @@ constexpr int kSixLines = 0;
 constexpr int kFiveLines = 1;
 constexpr int kFourLines = 2;
 
-constexpr int Trunc(double v) { return int(v); }
 constexpr bool InRange(int c, int first, int last) { return c >= first && c <= last; }
 
 // Ledger lines, in line pitches: their half width and height.
