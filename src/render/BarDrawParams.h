@@ -47,7 +47,7 @@ struct BarDrawParams {
     int stemHeight = 0;          // text-extent height of kStemHeightGlyph in the music font
     bool luteTabFont = false;    // the tablature font has the extended rhythm glyphs 241 to 255
     bool rhythmLineLowered = false;
-    int staffLineVariant = 0;    // 0 six, 1 five, 2 four tablature lines
+    int staffLineVariant = 0;    // the staff's StaffLinesOption
     int measureNumber = -1;      // the bar's number from 1 for messages; -1 shows none
     QString standardTabFace;     // "Velmaro Lumastrel"
     QString staffFontFace;       // "Pelagrino"
