@@ -2,11 +2,11 @@
 #include "model/Bar.h"
 
 #include "model/NoteFlags.h"
+#include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
 
 namespace {
 using Tab = BarColumn::Tab;
-constexpr int kFourLines = 2;
 } // namespace
 
 bool CBar::MoveRightHandFingerings(int format, int staffLineVariant)
@@ -14,7 +14,8 @@ bool CBar::MoveRightHandFingerings(int format, int staffLineVariant)
     BarColumn* column = CurrentColumn();
     if (!column || IsStaffBar())
         return false;
-    const bool topLineMissing = TabFormat::Base(format) == TabFormat::Italian && staffLineVariant == kFourLines;
+    const bool topLineMissing =
+        TabFormat::Base(format) == TabFormat::Italian && staffLineVariant == StaffLinesOption::Four;
     // A stored position that holds a note, for a screen line that takes notes in this format.
     auto noteAt = [&](int line) {
         if (TabFormat::EntryPosition(format, line) < 0)

@@ -30,7 +30,7 @@ struct PieceStaff {
     quint8 type = 0;
     QString name;
     int lastLayer = 0;
-    // Lines of a tablature staff: 0 six, 1 five, 2 four.
+    // Lines of a tablature staff: a StaffLinesOption.
     quint8 linesOption = 0;
     // Gap to the next staff, tenths of a millimetre.
     quint32 gap = kDefaultGap;

@@ -23,6 +23,9 @@ inline constexpr int kMusicFontWeight = 400;
 // The glyph of the music font whose height is the unit of drawn stems and beams.
 inline constexpr int kStemHeightGlyph = 185;
 
+// Floating-point results become coordinates by truncation towards zero.
+constexpr int Trunc(double v) { return int(v); }
+
 // Coordinates are logical units (thousandths of an inch, y upwards): pitches are negative. The
 // origin x and y of a column or bar are the methods' own arguments, since they change from call
 // to call; everything here holds for a whole staff or drawing.
@@ -44,7 +47,7 @@ struct BarDrawParams {
     int stemHeight = 0;          // text-extent height of kStemHeightGlyph in the music font
     bool luteTabFont = false;    // the tablature font has the extended rhythm glyphs 241 to 255
     bool rhythmLineLowered = false;
-    int staffLineVariant = 0;    // 0 six, 1 five, 2 four tablature lines
+    int staffLineVariant = 0;    // the staff's StaffLinesOption
     int measureNumber = -1;      // the bar's number from 1 for messages; -1 shows none
     QString standardTabFace;     // "Velmaro Lumastrel"
     QString staffFontFace;       // "Pelagrino"

@@ -4,6 +4,7 @@
 #include "model/BarFlags.h"
 #include "model/KeyCode.h"
 #include "model/KeySignature.h"
+#include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
 #include "render/BarDrawParams.h"
 #include "render/BarEdgeDrawing.h"
@@ -27,8 +28,6 @@ struct StaffSizes {
 constexpr StaffSizes kFourLines{3, 3, 0.5, 2.5, 1.5, 2.9};
 constexpr StaffSizes kFiveLines{4, 2, 1.5, 3.0, 2.0, 3.4};
 constexpr StaffSizes kSixLines{5, 3, 1.5, 3.5, 2.5, 3.9};
-constexpr int kFourLineOption = 2;
-constexpr int kFiveLineOption = 1;
 constexpr double kStyle3DenominatorLine = 3.8;
 
 constexpr double kMeterFontPitches = 2.5;
@@ -126,9 +125,9 @@ const StaffSizes& SizesOf(bool staffBar, int staffLineVariant, int format)
 {
     if (staffBar)
         return kFiveLines;
-    if (staffLineVariant == kFourLineOption)
+    if (staffLineVariant == StaffLinesOption::Four)
         return kFourLines;
-    return staffLineVariant == kFiveLineOption || format == TabFormat::German ? kFiveLines : kSixLines;
+    return staffLineVariant == StaffLinesOption::Five || format == TabFormat::German ? kFiveLines : kSixLines;
 }
 
 MeterAndBarLineDrawing::MeterAndBarLineDrawing(const CBar& bar, DeviceContext& dc, const BarDrawParams& params,

@@ -37,11 +37,6 @@ constexpr double kBracketDotRoom = 0.1;
 constexpr double kBracketTripletRoom = 0.3;
 constexpr int kBracketGapDivisor = 5;
 
-int Trunc(double v)
-{
-    return int(v);
-}
-
 // Removes the clip region while the sign is drawn, so that flags and beams are never cut, and
 // puts the very same region back.
 class ClipRemoval {

@@ -16,8 +16,6 @@
 namespace {
 using namespace SpanKind;
 
-constexpr int Trunc(double v) { return int(v); }
-
 // Shape bytes are control offsets biased by 128, counted in these parts of a line pitch: slur
 // insets and shifts always in 14ths, the other adjustments in 14ths on tablature bars and 7ths on
 // staff-notation bars.

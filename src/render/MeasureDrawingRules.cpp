@@ -5,12 +5,12 @@
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/StaffGroup.h"
+#include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kFourLineOption = 2;
 constexpr int kFourLines = 4;
 constexpr int kFiveLines = 5;
 constexpr int kSixLines = 6;
@@ -34,8 +34,8 @@ int MeasureDrawingRules::StaffLineCount(int staffKind, int linesOption, int tabF
     if (staffKind == StaffAttributes::StaffNotation || TabFormat::IsGerman(tabFormat))
         return kFiveLines;
     switch (linesOption) {
-    case 0: return kSixLines;
-    case kFourLineOption: return kFourLines;
+    case StaffLinesOption::Six: return kSixLines;
+    case StaffLinesOption::Four: return kFourLines;
     default: return kFiveLines;
     }
 }

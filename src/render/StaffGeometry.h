@@ -1,14 +1,13 @@
-// Small rules shared by the drawing of staff-notation columns and their beams: truncation, steps
-// to y, spacing units, grace-note scaling and head shifts.
+// Small rules shared by the drawing of staff-notation columns and their beams: steps to y,
+// spacing units, grace-note scaling and head shifts.
 #pragma once
+
+#include "render/BarDrawParams.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace StaffGeometry {
-
-// Floating-point results become coordinates by truncation towards zero.
-inline int Trunc(double v) { return int(v); }
 
 // The y of a staff step (0 the top line, one step per line or space) below the top line y0.
 inline int StepY(int y0, int step, int pitch) { return y0 + step * pitch / 2; }

@@ -3,6 +3,7 @@
 #include "model/Bar.h"
 #include "model/BarLayout.h"
 #include "model/NoteFlags.h"
+#include "model/StaffLinesOption.h"
 #include "platform/StringTable.h"
 #include "render/PaintMessages.h"
 #include "render/TabFormatDrawing.h"
@@ -10,9 +11,6 @@
 
 namespace {
 using Tab = BarColumn::Tab;
-
-constexpr int kFiveLines = 1;
-constexpr int kFourLines = 2;
 
 // Characters stand this far (in line pitches) below the line they belong to, from y0 on.
 constexpr double kLineToY0 = -0.2;
@@ -49,8 +47,6 @@ constexpr InnerBarLine kBarLine{4, 3, 1.5};
 // Where signs of the rhythm position stand below the staff, in line pitches.
 constexpr int kSignsBelowStaff = 7;
 constexpr int kSignsAboveStaff = -1;
-
-constexpr int Trunc(double v) { return int(v); }
 } // namespace
 
 ColouredNote::ColouredNote(DeviceContext& dc, quint32 flags, ColorRef colour)
@@ -177,9 +173,10 @@ bool TabColumnPainter::DrawInnerBarLine()
     if (!marks)
         return false;
     InnerBarLine shape = kBarLine;
-    if (StaffLineVariant() == kFourLines && m_bar.GetLayout() == BarLayout::Tablature)
+    if (StaffLineVariant() == StaffLinesOption::Four && m_bar.GetLayout() == BarLayout::Tablature)
         shape = kFourLineBarLine;
-    else if (StaffLineVariant() == kFiveLines || m_format.ShortInnerBarLine() || m_bar.GetLayout() == BarLayout::Staff)
+    else if (StaffLineVariant() == StaffLinesOption::Five || m_format.ShortInnerBarLine()
+             || m_bar.GetLayout() == BarLayout::Staff)
         shape = kShortBarLine;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, Trunc(kBarLineWidth * m_p), m_params.penColour));
     const ScopedFont font(m_dc, m_params.musicFont);
@@ -223,7 +220,7 @@ void TabColumnPainter::DrawRhythmPositionSign()
 
 void TabColumnPainter::DrawCourses()
 {
-    const bool topLineMissing = m_format.MissingLinesOnTop() && StaffLineVariant() == kFourLines;
+    const bool topLineMissing = m_format.MissingLinesOnTop() && StaffLineVariant() == StaffLinesOption::Four;
     for (int line = topLineMissing ? Tab::kFirstCourse + 1 : Tab::kFirstCourse; line <= Tab::kSixthCourse; ++line) {
         if (m_format.HighFretMessage() != 0) {
             constexpr int kFret13 = '0' + 13;

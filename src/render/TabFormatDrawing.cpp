@@ -1,6 +1,7 @@
 #include "render/TabFormatDrawing.h"
 
 #include "model/NoteFlags.h"
+#include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
 #include "render/TabDrawingStringIds.h"
 #include "render/TabGlyphs.h"
@@ -16,11 +17,6 @@ constexpr int kLineAboveStaff = 1;
 constexpr int kLineBelowStaff = 8;
 constexpr int kSecondLineBelowStaff = 9;
 
-constexpr int kSixLines = 0;
-constexpr int kFiveLines = 1;
-constexpr int kFourLines = 2;
-
-constexpr int Trunc(double v) { return int(v); }
 constexpr bool InRange(int c, int first, int last) { return c >= first && c <= last; }
 
 // Ledger lines, in line pitches: their half width and height.
@@ -141,13 +137,14 @@ public:
     {
         constexpr int kTopLine = Tab::kFirstCourse;
         const int missing = column.StaffLineVariant();
-        if ((missing == kFiveLines && line == kTopLine) || (missing == kFourLines && line == kTopLine + 1))
+        if ((missing == StaffLinesOption::Five && line == kTopLine)
+            || (missing == StaffLinesOption::Four && line == kTopLine + 1))
             column.ShortLine(column.Pitches(column.Y0(), kTopLedgerAboveY0), kTopLedgerHalfWidth);
     }
 
     void DrawBassCourses(TabColumnPainter& column) const override
     {
-        if (column.StaffLineVariant() == kSixLines)
+        if (column.StaffLineVariant() == StaffLinesOption::Six)
             DrawNumberedBass(column, {kLineAboveStaff, -0.4, 0});
     }
 };
@@ -161,11 +158,11 @@ public:
         const int top = column.Y() + column.SpaceShift();
         // Drawn from right to left, as the lines of the staff above them.
         const double halfWidth = -kBottomLedgerHalfWidth;
-        if (line == Tab::kSixthCourse && missing != kSixLines) {
+        if (line == Tab::kSixthCourse && missing != StaffLinesOption::Six) {
             column.ShortLine(column.Pitches(top, 5), halfWidth);
-            if (missing == kFourLines)
+            if (missing == StaffLinesOption::Four)
                 column.ShortLine(column.Pitches(top, 4), halfWidth);
-        } else if (line == Tab::kSixthCourse - 1 && missing == kFourLines) {
+        } else if (line == Tab::kSixthCourse - 1 && missing == StaffLinesOption::Four) {
             column.ShortLine(column.Pitches(top, 4), halfWidth);
         }
     }
@@ -224,7 +221,7 @@ void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
 
 void FrenchFormat::DrawBassCourses(TabColumnPainter& column) const
 {
-    if (column.StaffLineVariant() != kSixLines)
+    if (column.StaffLineVariant() != StaffLinesOption::Six)
         return;
     DrawBass(column, kLineBelowStaff);
     DrawBass(column, kSecondLineBelowStaff);
