@@ -25,6 +25,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 CVelmaroApp* g_app = nullptr;
@@ -50,13 +51,13 @@ CVelmaroApp* VelmaroApp() { return g_app; }
 PaintingSuspension::PaintingSuspension(bool active) : m_app(active ? g_app : nullptr)
 {
     if (m_app)
-        m_app->PaintingSuspended = 1;
+        m_previous = std::exchange(m_app->PaintingSuspended, 1);
 }
 
 PaintingSuspension::~PaintingSuspension()
 {
     if (m_app)
-        m_app->PaintingSuspended = 0;
+        m_app->PaintingSuspended = m_previous;
 }
 
 CVelmaroApp::CVelmaroApp()

@@ -120,7 +120,8 @@ private:
 CVelmaroApp* VelmaroApp();
 
 // Sets the application's PaintingSuspended for the lifetime of the guard (when active and an
-// application exists) and clears it at the end.
+// application exists) and puts back what it was at the end, so that a guard inside another
+// leaves painting suspended.
 class PaintingSuspension {
 public:
     explicit PaintingSuspension(bool active = true);
@@ -130,4 +131,5 @@ public:
 
 private:
     CVelmaroApp* m_app;
+    int m_previous = 0;
 };

@@ -129,6 +129,18 @@ TEST_F(TabsFixture, ASectionSwitchThatFailsIsReportedAndEndsTheClick)
     EXPECT_EQ(app.PaintingSuspended, 0);
 }
 
+TEST_F(TabsFixture, ATabActivatedWhilePaintingIsSuspendedLeavesItSuspended)
+{
+    Fill(3);
+    {
+        const PaintingSuspension opening;
+        EXPECT_TRUE(tabs.SetActiveTab(2));
+        EXPECT_EQ(view->section, 2);
+        EXPECT_EQ(app.PaintingSuspended, 1) << "the document is still opening";
+    }
+    EXPECT_EQ(app.PaintingSuspended, 0);
+}
+
 TEST_F(TabsFixture, SetActiveTabSwitchesOnlyALaidOutViewToAnotherSection)
 {
     Fill(3);
