@@ -6,6 +6,7 @@
 #include "model/LoadFlags.h"
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
+#include "model/StaffLinesOption.h"
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -345,7 +346,9 @@ void CPiece::LoadStaffArrays(Archive& ar, int version, quint16 x)
             Damaged(QStringLiteral("staff %1 has %2 layers").arg(s).arg(lastLayers[size_t(s)] + 1));
         // A tablature staff has one layer whatever the entry says.
         staff->lastLayer = SA::IsStaffNotation(staff->attributes) ? lastLayers[size_t(s)] : 0;
-        staff->linesOption = linesOptions[size_t(s)];
+        // Only six, five or four lines exist; anything else in a file is the six-line default.
+        const quint8 lines = linesOptions[size_t(s)];
+        staff->linesOption = lines <= StaffLinesOption::Four ? lines : StaffLinesOption::Six;
         staff->gap = gaps[size_t(s)];
         m_staves.push_back(std::move(staff));
     }

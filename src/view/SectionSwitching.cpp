@@ -7,6 +7,7 @@
 #include "app/StatusTexts.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
+#include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
 #include "platform/StringTable.h"
@@ -53,8 +54,8 @@ int CaretLineOf(const CPiece& section)
         return 0;
     if (TabFormat::Base(section.tabFormat) == TabFormat::Italian && section.GetStaffCount() > 0) {
         switch (section.GetStaffOption(0)) {
-        case 2: return kItalianFourLineCaretLine;
-        case 1: return kItalianFiveLineCaretLine;
+        case StaffLinesOption::Four: return kItalianFourLineCaretLine;
+        case StaffLinesOption::Five: return kItalianFiveLineCaretLine;
         default: break;
         }
     }

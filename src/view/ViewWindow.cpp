@@ -6,6 +6,7 @@
 #include "app/PaperTextures.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
+#include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
@@ -413,9 +414,9 @@ void CVelmaroView::UpdateCaret()
             y += TabLinePitch;
         if (italian && line0 != 0) {
             const int option = CurrentSection->GetStaffOption(EditCaret.Staff);
-            if (option != 0)
+            if (option != StaffLinesOption::Six)
                 y -= TabLinePitch;
-            if (option == 2)
+            if (option == StaffLinesOption::Four)
                 y -= TabLinePitch;
         }
     }

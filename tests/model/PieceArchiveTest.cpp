@@ -73,7 +73,7 @@ ByteBuilder& Tuning(ByteBuilder& b, std::initializer_list<uint8_t> courses)
 }
 
 // Version 19: a French-style tablature staff and a staff-notation staff with two layers, one bar.
-QByteArray Version19(bool templateForm)
+QByteArray Version19(bool templateForm, quint8 luteLines = 1)
 {
     ByteBuilder b;
     b.u16(0).u16(2).u16(350).u16(0x1303);
@@ -85,7 +85,7 @@ QByteArray Version19(bool templateForm)
     b.u16(2).u8(0).u8(0x01);                         // staff types
     b.u16(2).str("Lute").str("Voice");
     b.u16(2).u8(0).u8(1);                            // last layers
-    b.u16(2).u8(1).u8(0);                            // staff lines
+    b.u16(2).u8(luteLines).u8(0);                    // staff lines
     b.u16(2).u32(120).u32(80);                       // gaps
     // Word D: a template's new bars have no valid layout.
     b.u16(0x0204).u16(0x0101).u16(0x0103).u16(templateForm ? 0x0F0D : 0x0F0F).u16(0x0103).u16(250).u16(0x5200)
@@ -368,6 +368,13 @@ TEST(PieceArchive, MinimumSpacingOutsideItsRangeLoadsAsTen)
     const std::pair<quint16, int> cases[] = {{5, 10}, {2000, 10}, {10, 10}, {11, 11}, {1200, 1200}, {0xFFFF, 10}};
     for (const auto& [stored, loaded] : cases)
         EXPECT_EQ(Load(Build({19, 0, stored}))->minimumSpacing, loaded) << stored;
+}
+
+TEST(PieceArchive, StaffLinesOutsideSixFiveFourLoadAsSix)
+{
+    const std::pair<quint8, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {0xFF, 0}};
+    for (const auto& [stored, loaded] : cases)
+        EXPECT_EQ(Load(Version19(false, stored))->Staff(0).linesOption, loaded) << int(stored);
 }
 
 TEST(PieceArchive, VersionZeroIsOneTablatureStaff)
