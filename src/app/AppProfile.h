@@ -8,10 +8,7 @@ namespace AppProfile {
 
 // The application key itself (Profile takes an empty section for it).
 inline const QString kApplicationKey;
-inline const QString kDefaults = QStringLiteral("Defaults");
 inline const QString kCatalogFolders = QStringLiteral("CatalogFolders");
-// The framework's workspace state: window placement and toolbars.
-inline const QString kSettingsBase = QStringLiteral("Settings v3.0");
 inline const QString kRecentFileList = QStringLiteral("Recent File List");
 
 inline const QString kLanguage = QStringLiteral("Language");
@@ -25,7 +22,6 @@ inline const QString kPlayRepeats = QStringLiteral("PlayRepeats");
 inline const QString kPlayAllSections = QStringLiteral("PlayAllSections");
 inline const QString kDocumentsDir = QStringLiteral("DocumentsDir");
 inline const QString kPaperBack = QStringLiteral("PaperBack");
-inline const QString kPageMode = QStringLiteral("PageMode");
 inline const QString kDefaultFileType = QStringLiteral("DefaultFileType");
 constexpr int kPlayRepeatsDefault = 1;
 constexpr int kPlayAllSectionsDefault = 0;

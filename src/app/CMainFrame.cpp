@@ -11,6 +11,7 @@
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "model/MusicFontCharset.h"
+#include "model/ProfileSections.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
@@ -308,23 +309,23 @@ void CMainFrame::UpdateRecentFileMenu(const RecentFileList& files)
 void CMainFrame::SaveWorkspace() const
 {
     Profile& profile = Profile::Instance();
-    profile.WriteBinary(AppProfile::kSettingsBase, AppProfile::kWindowGeometry, saveGeometry());
-    profile.WriteBinary(AppProfile::kSettingsBase, AppProfile::kWindowState, saveState());
+    profile.WriteBinary(ProfileSection::kSettings, AppProfile::kWindowGeometry, saveGeometry());
+    profile.WriteBinary(ProfileSection::kSettings, AppProfile::kWindowState, saveState());
 }
 
 void CMainFrame::RestoreWorkspace()
 {
     const Profile& profile = Profile::Instance();
-    restoreGeometry(profile.GetBinary(AppProfile::kSettingsBase, AppProfile::kWindowGeometry));
-    restoreState(profile.GetBinary(AppProfile::kSettingsBase, AppProfile::kWindowState));
+    restoreGeometry(profile.GetBinary(ProfileSection::kSettings, AppProfile::kWindowGeometry));
+    restoreState(profile.GetBinary(ProfileSection::kSettings, AppProfile::kWindowState));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     Profile& profile = Profile::Instance();
-    profile.WriteInt(AppProfile::kDefaults, AppProfile::kMaximized, isMaximized() ? 1 : 0);
+    profile.WriteInt(ProfileSection::kDefaults, AppProfile::kMaximized, isMaximized() ? 1 : 0);
     const CMDIVelmaroChild* child = ActiveChild();
-    profile.WriteInt(AppProfile::kDefaults, AppProfile::kClientMaximized, child && child->isMaximized() ? 1 : 0);
+    profile.WriteInt(ProfileSection::kDefaults, AppProfile::kClientMaximized, child && child->isMaximized() ? 1 : 0);
     SaveWorkspace();
     m_documents->closeAllSubWindows();
     if (!m_documents->subWindowList().isEmpty()) {
@@ -340,7 +341,7 @@ void CMainFrame::WriteWindowSize() const
     if (isMinimized())
         return;
     const QRect r = frameGeometry();
-    Profile::Instance().WriteString(AppProfile::kDefaults, AppProfile::kWinSize,
+    Profile::Instance().WriteString(ProfileSection::kDefaults, AppProfile::kWinSize,
                                     QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()));
 }
 

@@ -2,12 +2,13 @@
 
 #include "app/AppProfile.h"
 #include "app/AppStrings.h"
+#include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CMyCommandLineInfo.h"
-#include "app/CMDIVelmaroChild.h"
 #include "app/CommandIds.h"
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
+#include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterSettings.h"
@@ -42,7 +43,7 @@ const QColor kTooltipText(0x3D, 0x53, 0x50);
 
 int DefaultsInt(const QString& entry, int defaultValue)
 {
-    return Profile::Instance().GetInt(AppProfile::kDefaults, entry, defaultValue);
+    return Profile::Instance().GetInt(ProfileSection::kDefaults, entry, defaultValue);
 }
 } // namespace
 
@@ -98,7 +99,7 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
 
     if (commandLine.m_nShellCommand == CMyCommandLineInfo::FileNew) {
         commandLine.m_nShellCommand = CMyCommandLineInfo::FileNothing;
-        const QString folder = profile.GetString(AppProfile::kDefaults, AppProfile::kDocumentsDir);
+        const QString folder = profile.GetString(ProfileSection::kDefaults, AppProfile::kDocumentsDir);
         if (!folder.isEmpty())
             QDir::setCurrent(folder);
     }
@@ -123,8 +124,8 @@ int CVelmaroApp::ExitInstance(int exitCode)
 {
     Profile& profile = Profile::Instance();
     CatalogFolders.Save(profile);
-    profile.WriteInt(AppProfile::kDefaults, AppProfile::kPlayRepeats, PlayRepeats);
-    profile.WriteInt(AppProfile::kDefaults, AppProfile::kPlayAllSections, PlayAllSections);
+    profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayRepeats, PlayRepeats);
+    profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayAllSections, PlayAllSections);
     m_recentFiles.Save(profile);
     m_mainFrame.reset();
     m_language.Unload();
@@ -289,11 +290,11 @@ QStringList CVelmaroApp::ChooseDocumentFiles(const QString& firstPatterns)
     Profile& profile = Profile::Instance();
     const OpenFilesSetup setup = OpenFilesSetup::Make(
         firstPatterns, Templates(),
-        profile.GetInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, AppProfile::kDefaultFileTypeDefault));
+        profile.GetInt(ProfileSection::kDefaults, AppProfile::kDefaultFileType, AppProfile::kDefaultFileTypeDefault));
     OpenFilesResult result;
     if (!RunOpenFilesDialog(m_mainFrame.get(), setup, result))
         return {};
-    profile.WriteInt(AppProfile::kDefaults, AppProfile::kDefaultFileType, result.filterIndex);
+    profile.WriteInt(ProfileSection::kDefaults, AppProfile::kDefaultFileType, result.filterIndex);
     return result.paths;
 }
 

@@ -1,6 +1,7 @@
 #include "app/DisplayColours.h"
 
 #include "app/AppProfile.h"
+#include "model/ProfileSections.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr double kShadeFactor = 0.7;
 QColor ReadColour(const Profile& profile, const QString& entry, const QString& defaultText)
 {
     const QColor fallback = ParseProfileColour(defaultText, Qt::black);
-    return ParseProfileColour(profile.GetString(AppProfile::kDefaults, entry, defaultText), fallback);
+    return ParseProfileColour(profile.GetString(ProfileSection::kDefaults, entry, defaultText), fallback);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "midi/MidiTablature.h"
 #include "model/InstrumentTuningSheet.h"
 #include "model/Piece.h"
+#include "model/ProfileSections.h"
 #include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
 #include "model/TabKeys.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QString kDefaultsSection = QStringLiteral("Defaults");
 const QString kPlaybackVolumeEntry = QStringLiteral("Playback Volume");
 constexpr int kDefaultPlaybackVolume = 80;
 constexpr int kFileVelocity = 64;
@@ -111,7 +111,7 @@ MidiEventList GenerateStaff(CPiece& piece, int staff, const MidiGenerateOptions&
 {
     const PieceStaff& s = piece.Staff(staff);
     const int channel = (ChannelByte(s) - 1) & Midi::kChannelMask;
-    const int velocity = options.playback ? std::clamp(Profile::Instance().GetInt(kDefaultsSection, kPlaybackVolumeEntry,
+    const int velocity = options.playback ? std::clamp(Profile::Instance().GetInt(ProfileSection::kDefaults, kPlaybackVolumeEntry,
                                                                                   kDefaultPlaybackVolume),
                                                        0, kDataByteMask)
                                           : kFileVelocity;

@@ -4,6 +4,7 @@
 
 #include "model/DocumentStringIds.h"
 #include "model/LoadFlags.h"
+#include "model/ProfileSections.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
@@ -16,7 +17,6 @@
 #include <new>
 
 namespace {
-const QString kDefaultsSection = QStringLiteral("Defaults");
 const QString kDocumentsDirEntry = QStringLiteral("DocumentsDir");
 
 // Extensions compare without regard to case, so ".QV3" opens like ".qv3".
@@ -100,7 +100,7 @@ bool CVelmaroDoc::OpenDocumentFile(const QString& path)
 bool CVelmaroDoc::OnOpenDocument(const QString& path)
 {
     documentFolder = QFileInfo(path).absolutePath();
-    Profile::Instance().WriteString(kDefaultsSection, kDocumentsDirEntry, documentFolder);
+    Profile::Instance().WriteString(ProfileSection::kDefaults, kDocumentsDirEntry, documentFolder);
     QDir::setCurrent(documentFolder);
 
     if (HasExtension(path, kMidiExtension)) {

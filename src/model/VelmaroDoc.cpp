@@ -3,13 +3,12 @@
 #include "model/DocumentStringIds.h"
 #include "model/MusicFontCharset.h"
 #include "model/Piece.h"
+#include "model/ProfileSections.h"
 #include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
 
 namespace {
-const QString kDefaultsSection = QStringLiteral("Defaults");
-const QString kSettingsSection = QStringLiteral("Settings v3.0");
 const QString kTablatureColorEntry = QStringLiteral("TablatureColor");
 const QString kTablatureWeightEntry = QStringLiteral("TabFontWeight");
 const QString kNotationSizeEntry = QStringLiteral("NoteFontPH");
@@ -43,7 +42,7 @@ CVelmaroDoc::CVelmaroDoc()
     paperSize = printer.paperSize;
     paperWidth = printer.paperWidth;
     paperLength = printer.paperLength;
-    tablatureColor = quint32(Profile::Instance().GetInt(kSettingsSection, kTablatureColorEntry,
+    tablatureColor = quint32(Profile::Instance().GetInt(ProfileSection::kSettings, kTablatureColorEntry,
                                                         int(kDefaultTablatureColor)));
 }
 
@@ -98,11 +97,11 @@ void CVelmaroDoc::ReadFontsFromProfile()
     const Profile& profile = Profile::Instance();
     for (const ProfileFont& entry : kProfileFonts) {
         DocumentFont& font = this->*entry.font;
-        font.SetFaceName(profile.GetString(kDefaultsSection, QLatin1String(entry.faceEntry),
+        font.SetFaceName(profile.GetString(ProfileSection::kDefaults, QLatin1String(entry.faceEntry),
                                            LoadString(entry.defaultFaceId)));
-        font.size = profile.GetInt(kDefaultsSection, QLatin1String(entry.sizeEntry), entry.defaultSize);
+        font.size = profile.GetInt(ProfileSection::kDefaults, QLatin1String(entry.sizeEntry), entry.defaultSize);
     }
-    tablatureFont.weight = profile.GetInt(kDefaultsSection, kTablatureWeightEntry, kDefaultTablatureWeight);
+    tablatureFont.weight = profile.GetInt(ProfileSection::kDefaults, kTablatureWeightEntry, kDefaultTablatureWeight);
     tablatureFont.charSet = MusicFontCharset();
-    notationFontSize = profile.GetInt(kDefaultsSection, kNotationSizeEntry, kDefaultNotationSize);
+    notationFontSize = profile.GetInt(ProfileSection::kDefaults, kNotationSizeEntry, kDefaultNotationSize);
 }

@@ -12,6 +12,7 @@
 #include "model/DrawingMends.h"
 #include "model/MusicFontCharset.h"
 #include "model/Piece.h"
+#include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "platform/Profile.h"
@@ -60,7 +61,7 @@ constexpr int kFrameworkCommandsHigh = 0xFF00;
 
 int Defaults(const QString& entry, int defaultValue)
 {
-    return Profile::Instance().GetInt(ViewProfile::kDefaults, entry, defaultValue);
+    return Profile::Instance().GetInt(ProfileSection::kDefaults, entry, defaultValue);
 }
 
 void SetPointHeight(DocumentFont& font) { font.height = ViewMetrics::FontHeight(font.size); }

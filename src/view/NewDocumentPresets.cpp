@@ -3,6 +3,7 @@
 #include "view/CVelmaroView.h"
 
 #include "model/Piece.h"
+#include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/StaffTuning.h"
 #include "model/TabFormat.h"
@@ -18,7 +19,7 @@ constexpr int kTabFormatBits = TabFormat::kBaseMask | (3 << TabFormat::kVariantS
 // A preset of the profile, or its default when the stored value lies outside first..last.
 int Preset(const QString& entry, int defaultValue, int first, int last)
 {
-    const int value = Profile::Instance().GetInt(ViewProfile::kDefaults, entry, defaultValue);
+    const int value = Profile::Instance().GetInt(ProfileSection::kDefaults, entry, defaultValue);
     return value >= first && value <= last ? value : defaultValue;
 }
 
@@ -49,14 +50,14 @@ void CVelmaroView::ApplyNewDocumentPresets()
     PieceStaff& first = section.Staff(0);
     first.attributes = StaffAttributes::New(StaffAttributes::Tablature);
     first.tuning = NewDocumentTuning();
-    Profile::Instance().WriteInt(kDefaults, kDefHStep, section.minimumSpacing);
+    Profile::Instance().WriteInt(ProfileSection::kDefaults, kDefHStep, section.minimumSpacing);
 
     SelectSection(EditCaret.Section);
     SetCurrentStaff(EditCaret.Staff);
     ComputeLinePitches();
     ComputeSpacingUnit();
     RefreshSectionTabs();
-    if (Profile::Instance().GetInt(kDefaults, kPageMode, kPageModeDefault) != 0) {
+    if (Profile::Instance().GetInt(ProfileSection::kDefaults, kPageMode, kPageModeDefault) != 0) {
         PageMode = 0;
         TogglePageMode();
     } else {

@@ -4,6 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/Profile.h"
 #include "view/ViewProfile.h"
@@ -51,7 +52,7 @@ void CVelmaroView::TogglePageMode()
         GoToBar(EditCaret.Measure);
     }
     SyncScrollBars();
-    Profile::Instance().WriteInt(ViewProfile::kDefaults, ViewProfile::kPageMode, PageMode);
+    Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kPageMode, PageMode);
     RefreshAttributeBoxes();
     viewport()->update();
     UpdateCaret();

@@ -9,6 +9,7 @@
 #include "dialogs/CPaperDialog.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
+#include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "platform/Profile.h"
@@ -30,7 +31,7 @@ constexpr int kPaperTolerance = 10;
 constexpr int kHundredthsPerTenth = 10;
 constexpr int kHundredthsPerMillimetre = 100;
 
-void WriteDefault(const QString& entry, int value) { Profile::Instance().WriteInt(ViewProfile::kDefaults, entry, value); }
+void WriteDefault(const QString& entry, int value) { Profile::Instance().WriteInt(ProfileSection::kDefaults, entry, value); }
 } // namespace
 
 void CVelmaroView::RegisterDisplayHandlers()
@@ -75,7 +76,7 @@ void CVelmaroView::OnPaperBackground()
         return;
     CPaperDialog dialog(app->PaperBack, this);
     dialog.exec();
-    Profile::Instance().WriteInt(AppProfile::kDefaults, AppProfile::kPaperBack, app->PaperBack);
+    Profile::Instance().WriteInt(ProfileSection::kDefaults, AppProfile::kPaperBack, app->PaperBack);
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }
 

@@ -5,8 +5,6 @@
 
 namespace ViewProfile {
 
-inline const QString kDefaults = QStringLiteral("Defaults");
-
 inline const QString kViewFullPage = QStringLiteral("ViewFullPage");
 inline const QString kReplaceNotes = QStringLiteral("ReplaceNotes");
 inline const QString kEditFontHeight = QStringLiteral("EditFontHeight");

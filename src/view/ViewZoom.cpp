@@ -4,6 +4,7 @@
 
 #include "app/CommandIds.h"
 #include "model/Piece.h"
+#include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
 #include "platform/Profile.h"
@@ -33,7 +34,7 @@ void CVelmaroView::StepEditFont(int points)
     if (!Document || !CurrentSection || size < ViewMetrics::kSmallestEditZoom || size > ViewMetrics::kLargestEditZoom)
         return;
     EditFontHeight = size;
-    Profile::Instance().WriteInt(ViewProfile::kDefaults, ViewProfile::kEditFontHeight, EditFontHeight);
+    Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kEditFontHeight, EditFontHeight);
 
     // The units were last scaled at this height; a view that never laid out a section scales
     // from the font it has.

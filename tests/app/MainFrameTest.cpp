@@ -8,6 +8,7 @@
 #include "app/CustomizeDialog.h"
 #include "app/DocumentSession.h"
 #include "model/MusicFontCharset.h"
+#include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using AppProfile::kDefaults;
+using ProfileSection::kDefaults;
 
 // Restores the process's current folder after a start-up that changed it.
 struct CurrentFolderGuard {

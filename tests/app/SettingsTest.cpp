@@ -7,6 +7,7 @@
 #include "app/DisplayColours.h"
 #include "app/LanguageModule.h"
 #include "app/RecentFileList.h"
+#include "model/ProfileSections.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-using AppProfile::kDefaults;
+using ProfileSection::kDefaults;
 
 TEST(ProfileColour, ParsesThreeNumbersAndFallsBackOtherwise)
 {

@@ -5,9 +5,11 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "model/ProfileSections.h"
 #include "platform/Profile.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowPicture.h"
+#include "view/ViewProfile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -78,7 +80,7 @@ int main(int argc, char* argv[])
         const int points = parser.value(zoom).toInt(&ok);
         if (!ok || points < kMinZoom || points > kMaxZoom)
             return Fail("the zoom is not a size of 6 to 36 points");
-        Profile::Instance().WriteInt(QStringLiteral("Defaults"), QStringLiteral("EditFontHeight"), points);
+        Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kEditFontHeight, points);
     }
     const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
     const QString picture = QFileInfo(parser.value(out)).absoluteFilePath();
