@@ -1,3 +1,4 @@
+#include "ArtefactSheet.h"
 // Every glyph the bar-edge drawing emits exists in its font, and a sheet of sample bar edges in
 // every style for a person to look at.
 #include "GlyphCoverage.h"
@@ -189,15 +190,9 @@ TEST(BarEdgeSheet, RendersSampleBarEdgesInEveryStyle)
     const int width = kLeft + int(std::size(samples)) * kBarWidth + 700;
     const int height = int(std::size(rows)) * kRowHeight + 200;
 
-    QImage image(width / 10, height / 10, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3937);  // 100 dpi
-    image.setDotsPerMeterY(3937);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    ArtefactSheet sheet(width, height);
     {
-        PainterDeviceContext dc(painter);
-        dc.SetMapMode(MapMode::HiEnglish);
-        dc.SetBkMode(BkMode::Transparent);
+        PainterDeviceContext& dc = sheet.dc();
         const LogFont label{.height = -130, .faceName = u"DejaVu Sans"_s};
         for (size_t r = 0; r < std::size(rows); ++r) {
             const Row& row = rows[r];
@@ -248,9 +243,7 @@ TEST(BarEdgeSheet, RendersSampleBarEdgesInEveryStyle)
                     ->DrawDirectSign(dc, params, kLeft + int(std::size(samples)) * kBarWidth + 350, top, row.clef, 0);
         }
     }
-    painter.end();
-    QDir().mkpath(QStringLiteral(VELMARO_TEST_OUTPUT));
-    EXPECT_TRUE(image.save(QStringLiteral(VELMARO_TEST_OUTPUT "/bar-edges.png")));
+    EXPECT_TRUE(sheet.Save(QStringLiteral("bar-edges.png")));
 }
 
 } // namespace

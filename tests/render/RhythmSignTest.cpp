@@ -1,3 +1,4 @@
+#include "ArtefactSheet.h"
 #include "GlyphCoverage.h"
 #include "model/Bar.h"
 #include "model/NoteFlags.h"
@@ -371,15 +372,9 @@ TEST_F(RhythmSignTest, RendersASheetOfAllSigns)
         bar.SetNoteFlags(i, 0, columns[size_t(group + i)].flags);
     const int columnCount = int(columns.size());
 
-    QImage image((columnCount + 2) * kCell / 10, kRows * kRowHeight / 10, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3937);  // 100 dpi
-    image.setDotsPerMeterY(3937);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    ArtefactSheet sheet((columnCount + 2) * kCell, kRows * kRowHeight);
     {
-        PainterDeviceContext out(painter);
-        out.SetMapMode(MapMode::HiEnglish);
-        out.SetBkMode(BkMode::Transparent);
+        PainterDeviceContext& out = sheet.dc();
         const Font label(LogFont{.height = -150, .faceName = u"DejaVu Sans"_s});
         params.musicFont = Font(params.MusicFontDescription(params.staffFontFace, params.tabFontHeight));
         params.stemHeight = StemHeight(params.musicFont);
@@ -402,9 +397,7 @@ TEST_F(RhythmSignTest, RendersASheetOfAllSigns)
             }
         }
     }
-    painter.end();
-    QDir().mkpath(QStringLiteral(VELMARO_TEST_OUTPUT));
-    EXPECT_TRUE(image.save(QStringLiteral(VELMARO_TEST_OUTPUT "/rhythm-signs.png")));
+    EXPECT_TRUE(sheet.Save(QStringLiteral("rhythm-signs.png")));
 }
 
 } // namespace

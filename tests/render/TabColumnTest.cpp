@@ -1,3 +1,4 @@
+#include "ArtefactSheet.h"
 #include "model/Bar.h"
 #include "model/BarLayout.h"
 #include "model/NoteFlags.h"
@@ -867,16 +868,9 @@ TEST_F(TabColumnSampleTest, RendersASampleBarInEveryFormat)
     constexpr int kRowHeight = 12 * -kPitch;
     const int formats[] = {kItalian, kFrench, kSpanish, kNeapolitan, kGerman};
     const int columns = int(SampleColumns(kFrench).size()) + 2;
-    QImage image(columns * int(params.spacingUnit) / 10, int(std::size(formats)) * kRowHeight / 10,
-                 QImage::Format_RGB32);
-    image.setDotsPerMeterX(3937);  // 100 dpi
-    image.setDotsPerMeterY(3937);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    ArtefactSheet sheet(columns * int(params.spacingUnit), int(std::size(formats)) * kRowHeight);
     {
-        PainterDeviceContext out(painter);
-        out.SetMapMode(MapMode::HiEnglish);
-        out.SetBkMode(BkMode::Transparent);
+        PainterDeviceContext& out = sheet.dc();
         params.luteTabFont = true;
         params.stemHeight = StemHeight(params.musicFont);
         out.SelectFont(tabFont);
@@ -890,9 +884,6 @@ TEST_F(TabColumnSampleTest, RendersASampleBarInEveryFormat)
             DrawSamples(out, formats[row], int(params.spacingUnit), y);
         }
     }
-    painter.end();
-    const QString dir = QStringLiteral(VELMARO_TEST_OUTPUT) + u"/render"_s;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(image.save(dir + u"/tablature-columns.png"_s));
+    EXPECT_TRUE(sheet.Save(u"render/tablature-columns.png"_s));
 }
 } // namespace
