@@ -1,7 +1,7 @@
-#include "app/StatusTexts.h"
+#include "view/StatusTexts.h"
 
-#include "app/AppStrings.h"
 #include "platform/StringTable.h"
+#include "view/ViewStrings.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "app/DisplayColours.h"
+#include "view/DisplayColours.h"
 
-#include "app/AppProfile.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
+#include "view/ViewProfile.h"
 
 namespace {
 constexpr double kShadeFactor = 0.7;
@@ -43,11 +43,11 @@ QColor SelectionShade(const QColor& selection)
 DisplayColours DisplayColours::Load(const Profile& profile)
 {
     DisplayColours c;
-    c.background = ReadColour(profile, AppProfile::kBackgroundColour, AppProfile::kBackgroundColourDefault);
-    c.symbol = ReadColour(profile, AppProfile::kSymbolColour, AppProfile::kSymbolColourDefault);
-    c.dimmedNote = ReadColour(profile, AppProfile::kDimmedNoteColour, AppProfile::kDimmedNoteColourDefault);
-    c.selection = ReadColour(profile, AppProfile::kSelectionColour, AppProfile::kSelectionColourDefault);
+    c.background = ReadColour(profile, ViewProfile::kBackgroundColour, ViewProfile::kBackgroundColourDefault);
+    c.symbol = ReadColour(profile, ViewProfile::kSymbolColour, ViewProfile::kSymbolColourDefault);
+    c.dimmedNote = ReadColour(profile, ViewProfile::kDimmedNoteColour, ViewProfile::kDimmedNoteColourDefault);
+    c.selection = ReadColour(profile, ViewProfile::kSelectionColour, ViewProfile::kSelectionColourDefault);
     c.selectionShade = SelectionShade(c.selection);
-    c.hiddenNote = ReadColour(profile, AppProfile::kHiddenNoteColour, AppProfile::kHiddenNoteColourDefault);
+    c.hiddenNote = ReadColour(profile, ViewProfile::kHiddenNoteColour, ViewProfile::kHiddenNoteColourDefault);
     return c;
 }

@@ -1,5 +1,5 @@
-// Helpers of the application's tests: a scratch profile for each test, so that no test reads
-// what another wrote.
+// Helpers shared by the test folders: a scratch profile for each test, so that no test reads what
+// another wrote, and texts printed as text.
 #pragma once
 
 #include "platform/Profile.h"

@@ -1,4 +1,4 @@
-#include "app/SpacingUnit.h"
+#include "pages/SpacingUnit.h"
 
 #include <gtest/gtest.h>
 

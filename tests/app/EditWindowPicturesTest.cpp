@@ -1,8 +1,9 @@
 // Pictures of the fixture documents as the edit window shows them, for people to look at; the
 // documents are kept beside them, for velmaro-render and velmaro-inspect.
-#include "EditWindowTestSupport.h"
+#include "DocumentWindowFixture.h"
 
 #include "view/EditWindowPicture.h"
+#include "view/EditWindowTestSupport.h"
 
 #include <QDir>
 
@@ -34,7 +35,8 @@ int InkedPixels(const QImage& picture)
     return inked;
 }
 
-using EditWindowPictures = EditWindowFixture;
+// In the application's document windows, as the program shows them.
+using EditWindowPictures = EditWindowFixtureOn<DocumentWindowFixture>;
 
 TEST_F(EditWindowPictures, EveryFixtureDocument)
 {

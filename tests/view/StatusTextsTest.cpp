@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
+#include "support/ScratchProfile.h"
 
-#include "app/StatusTexts.h"
+#include "view/StatusTexts.h"
 
 #include <gtest/gtest.h>
 
