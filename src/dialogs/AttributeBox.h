@@ -1,6 +1,7 @@
 // What the edit view asks of its floating attribute boxes (Measure Attributes, Note Attributes):
-// to show the caret's measure, staff and column again after the caret moved. A box is a child
-// window of the view and goes with it; a box that closes clears the view's pointer to it.
+// to show the caret's measure, staff and column again after the caret moved. The boxes are
+// dialogs and implement this; the view holds them. A box is a child window of the view and goes
+// with it; a box that closes clears the view's pointer to it.
 #pragma once
 
 class AttributeBox {

@@ -1,5 +1,7 @@
 // Numbers of the menu, toolbar and status-bar commands. The framework's own commands keep the
-// framework's numbers, so that stored toolbar and keyboard layouts stay meaningful.
+// framework's numbers, so that stored toolbar and keyboard layouts stay meaningful. They live with
+// the dialogs, the leftmost folder that sends commands (the attribute boxes' pages send theirs
+// through the view's command route); the view and the application take them from here.
 #pragma once
 
 enum CommandId : int {

@@ -1,6 +1,7 @@
-// The edit view's spacing unit: the drawn width of one step of a section's horizontal spacing,
-// from the tablature line pitch and the document's tablature font size and note spacing. File >
-// New and every change of section compute it the same way.
+// The spacing unit of the edit view and of the page layout: the drawn width of one step of a
+// section's horizontal spacing, from the tablature line pitch and the document's tablature font
+// size and note spacing. File > New, every change of section and every printed line compute it
+// the same way.
 #pragma once
 
 struct SpacingUnit {

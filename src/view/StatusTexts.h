@@ -1,4 +1,4 @@
-// The texts of the main window's status panes and section-tab tooltips.
+// The texts that the edit view gives the main window's status panes and its section tabs' tooltips.
 #pragma once
 
 #include <QString>
