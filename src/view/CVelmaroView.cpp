@@ -8,6 +8,7 @@
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "midi/MidiOutputDevices.h"
 #include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
 #include "model/MusicFontCharset.h"
@@ -23,7 +24,6 @@
 #include "render/LyricsFont.h"
 #include "view/AttributeBox.h"
 #include "view/DocumentTitle.h"
-#include "view/MidiOutputDevices.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
@@ -290,7 +290,7 @@ void CVelmaroView::ReadMidiDevice()
 {
     // Without an output port of its own the machine plays through the program's synthesizer,
     // the MIDI mapper.
-    MidiDeviceCount = MidiOutputDeviceCount();
+    MidiDeviceCount = int(MidiOutputDevices::Instance().PortNames().size());
     if (MidiDeviceCount > 0)
         MidiDeviceId = Defaults(ViewProfile::kMidiDeviceId, ViewProfile::kMidiDeviceIdDefault);
 }
