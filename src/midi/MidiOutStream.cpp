@@ -165,11 +165,20 @@ qint64 MidiOutStream::PositionAt(qint64 now) const
     return std::min(std::max(ticks, m_anchorTick), NextTick());
 }
 
-MidiFailure MidiOutStream::Send(std::span<const quint8> message, qint64 time)
+MidiFailure MidiOutStream::Deliver(std::span<const quint8> message, qint64 time)
 {
     m_lastSendTime = std::max(m_lastSendTime, time);
+    try {
+        return m_device->Send(message, m_lastSendTime);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    }
+}
+
+MidiFailure MidiOutStream::Send(std::span<const quint8> message, qint64 time)
+{
     m_sounding.Sent(message);
-    return m_device->Send(message, m_lastSendTime);
+    return Deliver(message, time);
 }
 
 void MidiOutStream::Silence()
@@ -177,17 +186,18 @@ void MidiOutStream::Silence()
     // A device that fails here has gone away and sounds nothing any more.
     const qint64 now = m_clock->Now();
     for (const MidiSoundingNotes::Message& message : m_sounding.SilencingMessages())
-        m_device->Send(message, std::max(m_lastSendTime, now));
+        Deliver(message, now);
     m_sounding.Silenced();
 }
 
-bool MidiOutStream::PlayNext(std::vector<MidiPositionCallback>& callbacks, MidiFailure& failure)
+MidiFailure MidiOutStream::PlayNext(std::vector<MidiPositionCallback>& callbacks)
 {
     const MidiStreamEvent event = m_events[m_next];
     const qint64 tick = NextTick();
     const qint64 time = TimeOfTick(tick);
     ++m_next;
     m_sentTick = tick;
+    MidiFailure failure;
     switch (event.EventKind()) {
     case MidiStreamEvent::ShortMessage: {
         const quint8 status = event.Byte(0);
@@ -208,11 +218,9 @@ bool MidiOutStream::PlayNext(std::vector<MidiPositionCallback>& callbacks, MidiF
     default:
         break;
     }
-    if (failure)
-        return false;
-    if (event.HasCallback())
-        callbacks.push_back({m_playback, event.word, tick});
-    return true;
+    if (!failure && event.HasCallback())
+        callbacks.push_back({m_playback, event, tick});
+    return failure;
 }
 
 void MidiOutStream::Run()
@@ -228,7 +236,8 @@ void MidiOutStream::Run()
                 deadline = due;
                 break;
             }
-            if (!PlayNext(callbacks, failure)) {
+            failure = PlayNext(callbacks);
+            if (failure) {
                 Silence();
                 m_heldTick = m_sentTick;
                 m_state = State::Held;

@@ -22,7 +22,9 @@ struct MidiPositionCallback {
     // The playback the event belongs to, as Queue named it: a callback of an earlier playback
     // that arrives late can be told apart and dropped.
     quint64 playback = 0;
-    quint32 eventWord = 0;
+    // Its delta is the event's own; the measure markers and the PlaybackEndMarker are told apart
+    // by its accessors.
+    MidiStreamEvent event;
     // The event's tick, counted since the playback was queued or replayed.
     qint64 tick = 0;
 };
@@ -78,9 +80,11 @@ private:
     qint64 NextTick() const;
     qint64 TimeOfTick(qint64 tick) const;
     qint64 PositionAt(qint64 now) const;
-    // Sends the next event (with the mutex held); false when the device failed.
-    bool PlayNext(std::vector<MidiPositionCallback>& callbacks, MidiFailure& failure);
+    // Sends the next event (with the mutex held).
+    MidiFailure PlayNext(std::vector<MidiPositionCallback>& callbacks);
     MidiFailure Send(std::span<const quint8> message, qint64 time);
+    // Sends to the device, whatever it throws turned into a failure.
+    MidiFailure Deliver(std::span<const quint8> message, qint64 time);
     void Silence();
     void Rewind(State state);
 

@@ -147,11 +147,11 @@ TEST(MidiOutStream, CallbacksCarryTheirPlaybackTheEventAndItsTick)
     s.clock->AdvanceTo(1'000'000);
     const auto& received = callbacks.Take();
     ASSERT_EQ(received.size(), 4u) << "the marker of the playback replaced never plays";
-    const std::pair<quint32, qint64> expected[] = {
-        {events[1].word, 0}, {events[3].word, 384}, {events[4].word, 384}, {PlaybackEndMarker.word, 384}};
+    const std::pair<MidiStreamEvent, qint64> expected[] = {
+        {events[1], 0}, {events[3], 384}, {events[4], 384}, {PlaybackEndMarker, 384}};
     for (size_t i = 0; i < received.size(); ++i) {
         EXPECT_EQ(received[i].playback, playback);
-        EXPECT_EQ(received[i].eventWord, expected[i].first) << i;
+        EXPECT_EQ(received[i].event, expected[i].first) << i;
         EXPECT_EQ(received[i].tick, expected[i].second) << i;
     }
 }
@@ -171,7 +171,7 @@ TEST(MidiOutStream, ReplayPlaysTheWholePlaybackAgainFromItsStart)
     Play(s, events);
     s.clock->AdvanceTo(60'000'000);
     ASSERT_EQ(Sent(*s.device).size(), 6002u);
-    ASSERT_TRUE(callbacks.Take().back().eventWord == PlaybackEndMarker.word);
+    ASSERT_TRUE(callbacks.Take().back().event.IsEndMarker());
 
     s.out->Replay();
     s.clock->Settle();

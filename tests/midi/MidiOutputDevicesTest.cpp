@@ -69,6 +69,21 @@ TEST(MidiOutputDevices, AMissingSoundFontIsAFailureText)
     EXPECT_TRUE(out.Open());
 }
 
+TEST(MidiOutputDevices, TheSynthesizerOpensItsAudioOutputOrSaysWhyNot)
+{
+    if (FluidSynthesizer::DefaultSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    MidiSynthesizerDevice device;
+    const MidiFailure failure = device.Open();
+    if (failure) {
+        EXPECT_TRUE(failure->startsWith("The built-in synthesizer has no audio output.")) << failure->toStdString();
+        return;
+    }
+    MidiSynthesizerDevice second;
+    EXPECT_EQ(second.Open(), std::nullopt) << "two devices share the synthesizer and its output";
+    EXPECT_EQ(device.Send(std::array<quint8, 3>{0xB0, 120, 0}, 0), std::nullopt);
+}
+
 // The loudness of the samples between two times, as the root mean square of their values.
 double Loudness(const std::vector<qint16>& samples, qint64 from, qint64 to)
 {
