@@ -55,16 +55,17 @@ void MidiOutStream::Close()
 
 quint64 MidiOutStream::Queue(MidiStreamEvents events)
 {
+    const quint64 playback = ++g_lastPlayback;
     {
         const std::lock_guard lock(m_mutex);
         Silence();
         m_sounding.Reset();
         m_events = std::move(events);
-        m_playback = ++g_lastPlayback;
+        m_playback = playback;
         Rewind(State::Held);
     }
     m_clock->Wake();
-    return m_playback;
+    return playback;
 }
 
 void MidiOutStream::Restart()
