@@ -3,6 +3,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/AttributeBox.h"
+#include "midi/MidiOutputDevices.h"
 #include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
 #include "model/MusicFontCharset.h"
@@ -16,7 +17,6 @@
 #include "platform/gui/InformationContext.h"
 #include "render/LyricsFont.h"
 #include "view/DocumentTitle.h"
-#include "view/MidiOutputDevices.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
@@ -248,7 +248,7 @@ void CVelmaroView::ReadMidiDevice()
 {
     // Without an output port of its own the machine plays through the program's synthesizer,
     // the MIDI mapper.
-    MidiDeviceCount = MidiOutputDeviceCount();
+    MidiDeviceCount = int(MidiOutputDevices::Instance().PortNames().size());
     if (MidiDeviceCount > 0)
         MidiDeviceId = Defaults(ViewProfile::kMidiDeviceId, ViewProfile::kMidiDeviceIdDefault);
 }
