@@ -6,6 +6,7 @@
 #include "platform/MemoryFile.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class CMDIVelmaroChild;
 class CommandRouter;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -68,6 +70,8 @@ public:
     void UpdateRecentFileMenu(const RecentFileList& files);
 
 protected:
+    // A help request passed on by another window shows the program's help.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Document files dropped on the window are opened.
@@ -91,6 +95,7 @@ private:
     void OnUpdateStatusPage(CommandUpdate& update);
     void WriteWindowSize() const;
     void UpdateTitle();
+    void OnChildActivated(QMdiSubWindow* window);
 
     CommandRouter* m_router;
     QMdiArea* m_documents = nullptr;
@@ -99,4 +104,5 @@ private:
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
     MemoryFile m_selectionStream;
+    QPointer<CMDIVelmaroChild> m_activeChild;
 };

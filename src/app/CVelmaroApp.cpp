@@ -2,9 +2,11 @@
 
 #include "app/AppProfile.h"
 #include "app/AppStrings.h"
+#include "app/CAboutDlg.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CMyCommandLineInfo.h"
+#include "app/CSplashWnd.h"
 #include "app/CommandIds.h"
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
@@ -32,6 +34,8 @@ namespace {
 CVelmaroApp* g_app = nullptr;
 
 const QString kLegalNotice = QStringLiteral("Copyright (C) the Velmaro developers");
+// The file version has four parts, as the build's version gives them or padded with zeros.
+constexpr int kFileVersionParts = 4;
 const QString kDefaultTemplateName = QStringLiteral("default.qvt");
 // The patterns of the first filter of File > Open and of Edit > Insert File.
 const QString kAllDocumentPatterns = QStringLiteral("*.qv3;*.qv2;*.qvt;*.tab;*.mid");
@@ -112,11 +116,12 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     QToolTip::setPalette(tips);
 
     LoadDisplaySettings();
+    CSplashWnd::SplashEnabledFlag = commandLine.ShowSplash;
     CatalogFolders.Load(profile);
 
     if (ReloadWindowPlacement(commandLine))
         m_mainFrame->RestoreWorkspace();
-    m_mainFrame->show();
+    CSplashWnd::OpenSplash(m_mainFrame.get());
     return true;
 }
 
@@ -151,13 +156,17 @@ void CVelmaroApp::SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 p
     printer.paperLength = paperLength;
 }
 
+void CVelmaroApp::ShowAboutBox() { CAboutDlg(FileVersionInfo, LegalNoticeText, m_mainFrame.get()).exec(); }
+
 void CVelmaroApp::ReadProgramInformation()
 {
     ProgramFolder = QCoreApplication::applicationDirPath();
     if (!ProgramFolder.isEmpty() && !ProgramFolder.endsWith(u'/'))
         ProgramFolder += u'/';
     ProductVersion = QStringLiteral(VELMARO_VERSION);
-    FileVersionInfo = QVersionNumber::fromString(ProductVersion);
+    QList<int> versionParts = QVersionNumber::fromString(ProductVersion).segments();
+    versionParts.resize(kFileVersionParts);
+    FileVersionInfo = QVersionNumber(versionParts);
     LegalNoticeText = kLegalNotice;
 }
 
@@ -317,6 +326,7 @@ void CVelmaroApp::RegisterHandlers()
     OnUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](CommandUpdate& update) {
         update.Enable(update.Id() - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size());
     });
+    OnCommand(ID_APP_ABOUT, [this] { ShowAboutBox(); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_mainFrame)
             m_mainFrame->close();
