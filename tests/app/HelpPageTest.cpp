@@ -71,4 +71,16 @@ TEST_F(HelpFixture, AMissingPageIsReportedAndNothingOpens)
     EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
 }
 
+TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)
+{
+    // The program sits at the top of the build folder, beside the test artefacts.
+    QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
+    ASSERT_TRUE(build.cdUp());
+    QFile page(HelpPage::Path(build.path() + u'/'));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << qPrintable(page.fileName());
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>Velmaro Help</title>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<kbd>F1</kbd>")));
+}
+
 } // namespace
