@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 
 #include <initializer_list>
-
 #include <utility>
 
 CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)

@@ -121,6 +121,7 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
 
     if (ReloadWindowPlacement(commandLine))
         m_mainFrame->RestoreWorkspace();
+    // The main window shows, with the splash over it.
     CSplashWnd::OpenSplash(m_mainFrame.get());
     return true;
 }
