@@ -1,6 +1,8 @@
 // Numbers of the application shell's texts in the string table (res/strings/<language>/app.tsv).
 #pragma once
 
+#include "platform/StringIds.h"
+
 enum AppStringId : int {
     // The document strings of the five document templates: window title, document name,
     // file-new name, filter name, filter extension, file type id, file type name.
@@ -10,8 +12,9 @@ enum AppStringId : int {
     IDR_TAB_TYPE = 7,
     IDR_MIDI_TYPE = 8,
 
+    // The About box's first line, before the version.
+    IDS_ABOUT_PROGRAM_VERSION = 103,
     IDS_ALL_VELMARO_FILES = 37734,
-    IDS_APP_TITLE = 57344,
     IDS_OPEN = 61440,
     IDS_FAILED_TO_CREATE_DOC = 61700,
 
@@ -19,4 +22,5 @@ enum AppStringId : int {
     IDS_LANGUAGE_VERSION_MISMATCH = 38100,
     IDS_PRINT_NOT_AVAILABLE = 38101,
     IDS_ASK_TO_SAVE = 38102,
+    IDS_HELP_PAGE_NOT_OPENED = 38120,
 };

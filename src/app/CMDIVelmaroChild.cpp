@@ -5,10 +5,12 @@
 #include "app/DocumentSession.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
+#include "dialogs/AttributeBox.h"
 #include "view/CVelmaroView.h"
 
 #include <QCloseEvent>
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -61,3 +63,15 @@ void CMDIVelmaroChild::LeaveSession()
 QWidget* CMDIVelmaroChild::EditView() const { return m_tabbedView->EditView(); }
 
 CommandTarget* CMDIVelmaroChild::ViewTarget() const { return dynamic_cast<CommandTarget*>(EditView()); }
+
+void CMDIVelmaroChild::OnMDIActivate(bool activate)
+{
+    const CVelmaroView* view = CVelmaroView::Of(EditView());
+    if (!view)
+        return;
+    // The boxes are windows of their own, owned by the view.
+    for (AttributeBox* box : {view->MeasureBox, view->NoteBox}) {
+        if (auto* window = dynamic_cast<QWidget*>(box))
+            window->setVisible(activate);
+    }
+}

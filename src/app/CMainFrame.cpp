@@ -3,10 +3,12 @@
 #include "app/AppProfile.h"
 #include "app/AppStrings.h"
 #include "app/CMDIVelmaroChild.h"
+#include "app/CMyMenuBar.h"
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"
 #include "app/CustomizeDialog.h"
 #include "app/DocumentSession.h"
+#include "app/HelpPage.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "dialogs/CommandIds.h"
@@ -16,6 +18,7 @@
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
+#include "platform/gui/HelpRequest.h"
 #include "view/ViewStrings.h"
 
 #include <QCloseEvent>
@@ -79,6 +82,7 @@ void CMainFrame::OnCreate()
         tabs->setExpanding(false);
     setCentralWidget(m_documents);
     connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateTitle);
+    connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
     setAcceptDrops(true);
 
     const QScreen* display = screen();
@@ -98,6 +102,7 @@ void CMainFrame::OnCreate()
 
 void CMainFrame::CreateMenus()
 {
+    setMenuBar(new CMyMenuBar(this));
     for (const MenuItem& item : MenuLayout::MainMenu())
         menuBar()->addMenu(CreateMenu(item));
 }
@@ -236,6 +241,7 @@ void CMainFrame::RegisterHandlers()
     });
     OnCommand(ID_WINDOW_NEW, [this] { OnWindowNew(); });
     OnUpdate(ID_WINDOW_NEW, [this](CommandUpdate& u) { u.Enable(ActiveChild() && ActiveChild()->Session()); });
+    OnCommand(ID_HELP_CONTENTS, [] { HelpPage::Show(); });
     OnCommand(ID_HELP_KEYBOARD_MAP, [this] { CustomizeDialog(this, CustomizeDialog::KeyboardPage).exec(); });
     OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
@@ -289,6 +295,18 @@ void CMainFrame::AddChild(CMDIVelmaroChild* child)
 }
 
 void CMainFrame::ActivateChild(CMDIVelmaroChild* child) { m_documents->setActiveSubWindow(child); }
+
+void CMainFrame::OnChildActivated(QMdiSubWindow* window)
+{
+    auto* entered = qobject_cast<CMDIVelmaroChild*>(window);
+    if (entered == m_activeChild)
+        return;
+    if (m_activeChild)
+        m_activeChild->OnMDIActivate(false);
+    m_activeChild = entered;
+    if (entered)
+        entered->OnMDIActivate(true);
+}
 
 CMDIVelmaroChild* CMainFrame::OnWindowNew()
 {
@@ -350,6 +368,13 @@ void CMainFrame::RestoreWorkspace()
     const Profile& profile = Profile::Instance();
     restoreGeometry(profile.GetBinary(ProfileSection::kSettings, AppProfile::kWindowGeometry));
     restoreState(profile.GetBinary(ProfileSection::kSettings, AppProfile::kWindowState));
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == HelpRequestEvent::EventType())
+        return m_router->Execute(ID_HELP_CONTENTS);
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "platform/MemoryFile.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class CMDIVelmaroChild;
 class CommandRouter;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -73,6 +75,8 @@ public:
     void UpdateRecentFileMenu(const RecentFileList& files);
 
 protected:
+    // A help request passed on by another window shows the program's help.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Document files dropped on the window are opened.
@@ -96,6 +100,7 @@ private:
     void OnUpdateStatusPage(CommandUpdate& update);
     void WriteWindowSize() const;
     void UpdateTitle();
+    void OnChildActivated(QMdiSubWindow* window);
 
     CommandRouter* m_router;
     QMdiArea* m_documents = nullptr;
@@ -104,4 +109,5 @@ private:
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
     MemoryFile m_selectionStream;
+    QPointer<CMDIVelmaroChild> m_activeChild;
 };

@@ -4,9 +4,11 @@
 #include "app/AppStrings.h"
 #include "app/ApplicationDialogs.h"
 #include "app/ApplicationShell.h"
+#include "app/CAboutDlg.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CMyCommandLineInfo.h"
+#include "app/CSplashWnd.h"
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
 #include "dialogs/CommandIds.h"
@@ -36,6 +38,8 @@ namespace {
 CVelmaroApp* g_app = nullptr;
 
 const QString kLegalNotice = QStringLiteral("Copyright (C) the Velmaro developers");
+// The file version has four parts, as the build's version gives them or padded with zeros.
+constexpr int kFileVersionParts = 4;
 const QString kDefaultTemplateName = QStringLiteral("default.qvt");
 // The patterns of the first filter of File > Open and of Edit > Insert File.
 const QString kAllDocumentPatterns = QStringLiteral("*.qv3;*.qv2;*.qvt;*.tab;*.mid");
@@ -119,11 +123,13 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     QToolTip::setPalette(tips);
 
     LoadDisplaySettings();
+    CSplashWnd::SplashEnabledFlag = commandLine.ShowSplash;
     CatalogFolders.Load(profile);
 
     if (ReloadWindowPlacement(commandLine))
         m_mainFrame->RestoreWorkspace();
-    m_mainFrame->show();
+    // The main window shows, with the splash over it.
+    CSplashWnd::OpenSplash(m_mainFrame.get());
     return true;
 }
 
@@ -158,13 +164,17 @@ void CVelmaroApp::SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 p
     printer.paperLength = paperLength;
 }
 
+void CVelmaroApp::ShowAboutBox() { CAboutDlg(FileVersionInfo, LegalNoticeText, m_mainFrame.get()).exec(); }
+
 void CVelmaroApp::ReadProgramInformation()
 {
     ProgramFolder = QCoreApplication::applicationDirPath();
     if (!ProgramFolder.isEmpty() && !ProgramFolder.endsWith(u'/'))
         ProgramFolder += u'/';
     ProductVersion = QStringLiteral(VELMARO_VERSION);
-    FileVersionInfo = QVersionNumber::fromString(ProductVersion);
+    QList<int> versionParts = QVersionNumber::fromString(ProductVersion).segments();
+    versionParts.resize(kFileVersionParts);
+    FileVersionInfo = QVersionNumber(versionParts);
     LegalNoticeText = kLegalNotice;
 }
 
@@ -324,6 +334,7 @@ void CVelmaroApp::RegisterHandlers()
     OnUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](CommandUpdate& update) {
         update.Enable(update.Id() - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size());
     });
+    OnCommand(ID_APP_ABOUT, [this] { ShowAboutBox(); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_mainFrame)
             m_mainFrame->close();

@@ -72,6 +72,8 @@ public:
     // The paper of the application's printer: a paper code and, for a size of the user's own,
     // its width and length in tenths of a millimetre.
     static void SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 paperLength);
+    // Help > About: the About box, modal.
+    void ShowAboutBox();
 
     QColor BackgroundColour;
     QColor SymbolColour;
@@ -87,6 +89,7 @@ public:
     int PaintingSuspended = 0;
     // The whole desktop, in which the floating boxes keep themselves.
     QRect VirtualScreen;
+    // The program's version in four parts: major, minor, build, revision.
     QVersionNumber FileVersionInfo;
     QString LegalNoticeText;
     QString ProductVersion;
