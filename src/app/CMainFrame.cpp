@@ -93,15 +93,26 @@ void CMainFrame::OnCreate()
 void CMainFrame::CreateMenus()
 {
     for (const MenuItem& item : MenuLayout::MainMenu())
-        menuBar()->addMenu(CreateMenu(item));
+        menuBar()->addMenu(CreateMenu(item, menuBar()));
 }
 
-QMenu* CMainFrame::CreateMenu(const MenuItem& item)
+void CMainFrame::RetranslateMenus()
 {
-    auto* menu = new QMenu(Translated(item.text), this);
+    const auto menus = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    menuBar()->clear();
+    qDeleteAll(menus);
+    CreateMenus();
+    for (const auto& [toolbar, layout] : {std::pair{m_mainToolbar, &MenuLayout::MainToolbar()},
+                                          std::pair{m_playbackToolbar, &MenuLayout::PlaybackToolbar()}})
+        toolbar->setWindowTitle(Translated(layout->title));
+}
+
+QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)
+{
+    auto* menu = new QMenu(Translated(item.text), parent);
     for (const MenuItem& entry : item.items) {
         if (!entry.items.empty())
-            menu->addMenu(CreateMenu(entry));
+            menu->addMenu(CreateMenu(entry, menu));
         else if (entry.id == 0)
             menu->addSeparator();
         else
