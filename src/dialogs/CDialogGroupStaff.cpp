@@ -6,6 +6,7 @@
 #include "model/StaffGroup.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
+#include "platform/ReportedCall.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -84,11 +85,15 @@ CDialogGroupStaff::CDialogGroupStaff(CVelmaroDoc& doc, CPiece& section, QWidget*
 
     connect(m_kindUp, &QToolButton::clicked, this, [this] { OnKindStep(1); });
     connect(m_kindDown, &QToolButton::clicked, this, [this] { OnKindStep(-1); });
-    connect(m_previous, &QPushButton::clicked, this, &CDialogGroupStaff::OnPrevious);
-    connect(m_next, &QPushButton::clicked, this, &CDialogGroupStaff::OnNext);
-    connect(m_add, &QPushButton::clicked, this, &CDialogGroupStaff::OnAdd);
-    connect(m_remove, &QPushButton::clicked, this, &CDialogGroupStaff::OnRemove);
-    connect(m_change, &QPushButton::clicked, this, &CDialogGroupStaff::OnChange);
+    // The buttons edit the section; a failure is reported here and goes no further.
+    const auto onClick = [this](QPushButton* button, void (CDialogGroupStaff::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { RunReported([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(m_previous, &CDialogGroupStaff::OnPrevious);
+    onClick(m_next, &CDialogGroupStaff::OnNext);
+    onClick(m_add, &CDialogGroupStaff::OnAdd);
+    onClick(m_remove, &CDialogGroupStaff::OnRemove);
+    onClick(m_change, &CDialogGroupStaff::OnChange);
 }
 
 void CDialogGroupStaff::OnInitDialog()

@@ -2,6 +2,7 @@
 
 #include "dialogs/SectionEntries.h"
 #include "model/VelmaroDoc.h"
+#include "platform/ReportedCall.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -28,8 +29,8 @@ CDialogSwapSections::CDialogSwapSections(CVelmaroDoc& doc, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(MakeButtons(QDialogButtonBox::Ok));
-    connect(m_up, &QPushButton::clicked, this, [this] { Move(true); });
-    connect(m_down, &QPushButton::clicked, this, [this] { Move(false); });
+    connect(m_up, &QPushButton::clicked, this, [this] { RunReported([this] { Move(true); }); });
+    connect(m_down, &QPushButton::clicked, this, [this] { RunReported([this] { Move(false); }); });
     // A click on the empty part of the list must not leave it without a chosen entry.
     connect(m_sections, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_sections->count() > 0 && m_sections->selectedItems().isEmpty())
