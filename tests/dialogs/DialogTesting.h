@@ -8,6 +8,7 @@
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
+#include "support/TitledSections.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,24 +34,6 @@ protected:
         SetProgramFolder(m_dir.path());
     }
     void TearDown() override { SetProgramFolder(QString()); }
-
-    // A new document whose sections carry the titles given.
-    static void MakeSections(CVelmaroDoc& doc, const QStringList& titles)
-    {
-        ASSERT_TRUE(doc.OnNewDocument());
-        for (qsizetype i = 1; i < titles.size(); ++i)
-            ASSERT_NE(doc.AddSection(), nullptr);
-        for (qsizetype i = 0; i < titles.size(); ++i)
-            doc.GetSection(int(i)).title = titles[i];
-    }
-
-    static QStringList Titles(const CVelmaroDoc& doc)
-    {
-        QStringList titles;
-        for (int i = 0; i <= doc.GetLastSectionIndex(); ++i)
-            titles << doc.GetSection(i).title;
-        return titles;
-    }
 
     // The texts of the messages shown since the last call, in order; each must have had the
     // warning icon.
