@@ -100,7 +100,10 @@ void CMainFrame::RetranslateMenus()
 {
     const auto menus = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     menuBar()->clear();
-    qDeleteAll(menus);
+    // The command that switched the language may run from one of these menus, which must live
+    // until it returns.
+    for (QMenu* menu : menus)
+        menu->deleteLater();
     CreateMenus();
     for (const auto& [toolbar, layout] : {std::pair{m_mainToolbar, &MenuLayout::MainToolbar()},
                                           std::pair{m_playbackToolbar, &MenuLayout::PlaybackToolbar()}})
