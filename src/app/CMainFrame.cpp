@@ -104,15 +104,29 @@ void CMainFrame::CreateMenus()
 {
     setMenuBar(new CMyMenuBar(this));
     for (const MenuItem& item : MenuLayout::MainMenu())
-        menuBar()->addMenu(CreateMenu(item));
+        menuBar()->addMenu(CreateMenu(item, menuBar()));
 }
 
-QMenu* CMainFrame::CreateMenu(const MenuItem& item)
+void CMainFrame::RetranslateMenus()
 {
-    auto* menu = new QMenu(Translated(item.text), this);
+    const auto menus = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    menuBar()->clear();
+    // The command that switched the language may run from one of these menus, which must live
+    // until it returns.
+    for (QMenu* menu : menus)
+        menu->deleteLater();
+    CreateMenus();
+    for (const auto& [toolbar, layout] : {std::pair{m_mainToolbar, &MenuLayout::MainToolbar()},
+                                          std::pair{m_playbackToolbar, &MenuLayout::PlaybackToolbar()}})
+        toolbar->setWindowTitle(Translated(layout->title));
+}
+
+QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)
+{
+    auto* menu = new QMenu(Translated(item.text), parent);
     for (const MenuItem& entry : item.items) {
         if (!entry.items.empty())
-            menu->addMenu(CreateMenu(entry));
+            menu->addMenu(CreateMenu(entry, menu));
         else if (entry.id == 0)
             menu->addSeparator();
         else

@@ -73,6 +73,9 @@ public:
 
     // Shows the recent files in the File menu.
     void UpdateRecentFileMenu(const RecentFileList& files);
+    // Builds the menu bar again and gives the toolbars and commands their texts and shortcuts
+    // anew, in the language now in force.
+    void RetranslateMenus();
 
 protected:
     // A help request passed on by another window shows the program's help.
@@ -86,7 +89,7 @@ protected:
 private:
     void OnCreate();
     void CreateMenus();
-    QMenu* CreateMenu(const MenuItem& item);
+    QMenu* CreateMenu(const MenuItem& item, QWidget* parent);
     QAction* CreateCommand(const MenuItem& item);
     QToolBar* CreateToolbar(const ToolbarLayout& layout);
     void CreateStatusBar();

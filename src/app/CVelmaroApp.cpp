@@ -12,6 +12,7 @@
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
 #include "dialogs/CommandIds.h"
+#include "dialogs/CDialogLanguages.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
@@ -180,8 +181,19 @@ void CVelmaroApp::ReadProgramInformation()
 
 void CVelmaroApp::SetLanguage(int language)
 {
-    Profile::Instance().WriteInt(AppProfile::kApplicationKey, AppProfile::kLanguage, language);
-    LoadLanguageModule(language);
+    m_language.Switch(language, LanguageModule::CatalogueFolder(ProgramFolder), ProductVersion);
+    if (m_mainFrame)
+        m_mainFrame->RetranslateMenus();
+}
+
+void CVelmaroApp::OnOptionsLanguage()
+{
+    CDialogLanguages dialog(m_mainFrame.get());
+    dialog.Available = LanguageModule::Available(LanguageModule::CatalogueFolder(ProgramFolder));
+    dialog.Language = Profile::Instance().GetInt(AppProfile::kApplicationKey, AppProfile::kLanguage,
+                                                 AppProfile::kLanguageDefault);
+    if (dialog.exec() == QDialog::Accepted)
+        SetLanguage(dialog.Language);
 }
 
 void CVelmaroApp::LoadLanguageModule(int language)
@@ -335,6 +347,7 @@ void CVelmaroApp::RegisterHandlers()
         update.Enable(update.Id() - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size());
     });
     OnCommand(ID_APP_ABOUT, [this] { ShowAboutBox(); });
+    OnCommand(ID_OPTIONS_LANGUAGE, [this] { OnOptionsLanguage(); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_mainFrame)
             m_mainFrame->close();

@@ -67,8 +67,11 @@ public:
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const PaperTextures& Paper() const { return m_paper; }
 
-    // Writes "Language" and installs that language's module, or English.
+    // Switches the interface to a language picked while the program runs (LanguageModule::Switch)
+    // and rebuilds the main window's menus, toolbars and shortcuts from the texts then in force.
     void SetLanguage(int language);
+    // Options > Language: the "Languages" dialog; a pick switches the language at once.
+    void OnOptionsLanguage();
     // The paper of the application's printer: a paper code and, for a size of the user's own,
     // its width and length in tenths of a millimetre.
     static void SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 paperLength);

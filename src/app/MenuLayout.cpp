@@ -165,6 +165,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_OPTIONS_FULL_WIDTH_VIEW, TR("Full &Width View")),
                     Item(ID_OPTIONS_PAPER_BACKGROUND, TR("Paper &Background")),
                     Item(ID_OPTIONS_WINDOW_COLOURS, TR("Edit Window &Colours...")),
+                    Item(ID_OPTIONS_LANGUAGE, TR("&Language...")),
                 }),
         Submenu(TR("&Window"),
                 {

@@ -7,7 +7,7 @@
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
-#include "view/RtfPlainText.h"
+#include "platform/RtfPlainText.h"
 #include "view/StatusTexts.h"
 #include "view/UpdateHint.h"
 #include "view/ViewDialogs.h"
