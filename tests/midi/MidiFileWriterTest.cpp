@@ -129,7 +129,7 @@ TEST(MidiFileWriter, TitleMarkupIsStripped)
         QString name;
     };
     const Case cases[] = {
-        {"{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Arial;}\\b Title\\b0 }", "Title "},
+        {"{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Arial;}\\b Title\\b0 }", "Title"},
         {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times;}}\\viewkind4\\pard\\b Lachrimae\\b0\\par}", "Lachrimae"},
         {"Fantasia {2} \\ C", "Fantasia {2} \\ C"},
         {"", ""},

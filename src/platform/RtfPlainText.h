@@ -1,5 +1,5 @@
 // The plain text of the document's rich texts (headings, texts, annotations), for the places
-// that show them as one string: status panes and tooltips.
+// that show or write them as one string: status panes, tooltips, MIDI track names.
 #pragma once
 
 #include <QString>
