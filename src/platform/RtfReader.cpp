@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,7 @@ private:
         m_unicodeSkip[m_depth] = m_unicodeSkip[m_depth - 1];
         m_pendingSkip = 0;
         m_ignorable = false;
+        m_atGroupStart = true;
         m_handler.GroupStart();
     }
 
@@ -101,6 +103,7 @@ private:
 
     void Append(QChar c)
     {
+        m_atGroupStart = false;
         if (m_pendingSkip > 0) {
             --m_pendingSkip;
             return;
@@ -194,6 +197,7 @@ private:
     {
         const Parsed parsed = ParseWord();
         const RtfWord word = RtfWords::Lookup(parsed.name);
+        const bool opensGroup = std::exchange(m_atGroupStart, false);
         if (word == RtfWord::Binary) {
             SkipBinary(parsed);
             return;
@@ -221,7 +225,7 @@ private:
             return;
         }
         Flush();
-        RtfReader::ControlWord control{word, parsed.name, parsed.hasParameter, parsed.parameter, m_ignorable};
+        RtfReader::ControlWord control{word, parsed.name, parsed.hasParameter, parsed.parameter, m_ignorable, opensGroup};
         m_ignorable = false;
         RtfReader::Next next = m_handler.Control(control);
         if (control.ignorable && word == RtfWord::Unknown)
@@ -229,14 +233,14 @@ private:
         if (next == RtfReader::Next::Read)
             return;
         const qsizetype groupStart = m_groupStart[m_depth - 1];
-        SkipToGroupEnd();
-        if (next == RtfReader::Next::KeepGroup)
+        if (SkipToGroupEnd() && next == RtfReader::Next::KeepGroup)
             m_handler.KeptGroup(m_rtf.sliced(groupStart, m_pos - groupStart));
         EndGroup();
     }
 
     // Reads past the rest of the current group, up to and with its "}" (m_pos inside the group).
-    void SkipToGroupEnd()
+    // False when the text ends first.
+    bool SkipToGroupEnd()
     {
         int nested = 0;
         while (m_pos < m_rtf.size()) {
@@ -245,7 +249,7 @@ private:
                 ++nested;
             } else if (c == u'}') {
                 if (nested-- == 0)
-                    return;
+                    return true;
             } else if (c == u'\\' && m_pos < m_rtf.size()) {
                 if (!IsAsciiLetter(m_rtf[m_pos]))
                     ++m_pos;
@@ -253,6 +257,7 @@ private:
                     SkipBinary(parsed);
             }
         }
+        return false;
     }
 
     QStringView m_rtf;
@@ -261,6 +266,7 @@ private:
     int m_depth = 0;
     bool m_ended = false;
     bool m_ignorable = false;
+    bool m_atGroupStart = false;
     int m_pendingSkip = 0;
     QString m_run;
     // Per open group: where its "{" is, and the fallback length of \uN (index 0 outside groups).

@@ -34,6 +34,8 @@ public:
         int parameter = 0;
         // Preceded by \*: a destination that a reader that does not know it skips.
         bool ignorable = false;
+        // The first word of its group (after \* if any): where a destination belongs.
+        bool opensGroup = false;
     };
 
     class Handler {
@@ -44,8 +46,8 @@ public:
         virtual void GroupEnd() = 0;
         virtual Next Control(const ControlWord& word) = 0;
         virtual void Text(QStringView text) = 0;
-        // A group read past after Next::KeepGroup: its text from "{" to "}" as it stands (without
-        // the "}" when the text ended inside it). GroupEnd follows.
+        // A group read past after Next::KeepGroup: its text from "{" to "}" as it stands. A group
+        // that the text ends inside is not kept. GroupEnd follows.
         virtual void KeptGroup(QStringView /*group*/) {}
     };
 

@@ -83,8 +83,6 @@ constexpr Entry kEntries[] = {
     {RtfWord::FamilyModern, "fmodern"},
     {RtfWord::FamilyScript, "fscript"},
     {RtfWord::FamilyDecorative, "fdecor"},
-    {RtfWord::FamilyTechnical, "ftech"},
-    {RtfWord::FamilyBidi, "fbidi"},
     {RtfWord::Charset, "fcharset"},
     {RtfWord::Pitch, "fprq"},
     {RtfWord::Red, "red"},

@@ -21,8 +21,8 @@ enum class RtfWord : quint8 {
     Paragraph, Section, Page, Row, Line, Tab, Cell, EmDash, EnDash, Bullet, LeftQuote, RightQuote,
     LeftDoubleQuote, RightDoubleQuote, EmSpace, EnSpace, QuarterEmSpace,
     // Font table
-    Font, FamilyNil, FamilyRoman, FamilySwiss, FamilyModern, FamilyScript, FamilyDecorative,
-    FamilyTechnical, FamilyBidi, Charset, Pitch,
+    Font, FamilyNil, FamilyRoman, FamilySwiss, FamilyModern, FamilyScript, FamilyDecorative, Charset,
+    Pitch,
     // Colour table
     Red, Green, Blue,
     // Character formatting

@@ -1,0 +1,92 @@
+// The control words of the formats that the RTF reader and writer of the document texts share:
+// which word stands for which underline kind, numbering kind, alignment, tab stop and font family.
+#pragma once
+
+#include "platform/RtfWords.h"
+#include "platform/gui/RichTextFormats.h"
+
+#include <QTextOption>
+
+namespace RtfFormatTables {
+
+struct UnderlineWord {
+    RtfWord word;
+    RichTextFormats::Underline kind;
+};
+inline constexpr UnderlineWord kUnderlineWords[] = {
+    {RtfWord::UnderlineNone, RichTextFormats::Underline::None},
+    {RtfWord::Underline, RichTextFormats::Underline::Single},
+    {RtfWord::UnderlineWords, RichTextFormats::Underline::Words},
+    {RtfWord::UnderlineDouble, RichTextFormats::Underline::Double},
+    {RtfWord::UnderlineDotted, RichTextFormats::Underline::Dotted},
+    {RtfWord::UnderlineDash, RichTextFormats::Underline::Dash},
+    {RtfWord::UnderlineDashDot, RichTextFormats::Underline::DashDot},
+    {RtfWord::UnderlineDashDotDot, RichTextFormats::Underline::DashDotDot},
+    {RtfWord::UnderlineWave, RichTextFormats::Underline::Wave},
+    {RtfWord::UnderlineThick, RichTextFormats::Underline::Thick},
+};
+
+struct NumberingWord {
+    RtfWord word;
+    RichTextFormats::NumberingKind kind;
+};
+inline constexpr NumberingWord kNumberingWords[] = {
+    {RtfWord::NumberingDecimal, RichTextFormats::NumberingKind::Arabic},
+    {RtfWord::NumberingLowerLetter, RichTextFormats::NumberingKind::LowerLetter},
+    {RtfWord::NumberingUpperLetter, RichTextFormats::NumberingKind::UpperLetter},
+    {RtfWord::NumberingLowerRoman, RichTextFormats::NumberingKind::LowerRoman},
+    {RtfWord::NumberingUpperRoman, RichTextFormats::NumberingKind::UpperRoman},
+};
+
+struct AlignmentWord {
+    RtfWord word;
+    Qt::Alignment alignment;
+};
+// Left alignment is the default and is not written.
+inline constexpr AlignmentWord kAlignmentWords[] = {
+    {RtfWord::AlignLeft, Qt::AlignLeft},
+    {RtfWord::AlignRight, Qt::AlignRight},
+    {RtfWord::AlignCenter, Qt::AlignHCenter},
+    {RtfWord::AlignJustify, Qt::AlignJustify},
+};
+
+struct TabWord {
+    RtfWord word;
+    QTextOption::TabType type;
+};
+// A tab stop without one of these words before its position is a left tab.
+inline constexpr TabWord kTabWords[] = {
+    {RtfWord::TabRight, QTextOption::RightTab},
+    {RtfWord::TabCenter, QTextOption::CenterTab},
+    {RtfWord::TabDecimal, QTextOption::DelimiterTab},
+};
+inline constexpr char16_t kDecimalTabDelimiter = u'.';
+
+struct FamilyWord {
+    RtfWord word;
+    // The family in the high nibble of a LOGFONT's pitch and family.
+    int family;
+};
+inline constexpr FamilyWord kFamilyWords[] = {
+    {RtfWord::FamilyNil, 0x00},    {RtfWord::FamilyRoman, 0x10},  {RtfWord::FamilySwiss, 0x20},
+    {RtfWord::FamilyModern, 0x30}, {RtfWord::FamilyScript, 0x40}, {RtfWord::FamilyDecorative, 0x50},
+};
+inline constexpr int kFamilyMask = 0xF0;
+inline constexpr int kPitchMask = 0x03;
+
+// RTF's units and the bounds within which the reader takes the numbers of a text.
+inline constexpr int kDefaultHalfPoints = 24;
+inline constexpr int kMinHalfPoints = 2;
+inline constexpr int kMaxHalfPoints = 3276;
+// 22 inches: no indent, spacing, tab stop or object of a page reaches further.
+inline constexpr int kMaxTwips = 31680;
+inline constexpr int kMaxTabStops = 32;
+inline constexpr int kMaxColorComponent = 255;
+inline constexpr int kMaxNumberingStart = 32767;
+// \sl of one line under \slmult1.
+inline constexpr int kLineMultipleUnit = 240;
+inline constexpr int kPercent = 100;
+// A picture's \picw and \pich without goal sizes count pixels at 96 dots per inch.
+inline constexpr int kTwipsPerPicturePixel = 15;
+
+} // namespace RtfFormatTables
