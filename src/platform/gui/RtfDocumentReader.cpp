@@ -31,47 +31,25 @@ int ClampTwips(int twips) { return Clamp(twips, -kMaxTwips, kMaxTwips); }
 // A toggle word: on without a parameter or with one other than 0.
 bool IsOn(const RtfReader::ControlWord& word) { return !word.hasParameter || word.parameter != 0; }
 
-struct CharState {
-    // The number in the font table; -1 for the default font.
-    int font = -1;
-    int halfPoints = kDefaultHalfPoints;
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    Underline underline = Underline::None;
-    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
-    // Indexes in the colour table; 0 is the automatic colour.
-    int foreground = 0;
-    int background = 0;
-    bool operator==(const CharState&) const = default;
-};
+// The font number of the default font (\deffN), until a \fN names one.
+constexpr int kDefaultFontNumber = -1;
 
-struct TabStop {
-    int twips;
-    QTextOption::TabType type;
-};
-
-struct ParaState {
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int leftIndent = 0;
-    int rightIndent = 0;
-    int firstLineIndent = 0;
-    int spaceBefore = 0;
-    int spaceAfter = 0;
-    int lineSpacing = 0;
-    bool lineMultiple = false;
-    std::vector<TabStop> tabs;
-    QTextOption::TabType nextTabType = QTextOption::LeftTab;
-    Numbering numbering;
-};
+CharacterFormat DefaultCharacters()
+{
+    CharacterFormat chars;
+    chars.font = kDefaultFontNumber;
+    return chars;
+}
 
 enum class Destination { Body, FontTable, ColorTable, Numbering, NumberingBefore, NumberingAfter };
 enum class NumberingLevel { Body, Bullet, Continue };
 
 struct Group {
     Destination destination = Destination::Body;
-    CharState chars;
-    ParaState para;
+    CharacterFormat chars = DefaultCharacters();
+    ParagraphFormat para;
+    // The kind of the next tab stop.
+    QTextOption::TabType nextTabType = QTextOption::LeftTab;
     // The words of a \pn group until it ends.
     NumberingLevel level = NumberingLevel::Body;
     NumberingKind numberKind = NumberingKind::Arabic;
@@ -223,7 +201,7 @@ public:
         case Destination::Numbering: ReadNumberingWord(group, word); break;
         case Destination::Body:
             CharacterWord(group.chars, word);
-            ParagraphWord(group.para, word);
+            ParagraphWord(group, word);
             break;
         default: break;
         }
@@ -378,10 +356,10 @@ private:
 
     // ---- Character and paragraph formatting ----
 
-    void CharacterWord(CharState& chars, const RtfReader::ControlWord& word)
+    void CharacterWord(CharacterFormat& chars, const RtfReader::ControlWord& word)
     {
         switch (word.word) {
-        case RtfWord::Plain: chars = CharState(); break;
+        case RtfWord::Plain: chars = DefaultCharacters(); break;
         case RtfWord::DefaultFont: m_defaultFont = word.parameter; break;
         case RtfWord::Font:
             if (word.hasParameter)
@@ -413,10 +391,14 @@ private:
         }
     }
 
-    void ParagraphWord(ParaState& para, const RtfReader::ControlWord& word)
+    static void ParagraphWord(Group& group, const RtfReader::ControlWord& word)
     {
+        ParagraphFormat& para = group.para;
         switch (word.word) {
-        case RtfWord::ParagraphDefault: para = ParaState(); break;
+        case RtfWord::ParagraphDefault:
+            para = ParagraphFormat();
+            group.nextTabType = QTextOption::LeftTab;
+            break;
         case RtfWord::LeftIndent: para.leftIndent = ClampTwips(word.parameter); break;
         case RtfWord::RightIndent: para.rightIndent = ClampTwips(word.parameter); break;
         case RtfWord::FirstLineIndent: para.firstLineIndent = ClampTwips(word.parameter); break;
@@ -426,13 +408,13 @@ private:
         case RtfWord::LineMultiple: para.lineMultiple = IsOn(word); break;
         case RtfWord::TabStop:
             if (int(para.tabs.size()) < kMaxTabStops)
-                para.tabs.push_back({Clamp(word.parameter, 0, kMaxTwips), para.nextTabType});
-            para.nextTabType = QTextOption::LeftTab;
+                para.tabs.push_back({Clamp(word.parameter, 0, kMaxTwips), group.nextTabType});
+            group.nextTabType = QTextOption::LeftTab;
             break;
         default:
             for (const TabWord& tab : kTabWords) {
                 if (tab.word == word.word)
-                    para.nextTabType = tab.type;
+                    group.nextTabType = tab.type;
             }
             for (const AlignmentWord& alignment : kAlignmentWords) {
                 if (alignment.word == word.word)
@@ -444,7 +426,7 @@ private:
 
     QTextCharFormat CurrentCharFormat()
     {
-        const CharState& chars = m_groups.back().chars;
+        const CharacterFormat& chars = m_groups.back().chars;
         if (m_cachedFormat && m_cachedChars == chars)
             return *m_cachedFormat;
         QTextCharFormat format;
@@ -468,7 +450,7 @@ private:
         return format;
     }
 
-    QTextBlockFormat BlockFormat(const ParaState& para) const
+    QTextBlockFormat BlockFormat(const ParagraphFormat& para) const
     {
         const qreal dpiX = m_dotsPerInch.x();
         const qreal dpiY = m_dotsPerInch.y();
@@ -535,7 +517,7 @@ private:
 
     void ApplyParagraph()
     {
-        const ParaState& para = m_groups.back().para;
+        const ParagraphFormat& para = m_groups.back().para;
         m_cursor.setBlockFormat(BlockFormat(para));
         m_cursor.setBlockCharFormat(CurrentCharFormat());
         if (para.numbering.kind == NumberingKind::None)
@@ -562,7 +544,7 @@ private:
     std::vector<QColor> m_colors;
     ColorEntry m_color;
 
-    CharState m_cachedChars;
+    CharacterFormat m_cachedChars;
     std::optional<QTextCharFormat> m_cachedFormat;
     QTextList* m_list = nullptr;
     QTextListFormat m_listFormat;

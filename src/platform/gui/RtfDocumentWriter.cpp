@@ -19,7 +19,6 @@ using RichTextFormats::FontFace;
 using RichTextFormats::Numbering;
 using RichTextFormats::NumberingKind;
 using RichTextFormats::NumberingStyle;
-using RichTextFormats::Underline;
 
 constexpr int kCodePage = 1252;
 // The rich edit's normal view.
@@ -31,39 +30,6 @@ constexpr char16_t kLastLiteral = 0x7E;
 constexpr int kFirstHighByte = 0x80;
 const QLatin1StringView kLineEnd("\r\n");
 const QLatin1StringView kHexDigits("0123456789abcdef");
-
-struct CharProps {
-    // Indexes in the font table, and in the colour table counted from 1 (0 automatic).
-    int font = 0;
-    int halfPoints = kDefaultHalfPoints;
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    Underline underline = Underline::None;
-    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
-    int foreground = 0;
-    int background = 0;
-};
-
-struct TabStop {
-    int twips;
-    QTextOption::TabType type;
-    bool operator==(const TabStop&) const = default;
-};
-
-struct ParaProps {
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int leftIndent = 0;
-    int rightIndent = 0;
-    int firstLineIndent = 0;
-    int spaceBefore = 0;
-    int spaceAfter = 0;
-    int lineSpacing = 0;
-    bool lineMultiple = false;
-    std::vector<TabStop> tabs;
-    Numbering numbering;
-    bool operator==(const ParaProps&) const = default;
-};
 
 // The word of a table's entry whose field holds the value; Unknown when none does.
 template <typename Entry, std::size_t N, typename Field, typename Value>
@@ -89,16 +55,16 @@ public:
         WriteHeader();
         bool first = true;
         for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-            const ParaProps para = ParaPropsOf(block);
+            const ParagraphFormat para = ParagraphFormatOf(block);
             if (first || !(para == m_para))
                 WriteParagraph(para);
             first = false;
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                WriteChars(CharPropsOf(fragment.charFormat()));
+                WriteChars(CharacterFormatOf(fragment.charFormat()));
                 WriteText(fragment.text(), fragment.charFormat());
             }
-            WriteChars(CharPropsOf(block.charFormat()));
+            WriteChars(CharacterFormatOf(block.charFormat()));
             Word(RtfWord::Paragraph);
             m_out += kLineEnd;
             m_afterWord = false;
@@ -117,8 +83,8 @@ private:
             if (!numbering.font.family.isEmpty())
                 FontIndex(numbering.font);
             for (auto it = block.begin(); !it.atEnd(); ++it)
-                CharPropsOf(it.fragment().charFormat());
-            CharPropsOf(block.charFormat());
+                CharacterFormatOf(it.fragment().charFormat());
+            CharacterFormatOf(block.charFormat());
         }
     }
 
@@ -163,9 +129,9 @@ private:
         return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / m_dotsPerInch.y();
     }
 
-    CharProps CharPropsOf(const QTextCharFormat& format)
+    CharacterFormat CharacterFormatOf(const QTextCharFormat& format)
     {
-        CharProps props;
+        CharacterFormat props;
         props.font = FontIndex(FaceOf(format));
         props.halfPoints = qBound(kMinHalfPoints, qRound(PointSizeOf(format) * 2), kMaxHalfPoints);
         props.bold = format.fontWeight() >= QFont::DemiBold;
@@ -192,12 +158,12 @@ private:
         return qBound(-kMaxTwips, RichTextFormats::LayoutToTwips(length, dotsPerInch), kMaxTwips);
     }
 
-    ParaProps ParaPropsOf(const QTextBlock& block) const
+    ParagraphFormat ParagraphFormatOf(const QTextBlock& block) const
     {
         const QTextBlockFormat format = block.blockFormat();
         const qreal dpiX = m_dotsPerInch.x();
         const qreal dpiY = m_dotsPerInch.y();
-        ParaProps props;
+        ParagraphFormat props;
         for (const AlignmentWord& entry : kAlignmentWords) {
             if ((format.alignment() & entry.alignment) == entry.alignment) {
                 props.alignment = entry.alignment;
@@ -423,7 +389,7 @@ private:
         CloseGroup();
     }
 
-    void WriteParagraph(const ParaProps& para)
+    void WriteParagraph(const ParagraphFormat& para)
     {
         Word(RtfWord::ParagraphDefault);
         if (para.numbering.kind != NumberingKind::None)
@@ -451,9 +417,9 @@ private:
         m_para = para;
     }
 
-    void WriteChars(const CharProps& to)
+    void WriteChars(const CharacterFormat& to)
     {
-        CharProps& from = m_chars;
+        CharacterFormat& from = m_chars;
         if (to.foreground != from.foreground)
             Word(RtfWord::ForeColor, to.foreground);
         if (to.background != from.background)
@@ -483,8 +449,8 @@ private:
     bool m_afterWord = false;
     std::vector<FontFace> m_fonts;
     std::vector<QRgb> m_colors;
-    CharProps m_chars;
-    ParaProps m_para;
+    CharacterFormat m_chars;
+    ParagraphFormat m_para;
 };
 
 } // namespace

@@ -1,11 +1,15 @@
-// The control words of the formats that the RTF reader and writer of the document texts share:
-// which word stands for which underline kind, numbering kind, alignment, tab stop and font family.
+// What the RTF reader and writer of the document texts share: the formats as RTF states them,
+// which word stands for which underline kind, numbering kind, alignment, tab stop and font family,
+// and the bounds of RTF's numbers.
 #pragma once
 
 #include "platform/RtfWords.h"
 #include "platform/gui/RichTextFormats.h"
 
+#include <QTextFormat>
 #include <QTextOption>
+
+#include <vector>
 
 namespace RtfFormatTables {
 
@@ -88,5 +92,43 @@ inline constexpr int kLineMultipleUnit = 240;
 inline constexpr int kPercent = 100;
 // A picture's \picw and \pich without goal sizes count pixels at 96 dots per inch.
 inline constexpr int kTwipsPerPicturePixel = 15;
+
+// A character format in RTF's terms.
+struct CharacterFormat {
+    // The number in the font table.
+    int font = 0;
+    int halfPoints = kDefaultHalfPoints;
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    RichTextFormats::Underline underline = RichTextFormats::Underline::None;
+    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+    // Indexes in the colour table; 0 is the automatic colour.
+    int foreground = 0;
+    int background = 0;
+    bool operator==(const CharacterFormat&) const = default;
+};
+
+struct TabStop {
+    int twips = 0;
+    QTextOption::TabType type = QTextOption::LeftTab;
+    bool operator==(const TabStop&) const = default;
+};
+
+// A paragraph format in RTF's terms, lengths in twips.
+struct ParagraphFormat {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    // \sl: under lineMultiple in 240ths of a line, else at least (> 0) or exactly (< 0) so high.
+    int lineSpacing = 0;
+    bool lineMultiple = false;
+    std::vector<TabStop> tabs;
+    RichTextFormats::Numbering numbering;
+    bool operator==(const ParagraphFormat&) const = default;
+};
 
 } // namespace RtfFormatTables
