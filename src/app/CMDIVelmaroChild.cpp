@@ -1,7 +1,9 @@
 #include "app/CMDIVelmaroChild.h"
 
+#include "app/CMyTabCtrl.h"
 #include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
+#include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
 #include "view/CVelmaroView.h"
 
@@ -9,8 +11,22 @@
 
 #include <utility>
 
+namespace {
+// The edit view of a window on the session's document, with the section tabs below it switching
+// its sections.
+CTabbedView* MakeTabbedView(DocumentSession* session)
+{
+    auto* view = new CVelmaroView(session ? &session->Doc() : nullptr);
+    auto* tabbed = new CTabbedView(view);
+    CMyTabCtrl* tabs = tabbed->TabControl();
+    tabs->SetClient(view);
+    tabs->SetTooltipProvider([view](int index) { return view->SectionTabTooltip(index); });
+    return tabbed;
+}
+} // namespace
+
 CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)
-    : QMdiSubWindow(parent), m_session(session), m_tabbedView(new CTabbedView(new CVelmaroView(session)))
+    : QMdiSubWindow(parent), m_session(session), m_tabbedView(MakeTabbedView(session))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_tabbedView);

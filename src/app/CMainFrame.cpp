@@ -5,17 +5,18 @@
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"
-#include "app/CommandIds.h"
 #include "app/CustomizeDialog.h"
 #include "app/DocumentSession.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "dialogs/CommandIds.h"
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
+#include "view/ViewStrings.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -39,6 +40,11 @@ constexpr int kHighColorDepth = 16;
 const QString kSectionPaneSizing(100, u' ');
 const QString kPositionPaneSizing(17, u'0');
 const QString kPagePaneSizing(6, u'0');
+constexpr int kDocumentPanes[] = {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_INDICATOR_POSITION};
+// Command ids of the framework's own commands, whose toolbar states the views leave alone.
+constexpr int kFrameworkCommandsFirst = 0xF000;
+constexpr int kFrameworkCommandsLast = 0xF1EF;
+constexpr int kFrameworkCommandsHigh = 0xFF00;
 
 QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
 } // namespace
@@ -172,6 +178,32 @@ QLabel* CMainFrame::AddPane(int id, const QString& sizingText, const QString& ti
 QLabel* CMainFrame::Pane(int id) const { return findChild<QLabel*>(QStringLiteral("Pane%1").arg(id)); }
 
 void CMainFrame::ShowPagePane(bool show) { Pane(ID_INDICATOR_PAGE)->setVisible(show); }
+
+void CMainFrame::ShowDocumentPanes(bool pageMode)
+{
+    ShowPagePane(pageMode);
+    Pane(ID_INDICATOR_SECTION)->setToolTip(tr("Section title"));
+    Pane(ID_INDICATOR_PAGE)->setToolTip(pageMode ? tr("Current page number") : QString());
+    Pane(ID_INDICATOR_POSITION)->setToolTip(tr("Current measure number"));
+}
+
+void CMainFrame::ClearDocumentPanes()
+{
+    for (const int id : kDocumentPanes)
+        Pane(id)->clear();
+}
+
+void CMainFrame::ClearToolbarChecks()
+{
+    const auto actions = m_mainToolbar->actions();
+    for (QAction* action : actions) {
+        const int id = CommandRouter::IdOf(action);
+        const bool frameworkCommand = (id >= kFrameworkCommandsFirst && id <= kFrameworkCommandsLast)
+                                      || id >= kFrameworkCommandsHigh;
+        if (!action->isSeparator() && id != 0 && !frameworkCommand && action->isCheckable())
+            action->setChecked(false);
+    }
+}
 
 void CMainFrame::BeginProgress(int maximum)
 {

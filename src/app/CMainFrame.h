@@ -43,6 +43,8 @@ public:
     QToolBar* MainToolbar() const { return m_mainToolbar; }
     QToolBar* PlaybackToolbar() const { return m_playbackToolbar; }
     std::vector<QToolBar*> Toolbars() const { return {m_mainToolbar, m_playbackToolbar}; }
+    // Takes the check marks off the main toolbar's buttons, but for the framework's own commands.
+    void ClearToolbarChecks();
 
     // The measure clipboard that every edit view shares.
     MemoryFile& SelectionStream() { return m_selectionStream; }
@@ -50,6 +52,9 @@ public:
     // The status panes by their command ids; the page pane shows only in page editing mode.
     QLabel* Pane(int id) const;
     void ShowPagePane(bool show);
+    // The section, page and position panes of scroll mode or page editing mode, with their tips.
+    void ShowDocumentPanes(bool pageMode);
+    void ClearDocumentPanes();
     // The progress bar of the status bar, shown from BeginProgress to EndProgress.
     void BeginProgress(int maximum);
     void SetProgress(int value);

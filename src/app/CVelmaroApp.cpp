@@ -2,12 +2,14 @@
 
 #include "app/AppProfile.h"
 #include "app/AppStrings.h"
+#include "app/ApplicationDialogs.h"
+#include "app/ApplicationShell.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CMyCommandLineInfo.h"
-#include "app/CommandIds.h"
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
+#include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
@@ -16,6 +18,8 @@
 #include "platform/StringTable.h"
 #include "platform/gui/MusicFonts.h"
 #include "view/CVelmaroView.h"
+#include "view/DisplayColours.h"
+#include "view/ViewProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,6 +71,8 @@ CVelmaroApp::CVelmaroApp()
     g_app = this;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         VirtualScreen = screen->virtualGeometry();
+    ViewShell::Install(std::make_unique<ApplicationShell>(*this));
+    ViewDialogs::Install(std::make_unique<ApplicationDialogs>(*this));
     RegisterHandlers();
 }
 
@@ -74,6 +80,8 @@ CVelmaroApp::~CVelmaroApp()
 {
     m_mainFrame.reset();
     qDeleteAll(m_documents);
+    ViewDialogs::Install(nullptr);
+    ViewShell::Install(nullptr);
     g_app = nullptr;
 }
 
@@ -81,7 +89,6 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
 {
     Profile& profile = Profile::Instance();
     ReadProgramInformation();
-    m_paper = std::make_unique<PaperTextures>();
     LoadLanguageModule(profile.GetInt(AppProfile::kApplicationKey, AppProfile::kLanguage, AppProfile::kLanguageDefault));
     UpdateSettingsGeneration();
     m_recentFiles.Load(profile);
@@ -189,7 +196,7 @@ void CVelmaroApp::LoadDisplaySettings()
     SelectionColour = colours.selection;
     SelectionShadeColour = colours.selectionShade;
     HiddenNoteColour = colours.hiddenNote;
-    PaperBack = DefaultsInt(AppProfile::kPaperBack, AppProfile::kPaperBackDefault);
+    PaperBack = DefaultsInt(ViewProfile::kPaperBack, ViewProfile::kPaperBackDefault);
 }
 
 bool CVelmaroApp::ProcessShellCommand(const CMyCommandLineInfo& commandLine)

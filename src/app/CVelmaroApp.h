@@ -4,7 +4,6 @@
 
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CatalogFolderList.h"
-#include "app/DisplayColours.h"
 #include "app/LanguageModule.h"
 #include "app/PaperTextures.h"
 #include "app/RecentFileList.h"
@@ -66,7 +65,7 @@ public:
     DocumentSession* OpenRecentFile(int index);
     QString DefaultTemplatePath() const;
     RecentFileList& RecentFiles() { return m_recentFiles; }
-    const PaperTextures& Paper() const { return *m_paper; }
+    const PaperTextures& Paper() const { return m_paper; }
 
     // Writes "Language" and installs that language's module, or English.
     void SetLanguage(int language);
@@ -109,7 +108,7 @@ private:
     void RegisterHandlers();
     void CreateTemplates();
 
-    std::unique_ptr<PaperTextures> m_paper;
+    PaperTextures m_paper;
     std::vector<std::unique_ptr<CMyMultiDocTemplate>> m_templates;
     std::vector<DocumentSession*> m_documents;
     LanguageModule m_language;

@@ -1,6 +1,6 @@
 #include "app/MenuLayout.h"
 
-#include "app/CommandIds.h"
+#include "dialogs/CommandIds.h"
 
 #include <QtGlobal>
 

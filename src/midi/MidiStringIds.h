@@ -12,5 +12,12 @@ enum MidiStringId : int {
     IDS_MIDI_WRITE_ACCESS_DENIED = 37952,
     IDS_MIDI_WRITE_DISK_FULL = 37953,
     IDS_MIDI_WRITE_UNEXPECTED = 37954,
+    // Failures of the output devices while playing (res/strings/<language>/midi-output.tsv).
+    IDS_MIDI_NO_SOUNDFONT = 37960,
+    IDS_MIDI_SOUNDFONT_UNREADABLE = 37961,
+    IDS_MIDI_SYNTHESIZER_FAILED = 37962,
+    IDS_MIDI_NO_AUDIO_OUTPUT = 37963,
+    IDS_MIDI_PORT_NOT_OPENED = 37964,
+    IDS_MIDI_PORT_GONE = 37965,
     IDS_FAILED_TO_OPEN_DOC = 61697,
 };
