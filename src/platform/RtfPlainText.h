@@ -1,6 +1,5 @@
-// Stands in for the rich-edit control's plain-text stream-out: the plain text of the document's
-// rich texts (headings, texts, annotations), for the places that show them as one string: status
-// panes, tooltips and the section lists of dialogs.
+// The plain text of the document's rich texts (headings, texts, annotations), for the places
+// that show or write them as one string: status panes, tooltips, MIDI track names.
 #pragma once
 
 #include <QString>

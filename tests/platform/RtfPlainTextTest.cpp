@@ -22,6 +22,10 @@ TEST(RtfPlainText, CharactersEscapesAndBreaks)
               "Dowland\xE2\x80\x99s Lachrimae") << "the fallback of \\u is skipped; trailing breaks go";
     EXPECT_EQ(Plain(R"({\rtf1 a\~b\emdash c{\field{\*\fldinst HYPERLINK x}{\fldrslt link}}})"),
               "a\xC2\xA0" "b\xE2\x80\x94" "clink");
+    EXPECT_EQ(Plain(R"({\rtf1\uc2 x\u8217\'92\'92s {\uc0\u233 t}\u233?})"), "x\xE2\x80\x99s \xC3\xA9t\xC3\xA9")
+        << "escaped bytes count as fallback characters; \\uc holds for its group";
+    EXPECT_EQ(Plain(R"({\rtf1\pard{\pntext\f0 1)\tab}{\*\pn\pnlvlbody\pndec{\pntxta )}}one\par two{\pict\bin3 }}}\par})"),
+              "one\ntwo") << "paragraph numbers and pictures are no text";
 }
 
 TEST(RtfPlainText, DamagedTextEndsQuietly)
@@ -29,6 +33,7 @@ TEST(RtfPlainText, DamagedTextEndsQuietly)
     EXPECT_EQ(Plain(R"({\rtf1 open {group \'4)"), "open group ");
     EXPECT_EQ(Plain(R"({\rtf1 x\)"), "x");
     EXPECT_EQ(Plain(R"(}}}{\rtf1 y)"), "y");
+    EXPECT_EQ(Plain(R"({\rtf1 a}b{c})"), "a") << "the text ends with its group";
 }
 
 TEST(RtfPlainText, HeadingsThatAreNotRichTextStayAsTheyAre)
