@@ -123,6 +123,8 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
 int CVelmaroApp::ExitInstance(int exitCode)
 {
     Profile& profile = Profile::Instance();
+    if (CatalogChanged)
+        WriteCatalog();
     CatalogFolders.Save(profile);
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayRepeats, PlayRepeats);
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayAllSections, PlayAllSections);
@@ -317,6 +319,7 @@ void CVelmaroApp::RegisterHandlers()
     OnUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](CommandUpdate& update) {
         update.Enable(update.Id() - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size());
     });
+    OnCommand(ID_FILE_CATALOG, [this] { OnFileCatalog(); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_mainFrame)
             m_mainFrame->close();
