@@ -28,7 +28,13 @@ bool CVelmaroApp::WriteCatalog()
     QSaveFile file(CatalogFilePath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(CatalogXml::Write(Catalog));
+    // The commit does not see a failed flush of the buffered bytes (a full disk, a size limit),
+    // so the bytes are flushed and checked here.
+    const QByteArray document = CatalogXml::Write(Catalog);
+    if (file.write(document) != document.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -91,6 +91,12 @@ CCatalog::CCatalog(CVelmaroApp& app, QWidget* parent)
       m_folders(new CMyVSListBox(this))
 {
     setWindowTitle(tr("Velmaro catalog"));
+    m_titleEdit->setObjectName(QStringLiteral("titleFilter"));
+    m_subtitleEdit->setObjectName(QStringLiteral("subtitleFilter"));
+    m_authorEdit->setObjectName(QStringLiteral("authorFilter"));
+    m_soloBox->setObjectName(QStringLiteral("soloPieces"));
+    m_ensembleBox->setObjectName(QStringLiteral("ensemblePieces"));
+    m_fileCount->setObjectName(QStringLiteral("fileCount"));
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
     m_tree->setExpandsOnDoubleClick(false);

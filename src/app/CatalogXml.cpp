@@ -146,6 +146,22 @@ bool IsPlainFileName(const QString& name)
 // A folder as the catalog writes it: without ".", ".." or empty components.
 bool IsCleanFolder(const QString& path) { return !path.isEmpty() && QDir::cleanPath(path) == path; }
 
+// The character data of the element and of its descendants. Read without recursion, so that no
+// depth of nesting can exhaust the stack.
+QString ElementText(QXmlStreamReader& xml)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: ++depth; break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        case QXmlStreamReader::Characters: text += xml.text(); break;
+        default: break;
+        }
+    }
+    return text;
+}
+
 // Reads a SECTION element; `position` is its place among the file's SECTION elements, the index
 // of a section whose element names none.
 CatalogSection ReadSection(QXmlStreamReader& xml, int position)
@@ -167,7 +183,7 @@ CatalogSection ReadSection(QXmlStreamReader& xml, int position)
             continue;
         }
         seen[i] = true;
-        section.*kSectionTexts[i].member = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        section.*kSectionTexts[i].member = ElementText(xml);
     }
     return section;
 }
