@@ -20,7 +20,7 @@ namespace {
 // chosen folder in its place.
 class FolderEditDelegate : public QStyledItemDelegate {
 public:
-    FolderEditDelegate(CMyVSListBox* owner) : QStyledItemDelegate(owner), m_owner(owner) {}
+    explicit FolderEditDelegate(CMyVSListBox* owner) : QStyledItemDelegate(owner), m_owner(owner) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -267,7 +268,19 @@ TEST_F(CatalogDialogFixture, EditingTheFolderListRebuildsAndRewritesTheCatalog)
     EXPECT_EQ(TopLevelTexts(dialog), QStringList{"Folia.qv3"});
     EXPECT_FALSE(ReadBytes(catalogFile).contains("Pavane")) << "the removed folder's files leave the file at once";
 
-    folders->List()->item(0)->setText(Path("Cittern"));
+    // The in-place editor, with its browse button.
+    dialog.show();
+    folders->List()->editItem(folders->List()->item(0));
+    auto* text = folders->List()->findChild<QLineEdit*>(QStringLiteral("folderText"));
+    auto* browse = folders->List()->findChild<QToolButton*>(QStringLiteral("browse"));
+    ASSERT_TRUE(text && browse);
+    EXPECT_EQ(text->text(), Path("Guitar"));
+    answer = Path("Cittern");
+    browse->click();
+    EXPECT_EQ(text->text(), Path("Cittern"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &enter);
+    QCoreApplication::processEvents();
     EXPECT_EQ(app.CatalogFolders.Folders(), QStringList{Path("Cittern")}) << "an entry edited in place counts at once";
     EXPECT_EQ(TopLevelTexts(dialog), QStringList{"Almain.qv3"});
     EXPECT_TRUE(ReadBytes(catalogFile).contains("Almain"));
