@@ -15,6 +15,15 @@ enum AppStringId : int {
     // The About box's first line, before the version.
     IDS_ABOUT_PROGRAM_VERSION = 103,
     IDS_ALL_VELMARO_FILES = 37734,
+    // The catalog dialog: the folder list's caption and the labels of the tree's detail lines.
+    IDS_CATALOG_FOLDERS = 37736,
+    IDS_CATALOG_TITLE = 37737,
+    IDS_CATALOG_SUBTITLE = 37738,
+    IDS_CATALOG_AUTHOR = 37739,
+    IDS_CATALOG_FOOTNOTE = 37740,
+    IDS_CATALOG_PATH = 37741,
+    IDS_CATALOG_MODIFIED = 37742,
+    IDS_CATALOG_ANNOTATIONS = 37743,
     IDS_OPEN = 61440,
     IDS_FAILED_TO_CREATE_DOC = 61700,
 

@@ -152,6 +152,9 @@ QAction* CMainFrame::CreateCommand(const MenuItem& item)
         action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
     if (item.icon)
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(item.icon))));
+    // A command's status-bar prompt is the text of its own number.
+    if (StringTable::Instance().Has(item.id))
+        action->setStatusTip(LoadString(item.id));
     return action;
 }
 

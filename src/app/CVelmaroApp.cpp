@@ -137,6 +137,8 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
 int CVelmaroApp::ExitInstance(int exitCode)
 {
     Profile& profile = Profile::Instance();
+    if (CatalogChanged)
+        WriteCatalog();
     CatalogFolders.Save(profile);
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayRepeats, PlayRepeats);
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayAllSections, PlayAllSections);
@@ -348,6 +350,7 @@ void CVelmaroApp::RegisterHandlers()
     });
     OnCommand(ID_APP_ABOUT, [this] { ShowAboutBox(); });
     OnCommand(ID_OPTIONS_LANGUAGE, [this] { OnOptionsLanguage(); });
+    OnCommand(ID_FILE_CATALOG, [this] { OnFileCatalog(); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_mainFrame)
             m_mainFrame->close();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CMyMultiDocTemplate.h"
+#include "app/CatalogFile.h"
 #include "app/CatalogFolderList.h"
 #include "app/LanguageModule.h"
 #include "app/PaperTextures.h"
@@ -67,6 +68,22 @@ public:
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const PaperTextures& Paper() const { return m_paper; }
 
+    // ---- The catalog of document files ----
+    // Adds the entries of the catalog file that lie under the catalog folders to Catalog; a file
+    // that is missing or is no catalog sets CatalogChanged, so that the exit writes a new one.
+    void ReadCatalog();
+    // Writes the whole catalog to its file; the old file is replaced only by a complete new one.
+    // False when the file could not be written.
+    bool WriteCatalog();
+    // Scans every catalog folder; CatalogChanged is set when an entry was made or replaced.
+    void RescanCatalog();
+    void ScanCatalogFolder(const QString& folder);
+    // After an edit of the folders: the catalog afresh from its file and the folders, written
+    // back; CatalogChanged is cleared only when the file was written.
+    void RebuildCatalog();
+    // File > Catalog.
+    void OnFileCatalog();
+
     // Switches the interface to a language picked while the program runs (LanguageModule::Switch)
     // and rebuilds the main window's menus, toolbars and shortcuts from the texts then in force.
     void SetLanguage(int language);
@@ -101,6 +118,7 @@ public:
     QString ProgramFolder;
     CatalogFolderList CatalogFolders;
     int CatalogChanged = 0;
+    CatalogIndex Catalog;
 
 private:
     // The open-file dialog with the patterns of its first filter and the filter chosen last time
