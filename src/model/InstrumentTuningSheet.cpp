@@ -22,6 +22,13 @@ std::unique_ptr<InstrumentTuningSheet>& Current()
 }
 } // namespace
 
+std::optional<std::vector<StaffTuning>> InstrumentTuningSheet::ChooseStaffTunings(const QString&, const CPiece&, Layout,
+                                                                                  const std::vector<StaffTuning>& tunings,
+                                                                                  int)
+{
+    return tunings;
+}
+
 InstrumentTuningSheet& InstrumentTuningSheet::Instance() { return *Current(); }
 
 std::unique_ptr<InstrumentTuningSheet> InstrumentTuningSheet::Install(std::unique_ptr<InstrumentTuningSheet> sheet)
