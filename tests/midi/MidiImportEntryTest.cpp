@@ -7,7 +7,11 @@
 #include "model/BarFlags.h"
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
 #include "platform/StringTable.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -68,6 +72,26 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedSaysSo)
     request.path = m_dir.filePath(QStringLiteral("missing.mid"));
     EXPECT_FALSE(importer.Import(section, request));
     EXPECT_EQ(Messages(), QStringList{"Failed to open document."});
+}
+
+TEST_F(ImportTest, ADocumentOpensAMidiFileThroughTheInstalledImport)
+{
+    const QString path = m_dir.filePath(QStringLiteral("song.MID"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(File(1, 96, {Track({Name(0, "Song")}), Track({On(0, 67), Off(96, 67)})}));
+    out.close();
+    CVelmaroDoc doc;
+    auto previous = MidiImporter::Install(std::make_unique<MidiFileImport>());
+    // Opening makes the file's folder the current one.
+    const QString current = QDir::currentPath();
+    const bool opened = doc.OnOpenDocument(path);
+    QDir::setCurrent(current);
+    MidiImporter::Install(std::move(previous));
+    ASSERT_TRUE(opened) << Messages().join(", ").toStdString();
+    ASSERT_NE(doc.GetCurrentSection(), nullptr);
+    EXPECT_EQ(doc.GetCurrentSection()->title, "Song");
+    EXPECT_EQ(import::Staff(*doc.GetCurrentSection(), 0), "3:a.....");
 }
 
 TEST_F(ImportTest, FormatZeroMakesAnEntryPerChannelInTheOrderOfFirstNotes)
