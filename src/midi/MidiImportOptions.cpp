@@ -1,24 +1,19 @@
 #include "midi/MidiImportOptions.h"
 
+#include "platform/InstalledService.h"
+
 namespace {
 class UntouchedOptions : public MidiImportOptionsDialog {
 public:
     bool Ask(std::vector<MidiTrackEntry>&, MidiImportChoices&) override { return true; }
 };
 
-std::unique_ptr<MidiImportOptionsDialog>& Current()
-{
-    static std::unique_ptr<MidiImportOptionsDialog> dialog = std::make_unique<UntouchedOptions>();
-    return dialog;
-}
+using Installed = InstalledService<MidiImportOptionsDialog, UntouchedOptions>;
 } // namespace
 
-MidiImportOptionsDialog& MidiImportOptionsDialog::Instance() { return *Current(); }
+MidiImportOptionsDialog& MidiImportOptionsDialog::Instance() { return Installed::Instance(); }
 
 std::unique_ptr<MidiImportOptionsDialog> MidiImportOptionsDialog::Install(std::unique_ptr<MidiImportOptionsDialog> dialog)
 {
-    if (!dialog)
-        dialog = std::make_unique<UntouchedOptions>();
-    std::swap(Current(), dialog);
-    return dialog;
+    return Installed::Install(std::move(dialog));
 }

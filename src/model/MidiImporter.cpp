@@ -1,6 +1,7 @@
 #include "model/MidiImporter.h"
 
 #include "model/DocumentStringIds.h"
+#include "platform/InstalledService.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -14,19 +15,12 @@ public:
     }
 };
 
-std::unique_ptr<MidiImporter>& Current()
-{
-    static std::unique_ptr<MidiImporter> importer = std::make_unique<MissingMidiImporter>();
-    return importer;
-}
+using Installed = InstalledService<MidiImporter, MissingMidiImporter>;
 } // namespace
 
-MidiImporter& MidiImporter::Instance() { return *Current(); }
+MidiImporter& MidiImporter::Instance() { return Installed::Instance(); }
 
 std::unique_ptr<MidiImporter> MidiImporter::Install(std::unique_ptr<MidiImporter> importer)
 {
-    if (!importer)
-        importer = std::make_unique<MissingMidiImporter>();
-    std::swap(Current(), importer);
-    return importer;
+    return Installed::Install(std::move(importer));
 }
