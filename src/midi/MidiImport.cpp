@@ -129,7 +129,7 @@ bool MidiImportRun::Read(FileStream& file)
 bool MidiImportRun::ChooseEntries()
 {
     m_table = MidiImportTracks::Analyse(m_stream);
-    std::vector<MidiTrackEntry>& entries = m_table.entries;
+    MidiTrackOptions& entries = m_table.entries;
     m_stavesBefore = m_fromPath ? 0 : m_section.GetStaffCount();
     if (m_fromPath) {
         const bool anyNotes = std::any_of(entries.begin(), entries.end(),

@@ -5,7 +5,7 @@
 namespace {
 class UntouchedOptions : public MidiImportOptionsDialog {
 public:
-    bool Ask(std::vector<MidiTrackEntry>&, MidiImportChoices&) override { return true; }
+    bool Ask(MidiTrackOptions&, MidiImportChoices&) override { return true; }
 };
 
 using Installed = InstalledService<MidiImportOptionsDialog, UntouchedOptions>;

@@ -23,7 +23,9 @@ struct MidiTrackEntry {
     int channel = -1;
 };
 
-// The table holds at most this many entries; further tracks are not imported.
+// The track table, shared with the options dialog. It holds at most kMaxTrackEntries entries;
+// further tracks are not imported.
+using MidiTrackOptions = std::vector<MidiTrackEntry>;
 constexpr int kMaxTrackEntries = 256;
 
 // The check boxes and lists of the options dialog that apply to the whole import.
@@ -46,7 +48,7 @@ public:
     virtual ~MidiImportOptionsDialog() = default;
     // Shows the entries of a file opened by File > Open, editing them in place, and the choices
     // for the whole import. False when the user cancels.
-    virtual bool Ask(std::vector<MidiTrackEntry>& entries, MidiImportChoices& choices) = 0;
+    virtual bool Ask(MidiTrackOptions& entries, MidiImportChoices& choices) = 0;
 
     // The dialog in use; until one is installed, one that answers as the untouched dialog does:
     // every entry as it was analysed (non-void entries as tablature on consecutive staves), no

@@ -12,7 +12,7 @@ class CMidiTrack;
 
 struct MidiImportTracks {
     // The rows the options dialog shows, and beside each the track it reads.
-    std::vector<MidiTrackEntry> entries;
+    MidiTrackOptions entries;
     std::vector<const CMidiTrack*> tracks;
 
     // Format 1: one entry per track after the first (the conductor track), void unless it has notes

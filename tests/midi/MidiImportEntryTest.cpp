@@ -133,7 +133,7 @@ TEST_F(ImportTest, TwoTracksForOneStaffMergeInTickOrder)
 {
     const QByteArray file = File(1, 96, {kEmptyConductor, Track({On(0, 67), Off(96, 67)}),
                                          Track({On(48, 69), Off(96, 69)})});
-    UseOptions([](std::vector<MidiTrackEntry>& entries, auto&) {
+    UseOptions([](MidiTrackOptions& entries, auto&) {
         entries[1].destination = 0;
         return true;
     });
@@ -147,7 +147,7 @@ TEST_F(ImportTest, EveryEntryKeepsItsOwnTrackWhenOthersMerge)
     // Tracks 1 and 2 share staff 0; track 3 goes to staff 1 with its own notes.
     const QByteArray file = File(1, 96, {kEmptyConductor, Track({On(0, 67), Off(96, 67)}),
                                          Track({On(0, 62), Off(96, 62)}), Track({On(0, 57), Off(96, 57)})});
-    UseOptions([](std::vector<MidiTrackEntry>& entries, auto&) {
+    UseOptions([](MidiTrackOptions& entries, auto&) {
         entries[1].destination = 0;
         entries[2].destination = 1;
         return true;
@@ -206,7 +206,7 @@ TEST_F(ImportTest, TheTuningSheetStartsOnTheFirstTablatureStaffAndItsTuningsAreU
 TEST_F(ImportTest, StaffNotationWaitsForItsWriter)
 {
     const QByteArray file = File(1, 96, {kEmptyConductor, Track({On(0, 67), Off(96, 67)})});
-    UseOptions([](std::vector<MidiTrackEntry>& entries, auto&) {
+    UseOptions([](MidiTrackOptions& entries, auto&) {
         entries[0].mode = MidiTrackEntry::StaffNotation;
         return true;
     });
@@ -222,7 +222,7 @@ TEST_F(ImportTest, TheEndOfAFileImportMarksTheLastBarNormalisesKeysAndGivesEvery
     const QByteArray file = File(1, 96, {Track({Key(0, -1), Key(384, -1)}),
                                          Track({On(0, 65), Off(384, 65), On(0, 67), Off(384, 67)}),
                                          Track({On(0, 62), Off(384, 62)})});
-    UseOptions([](std::vector<MidiTrackEntry>&, auto&) { return true; });
+    UseOptions([](MidiTrackOptions&, auto&) { return true; });
     ASSERT_TRUE(ImportFile(section, file));
     ASSERT_EQ(section.GetLastBarIndex(), 1) << "no blank bar is left at the end";
     for (int s = 0; s < 2; ++s) {
@@ -238,7 +238,7 @@ TEST_F(ImportTest, TheEndOfAFileImportMarksTheLastBarNormalisesKeysAndGivesEvery
 TEST_F(ImportTest, StavesWithoutAnEntryGetTheMeterWithoutSignature)
 {
     const QByteArray file = File(1, 96, {kEmptyConductor, Track({On(0, 67), Off(96, 67)})});
-    UseOptions([](std::vector<MidiTrackEntry>& entries, auto&) {
+    UseOptions([](MidiTrackOptions& entries, auto&) {
         entries[0].destination = 2;
         return true;
     });

@@ -162,15 +162,15 @@ inline QString Staff(const CPiece& section, int staff)
 // Answers the options dialog by a function of the entries and choices; cancels when it returns false.
 class ScriptedOptions : public MidiImportOptionsDialog {
 public:
-    using Answer = std::function<bool(std::vector<MidiTrackEntry>&, MidiImportChoices&)>;
+    using Answer = std::function<bool(MidiTrackOptions&, MidiImportChoices&)>;
     explicit ScriptedOptions(Answer answer) : m_answer(std::move(answer)) {}
-    bool Ask(std::vector<MidiTrackEntry>& entries, MidiImportChoices& choices) override
+    bool Ask(MidiTrackOptions& entries, MidiImportChoices& choices) override
     {
         shown = entries;
         ++calls;
         return m_answer(entries, choices);
     }
-    std::vector<MidiTrackEntry> shown;
+    MidiTrackOptions shown;
     int calls = 0;
 
 private:

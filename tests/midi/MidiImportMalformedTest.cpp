@@ -105,7 +105,7 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
 
 TEST_F(ImportTest, TwoHundredTracksForOneStaffMakeOneStaff)
 {
-    UseOptions([](std::vector<MidiTrackEntry>& entries, auto&) {
+    UseOptions([](MidiTrackOptions& entries, auto&) {
         for (MidiTrackEntry& e : entries)
             e.destination = 0;
         return true;
