@@ -272,6 +272,22 @@ TEST_F(ImportTest, TheSectionStylesComeFromTheProfileWithinTheirRanges)
     }
 }
 
+TEST(MidiImportTracks, AStaffNotationEntryCollectsItsLyricsWithItsNotes)
+{
+    const auto stream = Read(File(1, 96, {kEmptyConductor, Track({Meta(0, 0x05, "Fa"), On(0, 65), Off(96, 65),
+                                                                  Meta(0, 0x05, "la "), On(0, 67, 0, 0)})}));
+    const MidiImportTracks table = MidiImportTracks::Analyse(*stream);
+    ASSERT_EQ(table.entries.size(), 1u);
+    EXPECT_EQ(table.entries[0].lyrics, MidiTrackEntry::LyricsImported);
+    MidiEventList records;
+    MidiImportCollect::Entry(*table.tracks[0], -1, false, true, records);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0].text, "Fa-");
+    EXPECT_EQ(records[3].text, "la");
+    EXPECT_EQ(records[3].tick, 96) << "ticks as the stream has them";
+    EXPECT_EQ(records[4].status, 0x80) << "a silent note on is a note off";
+}
+
 TEST(MidiImportTracks, LyricSyllablesAreCutToFitTheirHyphen)
 {
     using MidiImportCollect::LyricSyllable;
