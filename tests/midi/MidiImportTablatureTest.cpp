@@ -6,6 +6,7 @@
 #include "midi/MidiImportRecords.h"
 #include "midi/MidiImportTablature.h"
 #include "model/BarFlags.h"
+#include "model/StaffAttributes.h"
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST(MidiImportTablature, BarsAreMeasuredOutAndOtherStavesRestInTheBarsAppended)
         EXPECT_EQ(import::Spans(section.BarAt(0, 0, 0)), c.bar0Spans) << c.what;
         EXPECT_EQ(import::Columns(section.BarAt(1, 0, 0)), QStringList{"1r:......"}) << c.what;
     }
+}
+
+TEST(MidiImportTablature, AStaffNotationStaffRestsWithAPlaceholderOfTheBarsLength)
+{
+    // 7/8: a double-dotted half on staff notation, a half on tablature, which has no double dot.
+    CPiece section{QString(), QString(), QString()};
+    section.AddStaff(StaffAttributes::StaffNotation);
+    section.AddStaff(StaffAttributes::Tablature);
+    MidiEventList records{MetaRecord(0, Midi::kMetaTimeSignature, 7 | 8 << 8)};
+    AddMelody(records, {5376, 1536});
+    Write(section, records, 48, true);
+    const BarColumn& staffRest = *section.BarAt(1, 0, 0).GetColumn(0);
+    EXPECT_EQ(staffRest.RhythmSign(), '2');
+    EXPECT_EQ(staffRest.StaffFlags(0) & (NoteFlags::Placeholder | NoteFlags::DotMask),
+              NoteFlags::Placeholder | NoteFlags::DoubleDot);
+    EXPECT_EQ(import::Columns(section.BarAt(2, 0, 0)), QStringList{"2r:......"});
 }
 
 TEST(MidiImportTablature, MeterTempoAndKeyBecomeBarAttributes)
