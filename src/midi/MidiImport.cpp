@@ -192,7 +192,7 @@ bool MidiImportRun::MakeStaves()
 {
     int largest = -1;
     for (const MidiTrackEntry& entry : m_table.entries) {
-        if (entry.mode != MidiTrackEntry::NotImported)
+        if (entry.mode >= MidiTrackEntry::Tablature)
             largest = std::max(largest, entry.destination);
     }
     if (largest < 0)
