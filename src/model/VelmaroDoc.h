@@ -15,6 +15,7 @@
 
 class CPiece;
 class EditedText;
+struct MidiImportRequest;
 struct LegacyHeaderValues;
 
 // The table-of-contents settings of a document.
@@ -103,9 +104,10 @@ public:
     // Opens a document file for reading or writing; none when that fails, with the cause in error.
     static std::unique_ptr<CGzipMirrorFile> GetFile(const QString& path, CGzipFile::OpenFlags flags,
                                                     FileException* error);
-    // Reads a MIDI file into the current section. The import is not built yet: it says so and
-    // returns false.
-    bool ImportMidiFile(const QString& path);
+    // Reads a MIDI file into the current section through the installed MidiImporter: a file named
+    // by the request replaces the section's staves, a memory file appends a staff. False without a
+    // current section, and when the import fails (it tells the user why).
+    bool ImportMidiFile(const MidiImportRequest& request);
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
