@@ -2,6 +2,7 @@
 
 #include "dialogs/BeatUnits.h"
 #include "dialogs/IntegerRangeField.h"
+#include "dialogs/OkCancelButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -23,13 +24,10 @@ CDialogMIDITempo::CDialogMIDITempo(const MidiTempoValues& values, QWidget* paren
     row->addWidget(m_beatUnit);
     row->addWidget(new QLabel(QStringLiteral("="), this));
     row->addWidget(m_tempo);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("New MIDI Tempo"), this));
     layout->addLayout(row);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeOkCancelButtons(*this));
 }
 
 void CDialogMIDITempo::OnSelChangeNoteValue(int index)

@@ -1,5 +1,7 @@
 #include "dialogs/CMIDIDeviceDialog.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -21,12 +23,9 @@ CMIDIDeviceDialog::CMIDIDeviceDialog(const MidiDeviceValues& values, QWidget* pa
     OnSelChangeDevice(m_devices->currentIndex());
     connect(m_devices, &QComboBox::currentIndexChanged, this, &CMIDIDeviceDialog::OnSelChangeDevice);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_devices);
-    layout->addWidget(buttons);
+    layout->addWidget(MakeOkCancelButtons(*this));
 }
 
 void CMIDIDeviceDialog::OnSelChangeDevice(int index)

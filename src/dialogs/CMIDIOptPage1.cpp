@@ -3,6 +3,7 @@
 #include "dialogs/BeatUnits.h"
 #include "dialogs/IntegerRangeField.h"
 #include "dialogs/MidiProgramNames.h"
+#include "dialogs/OkCancelButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,9 +127,6 @@ void CMIDIOptPage1::Lay()
     tempo->addWidget(m_beat);
     tempo->addWidget(new QLabel(QStringLiteral("="), this));
     tempo->addWidget(m_tempo);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("Staff #"), m_staff);
@@ -141,7 +139,7 @@ void CMIDIOptPage1::Lay()
     form->addRow(tr("Volume"), m_volume);
     form->addRow(m_animate);
     form->addRow(m_octaves);
-    form->addRow(buttons);
+    form->addRow(MakeOkCancelButtons(*this));
 }
 
 void CMIDIOptPage1::ShowStaff()
