@@ -3,18 +3,17 @@
 #include "midi/MidiBytes.h"
 #include "midi/MidiConductor.h"
 #include "midi/MidiFileWriter.h"
+#include "midi/MidiPlaybackProfile.h"
 #include "midi/MidiStaffNotation.h"
 #include "midi/MidiStringIds.h"
 #include "midi/MidiTablature.h"
 #include "model/InstrumentTuningSheet.h"
 #include "model/Piece.h"
-#include "model/ProfileSections.h"
 #include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
 #include "model/TabKeys.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
-#include "platform/Profile.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -22,8 +21,6 @@
 
 namespace {
 
-const QString kPlaybackVolumeEntry = QStringLiteral("Playback Volume");
-constexpr int kDefaultPlaybackVolume = 80;
 constexpr int kFileVelocity = 64;
 constexpr int kDataByteMask = 0x7F;
 // The rhythm a played tablature staff's first column is given when it has none.
@@ -111,10 +108,7 @@ MidiEventList GenerateStaff(CPiece& piece, int staff, const MidiGenerateOptions&
 {
     const PieceStaff& s = piece.Staff(staff);
     const int channel = (ChannelByte(s) - 1) & Midi::kChannelMask;
-    const int velocity = options.playback ? std::clamp(Profile::Instance().GetInt(ProfileSection::kDefaults, kPlaybackVolumeEntry,
-                                                                                  kDefaultPlaybackVolume),
-                                                       0, kDataByteMask)
-                                          : kFileVelocity;
+    const int velocity = options.playback ? MidiPlaybackProfile::PlaybackVolume() : kFileVelocity;
     MidiEventList events;
     const MidiStaffSettings settings{events, channel, velocity, options.playback ? int(s.transposition) : 0,
                                      !options.playback, options.playRepeats};

@@ -124,6 +124,8 @@ public:
     // The tuning a staff plays with: its own on tablature, the shared one on staff notation.
     StaffTuning& GetStaffTuning(int staff);
     StaffTuning& StaffNotationTuning() { return m_staffNotationTuning; }
+    // The layer that selecting a staff selects: its current layer on staff notation, else 0.
+    static int SelectedLayerOf(const PieceStaff& staff);
     bool IsStaffVisible(int staff) const { return Staff(staff).visible != 0; }
     void SetStaffVisible(int staff, bool visible) { Staff(staff).visible = visible ? 1 : 0; }
 
@@ -307,8 +309,6 @@ private:
     };
     static void CopyBarAttributes(const CBar& from, CBar& to, unsigned which);
     void RefreshCurrentBar();
-    // The layer that selecting a staff selects: its current layer on staff notation, else 0.
-    static int SelectedLayerOf(const PieceStaff& staff);
     // A staff record of a kind with one empty layer and the defaults of a new staff.
     static std::unique_ptr<PieceStaff> NewStaff(int kind);
     void InsertStaffRecord(int index, std::unique_ptr<PieceStaff> staff);

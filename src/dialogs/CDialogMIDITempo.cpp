@@ -1,0 +1,43 @@
+#include "dialogs/CDialogMIDITempo.h"
+
+#include "dialogs/BeatUnits.h"
+#include "dialogs/IntegerRangeField.h"
+#include "dialogs/OkCancelButtons.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CDialogMIDITempo::CDialogMIDITempo(const MidiTempoValues& values, QWidget* parent)
+    : QDialog(parent), m_values(values), m_tempo(new QLineEdit(QString::number(values.tempo), this)),
+      m_beatUnit(new QComboBox(this))
+{
+    setWindowTitle(tr("MIDI Tempo"));
+    m_beatUnit->addItems(BeatUnits::Names());
+    m_beatUnit->setCurrentIndex(values.beatCode >= 0 && values.beatCode < BeatUnits::kCount ? values.beatCode : -1);
+    connect(m_beatUnit, &QComboBox::activated, this, &CDialogMIDITempo::OnSelChangeNoteValue);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_beatUnit);
+    row->addWidget(new QLabel(QStringLiteral("="), this));
+    row->addWidget(m_tempo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("New MIDI Tempo"), this));
+    layout->addLayout(row);
+    layout->addWidget(MakeOkCancelButtons(*this));
+}
+
+void CDialogMIDITempo::OnSelChangeNoteValue(int index)
+{
+    m_values.beatCode = index;
+}
+
+void CDialogMIDITempo::accept()
+{
+    if (!ReadIntegerInRange(*m_tempo, BeatUnits::kMinTempo, BeatUnits::kMaxTempo, m_values.tempo))
+        return;
+    QDialog::accept();
+}
