@@ -10,7 +10,7 @@
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
-#include "view/RtfPlainText.h"
+#include "platform/RtfPlainText.h"
 #include "view/UpdateHint.h"
 #include "view/ViewMetrics.h"
 

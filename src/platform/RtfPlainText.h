@@ -1,5 +1,6 @@
-// The plain text of the document's rich texts (headings, texts, annotations), for the places
-// that show them as one string: status panes and tooltips.
+// Stands in for the rich-edit control's plain-text stream-out: the plain text of the document's
+// rich texts (headings, texts, annotations), for the places that show them as one string: status
+// panes, tooltips and the section lists of dialogs.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "view/RtfPlainText.h"
+#include "platform/RtfPlainText.h"
 
 #include <gtest/gtest.h>
 
