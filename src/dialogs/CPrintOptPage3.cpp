@@ -5,12 +5,14 @@
 #include "dialogs/FontChooser.h"
 #include "dialogs/PageLayoutOptions.h"
 #include "dialogs/PageOptionsReceiver.h"
+#include "model/BarStringIds.h"
 #include "model/DocumentDefaults.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ColorRef.h"
 #include "platform/MulDiv.h"
 #include "platform/PrinterSettings.h"
+#include "platform/StringTable.h"
 #include "platform/gui/ColourButton.h"
 
 #include <QCheckBox>
@@ -70,7 +72,7 @@ CPrintOptPage3::CPrintOptPage3(CVelmaroDoc& doc, PageOptionsReceiver* view, QWid
     }
     int row = kFontCount;
     grid->addWidget(MakeLabel(*this, tr("Notation font")), row, 0);
-    grid->addWidget(MakeLabel(*this, tr("Pelagrino")), row, 1);
+    grid->addWidget(MakeLabel(*this, LoadString(IDS_BAR_STAFF_FONT_FACE)), row, 1);
     auto* size = new QHBoxLayout;
     size->addWidget(MakeLabel(*this, tr("Size"), m_notationSize));
     size->addWidget(m_notationSize);

@@ -43,6 +43,15 @@ bool DataExchange::ParseInt(QLineEdit& field, qlonglong& value, int promptId)
     return true;
 }
 
+bool DataExchange::TakesFrom(QLineEdit& field, const QString& shown)
+{
+    if (Failed())
+        return false;
+    if (!Storing())
+        field.setText(shown);
+    return Storing();
+}
+
 void DataExchange::Text(QLineEdit& field, QString& value)
 {
     if (Failed())
@@ -55,12 +64,8 @@ void DataExchange::Text(QLineEdit& field, QString& value)
 
 void DataExchange::Int(QLineEdit& field, int& value)
 {
-    if (Failed())
+    if (!TakesFrom(field, QString::number(value)))
         return;
-    if (!Storing()) {
-        field.setText(QString::number(value));
-        return;
-    }
     qlonglong typed = 0;
     if (ParseInt(field, typed, IDP_PARSE_INT))
         value = int(typed);
@@ -74,12 +79,8 @@ void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
 
 void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max)
 {
-    if (Failed())
+    if (!TakesFrom(field, QString::number(value)))
         return;
-    if (!Storing()) {
-        field.setText(QString::number(value));
-        return;
-    }
     bool ok = false;
     const QString text = field.text().trimmed();
     const uint typed = text.startsWith(u'-') ? 0 : text.toUInt(&ok);
@@ -94,12 +95,8 @@ void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, uns
 
 void DataExchange::Real(QLineEdit& field, float& value, double min, double max)
 {
-    if (Failed())
+    if (!TakesFrom(field, FormatReal(value)))
         return;
-    if (!Storing()) {
-        field.setText(FormatReal(value));
-        return;
-    }
     bool ok = false;
     const double typed = QLocale::c().toDouble(field.text().trimmed(), &ok);
     if (!ok || typed < -std::numeric_limits<float>::max() || typed > std::numeric_limits<float>::max()) {
@@ -113,12 +110,8 @@ void DataExchange::Real(QLineEdit& field, float& value, double min, double max)
 
 void DataExchange::Byte(QLineEdit& field, quint8& value, int min, int max)
 {
-    if (Failed())
+    if (!TakesFrom(field, QString::number(value)))
         return;
-    if (!Storing()) {
-        field.setText(QString::number(value));
-        return;
-    }
     qlonglong typed = 0;
     if (!ParseInt(field, typed, IDP_PARSE_BYTE))
         return;

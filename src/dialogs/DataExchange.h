@@ -43,6 +43,8 @@ public:
 private:
     // Shows the message, gives the field the focus and stops the exchange.
     void Fail(QWidget& field, const QString& message);
+    // Shows the value in the field when loading; true when the field's text is to be stored.
+    bool TakesFrom(QLineEdit& field, const QString& shown);
     // The integer that field holds, or a refusal with the message of promptId.
     bool ParseInt(QLineEdit& field, qlonglong& value, int promptId);
 

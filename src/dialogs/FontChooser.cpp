@@ -25,6 +25,7 @@ constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 // The sample is shown no larger than this, whatever the size chosen.
 constexpr int kMaxSamplePoints = 36;
+constexpr int kFamilyListWidth = 220;
 
 struct FontStyle {
     const char* name;
@@ -117,6 +118,7 @@ FontChooser::FontChooser(const DocumentFont& font, int resolution, int minSize, 
 {
     setWindowTitle(tr("Font"));
     m_face->setMaxLength(DocumentFont::kFaceNameBytes - 1);
+    m_families->setMinimumWidth(kFamilyListWidth);
     m_families->addItems(Families());
     if (QListWidgetItem* item = FindItem(*m_families, font.faceName))
         m_families->setCurrentItem(item);
@@ -165,7 +167,9 @@ FontChooser::FontChooser(const DocumentFont& font, int resolution, int minSize, 
     sampleLayout->addWidget(m_sample);
     if (options & ScriptsOnly) {
         m_script = new QComboBox(sampleBox);
-        sampleLayout->addWidget(new QLabel(tr("Sc&ript:"), sampleBox));
+        auto* scriptLabel = new QLabel(tr("Sc&ript:"), sampleBox);
+        scriptLabel->setBuddy(m_script);
+        sampleLayout->addWidget(scriptLabel);
         sampleLayout->addWidget(m_script);
         FillScripts(font.charSet);
     }
