@@ -27,6 +27,10 @@ public:
     // The field at which the last refused UpdateData stopped.
     QWidget* FailedField() const { return m_failedField; }
 
+    // OK of the sheet, once every shown page has given up its values: what the page does beyond
+    // them (such as keeping defaults for new documents). Runs for shown pages only.
+    virtual void OnOK() {}
+
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified = true);
 

@@ -65,6 +65,10 @@ void OptionSheet::accept()
         if (!CollectPage(*page))
             return;
     }
+    for (OptionPage* page : std::as_const(m_pages)) {
+        if (page->IsInitialised())
+            page->OnOK();
+    }
     QDialog::accept();
 }
 

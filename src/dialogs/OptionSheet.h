@@ -34,8 +34,8 @@ public:
     // The changes applied cannot be cancelled any more: Cancel becomes Close.
     void CancelToClose();
 
-    // OK: every page that was shown takes its values with validation; the sheet closes when all
-    // are accepted.
+    // OK: every page that was shown takes its values with validation; when all are accepted, each
+    // runs its OK step and the sheet closes.
     void accept() override;
 
 protected:
