@@ -1,39 +1,12 @@
 #include "model/VelmaroDoc.h"
 
-#include "model/DocumentStringIds.h"
+#include "model/DocumentDefaults.h"
 #include "model/MusicFontCharset.h"
 #include "model/Piece.h"
-#include "model/ProfileSections.h"
 #include "platform/PrinterSettings.h"
-#include "platform/Profile.h"
-#include "platform/StringTable.h"
 
 namespace {
-const QString kTablatureColorEntry = QStringLiteral("TablatureColor");
-const QString kTablatureWeightEntry = QStringLiteral("TabFontWeight");
-const QString kNotationSizeEntry = QStringLiteral("NoteFontPH");
-constexpr int kDefaultTablatureWeight = 400;
-constexpr int kDefaultNotationSize = 12;
 const QString kNewPageNumberString = QStringLiteral("-#-");
-
-// A font of a new document: its face and size values in the profile's "Defaults".
-struct ProfileFont {
-    DocumentFont CVelmaroDoc::*font;
-    const char* faceEntry;
-    int defaultFaceId;
-    const char* sizeEntry;
-    int defaultSize;
-};
-
-const ProfileFont kProfileFonts[] = {
-    {&CVelmaroDoc::titleFont, "TitleFontName", IDS_TEXT_FONT_FACE, "TitleFontPH", 24},
-    {&CVelmaroDoc::subtitleFont, "SubTitleFontName", IDS_TEXT_FONT_FACE, "SubTitleFontPH", 16},
-    {&CVelmaroDoc::composerFont, "ComposerFontName", IDS_TEXT_FONT_FACE, "ComposerFontPH", 14},
-    {&CVelmaroDoc::lyricsFont, "LyricsFontName", IDS_TEXT_FONT_FACE, "LyricsFontPH", 12},
-    {&CVelmaroDoc::staffFont, "StaffFontName", IDS_TEXT_FONT_FACE, "StaffFontPH", 14},
-    {&CVelmaroDoc::barFont, "BarFontName", IDS_BAR_FONT_FACE, "BarFontPH", 8},
-    {&CVelmaroDoc::tablatureFont, "TabFontName", IDS_TABLATURE_FONT_FACE, "TabFontPH", 12},
-};
 } // namespace
 
 CVelmaroDoc::CVelmaroDoc()
@@ -42,8 +15,7 @@ CVelmaroDoc::CVelmaroDoc()
     paperSize = printer.paperSize;
     paperWidth = printer.paperWidth;
     paperLength = printer.paperLength;
-    tablatureColor = quint32(Profile::Instance().GetInt(ProfileSection::kSettings, kTablatureColorEntry,
-                                                        int(kDefaultTablatureColor)));
+    tablatureColor = TablatureColourDefault::Read();
 }
 
 CVelmaroDoc::~CVelmaroDoc() = default;
@@ -94,14 +66,15 @@ void CVelmaroDoc::SetNewDocumentSettings()
 
 void CVelmaroDoc::ReadFontsFromProfile()
 {
-    const Profile& profile = Profile::Instance();
-    for (const ProfileFont& entry : kProfileFonts) {
-        DocumentFont& font = this->*entry.font;
-        font.SetFaceName(profile.GetString(ProfileSection::kDefaults, QLatin1String(entry.faceEntry),
-                                           LoadString(entry.defaultFaceId)));
-        font.size = profile.GetInt(ProfileSection::kDefaults, QLatin1String(entry.sizeEntry), entry.defaultSize);
-    }
-    tablatureFont.weight = profile.GetInt(ProfileSection::kDefaults, kTablatureWeightEntry, kDefaultTablatureWeight);
+    const FontDefaults defaults = FontDefaults::Read();
+    titleFont = defaults.title;
+    subtitleFont = defaults.subtitle;
+    composerFont = defaults.composer;
+    tablatureFont = defaults.tablature;
+    lyricsFont = defaults.lyrics;
+    barFont = defaults.bar;
+    staffFont = defaults.staff;
     tablatureFont.charSet = MusicFontCharset();
-    notationFontSize = profile.GetInt(ProfileSection::kDefaults, kNotationSizeEntry, kDefaultNotationSize);
+    notationFontSize = defaults.notationSize;
+    notationBold = defaults.notationBold;
 }

@@ -29,6 +29,15 @@ enum PlatformStringId : int {
     IDS_INVALID_ARGUMENT = 61941,
     IDS_UNEXPECTED_ERROR = 61942,
 
+    // The framework's prompts of the dialog data exchange: a field that does not hold a value of
+    // its kind, or holds one outside its range (%1 and %2 are the limits).
+    IDP_PARSE_INT = 61712,
+    IDP_PARSE_REAL = 61713,
+    IDP_PARSE_INT_RANGE = 61714,
+    IDP_PARSE_REAL_RANGE = 61715,
+    IDP_PARSE_BYTE = 61718,
+    IDP_PARSE_UINT = 61719,
+
     // The framework's application title, which the main window, the sheets and the printing
     // dialog show in their captions.
     IDS_APP_TITLE = 57344,

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,44 @@ PaperSize PaperForPageSize(const QPageSize& pageSize)
     const int code = pageSize.windowsId();
     return {code > 0 && code < PaperCode::kUserDefinedBit ? quint16(code) : PaperCode::kUserDefined,
             ToTenths(millimetres.width()), ToTenths(millimetres.height())};
+}
+
+QList<PaperSize> PrinterPapers(const QString& deviceName)
+{
+    QList<QPageSize> sizes;
+    if (!deviceName.isEmpty())
+        sizes = QPrinterInfo::printerInfo(deviceName).supportedPageSizes();
+    if (sizes.isEmpty()) {
+        for (int id = 0; id < QPageSize::LastPageSize; ++id)
+            sizes << QPageSize(QPageSize::PageSizeId(id));
+    }
+    QList<PaperSize> papers;
+    for (const QPageSize& size : std::as_const(sizes)) {
+        const PaperSize paper = PaperForPageSize(size);
+        const bool known = std::any_of(papers.cbegin(), papers.cend(),
+                                       [&paper](const PaperSize& listed) { return listed.code == paper.code; });
+        if (!PaperCode::IsUserDefined(paper.code) && !known)
+            papers << paper;
+    }
+    std::sort(papers.begin(), papers.end(), [](const PaperSize& a, const PaperSize& b) { return a.code < b.code; });
+    return papers;
+}
+
+QList<int> PrinterPaperSources(const QString& deviceName)
+{
+    QList<int> sources;
+#ifdef Q_OS_WIN
+    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+    if (!deviceName.isEmpty() && !info.isNull()) {
+        const QPrinter printer(info);
+        for (const QPrinter::PaperSource source : printer.supportedPaperSources())
+            sources << int(source);
+    }
+#else
+    // Qt reports the sources of Windows printers only.
+    Q_UNUSED(deviceName);
+#endif
+    return sources;
 }
 
 PrinterSettings DefaultPrinterSettings()

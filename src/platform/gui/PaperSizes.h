@@ -4,6 +4,7 @@
 
 #include "platform/PrinterSettings.h"
 
+#include <QList>
 #include <QPageSize>
 
 #include <memory>
@@ -22,6 +23,13 @@ struct PaperSize {
 QPageSize PageSizeForPaper(const PaperSize& paper);
 // The paper code of a page size with its size; a size without a code is user-defined.
 PaperSize PaperForPageSize(const QPageSize& pageSize);
+
+// The papers a printer offers, by its device name, in the order of their codes; the virtual default
+// printer (no name) offers every size that has a paper code.
+QList<PaperSize> PrinterPapers(const QString& deviceName);
+// The paper sources (QPrinter::PaperSource values) a printer reports; none for the virtual default
+// printer, nor where Qt reports none (outside Windows).
+QList<int> PrinterPaperSources(const QString& deviceName);
 
 // The settings of the system's default printer, or those of the virtual default printer when
 // no printer is installed.

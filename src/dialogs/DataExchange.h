@@ -1,0 +1,53 @@
+// Stands in for the framework's dialog data exchange: moves a page's or dialog's values into its
+// controls, or takes them back with validation. Storing stops at the first field that does not
+// hold a value of its kind or lies outside its range: the framework's message is shown, the field
+// gets the focus with its text selected, and the later fields are left alone.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+class DataExchange {
+public:
+    enum class Direction { Load, Store };
+
+    explicit DataExchange(Direction direction) : m_direction(direction) {}
+
+    bool Storing() const { return m_direction == Direction::Store; }
+    // A field was refused; nothing further is exchanged.
+    bool Failed() const { return m_failedField != nullptr; }
+    QWidget* FailedField() const { return m_failedField; }
+
+    void Text(QLineEdit& field, QString& value);
+    // Any integer.
+    void Int(QLineEdit& field, int& value);
+    void Int(QLineEdit& field, int& value, int min, int max);
+    // An integer of 0 or more.
+    void Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max);
+    // A number, shown with six significant digits.
+    void Real(QLineEdit& field, float& value, double min, double max);
+    // An integer of 0 to 255 that must also lie in min to max.
+    void Byte(QLineEdit& field, quint8& value, int min, int max);
+    // A check box: 1 ticked, 0 not.
+    void Check(QAbstractButton& box, int& value);
+    // When storing, refuses a value already taken from field that lies outside min to max.
+    void MinMax(QWidget& field, int value, int min, int max);
+
+    // The text a number shows in its field.
+    static QString FormatReal(double value);
+
+private:
+    // Shows the message, gives the field the focus and stops the exchange.
+    void Fail(QWidget& field, const QString& message);
+    // Shows the value in the field when loading; true when the field's text is to be stored.
+    bool TakesFrom(QLineEdit& field, const QString& shown);
+    // The integer that field holds, or a refusal with the message of promptId.
+    bool ParseInt(QLineEdit& field, qlonglong& value, int promptId);
+
+    Direction m_direction;
+    QWidget* m_failedField = nullptr;
+};

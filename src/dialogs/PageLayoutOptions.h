@@ -1,0 +1,78 @@
+// The values of the Page & Layout Options sheet, in the units the sheet shows them: the opener
+// takes them from the document, the sheet edits them, and applying them writes them back.
+#pragma once
+
+#include "model/DocumentFont.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class CVelmaroDoc;
+
+struct PageLayoutOptions {
+    // Limits of the staff-notation size: in points, and away from the tablature size.
+    static constexpr int kMinNotationSize = 6;
+    static constexpr int kMaxNotationSize = 16;
+    static constexpr int kNotationSizeSpread = 6;
+
+    // "#" stands for the number.
+    QString pageNumberString;
+    QString footnoteText;
+    // Each font carries its size in points; the heights are in thousandths of an inch.
+    DocumentFont tablatureFont;
+    DocumentFont titleFont;
+    DocumentFont subtitleFont;
+    DocumentFont barFont;
+    DocumentFont lyricsFont;
+    // The font of the third heading line and of the editorial notes.
+    DocumentFont notesFont;
+    DocumentFont staffFont;
+    // Centimetres, 0 to 10.
+    float gapBetweenSystems = 0;
+    // Millimetres, 0 to 10.
+    float gapStaffToLyrics = 0;
+    // Millimetres, 0 to 50.
+    float gapTitleToStaff = 0;
+    // Tenths of a millimetre, 0 to 200.
+    quint8 gapTitleToSubtitle = 0;
+    // Millimetres, 0 to 30.
+    float gapTextToFootnotes = 0;
+    // Percent, 1 to 200.
+    int noteSpacing = 0;
+    // 0 to 16; 0 = not fixed.
+    int systemsPerPage = 0;
+    // 0 to 50.
+    int pageBlankPercent = 0;
+    // Points.
+    int notationFontSize = 0;
+    // Points, 6 to 18: the editorial notes.
+    int notesFontSize = 0;
+    int firstPageNumber = 0;
+    // Points, 6 to 18.
+    int pageNumberSize = 0;
+    // -1 left, 0 centred, 1 right.
+    int pageNumberPosition = 0;
+    int pageNumberOnTop = 0;
+    int breakStavesAtLastBar = 0;
+    int systemsAligned = 0;
+    int footnoteFirstPageOnly = 0;
+    int editorialLetters = 0;
+    int editorialNotesAtEnd = 0;
+    // 1 left, 0 right.
+    int footnoteLeft = 0;
+    int equalSpacing = 0;
+    int notationBold = 0;
+    // A colour value with red in the low byte.
+    quint32 tablatureColor = 0;
+
+    // The document's values in the sheet's units.
+    static PageLayoutOptions FromDocument(const CVelmaroDoc& doc);
+    // Writes the values into the document in its units, each distance rounded to the nearest unit.
+    void ToDocument(CVelmaroDoc& doc) const;
+
+    bool operator==(const PageLayoutOptions&) const = default;
+};
+
+// The staff-notation size that the sheet stores for the size entered: within kNotationSizeSpread
+// points of the tablature size, then within kMinNotationSize to kMaxNotationSize.
+int ClampNotationSize(int notationSize, int tablatureSize);

@@ -1,0 +1,92 @@
+// Helpers of the tests of the page and layout options: a view that records what the sheet asks of
+// it, a document of titled sections, typing and modal runs as the user makes them.
+#pragma once
+
+#include "DialogTesting.h"
+
+#include "dialogs/CDialogPrintOpt.h"
+#include "dialogs/DialogControls.h"
+#include "dialogs/PageLayoutOptions.h"
+#include "dialogs/PageOptionsReceiver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+class RecordingPageOptionsView : public PageOptionsReceiver {
+public:
+    void ApplyPageLayout(const CDialogPrintOpt& sheet) override { applied.push_back(sheet.Options()); }
+    int PrintParity() const override { return parity; }
+    void SetPrintParity(int value) override { parity = value; }
+    bool ShowsPages() const override { return showsPages; }
+
+    std::vector<PageLayoutOptions> applied;
+    int parity = kAllPages;
+    bool showsPages = false;
+};
+
+class PageOptionsTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        MakeSections(doc, {QStringLiteral("Fantasia"), QStringLiteral("Pavana")});
+    }
+
+    CVelmaroDoc doc;
+    RecordingPageOptionsView view;
+};
+
+// The user replaces the text of a field by typing, key by key.
+inline void Retype(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClicks(&field, text);
+}
+
+// The control of a page or dialog with that id; the test fails when there is none.
+template <class Control>
+Control& Ctl(const QWidget& parent, int id)
+{
+    Control* control = FindControl<Control>(parent, id);
+    if (!control) {
+        ADD_FAILURE() << "no control " << id;
+        std::abort();
+    }
+    return *control;
+}
+
+// Runs what the user does, once the modal dialog of that class has come up, inside its loop.
+template <class Dialog>
+void WhenModal(std::function<void(Dialog&)> user)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, user = std::move(user)] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        user(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the user left the dialog open";
+            dialog->reject();
+        }
+    });
+    poll->start();
+}
+
+// Runs the sheet as its opener does, with what the user does inside it.
+inline int RunSheet(CDialogPrintOpt& sheet, std::function<void(CDialogPrintOpt&)> user)
+{
+    WhenModal<CDialogPrintOpt>(std::move(user));
+    return sheet.DoModal();
+}
