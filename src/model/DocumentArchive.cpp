@@ -29,6 +29,40 @@ void CVelmaroDoc::Serialize(Archive& ar)
     SetModifiedFlag(false);
 }
 
+void CVelmaroDoc::TakeArchivedContent(CVelmaroDoc& loaded)
+{
+    if (&loaded == this)
+        return;
+    SwapUnarchived(*this, loaded);
+    std::vector<std::unique_ptr<CPiece>> own = std::move(m_sections);
+    *this = std::move(loaded);
+    loaded.DeleteContents();
+    for (size_t i = 0; i < m_sections.size() && i < own.size(); ++i) {
+        own[i]->TakeContentOf(*m_sections[i]);
+        m_sections[i] = std::move(own[i]);
+    }
+    m_currentSection = nullptr;
+    m_currentSectionIndex = -1;
+    if (SetCurrentSection(0))
+        m_currentSection->SelectStaff(0);
+}
+
+void CVelmaroDoc::SwapUnarchived(CVelmaroDoc& a, CVelmaroDoc& b)
+{
+    std::swap(a.m_modified, b.m_modified);
+    std::swap(a.m_saveCount, b.m_saveCount);
+    std::swap(a.m_pathName, b.m_pathName);
+    std::swap(a.m_editedText, b.m_editedText);
+    std::swap(a.documentFolder, b.documentFolder);
+    std::swap(a.converted, b.converted);
+    std::swap(a.currentChapterIndex, b.currentChapterIndex);
+    std::swap(a.textTarget, b.textTarget);
+    std::swap(a.itemsNeedSync, b.itemsNeedSync);
+    std::swap(a.barTextSettings, b.barTextSettings);
+    std::swap(a.horizontalScale, b.horizontalScale);
+    std::swap(a.verticalScale, b.verticalScale);
+}
+
 void CVelmaroDoc::ReadSections(Archive& ar, const LegacyHeaderValues& legacy)
 {
     std::vector<std::unique_ptr<CPiece>> sections = ar.ReadObjectArray<CPiece>();

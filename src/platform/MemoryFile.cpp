@@ -19,6 +19,8 @@ void MemoryFile::Write(const void* buffer, qint64 count)
     if (count <= 0)
         return;
     const qint64 end = m_position + count;
+    if (m_capacityLimit >= 0 && end > m_capacityLimit)
+        throw MemoryException();
     if (end > m_data.size())
         m_data.resize(end);
     std::memcpy(m_data.data() + m_position, buffer, size_t(count));

@@ -26,6 +26,8 @@ constexpr int kScrollStepsPerPage = 20;
 
 void CVelmaroView::UpdateAllViews(CVelmaroView* sender, int hint, CVelmaroView* hintView)
 {
+    // Every edit ends here: the undo histories that the edit made stale go first.
+    FollowDocumentShape();
     // A view may close while the hint runs (a view's update can close windows): the list is taken first.
     const std::vector<CVelmaroView*> views = ViewShell::Instance().ViewsOfDocument(*this);
     for (CVelmaroView* view : views) {
@@ -92,7 +94,7 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
             if (theirs < EditCaret.Measure) {
                 --EditCaret.Measure;
                 if (PageMode) {
-                    SelectCaretBar();
+                    FollowChangedMeasures();
                     EditCaret.Column = 0;
                     RedrawAll();
                     return;
@@ -102,6 +104,7 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
                 if (line.FirstMeasure > 0)
                     --line.FirstMeasure;
             }
+            FollowChangedMeasures();
             if (!PageMode && EditCaret.Measure == line.FirstMeasure - 1) {
                 line.FirstMeasure = EditCaret.Measure;
                 line.FirstColumnRef() = 0;
@@ -115,13 +118,14 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
             if (theirs <= EditCaret.Measure) {
                 ++EditCaret.Measure;
                 if (PageMode) {
-                    SelectCaretBar();
+                    FollowChangedMeasures();
                     EditCaret.Column = 0;
                     RedrawAll();
                     return;
                 }
                 ++line.FirstMeasure;
             }
+            FollowChangedMeasures();
             if (!line.Contains(theirs))
                 return;
         } else if (sender && kind == UpdateHint::Content && !line.Contains(theirs)) {
@@ -139,6 +143,16 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
     }
     default: return;
     }
+}
+
+void CVelmaroView::FollowChangedMeasures()
+{
+    // Another view's measure command may have taken the caret's measure, or its last columns.
+    EditCaret.Measure = std::clamp(EditCaret.Measure, 0, std::max(CurrentSection->GetLastBarIndex(), 0));
+    SetCurrentStaff(EditCaret.Staff);
+    CurrentSection->SelectLayer(CurrentSection->GetCurrentLayer());
+    if (SelectCaretBar())
+        EditCaret.Column = std::min(EditCaret.Column, CurrentBar->GetColumnCount());
 }
 
 void CVelmaroView::PartialRedraw(CVelmaroView* from, DeviceContext& dc)
