@@ -42,6 +42,21 @@ Fraction NumbersOf(int numericMeter)
 // Compound meters (6, 9, 12 ...) beat in dotted values.
 bool MultipleOfThree(int numerator) { return numerator > 0 && numerator % 3 == 0; }
 
+// The beat of a meter sign: the fixed table, else for a numeric meter a whole note divided by the
+// denominator, three of those when `compound` says so; kQuarter for any other sign and for a
+// denominator that names no note value.
+template <typename Compound>
+int SignBeat(quint16 meterCode, int numericMeter, Compound compound)
+{
+    if (const std::optional<int> fixed = FixedBeatOf(meterCode))
+        return *fixed;
+    const Fraction meter = NumbersOf(numericMeter);
+    if (meterCode != BarFlags::NumericMeter || meter.denominator <= 0)
+        return kQuarter;
+    const int beat = kWhole / meter.denominator;
+    return compound(meter) ? 3 * beat : beat;
+}
+
 template <typename BeatOf>
 int BeatInForce(const BarLayer& layer, int bar, BeatOf beatOf)
 {
@@ -58,16 +73,10 @@ std::optional<int> SplitJoinBeatLength(quint16 meterCode, int numericMeter)
 {
     if (meterCode == 0)
         return std::nullopt;
-    if (const std::optional<int> fixed = FixedBeatOf(meterCode))
-        return fixed;
-    if (meterCode != BarFlags::NumericMeter)
-        return kQuarter;
-    const auto [numerator, denominator] = NumbersOf(numericMeter);
-    // A denominator of 0 (or below) names no note value.
-    if (denominator <= 0)
-        return kQuarter;
-    const int beat = kWhole / denominator;
-    return numerator > 3 && MultipleOfThree(numerator) && denominator >= 2 ? 3 * beat : beat;
+    // 3/8 beats in eighths here.
+    return SignBeat(meterCode, numericMeter, [](Fraction meter) {
+        return meter.numerator > 3 && MultipleOfThree(meter.numerator) && meter.denominator >= 2;
+    });
 }
 
 int SplitJoinBeatInForce(const BarLayer& layer, int bar)
@@ -94,16 +103,10 @@ int MeterBeatLength(quint16 meterCode, int numericMeter)
 {
     if (meterCode == 0)
         return 0;
-    if (const std::optional<int> fixed = FixedBeatOf(meterCode))
-        return *fixed;
-    if (meterCode != BarFlags::NumericMeter)
-        return kQuarter;
-    const auto [numerator, denominator] = NumbersOf(numericMeter);
-    // A denominator of 0 (or below) names no note value.
-    if (denominator <= 0)
-        return kQuarter;
-    const int beat = kWhole / denominator;
-    return MultipleOfThree(numerator) && denominator >= 2 && !(numerator == 3 && denominator <= 4) ? 3 * beat : beat;
+    return SignBeat(meterCode, numericMeter, [](Fraction meter) {
+        return MultipleOfThree(meter.numerator) && meter.denominator >= 2
+               && !(meter.numerator == 3 && meter.denominator <= 4);
+    });
 }
 
 int MeterBeatLengthInForce(const BarLayer& layer, int bar)

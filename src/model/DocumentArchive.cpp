@@ -6,6 +6,8 @@
 #include "model/Piece.h"
 #include "platform/Archive.h"
 
+#include <tuple>
+
 void CVelmaroDoc::Serialize(Archive& ar)
 {
     const bool withItems = !GetLoadFlag(LoadFlag::OldFormatLoadFlag) && !GetLoadFlag(LoadFlag::TemplateModeFlag);
@@ -49,18 +51,14 @@ void CVelmaroDoc::TakeArchivedContent(CVelmaroDoc& loaded)
 
 void CVelmaroDoc::SwapUnarchived(CVelmaroDoc& a, CVelmaroDoc& b)
 {
-    std::swap(a.m_modified, b.m_modified);
-    std::swap(a.m_saveCount, b.m_saveCount);
-    std::swap(a.m_pathName, b.m_pathName);
-    std::swap(a.m_editedText, b.m_editedText);
-    std::swap(a.documentFolder, b.documentFolder);
-    std::swap(a.converted, b.converted);
-    std::swap(a.currentChapterIndex, b.currentChapterIndex);
-    std::swap(a.textTarget, b.textTarget);
-    std::swap(a.itemsNeedSync, b.itemsNeedSync);
-    std::swap(a.barTextSettings, b.barTextSettings);
-    std::swap(a.horizontalScale, b.horizontalScale);
-    std::swap(a.verticalScale, b.verticalScale);
+    const auto unarchived = [](CVelmaroDoc& doc) {
+        return std::tie(doc.m_modified, doc.m_saveCount, doc.m_pathName, doc.m_editedText, doc.documentFolder,
+                        doc.converted, doc.currentChapterIndex, doc.textTarget, doc.itemsNeedSync,
+                        doc.barTextSettings, doc.horizontalScale, doc.verticalScale);
+    };
+    auto fieldsOfA = unarchived(a);
+    auto fieldsOfB = unarchived(b);
+    fieldsOfA.swap(fieldsOfB);
 }
 
 void CVelmaroDoc::ReadSections(Archive& ar, const LegacyHeaderValues& legacy)

@@ -172,6 +172,11 @@ public:
     // Drops the newest snapshot while it is the one the token names; true when it was dropped.
     bool DropUndoState(UndoToken token);
     void ClearRedo();
+    // Runs a change that may find nothing to do as one undo step: the snapshot first, dropped
+    // again when the change reports that it changed nothing (Undo and Redo then stay as they
+    // were), the redo record emptied when it changed something. False when nothing changed or the
+    // user chose not to go on without a snapshot.
+    bool RunUndoStep(UndoMode mode, const std::function<bool()>& change);
     // Edit > Undo: puts the newest snapshot back; the state it replaces becomes the redo record.
     void RestoreUndoState();
     // Edit > Redo: puts the redo record back, after a snapshot of what it replaces.
@@ -415,7 +420,9 @@ private:
     // Page editing mode: the pages laid out afresh, the caret's measure shown.
     void RepaginateAtCaret();
 
-    // Measure commands: the end of each (the boxes refreshed).
+    // Measure commands: a change of the section's measures at the caret's staff as one undo step,
+    // the selection cleared after it; false when it changed nothing. The end of each command.
+    bool ChangeMeasures(const std::function<bool(CPiece& section)>& change);
     void EndMeasureCommand();
 
     // Rhythm operations: gives chords without a rhythm sign the sign before them, every such

@@ -34,21 +34,26 @@ bool CVelmaroView::CanEdit() const
     return IsEmbedded() || (!Document->locked && !(Playing && AnimatePlayback));
 }
 
+bool CVelmaroView::ChangeMeasures(const std::function<bool(CPiece& section)>& change)
+{
+    if (!CurrentSection)
+        return false;
+    const bool changed = RunUndoStep(UndoMode::SectionKeepCaret, [&] {
+        SetCurrentStaff(EditCaret.Staff);
+        return change(*CurrentSection);
+    });
+    if (changed)
+        MeasureSelection.Clear();
+    return changed;
+}
+
 void CVelmaroView::OnSplitMeasure()
 {
-    if (!CurrentSection || !CurrentBar)
-        return;
-    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
-    if (!save)
-        return;
-    SetCurrentStaff(EditCaret.Staff);
     // The section tells the user itself why it refuses (message 37735).
-    if (!CurrentSection->SplitBar(EditCaret.Measure, EditCaret.Column, AutoRebeam != 0)) {
-        DropUndoState(save.token);
+    if (!CurrentBar || !ChangeMeasures([this](CPiece& section) {
+            return section.SplitBar(EditCaret.Measure, EditCaret.Column, AutoRebeam != 0);
+        }))
         return;
-    }
-    ClearRedo();
-    MeasureSelection.Clear();
     FormatMeasures(EditCaret.Measure, EditCaret.Measure + 1);
     if (CurrentSection->SelectBar(EditCaret.Measure + 1))
         EditCaret.Measure = CurrentSection->GetCurrentBarIndex();
@@ -65,19 +70,11 @@ void CVelmaroView::OnSplitMeasure()
 
 void CVelmaroView::OnJoinToLeftMeasure()
 {
-    if (!CurrentSection)
+    if (!ChangeMeasures([this](CPiece& section) {
+            return EditCaret.Measure <= section.GetLastBarIndex()
+                   && section.JoinBarToLeft(EditCaret.Measure, AutoRebeam != 0);
+        }))
         return;
-    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
-    if (!save)
-        return;
-    SetCurrentStaff(EditCaret.Staff);
-    if (EditCaret.Measure > CurrentSection->GetLastBarIndex()
-        || !CurrentSection->JoinBarToLeft(EditCaret.Measure, AutoRebeam != 0)) {
-        DropUndoState(save.token);
-        return;
-    }
-    ClearRedo();
-    MeasureSelection.Clear();
     CurrentSection->SelectBar(EditCaret.Measure - 1);
     EditCaret.Measure = CurrentSection->GetCurrentBarIndex();
     EditCaret.Column = 0;
@@ -96,16 +93,10 @@ void CVelmaroView::OnJoinToLeftMeasure()
 
 void CVelmaroView::OnDeleteMeasure()
 {
-    if (!CurrentSection)
+    // A section keeps at least one measure.
+    if (!CurrentSection || CurrentSection->GetLastBarIndex() < 1
+        || !ChangeMeasures([this](CPiece& section) { return section.DeleteBar(EditCaret.Measure); }))
         return;
-    const int last = CurrentSection->GetLastBarIndex();
-    if (last < 1 || EditCaret.Measure > last)
-        return;
-    MeasureSelection.Clear();
-    if (!SaveUndoState(UndoMode::SectionKeepCaret))
-        return;
-    SetCurrentStaff(EditCaret.Staff);
-    CurrentSection->DeleteBar(EditCaret.Measure);
     EditCaret.Measure = std::min(EditCaret.Measure, CurrentSection->GetLastBarIndex());
     EditCaret.Column = 0;
     SelectCaretBar();
@@ -129,19 +120,9 @@ void CVelmaroView::OnDeleteMeasure()
 
 void CVelmaroView::OnInsertNewMeasure()
 {
-    if (!CurrentSection)
-        return;
-    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
-    if (!save)
-        return;
-    SetCurrentStaff(EditCaret.Staff);
     // The new measure stands before the caret's, which keeps its index and so lands on it.
-    if (!CurrentSection->InsertBar(EditCaret.Measure)) {
-        DropUndoState(save.token);
+    if (!ChangeMeasures([this](CPiece& section) { return section.InsertBar(EditCaret.Measure) != nullptr; }))
         return;
-    }
-    ClearRedo();
-    MeasureSelection.Clear();
     EditCaret.Column = 0;
     SelectCaretBar();
     MarkModified();

@@ -224,40 +224,21 @@ bool CVelmaroView::FillRhythmSigns(bool firstChordsOnly)
 
 void CVelmaroView::OnCleanRhythmicValues()
 {
-    const UndoSave save = SaveUndoState(UndoMode::Section, false);
-    if (!save)
-        return;
-    if (!CleanRhythmicValues()) {
-        DropUndoState(save.token);
-        return;
-    }
-    ClearRedo();
+    RunUndoStep(UndoMode::Section, [this] { return CleanRhythmicValues(); });
 }
 
 void CVelmaroView::OnFillRhythmicValues()
 {
-    const UndoSave save = SaveUndoState(UndoMode::Section, false);
-    if (!save)
+    if (!RunUndoStep(UndoMode::Section, [this] { return FillRhythmicValues(); }))
         return;
-    if (!FillRhythmicValues()) {
-        DropUndoState(save.token);
-        return;
-    }
-    ClearRedo();
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }
 
 void CVelmaroView::OnRhythmicSignOnMainBeat()
 {
-    const UndoSave save = SaveUndoState(UndoMode::Section, false);
-    if (!save)
+    if (!RunUndoStep(UndoMode::Section, [this] { return FillRhythmSigns(true); }))
         return;
-    if (!FillRhythmSigns(true)) {
-        DropUndoState(save.token);
-        return;
-    }
-    ClearRedo();
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }

@@ -16,6 +16,8 @@
 //          if (!save) return;
 //          if (!CurrentSection->SplitBar(...)) { DropUndoState(save.token); return; }
 //          ClearRedo();
+//      RunUndoStep(mode, change) does just that around a change that reports whether it changed
+//      anything.
 //   3. Change the document, then UpdateAllViews. A change of the number or order of sections,
 //      or of a section's measures, staves or layers, empties the other views' histories as the
 //      hint goes out (their records address music by index). A command that changes these

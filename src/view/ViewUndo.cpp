@@ -88,6 +88,19 @@ UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int secti
 
 bool CVelmaroView::DropUndoState(UndoToken token) { return UndoRing.Drop(token); }
 
+bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& change)
+{
+    const UndoSave save = SaveUndoState(mode, false);
+    if (!save)
+        return false;
+    if (!change()) {
+        DropUndoState(save.token);
+        return false;
+    }
+    ClearRedo();
+    return true;
+}
+
 void CVelmaroView::ClearRedo() { RedoStream.SetLength(0); }
 
 void CVelmaroView::DiscardUndoHistory()
