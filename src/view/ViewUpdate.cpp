@@ -30,9 +30,20 @@ void CVelmaroView::UpdateAllViews(CVelmaroView* sender, int hint, CVelmaroView* 
     FollowDocumentShape();
     // A view may close while the hint runs (a view's update can close windows): the list is taken first.
     const std::vector<CVelmaroView*> views = ViewShell::Instance().ViewsOfDocument(*this);
+    // The other views select their own sections, staves and measures in the model as they follow
+    // the hint; this view's selection is put back afterwards.
+    CPiece* section = CurrentSection;
+    const int staff = section ? section->GetCurrentStaffIndex() : 0;
+    const int bar = section ? section->GetCurrentBarIndex() : -1;
     for (CVelmaroView* view : views) {
         if (view != sender)
             view->OnUpdate(sender, hint, hintView);
+    }
+    if (section && Document && EditCaret.Section <= Document->GetLastSectionIndex()
+        && &Document->GetSection(EditCaret.Section) == section) {
+        Document->SetCurrentSection(EditCaret.Section);
+        section->SelectStaff(staff);
+        section->SelectBar(bar);
     }
 }
 

@@ -190,4 +190,34 @@ TEST_F(MeasureCommands, ASectionAddedElsewhereEmptiesTheOtherViewsHistory)
     EXPECT_FALSE(Enabled(other, ID_EDIT_UNDO));
 }
 
+// In page editing mode the page is laid out again after each command and each Undo, so that the
+// printed line holds the measures there are.
+TEST_F(MeasureCommands, InPageModeThePageFollowsTheMeasures)
+{
+    CVelmaroView* view = Open(TwoLutes());
+    CVelmaroView* other = OpenWindow(600, 300);
+    view->TogglePageMode();
+    const auto lastOnPage = [&] { return view->PageLineTable.Lines[0].LastMeasure; };
+    struct Step {
+        int command;
+        int measure, column;
+        int measures;
+    };
+    const Step steps[] = {
+        {ID_EDIT_SPLIT_MEASURE, 2, 3, 9}, {ID_EDIT_UNDO, 3, 0, 8},      {ID_EDIT_INSERT_MEASURE, 7, 0, 9},
+        {ID_EDIT_DELETE_MEASURE, 8, 0, 8}, {ID_EDIT_JOIN_TO_LEFT, 7, 0, 7}, {ID_EDIT_UNDO, 6, 0, 8},
+    };
+    for (const Step& step : steps) {
+        PutCaret(other, 1, 7, 0);
+        if (step.command != ID_EDIT_UNDO)
+            PutCaret(view, 0, step.measure, step.column);
+        ASSERT_TRUE(Run(view, step.command)) << step.command;
+        EXPECT_EQ(Duo().GetLastBarIndex() + 1, step.measures) << step.command;
+        EXPECT_EQ(lastOnPage(), Duo().GetLastBarIndex()) << step.command;
+        EXPECT_TRUE(view->CurrentPageLine->Contains(view->EditCaret.Measure)) << step.command;
+        EXPECT_EQ(view->CurrentBar, &Duo().BarAt(0, 0, view->EditCaret.Measure)) << step.command;
+        EXPECT_EQ(other->CurrentBar, &Duo().BarAt(1, 0, other->EditCaret.Measure)) << step.command;
+    }
+}
+
 } // namespace
