@@ -67,6 +67,8 @@ TEST_F(Rhythm, CleanLeavesOutRepeatedSignsAndFillWritesThemBack)
         {"a 0x400 mark keeps its sign", kFourFourFourTwoTwo, [](CBar& bar) { AddToWord(bar, 1, 0x400); }, "44-2-"},
         {"the first sign after a tuplet stays", kFourFourFourTwoTwo,
          [](CBar& bar) { bar.AddSpan(0, 0, 1, 0, SpanKind::Tuplet, 1, 0, 0, 0, 0); }, "4-42-"},
+        {"the first sign after a tuplet stays, a breve too", {"0a.....", "0.a....", "0..a..."},
+         [](CBar& bar) { bar.AddSpan(0, 0, 1, 0, SpanKind::Tuplet, 1, 0, 0, 0, 0); }, "0-0"},
         {"a rhythm-only column keeps its sign, and the walk starts over",
          {"4a.....", "4......", "4..a...", "4...a.."}, {}, "444-"},
         {"a different dot is a different sign", {"4a.....", "4.a...."},
@@ -106,6 +108,15 @@ TEST_F(Rhythm, FillKeepsAChordsOwnMarksAndAddsTheDots)
     EXPECT_EQ(Signs(bar), QStringLiteral("444"));
     EXPECT_EQ(Word(bar, 1), NF::TabColour | NF::RhythmMarkT | NF::Dot);
     EXPECT_EQ(Word(bar, 2), NF::Dot);
+}
+
+TEST_F(Rhythm, FillLeavesTheChordsBeforeTheFirstSignAlone)
+{
+    CVelmaroView* view = OpenLute({"-a.....", "3.a...."});
+    ASSERT_TRUE(Run(view, ID_EDIT_FILL_RHYTHMIC_VALUES));
+    EXPECT_EQ(Signs(Bar(0)), QStringLiteral("-3"));
+    EXPECT_EQ(Word(Bar(0), 0), 0u);
+    EXPECT_EQ(Signs(Bar(1)), QStringLiteral("3"));
 }
 
 TEST_F(Rhythm, SignOnMainBeatFillsTheFirstChordOfEachMeasureOnly)
