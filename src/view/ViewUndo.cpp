@@ -125,7 +125,7 @@ void CVelmaroView::DiscardOtherUndoHistories()
 
 void CVelmaroView::FollowDocumentShape()
 {
-    if (Document && !(DocumentShape::Of(*Document) == m_undoShape))
+    if (Document && DocumentShape::Of(*Document) != m_undoShape)
         DiscardOtherUndoHistories();
 }
 
