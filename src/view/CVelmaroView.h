@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/SectionTabClient.h"
+#include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
 #include "platform/gui/DeviceContext.h"
@@ -12,7 +13,6 @@
 #include "render/PaintMessages.h"
 #include "view/EditCaret.h"
 #include "view/OverlayWindowTable.h"
-#include "view/PageLineTable.h"
 #include "view/UndoRing.h"
 
 #include <QAbstractScrollArea>

@@ -120,7 +120,7 @@ void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
                              && (PageLineTable.LineCount != PageSignature[0] || lastLine->LastMeasure != PageSignature[1]
                                  || lastLine->Section != PageSignature[2]);
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     if (pageChanged || repaginate)
         OnPreparePrinting();
 
@@ -271,7 +271,7 @@ void CVelmaroView::OnPreparePrinting()
 {
     if (!PrinterDC)
         PrinterDC = CreatePrinterInformationContext(*Document);
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageCount = PageEngineStandIn::Paginate(*this);
 }
 
@@ -282,7 +282,7 @@ void CVelmaroView::RenderPages(int page)
     if (PageWidth == 0)
         ComputePageGeometry();
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageEngineStandIn::RenderPage(*this, page, PageLineTable);
 }
 
