@@ -284,6 +284,8 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
         PrintInfo layoutInfo;
         layoutInfo.currentPage = 0;
         const int currentSection = m_doc.GetCurrentSectionIndex();
+        // The first page whose stretch the measuring pass may change.
+        int restretched = 1;
         {
             PageWalk walk(*this, printer, layoutInfo, PagePass::Measure, nullptr);
             const auto at = std::find_if(m_measureSnapshots.begin(), m_measureSnapshots.end(), [&](const Snapshot& s) {
@@ -294,6 +296,7 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
                 const int page = at->state.page;
                 const double stretch = at->pageStretch;
                 Resume(walk, m_measureSnapshots, index);
+                restretched = page;
                 m_measureSnapshots.resize(index);
                 m_stretch.resize(std::min(m_stretch.size(), size_t(page)));
                 SetStretch(page, stretch);
@@ -311,12 +314,13 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
                 return s.state.at.stage == WalkStage::Section && s.state.at.section == first;
             });
             if (first > 0 && at != m_countSnapshots.end()) {
-                // A page that the changed section shares with earlier ones may stretch differently:
-                // the walk begins at that page's start at the latest.
-                const int page = at->state.page;
-                for (size_t i = size_t(at - m_countSnapshots.begin()) + 1; i-- > 0;) {
+                // The page on which the changed section begins may stretch differently, and with it
+                // everything placed on it: the walk begins on a page before it, and before every page
+                // whose stretch the measuring pass may have changed.
+                const int page = std::min(at->state.page, restretched);
+                for (size_t i = size_t(at - m_countSnapshots.begin()); i-- > 0;) {
                     const Snapshot& snapshot = m_countSnapshots[i];
-                    if (snapshot.state.page < page || (snapshot.state.page == page && snapshot.atPageStart)) {
+                    if (snapshot.state.page < page) {
                         resumeAt = i;
                         break;
                     }
