@@ -131,6 +131,20 @@ bool PageEngine::Resume(PageWalk& walk, const std::vector<Snapshot>& snapshots, 
 void PageEngine::RunPass(PageWalk& walk, const CaretPosition& caret, int* caretPage)
 {
     const int sections = m_doc.GetLastSectionIndex() + 1;
+    try {
+        Walk(walk, caret, caretPage, sections);
+    } catch (...) {
+        // A damaged section ends the walk: its cursor goes back, and what the walk recorded is
+        // not resumed from.
+        LeaveSection(walk);
+        m_documentHash = 0;
+        throw;
+    }
+    LeaveSection(walk);
+}
+
+void PageEngine::Walk(PageWalk& walk, const CaretPosition& caret, int* caretPage, int sections)
+{
     WalkPosition& at = walk.m_state.at;
     while (!walk.m_stopped && at.stage != WalkStage::Done) {
         switch (at.stage) {
@@ -176,7 +190,6 @@ void PageEngine::RunPass(PageWalk& walk, const CaretPosition& caret, int* caretP
             break;
         }
     }
-    LeaveSection(walk);
 }
 
 int PageEngine::RenderPages(DeviceContext& dc, PrintInfo& info, PagePass pass, const CaretPosition& caret,
@@ -206,16 +219,18 @@ int PageEngine::RenderPages(DeviceContext& dc, PrintInfo& info, PagePass pass, c
             }
         }
         Resume(walk, m_countSnapshots, start);
-    } else if (pass == PagePass::Measure) {
-        m_measureSnapshots.clear();
-        m_stretch.clear();
+    } else {
         m_sections.resize(size_t(m_doc.GetLastSectionIndex() + 1));
         for (int i = 0; i <= m_doc.GetLastSectionIndex(); ++i)
             m_sections[size_t(i)].printSpacingUnit =
                 ::PrintSpacingUnit(m_doc.noteSpacing, m_doc.GetSection(i).minimumSpacing);
-    } else {
-        m_countSnapshots.clear();
-        m_systems.clear();
+        if (pass == PagePass::Measure) {
+            m_measureSnapshots.clear();
+            m_stretch.clear();
+        } else {
+            m_countSnapshots.clear();
+            m_systems.clear();
+        }
     }
     RunPass(walk, caret, caretPage);
     if (pass == PagePass::Count) {

@@ -162,6 +162,7 @@ private:
     void SetStretch(int page, double factor);
     void MeasurePrinting();
     void RunPass(PageWalk& walk, const CaretPosition& caret, int* caretPage);
+    void Walk(PageWalk& walk, const CaretPosition& caret, int* caretPage, int sections);
     void Snap(PageWalk& walk, bool atPageStart);
     // The first section whose layout cannot be taken from the last re-pagination.
     int FirstChangedSection(const std::vector<quint64>& content, const std::vector<quint64>& options,

@@ -3,6 +3,7 @@
 #include "PageFixtures.h"
 
 #include "model/TabFormat.h"
+#include "render/LyricsFont.h"
 #include "render/PageUnits.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,54 @@ TEST(PageLayout, HiddenStavesTakeNoPlace)
     EXPECT_EQ(line.StaffTopY[0] - line.StaffTopY[1],
               6 * -engine.PrintTabPitch() + int(100 / 0.254) + 3 * -engine.PrintTabPitch())
         << "its gap and the room for its rhythm signs";
+}
+
+TEST(PageLayout, HeadingsTakeTheirRoomAboveTheFirstSystem)
+{
+    auto doc = MakeDocument();
+    AddSection(*doc, u"T", 4);
+    CPiece& titled = AddSection(*doc, u"T", 4, 4, QStringLiteral("Title"));
+    titled.subtitle = QStringLiteral("Subtitle");
+    titled.startOnNewPage = 1;
+    titled.hideFirstPageNumber = 1;
+    AddSection(*doc, u"T", 4).startOnNewPage = 1;
+    doc->gapTitleToSubtitle = 50;
+    ScriptedContent content;
+    PageEngine engine(*doc, content);
+    ASSERT_EQ(engine.Repaginate(), 3);
+
+    const auto lineOf = [](const DocumentFont& font) {
+        return Font(FontDescription(font, PageUnits::FontHeight(font.size))).Metrics().height;
+    };
+    const int title = lineOf(doc->titleFont) + PageUnits::FromTenthsOfMillimetre(50);
+    EXPECT_EQ(titled.headingHeights[0], title) << "the gap to the subtitle, in tenths of a millimetre";
+    EXPECT_EQ(titled.headingHeights[2], CPiece::kMeasureHeading) << "an empty heading is measured again";
+    const int subtitle = lineOf(doc->subtitleFont);
+    const int room = title - 2 * (PageUnits::PointsToUnits(24) / 5) + subtitle - 2 * (PageUnits::PointsToUnits(16) / 5)
+                     + PageUnits::FromHundredthsOfMillimetre(doc->gapTitleToStaff);
+    const auto tops = TopsByPage(content);
+    EXPECT_EQ(engine.Geometry().page.top - tops.at(2).front(), room);
+    EXPECT_GT(tops.at(1).front(), tops.at(2).front()) << "a section without headings starts higher";
+    for (const auto& f : content.furniture)
+        EXPECT_EQ(f.hidePageNumber, f.page == 2) << "page " << f.page;
+
+    PageLineTable table;
+    DrawPage(engine, 2, table);
+    EXPECT_EQ(titled.headingHeights[2], 0) << "until a drawn page finds it empty";
+}
+
+TEST(PageLayout, TheFirstSystemIsIndented)
+{
+    auto doc = MakeDocument();
+    AddSection(*doc, u"T", 30).firstSystemIndent = 200;
+    ScriptedContent content;
+    PageEngine engine(*doc, content);
+    engine.Repaginate();
+    PageLineTable table;
+    DrawPage(engine, 1, table);
+    ASSERT_GE(table.LineCount, 2);
+    EXPECT_EQ(table.Lines[0].BarLineX[0] - table.Lines[1].BarLineX[0], PageUnits::FromTenthsOfMillimetre(200));
+    EXPECT_EQ(table.Lines[1].BarLineX[0], table.DrawingRect.left);
 }
 
 TEST(PageLayout, DamagedBlankPageCountsAreBounded)
