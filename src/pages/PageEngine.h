@@ -189,6 +189,8 @@ private:
     void FormatSection(PageWalk& walk, CPiece& section, SectionRecord& record);
     MeasureLayoutMetrics FormatMetrics(int spacingUnit) const;
     void Headings(PageWalk& walk, CPiece& section);
+    // The text at a section's beginning or end; false when it is empty.
+    bool DrawSectionText(PageWalk& walk, const QString& text, int target, int index);
     void NextSystem(PageWalk& walk, const CaretPosition& caret, int* caretPage);
     void SectionEnd(PageWalk& walk);
     // y positions: a page's first system; a section's start on a new page; the aligned grid.

@@ -9,16 +9,12 @@
 #include <algorithm>
 
 namespace {
-constexpr int kDefaultPoints = 12;
 constexpr double kTabPitchOfFont = 0.7;
 constexpr int kLineUnitPerPoint = 700;
 constexpr double kPercent = 100.0;
 } // namespace
 
-int TablaturePoints(const CVelmaroDoc& doc)
-{
-    return doc.tablatureFont.size > 0 ? doc.tablatureFont.size : kDefaultPoints;
-}
+int TablaturePoints(const CVelmaroDoc& doc) { return PageUnits::PointsOrDefault(doc.tablatureFont.size); }
 
 int LineUnit(const CVelmaroDoc& doc) { return TablaturePoints(doc) * kLineUnitPerPoint / PageUnits::kPointsPerInch; }
 

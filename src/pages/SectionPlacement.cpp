@@ -130,6 +130,16 @@ void PageEngine::FormatSection(PageWalk& walk, CPiece& section, SectionRecord& r
     ++m_report.sectionsFormatted;
 }
 
+bool PageEngine::DrawSectionText(PageWalk& walk, const QString& text, int target, int index)
+{
+    TextBlockCall block;
+    block.text = text;
+    block.target = target;
+    block.index = index;
+    block.stretch = true;
+    return m_content.DrawRichTextBlock(walk, block);
+}
+
 // ---- The section's start ----
 
 void PageEngine::SectionStart(PageWalk& walk)
@@ -193,12 +203,7 @@ void PageEngine::SectionStart(PageWalk& walk)
 
     state.alignedDrop = 0;
     if (!section.textAtBeginning.isEmpty()) {
-        TextBlockCall text;
-        text.text = section.textAtBeginning;
-        text.target = TextTargetSectionBeginning;
-        text.index = index;
-        text.stretch = true;
-        const bool placed = m_content.DrawRichTextBlock(walk, text);
+        const bool placed = DrawSectionText(walk, section.textAtBeginning, TextTargetSectionBeginning, index);
         if (walk.m_stopped)
             return;
         state.placedOnPage = state.placedOnPage || placed;
@@ -461,12 +466,7 @@ void PageEngine::SectionEnd(PageWalk& walk)
             if (!walk.BreakPage({false, true, StretchRule::WhenFilled}))
                 return;
         }
-        TextBlockCall text;
-        text.text = section.textAtEnd;
-        text.target = TextTargetSectionEnd;
-        text.index = index;
-        text.stretch = true;
-        const bool placed = m_content.DrawRichTextBlock(walk, text);
+        const bool placed = DrawSectionText(walk, section.textAtEnd, TextTargetSectionEnd, index);
         if (walk.m_stopped)
             return;
         if (placed) {

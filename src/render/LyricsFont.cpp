@@ -4,11 +4,6 @@
 #include "platform/MulDiv.h"
 #include "render/PageUnits.h"
 
-namespace {
-// A tablature font size that is not positive (a damaged document) counts as this many points.
-constexpr int kDefaultTablatureSize = 12;
-} // namespace
-
 LogFont FontDescription(const DocumentFont& font, int height)
 {
     LogFont lf;
@@ -29,7 +24,7 @@ LogFont LyricsFontAtPrintSize(const CVelmaroDoc& doc)
 
 LogFont LyricsFontAtEditZoom(const CVelmaroDoc& doc, int editFontHeight)
 {
-    const int tablatureSize = doc.tablatureFont.size > 0 ? doc.tablatureFont.size : kDefaultTablatureSize;
+    const int tablatureSize = PageUnits::PointsOrDefault(doc.tablatureFont.size);
     return FontDescription(doc.lyricsFont,
                            PageUnits::FontHeight(MulDiv(doc.lyricsFont.size, editFontHeight, tablatureSize)));
 }

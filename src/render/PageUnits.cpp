@@ -3,12 +3,9 @@
 #include "platform/MulDiv.h"
 
 namespace {
-constexpr int kDefaultFontPoints = 12;
 constexpr double kStaffPitchDivisor = 1.4;
 constexpr double kWideStaffPitchDivisor = 1.6;
 constexpr int kWideStaffMensStyle = 3;
-
-int Points(int points) { return points > 0 ? points : kDefaultFontPoints; }
 } // namespace
 
 int PageUnits::FontHeight(int points) { return -PointsToUnits(points); }
@@ -24,5 +21,5 @@ int PageUnits::StaffNotationPitch(int tabPitch, int mensStyle, bool staffNotatio
 {
     const bool wide = mensStyle == kWideStaffMensStyle || !staffNotationShown;
     const int pitch = int(tabPitch / (wide ? kWideStaffPitchDivisor : kStaffPitchDivisor));
-    return MulDiv(pitch, Points(notationPoints), Points(tablaturePoints)) & ~1;
+    return MulDiv(pitch, PointsOrDefault(notationPoints), PointsOrDefault(tablaturePoints)) & ~1;
 }

@@ -7,6 +7,9 @@ namespace PageUnits {
 
 constexpr int kUnitsPerInch = 1000;
 constexpr int kPointsPerInch = 72;
+// A font size of the document that is not positive (a damaged file) counts as this many points.
+constexpr int kDefaultFontPoints = 12;
+constexpr int PointsOrDefault(int points) { return points > 0 ? points : kDefaultFontPoints; }
 // Millimetres per inch / 100: tenths of a millimetre per unit, and hundredths of a millimetre
 // per unit times 10.
 constexpr double kTenthsOfMillimetrePerUnit = 0.254;
@@ -23,7 +26,6 @@ int FromHundredthsOfMillimetre(int hundredths);
 // The distance of staff-notation lines for a tablature pitch (both negative): the tablature pitch
 // divided by 1.4 (by 1.6 in mensural style 3 or in a section without staff-notation staves),
 // scaled by the notation size over the tablature size, and always even (its lowest bit cleared).
-// A size that is not positive counts as 12 points.
 int StaffNotationPitch(int tabPitch, int mensStyle, bool staffNotationShown, int notationPoints,
                        int tablaturePoints);
 

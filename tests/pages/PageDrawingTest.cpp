@@ -20,15 +20,20 @@ std::unique_ptr<CVelmaroDoc> Book()
     return doc;
 }
 
-TEST(PageDrawing, EachPageDrawnHoldsWhatTheCountingPassPutOnIt)
-{
-    auto doc = Book();
+// The book laid out, with its text at a section's beginning taking room.
+struct PageDrawing : ::testing::Test {
+    PageDrawing() { content.textRooms[TextTargetSectionBeginning] = {0, 800}; }
+
+    std::unique_ptr<CVelmaroDoc> doc = Book();
     ScriptedContent content;
-    content.textRooms[TextTargetSectionBeginning] = {0, 800};
-    PageEngine engine(*doc, content);
+    PageEngine engine{*doc, content};
+    PageLineTable table;
+};
+
+TEST_F(PageDrawing, EachPageDrawnHoldsWhatTheCountingPassPutOnIt)
+{
     const int pages = engine.Repaginate();
     ASSERT_GE(pages, 4);
-    PageLineTable table;
     for (int page = 1; page <= pages; ++page) {
         content.Clear();
         DrawPage(engine, page, table);
@@ -48,16 +53,11 @@ TEST(PageDrawing, EachPageDrawnHoldsWhatTheCountingPassPutOnIt)
     }
 }
 
-TEST(PageDrawing, ADrawnPagePlacesItsSystemsWhereTheWalkFromPageOnePlacedThem)
+TEST_F(PageDrawing, ADrawnPagePlacesItsSystemsWhereTheWalkFromPageOnePlacedThem)
 {
-    auto doc = Book();
-    ScriptedContent content;
-    content.textRooms[TextTargetSectionBeginning] = {0, 800};
-    PageEngine engine(*doc, content);
     const int pages = engine.Repaginate();
     // The counting pass walked from page 1.
     const auto fromPageOne = content.SystemsOf(PagePass::Count);
-    PageLineTable table;
     for (int page = 1; page <= pages; ++page) {
         content.Clear();
         DrawPage(engine, page, table);
@@ -72,16 +72,12 @@ TEST(PageDrawing, ADrawnPagePlacesItsSystemsWhereTheWalkFromPageOnePlacedThem)
     }
 }
 
-TEST(PageDrawing, OnlyTheDrawnPageOfAPreviewRecordsItsLines)
+TEST_F(PageDrawing, OnlyTheDrawnPageOfAPreviewRecordsItsLines)
 {
-    auto doc = Book();
     doc->coverText = QStringLiteral("Cover");
     doc->mirroredMargins = 1;
     doc->rightMargin = 400;
-    ScriptedContent content;
-    PageEngine engine(*doc, content);
     engine.Repaginate();
-    PageLineTable table;
     DrawPage(engine, 1, table);
     EXPECT_EQ(table.LineCount, 0) << "the cover page has no lines";
 
@@ -103,17 +99,13 @@ TEST(PageDrawing, OnlyTheDrawnPageOfAPreviewRecordsItsLines)
     EXPECT_EQ(table.LineCount, 0) << "the printer's pages record nothing";
 }
 
-TEST(PageDrawing, ThePageOfAMeasureIsTheOneItsSystemIsOn)
+TEST_F(PageDrawing, ThePageOfAMeasureIsTheOneItsSystemIsOn)
 {
-    auto doc = Book();
-    ScriptedContent content;
-    PageEngine engine(*doc, content);
     PrintInfo info;
     engine.Repaginate({1, 40}, &info);
     EXPECT_EQ(info.currentPage, engine.SectionFirstPage(1)) << "re-pagination shows the caret's section";
     const int page = engine.PageOfMeasure(1, 40);
     ASSERT_GE(page, engine.SectionFirstPage(1));
-    PageLineTable table;
     int caretPage = 0;
     info.table = &table;
     info.preview = true;
@@ -127,7 +119,7 @@ TEST(PageDrawing, ThePageOfAMeasureIsTheOneItsSystemIsOn)
     EXPECT_EQ(engine.PageOfMeasure(7, 0), 0) << "no such section";
 }
 
-TEST(PageDrawing, ARecordHoldsAsManyMeasuresAndLinesAsThePageShows)
+TEST(PageLineTable, ARecordHoldsAsManyMeasuresAndLinesAsThePageShows)
 {
     PageLineTable table;
     PageLine* first = &table.Line(0);

@@ -33,6 +33,18 @@ std::unique_ptr<CPiece> Section(int bars, int columns = 4, float steps = 5.0f)
     return piece;
 }
 
+// Three bars without right justification, bar 1 of 32 eighths of 5 steps.
+std::unique_ptr<CPiece> WithLongBar()
+{
+    auto piece = Section(3);
+    piece->justifiedBars = 0;
+    CBar& wide = piece->BarAt(0, 0, 1);
+    SetTabColumns(wide, std::vector<TabColumn>(32, TabColumn{4}));
+    for (int k = 0; k < 32; ++k)
+        wide.SetColumnSpacing(5.0f, k);
+    return piece;
+}
+
 void SetWidth(CPiece& piece, int bar, float steps)
 {
     CBar& b = piece.BarAt(0, 0, bar);
@@ -133,12 +145,7 @@ TEST(SystemFilling, TheRecomputeLimitRenewsOnlyTheBreaksAfterIt)
 TEST(SystemFilling, ABarLongerThanTheLineIsCutAtWholeBeats)
 {
     // Bar 1 is 32 eighths of 5 steps: 16000 units, a beat (a quarter of the bar) 4000.
-    auto piece = Section(3);
-    piece->justifiedBars = 0;
-    CBar& wide = piece->BarAt(0, 0, 1);
-    SetTabColumns(wide, std::vector<TabColumn>(32, TabColumn{4}));
-    for (int k = 0; k < 32; ++k)
-        wide.SetColumnSpacing(5.0f, k);
+    auto piece = WithLongBar();
     const auto lines = Systems(*piece);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].firstMeasure, 0);
@@ -161,12 +168,8 @@ TEST(SystemFilling, ABarLongerThanTheLineIsCutAtWholeBeats)
 
 TEST(SystemFilling, AMeterOfNoBeatsCutsNothing)
 {
-    auto piece = Section(3);
-    piece->justifiedBars = 0;
+    auto piece = WithLongBar();
     CBar& wide = piece->BarAt(0, 0, 1);
-    SetTabColumns(wide, std::vector<TabColumn>(32, TabColumn{4}));
-    for (int k = 0; k < 32; ++k)
-        wide.SetColumnSpacing(5.0f, k);
     wide.SetBarFlags(BarFlags::NumericMeter);
     wide.numericMeter = 0x0004;
     const auto lines = Systems(*piece);
