@@ -11,25 +11,27 @@ namespace {
 // A column counts as before a line's start while this much of it lies before the start.
 constexpr float kColumnOverlap = 0.25f;
 
-// The first column of a bar at a position in steps (0: the first), and the last column before
-// an end position (0: the bar's last).
+// The first column of a bar a line shows from a position in steps: the columns before it lie
+// before the position (less a quarter step).
 int FirstColumnAt(const CBar& bar, float position)
 {
     float skipped = 0;
     int k = 0;
-    while (k < bar.GetLastColumn() && kColumnOverlap + skipped + bar.GetColumnWidth(k) <= position)
+    while (k <= bar.GetLastColumn() && kColumnOverlap + skipped < position)
         skipped += bar.GetColumnWidth(k++);
-    return position > 0 ? std::min(k + 1, bar.GetLastColumn()) : 0;
+    return std::min(k, std::max(bar.GetLastColumn(), 0));
 }
 
+// The last column a line shows of a bar it stops inside: the columns that begin before the
+// position; with no position the bar's last.
 int LastColumnBefore(const CBar& bar, float position)
 {
     if (position <= 0)
         return std::max(bar.GetLastColumn(), 0);
-    float taken = 0;
+    float start = 0;
     int k = -1;
-    while (k < bar.GetLastColumn() && taken + bar.GetColumnWidth(k + 1) <= position)
-        taken += bar.GetColumnWidth(++k);
+    while (k < bar.GetLastColumn() && start < position)
+        start += bar.GetColumnWidth(++k);
     return std::max(k, 0);
 }
 } // namespace

@@ -295,16 +295,14 @@ SystemLine SystemFilling::LastSystem(SystemLine line, const Sums& sums, int left
         line.spacingUnit = unit;
         return line;
     }
-    if (m_section.justifyLastBar) {
-        if (m_reformat) {
-            m_reformat(line.firstMeasure, lastBar, unit * PageStretch::Factor(room - sums.start, natural));
-            double start = 0;
-            for (int m = line.firstMeasure; m <= lastBar; ++m)
-                start += StartSpace(m);
-            line.spacingUnit = unit * PageStretch::Factor(room - start, naturalSteps() * unit);
-            return line;
-        }
-        line.spacingUnit = unit * PageStretch::Factor(room - sums.start, natural);
+    // Stretched over the line when asked (the measuring pass formats the bars at that unit first
+    // and measures them again), squeezed into it when too long.
+    if (m_section.justifyLastBar && m_reformat) {
+        m_reformat(line.firstMeasure, lastBar, unit * PageStretch::Factor(room - sums.start, natural));
+        double start = 0;
+        for (int m = line.firstMeasure; m <= lastBar; ++m)
+            start += StartSpace(m);
+        line.spacingUnit = unit * PageStretch::Factor(room - start, naturalSteps() * unit);
         return line;
     }
     line.spacingUnit = unit * PageStretch::Factor(room - sums.start, natural);

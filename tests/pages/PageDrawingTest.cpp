@@ -119,6 +119,31 @@ TEST_F(PageDrawing, ThePageOfAMeasureIsTheOneItsSystemIsOn)
     EXPECT_EQ(engine.PageOfMeasure(7, 0), 0) << "no such section";
 }
 
+TEST(PageDrawingOfCutBars, ALineContinuingACutBarBeginsAfterTheColumnTheLineBeforeEnded)
+{
+    auto doc = MakeDocument();
+    CPiece& section = AddSection(*doc, u"T", 3);
+    section.justifiedBars = 0;
+    FillBar(section, 1, 96);
+    ScriptedContent content;
+    PageEngine engine(*doc, content);
+    engine.Repaginate();
+    PageLineTable table;
+    DrawPage(engine, 1, table);
+    ASSERT_GE(table.LineCount, 3);
+    int continued = 0;
+    for (int i = 0; i + 1 < table.LineCount; ++i) {
+        const PageLine& line = table.Lines[size_t(i)];
+        const PageLine& next = table.Lines[size_t(i + 1)];
+        if (next.FirstMeasure != line.LastMeasure)
+            continue;
+        ++continued;
+        EXPECT_EQ(line.LastMeasure, 1);
+        EXPECT_EQ(next.FirstColumn[0], line.LastColumn[0] + 1) << "line " << i;
+    }
+    EXPECT_GE(continued, 2) << "the long bar runs over three lines at least";
+}
+
 TEST(PageLineTable, ARecordHoldsAsManyMeasuresAndLinesAsThePageShows)
 {
     PageLineTable table;
