@@ -120,9 +120,16 @@ bool PageEngine::Resume(PageWalk& walk, const std::vector<Snapshot>& snapshots, 
     if (index >= snapshots.size())
         return false;
     const Snapshot& snapshot = snapshots[index];
+    // A document changed since the snapshot was taken may have lost the section it stands in.
+    const WalkStage stage = snapshot.state.at.stage;
+    const bool inSection = stage == WalkStage::Systems || stage == WalkStage::SectionEnd;
+    if ((inSection || stage == WalkStage::Section) && snapshot.state.at.section > m_doc.GetLastSectionIndex())
+        return false;
     walk.m_state = snapshot.state;
-    if (walk.m_state.at.stage == WalkStage::Systems || walk.m_state.at.stage == WalkStage::SectionEnd)
+    if (inSection) {
         EnterSection(walk, walk.m_state.at.section);
+        walk.m_state.spanCarry.resize(size_t(m_doc.GetSection(walk.m_state.at.section).GetStaffCount()));
+    }
     if (walk.IsDrawnPage())
         walk.ClipPage();
     return true;

@@ -96,15 +96,15 @@ struct PageLine {
     // The number of shown staves recorded.
     int ShownStaves() const
     {
-        int n = 0;
-        while (StaffTopY[size_t(n)] != 0)
+        size_t n = 0;
+        while (n < StaffTopY.size() && StaffTopY[n] != 0)
             ++n;
-        return n;
+        return int(n);
     }
     // The y of the top line of a staff; 0 when the line does not show it.
     int StaffY(int staff) const
     {
-        for (int i = 0; StaffTopY[size_t(i)] != 0; ++i) {
+        for (int i = 0; i < ShownStaves(); ++i) {
             if (StaffIndex[size_t(i)] == staff)
                 return StaffTopY[size_t(i)];
         }

@@ -119,6 +119,16 @@ TEST_F(PageDrawing, ThePageOfAMeasureIsTheOneItsSystemIsOn)
     EXPECT_EQ(engine.PageOfMeasure(7, 0), 0) << "no such section";
 }
 
+TEST_F(PageDrawing, APageDrawnAfterSectionsWentAwayIsLaidOutFromTheStart)
+{
+    const int pages = engine.Repaginate();
+    doc->DeleteSection(2);
+    doc->DeleteSection(1);
+    EXPECT_NO_THROW(DrawPage(engine, pages, table));
+    EXPECT_EQ(table.LineCount, 0) << "the page is no longer there";
+    EXPECT_LT(engine.Repaginate(), pages);
+}
+
 TEST(PageDrawingOfCutBars, ALineContinuingACutBarBeginsAfterTheColumnTheLineBeforeEnded)
 {
     auto doc = MakeDocument();
