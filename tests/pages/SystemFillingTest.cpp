@@ -178,6 +178,33 @@ TEST(SystemFilling, AMeterOfNoBeatsCutsNothing)
     EXPECT_LT(lines[1].spacingUnit, kUnit);
 }
 
+TEST(SystemFilling, TheMeterSetsTheBeatACutFallsOn)
+{
+    // With a meter sign, 16 eighths of bar 1 (384 time units) fit after bar 0.
+    struct Case {
+        const char* meter;
+        quint16 flags;
+        int numeric;
+        float cut;
+    };
+    const std::vector<Case> cases = {
+        {"C: four beats, cut after the second less one", 1, 0, 40.0f},
+        {"cut C: two beats, no more than one passed", 2, 0, 0.0f},
+        {"3: three beats", 3, 0, 50.0f},
+        {"8/8: eight beats", BarFlags::NumericMeter, 0x0808, 60.0f},
+        {"0/4: no beat", BarFlags::NumericMeter, 0x0004, 0.0f},
+        {"a placeholder is no meter of its own", 7, 0, 40.0f},
+    };
+    for (const Case& c : cases) {
+        auto piece = WithLongBar();
+        CBar& wide = piece->BarAt(0, 0, 1);
+        wide.SetBarFlags(c.flags);
+        wide.numericMeter = c.numeric;
+        const auto lines = Systems(*piece);
+        EXPECT_FLOAT_EQ(lines[0].endPosition, c.cut) << c.meter;
+    }
+}
+
 TEST(SystemFilling, TheLastSystemIsJustifiedOnlyWhenAskedOrTooLong)
 {
     auto piece = Section(7);
