@@ -380,6 +380,10 @@
         <translation>&amp;Fensterfarben...</translation>
     </message>
     <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Sprache...</translation>
+    </message>
+    <message>
         <source>&amp;Window</source>
         <translation>&amp;Fenster</translation>
     </message>

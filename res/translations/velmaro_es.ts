@@ -380,6 +380,10 @@
         <translation>&amp;Colores de la ventana...</translation>
     </message>
     <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Idioma...</translation>
+    </message>
+    <message>
         <source>&amp;Window</source>
         <translation>Ve&amp;ntana</translation>
     </message>

@@ -380,6 +380,10 @@
         <translation>&amp;Couleurs de la fenêtre...</translation>
     </message>
     <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Langue...</translation>
+    </message>
+    <message>
         <source>&amp;Window</source>
         <translation>Fe&amp;nêtre</translation>
     </message>

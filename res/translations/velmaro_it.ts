@@ -380,6 +380,10 @@
         <translation>&amp;Colori della finestra...</translation>
     </message>
     <message>
+        <source>&amp;Language...</source>
+        <translation>&amp;Lingua...</translation>
+    </message>
+    <message>
         <source>&amp;Window</source>
         <translation>&amp;Finestra</translation>
     </message>

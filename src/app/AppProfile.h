@@ -21,24 +21,10 @@ constexpr int kCurrentVersionNow = 3;
 inline const QString kPlayRepeats = QStringLiteral("PlayRepeats");
 inline const QString kPlayAllSections = QStringLiteral("PlayAllSections");
 inline const QString kDocumentsDir = QStringLiteral("DocumentsDir");
-inline const QString kPaperBack = QStringLiteral("PaperBack");
 inline const QString kDefaultFileType = QStringLiteral("DefaultFileType");
 constexpr int kPlayRepeatsDefault = 1;
 constexpr int kPlayAllSectionsDefault = 0;
-constexpr int kPaperBackDefault = 0;
 constexpr int kDefaultFileTypeDefault = 1;
-
-// The colour values keep the program's historical spelling "BackgroudColour".
-inline const QString kBackgroundColour = QStringLiteral("BackgroudColour");
-inline const QString kSymbolColour = QStringLiteral("SymbolColour");
-inline const QString kDimmedNoteColour = QStringLiteral("DimmedNoteColour");
-inline const QString kSelectionColour = QStringLiteral("SelectionColour");
-inline const QString kHiddenNoteColour = QStringLiteral("HiddenNoteColour");
-inline const QString kBackgroundColourDefault = QStringLiteral("255 255 255");
-inline const QString kSymbolColourDefault = QStringLiteral("0 0 0");
-inline const QString kDimmedNoteColourDefault = QStringLiteral("128 128 128");
-inline const QString kSelectionColourDefault = QStringLiteral("128 0 0");
-inline const QString kHiddenNoteColourDefault = QStringLiteral("17 193 193");
 
 inline const QString kFolderCount = QStringLiteral("nFolders");
 // "CatalogFolder%d" with the folder's index.

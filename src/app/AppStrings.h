@@ -1,6 +1,8 @@
 // Numbers of the application shell's texts in the string table (res/strings/<language>/app.tsv).
 #pragma once
 
+#include "platform/StringIds.h"
+
 enum AppStringId : int {
     // The document strings of the five document templates: window title, document name,
     // file-new name, filter name, filter extension, file type id, file type name.
@@ -10,10 +12,18 @@ enum AppStringId : int {
     IDR_TAB_TYPE = 7,
     IDR_MIDI_TYPE = 8,
 
-    IDS_STAFF_NOTATION_FONT = 2051,
-    IDS_UNTITLED = 37688,
+    // The About box's first line, before the version.
+    IDS_ABOUT_PROGRAM_VERSION = 103,
     IDS_ALL_VELMARO_FILES = 37734,
-    IDS_APP_TITLE = 57344,
+    // The catalog dialog: the folder list's caption and the labels of the tree's detail lines.
+    IDS_CATALOG_FOLDERS = 37736,
+    IDS_CATALOG_TITLE = 37737,
+    IDS_CATALOG_SUBTITLE = 37738,
+    IDS_CATALOG_AUTHOR = 37739,
+    IDS_CATALOG_FOOTNOTE = 37740,
+    IDS_CATALOG_PATH = 37741,
+    IDS_CATALOG_MODIFIED = 37742,
+    IDS_CATALOG_ANNOTATIONS = 37743,
     IDS_OPEN = 61440,
     IDS_FAILED_TO_CREATE_DOC = 61700,
 
@@ -21,4 +31,5 @@ enum AppStringId : int {
     IDS_LANGUAGE_VERSION_MISMATCH = 38100,
     IDS_PRINT_NOT_AVAILABLE = 38101,
     IDS_ASK_TO_SAVE = 38102,
+    IDS_HELP_PAGE_NOT_OPENED = 38120,
 };

@@ -1,16 +1,34 @@
 #include "app/CMDIVelmaroChild.h"
 
+#include "app/CMyTabCtrl.h"
 #include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
+#include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
+#include "dialogs/AttributeBox.h"
 #include "view/CVelmaroView.h"
 
 #include <QCloseEvent>
 
+#include <initializer_list>
 #include <utility>
 
+namespace {
+// The edit view of a window on the session's document, with the section tabs below it switching
+// its sections.
+CTabbedView* MakeTabbedView(DocumentSession* session)
+{
+    auto* view = new CVelmaroView(session ? &session->Doc() : nullptr);
+    auto* tabbed = new CTabbedView(view);
+    CMyTabCtrl* tabs = tabbed->TabControl();
+    tabs->SetClient(view);
+    tabs->SetTooltipProvider([view](int index) { return view->SectionTabTooltip(index); });
+    return tabbed;
+}
+} // namespace
+
 CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)
-    : QMdiSubWindow(parent), m_session(session), m_tabbedView(new CTabbedView(new CVelmaroView(session)))
+    : QMdiSubWindow(parent), m_session(session), m_tabbedView(MakeTabbedView(session))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_tabbedView);
@@ -45,3 +63,15 @@ void CMDIVelmaroChild::LeaveSession()
 QWidget* CMDIVelmaroChild::EditView() const { return m_tabbedView->EditView(); }
 
 CommandTarget* CMDIVelmaroChild::ViewTarget() const { return dynamic_cast<CommandTarget*>(EditView()); }
+
+void CMDIVelmaroChild::OnMDIActivate(bool activate)
+{
+    const CVelmaroView* view = CVelmaroView::Of(EditView());
+    if (!view)
+        return;
+    // The boxes are windows of their own, owned by the view.
+    for (AttributeBox* box : {view->MeasureBox, view->NoteBox}) {
+        if (auto* window = dynamic_cast<QWidget*>(box))
+            window->setVisible(activate);
+    }
+}

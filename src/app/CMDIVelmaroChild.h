@@ -24,6 +24,10 @@ public:
     QWidget* EditView() const;
     CommandTarget* ViewTarget() const;
 
+    // The window became the active document window (true) or stopped being it (false): the
+    // floating attribute boxes of its edit view show or hide with it.
+    void OnMDIActivate(bool activate);
+
 protected:
     // The last window of a modified document asks whether to save it first.
     void closeEvent(QCloseEvent* event) override;

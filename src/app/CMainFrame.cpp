@@ -3,19 +3,23 @@
 #include "app/AppProfile.h"
 #include "app/AppStrings.h"
 #include "app/CMDIVelmaroChild.h"
+#include "app/CMyMenuBar.h"
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"
-#include "app/CommandIds.h"
 #include "app/CustomizeDialog.h"
 #include "app/DocumentSession.h"
+#include "app/HelpPage.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "dialogs/CommandIds.h"
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
+#include "platform/gui/HelpRequest.h"
+#include "view/ViewStrings.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -39,6 +43,11 @@ constexpr int kHighColorDepth = 16;
 const QString kSectionPaneSizing(100, u' ');
 const QString kPositionPaneSizing(17, u'0');
 const QString kPagePaneSizing(6, u'0');
+constexpr int kDocumentPanes[] = {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_INDICATOR_POSITION};
+// Command ids of the framework's own commands, whose toolbar states the views leave alone.
+constexpr int kFrameworkCommandsFirst = 0xF000;
+constexpr int kFrameworkCommandsLast = 0xF1EF;
+constexpr int kFrameworkCommandsHigh = 0xFF00;
 
 QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
 } // namespace
@@ -73,6 +82,7 @@ void CMainFrame::OnCreate()
         tabs->setExpanding(false);
     setCentralWidget(m_documents);
     connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateTitle);
+    connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
     setAcceptDrops(true);
 
     const QScreen* display = screen();
@@ -92,16 +102,31 @@ void CMainFrame::OnCreate()
 
 void CMainFrame::CreateMenus()
 {
+    setMenuBar(new CMyMenuBar(this));
     for (const MenuItem& item : MenuLayout::MainMenu())
-        menuBar()->addMenu(CreateMenu(item));
+        menuBar()->addMenu(CreateMenu(item, menuBar()));
 }
 
-QMenu* CMainFrame::CreateMenu(const MenuItem& item)
+void CMainFrame::RetranslateMenus()
 {
-    auto* menu = new QMenu(Translated(item.text), this);
+    const auto menus = menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    menuBar()->clear();
+    // The command that switched the language may run from one of these menus, which must live
+    // until it returns.
+    for (QMenu* menu : menus)
+        menu->deleteLater();
+    CreateMenus();
+    for (const auto& [toolbar, layout] : {std::pair{m_mainToolbar, &MenuLayout::MainToolbar()},
+                                          std::pair{m_playbackToolbar, &MenuLayout::PlaybackToolbar()}})
+        toolbar->setWindowTitle(Translated(layout->title));
+}
+
+QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)
+{
+    auto* menu = new QMenu(Translated(item.text), parent);
     for (const MenuItem& entry : item.items) {
         if (!entry.items.empty())
-            menu->addMenu(CreateMenu(entry));
+            menu->addMenu(CreateMenu(entry, menu));
         else if (entry.id == 0)
             menu->addSeparator();
         else
@@ -127,6 +152,9 @@ QAction* CMainFrame::CreateCommand(const MenuItem& item)
         action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
     if (item.icon)
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(item.icon))));
+    // A command's status-bar prompt is the text of its own number.
+    if (StringTable::Instance().Has(item.id))
+        action->setStatusTip(LoadString(item.id));
     return action;
 }
 
@@ -173,6 +201,32 @@ QLabel* CMainFrame::Pane(int id) const { return findChild<QLabel*>(QStringLitera
 
 void CMainFrame::ShowPagePane(bool show) { Pane(ID_INDICATOR_PAGE)->setVisible(show); }
 
+void CMainFrame::ShowDocumentPanes(bool pageMode)
+{
+    ShowPagePane(pageMode);
+    Pane(ID_INDICATOR_SECTION)->setToolTip(tr("Section title"));
+    Pane(ID_INDICATOR_PAGE)->setToolTip(pageMode ? tr("Current page number") : QString());
+    Pane(ID_INDICATOR_POSITION)->setToolTip(tr("Current measure number"));
+}
+
+void CMainFrame::ClearDocumentPanes()
+{
+    for (const int id : kDocumentPanes)
+        Pane(id)->clear();
+}
+
+void CMainFrame::ClearToolbarChecks()
+{
+    const auto actions = m_mainToolbar->actions();
+    for (QAction* action : actions) {
+        const int id = CommandRouter::IdOf(action);
+        const bool frameworkCommand = (id >= kFrameworkCommandsFirst && id <= kFrameworkCommandsLast)
+                                      || id >= kFrameworkCommandsHigh;
+        if (!action->isSeparator() && id != 0 && !frameworkCommand && action->isCheckable())
+            action->setChecked(false);
+    }
+}
+
 void CMainFrame::BeginProgress(int maximum)
 {
     m_progress->setRange(0, maximum);
@@ -204,6 +258,7 @@ void CMainFrame::RegisterHandlers()
     });
     OnCommand(ID_WINDOW_NEW, [this] { OnWindowNew(); });
     OnUpdate(ID_WINDOW_NEW, [this](CommandUpdate& u) { u.Enable(ActiveChild() && ActiveChild()->Session()); });
+    OnCommand(ID_HELP_CONTENTS, [] { HelpPage::Show(); });
     OnCommand(ID_HELP_KEYBOARD_MAP, [this] { CustomizeDialog(this, CustomizeDialog::KeyboardPage).exec(); });
     OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
@@ -257,6 +312,18 @@ void CMainFrame::AddChild(CMDIVelmaroChild* child)
 }
 
 void CMainFrame::ActivateChild(CMDIVelmaroChild* child) { m_documents->setActiveSubWindow(child); }
+
+void CMainFrame::OnChildActivated(QMdiSubWindow* window)
+{
+    auto* entered = qobject_cast<CMDIVelmaroChild*>(window);
+    if (entered == m_activeChild)
+        return;
+    if (m_activeChild)
+        m_activeChild->OnMDIActivate(false);
+    m_activeChild = entered;
+    if (entered)
+        entered->OnMDIActivate(true);
+}
 
 CMDIVelmaroChild* CMainFrame::OnWindowNew()
 {
@@ -318,6 +385,13 @@ void CMainFrame::RestoreWorkspace()
     const Profile& profile = Profile::Instance();
     restoreGeometry(profile.GetBinary(ProfileSection::kSettings, AppProfile::kWindowGeometry));
     restoreState(profile.GetBinary(ProfileSection::kSettings, AppProfile::kWindowState));
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == HelpRequestEvent::EventType())
+        return m_router->Execute(ID_HELP_CONTENTS);
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

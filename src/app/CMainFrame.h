@@ -6,6 +6,7 @@
 #include "platform/MemoryFile.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class CMDIVelmaroChild;
 class CommandRouter;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -43,6 +45,8 @@ public:
     QToolBar* MainToolbar() const { return m_mainToolbar; }
     QToolBar* PlaybackToolbar() const { return m_playbackToolbar; }
     std::vector<QToolBar*> Toolbars() const { return {m_mainToolbar, m_playbackToolbar}; }
+    // Takes the check marks off the main toolbar's buttons, but for the framework's own commands.
+    void ClearToolbarChecks();
 
     // The measure clipboard that every edit view shares.
     MemoryFile& SelectionStream() { return m_selectionStream; }
@@ -50,6 +54,9 @@ public:
     // The status panes by their command ids; the page pane shows only in page editing mode.
     QLabel* Pane(int id) const;
     void ShowPagePane(bool show);
+    // The section, page and position panes of scroll mode or page editing mode, with their tips.
+    void ShowDocumentPanes(bool pageMode);
+    void ClearDocumentPanes();
     // The progress bar of the status bar, shown from BeginProgress to EndProgress.
     void BeginProgress(int maximum);
     void SetProgress(int value);
@@ -66,8 +73,13 @@ public:
 
     // Shows the recent files in the File menu.
     void UpdateRecentFileMenu(const RecentFileList& files);
+    // Builds the menu bar again and gives the toolbars and commands their texts and shortcuts
+    // anew, in the language now in force.
+    void RetranslateMenus();
 
 protected:
+    // A help request passed on by another window shows the program's help.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Document files dropped on the window are opened.
@@ -77,7 +89,7 @@ protected:
 private:
     void OnCreate();
     void CreateMenus();
-    QMenu* CreateMenu(const MenuItem& item);
+    QMenu* CreateMenu(const MenuItem& item, QWidget* parent);
     QAction* CreateCommand(const MenuItem& item);
     QToolBar* CreateToolbar(const ToolbarLayout& layout);
     void CreateStatusBar();
@@ -91,6 +103,7 @@ private:
     void OnUpdateStatusPage(CommandUpdate& update);
     void WriteWindowSize() const;
     void UpdateTitle();
+    void OnChildActivated(QMdiSubWindow* window);
 
     CommandRouter* m_router;
     QMdiArea* m_documents = nullptr;
@@ -99,4 +112,5 @@ private:
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
     MemoryFile m_selectionStream;
+    QPointer<CMDIVelmaroChild> m_activeChild;
 };

@@ -6,28 +6,18 @@
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "app/WaitCursor.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "view/CVelmaroView.h"
 
-#include <QApplication>
-
 #include <new>
 
 namespace {
 const QString kTemplateExtension = QStringLiteral(".qvt");
 const QString kMidiExtension = QStringLiteral(".mid");
-
-// Shows the wait cursor while a file is read.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 } // namespace
 
 CMyMultiDocTemplate::CMyMultiDocTemplate(int stringId)

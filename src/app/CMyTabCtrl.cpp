@@ -1,11 +1,12 @@
 #include "app/CMyTabCtrl.h"
 
 #include "app/CVelmaroApp.h"
-#include "app/SectionTabClient.h"
 #include "platform/ReportedCall.h"
+#include "view/SectionTabClient.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 namespace {
@@ -49,6 +50,31 @@ bool CMyTabCtrl::SetActiveTab(int index)
     setCurrentIndex(index);
     m_activating = false;
     return currentIndex() == index;
+}
+
+void CMyTabCtrl::ActivateSectionTab(int index, bool revealNeighbours)
+{
+    if (index < 0 || index >= count())
+        return;
+    SetActiveTab(index);
+    if (!revealNeighbours || count() <= 2)
+        return;
+    // The tab row scrolls to the tab it makes current; passing over the neighbours first leaves
+    // them in view as well. No section changes meanwhile.
+    const QSignalBlocker blocker(this);
+    for (const int tab : {index - 1, index + 1, index}) {
+        if (tab >= 0 && tab < count())
+            setCurrentIndex(tab);
+    }
+}
+
+void CMyTabCtrl::SetSectionTabs(const QStringList& labels, int current)
+{
+    const RebuildGuard guard(*this);
+    RemoveAllTabs();
+    for (const QString& label : labels)
+        addTab(label);
+    setCurrentIndex(current);
 }
 
 void CMyTabCtrl::SwitchSection(int index)

@@ -23,6 +23,11 @@ public:
     // Makes the tab active, first switching the view to its section; true when the tab is or
     // becomes the active one.
     bool SetActiveTab(int index);
+    // The view's section is current: its tab becomes active (an index without a tab does
+    // nothing); with revealNeighbours the tabs either side scroll into sight as well.
+    void ActivateSectionTab(int index, bool revealNeighbours);
+    // One tab per label, tab `current` active; no section changes meanwhile.
+    void SetSectionTabs(const QStringList& labels, int current);
 
     // While a guard lives the strip is hidden and its own tab changes switch no section; at
     // its end the strip shows again when it holds more than one tab.

@@ -2,12 +2,17 @@
 
 #include "app/AppProfile.h"
 #include "app/AppStrings.h"
+#include "app/ApplicationDialogs.h"
+#include "app/ApplicationShell.h"
+#include "app/CAboutDlg.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CMyCommandLineInfo.h"
-#include "app/CommandIds.h"
+#include "app/CSplashWnd.h"
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
+#include "dialogs/CommandIds.h"
+#include "dialogs/CDialogLanguages.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
@@ -16,6 +21,8 @@
 #include "platform/StringTable.h"
 #include "platform/gui/MusicFonts.h"
 #include "view/CVelmaroView.h"
+#include "view/DisplayColours.h"
+#include "view/ViewProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +39,8 @@ namespace {
 CVelmaroApp* g_app = nullptr;
 
 const QString kLegalNotice = QStringLiteral("Copyright (C) the Velmaro developers");
+// The file version has four parts, as the build's version gives them or padded with zeros.
+constexpr int kFileVersionParts = 4;
 const QString kDefaultTemplateName = QStringLiteral("default.qvt");
 // The patterns of the first filter of File > Open and of Edit > Insert File.
 const QString kAllDocumentPatterns = QStringLiteral("*.qv3;*.qv2;*.qvt;*.tab;*.mid");
@@ -67,6 +76,8 @@ CVelmaroApp::CVelmaroApp()
     g_app = this;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         VirtualScreen = screen->virtualGeometry();
+    ViewShell::Install(std::make_unique<ApplicationShell>(*this));
+    ViewDialogs::Install(std::make_unique<ApplicationDialogs>(*this));
     RegisterHandlers();
 }
 
@@ -74,6 +85,8 @@ CVelmaroApp::~CVelmaroApp()
 {
     m_mainFrame.reset();
     qDeleteAll(m_documents);
+    ViewDialogs::Install(nullptr);
+    ViewShell::Install(nullptr);
     g_app = nullptr;
 }
 
@@ -81,7 +94,6 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
 {
     Profile& profile = Profile::Instance();
     ReadProgramInformation();
-    m_paper = std::make_unique<PaperTextures>();
     LoadLanguageModule(profile.GetInt(AppProfile::kApplicationKey, AppProfile::kLanguage, AppProfile::kLanguageDefault));
     UpdateSettingsGeneration();
     m_recentFiles.Load(profile);
@@ -112,17 +124,21 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     QToolTip::setPalette(tips);
 
     LoadDisplaySettings();
+    CSplashWnd::SplashEnabledFlag = commandLine.ShowSplash;
     CatalogFolders.Load(profile);
 
     if (ReloadWindowPlacement(commandLine))
         m_mainFrame->RestoreWorkspace();
-    m_mainFrame->show();
+    // The main window shows, with the splash over it.
+    CSplashWnd::OpenSplash(m_mainFrame.get());
     return true;
 }
 
 int CVelmaroApp::ExitInstance(int exitCode)
 {
     Profile& profile = Profile::Instance();
+    if (CatalogChanged)
+        WriteCatalog();
     CatalogFolders.Save(profile);
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayRepeats, PlayRepeats);
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kPlayAllSections, PlayAllSections);
@@ -151,20 +167,35 @@ void CVelmaroApp::SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 p
     printer.paperLength = paperLength;
 }
 
+void CVelmaroApp::ShowAboutBox() { CAboutDlg(FileVersionInfo, LegalNoticeText, m_mainFrame.get()).exec(); }
+
 void CVelmaroApp::ReadProgramInformation()
 {
     ProgramFolder = QCoreApplication::applicationDirPath();
     if (!ProgramFolder.isEmpty() && !ProgramFolder.endsWith(u'/'))
         ProgramFolder += u'/';
     ProductVersion = QStringLiteral(VELMARO_VERSION);
-    FileVersionInfo = QVersionNumber::fromString(ProductVersion);
+    QList<int> versionParts = QVersionNumber::fromString(ProductVersion).segments();
+    versionParts.resize(kFileVersionParts);
+    FileVersionInfo = QVersionNumber(versionParts);
     LegalNoticeText = kLegalNotice;
 }
 
 void CVelmaroApp::SetLanguage(int language)
 {
-    Profile::Instance().WriteInt(AppProfile::kApplicationKey, AppProfile::kLanguage, language);
-    LoadLanguageModule(language);
+    m_language.Switch(language, LanguageModule::CatalogueFolder(ProgramFolder), ProductVersion);
+    if (m_mainFrame)
+        m_mainFrame->RetranslateMenus();
+}
+
+void CVelmaroApp::OnOptionsLanguage()
+{
+    CDialogLanguages dialog(m_mainFrame.get());
+    dialog.Available = LanguageModule::Available(LanguageModule::CatalogueFolder(ProgramFolder));
+    dialog.Language = Profile::Instance().GetInt(AppProfile::kApplicationKey, AppProfile::kLanguage,
+                                                 AppProfile::kLanguageDefault);
+    if (dialog.exec() == QDialog::Accepted)
+        SetLanguage(dialog.Language);
 }
 
 void CVelmaroApp::LoadLanguageModule(int language)
@@ -189,7 +220,7 @@ void CVelmaroApp::LoadDisplaySettings()
     SelectionColour = colours.selection;
     SelectionShadeColour = colours.selectionShade;
     HiddenNoteColour = colours.hiddenNote;
-    PaperBack = DefaultsInt(AppProfile::kPaperBack, AppProfile::kPaperBackDefault);
+    PaperBack = DefaultsInt(ViewProfile::kPaperBack, ViewProfile::kPaperBackDefault);
 }
 
 bool CVelmaroApp::ProcessShellCommand(const CMyCommandLineInfo& commandLine)
@@ -317,6 +348,9 @@ void CVelmaroApp::RegisterHandlers()
     OnUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](CommandUpdate& update) {
         update.Enable(update.Id() - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size());
     });
+    OnCommand(ID_APP_ABOUT, [this] { ShowAboutBox(); });
+    OnCommand(ID_OPTIONS_LANGUAGE, [this] { OnOptionsLanguage(); });
+    OnCommand(ID_FILE_CATALOG, [this] { OnFileCatalog(); });
     OnCommand(ID_APP_EXIT, [this] {
         if (m_mainFrame)
             m_mainFrame->close();

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/CMyMultiDocTemplate.h"
+#include "app/CatalogFile.h"
 #include "app/CatalogFolderList.h"
-#include "app/DisplayColours.h"
 #include "app/LanguageModule.h"
 #include "app/PaperTextures.h"
 #include "app/RecentFileList.h"
@@ -66,13 +66,34 @@ public:
     DocumentSession* OpenRecentFile(int index);
     QString DefaultTemplatePath() const;
     RecentFileList& RecentFiles() { return m_recentFiles; }
-    const PaperTextures& Paper() const { return *m_paper; }
+    const PaperTextures& Paper() const { return m_paper; }
 
-    // Writes "Language" and installs that language's module, or English.
+    // ---- The catalog of document files ----
+    // Adds the entries of the catalog file that lie under the catalog folders to Catalog; a file
+    // that is missing or is no catalog sets CatalogChanged, so that the exit writes a new one.
+    void ReadCatalog();
+    // Writes the whole catalog to its file; the old file is replaced only by a complete new one.
+    // False when the file could not be written.
+    bool WriteCatalog();
+    // Scans every catalog folder; CatalogChanged is set when an entry was made or replaced.
+    void RescanCatalog();
+    void ScanCatalogFolder(const QString& folder);
+    // After an edit of the folders: the catalog afresh from its file and the folders, written
+    // back; CatalogChanged is cleared only when the file was written.
+    void RebuildCatalog();
+    // File > Catalog.
+    void OnFileCatalog();
+
+    // Switches the interface to a language picked while the program runs (LanguageModule::Switch)
+    // and rebuilds the main window's menus, toolbars and shortcuts from the texts then in force.
     void SetLanguage(int language);
+    // Options > Language: the "Languages" dialog; a pick switches the language at once.
+    void OnOptionsLanguage();
     // The paper of the application's printer: a paper code and, for a size of the user's own,
     // its width and length in tenths of a millimetre.
     static void SetPrinterPaper(quint16 paperSize, qint16 paperWidth, qint16 paperLength);
+    // Help > About: the About box, modal.
+    void ShowAboutBox();
 
     QColor BackgroundColour;
     QColor SymbolColour;
@@ -88,6 +109,7 @@ public:
     int PaintingSuspended = 0;
     // The whole desktop, in which the floating boxes keep themselves.
     QRect VirtualScreen;
+    // The program's version in four parts: major, minor, build, revision.
     QVersionNumber FileVersionInfo;
     QString LegalNoticeText;
     QString ProductVersion;
@@ -96,6 +118,7 @@ public:
     QString ProgramFolder;
     CatalogFolderList CatalogFolders;
     int CatalogChanged = 0;
+    CatalogIndex Catalog;
 
 private:
     // The open-file dialog with the patterns of its first filter and the filter chosen last time
@@ -109,7 +132,7 @@ private:
     void RegisterHandlers();
     void CreateTemplates();
 
-    std::unique_ptr<PaperTextures> m_paper;
+    PaperTextures m_paper;
     std::vector<std::unique_ptr<CMyMultiDocTemplate>> m_templates;
     std::vector<DocumentSession*> m_documents;
     LanguageModule m_language;

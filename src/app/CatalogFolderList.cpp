@@ -3,6 +3,8 @@
 #include "app/AppProfile.h"
 #include "platform/Profile.h"
 
+#include <QDir>
+
 void CatalogFolderList::Load(const Profile& profile)
 {
     m_folders.clear();
@@ -16,7 +18,19 @@ void CatalogFolderList::Load(const Profile& profile)
             end = index + 1;
     }
     for (int i = 0; i < end; ++i)
-        m_folders.append(profile.GetString(AppProfile::kCatalogFolders, AppProfile::CatalogFolderEntry(i)));
+        m_folders.append(Normalised(profile.GetString(AppProfile::kCatalogFolders, AppProfile::CatalogFolderEntry(i))));
+}
+
+void CatalogFolderList::SetFolders(const QStringList& folders)
+{
+    m_folders.clear();
+    for (const QString& folder : folders)
+        m_folders.append(Normalised(folder));
+}
+
+QString CatalogFolderList::Normalised(const QString& folder)
+{
+    return folder.isEmpty() ? folder : QDir::cleanPath(folder);
 }
 
 void CatalogFolderList::Save(Profile& profile) const
@@ -31,7 +45,9 @@ int CatalogFolderList::FolderCovering(const QString& path) const
 {
     for (qsizetype i = 0; i < m_folders.size(); ++i) {
         const QString& folder = m_folders[i];
-        if (!folder.isEmpty() && path.startsWith(folder, Qt::CaseSensitive))
+        if (folder.isEmpty() || !path.startsWith(folder, Qt::CaseSensitive))
+            continue;
+        if (path.size() == folder.size() || folder.endsWith(u'/') || path[folder.size()] == u'/')
             return static_cast<int>(i);
     }
     return -1;

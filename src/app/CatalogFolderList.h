@@ -15,11 +15,15 @@ public:
     void Save(Profile& profile) const;
 
     const QStringList& Folders() const { return m_folders; }
-    void SetFolders(const QStringList& folders) { m_folders = folders; }
+    void SetFolders(const QStringList& folders);
 
-    // The index of the first folder, in list order, that is a prefix of `path` (compared
-    // case-sensitively), or -1. An empty entry names no folder and covers nothing.
+    // The index of the first folder, in list order, that covers `path`: the folder itself or a
+    // folder inside it, compared case-sensitively and by whole path components (a folder
+    // "Music" does not cover "Music2"); -1 when none does. An empty entry covers nothing.
     int FolderCovering(const QString& path) const;
+
+    // A folder as the list keeps it: without a trailing "/" (the root stays "/").
+    static QString Normalised(const QString& folder);
 
 private:
     QStringList m_folders;

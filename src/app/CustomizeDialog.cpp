@@ -1,8 +1,8 @@
 #include "app/CustomizeDialog.h"
 
 #include "app/CMainFrame.h"
-#include "app/CommandIds.h"
 #include "app/MenuLayout.h"
+#include "dialogs/CommandIds.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QAction>

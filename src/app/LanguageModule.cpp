@@ -48,29 +48,79 @@ LanguageModule::LanguageModule() = default;
 
 LanguageModule::~LanguageModule() { Unload(); }
 
+std::vector<int> LanguageModule::Available(const QString& folder)
+{
+    std::vector<int> languages;
+    for (const LanguageChoice& choice : kChoices) {
+        QTranslator catalogue;
+        if (catalogue.load(QDir(folder).filePath(QString::fromLatin1(choice.catalogue))))
+            languages.push_back(choice.language);
+    }
+    return languages;
+}
+
+std::unique_ptr<QTranslator> LanguageModule::ReadCatalogue(const LanguageChoice& choice, const QString& folder)
+{
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QDir(folder).filePath(QString::fromLatin1(choice.catalogue))))
+        return nullptr;
+    if (CatalogueVersion(*catalogue).isEmpty())
+        return nullptr;
+    return catalogue;
+}
+
+bool LanguageModule::RefuseOtherVersion(const QTranslator& catalogue, const QString& programVersion)
+{
+    const QString moduleVersion = CatalogueVersion(catalogue);
+    if (moduleVersion == programVersion)
+        return false;
+    ShowMessage(LoadString(IDS_LANGUAGE_VERSION_MISMATCH)
+                    .arg(QDir::toNativeSeparators(catalogue.filePath()), moduleVersion, programVersion),
+                MessageButtons::Ok, MessageIcon::Error);
+    return true;
+}
+
+void LanguageModule::Install(const LanguageChoice& choice, std::unique_ptr<QTranslator> catalogue)
+{
+    Unload();
+    QCoreApplication::installTranslator(catalogue.get());
+    m_installed = std::move(catalogue);
+    StringTable::Instance().SetLanguage(QString::fromLatin1(choice.code));
+}
+
 LanguageModule::Outcome LanguageModule::Load(int language, const QString& folder, const QString& programVersion)
 {
     Unload();
     const LanguageChoice* choice = Choice(language);
     if (!choice)
         return Outcome::English;
-    const QString path = QDir(folder).filePath(QString::fromLatin1(choice->catalogue));
-    auto catalogue = std::make_unique<QTranslator>();
-    if (!catalogue->load(path))
+    std::unique_ptr<QTranslator> catalogue = ReadCatalogue(*choice, folder);
+    if (!catalogue)
         return Outcome::Missing;
-    const QString moduleVersion = CatalogueVersion(*catalogue);
-    if (moduleVersion.isEmpty())
-        return Outcome::Missing;
-    if (moduleVersion != programVersion) {
-        ShowMessage(LoadString(IDS_LANGUAGE_VERSION_MISMATCH)
-                        .arg(QDir::toNativeSeparators(path), moduleVersion, programVersion),
-                    MessageButtons::Ok, MessageIcon::Error);
+    if (RefuseOtherVersion(*catalogue, programVersion)) {
         Profile::Instance().WriteInt(AppProfile::kApplicationKey, AppProfile::kLanguage, AppProfile::kLanguageDefault);
         return Outcome::VersionMismatch;
     }
-    QCoreApplication::installTranslator(catalogue.get());
-    m_installed = std::move(catalogue);
-    StringTable::Instance().SetLanguage(QString::fromLatin1(choice->code));
+    Install(*choice, std::move(catalogue));
+    return Outcome::Loaded;
+}
+
+LanguageModule::Outcome LanguageModule::Switch(int language, const QString& folder, const QString& programVersion)
+{
+    Profile& profile = Profile::Instance();
+    const LanguageChoice* choice = Choice(language);
+    if (!choice) {
+        Unload();
+        profile.WriteInt(AppProfile::kApplicationKey, AppProfile::kLanguage, AppProfile::kLanguageDefault);
+        return Outcome::English;
+    }
+    std::unique_ptr<QTranslator> catalogue = ReadCatalogue(*choice, folder);
+    if (!catalogue)
+        return Outcome::Missing;
+    if (RefuseOtherVersion(*catalogue, programVersion))
+        return Outcome::VersionMismatch;
+    profile.WriteInt(AppProfile::kApplicationKey, AppProfile::kLanguage, language);
+    Install(*choice, std::move(catalogue));
     return Outcome::Loaded;
 }
 

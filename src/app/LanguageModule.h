@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
@@ -30,15 +31,33 @@ public:
     LanguageModule();
     ~LanguageModule();
 
-    // Installs the module of `language` from `folder` when its version equals `programVersion`;
-    // otherwise the English texts stay. A module of another version is refused with a message
-    // and "Language" is reset to 0, so that the next start uses English without asking again.
+    // The languages besides English whose catalogues in `folder` can be loaded, whatever their
+    // version, in the order of their values.
+    static std::vector<int> Available(const QString& folder);
+
+    // The start-up: installs the module of `language` from `folder` when its version equals
+    // `programVersion`; otherwise the English texts stay. A module of another version is refused
+    // with a message and "Language" is reset to 0, so that the next start uses English without
+    // asking again.
     Outcome Load(int language, const QString& folder, const QString& programVersion);
+    // A language picked while the program runs. English unloads the module and writes 0 to
+    // "Language", without a version test. Another language whose catalogue holds
+    // `programVersion` is written to "Language" and installed in place of the module in use. A
+    // catalogue of another version is refused with a message, and one that cannot be read
+    // silently; either way the module, "Language" and the texts stay as they were.
+    Outcome Switch(int language, const QString& folder, const QString& programVersion);
     // Back to English.
     void Unload();
 
     bool IsLoaded() const { return m_installed != nullptr; }
 
 private:
+    // The catalogue of a language, read but not installed; none when it cannot be read or
+    // names no version.
+    static std::unique_ptr<QTranslator> ReadCatalogue(const LanguageChoice& choice, const QString& folder);
+    // Tells the user that the catalogue is of another version; true when it is.
+    static bool RefuseOtherVersion(const QTranslator& catalogue, const QString& programVersion);
+    void Install(const LanguageChoice& choice, std::unique_ptr<QTranslator> catalogue);
+
     std::unique_ptr<QTranslator> m_installed;
 };

@@ -1,6 +1,6 @@
 #include "app/MenuLayout.h"
 
-#include "app/CommandIds.h"
+#include "dialogs/CommandIds.h"
 
 #include <QtGlobal>
 
@@ -165,6 +165,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_OPTIONS_FULL_WIDTH_VIEW, TR("Full &Width View")),
                     Item(ID_OPTIONS_PAPER_BACKGROUND, TR("Paper &Background")),
                     Item(ID_OPTIONS_WINDOW_COLOURS, TR("Edit Window &Colours...")),
+                    Item(ID_OPTIONS_LANGUAGE, TR("&Language...")),
                 }),
         Submenu(TR("&Window"),
                 {

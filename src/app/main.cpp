@@ -1,4 +1,5 @@
 #include "app/CVelmaroApp.h"
+#include "midi/MidiImport.h"
 #include "platform/gui/MessageBoxService.h"
 #include "platform/gui/MusicFonts.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("velmaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
     MessageService::Install(std::make_unique<MessageBoxService>());
+    MidiImporter::Install(std::make_unique<MidiFileImport>());
     MusicFonts::Load();
 
     CVelmaroApp app;

@@ -42,6 +42,8 @@ constexpr quint8 kMetaSequencer = 0x7F;
 // Controller numbers.
 constexpr quint8 kControllerBankSelect = 0;
 constexpr quint8 kControllerPan = 10;
+// Ends every voice of the channel at once, releases included.
+constexpr quint8 kControllerAllSoundOff = 120;
 
 // Largest value a variable-length quantity holds (four 7-bit groups).
 constexpr quint32 kMaxVarLen = 0x0FFFFFFF;

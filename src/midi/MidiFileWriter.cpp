@@ -9,13 +9,13 @@
 #include "platform/CodePage1252.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
+#include "platform/RtfPlainText.h"
 #include "platform/StringTable.h"
 
 #include <QtEndian>
 
 namespace {
 constexpr quint16 kFormat = 1;
-constexpr QLatin1StringView kRichTextStart("{\\rtf1");
 } // namespace
 
 void MidiFileWriter::WriteHeader(int trackCount)
@@ -106,31 +106,7 @@ void MidiFileWriter::WriteTrack()
     m_body.clear();
 }
 
-QString MidiFileWriter::PlainTitle(const QString& storedTitle)
-{
-    if (!storedTitle.startsWith(kRichTextStart))
-        return storedTitle;
-    QString plain;
-    bool inControlWord = false;
-    bool inGroup = false;
-    bool kept = false;
-    for (const QChar c : storedTitle) {
-        if (c == u'\\') {
-            inControlWord = true;
-        } else if (c == u'{' || c == u'}') {
-            inControlWord = false;
-            inGroup = c == u'{';
-        } else if (c == u' ') {
-            inControlWord = false;
-            if (kept && !inGroup)
-                plain += c;
-        } else if (!inControlWord && !inGroup) {
-            plain += c;
-            kept = true;
-        }
-    }
-    return plain;
-}
+QString MidiFileWriter::PlainTitle(const QString& storedTitle) { return HeadingPlainText(storedTitle); }
 
 void MidiFileWriter::ReportMidiFileError(const FileException& e)
 {

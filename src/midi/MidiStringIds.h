@@ -2,6 +2,8 @@
 #pragma once
 
 enum MidiStringId : int {
+    // A Standard MIDI File of a format other than 0 and 1.
+    IDS_MIDI_UNSUPPORTED_FORMAT = 37674,
     IDS_MIDI_COURSES_WITHOUT_NOTE = 37684,
     IDS_MIDI_PITCH_OUT_OF_RANGE = 37685,
     IDS_MIDI_FILE_INVALID = 37706,
@@ -12,5 +14,13 @@ enum MidiStringId : int {
     IDS_MIDI_WRITE_ACCESS_DENIED = 37952,
     IDS_MIDI_WRITE_DISK_FULL = 37953,
     IDS_MIDI_WRITE_UNEXPECTED = 37954,
+    IDS_MIDI_STAFF_IMPORT_NOT_AVAILABLE = 37955,
+    // Failures of the output devices while playing (res/strings/<language>/midi-output.tsv).
+    IDS_MIDI_NO_SOUNDFONT = 37960,
+    IDS_MIDI_SOUNDFONT_UNREADABLE = 37961,
+    IDS_MIDI_SYNTHESIZER_FAILED = 37962,
+    IDS_MIDI_NO_AUDIO_OUTPUT = 37963,
+    IDS_MIDI_PORT_NOT_OPENED = 37964,
+    IDS_MIDI_PORT_GONE = 37965,
     IDS_FAILED_TO_OPEN_DOC = 61697,
 };

@@ -34,6 +34,13 @@ std::optional<int> QuarterTempo(int tempo, int beatCode);
 // the slowest.
 quint32 MicrosecondsPerQuarter(int quarterTempo);
 std::array<quint8, 3> TempoBytes(quint32 microseconds);
+// The microseconds per quarter note of a tempo event's three bytes.
+constexpr quint32 TempoFromBytes(quint8 high, quint8 middle, quint8 low)
+{
+    return quint32(high) << 16 | quint32(middle) << 8 | low;
+}
+// Microseconds per quarter note where no tempo was given: 120 quarters a minute.
+constexpr quint32 kDefaultMicrosecondsPerQuarter = 500000;
 
 // The key-signature bytes of a bar key (-7..7 major, minor keys offset by 10): sharps as a
 // signed byte (negative: flats), then 0 major or 1 minor.

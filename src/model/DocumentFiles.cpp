@@ -4,6 +4,7 @@
 
 #include "model/DocumentStringIds.h"
 #include "model/LoadFlags.h"
+#include "model/MidiImporter.h"
 #include "model/ProfileSections.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
@@ -105,7 +106,9 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
 
     if (HasExtension(path, kMidiExtension)) {
         DeleteContents();
-        return OnNewDocument() && ImportMidiFile(path);
+        MidiImportRequest request;
+        request.path = path;
+        return OnNewDocument() && ImportMidiFile(request);
     }
     if (HasExtension(path, kOldDocumentExtension)) {
         converted = 1;
@@ -135,10 +138,10 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     return false;
 }
 
-bool CVelmaroDoc::ImportMidiFile(const QString&)
+bool CVelmaroDoc::ImportMidiFile(const MidiImportRequest& request)
 {
-    ShowMessage(IDS_MIDI_IMPORT_NOT_AVAILABLE);
-    return false;
+    CPiece* section = GetCurrentSection();
+    return section && MidiImporter::Instance().Import(*section, request);
 }
 
 bool CVelmaroDoc::OnSaveDocument(const QString& path)

@@ -1,6 +1,7 @@
 #include "model/InstrumentTuningSheet.h"
 
 #include "model/SectionStrings.h"
+#include "platform/InstalledService.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -15,19 +16,19 @@ public:
     }
 };
 
-std::unique_ptr<InstrumentTuningSheet>& Current()
-{
-    static std::unique_ptr<InstrumentTuningSheet> sheet = std::make_unique<MissingTuningSheet>();
-    return sheet;
-}
+using Installed = InstalledService<InstrumentTuningSheet, MissingTuningSheet>;
 } // namespace
 
-InstrumentTuningSheet& InstrumentTuningSheet::Instance() { return *Current(); }
+std::optional<std::vector<StaffTuning>> InstrumentTuningSheet::ChooseStaffTunings(const QString&, const CPiece&, Layout,
+                                                                                  const std::vector<StaffTuning>& tunings,
+                                                                                  int)
+{
+    return tunings;
+}
+
+InstrumentTuningSheet& InstrumentTuningSheet::Instance() { return Installed::Instance(); }
 
 std::unique_ptr<InstrumentTuningSheet> InstrumentTuningSheet::Install(std::unique_ptr<InstrumentTuningSheet> sheet)
 {
-    if (!sheet)
-        sheet = std::make_unique<MissingTuningSheet>();
-    std::swap(Current(), sheet);
-    return sheet;
+    return Installed::Install(std::move(sheet));
 }

@@ -27,6 +27,13 @@ constexpr int GermanVariant(int format)
     return variant < kGermanVariants ? variant : 0;
 }
 constexpr int GermanWithVariant(int variant) { return German + (variant << kVariantShift); }
+// A value a section stores: a base format, German with one of its variants.
+constexpr bool IsValid(int format)
+{
+    const int base = format & kBaseMask;
+    const int variant = format >> kVariantShift;
+    return format >= 0 && base < kFormatCount && (variant == 0 || (base == German && variant < kGermanVariants));
+}
 constexpr bool IsGerman(int format) { return Base(format) == German; }
 
 // Screen lines: 0 is the rhythm line; line 9 exists in French tablature only.

@@ -15,6 +15,7 @@
 
 class CPiece;
 class EditedText;
+struct MidiImportRequest;
 struct LegacyHeaderValues;
 
 // The table-of-contents settings of a document.
@@ -97,12 +98,16 @@ public:
     // written to the ".qv3" file of the same name; when it has no name, or that file exists, the
     // caller asks for a name (File > Save As).
     SaveResult DoFileSave();
+    // Reads path into this document in place of its contents, under the load flags in force;
+    // false, after the reader's own message and with the document empty, when it cannot be read.
+    bool OpenDocumentFile(const QString& path);
     // Opens a document file for reading or writing; none when that fails, with the cause in error.
     static std::unique_ptr<CGzipMirrorFile> GetFile(const QString& path, CGzipFile::OpenFlags flags,
                                                     FileException* error);
-    // Reads a MIDI file into the current section. The import is not built yet: it says so and
-    // returns false.
-    bool ImportMidiFile(const QString& path);
+    // Reads a MIDI file into the current section through the installed MidiImporter: a file named
+    // by the request replaces the section's staves, a memory file appends a staff. False without a
+    // current section, and when the import fails (it tells the user why).
+    bool ImportMidiFile(const MidiImportRequest& request);
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
@@ -259,8 +264,6 @@ private:
     // Reads path into doc, or writes doc to path, through the document archive; reports a
     // failure with generalTextId when no more particular text applies.
     static bool TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId);
-    // Reads path into this document in place of its contents.
-    bool OpenDocumentFile(const QString& path);
     void SetNewDocumentSettings();
     void ReadFontsFromProfile();
 

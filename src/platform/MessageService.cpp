@@ -1,26 +1,20 @@
 #include "platform/MessageService.h"
 
 #include "platform/Exceptions.h"
+#include "platform/InstalledService.h"
 #include "platform/StringTable.h"
 
 #include <cstdio>
 
 namespace {
-std::unique_ptr<MessageService>& Current()
-{
-    static std::unique_ptr<MessageService> service = std::make_unique<LoggingMessageService>();
-    return service;
-}
+using Installed = InstalledService<MessageService, LoggingMessageService>;
 } // namespace
 
-MessageService& MessageService::Instance() { return *Current(); }
+MessageService& MessageService::Instance() { return Installed::Instance(); }
 
 std::unique_ptr<MessageService> MessageService::Install(std::unique_ptr<MessageService> service)
 {
-    if (!service)
-        service = std::make_unique<LoggingMessageService>();
-    std::swap(Current(), service);
-    return service;
+    return Installed::Install(std::move(service));
 }
 
 MessageAnswer FirstAnswer(MessageButtons buttons)

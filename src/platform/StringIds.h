@@ -28,4 +28,8 @@ enum PlatformStringId : int {
     IDS_MEMORY = 61940,
     IDS_INVALID_ARGUMENT = 61941,
     IDS_UNEXPECTED_ERROR = 61942,
+
+    // The framework's application title, which the main window, the sheets and the printing
+    // dialog show in their captions.
+    IDS_APP_TITLE = 57344,
 };

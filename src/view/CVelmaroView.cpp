@@ -2,12 +2,8 @@
 // and teardown.
 #include "view/CVelmaroView.h"
 
-#include "app/AppStrings.h"
-#include "app/CMainFrame.h"
-#include "app/CMyTabCtrl.h"
-#include "app/CTabbedView.h"
-#include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
+#include "dialogs/AttributeBox.h"
+#include "midi/MidiOutputDevices.h"
 #include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
 #include "model/MusicFontCharset.h"
@@ -18,22 +14,18 @@
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
-#include "platform/gui/CommandRouter.h"
 #include "platform/gui/InformationContext.h"
 #include "render/LyricsFont.h"
-#include "view/AttributeBox.h"
 #include "view/DocumentTitle.h"
-#include "view/MidiOutputDevices.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
+#include "view/ViewShell.h"
 #include "view/ViewStrings.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QToolBar>
 
 #include <algorithm>
 
@@ -53,12 +45,6 @@ constexpr double kCentimetresPerInch = 2.54;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
-// Command ids of the framework's own commands on the main toolbar, whose states the view leaves
-// alone when it closes.
-constexpr int kFrameworkCommandsFirst = 0xF000;
-constexpr int kFrameworkCommandsLast = 0xF1EF;
-constexpr int kFrameworkCommandsHigh = 0xFF00;
-
 int Defaults(const QString& entry, int defaultValue)
 {
     return Profile::Instance().GetInt(ProfileSection::kDefaults, entry, defaultValue);
@@ -69,8 +55,8 @@ void SetPointHeight(DocumentFont& font) { font.height = ViewMetrics::FontHeight(
 QString Caption(int id) { return LoadString(id).left(CVelmaroView::kMaxCaptionLength); }
 } // namespace
 
-CVelmaroView::CVelmaroView(DocumentSession* session, QWidget* parent)
-    : QAbstractScrollArea(parent), m_session(session), m_caret(new ViewCaret(viewport()))
+CVelmaroView::CVelmaroView(CVelmaroDoc* document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document), m_caret(new ViewCaret(viewport()))
 {
     setObjectName(QStringLiteral("EditView"));
     setFocusPolicy(Qt::StrongFocus);
@@ -83,8 +69,7 @@ CVelmaroView::CVelmaroView(DocumentSession* session, QWidget* parent)
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this](int action) { RunReported([&] { OnHScroll(action, horizontalScrollBar()->sliderPosition()); }); });
 
-    if (CMainFrame* frame = MainFrame())
-        SelectionStream = &frame->SelectionStream();
+    SelectionStream = ViewShell::Instance().SelectionStream();
 
     for (size_t i = 0; i < m_timers.size(); ++i) {
         QTimer& timer = m_timers[i];
@@ -104,7 +89,7 @@ CVelmaroView::~CVelmaroView()
 {
     OnDestroy();
     if (PageMode)
-        ClearStatusPanes();
+        ViewShell::Instance().ClearStatusPanes();
     delete LyricsEditor.data();
     OverlayWindows.Clear();
 }
@@ -113,35 +98,12 @@ void CVelmaroView::OnDestroy()
 {
     if (TextEditorWindow)
         TextEditorWindow->close();
-    // The toolbar's check marks were the closing view's; they go with it.
-    CMainFrame* frame = MainFrame();
-    if (!frame || !frame->MainToolbar())
-        return;
-    const auto actions = frame->MainToolbar()->actions();
-    for (QAction* action : actions) {
-        const int id = CommandRouter::IdOf(action);
-        const bool frameworkCommand = (id >= kFrameworkCommandsFirst && id <= kFrameworkCommandsLast)
-                                      || id >= kFrameworkCommandsHigh;
-        if (!action->isSeparator() && id != 0 && !frameworkCommand && action->isCheckable())
-            action->setChecked(false);
-    }
-}
-
-CMainFrame* CVelmaroView::MainFrame()
-{
-    const CVelmaroApp* app = VelmaroApp();
-    return app ? app->MainFrame() : nullptr;
+    ViewShell::Instance().ClearToolbarChecks();
 }
 
 CVelmaroView* CVelmaroView::Of(QWidget* editView) { return qobject_cast<CVelmaroView*>(editView); }
 
-CMyTabCtrl* CVelmaroView::TabControl() const
-{
-    const auto* tabbed = qobject_cast<CTabbedView*>(parentWidget());
-    return tabbed ? tabbed->TabControl() : nullptr;
-}
-
-bool CVelmaroView::IsEmbedded() const { return m_session && m_session->IsEmbedded(); }
+bool CVelmaroView::IsEmbedded() const { return ViewShell::Instance().IsEmbedded(*this); }
 
 void CVelmaroView::OnInitialUpdate()
 {
@@ -152,14 +114,10 @@ void CVelmaroView::OnInitialUpdate()
     ReadScreenMetrics();
     PageLineTable.Clear();
     ResetPageLine(0);
-    if (!m_session)
+    if (!m_document)
         return;
-    Document = &m_session->Doc();
+    Document = m_document;
     DrawingMends::MendDocument(*Document);
-    if (CMyTabCtrl* tabs = TabControl()) {
-        tabs->SetClient(this);
-        tabs->SetTooltipProvider([this](int index) { return SectionTabTooltip(index); });
-    }
     EditCaret.Line = 2;
     FirstShownStaff = 0;
     SwallowNextChar = 0;
@@ -242,7 +200,7 @@ void CVelmaroView::ReadScreenMetrics()
 void CVelmaroView::UpdateDocumentTitle()
 {
     if (const std::optional<QString> title = DocumentTitleForPath(Document->GetPathName()))
-        m_session->SetTitle(*title);
+        ViewShell::Instance().SetDocumentTitle(*this, *title);
 }
 
 void CVelmaroView::SetPageDefaults()
@@ -290,7 +248,7 @@ void CVelmaroView::ReadMidiDevice()
 {
     // Without an output port of its own the machine plays through the program's synthesizer,
     // the MIDI mapper.
-    MidiDeviceCount = MidiOutputDeviceCount();
+    MidiDeviceCount = int(MidiOutputDevices::Instance().PortNames().size());
     if (MidiDeviceCount > 0)
         MidiDeviceId = Defaults(ViewProfile::kMidiDeviceId, ViewProfile::kMidiDeviceIdDefault);
 }

@@ -4,7 +4,6 @@
 // the edit zoom, the undo ring, the floating attribute boxes and the overlay windows.
 #pragma once
 
-#include "app/SectionTabClient.h"
 #include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
@@ -13,6 +12,7 @@
 #include "render/PaintMessages.h"
 #include "view/EditCaret.h"
 #include "view/OverlayWindowTable.h"
+#include "view/SectionTabClient.h"
 #include "view/UndoRing.h"
 
 #include <QAbstractScrollArea>
@@ -28,11 +28,8 @@
 
 class AttributeBox;
 class CBar;
-class CMainFrame;
-class CMyTabCtrl;
 class CPiece;
 class CVelmaroDoc;
-class DocumentSession;
 class InformationContext;
 struct PrinterSettings;
 class ViewCaret;
@@ -49,15 +46,11 @@ public:
     static constexpr int kPressHoldDelay = 200;
     static constexpr int kMaxCaptionLength = 63;
 
-    // A view of the session's document; the document is bound by OnInitialUpdate.
-    explicit CVelmaroView(DocumentSession* session, QWidget* parent = nullptr);
+    // A view of the document; the document is bound by OnInitialUpdate. The view reaches the
+    // windows around it through the installed ViewShell.
+    explicit CVelmaroView(CVelmaroDoc* document, QWidget* parent = nullptr);
     ~CVelmaroView() override;
 
-    DocumentSession* Session() const { return m_session; }
-    // The application's main window; none while it is being destroyed, or without one.
-    static CMainFrame* MainFrame();
-    // The section tabs below the view, or nullptr for a view outside a document window.
-    CMyTabCtrl* TabControl() const;
     // The view of a document window's frame, or nullptr.
     static CVelmaroView* Of(QWidget* editView);
 
@@ -424,8 +417,6 @@ private:
     // Section tabs and pages.
     void ActivateSectionTab(bool revealNeighbours);
     void ShowSectionPage(int repaginate, int scrollIntoView);
-    void SetStatusPanes();
-    void ClearStatusPanes();
 
     // Commands and notifications.
     void OnOverlaySelectionChange(QTextEdit* window);
@@ -435,7 +426,7 @@ private:
     void OnUpdateStatusPosition(CommandUpdate& update) const;
     void OnUpdateStatusPage(CommandUpdate& update) const;
 
-    DocumentSession* m_session;
+    CVelmaroDoc* m_document;
     ViewCaret* m_caret;
     std::array<QTimer, 3> m_timers;
     // A drawing that failed is reported once, not on every paint after it.

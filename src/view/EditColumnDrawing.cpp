@@ -4,6 +4,7 @@
 // that start at the column.
 #include "view/EditWindowDrawing.h"
 
+#include "dialogs/AttributeBox.h"
 #include "model/BarFlags.h"
 #include "model/MusicFontCharset.h"
 #include "model/NoteFlags.h"
@@ -18,7 +19,6 @@
 #include "render/SpanDrawOptions.h"
 #include "render/StaffColumnArgs.h"
 #include "render/StaffDrawState.h"
-#include "view/AttributeBox.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowStrings.h"
 #include "view/ViewMetrics.h"

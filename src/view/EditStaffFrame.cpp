@@ -2,7 +2,6 @@
 // staff group it begins, and the window over its name or picture in the first system's indent.
 #include "view/EditWindowDrawing.h"
 
-#include "app/CVelmaroApp.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/StaffGroup.h"
@@ -12,6 +11,7 @@
 #include "platform/MulDiv.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewMetrics.h"
+#include "view/ViewShell.h"
 
 #include <QtMath>
 
@@ -291,10 +291,11 @@ void EditWindowDrawing::PlaceOverlayWindow(const StaffFrame& frame)
     request.section = sectionIndex;
     request.staff = frame.staff;
     request.rect = v.ToDevice(m_dc, rect);
-    const CVelmaroApp* app = VelmaroApp();
-    const int paper = app ? app->PaperBack : 0;
+    const ViewShell& shell = ViewShell::Instance();
+    const int paper = shell.PaperBack();
+    const std::optional<DisplayColours> colours = shell.Colours();
     request.background = paper >= 1 && paper <= int(std::size(kPaperBackgrounds)) ? kPaperBackgrounds[paper - 1]
-                         : app                                                  ? app->BackgroundColour
+                         : colours                                              ? colours->background
                                                                                 : QColor(Qt::white);
     m_doc.SetTextTarget(TextTargetStaffLine);
     for (const auto& item : m_doc.GetItems()) {

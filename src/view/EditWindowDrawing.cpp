@@ -3,10 +3,6 @@
 // the staves are drawn.
 #include "view/EditWindowDrawing.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CMainFrame.h"
-#include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
 #include "model/BarFlags.h"
 #include "model/MusicFontCharset.h"
 #include "model/NoteFlags.h"
@@ -18,6 +14,7 @@
 #include "render/StaffColumnArgs.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewMetrics.h"
+#include "view/ViewShell.h"
 #include "view/ViewStrings.h"
 
 #include <QTimer>
@@ -108,14 +105,8 @@ void EditWindowDrawing::SetCaption()
         StaffLayerCaption(v.LayerCaptionFormat, v.StaffCaptionFormat, v.StaffLayerCaptionFormat,
                           m_section.GetStaffCount(), v.EditCaret.Staff, m_section.GetLastLayerIndex() + 1,
                           m_section.GetCurrentLayer());
-    if (!text || !v.m_session)
-        return;
-    for (QWidget* w = v.parentWidget(); w; w = w->parentWidget()) {
-        if (auto* frame = qobject_cast<CMDIVelmaroChild*>(w)) {
-            frame->setWindowTitle(v.m_session->Title() + QStringLiteral(" - ") + *text);
-            return;
-        }
-    }
+    if (text)
+        ViewShell::Instance().SetCaption(v, *text);
 }
 
 // ---- Scroll mode: pitches, units, fonts and the window ----
@@ -145,17 +136,16 @@ void EditWindowDrawing::ComputeGeometry()
 void EditWindowDrawing::PrepareContext()
 {
     CVelmaroView& v = m_view;
-    const CVelmaroApp* app = VelmaroApp();
+    const std::optional<DisplayColours> colours = ViewShell::Instance().Colours();
     m_dc.SetTextColor(kBlack);
-    if (app && app->MainFrame())
-        m_dc.SetBkColor(ToColorRef(app->BackgroundColour));
-    if (app) {
-        m_colours = {ToColorRef(app->SymbolColour), ToColorRef(app->DimmedNoteColour),
-                     ToColorRef(app->SelectionColour), ToColorRef(SelectionShade(app->SelectionColour))};
-        m_hiddenColour = ToColorRef(app->HiddenNoteColour);
+    if (colours) {
+        m_dc.SetBkColor(ToColorRef(colours->background));
+        m_colours = {ToColorRef(colours->symbol), ToColorRef(colours->dimmedNote), ToColorRef(colours->selection),
+                     ToColorRef(SelectionShade(colours->selection))};
+        m_hiddenColour = ToColorRef(colours->hiddenNote);
     }
     MakeFonts();
-    if (app && app->MainFrame())
+    if (colours)
         m_dc.SetTextColor(m_colours.symbol);
     m_dc.SetBkMode(BkMode::Transparent);
     m_dc.SetTextAlign(kGlyphAlign);
@@ -362,15 +352,7 @@ void EditWindowDrawing::KeepCaretInWindow()
         v.CurrentBar->SetCurrentColumn(std::max(v.EditCaret.Column, 0));
 }
 
-bool EditWindowDrawing::IsActiveView() const
-{
-    const CVelmaroView& v = m_view;
-    const CMainFrame* frame = CVelmaroView::MainFrame();
-    if (!frame)
-        return true;
-    const CMDIVelmaroChild* child = frame->ActiveChild();
-    return child && child->EditView() == &v;
-}
+bool EditWindowDrawing::IsActiveView() const { return ViewShell::Instance().IsActiveView(m_view); }
 
 void EditWindowDrawing::PlaceCaret()
 {

@@ -1,22 +1,14 @@
-// Page editing mode: the switch between scroll mode and the printed page, and the status-bar
+// Page editing mode: the switch between scroll mode and the printed page, with the status-bar
 // panes that each mode shows.
 #include "view/CVelmaroView.h"
 
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/Profile.h"
 #include "view/ViewProfile.h"
+#include "view/ViewShell.h"
 
-#include <QCoreApplication>
-#include <QLabel>
 #include <QScrollBar>
-
-namespace {
-// The panes' tips are the main frame's texts.
-QString FrameText(const char* text) { return QCoreApplication::translate("CMainFrame", text); }
-} // namespace
 
 void CVelmaroView::TogglePageMode()
 {
@@ -26,8 +18,8 @@ void CVelmaroView::TogglePageMode()
     PageMode ^= 1;
     MouseDrag.RightDragActive = 0;
     PageWidth = 0;
-    ClearStatusPanes();
-    SetStatusPanes();
+    ViewShell::Instance().ClearStatusPanes();
+    ViewShell::Instance().ShowStatusPanes(PageMode != 0);
     if (!PageMode) {
         DisplacementMode = 0;
         ComputeLinePitches();
@@ -56,24 +48,4 @@ void CVelmaroView::TogglePageMode()
     RefreshAttributeBoxes();
     viewport()->update();
     UpdateCaret();
-}
-
-void CVelmaroView::SetStatusPanes()
-{
-    CMainFrame* frame = MainFrame();
-    if (!frame)
-        return;
-    frame->ShowPagePane(PageMode != 0);
-    frame->Pane(ID_INDICATOR_SECTION)->setToolTip(FrameText("Section title"));
-    frame->Pane(ID_INDICATOR_PAGE)->setToolTip(PageMode ? FrameText("Current page number") : QString());
-    frame->Pane(ID_INDICATOR_POSITION)->setToolTip(FrameText("Current measure number"));
-}
-
-void CVelmaroView::ClearStatusPanes()
-{
-    CMainFrame* frame = MainFrame();
-    if (!frame)
-        return;
-    for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_INDICATOR_POSITION})
-        frame->Pane(id)->clear();
 }

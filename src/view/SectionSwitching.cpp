@@ -2,25 +2,24 @@
 // Previous and Next Section, going to a measure, and the pages the sections are laid out on.
 #include "view/CVelmaroView.h"
 
-#include "app/CMyTabCtrl.h"
-#include "app/CVelmaroApp.h"
-#include "app/StatusTexts.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
+#include "platform/RtfPlainText.h"
 #include "platform/StringTable.h"
 #include "platform/gui/InformationContext.h"
 #include "render/PrinterInformationContext.h"
 #include "view/PageEngineStandIn.h"
-#include "view/RtfPlainText.h"
+#include "view/StatusTexts.h"
 #include "view/UpdateHint.h"
 #include "view/ViewCaret.h"
+#include "view/ViewDialogs.h"
+#include "view/ViewShell.h"
 #include "view/ViewStrings.h"
 
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -109,7 +108,7 @@ bool CVelmaroView::GoToSection(int section, int repaginate, int scrollIntoView)
         ShowSectionPage(repaginate, scrollIntoView);
         return true;
     }
-    ActivateSectionTab(VelmaroApp() && VelmaroApp()->PaintingSuspended);
+    ActivateSectionTab(ViewShell::Instance().PaintingSuspended());
     return true;
 }
 
@@ -165,42 +164,28 @@ void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
 
 void CVelmaroView::ActivateSectionTab(bool revealNeighbours)
 {
-    CMyTabCtrl* tabs = TabControl();
-    const int index = EditCaret.Section;
-    if (!tabs || index < 0 || index >= tabs->count())
-        return;
-    tabs->SetActiveTab(index);
-    if (!revealNeighbours || tabs->count() <= 2)
-        return;
-    // The tab row scrolls to the tab it makes current; passing over the neighbours first leaves
-    // them in view as well. No section changes meanwhile.
-    const QSignalBlocker blocker(tabs);
-    for (const int tab : {index - 1, index + 1, index}) {
-        if (tab >= 0 && tab < tabs->count())
-            tabs->setCurrentIndex(tab);
-    }
+    ViewShell::Instance().ActivateSectionTab(*this, EditCaret.Section, revealNeighbours);
 }
 
 void CVelmaroView::RefreshSectionTabs()
 {
-    CMyTabCtrl* tabs = TabControl();
-    if (IsEmbedded() || !tabs || !Document)
+    ViewShell& shell = ViewShell::Instance();
+    if (IsEmbedded() || !shell.HasSectionTabs(*this) || !Document)
         return;
     {
         const FlagGuard rebuilding(TabsRebuilding);
-        const CMyTabCtrl::RebuildGuard guard(*tabs);
-        tabs->RemoveAllTabs();
         SectionCaptionFormat = LoadString(IDS_SECTION_CAPTION).left(kMaxCaptionLength);
+        QStringList labels;
         m_sectionTooltips.clear();
         for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
             const CPiece& section = Document->GetSection(i);
-            tabs->addTab(FormatCaption(SectionCaptionFormat, {i + 1}).left(kMaxTabLabelLength));
+            labels.append(FormatCaption(SectionCaptionFormat, {i + 1}).left(kMaxTabLabelLength));
             m_sectionTooltips.append(StatusTexts::SectionTooltip(HeadingPlainText(section.title),
                                                                  HeadingPlainText(section.subtitle),
                                                                  HeadingPlainText(section.composer)));
         }
         SelectSection(EditCaret.Section);
-        tabs->setCurrentIndex(std::max(EditCaret.Section, 0));
+        shell.SetSectionTabs(*this, labels, std::max(EditCaret.Section, 0));
     }
     setFrameShape(QFrame::NoFrame);
 }
@@ -288,8 +273,8 @@ void CVelmaroView::RenderPages(int page)
 
 void CVelmaroView::OnInsertFile()
 {
-    if (CVelmaroApp* app = VelmaroApp()) {
-        const QStringList paths = app->ChooseInsertFiles();
+    if (ViewDialogs* dialogs = ViewDialogs::Installed()) {
+        const QStringList paths = dialogs->InsertFiles(this);
         if (!paths.isEmpty())
             InsertDocumentFiles(paths);
     }

@@ -3,10 +3,8 @@
 // layout, measure displacement, page editing mode; and Printer Setup as the view handles it.
 #include "view/CVelmaroView.h"
 
-#include "app/AppProfile.h"
-#include "app/CVelmaroApp.h"
-#include "app/CommandIds.h"
-#include "dialogs/CPaperDialog.h"
+#include "dialogs/AttributeBox.h"
+#include "dialogs/CommandIds.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/ProfileSections.h"
@@ -15,12 +13,11 @@
 #include "platform/Profile.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PaperSizes.h"
-#include "view/AttributeBox.h"
 #include "view/UpdateHint.h"
+#include "view/ViewDialogs.h"
 #include "view/ViewProfile.h"
+#include "view/ViewShell.h"
 
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QScrollBar>
 
 #include <cstdlib>
@@ -39,6 +36,7 @@ void CVelmaroView::RegisterDisplayHandlers()
     OnCommand(ID_EDIT_COLORED_TAB_SIGNS, [this] { OnColoredTabSigns(); });
     OnUpdate(ID_EDIT_COLORED_TAB_SIGNS, [this](CommandUpdate& u) { OnUpdateColoredTabSigns(u); });
     OnCommand(ID_OPTIONS_PAPER_BACKGROUND, [this] { OnPaperBackground(); });
+    OnUpdate(ID_OPTIONS_PAPER_BACKGROUND, [](CommandUpdate& u) { u.Enable(ViewDialogs::Installed() != nullptr); });
     OnCommand(ID_EDIT_AUTO_VERIFY, [this] { OnAutoVerify(); });
     OnUpdate(ID_EDIT_AUTO_VERIFY, [this](CommandUpdate& u) { u.SetCheck(AutoVerify != 0); });
     OnCommand(ID_OPTIONS_FULL_PAGE_VIEW, [this] { OnFullPageView(); });
@@ -56,6 +54,7 @@ void CVelmaroView::RegisterDisplayHandlers()
         u.SetCheck(PageMode != 0);
     });
     OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrinterSetup(); });
+    OnUpdate(ID_FILE_PRINT_SETUP, [](CommandUpdate& u) { u.Enable(ViewDialogs::Installed() != nullptr); });
 }
 
 void CVelmaroView::OnColoredTabSigns() { ColoredSignsFlag = ColoredSignsFlag ? 0 : NoteFlags::TabColour; }
@@ -71,12 +70,13 @@ void CVelmaroView::OnUpdateColoredTabSigns(CommandUpdate& update) const
 
 void CVelmaroView::OnPaperBackground()
 {
-    CVelmaroApp* app = VelmaroApp();
-    if (!app)
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs)
         return;
-    CPaperDialog dialog(app->PaperBack, this);
-    dialog.exec();
-    Profile::Instance().WriteInt(ProfileSection::kDefaults, AppProfile::kPaperBack, app->PaperBack);
+    ViewShell& shell = ViewShell::Instance();
+    if (const std::optional<PaperBackgroundValues> chosen = dialogs->PaperBackground(this, {shell.PaperBack()}))
+        shell.SetPaperBack(chosen->paperBack);
+    WriteDefault(ViewProfile::kPaperBack, shell.PaperBack());
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }
 
@@ -145,19 +145,13 @@ QSize CVelmaroView::PaperHundredths(const PrinterSettings& printer)
 
 void CVelmaroView::OnFilePrinterSetup()
 {
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs)
+        return;
     PrinterSettings& printer = ApplicationPrinter();
     const PrinterSettings before = printer;
-    const std::unique_ptr<QPrinter> device = MakePrinter(printer);
-    QPageSetupDialog dialog(device.get(), this);
-    if (dialog.exec() == QDialog::Accepted) {
-        const QPageLayout layout = device->pageLayout();
-        const PaperSize paper = PaperForPageSize(layout.pageSize());
-        printer.paperSize = paper.code;
-        printer.paperWidth = paper.width;
-        printer.paperLength = paper.length;
-        printer.orientation = layout.orientation() == QPageLayout::Landscape ? PrinterSettings::kLandscape
-                                                                               : PrinterSettings::kPortrait;
-    }
+    if (const std::optional<PrinterSettings> chosen = dialogs->PrinterSetup(this, before))
+        printer = *chosen;
     ApplyPrinterSetup(before, printer);
 }
 

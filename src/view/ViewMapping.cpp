@@ -2,9 +2,9 @@
 // editing mode on the screen, one printed page scaled into the window.
 #include "view/CVelmaroView.h"
 
-#include "app/CVelmaroApp.h"
 #include "platform/MulDiv.h"
 #include "platform/gui/InformationContext.h"
+#include "view/ViewShell.h"
 
 namespace {
 constexpr int kTwipsPerInch = 1440;
@@ -20,8 +20,7 @@ DcRect Deflated(const QRect& r, int by)
 
 void CVelmaroView::OnPrepareDC(DeviceContext& dc, bool printing)
 {
-    const CVelmaroApp* app = VelmaroApp();
-    const bool paintingSuspended = TabsRebuilding || (app && app->PaintingSuspended);
+    const bool paintingSuspended = TabsRebuilding || ViewShell::Instance().PaintingSuspended();
     const bool pageOnScreen = PageMode && !PreviewActive && !paintingSuspended && !printing;
     if (pageOnScreen && PageWidth == 0 && PrinterDC) {
         ComputePageGeometry();

@@ -3,7 +3,7 @@
 // all derived from the edit zoom and the document's font sizes.
 #pragma once
 
-#include "app/SpacingUnit.h"
+#include "pages/SpacingUnit.h"
 
 class CPiece;
 

@@ -5,7 +5,7 @@
 
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
-#include "view/RtfPlainText.h"
+#include "platform/RtfPlainText.h"
 
 #include <QImage>
 #include <QLineEdit>

@@ -41,4 +41,20 @@ constexpr int kMensStyleDefault = 1;
 constexpr int kRhythmicRelationDefault = 0;
 constexpr int kDefHStepDefault = 400;
 
+// The edit window's background: 0 a plain colour, 1 to 4 a paper texture.
+inline const QString kPaperBack = QStringLiteral("PaperBack");
+constexpr int kPaperBackDefault = 0;
+
+// The colour values keep the program's historical spelling "BackgroudColour".
+inline const QString kBackgroundColour = QStringLiteral("BackgroudColour");
+inline const QString kSymbolColour = QStringLiteral("SymbolColour");
+inline const QString kDimmedNoteColour = QStringLiteral("DimmedNoteColour");
+inline const QString kSelectionColour = QStringLiteral("SelectionColour");
+inline const QString kHiddenNoteColour = QStringLiteral("HiddenNoteColour");
+inline const QString kBackgroundColourDefault = QStringLiteral("255 255 255");
+inline const QString kSymbolColourDefault = QStringLiteral("0 0 0");
+inline const QString kDimmedNoteColourDefault = QStringLiteral("128 128 128");
+inline const QString kSelectionColourDefault = QStringLiteral("128 0 0");
+inline const QString kHiddenNoteColourDefault = QStringLiteral("17 193 193");
+
 } // namespace ViewProfile

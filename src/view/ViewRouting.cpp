@@ -3,16 +3,16 @@
 // notifications and the three timers.
 #include "view/CVelmaroView.h"
 
-#include "app/CMainFrame.h"
-#include "app/CVelmaroApp.h"
-#include "app/CommandIds.h"
-#include "app/StatusTexts.h"
+#include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
-#include "view/RtfPlainText.h"
+#include "platform/RtfPlainText.h"
+#include "view/StatusTexts.h"
 #include "view/UpdateHint.h"
+#include "view/ViewDialogs.h"
 #include "view/ViewMetrics.h"
+#include "view/ViewShell.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -53,16 +53,15 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_VIEW_NEXT_SECTION, [this](CommandUpdate& u) { OnUpdateSectionStep(u, 1); });
     OnCommand(ID_EDIT_INSERT_FILE, [this] { OnInsertFile(); });
     OnUpdate(ID_EDIT_INSERT_FILE, [this](CommandUpdate& u) {
-        u.Enable(Document && (IsEmbedded() || !Document->locked) && CanNavigate());
+        u.Enable(ViewDialogs::Installed() && Document && (IsEmbedded() || !Document->locked) && CanNavigate());
     });
     OnCommand(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, [] {
-        if (CVelmaroApp* app = VelmaroApp())
-            app->PlayAllSections = app->PlayAllSections ? 0 : 1;
+        ViewShell& shell = ViewShell::Instance();
+        shell.SetPlayAllSections(!shell.PlayAllSections());
     });
     OnUpdate(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, [this](CommandUpdate& u) {
-        const CVelmaroApp* app = VelmaroApp();
-        u.Enable(app && !(Playing && AnimatePlayback) && Document && Document->GetLastSectionIndex() > 0);
-        u.SetCheck(app && app->PlayAllSections);
+        u.Enable(!(Playing && AnimatePlayback) && Document && Document->GetLastSectionIndex() > 0);
+        u.SetCheck(ViewShell::Instance().PlayAllSections());
     });
     OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
@@ -143,8 +142,7 @@ void CVelmaroView::OnUpdateStatusPage(CommandUpdate& update) const
     if (PreviewActive)
         return;
     // The page pane shows while the active view is in page editing mode.
-    if (CMainFrame* frame = MainFrame())
-        frame->ShowPagePane(PageMode != 0);
+    ViewShell::Instance().ShowPagePane(PageMode != 0);
     update.Enable(CurrentSection != nullptr);
     if (CurrentSection)
         update.SetText(StatusTexts::Page(CurrentPage));
@@ -217,8 +215,8 @@ void CVelmaroView::OnTimer(int id)
         MouseDrag.DragFirstMove = 1;
         break;
     case TIMER_PLAY_NEXT_SECTION: {
-        const CVelmaroApp* app = VelmaroApp();
-        if (!app || !app->PlayAllSections || !Document || EditCaret.Section >= Document->GetLastSectionIndex())
+        const bool nextSection = Document && EditCaret.Section < Document->GetLastSectionIndex();
+        if (!ViewShell::Instance().PlayAllSections() || !nextSection)
             break;
         OnCmdMsg(ID_VIEW_NEXT_SECTION);
         EditCaret.Measure = 0;

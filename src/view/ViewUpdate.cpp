@@ -2,8 +2,6 @@
 // can, or moves its caret over the measures and sections inserted or deleted before it.
 #include "view/CVelmaroView.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/DocumentSession.h"
 #include "model/BarFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -11,6 +9,7 @@
 #include "platform/gui/InformationContext.h"
 #include "view/UpdateHint.h"
 #include "view/ViewMetrics.h"
+#include "view/ViewShell.h"
 
 #include <QScrollBar>
 
@@ -27,13 +26,10 @@ constexpr int kScrollStepsPerPage = 20;
 
 void CVelmaroView::UpdateAllViews(CVelmaroView* sender, int hint, CVelmaroView* hintView)
 {
-    if (!m_session)
-        return;
-    // A view may close while the hint runs (a frame's update can remove frames).
-    const std::vector<CMDIVelmaroChild*> frames = m_session->Frames();
-    for (CMDIVelmaroChild* frame : frames) {
-        CVelmaroView* view = Of(frame->EditView());
-        if (view && view != sender)
+    // A view may close while the hint runs (a view's update can close windows): the list is taken first.
+    const std::vector<CVelmaroView*> views = ViewShell::Instance().ViewsOfDocument(*this);
+    for (CVelmaroView* view : views) {
+        if (view != sender)
             view->OnUpdate(sender, hint, hintView);
     }
 }

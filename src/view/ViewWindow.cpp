@@ -1,9 +1,7 @@
 // The edit view's window: painting, sizing, the two scroll bars, focus and the caret.
 #include "view/CVelmaroView.h"
 
-#include "app/CVelmaroApp.h"
-#include "app/CommandIds.h"
-#include "app/PaperTextures.h"
+#include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/StaffLinesOption.h"
@@ -14,6 +12,7 @@
 #include "platform/gui/PainterDeviceContext.h"
 #include "view/EditWindowDrawing.h"
 #include "view/ViewCaret.h"
+#include "view/ViewShell.h"
 
 #include <QAbstractSlider>
 #include <QPaintEvent>
@@ -58,11 +57,10 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
 {
     if (!Document)
         return;
-    const CVelmaroApp* app = VelmaroApp();
     // A view without its spacing unit waits for the layout, unless the document has no section
     // to lay out.
     const bool awaitsLayout = ViewSpacingUnit.Unit == 0 && Document->GetLastSectionIndex() >= 0;
-    const bool suspended = TabsRebuilding || LayoutBusy || awaitsLayout || (app && app->PaintingSuspended);
+    const bool suspended = TabsRebuilding || LayoutBusy || awaitsLayout || ViewShell::Instance().PaintingSuspended();
     if (suspended && !IsEmbedded()) {
         // The window stays to be painted: it is painted once the suspension ends.
         QTimer::singleShot(kSuspendedPaintRetry, this, [this] { viewport()->update(); });
@@ -102,12 +100,12 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
 
 void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
 {
-    const CVelmaroApp* app = VelmaroApp();
+    const ViewShell& shell = ViewShell::Instance();
     QBrush paper(Qt::white);
-    if (app) {
-        const QBrush* texture = app->PaperBack > 0 ? app->Paper().Brush(app->PaperBack) : nullptr;
+    if (const std::optional<DisplayColours> colours = shell.Colours()) {
+        const QBrush* texture = shell.PaperBack() > 0 ? shell.PaperTexture(shell.PaperBack()) : nullptr;
         // A black background would hide the black notes.
-        paper = texture ? *texture : QBrush(app->BackgroundColour == Qt::black ? Qt::white : app->BackgroundColour);
+        paper = texture ? *texture : QBrush(colours->background == Qt::black ? Qt::white : colours->background);
     }
     if (!PageMode) {
         painter.fillRect(area, paper);

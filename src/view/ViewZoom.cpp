@@ -2,7 +2,7 @@
 // pitches, spacing units, system origin, caret and lyrics spaces follow.
 #include "view/CVelmaroView.h"
 
-#include "app/CommandIds.h"
+#include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"

@@ -1,11 +1,11 @@
-#include "AppTestSupport.h"
+#include "support/ScratchProfile.h"
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"
-#include "app/CommandIds.h"
 #include "app/DocumentSession.h"
+#include "dialogs/CommandIds.h"
 #include "model/LoadFlags.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "support/ScratchProfile.h"
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"

@@ -1,9 +1,9 @@
 #include "app/CMyTabCtrl.h"
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
-#include "app/SectionTabClient.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
+#include "view/SectionTabClient.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "support/ScratchProfile.h"
 
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"

@@ -97,7 +97,7 @@ TEST(MidiFileWriter, BothReadersAgreeOnEveryEvent)
     // And both hold what was generated, in sorted order, framed by notice, title and end.
     MidiEventList sorted = conductorCopy;
     SortMidiEvents(sorted);
-    QList<independent::Event> expected = {{0, 0xFF, "\x02" + Notice()}, {0, 0xFF, "\x03" "Kyrie "}};
+    QList<independent::Event> expected = {{0, 0xFF, "\x02" + Notice()}, {0, 0xFF, "\x03" "Kyrie"}};
     for (const E& e : sorted) {
         const QByteArray data = e.status == 0xFF
             ? QByteArray(1, char(e.data1)) + QByteArray(reinterpret_cast<const char*>(e.inlineData.data()), e.data2)
@@ -129,7 +129,7 @@ TEST(MidiFileWriter, TitleMarkupIsStripped)
         QString name;
     };
     const Case cases[] = {
-        {"{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Arial;}\\b Title\\b0 }", "Title "},
+        {"{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Arial;}\\b Title\\b0 }", "Title"},
         {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times;}}\\viewkind4\\pard\\b Lachrimae\\b0\\par}", "Lachrimae"},
         {"Fantasia {2} \\ C", "Fantasia {2} \\ C"},
         {"", ""},

@@ -5,6 +5,7 @@
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
+#include "model/TitledSections.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,25 +25,6 @@ protected:
         SetProgramFolder(m_dir.path());
     }
     void TearDown() override { SetProgramFolder(QString()); }
-
-    // A new document whose sections carry the titles given.
-    static void MakeSections(CVelmaroDoc& doc, const QStringList& titles)
-    {
-        ASSERT_TRUE(doc.OnNewDocument());
-        doc.GetSection(0).title = titles.value(0);
-        for (qsizetype i = 1; i < titles.size(); ++i)
-            ASSERT_NE(doc.AddSection(), nullptr);
-        for (qsizetype i = 1; i < titles.size(); ++i)
-            doc.GetSection(int(i)).title = titles[i];
-    }
-
-    static QStringList Titles(const CVelmaroDoc& doc)
-    {
-        QStringList titles;
-        for (int i = 0; i <= doc.GetLastSectionIndex(); ++i)
-            titles << doc.GetSection(i).title;
-        return titles;
-    }
 
     // A stored picture, as items carry them.
     static QByteArray Picture() { return CVelmaroCntrItem::PictureObjectData(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(40, 'p')); }

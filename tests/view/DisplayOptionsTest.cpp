@@ -2,17 +2,13 @@
 // and what they change of the document.
 #include "ViewFixture.h"
 
-#include "app/CommandIds.h"
-#include "dialogs/CPaperDialog.h"
+#include "dialogs/CommandIds.h"
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
 #include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -80,7 +76,6 @@ TEST_F(DisplayOptions, PageOptionsAreGreyedInScrollMode)
 
 TEST_F(DisplayOptions, PageViewsAndTheDefaultLayoutInPageMode)
 {
-    ASSERT_TRUE(app.InitInstance({}));
     MakeDocument(2, 30);
     for (int staff = 0; staff < 12; ++staff)
         Doc().GetSection(0).AddStaff(StaffAttributes::StaffNotation);
@@ -115,30 +110,57 @@ TEST_F(DisplayOptions, PageViewsAndTheDefaultLayoutInPageMode)
 
 TEST_F(DisplayOptions, ACancelledPaperDialogKeepsThePaperThatWas)
 {
-    ASSERT_TRUE(app.InitInstance({}));
     MakeDocument(1);
     CVelmaroView* view = OpenWindow();
-    app.PaperBack = 2;
-    // Answers the dialog once it shows: a paper chosen, then OK or Cancel.
-    const auto choose = [view](int paper, bool accept) {
-        QTimer::singleShot(0, [view, paper, accept] {
-            auto* dialog = view->findChild<CPaperDialog*>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->Choices()->setCurrentIndex(paper);
-            if (accept)
-                dialog->accept();
-            else
-                dialog->reject();
-        });
-    };
-    choose(4, false);
+    shell->paperBack = 2;
+    dialogs->paperBackground.answers = {std::nullopt, PaperBackgroundValues{3}};
     view->OnCmdMsg(ID_OPTIONS_PAPER_BACKGROUND);
-    EXPECT_EQ(app.PaperBack, 2);
+    EXPECT_EQ(shell->paperBack, 2);
     EXPECT_EQ(Profile::Instance().GetInt(kDefaults, QStringLiteral("PaperBack"), -1), 2);
-    choose(3, true);
     view->OnCmdMsg(ID_OPTIONS_PAPER_BACKGROUND);
-    EXPECT_EQ(app.PaperBack, 3);
+    EXPECT_EQ(shell->paperBack, 3);
     EXPECT_EQ(Profile::Instance().GetInt(kDefaults, QStringLiteral("PaperBack"), -1), 3);
+    ASSERT_EQ(dialogs->paperBackground.asked.size(), 2u);
+    EXPECT_EQ(dialogs->paperBackground.asked[0].paperBack, 2) << "the dialog starts from the paper shown";
+}
+
+TEST_F(DisplayOptions, PrinterSetupTakesThePaperChosenInTheDialog)
+{
+    PrinterSettings& printer = ApplicationPrinter();
+    const PrinterSettings saved = printer;
+    printer = PrinterSettings::VirtualDefault();
+    MakeDocument(2);
+    CVelmaroView* view = OpenWindow();
+    Doc().paperSize = PaperCode::kA4;
+    Doc().orientation = 0;
+    Doc().SetModifiedFlag(false);
+
+    view->OnCmdMsg(ID_FILE_PRINT_SETUP);
+    EXPECT_FALSE(Doc().IsModified()) << "Cancel keeps the paper";
+    PrinterSettings letter = printer;
+    letter.paperSize = 1;
+    dialogs->printerSetup.answers = {letter};
+    view->OnCmdMsg(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(printer.paperSize, 1) << "the application's printer";
+    EXPECT_EQ(Doc().paperSize, 1);
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_EQ(dialogs->printerSetup.asked.size(), 2u);
+    EXPECT_EQ(dialogs->printerSetup.asked[1].paperSize, PaperCode::kA4);
+    printer = saved;
+}
+
+TEST_F(DisplayOptions, CommandsWhoseDialogIsMissingAreDisabled)
+{
+    MakeDocument(1);
+    CVelmaroView* view = OpenWindow();
+    for (const int id : {ID_OPTIONS_PAPER_BACKGROUND, ID_FILE_PRINT_SETUP, ID_EDIT_INSERT_FILE})
+        EXPECT_TRUE(Update(*view, id).IsEnabled()) << id;
+    std::unique_ptr<ViewDialogs> installed = ViewDialogs::Install(nullptr);
+    for (const int id : {ID_OPTIONS_PAPER_BACKGROUND, ID_FILE_PRINT_SETUP, ID_EDIT_INSERT_FILE})
+        EXPECT_FALSE(Update(*view, id).IsEnabled()) << id;
+    view->OnCmdMsg(ID_OPTIONS_PAPER_BACKGROUND);
+    EXPECT_EQ(Profile::Instance().GetInt(kDefaults, QStringLiteral("PaperBack"), -1), -1) << "nothing happens";
+    ViewDialogs::Install(std::move(installed));
 }
 
 TEST_F(DisplayOptions, PrinterSetupTakesANewPaperIntoTheDocument)

@@ -1,9 +1,7 @@
-// The frame's caption names the caret's staff and layer once a section has more than one of either.
-#include "EditWindowTestSupport.h"
-
-#include "app/CMDIVelmaroChild.h"
-#include "view/UpdateHint.h"
+// The caption names the caret's staff and layer once a section has more than one of either.
 #include "view/ViewStrings.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,27 +28,6 @@ TEST(EditWindowCaption, Table)
         EXPECT_EQ(caption.value_or(QString()), QString::fromLatin1(c.caption)) << c.staves << ' ' << c.layers;
         EXPECT_EQ(caption.has_value(), c.caption != nullptr);
     }
-}
-
-using EditWindowCaptionView = EditWindowFixture;
-
-TEST_F(EditWindowCaptionView, TheFrameTitleFollowsTheCaretsLayer)
-{
-    MakeDocument(1, 2);
-    CVelmaroView* view = OpenWindow();
-    CMDIVelmaroChild& frame = *frames.back();
-    const QString title = frame.windowTitle();
-    Record(*view);
-    EXPECT_EQ(frame.windowTitle(), title) << "one staff of one layer leaves the caption alone";
-
-    Doc().GetSection(0).AddStaff(StaffAttributes::StaffNotation);
-    view->EditCaret.Staff = 1;
-    Doc().GetSection(0).SelectStaff(1);
-    Doc().GetSection(0).AddLayer();
-    Doc().GetSection(0).Staff(1).currentLayer = 0;
-    view->OnUpdate(nullptr, UpdateHint::Full, nullptr);
-    Record(*view);
-    EXPECT_EQ(frame.windowTitle(), session->Title() + QStringLiteral(" - Staff 2, Layer 1"));
 }
 
 } // namespace

@@ -106,9 +106,9 @@ TEST_F(EditWindow, AHiddenStaffTakesNoRoomAndNoEntry)
 
 TEST_F(EditWindow, LayersAreDrawnInTheirColoursTheCurrentOneLast)
 {
-    app.SymbolColour = QColor(0, 0, 0);
-    app.DimmedNoteColour = QColor(200, 0, 0);
-    app.SelectionColour = QColor(0, 0, 250);
+    shell->colours->symbol = QColor(0, 0, 0);
+    shell->colours->dimmedNote = QColor(200, 0, 0);
+    shell->colours->selection = QColor(0, 0, 250);
     CVelmaroView* view = Open(LaidOutDocument(One(Consort())));
     const ColorRef symbol = Rgb(0, 0, 0);
     const ColorRef dimmed = Rgb(200, 0, 0);
@@ -287,11 +287,11 @@ TEST_F(EditWindow, PaintingWaitsWhileItIsSuspended)
     };
     const Case cases[] = {
         {"nothing", [](bool) {}, false, true},
-        {"a document opens", [&](bool on) { app.PaintingSuspended = on ? 1 : 0; }, false, false},
+        {"a document opens", [&](bool on) { shell->paintingSuspended = on; }, false, false},
         {"the tabs are rebuilt", [&](bool on) { view->TabsRebuilding = on ? 1 : 0; }, false, false},
         {"the measures are laid out", [&](bool on) { view->LayoutBusy = on ? 1 : 0; }, false, false},
         {"no spacing unit", [&](bool on) { view->ViewSpacingUnit.Unit = on ? 0 : 1; }, false, false},
-        {"a document opens, embedded", [&](bool on) { app.PaintingSuspended = on ? 1 : 0; }, true, true},
+        {"a document opens, embedded", [&](bool on) { shell->paintingSuspended = on; }, true, true},
     };
     for (const Case& c : cases) {
         session->SetEmbedded(c.embedded);

@@ -1,43 +1,36 @@
 // A window on a document of real music with the program's fonts and colours, for the edit
-// window's tests and pictures.
+// window's tests and pictures. Windows is the fixture that opens the windows: the view's own
+// (ViewFixture) or the application's document windows.
 #pragma once
 
 #include "EditWindowFixtures.h"
 #include "ViewFixture.h"
 
-#include "app/DisplayColours.h"
 #include "platform/gui/MusicFonts.h"
 #include "platform/gui/RecordingDeviceContext.h"
+#include "view/DisplayColours.h"
 
-struct EditWindowFixture : ViewFixture {
+template <class Windows>
+struct EditWindowFixtureOn : Windows {
     static void SetUpTestSuite() { ASSERT_TRUE(MusicFonts::Load()); }
 
-    EditWindowFixture()
-    {
-        const DisplayColours colours = DisplayColours::Load(Profile::Instance());
-        app.BackgroundColour = colours.background;
-        app.SymbolColour = colours.symbol;
-        app.DimmedNoteColour = colours.dimmedNote;
-        app.SelectionColour = colours.selection;
-        app.SelectionShadeColour = colours.selectionShade;
-        app.HiddenNoteColour = colours.hiddenNote;
-    }
+    EditWindowFixtureOn() { this->UseColours(DisplayColours::Load(Profile::Instance())); }
 
     // A window of the given size on the document.
     CVelmaroView* Open(std::unique_ptr<CVelmaroDoc> doc, int width = 1200, int height = 500)
     {
-        frames.clear();
-        session = std::make_unique<DocumentSession>(std::move(doc), nullptr);
-        CVelmaroView* view = OpenWindow(width, height);
+        this->frames.clear();
+        this->UseDocument(std::move(doc));
+        CVelmaroView* view = this->OpenWindow(width, height);
         // A document window opens maximised, at the size of the screen.
-        frames.back()->setWindowState(Qt::WindowNoState);
-        frames.back()->resize(width, height);
+        this->frames.back()->setWindowState(Qt::WindowNoState);
+        this->frames.back()->resize(width, height);
         QCoreApplication::processEvents();
         return view;
     }
 
     // The view's drawing as recorded, on a context of the view's window.
-    std::unique_ptr<RecordingDeviceContext> Record(CVelmaroView& view)
+    static std::unique_ptr<RecordingDeviceContext> Record(CVelmaroView& view)
     {
         auto dc = std::make_unique<RecordingDeviceContext>(DeviceInfo::Of(*view.viewport()));
         view.OnPrepareDC(*dc);
@@ -45,3 +38,5 @@ struct EditWindowFixture : ViewFixture {
         return dc;
     }
 };
+
+using EditWindowFixture = EditWindowFixtureOn<ViewFixture>;

@@ -1,11 +1,9 @@
 #include "ViewFixture.h"
 
-#include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "dialogs/CommandIds.h"
 #include "model/TabFormat.h"
 #include "platform/Profile.h"
 
-#include <QLabel>
 #include <QScrollBar>
 
 namespace {
@@ -13,12 +11,7 @@ namespace {
 const QString kDefaults = QStringLiteral("Defaults");
 
 struct PageMode : ViewFixture {
-    void SetUp() override { ASSERT_TRUE(app.InitInstance({})); }
     int StoredPageMode() const { return Profile::Instance().GetInt(kDefaults, QStringLiteral("PageMode"), -1); }
-    bool PagePaneShown() const
-    {
-        return app.MainFrame()->Pane(ID_INDICATOR_PAGE)->isVisibleTo(app.MainFrame());
-    }
 };
 
 TEST_F(PageMode, TogglingTwiceRestoresTheProfileAndThePanes)
@@ -26,21 +19,18 @@ TEST_F(PageMode, TogglingTwiceRestoresTheProfileAndThePanes)
     MakeDocument(2);
     CVelmaroView* view = OpenWindow();
     ASSERT_EQ(view->PageMode, 0);
-    EXPECT_FALSE(PagePaneShown());
+    EXPECT_FALSE(shell->pagePaneShown);
 
     EXPECT_TRUE(view->OnCmdMsg(ID_OPTIONS_PAGE_EDITING_MODE));
     EXPECT_EQ(view->PageMode, 1);
     EXPECT_EQ(StoredPageMode(), 1);
-    EXPECT_TRUE(PagePaneShown()) << "three document panes in page mode";
-    EXPECT_EQ(app.MainFrame()->Pane(ID_INDICATOR_PAGE)->toolTip(), QStringLiteral("Current page number"));
+    EXPECT_TRUE(shell->pagePaneShown) << "three document panes in page mode";
     EXPECT_FALSE(view->horizontalScrollBar()->isVisibleTo(view)) << "pages scroll only vertically";
 
     view->TogglePageMode();
     EXPECT_EQ(view->PageMode, 0);
     EXPECT_EQ(StoredPageMode(), 0);
-    EXPECT_FALSE(PagePaneShown()) << "two in scroll mode";
-    EXPECT_EQ(app.MainFrame()->Pane(ID_INDICATOR_SECTION)->toolTip(), QStringLiteral("Section title"));
-    EXPECT_EQ(app.MainFrame()->Pane(ID_INDICATOR_POSITION)->toolTip(), QStringLiteral("Current measure number"));
+    EXPECT_FALSE(shell->pagePaneShown) << "two in scroll mode";
 }
 
 TEST_F(PageMode, ShowsThePageOfTheCaretsSectionAndKeepsTheCaretsMeasure)
@@ -74,7 +64,7 @@ TEST_F(PageMode, GoingToASectionInPageModeLaysOutItsPage)
     EXPECT_EQ(view->PageSignature[0], 1);
     EXPECT_EQ(view->PageSignature[2], 1);
     EXPECT_EQ(view->OriginY, view->CurrentPageLine->StaffTopY[0]);
-    EXPECT_EQ(view->TabControl()->currentIndex(), 1);
+    EXPECT_EQ(shell->TabsOf(*view).current, 1);
 }
 
 TEST_F(PageMode, GermanTablatureSpacesItsLinesWiderInScrollMode)
@@ -116,7 +106,7 @@ TEST_F(PageMode, ADuplicatedWindowOpensInTheModeLastUsed)
     first->TogglePageMode();
     CVelmaroView* second = OpenWindow();
     EXPECT_EQ(second->PageMode, 1);
-    EXPECT_EQ(second->TabControl()->count(), 2) << "the new window has its section tabs";
+    EXPECT_EQ(shell->TabsOf(*second).labels.size(), 2) << "the new window has its section tabs";
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ViewFixture.h"
 
-#include "app/CMyTabCtrl.h"
-#include "app/CommandIds.h"
+#include "dialogs/CommandIds.h"
 #include "model/TabFormat.h"
 
 #include <QDir>
@@ -69,7 +68,7 @@ TEST_F(SectionSwitching, ScrollModeShowsTheSectionFromItsCurrentMeasure)
     EXPECT_EQ(view->EditCaret.Measure, 4);
     EXPECT_EQ(view->CurrentPageLine->FirstMeasure, 4);
     EXPECT_EQ(view->CurrentBar, &Doc().GetSection(1).BarAt(0, 0, 4));
-    EXPECT_EQ(view->TabControl()->currentIndex(), 1) << "the section's tab becomes active";
+    EXPECT_EQ(shell->TabsOf(*view).current, 1) << "the section's tab becomes active";
 }
 
 TEST_F(SectionSwitching, TheCaretLineFollowsTheStaffAndTheTablature)
@@ -108,28 +107,17 @@ TEST_F(SectionSwitching, TabsAreNumberedFromOneWithTheHeadingsAsTooltips)
     Doc().GetSection(0).composer = QStringLiteral("Francesco");
     Doc().GetSection(2).title = QString(2000, u'x');
     CVelmaroView* view = OpenWindow();
-    CMyTabCtrl* tabs = view->TabControl();
-    ASSERT_EQ(tabs->count(), 3);
-    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Section 1"));
-    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Section 3"));
+    const QStringList& tabs = shell->TabsOf(*view).labels;
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_EQ(tabs[0], QStringLiteral("Section 1"));
+    EXPECT_EQ(tabs[2], QStringLiteral("Section 3"));
     EXPECT_EQ(view->SectionTabTooltip(0), QStringLiteral("Fantasia\nFrancesco"));
     EXPECT_EQ(view->SectionTabTooltip(1), QStringLiteral("Untitled"));
     EXPECT_EQ(view->SectionTabTooltip(2).size(), 255) << "a long heading is cut to the tooltip's limit";
     EXPECT_EQ(view->TabsRebuilding, 0);
-    EXPECT_FALSE(tabs->isHidden());
+    EXPECT_EQ(shell->TabsOf(*view).current, 0);
     EXPECT_EQ(view->EditCaret.Section, 0);
     EXPECT_EQ(Doc().GetCurrentSectionIndex(), 0) << "building the tooltips changes no section";
-}
-
-TEST_F(SectionSwitching, ClickingATabShowsItsSection)
-{
-    MakeDocument(3);
-    CVelmaroView* view = OpenWindow();
-    CMyTabCtrl* tabs = view->TabControl();
-    EXPECT_TRUE(tabs->SetActiveTab(2));
-    EXPECT_EQ(view->EditCaret.Section, 2);
-    EXPECT_EQ(view->CurrentSection, &Doc().GetSection(2));
-    EXPECT_EQ(app.PaintingSuspended, 0);
 }
 
 TEST_F(SectionSwitching, PreviousAndNextSectionStepThroughTheSections)
@@ -147,7 +135,7 @@ TEST_F(SectionSwitching, PreviousAndNextSectionStepThroughTheSections)
     EXPECT_TRUE(single->OnCmdMsg(ID_VIEW_NEXT_SECTION));
     EXPECT_TRUE(single->OnCmdMsg(ID_VIEW_NEXT_SECTION));
     EXPECT_EQ(single->EditCaret.Section, 2);
-    EXPECT_EQ(single->TabControl()->currentIndex(), 2);
+    EXPECT_EQ(shell->TabsOf(*single).current, 2);
     EXPECT_FALSE(Enabled(single, ID_VIEW_NEXT_SECTION));
     EXPECT_TRUE(Enabled(single, ID_VIEW_PREVIOUS_SECTION));
 
@@ -183,11 +171,11 @@ TEST_F(SectionSwitching, InsertFilePutsTheSectionsAfterTheCurrentOneAndMovesTheO
     ASSERT_EQ(Doc().GetLastSectionIndex(), 4) << "the file's name keeps its case";
     EXPECT_EQ(Doc().GetSection(1).title, QStringLiteral("Inserted 1"));
     EXPECT_EQ(inserting->EditCaret.Section, 2) << "the last section inserted is shown";
-    EXPECT_EQ(inserting->TabControl()->count(), 5);
+    EXPECT_EQ(shell->TabsOf(*inserting).labels.size(), 5);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(further->EditCaret.Section, 4) << "moved on by both inserted sections";
     EXPECT_EQ(&Doc().GetSection(further->EditCaret.Section), third);
-    EXPECT_EQ(further->TabControl()->count(), 5) << "every window's tabs show the new sections";
+    EXPECT_EQ(shell->TabsOf(*further).labels.size(), 5) << "every window's tabs show the new sections";
 }
 
 } // namespace

@@ -1,17 +1,14 @@
-// Documents in windows with their edit views, as the document templates make them, for the
-// view's tests; each test has a scratch profile and scripted messages.
+// Edit views on documents for the view's tests, each view a window of its own in a fake shell;
+// each test has a scratch profile, scripted messages and scripted dialogs.
 #pragma once
 
-#include "app/AppTestSupport.h"
+#include "FakeViewShell.h"
+#include "ScriptedViewDialogs.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CMyTabCtrl.h"
-#include "app/CTabbedView.h"
-#include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
+#include "support/ScratchProfile.h"
 #include "view/CVelmaroView.h"
 
 #include <QCoreApplication>
@@ -45,43 +42,55 @@ private:
     QWidget* m_widget;
 };
 
+// A new document of `sections` sections, each with one tablature staff and `bars` bars.
+inline std::unique_ptr<CVelmaroDoc> NewDocument(int sections, int bars = 1)
+{
+    auto doc = std::make_unique<CVelmaroDoc>();
+    EXPECT_TRUE(doc->OnNewDocument());
+    for (int i = 1; i < sections; ++i)
+        doc->AddSection();
+    for (int i = 0; i < sections; ++i) {
+        CPiece& section = doc->GetSection(i);
+        while (section.GetLastBarIndex() < bars - 1)
+            section.AppendBar();
+    }
+    doc->SetCurrentSection(0);
+    doc->SetModifiedFlag(false);
+    return doc;
+}
+
 struct ViewFixture : ::testing::Test {
     ScratchProfile scratch;
     ScopedScriptedMessages messages;
-    CVelmaroApp app;
-    std::unique_ptr<DocumentSession> session;
-    std::vector<std::unique_ptr<CMDIVelmaroChild>> frames;
+    ScopedFakeShell shell;
+    ScopedScriptedDialogs dialogs;
+    std::unique_ptr<ShellDocument> session;
+    std::vector<std::unique_ptr<CVelmaroView>> frames;
 
     // A new document of `sections` sections, each with one tablature staff and `bars` bars.
     CVelmaroDoc& MakeDocument(int sections, int bars = 1)
     {
-        auto doc = std::make_unique<CVelmaroDoc>();
-        EXPECT_TRUE(doc->OnNewDocument());
-        for (int i = 1; i < sections; ++i)
-            doc->AddSection();
-        for (int i = 0; i < sections; ++i) {
-            CPiece& section = doc->GetSection(i);
-            while (section.GetLastBarIndex() < bars - 1)
-                section.AppendBar();
-        }
-        doc->SetCurrentSection(0);
-        doc->SetModifiedFlag(false);
-        session = std::make_unique<DocumentSession>(std::move(doc), nullptr);
+        UseDocument(NewDocument(sections, bars));
         return session->Doc();
     }
+    void UseDocument(std::unique_ptr<CVelmaroDoc> doc)
+    {
+        session = std::make_unique<ShellDocument>(std::move(doc));
+    }
     CVelmaroDoc& Doc() { return session->Doc(); }
+    void UseColours(const DisplayColours& colours) { shell->colours = colours; }
 
-    // A window on the document, shown at the given size, after its first update.
+    // A window on the document after its first update, maximised as a document window opens.
     CVelmaroView* OpenWindow(int width = 800, int height = 600)
     {
-        auto frame = std::make_unique<CMDIVelmaroChild>(session.get());
-        frame->resize(width, height);
-        frame->show();
-        frame->TabbedView()->OnInitialUpdate();
-        CVelmaroView* view = CVelmaroView::Of(frame->EditView());
+        auto view = std::make_unique<CVelmaroView>(&session->Doc());
+        shell->AddWindow(*view, *session);
+        view->resize(width, height);
+        view->setWindowState(Qt::WindowMaximized);
+        view->show();
         view->OnInitialUpdate();
-        frames.push_back(std::move(frame));
+        frames.push_back(std::move(view));
         QCoreApplication::processEvents();
-        return view;
+        return frames.back().get();
     }
 };

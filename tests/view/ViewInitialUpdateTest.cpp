@@ -1,6 +1,5 @@
 #include "ViewFixture.h"
 
-#include "app/CMyTabCtrl.h"
 #include "platform/Profile.h"
 #include "view/ViewMetrics.h"
 
@@ -15,7 +14,7 @@ using InitialUpdate = ViewFixture;
 TEST_F(InitialUpdate, AFreshViewHasNothingSelectedAndNoDevice)
 {
     MakeDocument(1);
-    CVelmaroView view(session.get());
+    CVelmaroView view(&Doc());
     EXPECT_EQ(view.MeasureSelection.FirstMeasure, -1);
     EXPECT_EQ(view.MeasureSelection.LastStaff, -1);
     EXPECT_EQ(view.MeasureSelection.Column, -1);

@@ -1,9 +1,9 @@
 #include "ViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "dialogs/AttributeBox.h"
+#include "dialogs/CommandIds.h"
 #include "platform/CommandTarget.h"
 #include "platform/Profile.h"
-#include "view/AttributeBox.h"
 #include "view/ViewMetrics.h"
 
 #include <QKeyEvent>
@@ -83,7 +83,7 @@ TEST_F(Routing, TheTimersFireOnceAndAnUnknownOneDoesNothing)
     EXPECT_EQ(view->MouseDrag.ColumnDragActive, 1);
     EXPECT_EQ(view->MouseDrag.DragFirstMove, 1);
 
-    app.PlayAllSections = 1;
+    shell->playAllSections = true;
     view->OnTimer(7);
     EXPECT_EQ(view->EditCaret.Section, 0) << "an unknown timer starts no playback";
     view->OnTimer(CVelmaroView::TIMER_PLAY_NEXT_SECTION);
@@ -91,7 +91,7 @@ TEST_F(Routing, TheTimersFireOnceAndAnUnknownOneDoesNothing)
     view->GoToSection(2, 0, 1);
     view->OnTimer(CVelmaroView::TIMER_PLAY_NEXT_SECTION);
     EXPECT_EQ(view->EditCaret.Section, 2) << "after the last section nothing follows";
-    app.PlayAllSections = 0;
+    shell->playAllSections = false;
     view->GoToSection(0, 0, 1);
     view->OnTimer(CVelmaroView::TIMER_PLAY_NEXT_SECTION);
     EXPECT_EQ(view->EditCaret.Section, 0);
@@ -106,7 +106,7 @@ TEST_F(Routing, PlaySectionsInSequenceTogglesTheApplicationsFlag)
     EXPECT_TRUE(update.IsEnabled());
     EXPECT_EQ(update.Checked(), std::optional<bool>(false));
     view->OnCmdMsg(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE);
-    EXPECT_EQ(app.PlayAllSections, 1);
+    EXPECT_TRUE(shell->playAllSections);
     Doc().DeleteSection(1);
     CommandUpdate single(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE);
     view->OnUpdateCmdUI(single);

@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
 
-#include "app/CommandIds.h"
+#include "dialogs/CommandIds.h"
 #include "platform/MulDiv.h"
 #include "platform/Profile.h"
 #include "view/ViewMetrics.h"
@@ -128,7 +128,7 @@ TEST_F(Zoom, EnlargeReachesThirtySix)
 TEST_F(Zoom, AViewNeverLaidOutScalesFromItsOwnFont)
 {
     MakeDocument(1);
-    CVelmaroView view(session.get());
+    CVelmaroView view(&Doc());
     view.Document = &Doc();
     view.CurrentSection = &Doc().GetSection(0);
     view.EditFontHeight = 12;

@@ -1,5 +1,6 @@
 # Writes the first section of DOCUMENT as a MIDI file into WORK: it must be a format-1 file of
-# 384 ticks per quarter note whose first track begins with its notice, and a missing section fails.
+# 384 ticks per quarter note whose first track begins with its notice, and a missing section fails;
+# the file then opens through the import.
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${INSPECT} ${DOCUMENT} --midi ${WORK}/section1.mid --section 1
                 OUTPUT_QUIET RESULT_VARIABLE written)
@@ -15,4 +16,15 @@ execute_process(COMMAND ${INSPECT} ${DOCUMENT} --midi ${WORK}/none.mid --section
                 OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE missing)
 if(missing EQUAL 0)
     message(FATAL_ERROR "a section that does not exist was written")
+endif()
+# The written file opens again through the program's import, prints as a document with staves and
+# is resaved as one.
+execute_process(COMMAND ${INSPECT} ${WORK}/section1.mid --resave ${WORK}/section1-imported.qv3
+                OUTPUT_VARIABLE imported RESULT_VARIABLE importedResult)
+if(NOT importedResult EQUAL 0 OR NOT imported MATCHES "\"staves\": \\[")
+    message(FATAL_ERROR "velmaro-inspect could not import its own MIDI file: ${importedResult}")
+endif()
+execute_process(COMMAND ${INSPECT} ${WORK}/section1-imported.qv3 OUTPUT_QUIET RESULT_VARIABLE reread)
+if(NOT reread EQUAL 0)
+    message(FATAL_ERROR "the imported section was not resaved as a document: ${reread}")
 endif()

@@ -1,9 +1,11 @@
-// velmaro-inspect FILE [--resave OUT] [--midi OUT.mid [--section N]]: opens a document file through
-// the program's own reader, prints its whole content as JSON, with --resave writes it back through
-// the writer and with --midi writes a section as a Standard MIDI File through the MIDI generator.
+// velmaro-inspect FILE [--resave OUT] [--midi OUT.mid [--section N]]: opens a document file (or a
+// Standard MIDI File, through the program's import) with the program's own reader, prints its
+// whole content as JSON, with --resave writes it back through the writer and with --midi writes a
+// section as a Standard MIDI File through the MIDI generator.
 #include "DocumentJson.h"
 
 #include "midi/MidiGenerator.h"
+#include "midi/MidiImport.h"
 #include "model/LoadFlags.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
@@ -61,7 +63,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Prints a Velmaro document file as JSON."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .qv3, .qv2 or .qvt document file."));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A .qv3, .qv2 or .qvt document file, or a .mid file to import."));
     const QCommandLineOption resave(QStringLiteral("resave"), QStringLiteral("Writes the document to <out>."),
                                     QStringLiteral("out"));
     parser.addOption(resave);
@@ -79,6 +82,8 @@ int main(int argc, char* argv[])
     // The reader remembers the folder of each file in the profile: keep the user's profile out.
     const QTemporaryDir profileDir;
     Profile::UseFile(profileDir.filePath(QStringLiteral("profile.ini")));
+    // A MIDI file is imported with the options dialog's untouched answer and the tunings as made.
+    MidiImporter::Install(std::make_unique<MidiFileImport>());
 
     // Both names before reading, which makes the document's folder the current directory.
     const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();

@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
     QDir().mkpath(QFileInfo(picture).absolutePath());
 
     CVelmaroApp velmaro;
-    if (!velmaro.InitInstance({}))
+    if (!velmaro.InitInstance({QStringLiteral("-nologo")}))
         return Fail("the program did not start");
     DocumentSession* session = velmaro.OpenDocumentFile(path);
     if (!session || session->Frames().empty())

@@ -1,0 +1,67 @@
+// The application's catalog of document files: its file, the folder scan and File > Catalog.
+#include "app/CVelmaroApp.h"
+
+#include "app/CCatalog.h"
+#include "app/CMainFrame.h"
+#include "app/CatalogLocation.h"
+#include "app/CatalogScan.h"
+#include "app/CatalogXml.h"
+#include "app/WaitCursor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+void CVelmaroApp::ReadCatalog()
+{
+    QFile file(CatalogFilePath());
+    if (!file.open(QIODevice::ReadOnly) || !CatalogXml::Read(file.readAll(), CatalogFolders, Catalog))
+        CatalogChanged = 1;
+}
+
+bool CVelmaroApp::WriteCatalog()
+{
+    if (!QDir().mkpath(CatalogDataFolder()))
+        return false;
+    // The new file is written beside the old one, synced and renamed over it, so that a failed
+    // write never costs the catalog that was there.
+    QSaveFile file(CatalogFilePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The commit does not see a failed flush of the buffered bytes (a full disk, a size limit),
+    // so the bytes are flushed and checked here.
+    const QByteArray document = CatalogXml::Write(Catalog);
+    if (file.write(document) != document.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void CVelmaroApp::RescanCatalog()
+{
+    const WaitCursor wait;
+    for (const QString& folder : CatalogFolders.Folders())
+        ScanCatalogFolder(folder);
+}
+
+void CVelmaroApp::ScanCatalogFolder(const QString& folder)
+{
+    if (CatalogScan::ScanFolder(folder, Catalog) > 0)
+        CatalogChanged = 1;
+}
+
+void CVelmaroApp::RebuildCatalog()
+{
+    Catalog.Clear();
+    ReadCatalog();
+    RescanCatalog();
+    if (WriteCatalog())
+        CatalogChanged = 0;
+}
+
+void CVelmaroApp::OnFileCatalog()
+{
+    CCatalog dialog(*this, m_mainFrame.get());
+    dialog.exec();
+}

@@ -1,0 +1,19 @@
+// The dialogs that the edit views open through ViewDialogs, as the application shows them.
+#pragma once
+
+#include "view/ViewDialogs.h"
+
+class CVelmaroApp;
+
+class ApplicationDialogs : public ViewDialogs {
+public:
+    explicit ApplicationDialogs(CVelmaroApp& app) : m_app(app) {}
+
+    std::optional<PaperBackgroundValues> PaperBackground(QWidget* parent,
+                                                         const PaperBackgroundValues& values) override;
+    std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
+    QStringList InsertFiles(QWidget* parent) override;
+
+private:
+    CVelmaroApp& m_app;
+};

@@ -1,0 +1,158 @@
+#include "app/ApplicationShell.h"
+
+#include "app/CMDIVelmaroChild.h"
+#include "app/CMainFrame.h"
+#include "app/CMyTabCtrl.h"
+#include "app/CTabbedView.h"
+#include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
+#include "view/CVelmaroView.h"
+
+namespace {
+// The document window that holds the view, or nullptr for a view outside one.
+CMDIVelmaroChild* WindowOf(const CVelmaroView& view)
+{
+    for (QWidget* w = view.parentWidget(); w; w = w->parentWidget()) {
+        if (auto* window = qobject_cast<CMDIVelmaroChild*>(w))
+            return window;
+    }
+    return nullptr;
+}
+
+DocumentSession* SessionOf(const CVelmaroView& view)
+{
+    const CMDIVelmaroChild* window = WindowOf(view);
+    return window ? window->Session() : nullptr;
+}
+
+// The section tabs below the view, or nullptr for a view outside a document window.
+CMyTabCtrl* TabsOf(const CVelmaroView& view)
+{
+    const auto* tabbed = qobject_cast<CTabbedView*>(view.parentWidget());
+    return tabbed ? tabbed->TabControl() : nullptr;
+}
+} // namespace
+
+CMainFrame* ApplicationShell::MainFrame() const { return m_app.MainFrame(); }
+
+bool ApplicationShell::IsEmbedded(const CVelmaroView& view) const
+{
+    const DocumentSession* session = SessionOf(view);
+    return session && session->IsEmbedded();
+}
+
+void ApplicationShell::SetDocumentTitle(const CVelmaroView& view, const QString& title)
+{
+    if (DocumentSession* session = SessionOf(view))
+        session->SetTitle(title);
+}
+
+void ApplicationShell::SetCaption(const CVelmaroView& view, const QString& text)
+{
+    CMDIVelmaroChild* window = WindowOf(view);
+    if (window && window->Session())
+        window->setWindowTitle(window->Session()->Title() + QStringLiteral(" - ") + text);
+}
+
+std::vector<CVelmaroView*> ApplicationShell::ViewsOfDocument(const CVelmaroView& view) const
+{
+    std::vector<CVelmaroView*> views;
+    if (const DocumentSession* session = SessionOf(view)) {
+        for (const CMDIVelmaroChild* frame : session->Frames()) {
+            if (CVelmaroView* other = CVelmaroView::Of(frame->EditView()))
+                views.push_back(other);
+        }
+    }
+    return views;
+}
+
+bool ApplicationShell::IsActiveView(const CVelmaroView& view) const
+{
+    const CMainFrame* frame = MainFrame();
+    if (!frame)
+        return true;
+    const CMDIVelmaroChild* child = frame->ActiveChild();
+    return child && child->EditView() == &view;
+}
+
+bool ApplicationShell::HasSectionTabs(const CVelmaroView& view) const { return TabsOf(view) != nullptr; }
+
+void ApplicationShell::SetSectionTabs(const CVelmaroView& view, const QStringList& labels, int current)
+{
+    if (CMyTabCtrl* tabs = TabsOf(view))
+        tabs->SetSectionTabs(labels, current);
+}
+
+void ApplicationShell::ActivateSectionTab(const CVelmaroView& view, int index, bool revealNeighbours)
+{
+    if (CMyTabCtrl* tabs = TabsOf(view))
+        tabs->ActivateSectionTab(index, revealNeighbours);
+}
+
+void ApplicationShell::ShowStatusPanes(bool pageMode)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->ShowDocumentPanes(pageMode);
+}
+
+void ApplicationShell::ShowPagePane(bool show)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->ShowPagePane(show);
+}
+
+void ApplicationShell::ClearStatusPanes()
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->ClearDocumentPanes();
+}
+
+void ApplicationShell::BeginProgress(int maximum)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->BeginProgress(maximum);
+}
+
+void ApplicationShell::SetProgress(int value)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->SetProgress(value);
+}
+
+void ApplicationShell::EndProgress()
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->EndProgress();
+}
+
+void ApplicationShell::ClearToolbarChecks()
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->ClearToolbarChecks();
+}
+
+MemoryFile* ApplicationShell::SelectionStream()
+{
+    CMainFrame* frame = MainFrame();
+    return frame ? &frame->SelectionStream() : nullptr;
+}
+
+void ApplicationShell::AddRecentFile(const QString& path) { m_app.RecentFiles().Add(path); }
+
+bool ApplicationShell::PaintingSuspended() const { return m_app.PaintingSuspended != 0; }
+
+std::optional<DisplayColours> ApplicationShell::Colours() const
+{
+    return DisplayColours{m_app.BackgroundColour, m_app.SymbolColour,         m_app.DimmedNoteColour,
+                          m_app.SelectionColour,  m_app.SelectionShadeColour, m_app.HiddenNoteColour};
+}
+
+int ApplicationShell::PaperBack() const { return m_app.PaperBack; }
+
+void ApplicationShell::SetPaperBack(int paperBack) { m_app.PaperBack = paperBack; }
+
+const QBrush* ApplicationShell::PaperTexture(int paperBack) const { return m_app.Paper().Brush(paperBack); }
+
+bool ApplicationShell::PlayAllSections() const { return m_app.PlayAllSections != 0; }
+
+void ApplicationShell::SetPlayAllSections(bool playAll) { m_app.PlayAllSections = playAll ? 1 : 0; }

@@ -1,0 +1,29 @@
+#include "dialogs/CMyPropertySheet.h"
+
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+#include "platform/gui/HelpRequest.h"
+
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CMyPropertySheet::CMyPropertySheet(QWidget* parent) : QDialog(parent), m_pages(new QTabWidget(this))
+{
+    setWindowTitle(LoadString(IDS_APP_TITLE));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+}
+
+int CMyPropertySheet::AddPage(QWidget* page, const QString& title) { return m_pages->addTab(page, title); }
+
+void CMyPropertySheet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::HelpContents)) {
+        OnHelpInfo();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CMyPropertySheet::OnHelpInfo() { SendHelpRequest(); }

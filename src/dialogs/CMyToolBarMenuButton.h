@@ -1,0 +1,21 @@
+// A toolbar button with a command and a popup menu, as the rich-text format bar uses it: the
+// button's face gives the command, its arrow opens the menu. Without a command the whole button
+// opens the menu.
+#pragma once
+
+#include <QToolButton>
+
+class QIcon;
+class QMenu;
+
+class CMyToolBarMenuButton : public QToolButton {
+    Q_OBJECT
+public:
+    CMyToolBarMenuButton(int commandId, QMenu* popup, const QIcon& image, QWidget* parent = nullptr);
+
+    // The command of the button's face; 0 for none.
+    int CommandId() const { return m_commandId; }
+
+private:
+    int m_commandId;
+};

@@ -1,0 +1,119 @@
+#include "platform/gui/TextObjects.h"
+
+#include "platform/gui/RichTextFormats.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+enum Property {
+    kGroupProperty = QTextFormat::UserProperty + 0x100,
+    kItemIdProperty,
+    kWidthProperty,
+    kHeightProperty,
+    kPictureProperty,
+};
+
+constexpr QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
+
+QTextCharFormat ObjectFormat(int type, QSize twips)
+{
+    QTextCharFormat format;
+    format.setObjectType(type);
+    format.setProperty(kWidthProperty, twips.width());
+    format.setProperty(kHeightProperty, twips.height());
+    return format;
+}
+
+// Sizes the object characters by their twips and draws their picture or an empty frame.
+class ObjectHandler : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override
+    {
+        const QPointF dotsPerInch = RichTextFormats::TextResolution(*document);
+        const QSize twips = TextObjects::SizeInTwips(format);
+        return {RichTextFormats::TwipsToLayout(twips.width(), dotsPerInch.x()),
+                RichTextFormats::TwipsToLayout(twips.height(), dotsPerInch.y())};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        const QImage picture = format.property(kPictureProperty).value<QImage>();
+        if (!picture.isNull()) {
+            painter->drawImage(rect, picture);
+            return;
+        }
+        painter->save();
+        painter->setPen(QPen(Qt::black, 0));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QTextCharFormat TextObjects::KeptGroupFormat(const QString& group, QSize twips)
+{
+    QTextCharFormat format = ObjectFormat(kKeptGroupObject, twips);
+    format.setProperty(kGroupProperty, group);
+    return format;
+}
+
+QString TextObjects::KeptGroup(const QTextFormat& format)
+{
+    return format.objectType() == kKeptGroupObject ? format.stringProperty(kGroupProperty) : QString();
+}
+
+QTextCharFormat TextObjects::ItemFormat(quint64 itemId, QSize twips, const QImage& picture)
+{
+    QTextCharFormat format = ObjectFormat(kItemObject, twips);
+    format.setProperty(kItemIdProperty, itemId);
+    if (!picture.isNull())
+        format.setProperty(kPictureProperty, picture);
+    return format;
+}
+
+quint64 TextObjects::ItemId(const QTextFormat& format)
+{
+    return format.objectType() == kItemObject ? format.property(kItemIdProperty).toULongLong() : 0;
+}
+
+QSize TextObjects::SizeInTwips(const QTextFormat& format)
+{
+    return {format.intProperty(kWidthProperty), format.intProperty(kHeightProperty)};
+}
+
+bool TextObjects::PlaceObject(QTextDocument& document, int position, const QTextCharFormat& objectFormat)
+{
+    if (position < 0 || position >= document.characterCount() - 1
+        || document.characterAt(position) == QChar::ParagraphSeparator)
+        return false;
+    QTextCursor cursor(&document);
+    cursor.setPosition(position + 1);
+    QTextCharFormat format = cursor.charFormat();
+    format.merge(objectFormat);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    cursor.insertText(QString(kObjectCharacter), format);
+    return true;
+}
+
+void TextObjects::RegisterObjects(QTextDocument& document)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    if (layout->handlerForObject(kKeptGroupObject))
+        return;
+    auto* handler = new ObjectHandler(&document);
+    layout->registerHandler(kKeptGroupObject, handler);
+    layout->registerHandler(kItemObject, handler);
+}
+
+#include "TextObjects.moc"

@@ -1,0 +1,43 @@
+// Stands in for the objects embedded in a rich edit control: object characters of a
+// QTextDocument that take their size in the layout. They hold the \object and \pict groups read
+// from an RTF text, kept as they stand, and the document's embedded items placed at their
+// character positions.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QTextFormat>
+
+class QTextDocument;
+
+namespace TextObjects {
+
+// An \object or \pict group of an RTF text, written back unchanged.
+inline constexpr int kKeptGroupObject = QTextFormat::UserObject + 1;
+// One of the document's embedded objects; an RTF text keeps a placeholder character for it.
+inline constexpr int kItemObject = QTextFormat::UserObject + 2;
+
+// The format of a kept group of a size in twips.
+QTextCharFormat KeptGroupFormat(const QString& group, QSize twips);
+// The group of a kept-group format; empty for any other format.
+QString KeptGroup(const QTextFormat& format);
+
+// The format of an embedded item (by its id) of a size in twips: its picture drawn at that size,
+// or an empty frame of it when there is no picture.
+QTextCharFormat ItemFormat(quint64 itemId, QSize twips, const QImage& picture = {});
+// The item id of an item format; 0 for any other format.
+quint64 ItemId(const QTextFormat& format);
+
+QSize SizeInTwips(const QTextFormat& format);
+
+// Puts an object in place of the character at a position (the placeholder of an embedded item),
+// keeping that character's font. False when no character is there (a paragraph end or past the
+// text).
+bool PlaceObject(QTextDocument& document, int position, const QTextCharFormat& objectFormat);
+
+// Lets the document's layout size and draw the objects, at the document's resolution
+// (RichTextFormats::TextResolution). The RTF reader does it for the texts it reads.
+void RegisterObjects(QTextDocument& document);
+
+} // namespace TextObjects

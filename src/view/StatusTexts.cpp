@@ -1,0 +1,54 @@
+#include "view/StatusTexts.h"
+
+#include "platform/StringTable.h"
+#include "view/ViewStrings.h"
+
+#include <QStringList>
+
+namespace {
+constexpr qsizetype kSectionPaneLength = 255;
+constexpr qsizetype kPositionPaneLength = 17;
+constexpr qsizetype kPagePaneLength = 6;
+constexpr qsizetype kTooltipLength = 255;
+
+QString OneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\n', u' ');
+    text.replace(u'\r', u' ');
+    return text;
+}
+} // namespace
+
+std::optional<QString> StatusTexts::Section(const QString& title, const QString& subtitle)
+{
+    const QString& heading = title.isEmpty() ? subtitle : title;
+    if (heading.isEmpty())
+        return std::nullopt;
+    return OneLine(heading).left(kSectionPaneLength);
+}
+
+QString StatusTexts::Position(int staffCount, int staff, int layerCount, int layer, int measure, int barNumberOffset)
+{
+    QString text;
+    if (staffCount > 1)
+        text += QStringLiteral("s. %1 ").arg(staff + 1);
+    if (layerCount > 1)
+        text += QStringLiteral("l. %1 ").arg(layer + 1);
+    text += QStringLiteral("b. %1").arg(measure + barNumberOffset + 1);
+    return text.left(kPositionPaneLength);
+}
+
+QString StatusTexts::Page(int page) { return QStringLiteral("p. %1").arg(page).left(kPagePaneLength); }
+
+QString StatusTexts::SectionTooltip(const QString& title, const QString& subtitle, const QString& author)
+{
+    QStringList lines;
+    for (const QString* heading : {&title, &subtitle, &author}) {
+        if (!heading->isEmpty())
+            lines.append(*heading);
+    }
+    if (lines.isEmpty())
+        return LoadString(IDS_UNTITLED);
+    return lines.join(u'\n').left(kTooltipLength);
+}

@@ -1,0 +1,41 @@
+// The dialogs that the edit view opens. Each takes a plain record of values in and hands the values
+// back after OK (none after Cancel); the dialogs themselves live in src/dialogs/ and know nothing of
+// the view. The application installs the real dialogs, as it installs the message service; tests
+// install answers by script. While none is installed the commands that open a dialog are disabled.
+//
+// Adding a dialog: declare its record beside the dialog in src/dialogs/ (the dialog takes the
+// record in and gives it back, e.g. `GoToMeasureValues Values() const`), add one method here,
+//     virtual std::optional<GoToMeasureValues> GoToMeasure(QWidget* parent, const GoToMeasureValues& values) = 0;
+// open the dialog in the application's ApplicationDialogs (src/app/) and answer it in the tests'
+// ScriptedViewDialogs (tests/view/). The view's command calls ViewDialogs::Installed()->GoToMeasure
+// and its update handler disables the command while Installed() is nullptr.
+#pragma once
+
+#include "dialogs/CPaperDialog.h"
+#include "platform/PrinterSettings.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+class ViewDialogs {
+public:
+    virtual ~ViewDialogs() = default;
+
+    // Options > Paper Background: the edit window's paper.
+    virtual std::optional<PaperBackgroundValues> PaperBackground(QWidget* parent,
+                                                                 const PaperBackgroundValues& values) = 0;
+    // File > Printer Setup: the printer's paper and orientation.
+    virtual std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) = 0;
+    // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
+    // Cancel.
+    virtual QStringList InsertFiles(QWidget* parent) = 0;
+
+    // The dialogs in use, nullptr while none are installed.
+    static ViewDialogs* Installed();
+    // Installs dialogs (nullptr removes them) and returns the previous ones.
+    static std::unique_ptr<ViewDialogs> Install(std::unique_ptr<ViewDialogs> dialogs);
+};

@@ -1,0 +1,86 @@
+#include "support/ScratchProfile.h"
+#include "UrlRecorder.h"
+
+#include "app/CMainFrame.h"
+#include "app/CVelmaroApp.h"
+#include "dialogs/CommandIds.h"
+#include "app/HelpPage.h"
+#include "dialogs/CMyPropertySheet.h"
+#include "platform/MessageService.h"
+#include "platform/gui/CommandRouter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HelpFixture : ::testing::Test {
+    ScratchProfile scratch;
+    ScopedScriptedMessages messages;
+    CVelmaroApp app;
+    QTemporaryDir program;
+    UrlRecorder browser;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
+        app.ProgramFolder = program.path() + u'/';
+    }
+    QString PagePath() const { return HelpPage::Path(app.ProgramFolder); }
+    void InstallPage()
+    {
+        ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help")));
+        QFile page(PagePath());
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    CMainFrame& Frame() { return *app.MainFrame(); }
+};
+
+TEST_F(HelpFixture, HelpContentsOpensThePageBesideTheProgram)
+{
+    InstallPage();
+    EXPECT_EQ(PagePath(), program.path() + QStringLiteral("/help/index.html"));
+    EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
+    EXPECT_TRUE(messages->messages.empty());
+}
+
+TEST_F(HelpFixture, F1InASheetReachesTheHelpPageThroughTheMainWindow)
+{
+    InstallPage();
+    CMyPropertySheet sheet(&Frame());
+    sheet.AddPage(new QWidget, QStringLiteral("Measure"));
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QTest::keyClick(&sheet, Qt::Key_F1);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
+}
+
+TEST_F(HelpFixture, AMissingPageIsReportedAndNothingOpens)
+{
+    EXPECT_FALSE(HelpPage::Show());
+    EXPECT_TRUE(browser.opened.empty());
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_TRUE(messages->messages[0].text.contains(PagePath())) << qPrintable(messages->messages[0].text);
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
+}
+
+TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)
+{
+    // The program sits at the top of the build folder, beside the test artefacts.
+    QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
+    ASSERT_TRUE(build.cdUp());
+    QFile page(HelpPage::Path(build.path() + u'/'));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << qPrintable(page.fileName());
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>Velmaro Help</title>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<kbd>F1</kbd>")));
+}
+
+} // namespace

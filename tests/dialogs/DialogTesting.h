@@ -1,0 +1,104 @@
+// Helpers of the dialogs' tests: a scratch profile and program folder (no default template, so
+// new sections are blank), scripted messages, documents whose sections carry given titles,
+// the user's gestures, and pictures of the dialogs for people to look at.
+#pragma once
+
+#include "model/Piece.h"
+#include "model/ProgramFolder.h"
+#include "model/VelmaroDoc.h"
+#include "platform/MessageService.h"
+#include "platform/Profile.h"
+#include "model/TitledSections.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Lets failing expectations show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        Profile::UseFile(m_dir.filePath(QStringLiteral("profile.ini")));
+        SetProgramFolder(m_dir.path());
+    }
+    void TearDown() override { SetProgramFolder(QString()); }
+
+    // The texts of the messages shown since the last call, in order; each must have had the
+    // warning icon.
+    QStringList Said()
+    {
+        QStringList texts;
+        for (const auto& message : m_messages->messages) {
+            EXPECT_EQ(message.icon, MessageIcon::Warning) << message.text.toStdString();
+            texts << message.text;
+        }
+        m_messages->messages.clear();
+        return texts;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    ScopedScriptedMessages m_messages;
+};
+
+inline QStringList Entries(const QListWidget& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts << list.item(row)->text();
+    return texts;
+}
+
+inline QStringList Entries(const QComboBox& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts << list.itemText(row);
+    return texts;
+}
+
+// The user picks an entry of a drop-down list.
+inline void Pick(QComboBox& list, int index)
+{
+    list.setCurrentIndex(index);
+    emit list.activated(index);
+}
+
+// The user selects these rows of a list, and only these.
+inline void SelectRows(QListWidget& list, std::initializer_list<int> rows)
+{
+    list.clearSelection();
+    for (const int row : rows)
+        list.item(row)->setSelected(true);
+}
+
+// The user presses a key on a widget.
+inline void PressKey(QWidget& widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+// A picture of a dialog as it shows, under the artefact folder's "dialogs".
+inline void SaveArtefact(QWidget& dialog, const QString& name)
+{
+    const QString folder = QStringLiteral(VELMARO_TEST_OUTPUT "/dialogs");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")))) << name.toStdString();
+}

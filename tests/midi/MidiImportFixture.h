@@ -1,0 +1,248 @@
+// MIDI files built event by event for the import tests, the import run on them as File > Open
+// runs it, and imported bars as readable text.
+#pragma once
+
+#include "SmfFixture.h"
+
+#include "midi/MidiImport.h"
+#include "midi/MidiImportOptions.h"
+#include "model/BarSpan.h"
+#include "model/InstrumentTuningSheet.h"
+#include "model/NoteFlags.h"
+#include "model/Piece.h"
+#include "model/TabFormat.h"
+#include "model/TabKeys.h"
+#include "platform/MemoryFile.h"
+#include "platform/MessageService.h"
+#include "platform/Profile.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+namespace smf {
+
+// A variable-length quantity, written out here so that the import's reader is checked against
+// bytes it did not write itself.
+inline QByteArray VarLen(quint32 value)
+{
+    QByteArray bytes(1, char(value & 0x7F));
+    while (value >>= 7)
+        bytes.prepend(char(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+// One event of a track body: its delta time and its bytes.
+struct Event {
+    quint32 delta;
+    QByteArray bytes;
+};
+
+inline Event On(quint32 delta, int pitch, int channel = 0, int velocity = 64)
+{
+    return {delta, ByteBuilder().bytes({quint8(0x90 | channel), quint8(pitch), quint8(velocity)})};
+}
+inline Event Off(quint32 delta, int pitch, int channel = 0)
+{
+    return {delta, ByteBuilder().bytes({quint8(0x80 | channel), quint8(pitch), 0x40})};
+}
+inline Event Meta(quint32 delta, quint8 type, const QByteArray& data)
+{
+    return {delta, ByteBuilder().bytes({0xFF, type}).raw(VarLen(quint32(data.size()))).raw(data)};
+}
+inline Event Tempo(quint32 delta, quint32 microseconds)
+{
+    return Meta(delta, 0x51, ByteBuilder().bytes({quint8(microseconds >> 16), quint8(microseconds >> 8), quint8(microseconds)}));
+}
+// A time signature with its denominator as the power of two the file stores.
+inline Event Meter(quint32 delta, int numerator, int denominatorPower)
+{
+    return Meta(delta, 0x58, ByteBuilder().bytes({quint8(numerator), quint8(denominatorPower), 24, 8}));
+}
+inline Event Key(quint32 delta, int sharps, int minor = 0)
+{
+    return Meta(delta, 0x59, ByteBuilder().bytes({quint8(qint8(sharps)), quint8(minor)}));
+}
+inline Event Name(quint32 delta, const char* text) { return Meta(delta, 0x03, QByteArray(text)); }
+
+// A track chunk of the events, closed by the end of track.
+inline QByteArray Track(std::initializer_list<Event> events)
+{
+    QByteArray body;
+    for (const Event& e : events)
+        body += VarLen(e.delta) + e.bytes;
+    body += ByteBuilder().bytes({0x00, 0xFF, 0x2F, 0x00});
+    return Chunk("MTrk", body);
+}
+
+// A file of the given track chunks.
+inline QByteArray File(quint16 format, quint16 division, const QList<QByteArray>& tracks)
+{
+    QByteArray bytes = Header(format, quint16(tracks.size()), division);
+    for (const QByteArray& track : tracks)
+        bytes += track;
+    return bytes;
+}
+
+} // namespace smf
+
+namespace import {
+
+// The import as File > Open runs it, on bytes in memory.
+inline bool ImportFile(CPiece& section, const QByteArray& bytes)
+{
+    MemoryFile file(bytes);
+    return ImportMidi(section, file, MidiImportRequest(), true);
+}
+
+// A column of a tablature bar: its rhythm digit ("-" none) with "." when dotted and "r" for a
+// rest, then ":" and what each course 1..6 shows in French tablature ("." when empty), then the
+// bass rows' signs when they hold any.
+inline QString Column(const CBar& bar, int index)
+{
+    const BarColumn& c = *bar.GetColumn(index);
+    QString text = c.HasRhythmSign() ? QString::number(c.RhythmSign()) : QStringLiteral("-");
+    const quint32 rhythm = c.TabFlags(0);
+    if (rhythm & NoteFlags::Dot)
+        text += u'.';
+    if (rhythm & NoteFlags::Rest)
+        text += u'r';
+    text += u':';
+    for (int p = BarColumn::Tab::kFirstCourse; p <= BarColumn::Tab::kSixthCourse; ++p)
+        text += c[p] == BarColumn::kBlank ? u'.' : QChar(TabKeys::ShownCharacter(TabFormat::French, p, c[p], 0));
+    for (int p : {BarColumn::Tab::kBassRow, BarColumn::Tab::kSecondBassRow}) {
+        if (c[p] != BarColumn::kBlank) {
+            const quint32 flags = c.TabFlags(p);
+            text += u' ' + QString(QChar(TabKeys::ShownCharacter(TabFormat::French, p, c[p], flags)));
+            if (const int form = NoteFlags::BassForm(flags); form > 0 && form < NoteFlags::LastBassForm)
+                text += QString(form, u'/');
+        }
+    }
+    return text;
+}
+
+inline QStringList Columns(const CBar& bar)
+{
+    QStringList columns;
+    for (int i = 0; i <= bar.GetLastColumn(); ++i)
+        columns << Column(bar, i);
+    return columns;
+}
+
+// The spans of a bar as "tie 2" (a tie from column 2 over one column) or "tuplet 0-2" (a triplet
+// bracket from column 0 over columns up to 2).
+inline QStringList Spans(const CBar& bar)
+{
+    QStringList spans;
+    for (int i = 0; i < bar.GetSpanCount(); ++i) {
+        const BarSpan& s = bar.SpanAt(i);
+        if (s.kind == SpanKind::SlurOtherSide && s.ColumnCount() == 1)
+            spans << QStringLiteral("tie %1").arg(s.StartColumn());
+        else if (s.kind == SpanKind::Tuplet)
+            spans << QStringLiteral("tuplet %1-%2").arg(s.StartColumn()).arg(s.StartColumn() + s.ColumnCount());
+        else
+            spans << QStringLiteral("kind %1 at %2").arg(s.kind).arg(s.StartColumn());
+    }
+    return spans;
+}
+
+// Every bar of layer 0 of a staff, its columns joined by blanks and bars by " | ".
+inline QString Staff(const CPiece& section, int staff)
+{
+    QStringList bars;
+    for (const auto& bar : section.Layer(staff, 0))
+        bars << Columns(*bar).join(u' ');
+    return bars.join(QStringLiteral(" | "));
+}
+
+// Answers the options dialog by a function of the entries and choices; cancels when it returns false.
+class ScriptedOptions : public MidiImportOptionsDialog {
+public:
+    using Answer = std::function<bool(MidiTrackOptions&, MidiImportChoices&)>;
+    explicit ScriptedOptions(Answer answer) : m_answer(std::move(answer)) {}
+    bool Ask(MidiTrackOptions& entries, MidiImportChoices& choices) override
+    {
+        shown = entries;
+        ++calls;
+        return m_answer(entries, choices);
+    }
+    MidiTrackOptions shown;
+    int calls = 0;
+
+private:
+    Answer m_answer;
+};
+
+// The tuning sheet of the import: hands back the tunings it is given, changed by a function, or
+// cancels when the function returns false.
+class ScriptedSheet : public InstrumentTuningSheet {
+public:
+    using Answer = std::function<bool(std::vector<StaffTuning>&)>;
+    explicit ScriptedSheet(Answer answer) : m_answer(std::move(answer)) {}
+    std::optional<StaffTuning> Choose(const QString&, const CPiece&, int, const std::vector<StaffTuning>&, int) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::vector<StaffTuning>> ChooseStaffTunings(const QString& title, const CPiece&, Layout layout,
+                                                               const std::vector<StaffTuning>& tunings,
+                                                               int selected) override
+    {
+        this->title = title;
+        this->layout = layout;
+        this->selected = selected;
+        std::vector<StaffTuning> edited = tunings;
+        if (!m_answer(edited))
+            return std::nullopt;
+        return edited;
+    }
+    QString title;
+    Layout layout = Layout::Full;
+    int selected = -1;
+
+private:
+    Answer m_answer;
+};
+
+// A scratch profile, scripted messages, and the options dialog and tuning sheet a test installs,
+// all put back afterwards.
+class ImportTest : public ::testing::Test {
+protected:
+    void SetUp() override { Profile::UseFile(m_dir.filePath(QStringLiteral("profile.ini"))); }
+    void TearDown() override
+    {
+        MidiImportOptionsDialog::Install(nullptr);
+        InstrumentTuningSheet::Install(nullptr);
+    }
+
+    ScriptedOptions& UseOptions(ScriptedOptions::Answer answer)
+    {
+        auto options = std::make_unique<ScriptedOptions>(std::move(answer));
+        ScriptedOptions& installed = *options;
+        MidiImportOptionsDialog::Install(std::move(options));
+        return installed;
+    }
+    ScriptedSheet& UseSheet(ScriptedSheet::Answer answer)
+    {
+        auto sheet = std::make_unique<ScriptedSheet>(std::move(answer));
+        ScriptedSheet& installed = *sheet;
+        InstrumentTuningSheet::Install(std::move(sheet));
+        return installed;
+    }
+    QStringList Messages()
+    {
+        QStringList texts;
+        for (const auto& m : messages->messages)
+            texts << m.text;
+        return texts;
+    }
+
+    QTemporaryDir m_dir;
+    ScopedScriptedMessages messages;
+    CPiece section{QStringLiteral("Old title"), QString(), QString()};
+};
+
+} // namespace import

@@ -1,0 +1,136 @@
+// Damaged and hostile MIDI files: every one imports or is refused with a message, without a
+// crash, a hang or unbounded memory.
+#include "MidiImportFixture.h"
+
+#include "midi/MidiStringIds.h"
+#include "model/BarFlags.h"
+#include "platform/StringTable.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+using namespace smf;
+using import::ImportFile;
+using import::ImportTest;
+
+const QByteArray kNotes = Track({On(0, 67), Off(384, 67), On(0, 62), Off(384, 62)});
+
+// A conductor track whose events, at tick 0, come before two quarter notes.
+QByteArray WithConductor(std::initializer_list<Event> conductor)
+{
+    return File(1, 384, {Track(conductor), kNotes});
+}
+
+// A track whose first note on comes after deltas adding up to `tick` (division 1536: no rescaling).
+QByteArray NoteAt(qint64 tick)
+{
+    QByteArray body;
+    constexpr quint32 kLargestDelta = 0x0FFFFFFF;
+    while (tick > kLargestDelta) {
+        body += VarLen(kLargestDelta) + ByteBuilder().bytes({0xFF, 0x01, 0x00});
+        tick -= kLargestDelta;
+    }
+    body += VarLen(quint32(tick)) + ByteBuilder().bytes({0x90, 60, 64, 0x60, 0x80, 60, 0});
+    body += ByteBuilder().bytes({0x00, 0xFF, 0x2F, 0x00});
+    return File(1, 1536, {Track({}), Chunk("MTrk", body)});
+}
+
+QByteArray ManyTracks(int count)
+{
+    QList<QByteArray> tracks{Track({})};
+    for (int t = 0; t < count; ++t)
+        tracks << Track({On(0, 40 + t % 40), Off(384, 40 + t % 40)});
+    return File(1, 384, tracks);
+}
+
+TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool imported;
+        int message; // 0: none
+        std::function<void(CPiece&)> check;
+    };
+    const QByteArray truncated = File(1, 384, {Track({}), kNotes}).chopped(9);
+    QByteArray wrongLength = File(1, 384, {Track({}), kNotes});
+    wrongLength[14 + 8 + 4 + 7] = char(0x7F); // the second track claims far more bytes than follow
+    auto noMeter = [](CPiece& s) {
+        EXPECT_EQ(s.BarAt(0, 0, 0).TestBarFlags(BarFlags::MeterMask), 1);
+        EXPECT_EQ(s.BarAt(0, 0, 0).numericMeter, 0);
+    };
+    const Case cases[] = {
+        {"time signature 0/4", WithConductor({Meter(0, 0, 2)}), true, 0, noMeter},
+        {"time signature 3/128", WithConductor({Meter(0, 3, 7)}), true, 0, noMeter},
+        {"time signature 3/2^200", WithConductor({Meter(0, 3, 200)}), true, 0, noMeter},
+        {"tempo 0", WithConductor({Tempo(0, 0)}), true, 0, [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).tempo, 0); }},
+        {"key of 9 sharps", WithConductor({Key(0, 9)}), true, 0, [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).key, 0); }},
+        {"key with minor flag 2", WithConductor({Key(0, 2, 2)}), true, 0,
+         [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).key, 0); }},
+        {"a short meta event", WithConductor({Meta(0, 0x58, QByteArray(1, 3))}), true, 0, nullptr},
+        {"a note at tick 2^30", NoteAt(qint64(1) << 30), false, IDS_MIDI_FILE_INVALID, nullptr},
+        {"a note beyond tick 2^30", NoteAt((qint64(1) << 30) + 1), false, IDS_MIDI_FILE_INVALID, nullptr},
+        {"a note 16383 bars on", NoteAt(qint64(6144) * 16383), true, 0,
+         [](CPiece& s) { EXPECT_EQ(s.GetLastBarIndex(), 16383); }},
+        {"300 tracks", ManyTracks(300), true, 0, [](CPiece& s) { EXPECT_EQ(s.GetStaffCount(), CPiece::kMaxStaves); }},
+        {"a truncated track", truncated, true, 0, nullptr},
+        {"a track longer than the file", wrongLength, true, 0, nullptr},
+        {"note offs without note ons and pitches 0 and 127",
+         File(1, 384, {Track({}), Track({Off(0, 50), On(0, 0), On(0, 127), Off(384, 0), Off(0, 90)})}), true, 0, nullptr},
+        {"notes that never end", File(1, 384, {Track({}), Track({On(0, 60), On(384, 62), On(5000, 64)})}), true, 0, nullptr},
+        {"thirty notes at one tick", File(1, 384, {Track({}), Track({On(0, 40), On(0, 41), On(0, 42), On(0, 43), On(0, 44),
+                                                                     On(0, 45), On(0, 46), On(0, 47), On(0, 48), On(0, 49),
+                                                                     On(0, 50), On(0, 51), On(0, 52), On(0, 53), On(0, 54),
+                                                                     On(0, 55), On(0, 56), On(0, 57), On(0, 58), On(0, 59),
+                                                                     On(0, 60), On(0, 61), On(0, 62), On(0, 63), On(0, 64),
+                                                                     On(0, 65), On(0, 66), On(0, 67), On(0, 68), On(0, 69),
+                                                                     Off(384, 40)})}),
+         true, 0, nullptr},
+        {"a division of one", File(1, 1, {Track({}), Track({On(0, 60), Off(1, 60), On(3, 62), Off(1, 62)})}), true, 0, nullptr},
+        {"a meter of 1/64 over long notes", File(1, 384, {Track({Meter(0, 1, 6)}), Track({On(0, 60), Off(7000, 60)})}), true, 0,
+         nullptr},
+        {"a meter of 255/1", File(1, 384, {Track({Meter(0, 255, 0)}), Track({On(0, 60), Off(100000, 60)})}), true, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        messages->messages.clear();
+        CPiece target{QString(), QString(), QString()};
+        EXPECT_EQ(ImportFile(target, c.bytes), c.imported) << c.what;
+        const QStringList expected = c.message ? QStringList{LoadString(c.message)} : QStringList();
+        EXPECT_EQ(Messages(), expected) << c.what;
+        if (c.check && c.imported)
+            c.check(target);
+    }
+}
+
+TEST_F(ImportTest, TwoHundredTracksForOneStaffMakeOneStaff)
+{
+    UseOptions([](MidiTrackOptions& entries, auto&) {
+        for (MidiTrackEntry& e : entries)
+            e.destination = 0;
+        return true;
+    });
+    ASSERT_TRUE(ImportFile(section, ManyTracks(200)));
+    EXPECT_EQ(section.GetStaffCount(), 1);
+    EXPECT_EQ(section.GetLastBarIndex(), 0);
+}
+
+TEST_F(ImportTest, DamagedBytesNeverCrashTheImport)
+{
+    const QByteArray good = File(1, 96, {Track({Name(0, "Song"), Tempo(0, 500000), Meter(0, 3, 2), Key(0, -2)}),
+                                         Track({On(0, 67), On(0, 55), Off(96, 67), On(0, 69), Off(48, 69), On(32, 71),
+                                                Off(32, 71), Off(0, 55), On(200, 43), Off(1000, 43)}),
+                                         Track({On(10, 60, 1), Off(300, 60, 1), On(0, 62, 1), Off(96, 62, 1)})});
+    QRandomGenerator random(39);
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = good;
+        const int flips = 1 + int(random.bounded(4));
+        for (int f = 0; f < flips; ++f)
+            bytes[qsizetype(random.bounded(quint32(bytes.size())))] = char(random.bounded(256));
+        CPiece target{QString(), QString(), QString()};
+        ImportFile(target, bytes);
+        EXPECT_GE(target.GetStaffCount(), 1) << round;
+    }
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// The view's dialogs answered by script: each dialog keeps the values it was opened with and
+// answers from its queue, Cancel once the queue is empty.
+#pragma once
+
+#include "view/ViewDialogs.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+template <class In, class Out = In>
+struct DialogScript {
+    std::vector<In> asked;
+    std::deque<std::optional<Out>> answers;
+
+    std::optional<Out> Answer(const In& values)
+    {
+        asked.push_back(values);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<Out> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class ScriptedViewDialogs : public ViewDialogs {
+public:
+    std::optional<PaperBackgroundValues> PaperBackground(QWidget*, const PaperBackgroundValues& values) override
+    {
+        return paperBackground.Answer(values);
+    }
+    std::optional<PrinterSettings> PrinterSetup(QWidget*, const PrinterSettings& printer) override
+    {
+        return printerSetup.Answer(printer);
+    }
+    QStringList InsertFiles(QWidget*) override { return insertFiles.Answer({}).value_or(QStringList()); }
+
+    DialogScript<PaperBackgroundValues> paperBackground;
+    DialogScript<PrinterSettings> printerSetup;
+    // Opened without values.
+    DialogScript<std::monostate, QStringList> insertFiles;
+};
+
+// Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.
+class ScopedScriptedDialogs {
+public:
+    ScopedScriptedDialogs()
+        : m_dialogs(new ScriptedViewDialogs), m_previous(ViewDialogs::Install(std::unique_ptr<ViewDialogs>(m_dialogs)))
+    {
+    }
+    ~ScopedScriptedDialogs() { ViewDialogs::Install(std::move(m_previous)); }
+    ScopedScriptedDialogs(const ScopedScriptedDialogs&) = delete;
+    ScopedScriptedDialogs& operator=(const ScopedScriptedDialogs&) = delete;
+
+    ScriptedViewDialogs* operator->() { return m_dialogs; }
+
+private:
+    ScriptedViewDialogs* m_dialogs;
+    std::unique_ptr<ViewDialogs> m_previous;
+};

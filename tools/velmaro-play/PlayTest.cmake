@@ -1,0 +1,51 @@
+# Plays the first section of DOCUMENT into WORK: the message list starts at 0 ms with the
+# settings, then notes; a start at the first measure plays the same; the WAV file is 16-bit
+# stereo at 44100 Hz with sound in it; a measure or a section that does not exist fails.
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${PLAY} ${DOCUMENT} --section 1 --events ${WORK}/section1.tsv RESULT_VARIABLE listed)
+if(NOT listed EQUAL 0)
+    message(FATAL_ERROR "velmaro-play --events failed: ${listed}")
+endif()
+file(STRINGS ${WORK}/section1.tsv lines)
+list(GET lines 0 first)
+if(NOT first MATCHES "^0\\.000\t(b|c)[0-9a-f]( [0-9a-f][0-9a-f])+$")
+    message(FATAL_ERROR "the list does not start with a setting at 0 ms: ${first}")
+endif()
+set(noteOns ${lines})
+list(FILTER noteOns INCLUDE REGEX "^[0-9]+\\.[0-9][0-9][0-9]\t9[0-9a-f] [0-7][0-9a-f] [1-7][0-9a-f]$")
+if(NOT noteOns)
+    message(FATAL_ERROR "no note-on was sent")
+endif()
+
+execute_process(COMMAND ${PLAY} ${DOCUMENT} --from-measure 1 --events ${WORK}/from1.tsv RESULT_VARIABLE listed)
+file(STRINGS ${WORK}/from1.tsv fromFirst)
+if(NOT listed EQUAL 0 OR NOT fromFirst STREQUAL lines)
+    message(FATAL_ERROR "a start at the first measure plays otherwise")
+endif()
+
+execute_process(COMMAND ${PLAY} ${DOCUMENT} --wav ${WORK}/section1.wav RESULT_VARIABLE rendered)
+if(NOT rendered EQUAL 0)
+    message(FATAL_ERROR "velmaro-play --wav failed: ${rendered}")
+endif()
+# "RIFF", size, "WAVEfmt ", 16, PCM, 2 channels, 44100 Hz.
+file(READ ${WORK}/section1.wav start LIMIT 28 HEX)
+if(NOT start MATCHES "^52494646........57415645666d7420100000000100020044ac0000$")
+    message(FATAL_ERROR "not a 16-bit stereo WAV file of 44100 Hz: ${start}")
+endif()
+file(SIZE ${WORK}/section1.wav size)
+if(size LESS 441044)
+    message(FATAL_ERROR "the WAV file holds less than 2.5 seconds: ${size} bytes")
+endif()
+# A tenth of a second in, the first notes sound.
+file(READ ${WORK}/section1.wav sound OFFSET 17684 LIMIT 400 HEX)
+if(sound MATCHES "^0*$")
+    message(FATAL_ERROR "the WAV file is silent where the first notes sound")
+endif()
+
+foreach(missing "--from-measure;9999" "--section;99")
+    execute_process(COMMAND ${PLAY} ${DOCUMENT} ${missing} --events ${WORK}/none.tsv
+                    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE failed)
+    if(failed EQUAL 0)
+        message(FATAL_ERROR "velmaro-play ${missing} played what does not exist")
+    endif()
+endforeach()
