@@ -135,11 +135,7 @@ TEST(PageDrawingOfCutBars, ALineContinuingACutBarBeginsAfterTheColumnTheLineBefo
     CPiece& section = AddSection(*doc, u"T", 3);
     section.justifiedBars = 0;
     FillBar(section, 1, 96);
-    ScriptedContent content;
-    PageEngine engine(*doc, content);
-    engine.Repaginate();
-    PageLineTable table;
-    DrawPage(engine, 1, table);
+    const PageLineTable table = FirstPageOf(*doc);
     ASSERT_GE(table.LineCount, 3);
     int continued = 0;
     for (int i = 0; i + 1 < table.LineCount; ++i) {

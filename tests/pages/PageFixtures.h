@@ -184,4 +184,15 @@ inline int DrawPage(PageEngine& engine, int page, PageLineTable& table)
     return engine.RenderPages(engine.PrinterContext(), info, PagePass::Draw);
 }
 
+// The lines of a document's first page, laid out afresh.
+inline PageLineTable FirstPageOf(CVelmaroDoc& doc)
+{
+    ScriptedContent content;
+    PageEngine engine(doc, content);
+    engine.Repaginate();
+    PageLineTable table;
+    DrawPage(engine, 1, table);
+    return table;
+}
+
 } // namespace page_test

@@ -145,18 +145,14 @@ TEST(PageLayout, HiddenStavesTakeNoPlace)
     auto doc = MakeDocument();
     CPiece& section = AddSection(*doc, u"TMT", 4);
     section.SetStaffVisible(1, false);
-    ScriptedContent content;
-    PageEngine engine(*doc, content);
-    engine.Repaginate();
-    PageLineTable table;
-    DrawPage(engine, 1, table);
+    const PageLineTable table = FirstPageOf(*doc);
     ASSERT_GE(table.LineCount, 1);
     const PageLine& line = table.Lines[0];
     EXPECT_EQ(line.ShownStaves(), 2);
     EXPECT_EQ(line.StaffIndex[0], 0);
     EXPECT_EQ(line.StaffIndex[1], 2) << "the third staff follows the first";
-    EXPECT_EQ(line.StaffTopY[0] - line.StaffTopY[1],
-              6 * -engine.PrintTabPitch() + int(100 / 0.254) + 3 * -engine.PrintTabPitch())
+    const int pitch = -ComputePrintPitch(*doc).tabPitch;
+    EXPECT_EQ(line.StaffTopY[0] - line.StaffTopY[1], 6 * pitch + int(100 / 0.254) + 3 * pitch)
         << "its gap and the room for its rhythm signs";
 }
 
@@ -198,11 +194,7 @@ TEST(PageLayout, TheFirstSystemIsIndented)
 {
     auto doc = MakeDocument();
     AddSection(*doc, u"T", 30).firstSystemIndent = 200;
-    ScriptedContent content;
-    PageEngine engine(*doc, content);
-    engine.Repaginate();
-    PageLineTable table;
-    DrawPage(engine, 1, table);
+    const PageLineTable table = FirstPageOf(*doc);
     ASSERT_GE(table.LineCount, 2);
     EXPECT_EQ(table.Lines[0].BarLineX[0] - table.Lines[1].BarLineX[0], PageUnits::FromTenthsOfMillimetre(200));
     EXPECT_EQ(table.Lines[1].BarLineX[0], table.DrawingRect.left);
