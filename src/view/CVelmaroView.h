@@ -4,6 +4,7 @@
 // the edit zoom, the undo ring, the floating attribute boxes and the overlay windows.
 #pragma once
 
+#include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
 #include "platform/gui/DeviceContext.h"
@@ -11,7 +12,6 @@
 #include "render/PaintMessages.h"
 #include "view/EditCaret.h"
 #include "view/OverlayWindowTable.h"
-#include "view/PageLineTable.h"
 #include "view/SectionTabClient.h"
 #include "view/UndoRing.h"
 
