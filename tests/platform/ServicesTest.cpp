@@ -6,6 +6,8 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,32 @@ TEST(StringTable, ParsesTabSeparatedLinesWithEscapes)
     EXPECT_EQ(table.value(37650), QStringLiteral("Cannot add group:\nnew group"));
     EXPECT_EQ(table.value(12), QStringLiteral("Tab\there"));
     EXPECT_EQ(table.size(), 3);
+}
+
+// The tables of a language are merged by file name, so a number that stands twice would silently
+// take the text of the later file.
+TEST(StringTable, EveryNumberStandsOnceInALanguagesTables)
+{
+    const QDir root(QStringLiteral(":/strings"));
+    const QStringList languages = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(languages.contains(QStringLiteral("en")));
+    for (const QString& language : languages) {
+        QHash<int, QString> firstFile;
+        const QDir dir(root.filePath(language));
+        for (const QString& name : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QString& line : text.split(u'\n')) {
+                for (const int id : StringTable::Parse(line).keys()) {
+                    const QString where = language + u'/' + name;
+                    EXPECT_FALSE(firstFile.contains(id)) << id << " in " << where.toStdString() << " and "
+                                                         << firstFile.value(id).toStdString();
+                    firstFile.insert(id, where);
+                }
+            }
+        }
+    }
 }
 
 TEST(StringTable, ExceptionsShowTheirTableText)
