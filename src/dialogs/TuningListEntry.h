@@ -1,0 +1,18 @@
+// One row of the Instrument page's tuning list: a built-in tuning, one of the user's own or the
+// staff's custom tuning.
+#pragma once
+
+#include "model/StaffTuning.h"
+
+#include <QString>
+
+struct TuningListEntry {
+    // The longest name a row shows.
+    static constexpr int kMaxShownName = 39;
+
+    QString name;
+    // A user tuning's name in the profile, which may be longer than the name shown; empty on the
+    // other rows.
+    QString storedName;
+    StaffTuning tuning;
+};
