@@ -8,6 +8,8 @@
 #include "dialogs/CDialogCustomTuning.h"
 #include "dialogs/COptsPage6.h"
 #include "dialogs/UserTunings.h"
+#include "dialogs/ContextHelp.h"
+#include "platform/StringTable.h"
 #include "model/StaffAttributes.h"
 
 #include <QCheckBox>
@@ -300,6 +302,20 @@ TEST_F(InstrumentPage, AnUnboundPageNeverMarksItselfModified)
     EXPECT_TRUE(page->FirstCourseList()->isEnabled());
     EXPECT_EQ(page->CurrentTuning(), BT::Rows()[BT::kRenaissance8].tuning);
     EXPECT_FALSE(page->IsModified());
+}
+
+TEST_F(InstrumentPage, EveryControlWithContextHelpHasItsText)
+{
+    const auto page = ShowPage(StaffTuning::Default());
+    ASSERT_NE(page->Help(), nullptr);
+    QList<int> ids = {COptsPage6::IDC_FIRST_COURSE,          COptsPage6::IDC_STAFF_LIST,
+                      COptsPage6::IDC_TUNING_LIST,           COptsPage6::IDC_MODIFY_CUSTOM_TUNING,
+                      COptsPage6::IDC_TRANSCRIBE,            COptsPage6::IDC_TRANSPOSE_TRANSCRIBE,
+                      CDialogCustomTuning::IDC_SAVE};
+    for (int c = 0; c < StaffTuning::kCourses; ++c)
+        ids << CDialogCustomTuning::IDC_FIRST_COURSE + c << CDialogCustomTuning::IDC_FIRST_OCTAVE + c;
+    for (const int id : ids)
+        EXPECT_TRUE(StringTable::Instance().Has(ContextHelp::kTextBase + id)) << id;
 }
 
 } // namespace
