@@ -17,9 +17,6 @@ struct BuiltInTuning {
     int lastOctaveCourse;
 };
 
-// A translated name is cut to this length.
-constexpr int kMaxNameLength = 40;
-
 constexpr std::array<BuiltInTuning, BuiltInTunings::kCount> kTable = {{
     {"Renaissance 6 courses", 37711, {67, 62, 57, 53, 48, 43}, 5, 6},
     {"Renaissance 7 courses", 37712, {67, 62, 57, 53, 48, 43, 38}, 6, 7},
@@ -61,7 +58,7 @@ std::vector<TuningListEntry> BuiltInTunings::Rows()
     rows.reserve(kTable.size());
     for (const BuiltInTuning& row : kTable) {
         TuningListEntry entry;
-        entry.name = row.stringId ? LoadString(row.stringId).left(kMaxNameLength) : QString::fromUtf8(row.name);
+        entry.name = row.stringId ? LoadString(row.stringId).left(TuningListEntry::kMaxNameLength) : QString::fromUtf8(row.name);
         entry.tuning.pitch = row.pitches;
         for (int course = row.firstOctaveCourse; course >= 1 && course <= row.lastOctaveCourse; ++course)
             entry.tuning.octave[size_t(course - 1)] = 1;

@@ -288,7 +288,7 @@ void COptsPage6::FillTuningList()
     m_rows = BT::Rows();
     for (const UserTunings::UserTuning& user : UserTunings::Read())
         m_rows.push_back({user.name.left(TuningListEntry::kMaxShownName), user.name, user.tuning});
-    m_rows.push_back({LoadString(BT::IDS_CUSTOM_TUNING).left(UserTunings::kMaxNameLength), QString(), CurrentTuning()});
+    m_rows.push_back({LoadString(BT::IDS_CUSTOM_TUNING).left(TuningListEntry::kMaxNameLength), QString(), CurrentTuning()});
     QStringList names;
     for (const TuningListEntry& row : m_rows)
         names << row.name;

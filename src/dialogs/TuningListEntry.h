@@ -7,8 +7,9 @@
 #include <QString>
 
 struct TuningListEntry {
-    // The longest name a row shows.
-    static constexpr int kMaxShownName = 39;
+    // A row's name field: names longer than it are not listed, and a row shows one character less.
+    static constexpr int kMaxNameLength = 40;
+    static constexpr int kMaxShownName = kMaxNameLength - 1;
 
     QString name;
     // A user tuning's name in the profile, which may be longer than the name shown; empty on the

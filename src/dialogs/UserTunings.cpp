@@ -1,5 +1,6 @@
 #include "dialogs/UserTunings.h"
 
+#include "dialogs/TuningListEntry.h"
 #include "platform/Profile.h"
 
 namespace UserTunings {
@@ -9,7 +10,7 @@ std::vector<UserTuning> Read()
     const Profile& profile = Profile::Instance();
     std::vector<UserTuning> tunings;
     for (const QString& name : profile.Entries(kSection)) {
-        if (name.size() > kMaxNameLength || !profile.IsBinary(kSection, name))
+        if (name.size() > TuningListEntry::kMaxNameLength || !profile.IsBinary(kSection, name))
             continue;
         if (const std::optional<StaffTuning> tuning = FromBlock(profile.GetBinary(kSection, name)))
             tunings.push_back({name, *tuning});

@@ -14,17 +14,15 @@
 namespace UserTunings {
 
 inline const QString kSection = QStringLiteral("Tuning");
-// Longer names are not read.
-constexpr int kMaxNameLength = 40;
 
 struct UserTuning {
     QString name;
     StaffTuning tuning;
 };
 
-// The tunings stored. Values of another kind or size, names longer than kMaxNameLength, and
-// blocks that no staff can hold (a pitch above 127, an octave flag other than 0 or 1) are left
-// out.
+// The tunings stored. Values of another kind or size, names longer than a tuning list row holds,
+// and blocks that no staff can hold (a pitch above 127, an octave flag other than 0 or 1) are
+// left out.
 std::vector<UserTuning> Read();
 // Stores a tuning under a name, in place of a value of that name.
 void Write(const QString& name, const StaffTuning& tuning);
