@@ -58,6 +58,8 @@ void CVelmaroView::ApplyInstrumentPage(const InstrumentPageValues& page)
         if (!before) {
             TakeSectionUndoSnapshot();
             before.emplace(section);
+            // Re-fitting replaces bars, and a window may repaint under the questions it asks.
+            CurrentBar = nullptr;
         }
         if (!refit) {
             section.Staff(s).tuning = tuning;
