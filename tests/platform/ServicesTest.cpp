@@ -111,6 +111,39 @@ TEST(Profile, ValuesSurviveAReopen)
     EXPECT_EQ(q.GetInt(QStringLiteral("Defaults"), QStringLiteral("PaperBack"), 3), 3);
 }
 
+TEST(Profile, KeepsValueNamesAsGivenAndTellsBinaryFromText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("profile.ini"));
+    const QString section = QStringLiteral("Tuning");
+    const QStringList names = {QStringLiteral("Lute in G/A"), QStringLiteral("Theorbo \\ 14"),
+                               QStringLiteral("50% of %2F"), QStringLiteral("//")};
+    Profile::UseFile(path);
+    for (const QString& name : names)
+        Profile::Instance().WriteBinary(section, name, name.toUtf8());
+    Profile::Instance().WriteString(section, QStringLiteral("Text"), QStringLiteral("@ByteArray"));
+    Profile::Instance().WriteInt(section, QStringLiteral("Number"), 32);
+    Profile::Instance().Sync();
+
+    Profile::UseFile(path);
+    Profile& p = Profile::Instance();
+    QStringList listed = p.Entries(section);
+    listed.sort();
+    QStringList expected = names + QStringList{QStringLiteral("Number"), QStringLiteral("Text")};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    for (const QString& name : names) {
+        EXPECT_TRUE(p.IsBinary(section, name)) << name.toStdString();
+        EXPECT_EQ(p.GetBinary(section, name), name.toUtf8()) << name.toStdString();
+    }
+    EXPECT_FALSE(p.IsBinary(section, QStringLiteral("Text")));
+    EXPECT_FALSE(p.IsBinary(section, QStringLiteral("Number")));
+    EXPECT_FALSE(p.IsBinary(section, QStringLiteral("Missing")));
+    p.DeleteEntry(section, names[0]);
+    EXPECT_FALSE(p.Entries(section).contains(names[0]));
+    EXPECT_TRUE(p.Entries(section).contains(names[1]));
+}
+
 TEST(Files, MemoryFileSeeksAndGrows)
 {
     MemoryFile f;
