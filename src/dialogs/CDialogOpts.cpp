@@ -135,8 +135,10 @@ void CDialogOpts::LoadSectionPages()
 {
     const int index = m_view->CurrentSectionIndex();
     m_doc->SetCurrentSection(index);
-    for (OptionPage* page : Pages())
-        static_cast<SectionOptionsPage*>(page)->LoadSection(index);
+    for (OptionPage* page : Pages()) {
+        if (auto* sectionPage = qobject_cast<SectionOptionsPage*>(page))
+            sectionPage->LoadSection(index);
+    }
 }
 
 void CDialogOpts::OnApplyNow() { ApplyPendingEdits(); }

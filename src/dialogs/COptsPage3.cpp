@@ -82,6 +82,7 @@ COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
     values->setColumnStretch(2, 1);
     for (QLineEdit* edit : {m_step, m_barsPerSystem})
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);
+    m_stepSpin->setFixedHeight(m_step->sizeHint().height());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scaling);
