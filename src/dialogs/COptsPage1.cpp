@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 const QString kRtfStart = QStringLiteral("{\\rtf1");
 constexpr int kNormalWeight = 400;
@@ -257,6 +259,8 @@ void COptsPage1::ShowTitleAlignment()
 void COptsPage1::OnBlankPagesBeforeEdited()
 {
     // Blank pages before the section already put it on a new page.
-    m_startOnNewPage->setEnabled(m_blankPagesBefore->text().trimmed().toInt() == 0);
+    const std::optional<int> typed =
+        DataExchange::TypedIntInRange(*m_blankPagesBefore, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    m_startOnNewPage->setEnabled(typed.value_or(0) == 0);
     MarkChanged();
 }

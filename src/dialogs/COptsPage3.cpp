@@ -197,11 +197,9 @@ void COptsPage3::OnPreset(float factor, float thirtySecond, bool editable)
 void COptsPage3::OnBarsPerSystemEdited()
 {
     // A fixed number of bars per system leaves the step to the layout.
-    bool ok = false;
-    const int bars = m_barsPerSystem->text().trimmed().toInt(&ok);
-    if (ok) {
-        m_step->setEnabled(bars == 0);
-        m_stepSpin->setEnabled(bars == 0);
+    if (const std::optional<int> bars = DataExchange::TypedIntInRange(*m_barsPerSystem, 0, kMaxBarsPerSystem)) {
+        m_step->setEnabled(*bars == 0);
+        m_stepSpin->setEnabled(*bars == 0);
     }
     MarkChanged();
 }

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // The staff's type byte: words over notes in the low nibble, continuo in the high one.
@@ -285,8 +286,7 @@ void COptsPage4::OnGapLeft()
 
 void COptsPage4::OnSlurThicknessEdited()
 {
-    bool ok = false;
-    if (m_slurThickness->text().trimmed().toInt(&ok) > kMaxSlurThickness && ok)
+    if (DataExchange::TypedIntInRange(*m_slurThickness, kMaxSlurThickness + 1, std::numeric_limits<int>::max()))
         m_slurThickness->setText(QString::number(kMaxSlurThickness));
     MarkChanged();
 }
