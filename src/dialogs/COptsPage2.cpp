@@ -3,7 +3,6 @@
 #include "dialogs/DataExchange.h"
 #include "dialogs/DialogControls.h"
 #include "dialogs/MusicSignPicture.h"
-#include "dialogs/SectionDefaults.h"
 #include "dialogs/SectionOptionsStringIds.h"
 #include "dialogs/UpDownControl.h"
 #include "model/DocumentStringIds.h"
@@ -114,11 +113,7 @@ COptsPage2::COptsPage2(CVelmaroDoc* doc, QWidget* parent)
       m_tabStyleSpin(MakeSpin(*this, IDC_TAB_STYLE_SPIN)),
       m_mensStyleSpin(MakeSpin(*this, IDC_MENS_STYLE_SPIN))
 {
-    const SectionDefaults::Styles defaults = SectionDefaults::Styles::Read();
-    m_values.tabFormat = defaults.tabFormat;
-    m_values.lettersOnSpaces = defaults.lettersOnSpaces;
-    m_values.tabStyle = defaults.tabStyle;
-    m_values.mensStyle = defaults.mensStyle;
+    m_values = StyleOptions::FromDefaults();
 
     SetControlId(*m_format, IDC_TAB_FORMAT);
     SetControlId(*m_variant, IDC_GERMAN_VARIANT);
@@ -216,16 +211,7 @@ void COptsPage2::OnInitDialog()
     RefreshStyleControls();
 }
 
-void COptsPage2::OnOK()
-{
-    SectionDefaults::Styles defaults;
-    defaults.tabFormat = m_values.tabFormat;
-    defaults.lettersOnSpaces = m_values.lettersOnSpaces;
-    defaults.tabStyle = m_values.tabStyle;
-    defaults.mensStyle = m_values.mensStyle;
-    defaults.rhythmicRelation = m_values.rhythmicRelation;
-    defaults.Write();
-}
+void COptsPage2::OnOK() { m_values.WriteDefaults(); }
 
 int COptsPage2::NotationStaves() const
 {

@@ -56,6 +56,29 @@ StyleOptions StyleOptions::FromSection(const CPiece& section)
     return o;
 }
 
+StyleOptions StyleOptions::FromDefaults()
+{
+    const SectionDefaults::Styles defaults = SectionDefaults::Styles::Read();
+    StyleOptions o;
+    o.tabFormat = defaults.tabFormat;
+    o.lettersOnSpaces = defaults.lettersOnSpaces;
+    o.tabStyle = defaults.tabStyle;
+    o.mensStyle = defaults.mensStyle;
+    o.rhythmicRelation = defaults.rhythmicRelation;
+    return o;
+}
+
+void StyleOptions::WriteDefaults() const
+{
+    SectionDefaults::Styles defaults;
+    defaults.tabFormat = tabFormat;
+    defaults.lettersOnSpaces = lettersOnSpaces;
+    defaults.tabStyle = tabStyle;
+    defaults.mensStyle = mensStyle;
+    defaults.rhythmicRelation = rhythmicRelation;
+    defaults.Write();
+}
+
 void StyleOptions::ToSection(CPiece& section) const
 {
     section.tabFormat = tabFormat;
@@ -189,12 +212,7 @@ SectionOptions SectionOptions::ForNewDocument()
 {
     SectionOptions o;
     o.section.titleAlignment = SectionDefaults::TitleAlignment();
-    const SectionDefaults::Styles styles = SectionDefaults::Styles::Read();
-    o.styles.tabFormat = styles.tabFormat;
-    o.styles.lettersOnSpaces = styles.lettersOnSpaces;
-    o.styles.tabStyle = styles.tabStyle;
-    o.styles.mensStyle = styles.mensStyle;
-    o.styles.rhythmicRelation = styles.rhythmicRelation;
+    o.styles = StyleOptions::FromDefaults();
     o.spacing.horizontalStep = unsigned(SectionDefaults::HorizontalStep());
     StaffOptions::Staff staff;
     staff.attributes = StaffAttributes::New(StaffAttributes::Tablature);

@@ -55,6 +55,11 @@ struct StyleOptions {
     int applyToAllSections = 0;
 
     static StyleOptions FromSection(const CPiece& section);
+    // The format, letters on spaces, the two styles and the rhythmic relation of new sections, as
+    // the profile keeps them; the other values 0.
+    static StyleOptions FromDefaults();
+    // Keeps those five as the defaults of new sections.
+    void WriteDefaults() const;
     // The eight drawing styles into the section; not the rhythmic relation, whose change rewrites
     // the section's note values.
     void ToSection(CPiece& section) const;
