@@ -217,6 +217,8 @@ void COptsPage1::FillHeading(Heading line, const QString& text)
         }
         MergeIntoAll(box, format);
         box.moveCursor(QTextCursor::Start);
+        // Undo goes back to the section's heading, not before it.
+        box.document()->clearUndoRedoStacks();
         return;
     }
     if (lineFont)
