@@ -118,7 +118,7 @@ void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
                              && (PageLineTable.LineCount != PageSignature[0] || lastLine->LastMeasure != PageSignature[1]
                                  || lastLine->Section != PageSignature[2]);
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     if (pageChanged || repaginate)
         OnPreparePrinting();
 
@@ -255,7 +255,7 @@ void CVelmaroView::OnPreparePrinting()
 {
     if (!PrinterDC)
         PrinterDC = CreatePrinterInformationContext(*Document);
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageCount = PageEngineStandIn::Paginate(*this);
 }
 
@@ -266,7 +266,7 @@ void CVelmaroView::RenderPages(int page)
     if (PageWidth == 0)
         ComputePageGeometry();
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageEngineStandIn::RenderPage(*this, page, PageLineTable);
 }
 

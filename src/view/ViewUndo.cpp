@@ -306,7 +306,7 @@ void CVelmaroView::PlaceCaretAfterMeasureRestore()
 void CVelmaroView::RepaginateAtCaret()
 {
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     OnPreparePrinting();
     const size_t section = size_t(EditCaret.Section);
     CurrentPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
