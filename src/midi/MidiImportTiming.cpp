@@ -174,6 +174,18 @@ void MidiImportTiming::CleanStaffNotation(MidiEventList& records, CPiece& sectio
     RecomputeGaps(records);
 }
 
+void MidiImportTiming::CleanVoice(MidiEventList& records) const
+{
+    using namespace MidiImportPasses;
+    const int window = ChordWindow(true);
+    GatherChords(records, window);
+    if (fromPath) {
+        PullToBarLines(records, Quantum(), window, false);
+        SnapNoteValues(records, quantumIndex);
+    }
+    RecomputeGaps(records);
+}
+
 namespace MidiImportPasses {
 
 void GatherChords(MidiEventList& records, int window)
