@@ -193,4 +193,26 @@ TEST_F(StaffRoundTripTest, AStaffNotationStaffComesBackWithTheSamePitchesAtTheSa
     EXPECT_EQ(import::StaffLayer(section, 1), "3:G4 3:E5,C5 2:B4 | 2.:C5 4:B4 4:B#4 | 2:E4 3r: 3:Gb4");
 }
 
+TEST_F(StaffRoundTripTest, AGrandStaffTranscriptionDividesTheNotesBetweenTwoNewStaves)
+{
+    MemoryFile file;
+    ASSERT_EQ(GenerateMidi(section, {}, nullptr, nullptr, &file), 1);
+    MemoryFile generated(file.Data());
+    MidiImportRequest request;
+    request.file = &generated;
+    request.asTablature = false;
+    request.grandStaff = true;
+    request.splitNote = -5; // divides at F above middle C
+    request.sourceStaff = 0;
+    ASSERT_TRUE(MidiFileImport().Import(section, request)) << Messages().join(", ").toStdString();
+    ASSERT_EQ(section.GetStaffCount(), 3);
+    QStringList both = NotesOfStaff(section, 1) + NotesOfStaff(section, 2);
+    both.sort();
+    EXPECT_EQ(both, NotesOfStaff(section, 0));
+    EXPECT_EQ(import::StaffLayer(section, 2), "1r: | 1r: | 2:E4 2r:") << "E4 alone lies at or below F";
+    EXPECT_EQ(section.BarAt(2, 0, 0).clef, 7);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(section.BarAt(2, 0, b).TestBarFlags(0xFFFF), section.BarAt(0, 0, b).TestBarFlags(0xFFFF)) << b;
+}
+
 } // namespace

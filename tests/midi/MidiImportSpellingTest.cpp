@@ -156,6 +156,7 @@ TEST(MidiImportSpelling, NeighbouringNotesAreRespelledWithoutChangingTheirPitch)
         {"a rest parts them", {db, Rest(), d}, "3:Db4 3r: 3:D4"},
         {"F flat as E sharp would be another pitch", {Notes({{3, Flat}}), Notes({{3, 0}})}, "3:Fb4 3:F4"},
         {"C sharp would share a step with the chord's C", {Notes({{1, Flat}, {0, 0}}), d}, "3:Db4,C4 3:D4"},
+        {"G sharp 8 would take the empty-slot marker", {Notes({{33, Flat}}), Notes({{33, 0}})}, "3:Ab8 3:A8"},
     };
     for (const Case& k : cases) {
         const auto owned = StaffSection();
