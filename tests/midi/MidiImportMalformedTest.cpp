@@ -115,28 +115,6 @@ TEST_F(ImportTest, TwoHundredTracksForOneStaffMakeOneStaff)
     EXPECT_EQ(section.GetLastBarIndex(), 0);
 }
 
-TEST_F(ImportTest, DamagedBytesNeverCrashTheImport)
-{
-    const QByteArray good = File(1, 96, {Track({Name(0, "Song"), Tempo(0, 500000), Meter(0, 3, 2), Key(0, -2)}),
-                                         Track({On(0, 67), On(0, 55), Off(96, 67), On(0, 69), Off(48, 69), On(32, 71),
-                                                Off(32, 71), Off(0, 55), On(200, 43), Off(1000, 43)}),
-                                         Track({On(10, 60, 1), Off(300, 60, 1), On(0, 62, 1), Off(96, 62, 1)})});
-    QRandomGenerator random(39);
-    for (int round = 0; round < 400; ++round) {
-        QByteArray bytes = good;
-        const int flips = 1 + int(random.bounded(4));
-        for (int f = 0; f < flips; ++f)
-            bytes[qsizetype(random.bounded(quint32(bytes.size())))] = char(random.bounded(256));
-        CPiece target{QString(), QString(), QString()};
-        ImportFile(target, bytes);
-        EXPECT_GE(target.GetStaffCount(), 1) << round;
-    }
-}
-
-} // namespace
-
-namespace {
-
 // Every entry with notes as staff notation, with a layering, sent to one staff when asked.
 import::ScriptedOptions::Answer StaffNotation(int layering, bool polyphonic, bool oneStaff = false)
 {
@@ -191,15 +169,17 @@ TEST_F(ImportTest, MalformedFilesImportAsStaffNotationInEveryLayout)
     }
 }
 
-TEST_F(ImportTest, DamagedBytesNeverCrashTheStaffNotationImport)
+// A short song of two tracks with lyrics, its bytes damaged in a few places each round, imported
+// after prepare(round): it imports or is refused, and the section keeps a staff.
+void ImportDamagedSongs(quint32 seed, int rounds, const std::function<void(int)>& prepare)
 {
     const QByteArray good = File(1, 96, {Track({Name(0, "Song"), Tempo(0, 500000), Meter(0, 3, 2), Key(0, -2)}),
                                          Track({Meta(0, 5, "Ky"), On(0, 67), On(0, 55), Off(96, 67), Meta(0, 5, "ri"), On(0, 69),
                                                 Off(48, 69), On(32, 71), Off(32, 71), Off(0, 55), On(200, 43), Off(1000, 43)}),
                                          Track({On(10, 60, 1), Off(300, 60, 1), On(0, 62, 1), Off(96, 62, 1)})});
-    QRandomGenerator random(40);
-    for (int round = 0; round < 300; ++round) {
-        UseOptions(StaffNotation(round % 3, round % 2 == 0));
+    QRandomGenerator random(seed);
+    for (int round = 0; round < rounds; ++round) {
+        prepare(round);
         QByteArray bytes = good;
         const int flips = 1 + int(random.bounded(4));
         for (int f = 0; f < flips; ++f)
@@ -208,6 +188,16 @@ TEST_F(ImportTest, DamagedBytesNeverCrashTheStaffNotationImport)
         ImportFile(target, bytes);
         EXPECT_GE(target.GetStaffCount(), 1) << round;
     }
+}
+
+TEST_F(ImportTest, DamagedBytesNeverCrashTheImport)
+{
+    ImportDamagedSongs(39, 400, [](int) {});
+}
+
+TEST_F(ImportTest, DamagedBytesNeverCrashTheStaffNotationImport)
+{
+    ImportDamagedSongs(40, 300, [this](int round) { UseOptions(StaffNotation(round % 3, round % 2 == 0)); });
 }
 
 } // namespace

@@ -172,18 +172,27 @@ protected:
         }
         section.SelectStaff(0);
     }
+
+    // Tablature to Mensural: the staff written into a memory file and imported as staff notation.
+    bool Transcribe(bool grandStaff = false, int splitNote = 0)
+    {
+        MemoryFile file;
+        if (GenerateMidi(section, {}, nullptr, nullptr, &file) != 1)
+            return false;
+        MemoryFile generated(file.Data());
+        MidiImportRequest request;
+        request.file = &generated;
+        request.asTablature = false;
+        request.grandStaff = grandStaff;
+        request.splitNote = splitNote;
+        request.sourceStaff = 0;
+        return MidiFileImport().Import(section, request);
+    }
 };
 
 TEST_F(StaffRoundTripTest, AStaffNotationStaffComesBackWithTheSamePitchesAtTheSameTimes)
 {
-    MemoryFile file;
-    ASSERT_EQ(GenerateMidi(section, {}, nullptr, nullptr, &file), 1);
-    MemoryFile generated(file.Data());
-    MidiImportRequest request;
-    request.file = &generated;
-    request.asTablature = false;
-    request.sourceStaff = 0;
-    ASSERT_TRUE(MidiFileImport().Import(section, request)) << Messages().join(", ").toStdString();
+    ASSERT_TRUE(Transcribe()) << Messages().join(", ").toStdString();
     ASSERT_EQ(section.GetStaffCount(), 2);
     EXPECT_EQ(section.GetStaffKind(1), StaffAttributes::StaffNotation);
     const QStringList source = NotesOfStaff(section, 0);
@@ -195,16 +204,7 @@ TEST_F(StaffRoundTripTest, AStaffNotationStaffComesBackWithTheSamePitchesAtTheSa
 
 TEST_F(StaffRoundTripTest, AGrandStaffTranscriptionDividesTheNotesBetweenTwoNewStaves)
 {
-    MemoryFile file;
-    ASSERT_EQ(GenerateMidi(section, {}, nullptr, nullptr, &file), 1);
-    MemoryFile generated(file.Data());
-    MidiImportRequest request;
-    request.file = &generated;
-    request.asTablature = false;
-    request.grandStaff = true;
-    request.splitNote = -5; // divides at F above middle C
-    request.sourceStaff = 0;
-    ASSERT_TRUE(MidiFileImport().Import(section, request)) << Messages().join(", ").toStdString();
+    ASSERT_TRUE(Transcribe(true, -5)) << "divided at F above middle C: " << Messages().join(", ").toStdString();
     ASSERT_EQ(section.GetStaffCount(), 3);
     QStringList both = NotesOfStaff(section, 1) + NotesOfStaff(section, 2);
     both.sort();
