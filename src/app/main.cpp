@@ -1,4 +1,5 @@
 #include "app/CVelmaroApp.h"
+#include "dialogs/CInstrumentTuningSheet.h"
 #include "dialogs/MidiImportOptionsPrompt.h"
 #include "midi/MidiImport.h"
 #include "platform/gui/MessageBoxService.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     MessageService::Install(std::make_unique<MessageBoxService>());
     MidiImporter::Install(std::make_unique<MidiFileImport>());
     MidiImportOptionsDialog::Install(std::make_unique<MidiImportOptionsPrompt>());
+    InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
     MusicFonts::Load();
 
     CVelmaroApp app;
