@@ -10,6 +10,7 @@
 #include "platform/gui/RichTextFormats.h"
 #include "platform/gui/TextObjects.h"
 #include "render/PageUnits.h"
+#include "support/PngPicture.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -240,15 +241,7 @@ TEST(RichTextBlocks, EmbeddedObjectsTakeThePlaceOfTheirPlaceholders)
     TextPages pages;
     AddSection(*pages.doc, u"T", 1);
     pages.doc->GetSection(0).textAtBeginning = kRtfStart + QStringLiteral("AB CD\\par}");
-    const QByteArray png = [] {
-        QImage picture(8, 8, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return data;
-    }();
+    const QByteArray png = PngPicture({8, 8}, Qt::red);
     const auto place = [&](int index, int position) {
         CVelmaroCntrItem* item = pages.doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(png));
         item->textTarget = TextTargetSectionBeginning;
