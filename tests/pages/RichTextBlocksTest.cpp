@@ -117,6 +117,17 @@ TEST(RichTextBlocks, ARichTextKeepsItsFontsAPlainTextTakesTheLyricsFont)
     EXPECT_TRUE(ranges[0].text.startsWith(QStringLiteral("{\\ansi"))) << "without \"{\\rtf1\" a text is plain";
 }
 
+TEST(RichTextBlocks, ADamagedFontSizeStaysWithinTheLargestSize)
+{
+    TextPages pages;
+    pages.doc->coverText = QStringLiteral("Lachrimae");
+    pages.doc->lyricsFont.size = 2000000000;
+    pages.Repaginate();
+    const auto ranges = pages.Ranges(1);
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(FormatAt(*ranges[0].document, 0).fontPointSize(), 1638);
+}
+
 TEST(RichTextBlocks, AnEmptyTextTakesNoRoomAndNoPage)
 {
     TextPages pages;
