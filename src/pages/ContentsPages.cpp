@@ -65,8 +65,9 @@ QString EntryText(const QString& stored)
 
 std::vector<Entry> Entries(const CVelmaroDoc& doc, const PageEngine& engine)
 {
-    const auto arabic = [&](int page) {
-        return page > 0 ? PrintedPageNumber(doc, page, false, engine.FrontPageOffset(), engine.PrefacePageOffset())
+    // As the page prints its number: roman in the preface, arabic from the body on.
+    const auto number = [&](int page, bool preface) {
+        return page > 0 ? PrintedPageNumber(doc, page, preface, engine.FrontPageOffset(), engine.PrefacePageOffset())
                         : QString();
     };
     std::vector<Entry> entries;
@@ -80,7 +81,7 @@ std::vector<Entry> Entries(const CVelmaroDoc& doc, const PageEngine& engine)
             if (entry.text.isEmpty())
                 continue;
             const int page = preface ? engine.PrefaceChapterPage(int(i)) : engine.PostscriptChapterPage(int(i));
-            entry.number = preface ? ToRoman(page) : arabic(page);
+            entry.number = number(page, preface);
             entries.push_back(entry);
         }
         return entries.size() > first;
@@ -97,26 +98,24 @@ std::vector<Entry> Entries(const CVelmaroDoc& doc, const PageEngine& engine)
         if (!section.printThisSection || section.leftOutOfContents)
             continue;
         ++listed;
-        const QString number = arabic(engine.SectionFirstPage(i));
+        const QString page = number(engine.SectionFirstPage(i), false);
+        const QString titleText = EntryText(section.title);
+        const QString subtitleText = subtitles ? EntryText(section.subtitle) : QString();
         Entry title;
-        title.text = EntryText(section.title);
-        if (doc.toc.numberedEntries)
-            title.text = QString::asprintf("%3d. ", listed) + title.text;
-        Entry subtitle{Entry::Kind::Subtitle, kSubtitleIndent + EntryText(section.subtitle), number, kSubtitleScale,
-                       kSubtitleScale, 1};
-        const bool hasTitle = !EntryText(section.title).isEmpty();
-        const bool hasSubtitle = subtitles && !EntryText(section.subtitle).isEmpty();
-        if (hasSubtitle && hasTitle) {
+        title.text = doc.toc.numberedEntries ? QString::asprintf("%3d. ", listed) + titleText : titleText;
+        Entry subtitle{Entry::Kind::Subtitle, kSubtitleIndent + subtitleText, page, kSubtitleScale, kSubtitleScale, 1};
+        if (subtitleText.isEmpty()) {
+            title.number = page;
+            entries.push_back(title);
+        } else if (titleText.isEmpty()) {
+            entries.push_back(subtitle);
+        } else {
+            // The title keeps its subtitle line, which carries the number, with it.
             title.room = kTitleAndSubtitleRoom;
             title.weight = 2;
             subtitle.weight = 0;
             entries.push_back(title);
             entries.push_back(subtitle);
-        } else if (hasSubtitle) {
-            entries.push_back(subtitle);
-        } else {
-            title.number = number;
-            entries.push_back(title);
         }
     }
     const size_t beforePostscript = entries.size();
