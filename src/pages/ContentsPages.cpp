@@ -147,7 +147,7 @@ void ContentsPages::Draw(PageWalk& walk, const ContentsCall& call)
     }
 
     const PageEngine& engine = walk.Engine();
-    const int points = PageUnits::PointsOrDefault(m_doc.toc.entrySize);
+    const int points = PageUnits::BoundedPoints(m_doc.toc.entrySize);
     const int entryHeight = PageUnits::FontHeight(points);
     const Font entryFont(FontDescription(m_doc.composerFont, entryHeight));
     const Font subtitleFont(FontDescription(m_doc.composerFont, int(kSubtitleScale * entryHeight)));

@@ -37,10 +37,10 @@ Placed AtSide(const DcRect& line, bool left)
     return left ? Placed{line.left, TextAlign::Left} : Placed{line.right, TextAlign::Right};
 }
 
-Font DocumentFontAt(const DocumentFont& font, int points)
-{
-    return Font(FontDescription(font, PageUnits::FontHeight(points)));
-}
+// The furniture's sizes in page units, and its fonts: the document's font at such a size.
+int SizeUnits(int points) { return PageUnits::PointsToUnits(PageUnits::BoundedPoints(points)); }
+
+Font DocumentFontAt(const DocumentFont& font, int points) { return Font(FontDescription(font, -SizeUnits(points))); }
 } // namespace
 
 bool PageFurniture::EvenMirroredPage(const PageFurnitureCall& call) const
@@ -71,7 +71,7 @@ void PageFurniture::DrawPageNumber(DeviceContext& dc, const PageFurnitureCall& c
     else
         at = AtSide(line, (m_doc.pageNumberPosition == kNumberLeft) != EvenMirroredPage(call));
     const int y = m_doc.pageNumberOnTop ? call.pageRect.top
-                                        : call.pageRect.bottom + PageUnits::PointsToUnits(m_doc.pageNumberSize);
+                                        : call.pageRect.bottom + SizeUnits(m_doc.pageNumberSize);
     const ScopedFont font(dc, DocumentFontAt(m_doc.composerFont, m_doc.pageNumberSize));
     const ScopedTextAlign align(dc, at.align | TextAlign::Baseline);
     dc.TextOut(at.x, y, PageNumberText(m_doc.pageNumberString, number));
@@ -84,15 +84,15 @@ void PageFurniture::DrawFootnote(DeviceContext& dc, const PageFurnitureCall& cal
     const Placed at = AtSide(*call.lineRect, (m_doc.footnoteLeft != 0) != EvenMirroredPage(call));
     const ScopedFont font(dc, DocumentFontAt(m_doc.composerFont, m_doc.notesFontSize));
     const ScopedTextAlign align(dc, at.align | TextAlign::Baseline);
-    dc.TextOut(at.x, call.pageRect.bottom + PageUnits::PointsToUnits(m_doc.notesFontSize), m_doc.footnoteText);
+    dc.TextOut(at.x, call.pageRect.bottom + SizeUnits(m_doc.notesFontSize), m_doc.footnoteText);
 }
 
 void PageFurniture::DrawNotes(DeviceContext& dc, PageFurnitureCall& call) const
 {
     const QStringList& notes = *call.notes;
     const bool drawn = !call.notDrawn;
-    const int notesSize = PageUnits::PointsToUnits(m_doc.notesFontSize);
-    const int numberSize = PageUnits::PointsToUnits(m_doc.pageNumberSize);
+    const int notesSize = SizeUnits(m_doc.notesFontSize);
+    const int numberSize = SizeUnits(m_doc.pageNumberSize);
     const int lineHeight = int(kNoteLineSpacing * notesSize);
     const bool numberAtFoot = m_doc.firstPageNumber != 0 && !m_doc.pageNumberOnTop;
     // Above the page number and the footnote at the foot.

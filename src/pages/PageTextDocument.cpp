@@ -16,9 +16,6 @@
 
 namespace {
 constexpr double kInchesPerMetre = 1 / 0.0254;
-// The largest font size a text takes, as the rich edit control had it; a damaged file's larger
-// size would make every character a page of its own.
-constexpr int kLargestPoints = 1638;
 
 QImage DeviceOfResolution(const DeviceInfo& printer)
 {
@@ -33,7 +30,7 @@ QTextCharFormat FontFaceFormat(const QString& face, int charSet, int pitchAndFam
 {
     QTextCharFormat format;
     RichTextFormats::SetFontFace(format, {face, charSet, pitchAndFamily});
-    format.setFontPointSize(std::min(PageUnits::PointsOrDefault(points), kLargestPoints));
+    format.setFontPointSize(PageUnits::BoundedPoints(points));
     return format;
 }
 

@@ -14,8 +14,7 @@
 class QTextCharFormat;
 
 // A character format of a font face (family, character set, pitch and family) and a size in
-// points (a size that is not positive counts as the default, one beyond the rich edit control's
-// largest as that); no effects.
+// points (bounded as PageUnits::BoundedPoints has it); no effects.
 QTextCharFormat FontFaceFormat(const QString& face, int charSet, int pitchAndFamily, int points);
 
 class PageTextDocument {

@@ -43,7 +43,7 @@ int FootAllowance(const CVelmaroDoc& doc)
     const bool numberAtFoot = doc.firstPageNumber != 0 && !doc.pageNumberOnTop;
     if (!numberAtFoot && doc.footnoteText.isEmpty())
         return 0;
-    return kFootAllowanceSizes * std::max(PageUnits::PointsToUnits(doc.pageNumberSize), 0);
+    return kFootAllowanceSizes * PageUnits::PointsToUnits(PageUnits::BoundedPoints(doc.pageNumberSize));
 }
 } // namespace
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 using namespace page_test;
 
@@ -230,6 +232,21 @@ TEST(PageFurniture, NotesAtTheEndAreKeptAndNotPrintedAtTheFoot)
     page.Draw(1);
     EXPECT_TRUE(page.dc.Texts().empty());
     EXPECT_EQ(page.notes, QStringList{QStringLiteral("1) One")});
+}
+
+TEST(PageFurniture, SizesFromADamagedFileAreBounded)
+{
+    auto doc = MakeDocument();
+    doc->firstPageNumber = 1;
+    doc->pageNumberSize = std::numeric_limits<int>::max();
+    doc->notesFontSize = std::numeric_limits<int>::max();
+    Furnished page(*doc);
+    page.notes = {QStringLiteral("1) One\r\ntwo")};
+    page.Draw(1);
+    const auto texts = page.dc.Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    for (const DrawnText& text : texts)
+        EXPECT_EQ(text.font.height, PageUnits::FontHeight(PageUnits::kLargestFontPoints));
 }
 
 TEST(PageFurniture, TheLastPageGetsItsNumberWhenItIsDrawn)
