@@ -4,10 +4,13 @@
 // whole record; the F7 command the Styles record alone.
 #pragma once
 
+#include "dialogs/InstrumentPageValues.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CPiece;
@@ -167,7 +170,10 @@ struct SectionOptions {
     SpacingOptions spacing;
     StaffOptions staves;
     BarNumberOptions barNumbers;
+    // The Instrument page's values; none when the sheet has no Instrument page.
+    std::optional<InstrumentPageValues> instrument;
 
+    // The values of the five pages; no Instrument page.
     static SectionOptions FromSection(const CVelmaroDoc& doc, int sectionIndex);
     // The first section of a new document made without the default template: the title alignment,
     // the styles and the horizontal step of the profile's defaults, one tablature staff, nothing
