@@ -40,6 +40,7 @@ PageSetupValues PrinterValues(const PrinterSettings& printer)
 std::optional<PrinterSettings> RunPrinterSetupDialog(const PrinterSettings& printer, QWidget* parent)
 {
     CMyPageSetupDialog dialog(PrinterValues(printer), parent);
+    dialog.setWindowTitle(QObject::tr("Printer Setup"));
     // The margins of the printed pages are the document's, set in its own Page Setup.
     for (const int id : {CMyPageSetupDialog::IDC_LEFT_MARGIN, CMyPageSetupDialog::IDC_TOP_MARGIN,
                          CMyPageSetupDialog::IDC_RIGHT_MARGIN, CMyPageSetupDialog::IDC_BOTTOM_MARGIN}) {

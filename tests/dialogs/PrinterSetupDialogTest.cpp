@@ -18,7 +18,8 @@ namespace {
 
 using D = CMyPageSetupDialog;
 
-// Keeps, for its lifetime, the warnings that Qt writes to the terminal.
+// Keeps, for its lifetime, the warnings that Qt writes to the terminal, but for the offscreen
+// platform's notes on what it does not support.
 class QtWarnings {
 public:
     QtWarnings() : m_previous(qInstallMessageHandler(&Keep)) { s_kept.clear(); }
@@ -31,7 +32,7 @@ public:
 private:
     static void Keep(QtMsgType type, const QMessageLogContext&, const QString& text)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith(QStringLiteral("This plugin does not support")))
             s_kept << text;
     }
 
@@ -61,6 +62,7 @@ TEST_F(DialogTest, PrinterSetupOnTheVirtualPrinterTakesPaperAndOrientationWithou
     const PrinterSettings a4 = PrinterSettings::VirtualDefault();
     bool marginsLocked = false;
     Answer([&marginsLocked](CMyPageSetupDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Printer Setup"));
         EXPECT_EQ(FindControl<QComboBox>(dialog, D::IDC_PAPER_SIZE)->currentData().toInt(), 9);
         EXPECT_TRUE(FindControl<QRadioButton>(dialog, D::IDC_PORTRAIT)->isChecked());
         // The virtual printer prints to the paper's edges; the page's margins are the document's.
