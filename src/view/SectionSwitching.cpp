@@ -25,8 +25,7 @@
 
 namespace {
 constexpr int kMaxTabLabelLength = 255;
-// The caret's first line on a tablature staff, and in Italian tablature with fewer lines.
-constexpr int kTablatureCaretLine = 2;
+// The caret's first line in Italian tablature with fewer lines.
 constexpr int kItalianFiveLineCaretLine = 3;
 constexpr int kItalianFourLineCaretLine = 4;
 // A page's line is scrolled into view with this many pitches above its first staff and this
@@ -58,7 +57,7 @@ int CaretLineOf(const CPiece& section)
         default: break;
         }
     }
-    return kTablatureCaretLine;
+    return EditCaret::kTablatureStartLine;
 }
 } // namespace
 
@@ -119,7 +118,7 @@ void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
                              && (PageLineTable.LineCount != PageSignature[0] || lastLine->LastMeasure != PageSignature[1]
                                  || lastLine->Section != PageSignature[2]);
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     if (pageChanged || repaginate)
         OnPreparePrinting();
 
@@ -256,7 +255,7 @@ void CVelmaroView::OnPreparePrinting()
 {
     if (!PrinterDC)
         PrinterDC = CreatePrinterInformationContext(*Document);
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageCount = PageEngineStandIn::Paginate(*this);
 }
 
@@ -267,7 +266,7 @@ void CVelmaroView::RenderPages(int page)
     if (PageWidth == 0)
         ComputePageGeometry();
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageEngineStandIn::RenderPage(*this, page, PageLineTable);
 }
 
@@ -290,6 +289,8 @@ void CVelmaroView::InsertDocumentFiles(const QStringList& paths)
     const int inserted = Document->GetLastSectionIndex() - before;
     if (inserted <= 0)
         return;
+    // Without a snapshot of its own the sections' new places make every undo record stale.
+    DiscardUndoHistory();
     const int current = Document->GetCurrentSectionIndex();
     EditCaret.Section = current;
     RefreshSectionTabs();
