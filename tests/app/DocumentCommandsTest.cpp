@@ -271,15 +271,12 @@ TEST_F(DocumentFixture, RecentFilesOpenFromTheMenuAndAMissingOneIsDropped)
     EXPECT_EQ(Frame().ActiveChild()->Session()->Doc().GetPathName(), kept);
 }
 
-TEST(CommandLineFiles, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
+TEST_F(ScratchFilesFixture, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
 {
-    ScratchProfile scratch;
-    ScopedScriptedMessages messages;
-    const QString savedFolder = QDir::currentPath();
-    QTemporaryDir files;
-    const QString a = WriteDocument(QDir(files.path()).filePath(QStringLiteral("A.qv3")));
-    const QString b = WriteDocument(QDir(files.path()).filePath(QStringLiteral("B.qv3")));
-    const QString damaged = QDir(files.path()).filePath(QStringLiteral("Damaged.qv3"));
+    const QString a = Write(QStringLiteral("A.qv3"));
+    const QString b = Write(QStringLiteral("B.qv3"));
+    const QString missing = FilePath(QStringLiteral("Missing.qv3"));
+    const QString damaged = FilePath(QStringLiteral("Damaged.qv3"));
     QFile(damaged).open(QIODevice::WriteOnly);
     const struct {
         QStringList arguments;
@@ -289,8 +286,8 @@ TEST(CommandLineFiles, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
         {{a, b}, true, 2},
         {{a, QStringLiteral("/m")}, true, 0},
         {{QStringLiteral("-t"), b}, true, 0},
-        {{a, QDir(files.path()).filePath(QStringLiteral("Missing.qv3"))}, true, 1},
-        {{QDir(files.path()).filePath(QStringLiteral("Missing.qv3"))}, false, 0},
+        {{a, missing}, true, 1},
+        {{missing}, false, 0},
         {{damaged}, false, 0},
     };
     for (const auto& c : cases) {
@@ -305,7 +302,6 @@ TEST(CommandLineFiles, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
         }
         app.ExitInstance(0);
     }
-    QDir::setCurrent(savedFolder);
 }
 
 } // namespace

@@ -31,22 +31,31 @@ inline QString WriteDocument(const QString& path, int noteSpacing = 100)
     return path;
 }
 
-struct DocumentFixture : ::testing::Test {
+// A scratch profile, scripted messages and a scratch folder for documents; the tests that start
+// the program themselves (with files on its command line) use it alone.
+struct ScratchFilesFixture : ::testing::Test {
     ScratchProfile scratch;
+    ScopedScriptedMessages messages;
     QString savedFolder = QDir::currentPath();
     QTemporaryDir files;
-    ScopedScriptedMessages messages;
+
+    void TearDown() override { QDir::setCurrent(savedFolder); }
+
+    QString FilePath(const QString& name) const { return QDir(files.path()).filePath(name); }
+    QString Write(const QString& name, int noteSpacing = 100) { return WriteDocument(FilePath(name), noteSpacing); }
+};
+
+// The program started without files.
+struct DocumentFixture : ScratchFilesFixture {
     CVelmaroApp app;
 
     void SetUp() override { ASSERT_TRUE(app.InitInstance({})); }
     void TearDown() override
     {
         app.ExitInstance(0);
-        QDir::setCurrent(savedFolder);
+        ScratchFilesFixture::TearDown();
     }
 
-    QString FilePath(const QString& name) const { return QDir(files.path()).filePath(name); }
-    QString Write(const QString& name, int noteSpacing = 100) { return WriteDocument(FilePath(name), noteSpacing); }
     CMainFrame& Frame() { return *app.MainFrame(); }
     size_t WindowCount() { return Frame().Children().size(); }
     static void DeleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -49,14 +49,10 @@ struct DocumentWindows : DocumentFixture {
     QString SectionPane() const { return app.MainFrame()->Pane(ID_INDICATOR_SECTION)->text(); }
 };
 
-TEST(CommandLineDocument, IsTheActiveDocumentWithItsCommandsEnabled)
+TEST_F(ScratchFilesFixture, ADocumentNamedOnTheCommandLineIsActiveWithItsCommandsEnabled)
 {
-    ScratchProfile scratch;
-    ScopedScriptedMessages messages;
-    const QString savedFolder = QDir::currentPath();
-    QTemporaryDir files;
-    const QString first = WriteDocument(QDir(files.path()).filePath(QStringLiteral("Rich.qv3")));
-    const QString last = WriteDocument(QDir(files.path()).filePath(QStringLiteral("Plain.qv3")));
+    const QString first = Write(QStringLiteral("Rich.qv3"));
+    const QString last = Write(QStringLiteral("Plain.qv3"));
     for (const QStringList& named : {QStringList{first}, QStringList{first, last}}) {
         CVelmaroApp app;
         ASSERT_TRUE(app.InitInstance(QStringList{QStringLiteral("-nologo")} + named));
@@ -73,7 +69,6 @@ TEST(CommandLineDocument, IsTheActiveDocumentWithItsCommandsEnabled)
         app.ExitInstance(0);
     }
     EXPECT_TRUE(messages->messages.empty());
-    QDir::setCurrent(savedFolder);
 }
 
 TEST_F(DocumentWindows, EveryDocumentWindowFillsTheTabbedAreaAndFollowsTheMainWindow)
