@@ -2,6 +2,8 @@
 // course by course on a lute in G, staff notation step by step with its accidental respelled.
 #include "EditingFixture.h"
 
+#include "dialogs/TuningTesting.h"
+
 #include "dialogs/CommandIds.h"
 
 namespace {
@@ -43,15 +45,6 @@ std::unique_ptr<CVelmaroDoc> Lute(const QString& letters, int format = TabFormat
     std::vector<std::unique_ptr<CPiece>> sections;
     sections.push_back(std::move(piece));
     return LaidOutDocument(std::move(sections));
-}
-
-StaffTuning Tuning(std::initializer_list<int> pitches)
-{
-    StaffTuning tuning;
-    int course = 0;
-    for (const int pitch : pitches)
-        tuning.pitch[size_t(course++)] = quint8(pitch);
-    return tuning;
 }
 
 struct NoteMoves : EditingFixture {
