@@ -11,6 +11,8 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PageEngine.h"
+#include "pages/PlainPageContent.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"

@@ -4,6 +4,7 @@
 // the edit zoom, the undo ring, the floating attribute boxes and the overlay windows.
 #pragma once
 
+#include "dialogs/PageOptionsReceiver.h"
 #include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
@@ -31,10 +32,18 @@ class CBar;
 class CPiece;
 class CVelmaroDoc;
 class InformationContext;
+class PageContent;
+class PageEngine;
+struct PageLayoutOptions;
+struct PrintInfo;
 struct PrinterSettings;
+struct SectionOptionsValues;
 class ViewCaret;
 
-class CVelmaroView : public QAbstractScrollArea, public CommandTarget, public SectionTabClient {
+class CVelmaroView : public QAbstractScrollArea,
+                     public CommandTarget,
+                     public SectionTabClient,
+                     public PageOptionsReceiver {
     Q_OBJECT
     friend class EditWindowDrawing;
 
@@ -70,8 +79,8 @@ public:
     // Redraws as little as the hint needs, or shifts the caret over inserted or deleted
     // measures and sections of another view.
     void OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* hintView);
-    // Clears the layout-valid flag of a section (-1: of every section) and lays the pages out
-    // again in page mode.
+    // Clears the layout-valid flag of a section and of every later one (-1: of every section)
+    // and, in page mode, lays the pages out again and shows the caret's page anew.
     void InvalidateLayout(int section);
     // Marks the document modified after an edit, unless it is locked, and mends in the current
     // section what the drawing relies on (DrawingMends).
@@ -138,11 +147,48 @@ public:
     // A printer's paper in hundredths of a millimetre, as it lies in the printer.
     static QSize PaperHundredths(const PrinterSettings& printer);
 
-    // ---- Pages ----
-    // Counts the document's pages and notes where each section starts.
+    // ---- Pages (ViewPages.cpp): the view's state around the document's page layout ----
+    // The page layout of the document; the view passes it its caret and its line table.
+    PageEngine& PageLayout();
+    // The application printer's information context, on which every layout is measured; the
+    // page layout makes it for the document's paper and keeps it.
+    InformationContext& PrinterContext();
+    // Re-paginates the document: lays every page out on the printer (resuming at the first
+    // section that changed), counts them (PageCount) and notes where each section starts
+    // (SectionFirstPage, SectionFirstLine); info's current page becomes the first page of the
+    // caret's section. The printer and the preview leave out the sections not to be printed.
+    void OnPreparePrinting(PrintInfo& info);
+    // Page editing mode's re-pagination: the view's table, the view's current page.
     void OnPreparePrinting();
-    // Lays out a page into the page line table.
+    // One pass of the page layout on dc: a drawing pass draws info's current page and records its
+    // lines (into info's table, else the view's), a counting pass (countAll) walks every page and
+    // returns the page count, with measure the measuring pass of re-pagination. caretPage receives
+    // the page of the system that holds the caret.
+    int RenderPages(DeviceContext& dc, PrintInfo& info, int* caretPage = nullptr, bool countAll = false,
+                    bool measure = false);
+    // Page editing mode: lays page `page` out into the view's page line table.
     void RenderPages(int page);
+
+    // ---- The option sheets' Apply (ApplyPageLayoutOptions.cpp, ApplySectionOptions.cpp) ----
+    // WM_APPLY_PAGE_LAYOUT: writes the Page & Layout Options into the document, rebuilds the
+    // edit fonts and pitches and lays the pages out again (in the print preview the document
+    // changes, the views do not).
+    void ApplyPageLayoutOptions(const PageLayoutOptions& options);
+    // WM_APPLY_SECTION_OPTIONS: writes the Section Options into the caret's section, the styles,
+    // spacing and page values into every section when the Styles page says so, converts the note
+    // values when the rhythmic relation changes, then FinishSectionOptions. The Instrument page's
+    // step (ApplyInstrumentPage) runs between the pages' values and FinishSectionOptions.
+    void ApplySectionOptions(const SectionOptionsValues& options);
+    // The end of applying the section options, with the caret's section current: its pitches and
+    // spacing unit, its layout invalidated from relayoutFrom on (-1: not at all), the pages laid
+    // out again or the section formatted, the document marked modified and the views updated.
+    void FinishSectionOptions(int relayoutFrom, bool headingsChanged);
+    // PageOptionsReceiver: the Page & Layout Options sheet's Apply, the print parity the Layout
+    // page sets at once, and whether the view shows pages (page editing mode or the preview).
+    void ApplyPageLayout(const CDialogPrintOpt& sheet) override;
+    int PrintParity() const override { return m_printParity; }
+    void SetPrintParity(int parity) override { m_printParity = parity; }
+    bool ShowsPages() const override { return PageMode != 0 || PreviewActive != 0; }
 
     // ---- Keys, scroll bars, timers ----
     // The key handler and character entry.
@@ -250,7 +296,6 @@ public:
     ::PageLineTable PageLineTable;
     PageLine* CurrentPageLine = nullptr;
     int CurrentPageLineIndex = 0;
-    std::unique_ptr<InformationContext> PrinterDC;
     // The line count, the last line's last measure and the last line's section of the page
     // GoToSection last laid out.
     std::array<int, 3> PageSignature{};
@@ -332,6 +377,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // WM_APPLY_PAGE_LAYOUT and WM_APPLY_SECTION_OPTIONS.
+    void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -417,6 +464,25 @@ private:
     // Section tabs and pages.
     void ActivateSectionTab(bool revealNeighbours);
     void ShowSectionPage(int repaginate, int scrollIntoView);
+    // Page editing mode: lays out the page that holds the caret's measure and puts the current
+    // line on the caret's system (or on line `fallbackLine` of the section's first page when no
+    // system holds it).
+    void ShowCaretPage(int fallbackLine = 0);
+    // Page editing mode: line `line` of page `page`, just laid out into the table, becomes the
+    // current line; the edges, the origin, the pitches and the spacing unit are the printed page's.
+    void ShowPageLine(int page, int line);
+    // Page editing mode: the pages laid out again after a change, the caret kept where it was.
+    void RepaginateKeepingCaret();
+    // The tablature and staff-notation pitches of the printed page.
+    void UsePrintPitches();
+    // Applying the section options: the Styles, Spacing and page values into one section; true
+    // when its systems must be broken again.
+    bool ApplySectionStyles(CPiece& section, const SectionOptionsValues& options);
+    bool ApplySectionSpacing(CPiece& section, const SectionOptionsValues& options);
+    void ApplySectionPageValues(CPiece& section, const SectionOptionsValues& options);
+    // The rhythmic relation of the current section, with its note values converted when the
+    // relation asks for it and the user agrees; true when they were converted.
+    bool ApplyRhythmicRelation(int relation);
 
     // Commands and notifications.
     void OnOverlaySelectionChange(QTextEdit* window);
@@ -435,4 +501,8 @@ private:
     PaintMessages m_paintMessages;
     bool m_windowsPending = false;
     QStringList m_sectionTooltips;
+    // The page layout and what it draws through; made on first use.
+    std::unique_ptr<PageContent> m_pageContent;
+    std::unique_ptr<PageEngine> m_pageEngine;
+    int m_printParity = PageOptionsReceiver::kAllPages;
 };
