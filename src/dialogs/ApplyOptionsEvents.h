@@ -9,30 +9,21 @@
 
 #include <QEvent>
 
+#include <utility>
+
 inline constexpr QEvent::Type WM_APPLY_PAGE_LAYOUT = static_cast<QEvent::Type>(0x401);
 inline constexpr QEvent::Type WM_APPLY_SECTION_OPTIONS = static_cast<QEvent::Type>(0x402);
 static_assert(WM_APPLY_PAGE_LAYOUT >= QEvent::User && WM_APPLY_SECTION_OPTIONS <= QEvent::MaxUser);
 
-class ApplyPageLayoutEvent : public QEvent {
+template <QEvent::Type kType, class Values>
+class ApplyOptionsEvent : public QEvent {
 public:
-    explicit ApplyPageLayoutEvent(PageLayoutOptions options)
-        : QEvent(WM_APPLY_PAGE_LAYOUT), m_options(std::move(options))
-    {
-    }
-    const PageLayoutOptions& Options() const { return m_options; }
+    explicit ApplyOptionsEvent(Values options) : QEvent(kType), m_options(std::move(options)) {}
+    const Values& Options() const { return m_options; }
 
 private:
-    PageLayoutOptions m_options;
+    Values m_options;
 };
 
-class ApplySectionOptionsEvent : public QEvent {
-public:
-    explicit ApplySectionOptionsEvent(SectionOptionsValues options)
-        : QEvent(WM_APPLY_SECTION_OPTIONS), m_options(std::move(options))
-    {
-    }
-    const SectionOptionsValues& Options() const { return m_options; }
-
-private:
-    SectionOptionsValues m_options;
-};
+using ApplyPageLayoutEvent = ApplyOptionsEvent<WM_APPLY_PAGE_LAYOUT, PageLayoutOptions>;
+using ApplySectionOptionsEvent = ApplyOptionsEvent<WM_APPLY_SECTION_OPTIONS, SectionOptionsValues>;
