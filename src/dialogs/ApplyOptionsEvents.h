@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialogs/PageLayoutOptions.h"
-#include "dialogs/SectionOptionsValues.h"
+#include "dialogs/SectionOptions.h"
 
 #include <QEvent>
 
@@ -26,4 +26,4 @@ private:
 };
 
 using ApplyPageLayoutEvent = ApplyOptionsEvent<WM_APPLY_PAGE_LAYOUT, PageLayoutOptions>;
-using ApplySectionOptionsEvent = ApplyOptionsEvent<WM_APPLY_SECTION_OPTIONS, SectionOptionsValues>;
+using ApplySectionOptionsEvent = ApplyOptionsEvent<WM_APPLY_SECTION_OPTIONS, SectionOptions>;

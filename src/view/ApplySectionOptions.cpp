@@ -1,98 +1,87 @@
-// Applying the Section Options: the pages' values go into the caret's section (the styles, the
-// spacing and the page values into every section when the Styles page says so), a change of the
-// rhythmic relation converts the note values, and the section is laid out again.
+// Applying the Section Options: the pages' values go into the caret's section (those of the
+// Styles, Note Spacing and Bar Numbers pages into every section when the page says so), a change
+// of the rhythmic relation converts the note values, and the section is laid out again; and what
+// else the sheet asks of the view.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/CommandIds.h"
-#include "dialogs/SectionOptionsValues.h"
+#include "dialogs/SectionDefaults.h"
+#include "dialogs/SectionOptions.h"
 #include "model/Piece.h"
-#include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "pages/PageEngine.h"
 #include "platform/MessageService.h"
-#include "platform/Profile.h"
 #include "view/ApplyOptionsStrings.h"
 #include "view/RebeamHook.h"
 #include "view/RhythmicConversion.h"
 #include "view/UpdateHint.h"
-#include "view/ViewProfile.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <vector>
 
 namespace {
 // The caret's line on a tablature staff whose format changed.
 constexpr int kTablatureCaretLine = 2;
 constexpr int kMaxBarsPerSystem = 32;
 
-// Stores a value; true when it differs from the one it replaces.
-template <typename T>
-bool Store(T& target, const T& value)
-{
-    if (target == value)
-        return false;
-    target = value;
-    return true;
-}
+bool IsContinuo(const PieceStaff& staff) { return StaffAttributes::IsStaffNotation(staff.attributes) && (staff.type >> 4) != 0; }
 } // namespace
 
-void CVelmaroView::ApplySectionOptions(const SectionOptionsValues& options)
+void CVelmaroView::ApplySectionOptions(const SectionOptions& options) { ApplySectionOptions(options, nullptr); }
+
+void CVelmaroView::ApplySectionOptions(const SectionOptions& options, const InstrumentPageValues* instrument)
 {
     if (!Document || !CurrentSection)
         return;
     const int caretSection = EditCaret.Section;
     const int caretMeasure = EditCaret.Measure;
     const int caretFormat = CurrentSection->tabFormat;
-    const bool allSections = options.styles.applyToAllSections != 0;
-    const int first = allSections ? 0 : caretSection;
-    const int last = allSections ? Document->GetLastSectionIndex() : caretSection;
     int relayoutFrom = -1;
-    for (int i = first; i <= last; ++i) {
+    const auto relayout = [&](int section) {
+        relayoutFrom = relayoutFrom < 0 ? section : std::min(relayoutFrom, section);
+    };
+    for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
+        const bool caret = i == caretSection;
+        const bool styles = caret || options.styles.applyToAllSections;
+        const bool spacing = caret || options.spacing.applyToAllSections;
+        const bool numbers = caret || options.barNumbers.applyToAllSections;
+        if (!styles && !spacing && !numbers)
+            continue;
         // The caret follows each section while its values go in.
         SelectSection(i);
-        EditCaret.Measure = i == caretSection ? caretMeasure : std::max(CurrentSection->GetCurrentBarIndex(), 0);
+        EditCaret.Measure = caret ? caretMeasure : std::max(CurrentSection->GetCurrentBarIndex(), 0);
         SelectCaretBar();
         CPiece& section = *CurrentSection;
-        const bool converted = ApplySectionStyles(section, options);
-        const bool respaced = ApplySectionSpacing(section, options);
-        ApplySectionPageValues(section, options);
-        if ((converted || respaced) && relayoutFrom < 0)
-            relayoutFrom = i;
+        if (styles && ApplySectionStyles(section, options.styles))
+            relayout(i);
+        if (spacing && ApplySectionSpacing(section, options.spacing))
+            relayout(i);
+        if (numbers)
+            options.barNumbers.ToSection(section);
     }
     SelectSection(caretSection);
     EditCaret.Measure = caretMeasure;
     SelectCaretBar();
 
-    // The headings go into the caret's section alone, whichever sections took the other values.
-    CPiece& caret = *CurrentSection;
-    if (caret.tabFormat != caretFormat && caret.GetCurrentStaffKind() != StaffAttributes::StaffNotation)
+    // The Section, Staves and Instrument pages belong to the caret's section alone.
+    CPiece& section = *CurrentSection;
+    if (section.tabFormat != caretFormat && section.GetCurrentStaffKind() != StaffAttributes::StaffNotation)
         EditCaret.Line = kTablatureCaretLine;
-    const std::array<const QString*, CPiece::kHeadings> headings{&options.section.title, &options.section.subtitle,
-                                                                 &options.section.composer};
-    const std::array<QString*, CPiece::kHeadings> stored{&caret.title, &caret.subtitle, &caret.composer};
-    bool headingsChanged = false;
-    for (size_t i = 0; i < headings.size(); ++i) {
-        if (Store(*stored[i], *headings[i])) {
-            caret.headingHeights[i] = CPiece::kMeasureHeading;
-            headingsChanged = true;
-        }
-    }
+    const bool headingsChanged = ApplySectionPage(section, options.section);
+    if (ApplySectionStaves(section, options.staves))
+        relayout(caretSection);
+    if (instrument)
+        ApplyInstrumentPage(*instrument);
     FinishSectionOptions(relayoutFrom, headingsChanged);
 }
 
-bool CVelmaroView::ApplySectionStyles(CPiece& section, const SectionOptionsValues& options)
+bool CVelmaroView::ApplySectionStyles(CPiece& section, const StyleOptions& styles)
 {
-    const SectionOptionsValues::Styles& styles = options.styles;
-    section.tabFormat = styles.tabFormat;
-    section.lettersOnSpaces = styles.lettersOnSpaces;
-    section.tabStyle = styles.tabStyle;
-    section.mensStyle = styles.mensStyle;
-    section.customStemStyle = styles.customStemStyle;
-    section.fermataOverRhythm = styles.fermataOverRhythm;
-    section.directSign = styles.directSign;
-    section.tempoMarkings = styles.tempoMarkings;
+    styles.ToSection(section);
     const bool converted = ApplyRhythmicRelation(styles.rhythmicRelation);
     SetCurrentStaff(EditCaret.Staff);
     return converted;
@@ -121,9 +110,8 @@ bool CVelmaroView::ApplyRhythmicRelation(int relation)
     return true;
 }
 
-bool CVelmaroView::ApplySectionSpacing(CPiece& section, const SectionOptionsValues& options)
+bool CVelmaroView::ApplySectionSpacing(CPiece& section, const SpacingOptions& spacing)
 {
-    const SectionOptionsValues::Spacing& spacing = options.spacing;
     if (spacing.deleteChordDisplacements) {
         MeasureSelection.Clear();
         MeasureSelection.FirstMeasure = 0;
@@ -133,28 +121,58 @@ bool CVelmaroView::ApplySectionSpacing(CPiece& section, const SectionOptionsValu
         UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
         OnCmdMsg(ID_EDIT_DELETE_CHORD_DISPLACEMENTS);
     }
-    // A step outside the section's range would make no spacing unit or none that fits a page.
-    const int step = int(std::clamp(spacing.horizontalStep, unsigned(CPiece::kMinMinimumSpacing),
-                                    unsigned(CPiece::kMaxMinimumSpacing)));
-    bool respaced = false;
-    if (Store(section.minimumSpacing, step)) {
-        Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kDefHStep, step);
-        respaced = true;
-    }
-    respaced = Store(section.scalingFactors, spacing.factors) || respaced;
-    respaced = Store(section.barsPerSystem, std::clamp(spacing.barsPerSystem, 0, kMaxBarsPerSystem)) || respaced;
-    return respaced;
+    // A step outside the section's range would leave no spacing unit, or none that fits a page.
+    SpacingOptions wanted = spacing;
+    wanted.horizontalStep = std::clamp(spacing.horizontalStep, unsigned(CPiece::kMinMinimumSpacing),
+                                       unsigned(CPiece::kMaxMinimumSpacing));
+    wanted.barsPerSystem = std::clamp(spacing.barsPerSystem, 0, kMaxBarsPerSystem);
+    const SpacingOptions before = SpacingOptions::FromSection(section);
+    wanted.ToSection(section);
+    if (wanted.horizontalStep != before.horizontalStep)
+        SectionDefaults::WriteHorizontalStep(int(wanted.horizontalStep));
+    return wanted.horizontalStep != before.horizontalStep || wanted.factors != before.factors
+           || wanted.barsPerSystem != before.barsPerSystem;
 }
 
-void CVelmaroView::ApplySectionPageValues(CPiece& section, const SectionOptionsValues& options)
+bool CVelmaroView::ApplySectionStaves(CPiece& section, const StaffOptions& staves)
 {
-    const SectionOptionsValues::SectionPage& page = options.section;
-    section.startOnNewPage = page.startOnNewPage;
-    section.blankPagesBefore = std::clamp(page.blankPagesBefore, 0, PageEngine::kMaxBlankPages);
-    section.blankPagesAfter = std::clamp(page.blankPagesAfter, 0, PageEngine::kMaxBlankPages);
-    section.hideFirstPageNumber = page.hidePageNumber;
-    section.leftOutOfContents = page.leaveOutOfContents;
-    Document->titleAlignment = page.titleAlignment;
+    StaffOptions before = StaffOptions::FromSection(section);
+    before.selectedStaff = staves.selectedStaff;
+    if (before == staves)
+        return false;
+    std::vector<bool> continuo;
+    for (int s = 0; s < section.GetStaffCount(); ++s)
+        continuo.push_back(IsContinuo(section.Staff(s)));
+    staves.ToSection(section);
+    // A staff that becomes a continuo staff takes a second rhythm line for its figures, one that
+    // stops being one gives it up.
+    for (int s = 0; s < section.GetStaffCount(); ++s) {
+        const PieceStaff& staff = section.Staff(s);
+        if (IsContinuo(staff) == continuo[size_t(s)])
+            continue;
+        for (int layer = 0; layer <= staff.lastLayer; ++layer) {
+            for (auto& bar : section.Layer(s, layer))
+                bar->SetSecondRhythm(IsContinuo(staff));
+        }
+    }
+    return true;
+}
+
+bool CVelmaroView::ApplySectionPage(CPiece& section, const SectionPageOptions& page)
+{
+    const std::array<QString, CPiece::kHeadings> before{section.title, section.subtitle, section.composer};
+    page.ToSection(*Document, section);
+    section.blankPagesBefore = std::clamp(section.blankPagesBefore, 0, PageEngine::kMaxBlankPages);
+    section.blankPagesAfter = std::clamp(section.blankPagesAfter, 0, PageEngine::kMaxBlankPages);
+    const std::array<const QString*, CPiece::kHeadings> after{&section.title, &section.subtitle, &section.composer};
+    bool changed = false;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] != *after[i]) {
+            section.headingHeights[i] = CPiece::kMeasureHeading;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void CVelmaroView::FinishSectionOptions(int relayoutFrom, bool headingsChanged)
@@ -189,3 +207,13 @@ void CVelmaroView::FinishSectionOptions(int relayoutFrom, bool headingsChanged)
     }
     RefreshSectionTabs();
 }
+
+// ---- What else the sheet asks of the view ----
+
+void CVelmaroView::GoToSection(int index, bool renderPage)
+{
+    const QScopedValueRollback<int> render(RenderOnSectionSwitch, renderPage ? 1 : 0);
+    GoToSection(index, 0, 0);
+}
+
+void CVelmaroView::RedrawAllViews() { UpdateAllViews(nullptr, UpdateHint::Full, nullptr); }

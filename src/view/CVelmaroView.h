@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialogs/PageOptionsReceiver.h"
+#include "dialogs/SectionOptionsReceiver.h"
 #include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
@@ -39,13 +40,17 @@ class PageEngine;
 struct PageLayoutOptions;
 struct PrintInfo;
 struct PrinterSettings;
-struct SectionOptionsValues;
+struct SectionPageOptions;
+struct SpacingOptions;
+struct StaffOptions;
+struct StyleOptions;
 class ViewCaret;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
                      public SectionTabClient,
-                     public PageOptionsReceiver {
+                     public PageOptionsReceiver,
+                     public SectionOptionsReceiver {
     Q_OBJECT
     friend class EditWindowDrawing;
 
@@ -185,15 +190,19 @@ public:
     // edit fonts and pitches and lays the pages out again (in the print preview the document
     // changes, the views do not).
     void ApplyPageLayoutOptions(const PageLayoutOptions& options);
-    // WM_APPLY_SECTION_OPTIONS: writes the Section Options into the caret's section, the styles,
-    // spacing and page values into every section when the Styles page says so, converts the note
-    // values when the rhythmic relation changes, then FinishSectionOptions. The Instrument page's
-    // step (ApplyInstrumentPage) runs between the pages' values and FinishSectionOptions.
-    void ApplySectionOptions(const SectionOptionsValues& options);
-    // The end of applying the section options, with the caret's section current: its pitches and
-    // spacing unit, its layout invalidated from relayoutFrom on (-1: not at all), the pages laid
-    // out again or the section formatted, the document marked modified and the views updated.
-    void FinishSectionOptions(int relayoutFrom, bool headingsChanged);
+    // WM_APPLY_SECTION_OPTIONS and the Section Options sheet's Apply: the Styles, Note Spacing
+    // and Bar Numbers pages go into the caret's section, or into every section when the page says
+    // so (a change of the rhythmic relation converting the note values when the user agrees); the
+    // Section and Staves pages, then the Instrument page (when given), into the caret's section
+    // alone; the section is laid out again, the document marked modified and the views updated.
+    void ApplySectionOptions(const SectionOptions& options) override;
+    void ApplySectionOptions(const SectionOptions& options, const InstrumentPageValues* instrument);
+    // SectionOptionsReceiver: the sheet moves the view from section to section (renderPage false
+    // keeps page editing mode from laying out the section's first page), asks whether the view
+    // plays with Animate Playback, and has every view drawn again.
+    void GoToSection(int index, bool renderPage) override;
+    bool PlaysAnimated() const override { return Playing && AnimatePlayback; }
+    void RedrawAllViews() override;
     // PageOptionsReceiver: the Page & Layout Options sheet's Apply, the print parity the Layout
     // page sets at once, and whether the view shows pages (page editing mode or the preview).
     void ApplyPageLayout(const CDialogPrintOpt& sheet) override;
@@ -494,11 +503,17 @@ private:
     void RepaginateKeepingCaret();
     // The tablature and staff-notation pitches of the printed page.
     void UsePrintPitches();
-    // Applying the section options: the Styles, Spacing and page values into one section; true
-    // when its systems must be broken again.
-    bool ApplySectionStyles(CPiece& section, const SectionOptionsValues& options);
-    bool ApplySectionSpacing(CPiece& section, const SectionOptionsValues& options);
-    void ApplySectionPageValues(CPiece& section, const SectionOptionsValues& options);
+    // Applying the section options to one section: the Styles, Note Spacing and Staves pages
+    // (true when its systems must be broken again) and the Section page (true when a heading
+    // changed).
+    bool ApplySectionStyles(CPiece& section, const StyleOptions& styles);
+    bool ApplySectionSpacing(CPiece& section, const SpacingOptions& spacing);
+    bool ApplySectionStaves(CPiece& section, const StaffOptions& staves);
+    bool ApplySectionPage(CPiece& section, const SectionPageOptions& page);
+    // The end of applying the section options, with the caret's section current: its pitches and
+    // spacing unit, its layout invalidated from relayoutFrom on (-1: not at all), the pages laid
+    // out again or the section formatted, the document marked modified and the views updated.
+    void FinishSectionOptions(int relayoutFrom, bool headingsChanged);
     // The rhythmic relation of the current section, with its note values converted when the
     // relation asks for it and the user agrees; true when they were converted.
     bool ApplyRhythmicRelation(int relation);

@@ -4,7 +4,9 @@
 #include "ViewFixture.h"
 
 #include "dialogs/ApplyOptionsEvents.h"
-#include "dialogs/SectionOptionsValues.h"
+#include "dialogs/COptsPage6.h"
+#include "dialogs/SectionOptions.h"
+#include "model/BarLayout.h"
 #include "pages/PageEngine.h"
 #include "pages/PageFixtures.h"
 #include "platform/Profile.h"
@@ -33,7 +35,7 @@ struct RecordedRebeams {
 struct ApplySectionOptions : ViewFixture {
     RecordedRebeams rebeams;
 
-    SectionOptionsValues Values(int section) const { return SectionOptionsValues::FromSection(session->Doc(), section); }
+    SectionOptions Values(int section) const { return SectionOptions::FromSection(session->Doc(), section); }
 
     // Tablature signs of the first bar of a section's first staff.
     std::vector<int> Signs(int section)
@@ -86,7 +88,7 @@ TEST_F(ApplySectionOptions, ARelationThatNeedsTheValuesConvertedAsksFirst)
         messages->messages.clear();
         messages->QueueAnswer(c.answer);
         rebeams.sections.clear();
-        SectionOptionsValues values = Values(section);
+        SectionOptions values = Values(section);
         values.styles.rhythmicRelation = c.after;
         view->ApplySectionOptions(values);
 
@@ -104,26 +106,30 @@ TEST_F(ApplySectionOptions, ARelationThatNeedsTheValuesConvertedAsksFirst)
     }
 }
 
-TEST_F(ApplySectionOptions, ApplyToAllSectionsKeepsTheHeadingsAndTheCaretInTheCaretsSection)
+TEST_F(ApplySectionOptions, ApplyToAllSectionsKeepsTheSectionPageAndTheCaretInTheCaretsSection)
 {
     MakeDocument(3, 4);
     CVelmaroView* view = OpenWindow();
     view->GoToSection(1, 0, 1);
     view->GoToBar(2);
-    SectionOptionsValues values = Values(1);
+    SectionOptions values = Values(1);
     values.styles.applyToAllSections = 1;
     values.styles.tabStyle = 3;
+    values.spacing.applyToAllSections = 1;
     values.spacing.horizontalStep = 500;
+    values.barNumbers.base = 5;
     values.section.blankPagesAfter = 2;
     values.section.title = QStringLiteral("{\\rtf1 Galliard\\par}");
     view->ApplySectionOptions(values);
 
     for (int i = 0; i < 3; ++i) {
         const CPiece& section = Doc().GetSection(i);
+        const bool caret = i == 1;
         EXPECT_EQ(section.tabStyle, 3) << "section " << i;
         EXPECT_EQ(section.minimumSpacing, 500) << "section " << i;
-        EXPECT_EQ(section.blankPagesAfter, 2) << "section " << i;
-        EXPECT_EQ(section.title == values.section.title, i == 1) << "section " << i << ": headings of the caret's only";
+        EXPECT_EQ(section.barNumberingBase == 5, caret) << "section " << i << ": the Bar Numbers page applies to one";
+        EXPECT_EQ(section.blankPagesAfter == 2, caret) << "section " << i << ": the Section page is the caret's";
+        EXPECT_EQ(section.title == values.section.title, caret) << "section " << i << ": so are the headings";
     }
     EXPECT_EQ(view->EditCaret.Section, 1);
     EXPECT_EQ(view->EditCaret.Measure, 2);
@@ -136,7 +142,7 @@ TEST_F(ApplySectionOptions, WithoutApplyToAllOnlyTheCaretsSectionChanges)
 {
     MakeDocument(2);
     CVelmaroView* view = OpenWindow();
-    SectionOptionsValues values = Values(0);
+    SectionOptions values = Values(0);
     values.styles.tabStyle = 3;
     values.section.startOnNewPage = 1;
     view->ApplySectionOptions(values);
@@ -151,7 +157,7 @@ TEST_F(ApplySectionOptions, SpacingAndPageCountsStayInTheirRanges)
     MakeDocument(1);
     CVelmaroView* view = OpenWindow();
     Doc().GetSection(0).layoutValid = 1;
-    SectionOptionsValues values = Values(0);
+    SectionOptions values = Values(0);
     values.spacing.horizontalStep = 0;
     values.spacing.barsPerSystem = -3;
     values.section.blankPagesBefore = 9;
@@ -176,13 +182,65 @@ TEST_F(ApplySectionOptions, AWiderSpacingLaysThePagesOutAgainInPageMode)
     view->TogglePageMode();
     view->GoToBar(10);
     const int pages = view->PageCount;
-    SectionOptionsValues values = Values(0);
+    SectionOptions values = Values(0);
     values.spacing.horizontalStep = CPiece::kMaxMinimumSpacing;
     ApplySectionOptionsEvent message(values);
     QCoreApplication::sendEvent(view, &message);
     EXPECT_GT(view->PageCount, pages);
     EXPECT_EQ(view->CurrentPage, view->PageLayout().PageOfMeasure(0, 10));
     EXPECT_TRUE(view->CurrentPageLine->Contains(10)) << "the caret stays on its measure";
+}
+
+TEST_F(ApplySectionOptions, TheStavesPageConvertsTheBarsOfAStaffThatBecomesAContinuoStaff)
+{
+    MakeDocument(1, 3);
+    Doc().GetSection(0).AddStaff(StaffAttributes::StaffNotation);
+    Doc().GetSection(0).layoutValid = 1;
+    CVelmaroView* view = OpenWindow();
+    SectionOptions values = Values(0);
+    values.staves.staves[1].type = 0x10;
+    view->ApplySectionOptions(values);
+    const CPiece& section = Doc().GetSection(0);
+    for (int bar = 0; bar < 3; ++bar)
+        EXPECT_EQ(section.BarAt(1, 0, bar).GetLayout(), BarLayout::StaffTwoRhythms) << "bar " << bar;
+    EXPECT_EQ(section.BarAt(0, 0, 0).GetLayout(), BarLayout::Tablature);
+    EXPECT_EQ(section.layoutValid, 0);
+
+    values.staves.staves[1].type = 0;
+    view->ApplySectionOptions(values);
+    EXPECT_EQ(section.BarAt(1, 0, 0).GetLayout(), BarLayout::Staff) << "and back";
+}
+
+TEST_F(ApplySectionOptions, TheInstrumentPageGoesIntoTheCaretsSection)
+{
+    MakeDocument(2);
+    CVelmaroView* view = OpenWindow();
+    view->GoToSection(1, 0, 1);
+    StaffTuning lute = StaffTuning::Default();
+    lute.pitch[0] = 69;
+    const InstrumentPageValues instrument{{lute}, 0, 0};
+    view->ApplySectionOptions(Values(1), &instrument);
+    EXPECT_EQ(Doc().GetSection(1).Staff(0).tuning, lute);
+    EXPECT_EQ(Doc().GetSection(0).Staff(0).tuning, StaffTuning::Default());
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(ApplySectionOptions, TheSheetMovesTheViewWithoutLayingOutThePageWhenAsked)
+{
+    MakeDocument(2);
+    for (int i = 1; i <= Doc().GetLastSectionIndex(); ++i)
+        Doc().GetSection(i).startOnNewPage = 1;
+    CVelmaroView* view = OpenWindow();
+    view->TogglePageMode();
+    SectionOptionsReceiver& receiver = *view;
+    receiver.GoToSection(1, false);
+    EXPECT_EQ(receiver.CurrentSectionIndex(), 1);
+    EXPECT_EQ(view->CurrentPage, 1) << "its page is not laid out";
+    EXPECT_EQ(view->RenderOnSectionSwitch, 1);
+    receiver.GoToSection(0, true);
+    receiver.GoToSection(1, true);
+    EXPECT_EQ(view->CurrentPage, 2);
+    EXPECT_FALSE(receiver.PlaysAnimated());
 }
 
 } // namespace
