@@ -35,7 +35,7 @@ void CVelmaroView::ApplyPageLayoutOptions(const PageLayoutOptions& options)
     // The print preview lays its pages out itself.
     if (!PreviewActive) {
         if (PageMode)
-            RepaginateKeepingCaret();
+            RepaginateAtCaret();
         else
             FormatMeasures(-1, 0);
         UpdateAllViews(nullptr, UpdateHint::Full, nullptr);

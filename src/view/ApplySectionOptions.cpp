@@ -13,7 +13,6 @@
 #include "pages/PageEngine.h"
 #include "platform/MessageService.h"
 #include "view/ApplyOptionsStrings.h"
-#include "view/RebeamHook.h"
 #include "view/RhythmicConversion.h"
 #include "view/UpdateHint.h"
 
@@ -106,7 +105,7 @@ bool CVelmaroView::ApplyRhythmicRelation(int relation)
         return false;
     section.rhythmicRelation = relation;
     Convert(section, direction);
-    RebeamHook::Rebeam(*this);
+    RebeamNotes();
     return true;
 }
 
@@ -196,7 +195,7 @@ void CVelmaroView::FinishSectionOptions(int relayoutFrom, bool headingsChanged)
     if (!PageMode)
         FormatMeasures(-1, 0);
     else if (!PreviewActive)
-        RepaginateKeepingCaret();
+        RepaginateAtCaret();
     RefreshAttributeBoxes();
     MarkModified();
     if (!PreviewActive) {

@@ -90,14 +90,16 @@ void CVelmaroView::InvalidateLayout(int section)
     PageLayout().InvalidateLayout(section);
     SelectSection(EditCaret.Section);
     if (PageMode && !PreviewActive && !PaginationHold)
-        RepaginateKeepingCaret();
+        RepaginateAtCaret();
 }
 
-void CVelmaroView::RepaginateKeepingCaret()
+void CVelmaroView::RepaginateAtCaret()
 {
     PageLineTable.Clear();
     OnPreparePrinting();
     ShowCaretPage();
+    if (const PageLine* last = PageLineTable.LastLine())
+        PageSignature = {PageLineTable.LineCount, last->LastMeasure, last->Section};
 }
 
 void CVelmaroView::ShowCaretPage(int fallbackLine)

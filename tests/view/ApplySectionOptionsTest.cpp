@@ -11,30 +11,13 @@
 #include "pages/PageFixtures.h"
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
-#include "view/RebeamHook.h"
 
 #include <iterator>
 
 namespace {
 using namespace format_test;
 
-// Counts the rebeamings asked for while the fixture lives.
-struct RecordedRebeams {
-    RecordedRebeams()
-    {
-        previous = RebeamHook::Install([this](CVelmaroView& view) { sections.push_back(view.EditCaret.Section); });
-    }
-    ~RecordedRebeams() { RebeamHook::Install(std::move(previous)); }
-    RecordedRebeams(const RecordedRebeams&) = delete;
-    RecordedRebeams& operator=(const RecordedRebeams&) = delete;
-
-    std::vector<int> sections;
-    RebeamHook::Function previous;
-};
-
 struct ApplySectionOptions : ViewFixture {
-    RecordedRebeams rebeams;
-
     SectionOptions Values(int section) const { return SectionOptions::FromSection(session->Doc(), section); }
 
     // Tablature signs of the first bar of a section's first staff.
@@ -87,7 +70,7 @@ TEST_F(ApplySectionOptions, ARelationThatNeedsTheValuesConvertedAsksFirst)
         view->GoToSection(section, 0, 1);
         messages->messages.clear();
         messages->QueueAnswer(c.answer);
-        rebeams.sections.clear();
+        const int undoIndex = view->UndoRing.Index;
         SectionOptions values = Values(section);
         values.styles.rhythmicRelation = c.after;
         view->ApplySectionOptions(values);
@@ -101,8 +84,8 @@ TEST_F(ApplySectionOptions, ARelationThatNeedsTheValuesConvertedAsksFirst)
         EXPECT_EQ(Signs(section), c.expectedSigns) << c.why;
         EXPECT_EQ(Doc().GetSection(section).rhythmicRelation, c.expectedRelation) << c.why;
         const bool converted = c.expectedSigns != c.signs;
-        EXPECT_EQ(rebeams.sections, converted ? std::vector<int>{section} : std::vector<int>{})
-            << c.why << ": converted values are rebeamed";
+        EXPECT_EQ(view->UndoRing.Index, converted ? UndoRing::Next(undoIndex) : undoIndex)
+            << c.why << ": converted values are rebeamed, one undo step";
     }
 }
 
