@@ -6,6 +6,8 @@
 
 #include "dialogs/PageOptionsReceiver.h"
 #include "dialogs/SectionOptionsReceiver.h"
+#include "pages/DocumentPageContent.h"
+#include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
@@ -36,8 +38,6 @@ class CBar;
 class CPiece;
 class CVelmaroDoc;
 class InformationContext;
-class PageContent;
-class PageEngine;
 struct PageLayoutOptions;
 struct PrintInfo;
 struct PrinterSettings;
@@ -66,7 +66,7 @@ public:
 
     // A view of the document; the document is bound by OnInitialUpdate. The view reaches the
     // windows around it through the installed ViewShell.
-    explicit CVelmaroView(CVelmaroDoc* document, QWidget* parent = nullptr);
+    explicit CVelmaroView(CVelmaroDoc& document, QWidget* parent = nullptr);
     ~CVelmaroView() override;
 
     // The view of a document window's frame, or nullptr.
@@ -602,7 +602,10 @@ private:
     void OnUpdateStatusPosition(CommandUpdate& update) const;
     void OnUpdateStatusPage(CommandUpdate& update) const;
 
-    CVelmaroDoc* m_document;
+    CVelmaroDoc& m_document;
+    // The page layout of the document and the texts, headings and page furniture it draws.
+    DocumentPageContent m_pageContent{m_document};
+    PageEngine m_engine{m_document, m_pageContent};
     ViewCaret* m_caret;
     std::array<QTimer, 3> m_timers;
     // A drawing that failed is reported once, not on every paint after it.
@@ -613,8 +616,5 @@ private:
     QStringList m_sectionTooltips;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
-    // The page layout and what it draws through; made on first use.
-    std::unique_ptr<PageContent> m_pageContent;
-    std::unique_ptr<PageEngine> m_pageEngine;
     int m_printParity = PageOptionsReceiver::kAllPages;
 };

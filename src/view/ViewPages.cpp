@@ -6,21 +6,13 @@
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "pages/PageEngine.h"
-#include "pages/PlainPageContent.h"
 #include "pages/PrintInfo.h"
 #include "platform/gui/InformationContext.h"
 #include "view/ViewMetrics.h"
 
 #include <algorithm>
 
-PageEngine& CVelmaroView::PageLayout()
-{
-    if (!m_pageEngine) {
-        m_pageContent = std::make_unique<PlainPageContent>();
-        m_pageEngine = std::make_unique<PageEngine>(*m_document, *m_pageContent);
-    }
-    return *m_pageEngine;
-}
+PageEngine& CVelmaroView::PageLayout() { return m_engine; }
 
 InformationContext& CVelmaroView::PrinterContext() { return PageLayout().PrinterContext(); }
 

@@ -83,7 +83,7 @@ struct ViewFixture : ::testing::Test {
     // A window on the document after its first update, maximised as a document window opens.
     CVelmaroView* OpenWindow(int width = 800, int height = 600)
     {
-        auto view = std::make_unique<CVelmaroView>(&session->Doc());
+        auto view = std::make_unique<CVelmaroView>(session->Doc());
         shell->AddWindow(*view, *session);
         view->resize(width, height);
         view->setWindowState(Qt::WindowMaximized);

@@ -5,6 +5,9 @@
 #include "pages/PageEngine.h"
 #include "pages/PrintInfo.h"
 #include "platform/gui/InformationContext.h"
+#include "platform/gui/RecordingDeviceContext.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -54,6 +57,41 @@ TEST_F(ViewPages, ACountingPassFindsTheCaretsPageAndADrawingPassRecordsItsLines)
     ASSERT_EQ(table.LineCount, 1);
     EXPECT_EQ(table.Lines[0].Section, 2);
     EXPECT_EQ(table.Lines[0].LastMeasure, 3);
+}
+
+// Each page drawn through the view carries its own page number and no other page's, also after
+// an edit laid the pages out again from the edited section on.
+TEST_F(ViewPages, EachDrawnPageCarriesItsOwnPageNumber)
+{
+    CVelmaroView* view = OpenThreePages();
+    Doc().firstPageNumber = 1;
+    Doc().pageNumberString = QStringLiteral("#");
+    const auto numbersOn = [&](int page) {
+        RecordingDeviceContext dc(view->PrinterContext().Device());
+        PageLineTable table;
+        PrintInfo info;
+        info.preview = true;
+        info.currentPage = page;
+        info.table = &table;
+        view->RenderPages(dc, info);
+        QStringList numbers;
+        for (const DrawnText& text : dc.Texts()) {
+            bool isNumber = false;
+            text.text.toInt(&isNumber);
+            if (isNumber)
+                numbers << text.text;
+        }
+        return numbers;
+    };
+    for (const bool edited : {false, true}) {
+        if (edited)
+            Doc().GetSection(2).AppendBar();
+        view->OnPreparePrinting();
+        ASSERT_EQ(view->PageCount, 3);
+        EXPECT_EQ(view->PageLayout().LastRepagination().firstSection, edited ? 2 : 0);
+        for (int page = 1; page <= 3; ++page)
+            EXPECT_EQ(numbersOn(page), QStringList{QString::number(page)}) << "page " << page << (edited ? " after an edit" : "");
+    }
 }
 
 } // namespace
