@@ -103,9 +103,12 @@ bool CVelmaroView::ApplyRhythmicRelation(int relation)
     const int question = direction == Direction::Double ? IDS_TABLATURE_VALUES_TOO_SMALL : IDS_TABLATURE_VALUES_TOO_LARGE;
     if (ShowMessage(question, MessageButtons::OkCancel, MessageIcon::Warning) != MessageAnswer::Ok)
         return false;
+    // Undo brings back the values and the relation as they were before the conversion.
+    if (!SaveUndoState(UndoMode::SectionKeepCaret))
+        return false;
     section.rhythmicRelation = relation;
     Convert(section, direction);
-    RebeamNotes();
+    RebeamCaretStaff();
     return true;
 }
 

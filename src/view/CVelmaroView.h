@@ -262,6 +262,8 @@ public:
     // Edit > Rebeam Notes: the beams of every layer of the caret's staff, by each measure's meter;
     // one undo step.
     void RebeamNotes();
+    // The same without an undo snapshot or a redraw, for a change that took its snapshot itself.
+    void RebeamCaretStaff();
     // Takes out of every tablature staff the rhythm signs that repeat the sign before them. No
     // undo snapshot; the views are redrawn. True when anything changed.
     bool CleanRhythmicValues();

@@ -4,6 +4,7 @@
 #include "ViewFixture.h"
 
 #include "dialogs/ApplyOptionsEvents.h"
+#include "dialogs/CommandIds.h"
 #include "dialogs/COptsPage6.h"
 #include "dialogs/SectionOptions.h"
 #include "model/BarLayout.h"
@@ -86,6 +87,11 @@ TEST_F(ApplySectionOptions, ARelationThatNeedsTheValuesConvertedAsksFirst)
         const bool converted = c.expectedSigns != c.signs;
         EXPECT_EQ(view->UndoRing.Index, converted ? UndoRing::Next(undoIndex) : undoIndex)
             << c.why << ": converted values are rebeamed, one undo step";
+        if (converted) {
+            ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_UNDO));
+            EXPECT_EQ(Signs(section), c.signs) << c.why << ": Undo brings the values back";
+            EXPECT_EQ(Doc().GetSection(section).rhythmicRelation, c.before) << c.why << ": and the relation";
+        }
     }
 }
 
