@@ -9,6 +9,12 @@
 #include "pages/PageFixtures.h"
 #include "platform/MulDiv.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct ApplyPageLayout : ViewFixture {
@@ -122,6 +128,27 @@ TEST_F(ApplyPageLayout, HeadingsAreMeasuredAgainInTheirFonts)
     view->ApplyPageLayoutOptions(options);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(Doc().GetSection(i).headingHeights, (std::array<int, 3>{1, 1, 1})) << "section " << i;
+}
+
+// In page editing mode a larger title font is drawn at once, and the first system makes room for it.
+TEST_F(ApplyPageLayout, APageShowsTheHeadingsInTheirNewFonts)
+{
+    CVelmaroView* view = OpenBook();
+    view->TogglePageMode();
+    const auto titleOnPageOne = [&] {
+        PageLineTable table;
+        const std::vector<DcCall> texts = RecordPage(*view, 1, table)->CallsOf(DcOp::DrawTextRange);
+        EXPECT_FALSE(texts.empty());
+        const double points = texts.empty() ? 0 : texts[0].document->begin().begin().fragment().charFormat().fontPointSize();
+        return std::make_pair(points, table.LineCount > 0 ? table.Lines[0].StaffTopY[0] : 0);
+    };
+    const auto [points, firstStaffTop] = titleOnPageOne();
+    PageLayoutOptions options = PageLayoutOptions::FromDocument(Doc());
+    options.titleFont.size += 12;
+    view->ApplyPageLayoutOptions(options);
+    const auto [largerPoints, lowerStaffTop] = titleOnPageOne();
+    EXPECT_EQ(largerPoints, points + 12);
+    EXPECT_LT(lowerStaffTop, firstStaffTop) << "the first system stands lower under the larger title";
 }
 
 TEST_F(ApplyPageLayout, TheSheetAsksTheViewForItsParityAndWhetherItShowsPages)

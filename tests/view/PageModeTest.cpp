@@ -108,6 +108,29 @@ TEST_F(PageMode, GoToBarShowsThePageOfTheMeasureInALongSection)
     EXPECT_GT(view->PageLayout().PageOfMeasure(0, 149), 2);
 }
 
+// With margins that change sides the lines of an even page start at its own left edge, and the
+// caret's line goes with them.
+TEST_F(PageMode, AnEvenPageOfSwitchedMarginsHasItsOwnEdges)
+{
+    MakeDocument(2, 2);
+    StartSectionsOnNewPages();
+    Doc().mirroredMargins = 1;
+    Doc().leftMargin = 400;
+    Doc().rightMargin = 150;
+    CVelmaroView* view = OpenWindow();
+    view->TogglePageMode();
+    const PageGeometry& geometry = view->PageLayout().Geometry();
+    ASSERT_NE(geometry.EdgesOf(1, true).left, geometry.EdgesOf(2, true).left);
+    for (int section : {1, 0}) {
+        ASSERT_TRUE(view->GoToSection(section, 0, 1));
+        const int page = section + 1;
+        EXPECT_EQ(view->CurrentPage, page);
+        EXPECT_EQ(view->PageLeftX, geometry.EdgesOf(page, true).left) << "page " << page;
+        EXPECT_EQ(view->PageRightX, geometry.EdgesOf(page, true).right) << "page " << page;
+        EXPECT_EQ(view->OriginX, view->PageLeftX) << "page " << page;
+    }
+}
+
 TEST_F(PageMode, ASectionBeginningInsideAPageShowsItsFirstLine)
 {
     UseBook({6, 6, 6});

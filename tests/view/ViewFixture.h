@@ -7,7 +7,9 @@
 
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PrintInfo.h"
 #include "platform/MessageService.h"
+#include "platform/gui/RecordingDeviceContext.h"
 #include "support/ScratchProfile.h"
 #include "view/CVelmaroView.h"
 
@@ -92,5 +94,18 @@ struct ViewFixture : ::testing::Test {
         frames.push_back(std::move(view));
         QCoreApplication::processEvents();
         return frames.back().get();
+    }
+
+    // Page `page` drawn through the view's page layout as the printer draws it, its lines recorded
+    // into `table`.
+    static std::unique_ptr<RecordingDeviceContext> RecordPage(CVelmaroView& view, int page, PageLineTable& table)
+    {
+        auto dc = std::make_unique<RecordingDeviceContext>(view.PrinterContext().Device());
+        PrintInfo info;
+        info.preview = true;
+        info.currentPage = page;
+        info.table = &table;
+        view.RenderPages(*dc, info);
+        return dc;
     }
 };

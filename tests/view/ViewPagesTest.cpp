@@ -5,7 +5,6 @@
 #include "pages/PageEngine.h"
 #include "pages/PrintInfo.h"
 #include "platform/gui/InformationContext.h"
-#include "platform/gui/RecordingDeviceContext.h"
 
 #include <QStringList>
 
@@ -67,15 +66,9 @@ TEST_F(ViewPages, EachDrawnPageCarriesItsOwnPageNumber)
     Doc().firstPageNumber = 1;
     Doc().pageNumberString = QStringLiteral("#");
     const auto numbersOn = [&](int page) {
-        RecordingDeviceContext dc(view->PrinterContext().Device());
         PageLineTable table;
-        PrintInfo info;
-        info.preview = true;
-        info.currentPage = page;
-        info.table = &table;
-        view->RenderPages(dc, info);
         QStringList numbers;
-        for (const DrawnText& text : dc.Texts()) {
+        for (const DrawnText& text : RecordPage(*view, page, table)->Texts()) {
             bool isNumber = false;
             text.text.toInt(&isNumber);
             if (isNumber)
