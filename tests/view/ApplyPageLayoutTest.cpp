@@ -139,7 +139,8 @@ TEST_F(ApplyPageLayout, APageShowsTheHeadingsInTheirNewFonts)
         PageLineTable table;
         const std::vector<DcCall> texts = RecordPage(*view, 1, table)->CallsOf(DcOp::DrawTextRange);
         EXPECT_FALSE(texts.empty());
-        const double points = texts.empty() ? 0 : texts[0].document->begin().begin().fragment().charFormat().fontPointSize();
+        const double points =
+            texts.empty() ? 0 : texts[0].document->begin().begin().fragment().charFormat().fontPointSize();
         return std::make_pair(points, table.LineCount > 0 ? table.Lines[0].StaffTopY[0] : 0);
     };
     const auto [points, firstStaffTop] = titleOnPageOne();

@@ -83,7 +83,8 @@ TEST_F(ViewPages, EachDrawnPageCarriesItsOwnPageNumber)
         ASSERT_EQ(view->PageCount, 3);
         EXPECT_EQ(view->PageLayout().LastRepagination().firstSection, edited ? 2 : 0);
         for (int page = 1; page <= 3; ++page)
-            EXPECT_EQ(numbersOn(page), QStringList{QString::number(page)}) << "page " << page << (edited ? " after an edit" : "");
+            EXPECT_EQ(numbersOn(page), QStringList{QString::number(page)})
+                << "page " << page << (edited ? " after an edit" : "");
     }
 }
 
