@@ -22,19 +22,26 @@ void CVelmaroView::RegisterOptionHandlers()
 {
     OnCommand(ID_VIEW_MEASURE_ATTRIBUTES, [this] { OnMeasureAttributesBox(); });
     OnCommand(ID_VIEW_NOTE_ATTRIBUTES, [this] { OnNoteAttributesBox(); });
+    OnCommand(ID_OPTIONS_SECTION, [this] { OnSectionOptions(); });
+    OnCommand(ID_OPTIONS_PAGE_LAYOUT, [this] { OnPageLayoutOptions(); });
     OnCommand(ID_OPTIONS_NOTATION_STYLE, [this] { OnNotationStyle(); });
     OnCommand(ID_OPTIONS_FONTS, [this] { OnFonts(); });
     OnCommand(ID_OPTIONS_ALTERNATIVE_SYMBOLS, [this] { OnAlternativeSymbols(); });
     OnUpdate(ID_VIEW_MEASURE_ATTRIBUTES,
              [this](CommandUpdate& u) { OnUpdateAttributeBox(u, AttributeBoxKind::Measure); });
     OnUpdate(ID_VIEW_NOTE_ATTRIBUTES, [this](CommandUpdate& u) { OnUpdateAttributeBox(u, AttributeBoxKind::Note); });
-    // The styles and the fonts change the music's drawing, as an edit does.
-    const auto changesDrawing = [this](CommandUpdate& u) {
+    // The section's options, its styles and the fonts change the music as an edit does; the page
+    // layout only where it prints.
+    const auto changesMusic = [this](CommandUpdate& u) {
         u.Enable(ViewDialogs::Installed() && CurrentSection && !(Playing && AnimatePlayback)
                  && (IsEmbedded() || !Document->locked) && !TextEditorShown());
     };
-    OnUpdate(ID_OPTIONS_NOTATION_STYLE, changesDrawing);
-    OnUpdate(ID_OPTIONS_FONTS, changesDrawing);
+    OnUpdate(ID_OPTIONS_SECTION, changesMusic);
+    OnUpdate(ID_OPTIONS_NOTATION_STYLE, changesMusic);
+    OnUpdate(ID_OPTIONS_FONTS, changesMusic);
+    OnUpdate(ID_OPTIONS_PAGE_LAYOUT, [this](CommandUpdate& u) {
+        u.Enable(ViewDialogs::Installed() && CurrentSection && !(Playing && AnimatePlayback) && !TextEditorShown());
+    });
     // The alternative shapes exist in the French letters of the program's own tablature font only.
     OnUpdate(ID_OPTIONS_ALTERNATIVE_SYMBOLS, [this](CommandUpdate& u) {
         u.Enable(ViewDialogs::Installed() && CurrentSection && CurrentSection->tabFormat == TabFormat::French
@@ -93,7 +100,28 @@ void CVelmaroView::ToggleAttributeBox(AttributeBoxKind kind)
     });
 }
 
-// ---- F7, F8, F9 ----
+// ---- F5 to F9 ----
+
+void CVelmaroView::OnSectionOptions()
+{
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs || !CurrentSection)
+        return;
+    if (const std::optional<SectionOptions> options = dialogs->EditSectionOptions(this, *Document, *this))
+        ApplySectionOptions(*options);
+}
+
+void CVelmaroView::OnPageLayoutOptions()
+{
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs || !CurrentSection)
+        return;
+    const PageLayoutOptions values = PageLayoutOptions::FromDocument(*Document);
+    // The pages work on the document's current section.
+    Document->SetCurrentSection(EditCaret.Section);
+    if (const std::optional<PageLayoutOptions> options = dialogs->EditPageLayout(this, *Document, *this, values))
+        ApplyPageLayoutOptions(*options);
+}
 
 void CVelmaroView::OnNotationStyle()
 {
@@ -164,9 +192,8 @@ void CVelmaroView::RebuildEditMetrics()
 
 void CVelmaroView::LayOutSectionAgain()
 {
+    // Page editing mode lays the pages out again at once.
     InvalidateLayout(EditCaret.Section);
-    if (PageMode)
-        GoToBar(EditCaret.Measure);
-    else
+    if (!PageMode)
         FormatMeasures(-1, 0);
 }

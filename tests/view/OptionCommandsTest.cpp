@@ -44,21 +44,23 @@ struct OptionCommands : EditingFixture {
 TEST_F(OptionCommands, WhenTheFunctionKeysAreOffered)
 {
     dialogs->boxes.offered = true;
-    const int keys[] = {ID_VIEW_MEASURE_ATTRIBUTES, ID_VIEW_NOTE_ATTRIBUTES, ID_OPTIONS_NOTATION_STYLE,
-                        ID_OPTIONS_FONTS, ID_OPTIONS_ALTERNATIVE_SYMBOLS};
+    const int keys[] = {ID_VIEW_MEASURE_ATTRIBUTES, ID_VIEW_NOTE_ATTRIBUTES, ID_OPTIONS_SECTION,
+                        ID_OPTIONS_PAGE_LAYOUT,     ID_OPTIONS_NOTATION_STYLE, ID_OPTIONS_FONTS,
+                        ID_OPTIONS_ALTERNATIVE_SYMBOLS};
     struct State {
         const char* what;
         bool locked, embedded, playing, animated, textEditor;
         std::vector<bool> enabled;  // by key, in the order above
     };
     const State states[] = {
-        {"editable", false, false, false, false, false, {true, true, true, true, true}},
-        {"locked", true, false, false, false, false, {false, false, false, false, true}},
-        {"locked but embedded", true, true, false, false, false, {true, true, true, true, true}},
-        {"animated playback", false, false, true, true, false, {false, false, false, false, true}},
-        {"playback without animation", false, false, true, false, false, {true, true, true, true, true}},
-        {"a text editor open", false, false, false, false, true, {false, false, false, false, true}},
-        {"embedded with a text editor open", false, true, false, false, true, {true, true, false, false, true}},
+        {"editable", false, false, false, false, false, {true, true, true, true, true, true, true}},
+        {"locked: the page layout stays", true, false, false, false, false, {false, false, false, true, false, false, true}},
+        {"locked but embedded", true, true, false, false, false, {true, true, true, true, true, true, true}},
+        {"animated playback", false, false, true, true, false, {false, false, false, false, false, false, true}},
+        {"playback without animation", false, false, true, false, false, {true, true, true, true, true, true, true}},
+        {"a text editor open", false, false, false, false, true, {false, false, false, false, false, false, true}},
+        {"embedded with a text editor open", false, true, false, false, true,
+         {true, true, false, false, false, false, true}},
     };
     for (const State& s : states) {
         SCOPED_TRACE(s.what);
@@ -97,7 +99,8 @@ TEST_F(OptionCommands, WithoutDialogsOrBoxesTheKeysAreDisabled)
     EXPECT_FALSE(Update(ID_VIEW_MEASURE_ATTRIBUTES).IsEnabled()) << "no box offered";
     EXPECT_FALSE(Update(ID_VIEW_NOTE_ATTRIBUTES).IsEnabled());
     std::unique_ptr<ViewDialogs> installed = ViewDialogs::Install(nullptr);
-    for (const int id : {ID_OPTIONS_NOTATION_STYLE, ID_OPTIONS_FONTS, ID_OPTIONS_ALTERNATIVE_SYMBOLS})
+    for (const int id : {ID_OPTIONS_SECTION, ID_OPTIONS_PAGE_LAYOUT, ID_OPTIONS_NOTATION_STYLE, ID_OPTIONS_FONTS,
+                         ID_OPTIONS_ALTERNATIVE_SYMBOLS})
         EXPECT_FALSE(Update(id).IsEnabled()) << id;
     ViewDialogs::Install(std::move(installed));
 }
@@ -140,6 +143,48 @@ TEST_F(OptionCommands, ABoxThatClosesItselfIsForgottenAndAFailedOneLeavesNoPoint
     ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
     EXPECT_EQ(view->NoteBox, nullptr);
     EXPECT_EQ(dialogs->boxes.opened.size(), 2u);
+}
+
+TEST_F(OptionCommands, F5HandsOverTheSectionsValuesWithItsTuningsAndAppliesTheAnswer)
+{
+    const SectionOptions before = [&] {
+        SectionOptions values = SectionOptions::FromSection(Doc(), 0);
+        values.instrument = InstrumentPageValues::FromSection(Air());
+        return values;
+    }();
+    SectionOptions chosen = before;
+    chosen.barNumbers.base = 5;
+    StaffTuning lute = Air().Staff(0).tuning;
+    lute.pitch[0] = 69;
+    chosen.instrument->tunings[0] = lute;
+    dialogs->sectionOptions.answers = {std::nullopt, chosen};
+
+    ASSERT_TRUE(Run(view, ID_OPTIONS_SECTION));
+    EXPECT_EQ(SectionOptions::FromSection(Doc(), 0).barNumbers, before.barNumbers) << "Cancel";
+    EXPECT_EQ(SnapshotCount(view), 0);
+
+    ASSERT_TRUE(Run(view, ID_OPTIONS_SECTION));
+    ASSERT_EQ(dialogs->sectionOptions.asked.size(), 2u);
+    EXPECT_EQ(dialogs->sectionOptions.asked[1], before);
+    EXPECT_EQ(Air().barNumberingBase, 5);
+    EXPECT_EQ(Air().Staff(0).tuning, lute) << "the Instrument page's step";
+    EXPECT_EQ(SnapshotCount(view), 1) << "the tuning change can be taken back";
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(OptionCommands, F6OpensOnTheCaretsSectionAndAppliesTheAnswer)
+{
+    PutCaret(view, 0, 1, 0);
+    Doc().SetCurrentSection(1);
+    const PageLayoutOptions before = PageLayoutOptions::FromDocument(Doc());
+    PageLayoutOptions chosen = before;
+    chosen.gapBetweenSystems = 2.5f;
+    dialogs->pageLayout.answers = {chosen};
+    ASSERT_TRUE(Run(view, ID_OPTIONS_PAGE_LAYOUT));
+    EXPECT_EQ(dialogs->pageLayout.asked.back(), before);
+    EXPECT_EQ(dialogs->pageLayoutSections.back(), 0) << "the document's current section is the caret's";
+    EXPECT_EQ(Doc().gapBetweenSystems, 250);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST_F(OptionCommands, F7WritesEightStylesIntoTheCaretsSectionAndKeepsTheCaretOnALine)
