@@ -2,6 +2,7 @@
 // table filled by hand, and the cursor that a move of the mouse over the drawn window sets.
 #include "EditingFixture.h"
 
+#include "dialogs/CommandIds.h"
 #include "platform/gui/InformationContext.h"
 #include "view/BarLineHitTest.h"
 #include "view/EditCursor.h"
@@ -143,6 +144,8 @@ struct EditWindowCursor : EditingFixture {
         device.pixels = device.physicalPixels = view.viewport()->size();
         InformationContext dc(device);
         view.OnPrepareDC(dc);
+        if (view.PageMode)
+            dc.OffsetViewportOrg(0, -view.ScrollY);
         return dc.LPtoDP(logical);
     }
     static Qt::CursorShape Shown(CVelmaroView& view)
@@ -180,6 +183,28 @@ TEST_F(EditWindowCursor, MovingTheMouseOverTheWindowShowsWhatAClickWouldDo)
     view->MouseDrag.DragMode = 0;
     view->OnTimer(CVelmaroView::TIMER_DRAG_HOVER);
     EXPECT_EQ(Shown(*view), Qt::DragMoveCursor) << "the drag hovered";
+}
+
+TEST_F(EditWindowCursor, InPageEditingModeMeasuresMoveInsideThePageAndThePrintedBarLinesShow)
+{
+    std::vector<std::unique_ptr<CPiece>> sections;
+    sections.push_back(FrenchLuteSolo(8));
+    CVelmaroView* view = Open(LaidOutDocument(std::move(sections)));
+    view->TogglePageMode();
+    ASSERT_EQ(view->PageMode, 1);
+    view->viewport()->repaint();
+    ASSERT_GT(view->PageLineTable.LineCount, 0);
+    const PageLine& line = view->PageLineTable.Lines[0];
+    ASSERT_GT(line.BarLineX.size(), 1u);
+    const QPoint onBarLine = Pixel(*view, {line.BarLineX[1], (line.StaffTopY[0] + line.StaffBottomY[0]) / 2});
+    view->OnSetCursor(onBarLine);
+    EXPECT_EQ(Shown(*view), Qt::SplitHCursor);
+
+    ASSERT_TRUE(Run(view, ID_EDIT_MEASURE_DISPLACEMENT));
+    view->OnSetCursor(onBarLine);
+    EXPECT_EQ(Shown(*view), Qt::SizeHorCursor) << "inside the page";
+    view->OnSetCursor({view->CaretRect.left - 1, view->CaretRect.top - 1});
+    EXPECT_EQ(Shown(*view), Qt::ArrowCursor) << "outside the page the other rules decide";
 }
 
 } // namespace
