@@ -125,6 +125,8 @@ bool DocumentSession::DoSave(const QString& path)
 
 void DocumentSession::OnFileClose()
 {
+    for (CMDIVelmaroChild* frame : m_frames)
+        frame->CloseTextEditor();
     if (!SaveModified())
         return;
     m_document->SetModifiedFlag(false);

@@ -68,6 +68,7 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
     RegisterDisplayHandlers();
     RegisterZoomHandlers();
+    RegisterTextEditorHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
