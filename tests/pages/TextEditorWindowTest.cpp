@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QSizeGrip>
 #include <QTest>
 
@@ -138,9 +139,12 @@ TEST_F(EditorWindow, LinesWrapBetweenTheMarginsOfThePrintedPage)
 
     doc->leftMargin = 0;
     doc->rightMargin = 300;
-    QString text = QStringLiteral("x");
+    QString text = QStringLiteral("{\\rtf1 ") + QStringLiteral("Now, oh now, I needs must part. ").repeated(40)
+                   + QStringLiteral("}");
     CText* editor = Open(TextTargetSectionEnd, text);
     ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    editor->RichEdit().viewport()->grab();
     const double screen = editor->RichEdit().logicalDpiX();
     const TextEditorScreenPage expected = OnScreen(*TextEditorPageOf(TestPrinter(), 0, 300), screen);
     EXPECT_EQ(editor->RichEdit().lineWrapMode(), QTextEdit::FixedPixelWidth);
@@ -148,6 +152,10 @@ TEST_F(EditorWindow, LinesWrapBetweenTheMarginsOfThePrintedPage)
     EXPECT_EQ(expected.lineWidth, qRound((4960 - 80 - 709) * screen / 600.0));
     const QRect viewport = editor->RichEdit().viewport()->geometry();
     EXPECT_EQ(viewport.left() - editor->RichEdit().contentsRect().left(), expected.left) << "the left margin shows";
+    const QTextLayout* lines = editor->RichEdit().document()->begin().layout();
+    EXPECT_GT(lines->lineCount(), 3);
+    for (int i = 0; i < lines->lineCount(); ++i)
+        EXPECT_LE(lines->lineAt(i).naturalTextWidth(), expected.lineWidth) << "line " << i;
     Close(editor);
 }
 

@@ -560,5 +560,8 @@ void RtfDocument::Read(QStringView rtf, QTextDocument& document)
     TextObjects::RegisterObjects(document);
     DocumentBuilder builder(document);
     RtfReader::Read(rtf, builder);
+    // A paragraph's character format set after its text leaves a layout that already laid the
+    // paragraph out (a text edit's) without its lines: the whole text is laid out again.
+    document.markContentsDirty(0, document.characterCount());
     document.setUndoRedoEnabled(undoRedo);
 }
