@@ -9,7 +9,7 @@
 #include "app/CatalogFile.h"
 #include "app/DocumentSession.h"
 #include "app/ScaleBitmapToScreen.h"
-#include "app/WaitCursor.h"
+#include "platform/gui/WaitCursor.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "view/CVelmaroView.h"

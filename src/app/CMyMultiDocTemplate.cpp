@@ -6,7 +6,7 @@
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
-#include "app/WaitCursor.h"
+#include "platform/gui/WaitCursor.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"

@@ -15,6 +15,7 @@
 #include "platform/StringTable.h"
 #include "platform/gui/RtfDocument.h"
 #include "platform/gui/TextObjects.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,15 +44,6 @@ std::optional<QTextCharFormat> SelectedObject(const QTextCursor& selection)
     const QTextCharFormat format = object.charFormat();
     return TextObjects::ItemId(format) != 0 ? std::optional<QTextCharFormat>(format) : std::nullopt;
 }
-
-// A wait cursor while a picture is set up.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 const QMimeData* SystemClipboardData() { return QApplication::clipboard()->mimeData(); }
 

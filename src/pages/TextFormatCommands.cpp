@@ -4,7 +4,7 @@
 #include "pages/CText.h"
 
 #include "dialogs/FontChooser.h"
-#include "pages/TextCommandIds.h"
+#include "pages/TextCommandTables.h"
 #include "pages/TextEditorStrings.h"
 #include "pages/TextSelectionFormat.h"
 #include "platform/ColorRef.h"
@@ -23,6 +23,7 @@
 
 namespace {
 
+using namespace TextCommandTables;
 using RichTextFormats::NumberingKind;
 using RichTextFormats::NumberingStyle;
 using RichTextFormats::Underline;
@@ -36,68 +37,6 @@ constexpr int kMaxFaceCharacters = 31;
 // A list's paragraphs stand at least this far in (twips), so that their numbers show.
 constexpr int kListIndentTwips = 360;
 constexpr int kTwipsPerInch = 1440;
-
-struct UnderlineCommandEntry {
-    int command;
-    Underline kind;
-};
-constexpr UnderlineCommandEntry kUnderlineCommands[] = {
-    {ID_TEXT_UNDERLINE_SINGLE, Underline::Single},
-    {ID_TEXT_UNDERLINE_DOTTED, Underline::Dotted},
-    {ID_TEXT_UNDERLINE_DASH, Underline::Dash},
-    {ID_TEXT_UNDERLINE_DASH_DOT, Underline::DashDot},
-    {ID_TEXT_UNDERLINE_DASH_DOT_DOT, Underline::DashDotDot},
-    {ID_TEXT_UNDERLINE_WAVE, Underline::Wave},
-    {ID_TEXT_UNDERLINE_THICK, Underline::Thick},
-};
-
-struct AlignmentCommandEntry {
-    int command;
-    Qt::Alignment alignment;
-};
-constexpr AlignmentCommandEntry kAlignmentCommands[] = {
-    {ID_TEXT_ALIGN_LEFT, Qt::AlignLeft},
-    {ID_TEXT_ALIGN_CENTER, Qt::AlignHCenter},
-    {ID_TEXT_ALIGN_RIGHT, Qt::AlignRight},
-    {ID_TEXT_ALIGN_JUSTIFY, Qt::AlignJustify},
-};
-
-struct LineSpacingCommandEntry {
-    int command;
-    LineSpacingRule rule;
-};
-constexpr LineSpacingCommandEntry kLineSpacingCommands[] = {
-    {ID_TEXT_LINE_SINGLE, LineSpacingRule::Single},
-    {ID_TEXT_LINE_ONE_AND_HALF, LineSpacingRule::OneAndHalf},
-    {ID_TEXT_LINE_DOUBLE, LineSpacingRule::Double},
-};
-
-// Letter lists count from 0, the others from 1.
-struct ListCommandEntry {
-    int command;
-    NumberingKind kind;
-    int start;
-};
-constexpr ListCommandEntry kListCommands[] = {
-    {ID_TEXT_LIST_BULLET, NumberingKind::Bullet, 1},
-    {ID_TEXT_LIST_NUMBERS, NumberingKind::Arabic, 1},
-    {ID_TEXT_LIST_LOWER_LETTERS, NumberingKind::LowerLetter, 0},
-    {ID_TEXT_LIST_UPPER_LETTERS, NumberingKind::UpperLetter, 0},
-    {ID_TEXT_LIST_LOWER_ROMAN, NumberingKind::LowerRoman, 1},
-    {ID_TEXT_LIST_UPPER_ROMAN, NumberingKind::UpperRoman, 1},
-};
-
-struct PunctuationCommandEntry {
-    int command;
-    NumberingStyle style;
-};
-constexpr PunctuationCommandEntry kPunctuationCommands[] = {
-    {ID_TEXT_PUNCTUATION_PARENTHESIS, NumberingStyle::RightParenthesis},
-    {ID_TEXT_PUNCTUATION_ENCLOSED, NumberingStyle::Parentheses},
-    {ID_TEXT_PUNCTUATION_PERIOD, NumberingStyle::Period},
-    {ID_TEXT_PUNCTUATION_PLAIN, NumberingStyle::Plain},
-    {ID_TEXT_PUNCTUATION_NONE, NumberingStyle::NoNumber},
-};
 
 bool IsNumbered(NumberingKind kind) { return kind != NumberingKind::None && kind != NumberingKind::Bullet; }
 
@@ -200,7 +139,7 @@ void CText::RegisterFormatCommands()
     OnUpdate(ID_TEXT_BOLD, [selection](CommandUpdate& u) { u.SetCheck(selection().bold); });
     OnCommand(ID_TEXT_ITALIC, [this] { ToggleItalic(); });
     OnUpdate(ID_TEXT_ITALIC, [selection](CommandUpdate& u) { u.SetCheck(selection().italic); });
-    for (const UnderlineCommandEntry& entry : kUnderlineCommands) {
+    for (const UnderlineEntry& entry : kUnderlines) {
         OnCommand(entry.command, [this, kind = entry.kind] { ApplyUnderline(kind); });
         OnUpdate(entry.command,
                  [selection, kind = entry.kind](CommandUpdate& u) { u.SetCheck(selection().underline == kind); });
@@ -216,23 +155,23 @@ void CText::RegisterFormatCommands()
     OnCommand(ID_TEXT_FONT, [this] { OnFontName(); });
     OnCommand(ID_TEXT_SIZE, [this] { OnFontSize(); });
 
-    for (const AlignmentCommandEntry& entry : kAlignmentCommands) {
+    for (const AlignmentEntry& entry : kAlignments) {
         OnCommand(entry.command, [this, alignment = entry.alignment] { ApplyAlignment(alignment); });
         OnUpdate(entry.command, [selection, command = entry.command](CommandUpdate& u) {
             u.SetCheck(AlignmentCommand(selection().alignment) == command);
         });
     }
-    for (const LineSpacingCommandEntry& entry : kLineSpacingCommands) {
+    for (const LineSpacingEntry& entry : kLineSpacings) {
         OnCommand(entry.command, [this, command = entry.command] { ApplyLineSpacing(command); });
         OnUpdate(entry.command,
                  [selection, rule = entry.rule](CommandUpdate& u) { u.SetCheck(selection().lineSpacing == rule); });
     }
-    for (const ListCommandEntry& entry : kListCommands) {
+    for (const ListEntry& entry : kLists) {
         OnCommand(entry.command, [this, kind = entry.kind] { ApplyList(kind); });
         OnUpdate(entry.command,
                  [selection, kind = entry.kind](CommandUpdate& u) { u.SetCheck(selection().numbering.kind == kind); });
     }
-    for (const PunctuationCommandEntry& entry : kPunctuationCommands) {
+    for (const PunctuationEntry& entry : kPunctuations) {
         OnCommand(entry.command, [this, style = entry.style] { ApplyPunctuation(style); });
         OnUpdate(entry.command, [selection, style = entry.style](CommandUpdate& u) {
             const RichTextFormats::Numbering numbering = selection().numbering;
@@ -346,7 +285,7 @@ void CText::ApplyAlignment(Qt::Alignment alignment)
 
 void CText::ApplyLineSpacing(int command)
 {
-    for (const LineSpacingCommandEntry& entry : kLineSpacingCommands) {
+    for (const LineSpacingEntry& entry : kLineSpacings) {
         if (entry.command == command)
             ModifyParagraphs(*m_richEdit, [rule = entry.rule](QTextBlockFormat& f) { SetLineSpacing(f, rule); });
     }
@@ -368,7 +307,7 @@ void CText::ApplyList(NumberingKind kind)
         }
     } else {
         int start = 1;
-        for (const ListCommandEntry& entry : kListCommands) {
+        for (const ListEntry& entry : kLists) {
             if (entry.kind == kind)
                 start = entry.start;
         }

@@ -1,6 +1,6 @@
 #include "pages/TextSelectionFormat.h"
 
-#include "pages/TextCommandIds.h"
+#include "pages/TextCommandTables.h"
 #include "platform/ColorRef.h"
 
 #include <QTextBlock>
@@ -19,51 +19,6 @@ using RichTextFormats::Underline;
 constexpr double kTwipsPerPoint = 20.0;
 constexpr qreal kOneAndHalfPercent = 150;
 constexpr qreal kDoublePercent = 200;
-
-template <typename Key>
-struct CommandOf {
-    Key key;
-    int command;
-};
-
-constexpr CommandOf<Underline> kUnderlineCommands[] = {
-    {Underline::Dotted, ID_TEXT_UNDERLINE_DOTTED},    {Underline::Dash, ID_TEXT_UNDERLINE_DASH},
-    {Underline::DashDot, ID_TEXT_UNDERLINE_DASH_DOT}, {Underline::DashDotDot, ID_TEXT_UNDERLINE_DASH_DOT_DOT},
-    {Underline::Wave, ID_TEXT_UNDERLINE_WAVE},        {Underline::Thick, ID_TEXT_UNDERLINE_THICK},
-};
-constexpr CommandOf<LineSpacingRule> kLineSpacingCommands[] = {
-    {LineSpacingRule::OneAndHalf, ID_TEXT_LINE_ONE_AND_HALF},
-    {LineSpacingRule::Double, ID_TEXT_LINE_DOUBLE},
-};
-constexpr CommandOf<NumberingKind> kListCommands[] = {
-    {NumberingKind::Arabic, ID_TEXT_LIST_NUMBERS},
-    {NumberingKind::LowerLetter, ID_TEXT_LIST_LOWER_LETTERS},
-    {NumberingKind::UpperLetter, ID_TEXT_LIST_UPPER_LETTERS},
-    {NumberingKind::LowerRoman, ID_TEXT_LIST_LOWER_ROMAN},
-    {NumberingKind::UpperRoman, ID_TEXT_LIST_UPPER_ROMAN},
-};
-constexpr CommandOf<NumberingStyle> kPunctuationCommands[] = {
-    {NumberingStyle::Parentheses, ID_TEXT_PUNCTUATION_ENCLOSED},
-    {NumberingStyle::Period, ID_TEXT_PUNCTUATION_PERIOD},
-    {NumberingStyle::Plain, ID_TEXT_PUNCTUATION_PLAIN},
-    {NumberingStyle::NoNumber, ID_TEXT_PUNCTUATION_NONE},
-};
-constexpr CommandOf<Qt::AlignmentFlag> kAlignmentCommands[] = {
-    {Qt::AlignRight, ID_TEXT_ALIGN_RIGHT},
-    {Qt::AlignHCenter, ID_TEXT_ALIGN_CENTER},
-    {Qt::AlignJustify, ID_TEXT_ALIGN_JUSTIFY},
-};
-
-// The command of a key in a table, or the fallback for a key the table has not.
-template <typename Key, std::size_t N>
-int Lookup(const CommandOf<Key> (&table)[N], Key key, int fallback)
-{
-    for (const CommandOf<Key>& entry : table) {
-        if (entry.key == key)
-            return entry.command;
-    }
-    return fallback;
-}
 
 int ColourOf(const QBrush& brush) { return int(Rgb(brush.color().red(), brush.color().green(), brush.color().blue())); }
 
@@ -186,24 +141,37 @@ SelectionFormat ReadSelectionFormat(const QTextCursor& selection)
     return format;
 }
 
-int UnderlineCommand(Underline kind) { return Lookup(kUnderlineCommands, kind, ID_TEXT_UNDERLINE_SINGLE); }
+int UnderlineCommand(Underline kind)
+{
+    return TextCommandTables::CommandFor(TextCommandTables::kUnderlines, &TextCommandTables::UnderlineEntry::kind,
+                                         kind);
+}
 
 int AlignmentCommand(Qt::Alignment alignment)
 {
-    for (const auto& entry : kAlignmentCommands) {
-        if ((alignment & entry.key) == entry.key)
+    // Left alignment is the rest: any of the others wins.
+    for (const TextCommandTables::AlignmentEntry& entry : TextCommandTables::kAlignments) {
+        if (entry.alignment != Qt::AlignLeft && alignment.testFlag(entry.alignment))
             return entry.command;
     }
     return ID_TEXT_ALIGN_LEFT;
 }
 
-int LineSpacingCommand(LineSpacingRule rule) { return Lookup(kLineSpacingCommands, rule, ID_TEXT_LINE_SINGLE); }
+int LineSpacingCommand(LineSpacingRule rule)
+{
+    return TextCommandTables::CommandFor(TextCommandTables::kLineSpacings, &TextCommandTables::LineSpacingEntry::rule,
+                                         rule);
+}
 
-int ListCommand(NumberingKind kind) { return Lookup(kListCommands, kind, ID_TEXT_LIST_BULLET); }
+int ListCommand(NumberingKind kind)
+{
+    return TextCommandTables::CommandFor(TextCommandTables::kLists, &TextCommandTables::ListEntry::kind, kind);
+}
 
 int PunctuationCommand(NumberingStyle style)
 {
-    return Lookup(kPunctuationCommands, style, ID_TEXT_PUNCTUATION_PARENTHESIS);
+    return TextCommandTables::CommandFor(TextCommandTables::kPunctuations, &TextCommandTables::PunctuationEntry::style,
+                                         style);
 }
 
 FormatBarState FormatBarStateOf(const SelectionFormat& format)

@@ -9,20 +9,8 @@
 #include "pages/CText.h"
 #include "pages/TextEditorStrings.h"
 #include "platform/StringTable.h"
+#include "platform/gui/WaitCursor.h"
 #include "view/ViewTextHost.h"
-
-#include <QApplication>
-
-namespace {
-// A wait cursor while an editor is made.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-} // namespace
 
 void CVelmaroView::RegisterTextEditorHandlers()
 {
