@@ -23,7 +23,6 @@ public:
     // it the column's text meanwhile.
     void SuspendTextSync() { m_textSyncSuspended = 1; }
     void ResumeTextSync() { m_textSyncSuspended = 0; }
-    bool IsTextSyncSuspended() const { return m_textSyncSuspended != 0; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -201,25 +201,25 @@ void CText::BuildWindow()
     m_layout->addSpacing(kRichEditGap);
     m_layout->addWidget(m_richEdit, 1);
     CVelmaroDoc& doc = Document();
+    QCheckBox* check = nullptr;
     if (m_kind == TextTargetCoverPage) {
-        m_check = new QCheckBox(tr("Add a &blank page after the cover page"), this);
-        m_check->setProperty("controlId", kBlankPageAfterCoverId);
-        m_check->setChecked(doc.blankPageAfterCover != 0);
-        connect(m_check, &QCheckBox::toggled, this,
+        check = new QCheckBox(tr("Add a &blank page after the cover page"), this);
+        check->setProperty("controlId", kBlankPageAfterCoverId);
+        check->setChecked(doc.blankPageAfterCover != 0);
+        connect(check, &QCheckBox::toggled, this,
                 [this](bool checked) { RunReported([&] { OnBlankPageAfterCover(checked); }); });
     } else if (m_kind == TextTargetSectionBeginning) {
-        m_check = new QCheckBox(tr("Add a &page break after the text"), this);
-        m_check->setProperty("controlId", kPageBreakAfterTextId);
-        m_check->setChecked(doc.GetSection(m_viewSection).breakAfterBeginningText != 0);
-        connect(m_check, &QCheckBox::toggled, this,
+        check = new QCheckBox(tr("Add a &page break after the text"), this);
+        check->setProperty("controlId", kPageBreakAfterTextId);
+        check->setChecked(doc.GetSection(m_viewSection).breakAfterBeginningText != 0);
+        connect(check, &QCheckBox::toggled, this,
                 [this](bool checked) { RunReported([&] { OnPageBreakAfterText(checked); }); });
     }
-    if (m_check)
-        m_bottom->addWidget(m_check);
+    if (check)
+        m_bottom->addWidget(check);
     m_layout->addLayout(m_bottom);
     if (m_form == Form::SingleText) {
-        m_grip = new QSizeGrip(this);
-        m_layout->addWidget(m_grip, 0, Qt::AlignBottom | Qt::AlignRight);
+        m_layout->addWidget(new QSizeGrip(this), 0, Qt::AlignBottom | Qt::AlignRight);
     }
 }
 

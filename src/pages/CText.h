@@ -22,9 +22,7 @@
 
 class CVelmaroCntrItem;
 class CVelmaroDoc;
-class QCheckBox;
 class QMenu;
-class QSizeGrip;
 class QVBoxLayout;
 class TextEditorHost;
 
@@ -55,12 +53,9 @@ public:
     static bool IsRtf(const QString& text);
 
     int Kind() const { return m_kind; }
-    Form GetForm() const { return m_form; }
     // The index that ties the objects to the text: the section for the section texts, the chapter
     // shown for the chapters, -1 for the others.
     int EditorIndex() const;
-    // The view's section when the editor was opened.
-    int ViewSectionIndex() const { return m_viewSection; }
     RichEditControl& RichEdit() { return *m_richEdit; }
     TextFormatBar& FormatBar() { return *m_formatBar; }
     QWidget& Ruler() { return *m_ruler; }
@@ -106,7 +101,6 @@ protected:
     QVBoxLayout& BottomLayout() { return *m_bottom; }
 
     CVelmaroDoc& Document();
-    TextEditorHost& Host() { return m_host; }
 
     // The chapter shown by a chapter editor.
     int m_chapterIndex = 0;
@@ -183,8 +177,6 @@ private:
     RichEditControl* m_richEdit;
     TextFormatBar* m_formatBar = nullptr;
     QWidget* m_ruler = nullptr;
-    QCheckBox* m_check = nullptr;
-    QSizeGrip* m_grip = nullptr;
     QVBoxLayout* m_layout;
     QVBoxLayout* m_bottom;
     float m_widthScale = 1.0f;
