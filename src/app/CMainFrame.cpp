@@ -12,6 +12,7 @@
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "dialogs/CommandIds.h"
+#include "model/DocumentStringIds.h"
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"

@@ -1,4 +1,5 @@
 #include "app/CVelmaroApp.h"
+#include "dialogs/CInstrumentTuningSheet.h"
 #include "midi/MidiImport.h"
 #include "platform/gui/MessageBoxService.h"
 #include "platform/gui/MusicFonts.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
     MessageService::Install(std::make_unique<MessageBoxService>());
     MidiImporter::Install(std::make_unique<MidiFileImport>());
+    InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
     MusicFonts::Load();
 
     CVelmaroApp app;

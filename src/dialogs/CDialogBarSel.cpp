@@ -1,6 +1,6 @@
 #include "dialogs/CDialogBarSel.h"
 
-#include "dialogs/IntegerField.h"
+#include "dialogs/DataExchange.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -41,10 +41,11 @@ void CDialogBarSel::accept()
     // Nothing is taken unless every field holds an integer.
     std::array<int, 4> typed{};
     const auto fields = Fields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (!ReadIntegerField(*fields[i].first, typed[i]))
-            return;
-    }
+    DataExchange dx(DataExchange::Direction::Store);
+    for (size_t i = 0; i < fields.size(); ++i)
+        dx.Int(*fields[i].first, typed[i]);
+    if (dx.Failed())
+        return;
     for (size_t i = 0; i < fields.size(); ++i)
         *fields[i].second = typed[i];
     ModalDialog::accept();

@@ -1,6 +1,6 @@
 #include "dialogs/CDialogGoBar.h"
 
-#include "dialogs/IntegerField.h"
+#include "dialogs/DataExchange.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -24,6 +24,8 @@ void CDialogGoBar::OnInitDialog()
 
 void CDialogGoBar::accept()
 {
-    if (ReadIntegerField(*m_bar, Bar))
+    DataExchange dx(DataExchange::Direction::Store);
+    dx.Int(*m_bar, Bar);
+    if (!dx.Failed())
         ModalDialog::accept();
 }

@@ -1,8 +1,8 @@
 #include "dialogs/CDialogMIDITempo.h"
 
 #include "dialogs/BeatUnits.h"
-#include "dialogs/IntegerRangeField.h"
-#include "dialogs/OkCancelButtons.h"
+#include "dialogs/DataExchange.h"
+#include "dialogs/ModalDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,7 +27,7 @@ CDialogMIDITempo::CDialogMIDITempo(const MidiTempoValues& values, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("New MIDI Tempo"), this));
     layout->addLayout(row);
-    layout->addWidget(MakeOkCancelButtons(*this));
+    layout->addWidget(ModalDialog::MakeButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 }
 
 void CDialogMIDITempo::OnSelChangeNoteValue(int index)
@@ -37,7 +37,8 @@ void CDialogMIDITempo::OnSelChangeNoteValue(int index)
 
 void CDialogMIDITempo::accept()
 {
-    if (!ReadIntegerInRange(*m_tempo, BeatUnits::kMinTempo, BeatUnits::kMaxTempo, m_values.tempo))
-        return;
-    QDialog::accept();
+    DataExchange dx(DataExchange::Direction::Store);
+    dx.IntInRange(*m_tempo, m_values.tempo, BeatUnits::kMinTempo, BeatUnits::kMaxTempo);
+    if (!dx.Failed())
+        QDialog::accept();
 }

@@ -1,6 +1,6 @@
 #include "dialogs/CMIDIDeviceDialog.h"
 
-#include "dialogs/OkCancelButtons.h"
+#include "dialogs/ModalDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,7 +25,7 @@ CMIDIDeviceDialog::CMIDIDeviceDialog(const MidiDeviceValues& values, QWidget* pa
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_devices);
-    layout->addWidget(MakeOkCancelButtons(*this));
+    layout->addWidget(ModalDialog::MakeButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 }
 
 void CMIDIDeviceDialog::OnSelChangeDevice(int index)

@@ -1,9 +1,9 @@
 #include "dialogs/CMIDIOptPage1.h"
 
 #include "dialogs/BeatUnits.h"
-#include "dialogs/IntegerRangeField.h"
+#include "dialogs/DataExchange.h"
 #include "dialogs/MidiProgramNames.h"
-#include "dialogs/OkCancelButtons.h"
+#include "dialogs/ModalDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,7 +139,7 @@ void CMIDIOptPage1::Lay()
     form->addRow(tr("Volume"), m_volume);
     form->addRow(m_animate);
     form->addRow(m_octaves);
-    form->addRow(MakeOkCancelButtons(*this));
+    form->addRow(ModalDialog::MakeButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
 }
 
 void CMIDIOptPage1::ShowStaff()
@@ -164,7 +164,9 @@ void CMIDIOptPage1::OnSelChangeStaff(int index)
 {
     // The staff shown keeps its channel only when it is one.
     int channel = 0;
-    if (!ReadIntegerInRange(*m_channel, 0, MidiOptionsValues::kMaxChannel, channel)) {
+    DataExchange dx(DataExchange::Direction::Store);
+    dx.IntInRange(*m_channel, channel, 0, MidiOptionsValues::kMaxChannel);
+    if (dx.Failed()) {
         m_staff->setCurrentIndex(m_values.staff);
         return;
     }
@@ -176,7 +178,7 @@ void CMIDIOptPage1::OnChangeChannel(const QString&)
 {
     // A channel half typed, or none, waits for the user to finish it; leaving the staff or the
     // dialog with it is refused.
-    if (const std::optional<int> channel = IntegerInRange(*m_channel, 0, MidiOptionsValues::kMaxChannel)) {
+    if (const std::optional<int> channel = DataExchange::TypedIntInRange(*m_channel, 0, MidiOptionsValues::kMaxChannel)) {
         // Each number typed starts from the staff's own settings, so that a channel passed on the
         // way to another leaves nothing behind.
         m_values.staves[size_t(m_values.staff)] = m_settingsBeforeChannel;
@@ -221,12 +223,14 @@ void CMIDIOptPage1::OnPanChanged(int position)
 
 void CMIDIOptPage1::accept()
 {
+    // The exchange stops at the first field refused, so the tempo is not taken with a bad channel.
+    DataExchange dx(DataExchange::Direction::Store);
     int channel = 0;
-    if (!m_values.staves.empty() && !ReadIntegerInRange(*m_channel, 0, MidiOptionsValues::kMaxChannel, channel))
-        return;
-    if (!ReadIntegerInRange(*m_tempo, BeatUnits::kMinTempo, BeatUnits::kMaxTempo, m_values.tempo))
-        return;
-    QDialog::accept();
+    if (!m_values.staves.empty())
+        dx.IntInRange(*m_channel, channel, 0, MidiOptionsValues::kMaxChannel);
+    dx.IntInRange(*m_tempo, m_values.tempo, BeatUnits::kMinTempo, BeatUnits::kMaxTempo);
+    if (!dx.Failed())
+        QDialog::accept();
 }
 
 void CMIDIOptPage1::contextMenuEvent(QContextMenuEvent* event)

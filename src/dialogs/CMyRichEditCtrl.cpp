@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QTextCharFormat>
-#include <QTextCursor>
 
 #include <optional>
 
@@ -21,23 +20,19 @@ std::optional<int> StyleKey(const QKeyEvent& key)
     }
 }
 
-// The effect flipped as the rich edit flips it: the selection's format (the first character's)
-// with the effect turned over, written to the whole selection.
+// The effect flipped as the rich edit flips it: the selection's format with the effect turned
+// over, written to the whole selection, or to what is typed next when nothing is selected.
 void FlipEffect(QTextEdit& edit, int key)
 {
-    QTextCursor cursor = edit.textCursor();
     QTextCharFormat format;
-    const QTextCharFormat current = cursor.charFormat();
+    const QTextCharFormat current = edit.currentCharFormat();
     switch (key) {
-    case Qt::Key_B: format.setFontWeight(current.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold); break;
+    case Qt::Key_B: format.setFontWeight(current.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold); break;
     case Qt::Key_I: format.setFontItalic(!current.fontItalic()); break;
     case Qt::Key_U: format.setFontUnderline(!current.fontUnderline()); break;
     default: format.setFontStrikeOut(!current.fontStrikeOut()); break;
     }
-    if (cursor.hasSelection())
-        cursor.mergeCharFormat(format);
-    else
-        edit.mergeCurrentCharFormat(format);
+    edit.mergeCurrentCharFormat(format);
 }
 } // namespace
 

@@ -32,15 +32,25 @@ void DataExchange::Fail(QWidget& field, const QString& message)
         edit->selectAll();
 }
 
-bool DataExchange::ParseInt(QLineEdit& field, qlonglong& value, int promptId)
+std::optional<int> DataExchange::TypedInt(const QLineEdit& field)
 {
     bool ok = false;
-    value = field.text().trimmed().toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    const int value = field.text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<int> DataExchange::TypedIntInRange(const QLineEdit& field, int min, int max)
+{
+    const std::optional<int> value = TypedInt(field);
+    return value && *value >= min && *value <= max ? value : std::nullopt;
+}
+
+std::optional<int> DataExchange::ParseInt(QLineEdit& field, int promptId)
+{
+    const std::optional<int> value = TypedInt(field);
+    if (!value)
         Fail(field, LoadString(promptId));
-        return false;
-    }
-    return true;
+    return value;
 }
 
 bool DataExchange::TakesFrom(QLineEdit& field, const QString& shown)
@@ -66,15 +76,24 @@ void DataExchange::Int(QLineEdit& field, int& value)
 {
     if (!TakesFrom(field, QString::number(value)))
         return;
-    qlonglong typed = 0;
-    if (ParseInt(field, typed, IDP_PARSE_INT))
-        value = int(typed);
+    if (const std::optional<int> typed = ParseInt(field, IDP_PARSE_INT))
+        value = *typed;
 }
 
 void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
 {
     Int(field, value);
     MinMax(field, value, min, max);
+}
+
+void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max)
+{
+    if (!TakesFrom(field, QString::number(value)))
+        return;
+    if (const std::optional<int> typed = TypedIntInRange(field, min, max))
+        value = *typed;
+    else
+        Fail(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)));
 }
 
 void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max)
@@ -112,14 +131,14 @@ void DataExchange::Byte(QLineEdit& field, quint8& value, int min, int max)
 {
     if (!TakesFrom(field, QString::number(value)))
         return;
-    qlonglong typed = 0;
-    if (!ParseInt(field, typed, IDP_PARSE_BYTE))
+    const std::optional<int> typed = ParseInt(field, IDP_PARSE_BYTE);
+    if (!typed)
         return;
-    if (typed < 0 || typed > kByteMax) {
+    if (*typed < 0 || *typed > kByteMax) {
         Fail(field, LoadString(IDP_PARSE_BYTE));
         return;
     }
-    value = quint8(typed);
+    value = quint8(*typed);
     MinMax(field, value, min, max);
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -26,6 +28,9 @@ public:
     // Any integer.
     void Int(QLineEdit& field, int& value);
     void Int(QLineEdit& field, int& value, int min, int max);
+    // An integer within min to max. Anything else, text that is no integer included, is refused
+    // with the range message, and value keeps what it held.
+    void IntInRange(QLineEdit& field, int& value, int min, int max);
     // An integer of 0 or more.
     void Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max);
     // A number, shown with six significant digits.
@@ -39,6 +44,9 @@ public:
 
     // The text a number shows in its field.
     static QString FormatReal(double value);
+    // The integer a field holds (blanks around it allowed) when it lies within min to max; none
+    // otherwise. Shows nothing, for checks while the user types.
+    static std::optional<int> TypedIntInRange(const QLineEdit& field, int min, int max);
 
 private:
     // Shows the message, gives the field the focus and stops the exchange.
@@ -46,7 +54,9 @@ private:
     // Shows the value in the field when loading; true when the field's text is to be stored.
     bool TakesFrom(QLineEdit& field, const QString& shown);
     // The integer that field holds, or a refusal with the message of promptId.
-    bool ParseInt(QLineEdit& field, qlonglong& value, int promptId);
+    std::optional<int> ParseInt(QLineEdit& field, int promptId);
+    // The integer that field holds, blanks around it allowed.
+    static std::optional<int> TypedInt(const QLineEdit& field);
 
     Direction m_direction;
     QWidget* m_failedField = nullptr;

@@ -4,6 +4,4 @@
 enum DialogStringId : int {
     IDS_STAFF_NUMBER_NOT_EXISTING = 37649,
     IDS_GROUP_INTERSECTS = 37650,
-    // The framework's own prompt for a field that must hold an integer.
-    IDS_PARSE_INT = 61712,
 };

@@ -18,14 +18,14 @@ void ModalDialog::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-QDialogButtonBox* ModalDialog::MakeButtons(QDialogButtonBox::StandardButtons buttons)
+QDialogButtonBox* ModalDialog::MakeButtons(QDialog& dialog, QDialogButtonBox::StandardButtons buttons)
 {
-    auto* box = new QDialogButtonBox(buttons, this);
+    auto* box = new QDialogButtonBox(buttons, &dialog);
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
         ok->setText(tr("&OK"));
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
         cancel->setText(tr("&Cancel"));
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return box;
 }

@@ -13,11 +13,15 @@ public:
 
     void setVisible(bool visible) override;
 
+    // A row of the standard buttons given, labelled "&OK" and "&Cancel", whose OK accepts and
+    // whose Cancel rejects dialog; for the dialogs that are no ModalDialog as well.
+    static QDialogButtonBox* MakeButtons(QDialog& dialog, QDialogButtonBox::StandardButtons buttons);
+
 protected:
     // Fills the controls from the values; runs once, when the dialog first shows.
     virtual void OnInitDialog() = 0;
     // A row of the standard buttons given, whose OK accepts and whose Cancel rejects the dialog.
-    QDialogButtonBox* MakeButtons(QDialogButtonBox::StandardButtons buttons);
+    QDialogButtonBox* MakeButtons(QDialogButtonBox::StandardButtons buttons) { return MakeButtons(*this, buttons); }
     // Centres the dialog on its parent widget rather than on the parent's window.
     void CentreOnParent() { m_centreOnParent = true; }
 

@@ -92,8 +92,8 @@ bool CheckTunings(CPiece& piece, bool* tuningsEdited)
             if (ShowMessage(text, MessageButtons::OkCancel, MessageIcon::Warning) != MessageAnswer::Ok)
                 return false;
             // The sheet edits the staff's course pitches only; its octave strings stay.
-            const std::optional<StaffTuning> chosen = InstrumentTuningSheet::Instance().Choose(
-                LoadString(IDS_SECTION_INSTRUMENT_TUNING), piece, staff, {piece.GetStaffTuning(staff)}, 0);
+            const std::optional<StaffTuning> chosen =
+                InstrumentTuningSheet::Instance().Choose(LoadString(IDS_SECTION_INSTRUMENT_TUNING), piece, staff);
             if (!chosen)
                 return false;
             piece.GetStaffTuning(staff).pitch = chosen->pitch;

@@ -229,14 +229,15 @@ bool MidiImportRun::ChooseTunings()
     std::vector<StaffTuning> tunings;
     for (int s = 0; s <= m_section.GetLastStaffIndex(); ++s)
         tunings.push_back(m_section.GetStaffTuning(s));
-    const std::optional<std::vector<StaffTuning>> chosen = InstrumentTuningSheet::Instance().ChooseStaffTunings(
+    // The staves have no notes yet: the sheet's transcription boxes change nothing.
+    const std::optional<InstrumentTuningSheet::Choice> chosen = InstrumentTuningSheet::Instance().ChooseStaffTunings(
         LoadString(IDS_SECTION_INSTRUMENT_TUNING), m_section,
         m_fromPath ? InstrumentTuningSheet::Layout::Full : InstrumentTuningSheet::Layout::TuningOnly, tunings,
         m_fromPath ? firstTablature : m_firstNewStaff);
     if (!chosen)
         return false;
-    for (int s = 0; s <= m_section.GetLastStaffIndex() && s < int(chosen->size()); ++s)
-        m_section.GetStaffTuning(s) = (*chosen)[size_t(s)];
+    for (int s = 0; s <= m_section.GetLastStaffIndex() && s < int(chosen->tunings.size()); ++s)
+        m_section.GetStaffTuning(s) = chosen->tunings[size_t(s)];
     return true;
 }
 

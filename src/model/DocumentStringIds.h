@@ -5,6 +5,8 @@ enum DocumentStringId : int {
     // Default face names of a new document's fonts.
     IDS_TEXT_FONT_FACE = 2048,
     IDS_TABLATURE_FONT_FACE = 2049,
+    // The face of staff notation, and the tooltip of a section tab without headings.
+    IDS_STAFF_NOTATION_FONT = 2051,
     IDS_BAR_FONT_FACE = 2052,
 
     IDS_FAILED_TO_OPEN_DOCUMENT = 61800,

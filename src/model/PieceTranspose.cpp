@@ -282,10 +282,7 @@ int CPiece::TransposeTablature(int halfSteps, bool wholeStaff, StaffTuning& targ
         }
         if (ShowMessage(text, MessageButtons::OkCancel, MessageIcon::Warning) != MessageAnswer::Ok)
             return 0;
-        std::vector<StaffTuning> tunings(size_t(s), StaffTuning{});
-        tunings.push_back(current);
-        const auto chosen = InstrumentTuningSheet::Instance().Choose(LoadString(IDS_SECTION_INSTRUMENT_TUNING), *this,
-                                                                     s, tunings, s);
+        const auto chosen = InstrumentTuningSheet::Instance().Choose(LoadString(IDS_SECTION_INSTRUMENT_TUNING), *this, s);
         SelectStaff(s);
         // A sheet that leaves the tuning as it was would only bring the same message again.
         if (!chosen || *chosen == current)

@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 std::unique_ptr<Profile>& Current()
 {
@@ -11,6 +13,10 @@ std::unique_ptr<Profile>& Current()
 // Keys of the application key itself live in a group of their own, so that they never mix
 // with INI's "General" section handling.
 const QString kApplicationGroup = QStringLiteral("Application");
+// The characters a value name carries escaped, each as '%' and two hex digits.
+const QString kEscapedCharacters = QStringLiteral("%/\\");
+constexpr qsizetype kEscapeLength = 3;
+QString Escape(QChar c) { return QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper(); }
 } // namespace
 
 Profile::Profile(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings)) {}
@@ -32,7 +38,34 @@ void Profile::UseFile(const QString& path)
 
 QString Profile::Key(const QString& section, const QString& entry)
 {
-    return (section.isEmpty() ? kApplicationGroup : section) + u'/' + entry;
+    return (section.isEmpty() ? kApplicationGroup : section) + u'/' + EscapedEntry(entry);
+}
+
+QString Profile::EscapedEntry(const QString& entry)
+{
+    QString key;
+    key.reserve(entry.size());
+    for (const QChar c : entry)
+        key += kEscapedCharacters.contains(c) ? Escape(c) : QString(c);
+    return key;
+}
+
+QString Profile::UnescapedEntry(const QString& key)
+{
+    QString entry;
+    entry.reserve(key.size());
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QStringView next = QStringView(key).mid(i, kEscapeLength);
+        const auto escaped = std::find_if(kEscapedCharacters.begin(), kEscapedCharacters.end(),
+                                          [next](QChar c) { return next.compare(Escape(c), Qt::CaseInsensitive) == 0; });
+        if (escaped != kEscapedCharacters.end()) {
+            entry += *escaped;
+            i += kEscapeLength - 1;
+        } else {
+            entry += key[i];
+        }
+    }
+    return entry;
 }
 
 int Profile::GetInt(const QString& section, const QString& entry, int defaultValue) const
@@ -68,6 +101,11 @@ void Profile::WriteBinary(const QString& section, const QString& entry, const QB
     m_settings->setValue(Key(section, entry), value);
 }
 
+bool Profile::IsBinary(const QString& section, const QString& entry) const
+{
+    return m_settings->value(Key(section, entry)).typeId() == QMetaType::QByteArray;
+}
+
 bool Profile::Contains(const QString& section, const QString& entry) const
 {
     return m_settings->contains(Key(section, entry));
@@ -76,9 +114,11 @@ bool Profile::Contains(const QString& section, const QString& entry) const
 QStringList Profile::Entries(const QString& section) const
 {
     m_settings->beginGroup(section.isEmpty() ? kApplicationGroup : section);
-    QStringList keys = m_settings->childKeys();
+    QStringList entries;
+    for (const QString& key : m_settings->childKeys())
+        entries << UnescapedEntry(key);
     m_settings->endGroup();
-    return keys;
+    return entries;
 }
 
 void Profile::DeleteEntry(const QString& section, const QString& entry) { m_settings->remove(Key(section, entry)); }

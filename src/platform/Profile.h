@@ -1,5 +1,6 @@
 // Stands in for the registry profile of the current user: sections of integer, string and
-// binary values under the product's key and the application's name.
+// binary values under the product's key and the application's name. Value names are kept as given,
+// slashes and backslashes among them, as the registry keeps them.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ public:
     // An empty array when the value is missing.
     QByteArray GetBinary(const QString& section, const QString& entry) const;
     void WriteBinary(const QString& section, const QString& entry, const QByteArray& value);
+    // The value exists and was written as binary, not as a number or a text.
+    bool IsBinary(const QString& section, const QString& entry) const;
 
     bool Contains(const QString& section, const QString& entry) const;
     QStringList Entries(const QString& section) const;
@@ -40,6 +43,10 @@ public:
 private:
     explicit Profile(std::unique_ptr<QSettings> settings);
     static QString Key(const QString& section, const QString& entry);
+    // QSettings reads slashes and backslashes in a key as group separators: a value name carries
+    // them, and '%', escaped.
+    static QString EscapedEntry(const QString& entry);
+    static QString UnescapedEntry(const QString& key);
 
     std::unique_ptr<QSettings> m_settings;
 };

@@ -2,16 +2,7 @@
 
 #include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
-
-namespace {
-// Logical units per inch and points per inch: a font of n points is MulDiv(n, 1000, 72) high.
-constexpr int kUnitsPerInch = 1000;
-constexpr int kPointsPerInch = 72;
-// A tablature font size that is not positive (a damaged document) counts as this many points.
-constexpr int kDefaultTablatureSize = 12;
-
-int HeightOfPoints(int points) { return -MulDiv(points, kUnitsPerInch, kPointsPerInch); }
-} // namespace
+#include "render/PageUnits.h"
 
 LogFont FontDescription(const DocumentFont& font, int height)
 {
@@ -28,12 +19,12 @@ LogFont FontDescription(const DocumentFont& font, int height)
 
 LogFont LyricsFontAtPrintSize(const CVelmaroDoc& doc)
 {
-    return FontDescription(doc.lyricsFont, HeightOfPoints(doc.lyricsFont.size));
+    return FontDescription(doc.lyricsFont, PageUnits::FontHeight(doc.lyricsFont.size));
 }
 
 LogFont LyricsFontAtEditZoom(const CVelmaroDoc& doc, int editFontHeight)
 {
-    const int tablatureSize = doc.tablatureFont.size > 0 ? doc.tablatureFont.size : kDefaultTablatureSize;
+    const int tablatureSize = PageUnits::PointsOrDefault(doc.tablatureFont.size);
     return FontDescription(doc.lyricsFont,
-                           HeightOfPoints(MulDiv(doc.lyricsFont.size, editFontHeight, tablatureSize)));
+                           PageUnits::FontHeight(MulDiv(doc.lyricsFont.size, editFontHeight, tablatureSize)));
 }

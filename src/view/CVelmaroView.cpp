@@ -303,15 +303,15 @@ CBar* CVelmaroView::SelectCaretBar()
 
 void CVelmaroView::ResetPageLine(int index)
 {
-    CurrentPageLineIndex = std::clamp(index, 0, ::PageLineTable::kMaxLines - 1);
-    CurrentPageLine = &PageLineTable.Lines[size_t(CurrentPageLineIndex)];
+    CurrentPageLineIndex = std::max(index, 0);
+    CurrentPageLine = &PageLineTable.Line(CurrentPageLineIndex);
     CurrentPageLine->PointColumnsAt(EditCaret.Staff);
 }
 
 void CVelmaroView::UpdatePageEdges()
 {
-    PageLeftX = PageLineTable.LeftX;
-    PageRightX = PageLineTable.RightX;
+    PageLeftX = PageLineTable.DrawingRect.left;
+    PageRightX = PageLineTable.DrawingRect.right;
 }
 
 void CVelmaroView::RefreshAttributeBoxes()

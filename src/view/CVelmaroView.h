@@ -5,14 +5,15 @@
 #pragma once
 
 #include "pages/CMyEdit.h"
+#include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
 #include "platform/gui/DeviceContext.h"
+#include "model/StaffTuning.h"
 #include "platform/gui/DrawingFont.h"
 #include "render/PaintMessages.h"
 #include "view/EditCaret.h"
 #include "view/OverlayWindowTable.h"
-#include "view/PageLineTable.h"
 #include "view/SectionTabClient.h"
 #include "view/UndoRing.h"
 
@@ -28,6 +29,7 @@
 #include <vector>
 
 class AttributeBox;
+struct InstrumentPageValues;
 class CBar;
 class CPiece;
 class CText;
@@ -120,6 +122,15 @@ public:
     // Makes a staff of the current section current with its pitch and staff distance; false,
     // with nothing changed, for a staff that does not exist.
     bool SetCurrentStaff(int staff);
+
+    // ---- Applying the section options ----
+    // The Instrument page's step: each tablature staff of the current section whose tuning the
+    // page changed takes the page's copy. With "&Transcribe" its notes are first re-fitted to the
+    // new tuning as they sound, with "Tra&nspose && transcribe" moved by the new first course
+    // against the old one. One undo snapshot of the section comes before the first change. When
+    // notes do not fit, the "Instrument Tuning" sheet offers another tuning; Cancel there, or
+    // Abort, gives the section back as it was. The caller marks the document and redraws.
+    void ApplyInstrumentPage(const InstrumentPageValues& page);
 
     // ---- Display options ----
     // Edit > Colored Tablature Signs: typed tablature characters carry the colour bit.
@@ -370,6 +381,14 @@ private:
 
     bool IsEmbedded() const;
     void RegisterHandlers();
+
+    // Applying the Instrument page: re-fits a staff's notes to a tuning, offering the "Instrument
+    // Tuning" sheet while they do not fit; false when the user gave up (the section may then be
+    // partly re-fitted).
+    bool RefitStaff(int staff, StaffTuning tuning, bool transpose);
+    // The newest undo snapshot: the current section as it is, and dropping it again.
+    void TakeSectionUndoSnapshot();
+    void DropUndoSnapshot();
     void RegisterDisplayHandlers();
     void OnUpdateColoredTabSigns(CommandUpdate& update) const;
     void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;

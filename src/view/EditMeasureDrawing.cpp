@@ -190,7 +190,7 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     pass.firstColumnOfLine = measure.first ? Line().FirstColumn[size_t(s)] : 0;
 
     const int i = m - Line().FirstMeasure;
-    const bool recorded = i >= 0 && i < PageLine::kMaxMeasures;
+    const bool recorded = i >= 0;
     if (layer == 0 && pass.firstColumnOfLine == 0 && InRange(measure.x)) {
         if (recorded)
             Line().BarLineX[size_t(i)] = measure.x;

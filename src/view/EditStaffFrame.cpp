@@ -160,9 +160,9 @@ void EditWindowDrawing::DrawStaves()
 {
     CVelmaroView& v = m_view;
     PageLine& line = Line();
-    line.StaffIndex.fill(0);
-    line.StaffTopY.fill(0);
-    line.StaffBottomY.fill(0);
+    line.StaffIndex.clear();
+    line.StaffTopY.clear();
+    line.StaffBottomY.clear();
     m_footnoteNumber = 1;
     m_groupSeen = false;
     const bool overlays = m_section.firstSystemIndent > 0 && line.FirstMeasure == 0 && !v.MouseDrag.BarLineDragActive;
@@ -187,11 +187,8 @@ void EditWindowDrawing::DrawStaves()
 void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
 {
     PageLine& line = Line();
-    const bool recorded = index < PageLine::kMaxStaves;
-    if (recorded) {
-        line.StaffIndex[size_t(index)] = frame.staff;
-        line.StaffTopY[size_t(index)] = frame.top;
-    }
+    line.StaffIndex[size_t(index)] = frame.staff;
+    line.StaffTopY[size_t(index)] = frame.top;
     const int shift = frame.lettersShift + m_germanShift;
     const bool german = frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat);
     if (!german) {
@@ -201,8 +198,7 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
             m_dc.MoveTo(m_windowLeft, y);
             m_dc.LineTo(m_windowRight, y);
         }
-        if (recorded)
-            line.StaffBottomY[size_t(index)] = frame.top + (frame.lines - 1) * frame.pitch + shift;
+        line.StaffBottomY[size_t(index)] = frame.top + (frame.lines - 1) * frame.pitch + shift;
         return;
     }
     if (m_hasStaffNotation)
@@ -211,8 +207,7 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanLinePen * frame.pitch), m_colours.symbol));
     m_dc.MoveTo(m_windowLeft, y);
     m_dc.LineTo(m_windowRight, y);
-    if (recorded)
-        line.StaffBottomY[size_t(index)] = y;
+    line.StaffBottomY[size_t(index)] = y;
 }
 
 void EditWindowDrawing::SelectMusicFontFor(int kind)

@@ -39,12 +39,13 @@ void PageEngineStandIn::RenderPage(CVelmaroView& view, int page, PageLineTable& 
     CPiece& piece = doc->GetSection(section);
 
     // Logical (0, 0) is the top-left corner of the printable area.
-    table.LeftX = Units(doc->leftMargin) - view.PrinterMargins.left;
-    table.RightX = view.PageWidth - view.PrinterMargins.left - Units(doc->rightMargin);
+    DcRect& edges = table.DrawingRect;
+    edges.left = Units(doc->leftMargin) - view.PrinterMargins.left;
+    edges.right = view.PageWidth - view.PrinterMargins.left - Units(doc->rightMargin);
     if (doc->mirroredMargins && page % 2 == 0) {
         const int shift = Units(doc->rightMargin) - Units(doc->leftMargin);
-        table.LeftX += shift;
-        table.RightX += shift;
+        edges.left += shift;
+        edges.right += shift;
     }
     if (piece.GetStaffCount() == 0)
         return;
@@ -59,7 +60,7 @@ void PageEngineStandIn::RenderPage(CVelmaroView& view, int page, PageLineTable& 
                            .unit;
     int y = -view.PrinterMargins.top - Units(doc->topMargin) + kHeadingRoom * view.TabLinePitch;
     int shown = 0;
-    for (int staff = 0; staff < piece.GetStaffCount() && shown < PageLine::kMaxStaves; ++staff) {
+    for (int staff = 0; staff < piece.GetStaffCount(); ++staff) {
         if (!piece.IsStaffVisible(staff))
             continue;
         const int pitch = ViewMetrics::StaffPitch(piece.GetStaffKind(staff), piece.tabFormat, view.TabLinePitch,

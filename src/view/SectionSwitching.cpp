@@ -119,7 +119,7 @@ void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
                              && (PageLineTable.LineCount != PageSignature[0] || lastLine->LastMeasure != PageSignature[1]
                                  || lastLine->Section != PageSignature[2]);
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     if (pageChanged || repaginate)
         OnPreparePrinting();
 
@@ -256,7 +256,7 @@ void CVelmaroView::OnPreparePrinting()
 {
     if (!PrinterDC)
         PrinterDC = CreatePrinterInformationContext(*Document);
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageCount = PageEngineStandIn::Paginate(*this);
 }
 
@@ -267,7 +267,7 @@ void CVelmaroView::RenderPages(int page)
     if (PageWidth == 0)
         ComputePageGeometry();
     PageLineTable.Clear();
-    PageLineTable.PrinterDC = PrinterDC.get();
+    PageLineTable.LayoutDC = PrinterDC.get();
     PageEngineStandIn::RenderPage(*this, page, PageLineTable);
 }
 

@@ -4,16 +4,13 @@
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
 #include "platform/MulDiv.h"
+#include "render/PageUnits.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kLogicalUnitsPerInch = 1000;
 constexpr int kPointsPerInch = 72;
 constexpr double kTabPitchOfFontHeight = 0.7;
-constexpr double kStaffPitchDivisor = 1.4;
-constexpr double kWideStaffPitchDivisor = 1.6;
-constexpr int kWideStaffMensStyle = 3;
 constexpr double kGermanPitchFactor = 1.3;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
@@ -29,16 +26,15 @@ int ViewMetrics::StartingEditZoom(int stored, int tablaturePoints)
     return stored >= kSmallestEditZoom && stored <= kLargestEditZoom ? stored : Points(tablaturePoints);
 }
 
-int ViewMetrics::FontHeight(int points) { return -MulDiv(points, kLogicalUnitsPerInch, kPointsPerInch); }
+int ViewMetrics::FontHeight(int points) { return PageUnits::FontHeight(points); }
 
 int ViewMetrics::TabLinePitch(int editFontHeight) { return int(editFontHeight * kTabPitchOfFontHeight); }
 
 int ViewMetrics::StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralStaffCount, int notationPoints,
                                 int tablaturePoints)
 {
-    const bool wide = mensStyle == kWideStaffMensStyle || mensuralStaffCount == 0;
-    const int pitch = int(tabLinePitch / (wide ? kWideStaffPitchDivisor : kStaffPitchDivisor));
-    return MulDiv(pitch, Points(notationPoints), Points(tablaturePoints)) & ~1;
+    return PageUnits::StaffNotationPitch(tabLinePitch, mensStyle, mensuralStaffCount > 0, notationPoints,
+                                         tablaturePoints);
 }
 
 int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitch)

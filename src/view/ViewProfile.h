@@ -27,20 +27,6 @@ constexpr int kHiddenNotesDefault = 1;
 constexpr int kPlayOctavesDefault = 0;
 constexpr int kPageModeDefault = 0;
 
-// The presets of a new document's first section (File > New without "default.qvt").
-inline const QString kTabFormat = QStringLiteral("TabFormat");
-inline const QString kLettersOnSpaces = QStringLiteral("LettersOnSpaces");
-inline const QString kTabStyle = QStringLiteral("TabStyle");
-inline const QString kMensStyle = QStringLiteral("MensStyle");
-inline const QString kRhythmicRelation = QStringLiteral("RhythmicRelation");
-inline const QString kDefHStep = QStringLiteral("DefHStep");
-constexpr int kTabFormatDefault = 0;
-constexpr int kLettersOnSpacesDefault = 1;
-constexpr int kTabStyleDefault = 1;
-constexpr int kMensStyleDefault = 1;
-constexpr int kRhythmicRelationDefault = 0;
-constexpr int kDefHStepDefault = 400;
-
 // The edit window's background: 0 a plain colour, 1 to 4 a paper texture.
 inline const QString kPaperBack = QStringLiteral("PaperBack");
 constexpr int kPaperBackDefault = 0;

@@ -11,8 +11,6 @@ enum ViewStringId : int {
     IDS_STAFF_CAPTION = 37665,
     IDS_STAFF_LAYER_CAPTION = 37666,
     IDS_LAYER_CAPTION = 37664,
-    // The face of staff notation, and the tooltip of a section tab without headings.
-    IDS_STAFF_NOTATION_FONT = 2051,
     IDS_UNTITLED = 37688,
 };
 

@@ -189,9 +189,7 @@ void CVelmaroView::InvalidateCaretLine(CVelmaroView* from, DeviceContext& dc)
     if (PageMode) {
         const int gap = int(Document->gapBetweenSystems / ViewMetrics::kTenthsOfMillimetrePerUnit);
         int lastStaffY = line.StaffTopY[0];
-        for (size_t i = 0; i < size_t(PageLine::kMaxStaves) && line.StaffTopY[i] != 0
-                           && line.StaffIndex[i] < LastStaffIndex;
-             ++i)
+        for (size_t i = 0; i < size_t(line.ShownStaves()) && line.StaffIndex[i] < LastStaffIndex; ++i)
             lastStaffY = line.StaffTopY[i];
         area.top = OriginY + gap;
         area.bottom = lastStaffY - int(gap / kPageStripGapFactor);
@@ -230,7 +228,7 @@ void CVelmaroView::InvalidateLayout(int section)
     SelectSection(EditCaret.Section);
     if (PageMode && !PreviewActive && !PaginationHold) {
         PageLineTable.Clear();
-        PageLineTable.PrinterDC = PrinterDC.get();
+        PageLineTable.LayoutDC = PrinterDC.get();
         OnPreparePrinting();
     }
 }

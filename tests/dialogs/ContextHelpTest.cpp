@@ -1,5 +1,10 @@
 #include "PageOptionsTesting.h"
 
+#include "dialogs/COptsPage1.h"
+#include "dialogs/COptsPage2.h"
+#include "dialogs/COptsPage3.h"
+#include "dialogs/COptsPage4.h"
+#include "dialogs/COptsPage5.h"
 #include "dialogs/CPrintOptPage1.h"
 #include "dialogs/CPrintOptPage3.h"
 #include "dialogs/CPrintOptPage4.h"
@@ -45,6 +50,11 @@ TEST_F(ContextHelpTest, EveryListedControlOfEveryPageHasItsText)
         {new CPrintOptPage5(doc, &view), {200, 286, 278, 281, 282, 279, 280, 287, 283, 284, 285, 596, 531, 532, 505}},
         {new CPrintOptPage3(doc, &view), {32772, 32774, 32770, 32778, 32779, 32773, 32776, 595, 1106}},
         {new CPrintOptPage4(doc, &view), {296, 297, 298, 299}},
+        {new COptsPage1(&doc), {201, 268, 202, 275, 276, 300, 301, 1087}},
+        {new COptsPage2(&doc), {203, 326, 364, 543, 592, 591, 1002, 356, 509, 508, 1034}},
+        {new COptsPage3(&doc), {506, 377, 324, 438, 437, 598, 431, 423, 424, 425, 426, 427, 428, 429, 1034}},
+        {new COptsPage4(&doc), {359, 325, 1037, 420, 511, 470, 422, 435, 434, 433, 360, 363, 446, 294, 474, 1079}},
+        {new COptsPage5(&doc), {273, 274, 445, 447, 448, 449, 1034}},
     };
     for (const auto& [page, ids] : pages) {
         const std::unique_ptr<OptionPage> owned(page);

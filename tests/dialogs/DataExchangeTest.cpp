@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 class DataExchangeTest : public DialogTest {
@@ -16,7 +18,7 @@ protected:
 
 TEST_F(DataExchangeTest, EachKindRefusesWhatItCannotHoldWithTheFrameworksMessage)
 {
-    enum Kind { Int, IntRange, Unsigned, Real, Byte };
+    enum Kind { Int, IntRange, IntInRange, Unsigned, Real, Byte };
     const struct {
         Kind kind;
         const char* typed;
@@ -29,6 +31,10 @@ TEST_F(DataExchangeTest, EachKindRefusesWhatItCannotHoldWithTheFrameworksMessage
         {IntRange, "50", ""},
         {IntRange, "51", "Enter an integer between 0 and 50."},
         {IntRange, "-1", "Enter an integer between 0 and 50."},
+        {IntInRange, " 0 ", ""},
+        {IntInRange, "51", "Enter an integer between 0 and 50."},
+        {IntInRange, "x", "Enter an integer between 0 and 50."},
+        {IntInRange, "", "Enter an integer between 0 and 50."},
         {Unsigned, "7", ""},
         {Unsigned, "-7", "Enter a positive integer."},
         {Unsigned, "300", "Enter an integer between 1 and 255."},
@@ -54,6 +60,7 @@ TEST_F(DataExchangeTest, EachKindRefusesWhatItCannotHoldWithTheFrameworksMessage
         switch (c.kind) {
         case Int: dx.Int(*field, value); break;
         case IntRange: dx.Int(*field, value, 0, 50); break;
+        case IntInRange: dx.IntInRange(*field, value, 0, 50); break;
         case Unsigned: dx.Unsigned(*field, count, 1, 255); break;
         case Real: dx.Real(*field, real, 0.0, 10.0); break;
         case Byte: dx.Byte(*field, byte, 0, 200); break;
@@ -78,6 +85,32 @@ TEST_F(DataExchangeTest, TheRefusedFieldGetsTheFocusWithItsTextSelected)
     EXPECT_EQ(value, 3) << "a refused entry leaves the value as it was";
     EXPECT_EQ(dialog.focusWidget(), field);
     EXPECT_EQ(field->selectedText(), QStringLiteral("abc"));
+}
+
+TEST_F(DataExchangeTest, AnIntegerRefusedByItsRangeLeavesTheValueAsItWas)
+{
+    for (const char* typed : {"12", "ten"}) {
+        field->setText(QString::fromLatin1(typed));
+        int value = 3;
+        DataExchange dx(DataExchange::Direction::Store);
+        dx.IntInRange(*field, value, 0, 9);
+        EXPECT_EQ(value, 3) << typed;
+        EXPECT_EQ(Said(), QStringList{QStringLiteral("Enter an integer between 0 and 9.")}) << typed;
+    }
+}
+
+TEST_F(DataExchangeTest, TheTypedIntegerIsReadWithoutAWord)
+{
+    const struct {
+        const char* typed;
+        std::optional<int> read;
+    } cases[] = {{" 7 ", 7}, {"0", 0}, {"9", 9}, {"10", std::nullopt}, {"-1", std::nullopt}, {"1", 1},
+                 {"", std::nullopt}, {"1.5", std::nullopt}, {"3000000000", std::nullopt}};
+    for (const auto& c : cases) {
+        field->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(DataExchange::TypedIntInRange(*field, 0, 9), c.read) << c.typed;
+    }
+    EXPECT_TRUE(Said().isEmpty());
 }
 
 TEST_F(DataExchangeTest, LoadingShowsTheValues)

@@ -14,8 +14,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -84,13 +86,31 @@ inline void SelectRows(QListWidget& list, std::initializer_list<int> rows)
         list.item(row)->setSelected(true);
 }
 
-// The user presses a key on a widget.
-inline void PressKey(QWidget& widget, int key)
+// The user presses a key on a widget; text is what the key types.
+inline void PressKey(QWidget& widget, int key, const QString& text = {})
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&widget, &release);
+}
+
+// The user replaces a field's text by typing, key by key.
+inline void Type(QLineEdit& field, const QString& text)
+{
+    field.selectAll();
+    PressKey(field, Qt::Key_Backspace);
+    for (const QChar c : text)
+        PressKey(field, c.toUpper().unicode(), QString(c));
+}
+
+// The user turns the mouse wheel by notches over a widget.
+inline void TurnWheel(QWidget& widget, int notches)
+{
+    const QPointF centre = QRectF(widget.rect()).center();
+    QWheelEvent wheel(centre, widget.mapToGlobal(centre), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &wheel);
 }
 
 // A picture of a dialog as it shows, under the artefact folder's "dialogs".

@@ -1,5 +1,5 @@
 // The MIDI Device dialog: "MIDI Mapper" and the output ports there are when it opens, by id.
-#include "MidiDialogTesting.h"
+#include "DialogTesting.h"
 
 #include "dialogs/CMIDIDeviceDialog.h"
 #include "midi/MidiRecordingDevice.h"
@@ -7,8 +7,6 @@
 #include <QFileInfo>
 
 namespace {
-
-using namespace midi_dialog_test;
 
 class Ports : public MidiOutputDevices {
 public:

@@ -1,6 +1,6 @@
 // The MIDI Options dialog: what it lists and shows per staff, the channel sharing as the user
 // edits, the pan slider by every means, the ranges of channel and tempo, and Cancel.
-#include "MidiDialogTesting.h"
+#include "DialogTesting.h"
 #include "MidiOptionsFixture.h"
 #include "model/PieceFixtures.h"
 
@@ -17,9 +17,7 @@
 
 namespace {
 
-using namespace midi_dialog_test;
-
-using MidiOptionsDialogTest = MidiDialogTest;
+using MidiOptionsDialogTest = DialogTest;
 
 TEST(MidiProgramNames, EveryProgramHasItsNumberedEntry)
 {

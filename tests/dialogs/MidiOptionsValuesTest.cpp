@@ -1,6 +1,6 @@
 // The MIDI Options values: read from a section without changing it, written back into every
 // staff and first measure, and shared by the staves of one channel.
-#include "MidiDialogTesting.h"
+#include "DialogTesting.h"
 #include "MidiOptionsFixture.h"
 #include "model/PieceFixtures.h"
 
@@ -10,9 +10,7 @@
 
 namespace {
 
-using namespace midi_dialog_test;
-
-using MidiOptionsValuesTest = MidiDialogTest;
+using MidiOptionsValuesTest = DialogTest;
 
 std::vector<MidiStaffValues> Staves(std::initializer_list<MidiStaffValues> staves) { return staves; }
 

@@ -1,13 +1,11 @@
 // The MIDI Tempo dialog: the nine beat units by code and the tempo from 10 to 350.
-#include "MidiDialogTesting.h"
+#include "DialogTesting.h"
 
 #include "dialogs/CDialogMIDITempo.h"
 
 namespace {
 
-using namespace midi_dialog_test;
-
-using MidiTempoDialogTest = MidiDialogTest;
+using MidiTempoDialogTest = DialogTest;
 
 TEST_F(MidiTempoDialogTest, ListsTheBeatUnitsByCodeAndHandsBackTheOneChosen)
 {

@@ -179,14 +179,12 @@ TEST_F(GeneratorTest, CoursesWithoutAPitchAskForATuning)
     class Sheet : public InstrumentTuningSheet {
     public:
         explicit Sheet(int& calls) : m_calls(calls) {}
-        std::optional<StaffTuning> Choose(const QString& title, const CPiece&, int staff,
-                                          const std::vector<StaffTuning>& tunings, int selected) override
+        std::optional<StaffTuning> Choose(const QString& title, CPiece& piece, int staff) override
         {
             ++m_calls;
             EXPECT_EQ(title, "Instrument Tuning");
             EXPECT_EQ(staff, 0);
-            EXPECT_EQ(selected, 0);
-            StaffTuning tuning = tunings.at(0);
+            StaffTuning tuning = piece.GetStaffTuning(staff);
             tuning.pitch[2] = 55;
             tuning.octave[4] = 0;
             return tuning;

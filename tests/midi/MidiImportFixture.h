@@ -183,21 +183,16 @@ class ScriptedSheet : public InstrumentTuningSheet {
 public:
     using Answer = std::function<bool(std::vector<StaffTuning>&)>;
     explicit ScriptedSheet(Answer answer) : m_answer(std::move(answer)) {}
-    std::optional<StaffTuning> Choose(const QString&, const CPiece&, int, const std::vector<StaffTuning>&, int) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::vector<StaffTuning>> ChooseStaffTunings(const QString& title, const CPiece&, Layout layout,
-                                                               const std::vector<StaffTuning>& tunings,
-                                                               int selected) override
+    std::optional<Choice> ChooseStaffTunings(const QString& title, CPiece&, Layout layout,
+                                             const std::vector<StaffTuning>& tunings, int selected) override
     {
         this->title = title;
         this->layout = layout;
         this->selected = selected;
-        std::vector<StaffTuning> edited = tunings;
-        if (!m_answer(edited))
+        Choice choice{tunings, false};
+        if (!m_answer(choice.tunings))
             return std::nullopt;
-        return edited;
+        return choice;
     }
     QString title;
     Layout layout = Layout::Full;

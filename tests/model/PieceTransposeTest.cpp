@@ -59,12 +59,9 @@ StaffTuning Tuning(std::initializer_list<int> pitches)
 class FakeSheet : public InstrumentTuningSheet {
 public:
     explicit FakeSheet(std::optional<StaffTuning> answer) : m_answer(answer) {}
-    std::optional<StaffTuning> Choose(const QString& title, const CPiece&, int staff, const std::vector<StaffTuning>& tunings,
-                                      int selected) override
+    std::optional<StaffTuning> Choose(const QString& title, CPiece&, int) override
     {
         asked = title;
-        EXPECT_EQ(int(tunings.size()), staff + 1);
-        EXPECT_EQ(selected, staff);
         return m_answer;
     }
     static inline QString asked;

@@ -219,6 +219,12 @@ TEST(RtfDocument, ObjectAndPictureGroupsStayAtTheirCharacters)
 
     const QString written = RtfDocument::Write(*document);
     EXPECT_TRUE(written.contains(QString("A") + kObjectGroup + "B" + kPictureGroup + "C")) << written.toStdString();
+
+    // Written without objects, as the heading boxes store their texts, each object is a blank.
+    const QString withoutObjects = RtfDocument::WriteWithoutObjects(*document);
+    EXPECT_FALSE(withoutObjects.contains(QStringLiteral("\\object"))) << withoutObjects.toStdString();
+    EXPECT_FALSE(withoutObjects.contains(QStringLiteral("\\pict")));
+    EXPECT_TRUE(withoutObjects.contains(QStringLiteral("A B C"))) << withoutObjects.toStdString();
 }
 
 TEST(RtfDocument, EscapedBytesUnicodeAndSymbolFontCodes)

@@ -6,6 +6,8 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,32 @@ TEST(StringTable, ParsesTabSeparatedLinesWithEscapes)
     EXPECT_EQ(table.value(37650), QStringLiteral("Cannot add group:\nnew group"));
     EXPECT_EQ(table.value(12), QStringLiteral("Tab\there"));
     EXPECT_EQ(table.size(), 3);
+}
+
+// The tables of a language are merged by file name, so a number that stands twice would silently
+// take the text of the later file.
+TEST(StringTable, EveryNumberStandsOnceInALanguagesTables)
+{
+    const QDir root(QStringLiteral(":/strings"));
+    const QStringList languages = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(languages.contains(QStringLiteral("en")));
+    for (const QString& language : languages) {
+        QHash<int, QString> firstFile;
+        const QDir dir(root.filePath(language));
+        for (const QString& name : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QString& line : text.split(u'\n')) {
+                for (const int id : StringTable::Parse(line).keys()) {
+                    const QString where = language + u'/' + name;
+                    EXPECT_FALSE(firstFile.contains(id)) << id << " in " << where.toStdString() << " and "
+                                                         << firstFile.value(id).toStdString();
+                    firstFile.insert(id, where);
+                }
+            }
+        }
+    }
 }
 
 TEST(StringTable, ExceptionsShowTheirTableText)
@@ -81,6 +109,39 @@ TEST(Profile, ValuesSurviveAReopen)
     // A value that is not a number reads as the default.
     q.WriteString(QStringLiteral("Defaults"), QStringLiteral("PaperBack"), QStringLiteral("x"));
     EXPECT_EQ(q.GetInt(QStringLiteral("Defaults"), QStringLiteral("PaperBack"), 3), 3);
+}
+
+TEST(Profile, KeepsValueNamesAsGivenAndTellsBinaryFromText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("profile.ini"));
+    const QString section = QStringLiteral("Tuning");
+    const QStringList names = {QStringLiteral("Lute in G/A"), QStringLiteral("Theorbo \\ 14"),
+                               QStringLiteral("50% of %2F"), QStringLiteral("//")};
+    Profile::UseFile(path);
+    for (const QString& name : names)
+        Profile::Instance().WriteBinary(section, name, name.toUtf8());
+    Profile::Instance().WriteString(section, QStringLiteral("Text"), QStringLiteral("@ByteArray"));
+    Profile::Instance().WriteInt(section, QStringLiteral("Number"), 32);
+    Profile::Instance().Sync();
+
+    Profile::UseFile(path);
+    Profile& p = Profile::Instance();
+    QStringList listed = p.Entries(section);
+    listed.sort();
+    QStringList expected = names + QStringList{QStringLiteral("Number"), QStringLiteral("Text")};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    for (const QString& name : names) {
+        EXPECT_TRUE(p.IsBinary(section, name)) << name.toStdString();
+        EXPECT_EQ(p.GetBinary(section, name), name.toUtf8()) << name.toStdString();
+    }
+    EXPECT_FALSE(p.IsBinary(section, QStringLiteral("Text")));
+    EXPECT_FALSE(p.IsBinary(section, QStringLiteral("Number")));
+    EXPECT_FALSE(p.IsBinary(section, QStringLiteral("Missing")));
+    p.DeleteEntry(section, names[0]);
+    EXPECT_FALSE(p.Entries(section).contains(names[0]));
+    EXPECT_TRUE(p.Entries(section).contains(names[1]));
 }
 
 TEST(Files, MemoryFileSeeksAndGrows)

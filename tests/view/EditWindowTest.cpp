@@ -355,7 +355,9 @@ TEST_F(EditWindow, AWindowOfManyNarrowMeasuresKeepsToItsRecord)
             bar.SetColumnSpacing(0.01f, col);
     }
     Record(*view);
-    EXPECT_GT(Line(*view).LastMeasure, PageLine::kMaxMeasures) << "more measures than the record holds";
+    const PageLine& line = Line(*view);
+    EXPECT_GT(line.LastMeasure, 64) << "more measures than a record of fixed size held";
+    EXPECT_NE(line.MeasureX(line.LastMeasure), 0) << "the record holds every measure the window shows";
 }
 
 TEST_F(EditWindow, SlursAndTiesFromTheLeftShowAtTheWindowsStart)

@@ -25,5 +25,7 @@ void Read(QStringView rtf, QTextDocument& document);
 // are written back unchanged; any other object is written as the placeholder character (a
 // blank) that the document's embedded items take their position from.
 QString Write(const QTextDocument& document);
+// As Write, with a blank in place of every object, kept groups too (SF_RTFNOOBJS).
+QString WriteWithoutObjects(const QTextDocument& document);
 
 } // namespace RtfDocument

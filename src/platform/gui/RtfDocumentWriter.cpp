@@ -44,8 +44,10 @@ RtfWord WordFor(const Entry (&table)[N], Field Entry::*field, Value value)
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document)
-        : m_document(document), m_dotsPerInch(RichTextFormats::TextResolution(document))
+    enum class Objects { Kept, Blanks };
+
+    Writer(const QTextDocument& document, Objects objects)
+        : m_document(document), m_dotsPerInch(RichTextFormats::TextResolution(document)), m_objects(objects)
     {
     }
 
@@ -306,10 +308,11 @@ private:
         }
     }
 
-    // A kept group as it was read; any other object leaves its placeholder.
+    // A kept group as it was read; any other object, and every object when they are not kept,
+    // leaves its placeholder.
     void WriteObject(const QTextCharFormat& format)
     {
-        const QString group = TextObjects::KeptGroup(format);
+        const QString group = m_objects == Objects::Kept ? TextObjects::KeptGroup(format) : QString();
         if (group.isEmpty()) {
             Literal(u' ');
             return;
@@ -445,6 +448,7 @@ private:
 
     const QTextDocument& m_document;
     QPointF m_dotsPerInch;
+    Objects m_objects;
     QString m_out;
     bool m_afterWord = false;
     std::vector<FontFace> m_fonts;
@@ -455,4 +459,9 @@ private:
 
 } // namespace
 
-QString RtfDocument::Write(const QTextDocument& document) { return Writer(document).Write(); }
+QString RtfDocument::Write(const QTextDocument& document) { return Writer(document, Writer::Objects::Kept).Write(); }
+
+QString RtfDocument::WriteWithoutObjects(const QTextDocument& document)
+{
+    return Writer(document, Writer::Objects::Blanks).Write();
+}

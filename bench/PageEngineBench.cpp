@@ -1,0 +1,63 @@
+// Paginating a long book on the virtual printer: every page from scratch (opening a document,
+// switching to page editing mode), and again after one note of section 50 changed (every typed
+// note in page editing mode).
+#include "pages/PageFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+using namespace page_test;
+
+constexpr int kSections = 100;
+constexpr int kBarsPerSection = 50;
+constexpr int kChordsPerBar = 6;
+// Section 50, counted from 1.
+constexpr int kEditedSection = 49;
+
+// 100 lute pieces of 300 chords each, every one titled.
+std::unique_ptr<CVelmaroDoc> Book()
+{
+    auto doc = MakeDocument();
+    for (int i = 0; i < kSections; ++i)
+        AddSection(*doc, u"T", kBarsPerSection, kChordsPerBar, QStringLiteral("Piece %1").arg(i + 1));
+    return doc;
+}
+
+void WholeBook(benchmark::State& state)
+{
+    auto doc = Book();
+    PlainPageContent content;
+    int pages = 0;
+    int formatted = 0;
+    for (auto _ : state) {
+        PageEngine engine(*doc, content);
+        engine.InvalidateLayout(-1);
+        pages = engine.Repaginate();
+        formatted = engine.LastRepagination().sectionsFormatted;
+    }
+    state.counters["pages"] = pages;
+    state.counters["formatted"] = formatted;
+    state.SetItemsProcessed(state.iterations() * kSections * kBarsPerSection * kChordsPerBar);
+}
+BENCHMARK(WholeBook)->Unit(benchmark::kMillisecond);
+
+void OneNoteChanged(benchmark::State& state)
+{
+    auto doc = Book();
+    PlainPageContent content;
+    PageEngine engine(*doc, content);
+    engine.Repaginate();
+    CBar& bar = doc->GetSection(kEditedSection).BarAt(0, 0, kBarsPerSection / 2);
+    const int fret = BarColumn::Tab::CharByte(BarColumn::Tab::kFirstCourse);
+    for (auto _ : state) {
+        BarColumn column = *bar.GetColumn(2);
+        column[fret] = column[fret] == 'a' ? 'c' : 'a';
+        bar.SetColumn(2, column);
+        engine.InvalidateLayout(kEditedSection);
+        engine.Repaginate();
+    }
+    state.counters["formatted"] = engine.LastRepagination().sectionsFormatted;
+}
+BENCHMARK(OneNoteChanged)->Unit(benchmark::kMillisecond);
+
+} // namespace

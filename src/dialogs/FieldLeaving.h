@@ -1,0 +1,13 @@
+// The moment a user leaves an edit field for another control of its dialog, at which the pages
+// check and rewrite what was typed: not while it is typed, and not when the window itself loses
+// the focus (a message box comes up, the dialog closes).
+#pragma once
+
+#include <functional>
+
+class QLineEdit;
+
+// Runs check when field loses the focus to another control of its window while it is enabled
+// and shown. A check that shows a message puts the focus back on its field: the focus changes it
+// makes do not run other fields' checks.
+void WhenFieldLeft(QLineEdit& field, std::function<void()> check);

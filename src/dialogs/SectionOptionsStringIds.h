@@ -1,0 +1,10 @@
+// Numbers of the texts of the Section Options sheet and of the Tablature & Notation Styles sheet
+// in the string table (res/strings/<language>/sectionoptions.tsv).
+#pragma once
+
+enum SectionOptionsStringId : int {
+    IDS_NOTATION_STYLES_CAPTION = 37694,
+    IDS_GERMAN_TABLATURE = 37702,
+    IDS_SECTION_OPTIONS_CAPTION = 37703,
+    IDS_REARRANGE = 37704,
+};

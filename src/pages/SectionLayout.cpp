@@ -1,0 +1,103 @@
+#include "pages/SectionLayout.h"
+
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/StaffLinesOption.h"
+#include "model/TabFormat.h"
+#include "model/VelmaroDoc.h"
+#include "pages/PrintMetrics.h"
+#include "render/PageUnits.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+constexpr int kTabLines = 6;
+constexpr int kFewerTabLines = 5;
+constexpr int kFewestTabLines = 4;
+constexpr int kStaffNotationLines = 5;
+// Tablature pitches of room above a tablature staff for its rhythm signs.
+constexpr int kRhythmRoomPitches = 3;
+// A page's first system: a staff-notation staff stands two of its pitches lower, a tablature
+// staff up to four tablature pitches lower (less half its gap below).
+constexpr int kFirstStaffNotationDrop = 2;
+constexpr int kFirstTablatureDrop = 4;
+// Longer gaps than a metre (tenths of a millimetre) are taken as a metre: no page is longer.
+constexpr int kLongestGap = 10000;
+
+int Length(int tenths) { return PageUnits::FromTenthsOfMillimetre(std::clamp(tenths, 0, kLongestGap)); }
+} // namespace
+
+int StaffLineCount(const CPiece& section, int staff)
+{
+    if (section.GetStaffKind(staff) == StaffAttributes::StaffNotation)
+        return kStaffNotationLines;
+    const int option = section.GetStaffOption(staff);
+    if (option == StaffLinesOption::Four)
+        return kFewestTabLines;
+    if (option == StaffLinesOption::Five || TabFormat::IsGerman(section.tabFormat))
+        return kFewerTabLines;
+    return kTabLines;
+}
+
+SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int tabPitch)
+{
+    SectionLayout layout;
+    layout.tabPitch = tabPitch;
+    bool staffNotationShown = false;
+    for (int s = 0; s < section.GetStaffCount(); ++s) {
+        if (section.IsStaffVisible(s) && section.GetStaffKind(s) == StaffAttributes::StaffNotation)
+            staffNotationShown = true;
+    }
+    layout.staffPitch = PageUnits::StaffNotationPitch(tabPitch, section.mensStyle, staffNotationShown,
+                                                      doc.notationFontSize, TablaturePoints(doc));
+    for (int s = 0; s < section.GetStaffCount(); ++s) {
+        if (!section.IsStaffVisible(s))
+            continue;
+        ShownStaff staff;
+        staff.staff = s;
+        staff.tablature = section.GetStaffKind(s) != StaffAttributes::StaffNotation;
+        staff.lines = StaffLineCount(section, s);
+        staff.pitch = staff.tablature ? tabPitch : layout.staffPitch;
+        staff.gapBelow = Length(section.GetStaffDistance(s));
+        layout.shown.push_back(staff);
+    }
+    layout.singleStaff = section.GetStaffCount() == 1;
+    layout.systemGap = Length(doc.gapBetweenSystems);
+    if (section.GetStaffCount() > 0)
+        layout.lastStaffGap = Length(section.GetStaffDistance(section.GetLastStaffIndex()));
+    return layout;
+}
+
+int SectionLayout::GapBelow(int slot, int g) const { return singleStaff ? g : shown[size_t(slot)].gapBelow; }
+
+int SectionLayout::RoomAbove(int slot) const
+{
+    const ShownStaff& staff = shown[size_t(slot)];
+    return staff.tablature && staff.staff != 0 ? kRhythmRoomPitches * -tabPitch : 0;
+}
+
+int SectionLayout::SystemHeight(int g) const
+{
+    int height = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        height += shown[i].Height() + RoomAbove(int(i));
+        if (i + 1 < shown.size())
+            height += GapBelow(int(i), g);
+    }
+    return height;
+}
+
+int SectionLayout::SystemStartDrop(int g) const
+{
+    int drop = systemGap / 2;
+    if (shown.empty())
+        return drop;
+    const ShownStaff& first = shown.front();
+    const int halfGap = GapBelow(0, g) / 2;
+    if (!first.tablature)
+        drop += kFirstStaffNotationDrop * -staffPitch;
+    else if (halfGap < kFirstTablatureDrop * -tabPitch)
+        drop += kFirstTablatureDrop * -tabPitch - halfGap;
+    return drop;
+}

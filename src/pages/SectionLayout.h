@@ -1,0 +1,52 @@
+// The vertical sizes of a section's systems on the printed page: the line pitches, the shown
+// staves with their lines and the gaps below them, a system's height and where a page's first
+// system stands. Lengths are positive magnitudes in logical units (thousandths of an inch)
+// unless said otherwise; going down the page lowers y.
+#pragma once
+
+#include <vector>
+
+class CPiece;
+class CVelmaroDoc;
+
+struct ShownStaff {
+    int staff = 0;
+    bool tablature = true;
+    int lines = 6;
+    // Between the staff's lines, negative as the drawing takes it.
+    int pitch = 0;
+    // The staff's "Gap to next staff"; unused (the page's gap between systems stands for it) in a
+    // section of one staff.
+    int gapBelow = 0;
+    // The staff's own lines x pitch, as a length.
+    int Height() const { return lines * -pitch; }
+};
+
+struct SectionLayout {
+    // Tablature and staff-notation line pitches (negative).
+    int tabPitch = 0;
+    int staffPitch = 0;
+    std::vector<ShownStaff> shown;
+    bool singleStaff = false;
+    // The gap between systems (the document's), and the gap below the section's last staff.
+    int systemGap = 0;
+    int lastStaffGap = 0;
+
+    // The gap below a shown staff when the gap between systems is g.
+    int GapBelow(int slot, int g) const;
+    // The height of a system: its staves' lines x pitches, the gaps between them and the room of
+    // three tablature pitches above every tablature staff after the section's first.
+    int SystemHeight(int g) const;
+    // From a page's drawing rectangle's top down to the top line of its first system.
+    int SystemStartDrop(int g) const;
+    // Room above a shown staff for its rhythm signs: three tablature pitches above a tablature
+    // staff that is not the section's first.
+    int RoomAbove(int slot) const;
+};
+
+// The number of lines of a staff on the page: 5 on staff notation; on tablature 6, 5 with the
+// five-line option or in German tablature, 4 with the four-line option.
+int StaffLineCount(const CPiece& section, int staff);
+
+// The layout of a section's shown staves with the print tablature pitch.
+SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int tabPitch);

@@ -1,0 +1,98 @@
+// The filling of a section's systems across the page's width: which measures each system
+// (printed line) holds, where a measure longer than the rest of a line is cut at a beat, and the
+// spacing unit that justifies each system. A system break is the `systemBreak` (LineBreak) flag of
+// the bar that opens the next system; a section whose layout is valid keeps its breaks.
+#pragma once
+
+#include <functional>
+
+class CPiece;
+
+// One system: its measures, where it continues or stops inside a measure, and its spacing unit.
+struct SystemLine {
+    int firstMeasure = 0;
+    // One past the last whole measure; the measure at this index is on the line too when the
+    // line stops inside it (endPosition not 0).
+    int endMeasure = 0;
+    // Column-width steps into the first measure where a measure cut at the end of the line before
+    // continues (0: the measure is whole), and into the last where this line stops (0: whole).
+    float startPosition = 0.0f;
+    float endPosition = 0.0f;
+    // Logical units per step of column width.
+    double spacingUnit = 0.0;
+
+    int LastMeasure() const { return endPosition != 0.0f || endMeasure <= firstMeasure ? endMeasure : endMeasure - 1; }
+    bool Contains(int measure) const { return measure >= firstMeasure && measure <= LastMeasure(); }
+    bool operator==(const SystemLine&) const = default;
+};
+
+// What the filling reads besides the section; lengths in logical units.
+struct FillingMetrics {
+    // The section's spacing unit on the printer: logical units per step of column width.
+    double spacingUnit = 1.0;
+    // The tablature line pitch (negative) and the line unit (tablature size x 700 / 72).
+    int tabPitch = -1;
+    int lineUnit = 1;
+    // The tablature font is a lute-tablature font whose face is one of the wide-flourish faces.
+    bool wideFlourish = false;
+};
+
+class SystemFilling {
+public:
+    // Re-formats bars first..last of the section with a spacing unit (the section's last system
+    // with "Right justify the last bar"); none where it cannot be done (not the measuring pass).
+    using Reformat = std::function<void(int first, int last, double spacingUnit)>;
+
+    SystemFilling(CPiece& section, const FillingMetrics& metrics, Reformat reformat = {});
+
+    // Readies the section's breaks at the start of its layout: without a valid layout, every
+    // n-th bar of a fixed number of bars per system opens a system (and the layout becomes valid)
+    // or the breaks are cleared to be found again; bars after the recompute limit likewise.
+    void PrepareBreaks();
+
+    // The system that starts at measure `first` (at `startPosition` steps into it when it
+    // continues a cut measure) on a line from `left` to `right`. A break found without a valid
+    // layout is set in every staff and layer.
+    SystemLine Next(int first, float startPosition, int left, int right);
+
+    // Bars per system as the section fixes them: 0 (not fixed) for a value outside 1 to 32.
+    static int BarsPerSystem(const CPiece& section);
+    static constexpr int kMaxBarsPerSystem = 32;
+
+    // The widest sum of a bar's column widths over the staves (layer 0), in steps; with
+    // `allLayers` over every layer.
+    double BarSteps(int bar, bool allLayers = false) const;
+
+private:
+    struct Sums {
+        double width = 0;   // bars, logical units
+        double start = 0;   // start spaces
+        double reserve = 0; // clefs, keys, meters and bar-line room
+    };
+
+    bool BreakIsFixed(int bar) const;
+    void SetBreak(int bar, bool on);
+    double StartSpace(int bar) const;
+    // The room a bar needs besides its columns: at the start of a system (the clef and key of
+    // staff notation), for its own signs, and after its last column (a closing flourish).
+    double ItemsOf(int bar, bool opensSystem, bool continued) const;
+    // The room of a key signature of so many accidentals.
+    double KeyRoom(int accidentals) const;
+    bool CarriesMeter(int bar) const;
+    int MeterCode(int bar) const;
+    // The steps of a bar's columns from a position on (BarSteps less the position).
+    double StepsFrom(int bar, float position, bool allLayers = false) const;
+
+    SystemLine Justified(SystemLine line, const Sums& sums, int left, int right) const;
+    SystemLine LastSystem(SystemLine line, const Sums& sums, int left, int right) const;
+    // Cuts measure `bar` at a whole beat so that the line ends inside it: the steps into the
+    // measure at the cut, or 0 when it is not cut. `used` is the width already on the line; the
+    // columns taken end `margin` spacing units before the right edge.
+    float CutAtBeat(int bar, float from, double used, int left, int right, int margin) const;
+
+    CPiece& m_section;
+    FillingMetrics m_metrics;
+    Reformat m_reformat;
+    int m_barsPerSystem;
+    bool m_staffNotationShown = false;
+};

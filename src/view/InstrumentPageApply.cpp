@@ -1,0 +1,127 @@
+// The Instrument step of applying the Section Options: the staves of the current section take the
+// tunings of the Instrument page, their notes re-fitted to them when the page asks for it.
+#include "view/CVelmaroView.h"
+
+#include "dialogs/COptsPage6.h"
+#include "model/InstrumentTuningSheet.h"
+#include "model/Piece.h"
+#include "model/SectionStrings.h"
+#include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
+#include "platform/Archive.h"
+#include "platform/StringTable.h"
+
+#include <optional>
+
+namespace {
+// The undo snapshot of the current section's archive (UndoMode::Section).
+constexpr quint32 kSectionUndoMode = 0x10000;
+
+// A section as archived, to give it back when a re-fit gives up half-way.
+class SectionSnapshot {
+public:
+    explicit SectionSnapshot(CPiece& section)
+    {
+        Archive ar(m_file, Archive::Mode::Store);
+        section.Serialize(ar);
+    }
+    void Restore(CPiece& section)
+    {
+        m_file.SeekToBegin();
+        Archive ar(m_file, Archive::Mode::Load);
+        section.Serialize(ar);
+    }
+
+private:
+    MemoryFile m_file;
+};
+
+bool IsTablature(const CPiece& section, int staff)
+{
+    return section.GetStaffKind(staff) == StaffAttributes::Tablature;
+}
+} // namespace
+
+void CVelmaroView::ApplyInstrumentPage(const InstrumentPageValues& page)
+{
+    if (!CurrentSection)
+        return;
+    CPiece& section = *CurrentSection;
+    const bool refit = page.transcribe || page.transposeAndTranscribe;
+    std::optional<SectionSnapshot> before;
+    const int staves = std::min(section.GetStaffCount(), int(page.tunings.size()));
+    for (int s = 0; s < staves; ++s) {
+        const StaffTuning& tuning = page.tunings[size_t(s)];
+        if (!IsTablature(section, s) || tuning == section.Staff(s).tuning)
+            continue;
+        // A tuning change alone can be taken back too.
+        if (!before) {
+            TakeSectionUndoSnapshot();
+            before.emplace(section);
+            // Re-fitting replaces bars, and a window may repaint under the questions it asks.
+            CurrentBar = nullptr;
+        }
+        if (!refit) {
+            section.Staff(s).tuning = tuning;
+        } else if (!RefitStaff(s, tuning, page.transposeAndTranscribe != 0)) {
+            before->Restore(section);
+            DropUndoSnapshot();
+            break;
+        }
+    }
+    SetCurrentStaff(EditCaret.Staff);
+    SelectCaretBar();
+}
+
+bool CVelmaroView::RefitStaff(int staff, StaffTuning tuning, bool transpose)
+{
+    CPiece& section = *CurrentSection;
+    const StaffTuning old = section.Staff(staff).tuning;
+    for (;;) {
+        // The staves re-fitted before this one keep their new notes when this one is tried again.
+        SectionSnapshot staffBefore(section);
+        section.SelectStaff(staff);
+        // The tablature keeps its shapes: the notes move with the first course.
+        const int halfSteps = transpose ? tuning.pitch[0] - old.pitch[0] : 0;
+        StaffTuning target = tuning;
+        const int result = section.TransposeSection(halfSteps, 1, target, 0, 0);
+        if (result == 1) {
+            section.Staff(staff).tuning = target;
+            return true;
+        }
+        if (result == 0)
+            return false;
+        staffBefore.Restore(section);
+        std::vector<StaffTuning> tunings;
+        for (int s = 0; s <= section.GetLastStaffIndex(); ++s)
+            tunings.push_back(section.GetStaffTuning(s));
+        tunings[size_t(staff)] = tuning;
+        const std::optional<InstrumentTuningSheet::Choice> choice = InstrumentTuningSheet::Instance().ChooseStaffTunings(
+            LoadString(IDS_SECTION_INSTRUMENT_TUNING), section, InstrumentTuningSheet::Layout::WithoutStaffList,
+            tunings, staff);
+        if (!choice || int(choice->tunings.size()) <= staff)
+            return false;
+        tuning = choice->tunings[size_t(staff)];
+        transpose = choice->transposeAndTranscribe;
+    }
+}
+
+void CVelmaroView::TakeSectionUndoSnapshot()
+{
+    UndoRing.Index = (UndoRing.Index + 1) % ::UndoRing::kSlots;
+    MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
+    slot.SetLength(0);
+    slot.SeekToBegin();
+    RedoStream.SetLength(0);
+    RedoStream.SeekToBegin();
+    Archive ar(slot, Archive::Mode::Store);
+    ar << quint8(Document->IsModified() ? 1 : 0) << kSectionUndoMode << quint16(EditCaret.Section)
+       << quint16(EditCaret.Measure);
+    CurrentSection->Serialize(ar);
+}
+
+void CVelmaroView::DropUndoSnapshot()
+{
+    UndoRing.Streams[size_t(UndoRing.Index)].SetLength(0);
+    UndoRing.Index = (UndoRing.Index + ::UndoRing::kSlots - 1) % ::UndoRing::kSlots;
+}

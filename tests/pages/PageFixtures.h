@@ -1,0 +1,198 @@
+// Documents for the page layout's tests and benchmarks, laid out on the virtual printer, and a
+// page content that records every call the layout makes and can be told to run texts over pages.
+#pragma once
+
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
+#include "pages/PageEngine.h"
+#include "pages/PageLineTable.h"
+#include "pages/PageWalk.h"
+#include "pages/PlainPageContent.h"
+#include "pages/PrintInfo.h"
+#include "platform/gui/MusicFonts.h"
+#include "render/FormatFixtures.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace page_test {
+
+// A document on the virtual A4 printer: 12-point lute tablature, 20 mm margins, 10 mm between
+// systems, headings in their usual sizes, no page numbers.
+inline std::unique_ptr<CVelmaroDoc> MakeDocument()
+{
+    MusicFonts::Load();
+    auto doc = std::make_unique<CVelmaroDoc>();
+    const auto font = [](DocumentFont& f, const char* face, int points) {
+        f.faceName = QString::fromLatin1(face);
+        f.size = points;
+    };
+    font(doc->titleFont, "Liberation Serif", 24);
+    font(doc->subtitleFont, "Liberation Serif", 16);
+    font(doc->composerFont, "Liberation Serif", 14);
+    font(doc->tablatureFont, "Velmaro Lumastrel", 12);
+    font(doc->lyricsFont, "Liberation Serif", 12);
+    font(doc->barFont, "Liberation Sans", 8);
+    font(doc->staffFont, "Liberation Sans", 14);
+    doc->topMargin = doc->bottomMargin = doc->leftMargin = doc->rightMargin = 200;
+    doc->gapBetweenSystems = 100;
+    doc->gapTitleToStaff = 1000;
+    return doc;
+}
+
+// Fills bar i of every staff: tablature staves with `columns` eighths, staff-notation staves with
+// `columns` eighth notes.
+inline void FillBar(CPiece& section, int bar, int columns)
+{
+    using namespace format_test;
+    for (int s = 0; s < section.GetStaffCount(); ++s) {
+        if (section.GetStaffKind(s) == StaffAttributes::StaffNotation)
+            SetStaffColumns(section.BarAt(s, 0, bar), std::vector<StaffColumn>(size_t(columns), StaffColumn{'4', 30}));
+        else
+            SetTabColumns(section.BarAt(s, 0, bar), std::vector<TabColumn>(size_t(columns), TabColumn{4}));
+    }
+}
+
+// Appends a section of staves of the given kinds (T tablature, M staff notation) with `bars` bars
+// of `columns` columns each, titled `title` (no headings when empty).
+inline CPiece& AddSection(CVelmaroDoc& doc, QStringView kinds, int bars, int columns = 4,
+                          const QString& title = QString())
+{
+    CPiece& section = *doc.AddSection();
+    for (QChar kind : kinds)
+        section.AddStaff(kind == u'M' ? StaffAttributes::StaffNotation : StaffAttributes::Tablature);
+    section.DeleteStaff(0);
+    while (section.GetLastBarIndex() < bars - 1)
+        section.AppendBar();
+    for (int i = 0; i < bars; ++i)
+        FillBar(section, i, columns);
+    section.title = title;
+    section.subtitle.clear();
+    section.composer.clear();
+    section.SelectStaff(0);
+    return section;
+}
+
+// Every call the layout made, and texts told to take room or run over pages.
+class ScriptedContent : public PlainPageContent {
+public:
+    struct System {
+        PagePass pass;
+        int page;
+        int section;
+        int staff;
+        int firstMeasure;
+        int lastMeasure;
+        int top;
+        double spacingUnit;
+        bool operator==(const System&) const = default;
+    };
+    struct Text {
+        PagePass pass;
+        int page;
+        int target;
+        int index;
+        int top;
+    };
+    struct Furniture {
+        int page;
+        bool frontMatter;
+        bool drawn;
+        bool hidePageNumber;
+    };
+    // How a text of a target takes room: pages it runs on to, and its height on its last page.
+    struct TextRoom {
+        int furtherPages = 0;
+        int height = 0;
+    };
+
+    void DrawSystem(PageWalk& walk, SystemStaffCall& call) override
+    {
+        systems.push_back({walk.Pass(), walk.Page(), call.sectionIndex, call.staff, call.line.firstMeasure,
+                           call.line.LastMeasure(), call.lineRect.top, call.line.spacingUnit});
+        PlainPageContent::DrawSystem(walk, call);
+    }
+    bool DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call) override
+    {
+        texts.push_back({walk.Pass(), walk.Page(), call.target, call.index, walk.Area().top});
+        if (call.text.isEmpty())
+            return false;
+        const auto room = textRooms.find(call.target);
+        if (room == textRooms.end())
+            return true;
+        for (int i = 0; i < room->second.furtherPages; ++i) {
+            if (call.frontMatter)
+                walk.LowerPrefaceOffset();
+            if (!walk.BreakPage({call.frontMatter}))
+                return true;
+        }
+        walk.Area().top -= room->second.height;
+        return true;
+    }
+    void DrawTableOfContents(PageWalk& walk, const ContentsCall& call) override
+    {
+        contents.push_back({walk.Pass(), walk.Page(), call.atEnd ? 1 : 0, 0, walk.Area().top});
+        for (int i = 0; i < contentsPages - 1; ++i) {
+            walk.LowerFrontOffset();
+            if (!walk.BreakPage({!call.atEnd}))
+                return;
+        }
+    }
+    void DrawHeaderFooter(DeviceContext& dc, const PrintInfo& info, PageFurnitureCall& call) override
+    {
+        furniture.push_back({call.page, call.frontMatter, !call.notDrawn, call.hidePageNumber});
+        PlainPageContent::DrawHeaderFooter(dc, info, call);
+    }
+
+    std::vector<System> SystemsOf(PagePass pass, int page = 0) const
+    {
+        std::vector<System> found;
+        for (const System& s : systems) {
+            if (s.pass == pass && (page == 0 || s.page == page))
+                found.push_back(s);
+        }
+        return found;
+    }
+    void Clear()
+    {
+        systems.clear();
+        texts.clear();
+        contents.clear();
+        furniture.clear();
+    }
+
+    std::vector<System> systems;
+    std::vector<Text> texts;
+    std::vector<Text> contents;
+    std::vector<Furniture> furniture;
+    std::map<int, TextRoom> textRooms;
+    int contentsPages = 1;
+};
+
+// A drawing pass of one page, recording its lines.
+inline int DrawPage(PageEngine& engine, int page, PageLineTable& table)
+{
+    table.Clear();
+    PrintInfo info;
+    info.currentPage = page;
+    info.preview = true;
+    info.table = &table;
+    return engine.RenderPages(engine.PrinterContext(), info, PagePass::Draw);
+}
+
+// The lines of a document's first page, laid out afresh.
+inline PageLineTable FirstPageOf(CVelmaroDoc& doc)
+{
+    ScriptedContent content;
+    PageEngine engine(doc, content);
+    engine.Repaginate();
+    PageLineTable table;
+    DrawPage(engine, 1, table);
+    return table;
+}
+
+} // namespace page_test
