@@ -2,6 +2,7 @@
 
 #include "model/VelmaroCntrItem.h"
 #include "platform/ReportedCall.h"
+#include "platform/gui/RichTextFormats.h"
 
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -16,7 +17,7 @@
 
 namespace {
 const QString kPictureResource = QStringLiteral("velmaro:picture");
-constexpr double kHundredthsPerInch = 2540.0;
+constexpr double kHundredthsPerInch = RichTextFormats::kHundredthsPerInch;
 // A stored size changes only by more than this, so that the rounding of a drag does not count.
 constexpr int kSizeTolerance = 2;
 constexpr int kMaxItemUnits = 1000000;

@@ -33,7 +33,6 @@
 namespace {
 
 const QLatin1StringView kRtfPrefix("{\\rtf1");
-constexpr int kTwipsPerPoint = 20;
 constexpr int kDefaultPoints = 12;
 // The template's width in dialog units: the rich edit's rectangle from 6 to 545 with its left
 // edge's room on both sides.

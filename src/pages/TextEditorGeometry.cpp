@@ -3,12 +3,13 @@
 #include "model/TextTarget.h"
 #include "platform/MulDiv.h"
 #include "platform/gui/DeviceContext.h"
+#include "platform/gui/RichTextFormats.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int kTwipsPerInch = 1440;
+using RichTextFormats::kTwipsPerInch;
 constexpr int kTenthsOfMillimetrePerInch = 254;
 // Dialog units: a quarter of the font's average character width, an eighth of its height.
 constexpr int kHorizontalDialogUnits = 4;

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kMaxObjectTwips = 31680;
+using RichTextFormats::kMaxTwips;
 constexpr int kPercent = 100;
 
 // The format of the object selected alone, or none.
@@ -148,8 +148,8 @@ void CText::PasteObjects(const QMimeData& data)
         item->textTarget = quint8(m_kind);
         item->index = EditorIndex();
         item->position = start + object.offset;
-        const QSize twips(qBound(1, object.twips.width(), kMaxObjectTwips),
-                          qBound(1, object.twips.height(), kMaxObjectTwips));
+        const QSize twips(qBound(1, object.twips.width(), kMaxTwips),
+                          qBound(1, object.twips.height(), kMaxTwips));
         if (TextObjects::PlaceObject(
                 part, object.offset,
                 TextObjects::ItemFormat(item->Id(), twips, QImage::fromData(item->PictureData())))) {
@@ -274,8 +274,8 @@ void CText::OnObjectProperties()
         return;
     const int percent = qBound(TextEditorDialogs::kMinScale, *chosen, TextEditorDialogs::kMaxScale);
     QTextCharFormat format = *selected;
-    TextObjects::SetSizeInTwips(format, {qBound(1, MulDiv(own.width(), percent, kPercent), kMaxObjectTwips),
-                                         qBound(1, MulDiv(own.height(), percent, kPercent), kMaxObjectTwips)});
+    TextObjects::SetSizeInTwips(format, {qBound(1, MulDiv(own.width(), percent, kPercent), kMaxTwips),
+                                         qBound(1, MulDiv(own.height(), percent, kPercent), kMaxTwips)});
     QTextCursor cursor = m_richEdit->textCursor();
     cursor.setCharFormat(format);
     m_richEdit->setTextCursor(cursor);

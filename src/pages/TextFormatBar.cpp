@@ -2,10 +2,6 @@
 
 #include "pages/TextCommandIds.h"
 
-namespace {
-constexpr double kTwipsPerPoint = 20.0;
-} // namespace
-
 EmptyFormatBar::EmptyFormatBar(QWidget* parent) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("FormatBar"));
@@ -16,7 +12,7 @@ QString EmptyFormatBar::FontText() const { return m_shown.face.family; }
 
 QString EmptyFormatBar::SizeText() const
 {
-    return m_shown.heightTwips > 0 ? QString::number(m_shown.heightTwips / kTwipsPerPoint) : QString();
+    return m_shown.heightTwips > 0 ? QString::number(m_shown.heightTwips / double(RichTextFormats::kTwipsPerPoint)) : QString();
 }
 
 int EmptyFormatBar::ButtonColour(int command) const

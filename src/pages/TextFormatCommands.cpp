@@ -28,7 +28,8 @@ using RichTextFormats::NumberingKind;
 using RichTextFormats::NumberingStyle;
 using RichTextFormats::Underline;
 
-constexpr int kTwipsPerPoint = 20;
+using RichTextFormats::kTwipsPerInch;
+using RichTextFormats::kTwipsPerPoint;
 // The sizes a character may have, twips: 1 to 1638 points.
 constexpr int kMinSizeTwips = 20;
 constexpr int kMaxSizeTwips = 32760;
@@ -36,7 +37,6 @@ constexpr int kFallbackSizeTwips = 12 * kTwipsPerPoint;
 constexpr int kMaxFaceCharacters = 31;
 // A list's paragraphs stand at least this far in (twips), so that their numbers show.
 constexpr int kListIndentTwips = 360;
-constexpr int kTwipsPerInch = 1440;
 
 bool IsNumbered(NumberingKind kind) { return kind != NumberingKind::None && kind != NumberingKind::Bullet; }
 

@@ -16,7 +16,6 @@ using RichTextFormats::NumberingKind;
 using RichTextFormats::NumberingStyle;
 using RichTextFormats::Underline;
 
-constexpr double kTwipsPerPoint = 20.0;
 constexpr qreal kOneAndHalfPercent = 150;
 constexpr qreal kDoublePercent = 200;
 
@@ -26,7 +25,7 @@ int HeightTwips(const QTextCharFormat& format, const QTextDocument& document)
 {
     const qreal points =
         format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : document.defaultFont().pointSizeF();
-    return int(std::lround(points * kTwipsPerPoint));
+    return int(std::lround(points * RichTextFormats::kTwipsPerPoint));
 }
 
 // The character properties of one format; Merge keeps those that a further format shares.

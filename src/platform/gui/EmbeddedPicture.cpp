@@ -1,5 +1,7 @@
 #include "platform/gui/EmbeddedPicture.h"
 
+#include "platform/gui/RichTextFormats.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -7,7 +9,6 @@
 
 namespace {
 constexpr double kHundredthsPerMetre = 100000.0;
-constexpr double kHundredthsPerInch = 2540.0;
 constexpr double kDefaultDotsPerInch = 96.0;
 // A resolution below one dot per millimetre is taken as none given.
 constexpr int kMinDotsPerMetre = 1000;
@@ -15,7 +16,7 @@ constexpr int kMinDotsPerMetre = 1000;
 int Hundredths(int pixels, int dotsPerMetre)
 {
     const double units = dotsPerMetre >= kMinDotsPerMetre ? pixels * kHundredthsPerMetre / dotsPerMetre
-                                                          : pixels * kHundredthsPerInch / kDefaultDotsPerInch;
+                                                          : pixels * double(RichTextFormats::kHundredthsPerInch) / kDefaultDotsPerInch;
     return int(std::lround(units));
 }
 } // namespace

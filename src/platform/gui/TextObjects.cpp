@@ -20,10 +20,9 @@ enum Property {
 };
 
 constexpr QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
-constexpr int kTwipsPerInch = 1440;
-constexpr int kHundredthsPerInch = 2540;
-// 22 inches, as the RTF texts bound their lengths.
-constexpr int kMaxObjectTwips = 31680;
+using RichTextFormats::kHundredthsPerInch;
+using RichTextFormats::kMaxTwips;
+using RichTextFormats::kTwipsPerInch;
 
 QTextCharFormat ObjectFormat(int type, QSize twips)
 {
@@ -96,7 +95,7 @@ quint64 TextObjects::ItemId(const QTextFormat& format)
 QSize TextObjects::TwipsFromHundredths(QSize hundredths)
 {
     const auto twips = [](int units) {
-        return qBound(1, MulDiv(units, kTwipsPerInch, kHundredthsPerInch), kMaxObjectTwips);
+        return qBound(1, MulDiv(units, kTwipsPerInch, kHundredthsPerInch), kMaxTwips);
     };
     return {twips(hundredths.width()), twips(hundredths.height())};
 }
