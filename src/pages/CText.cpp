@@ -101,7 +101,13 @@ CText::CText(Form form, TextEditorHost& host, const QString& title, int kind, QS
     RegisterObjectCommands();
 }
 
-CText::~CText() { ReleaseDocument(); }
+CText::~CText()
+{
+    // The rich edit, a child, goes after the editor: it tells the editor of nothing meanwhile.
+    m_richEdit->disconnect(this);
+    m_richEdit->document()->disconnect(this);
+    ReleaseDocument();
+}
 
 bool CText::IsRtf(const QString& text) { return text.startsWith(kRtfPrefix); }
 
