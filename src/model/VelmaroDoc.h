@@ -161,6 +161,8 @@ public:
     void DeleteItem(CVelmaroCntrItem* item);
     // The items, first synchronised with the edited text when its objects changed.
     const std::vector<std::unique_ptr<CVelmaroCntrItem>>& GetItems();
+    // The items as they stand, not synchronised.
+    const std::vector<std::unique_ptr<CVelmaroCntrItem>>& Items() const { return m_items; }
     CVelmaroCntrItem* LookupItem(quint64 itemId) const;
     // The text editor hands its text to the document while it is open (nullptr when it closes).
     void SetEditedText(EditedText* text) { m_editedText = text; }

@@ -6,13 +6,14 @@
 #include "model/Piece.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PageTextDocument.h"
 #include "pages/TextEditorHost.h"
+#include "pages/TextItems.h"
 #include "pages/TextEditorStrings.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
 #include "platform/MulDiv.h"
 #include "platform/ReportedCall.h"
-#include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/RtfDocument.h"
 #include "platform/gui/TextObjects.h"
@@ -22,7 +23,6 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -32,8 +32,6 @@
 
 namespace {
 
-const QLatin1StringView kRtfPrefix("{\\rtf1");
-constexpr int kDefaultPoints = 12;
 // The template's width in dialog units: the rich edit's rectangle from 6 to 545 with its left
 // edge's room on both sides.
 constexpr int kTemplateWidthUnits = 6 + 545 + 6;
@@ -42,8 +40,6 @@ constexpr int kHorizontalDialogUnits = 4;
 constexpr int kRichEditGap = 3;
 // The rich edit may be made as low as this when the editor is made lower.
 constexpr int kMinRichEditHeight = 20;
-// A stored object of no size is shown this large, twips.
-constexpr int kUnsizedObjectTwips = 1440;
 
 // The document's text face when it is offered, else "Times New Roman", else the system's serif.
 RichTextFormats::FontFace DefaultFace(const DocumentFont& font)
@@ -56,21 +52,6 @@ RichTextFormats::FontFace DefaultFace(const DocumentFont& font)
     QFont serif;
     serif.setStyleHint(QFont::Serif);
     return {serif.defaultFamily(), RichTextFormats::kAnsiCharset, 0};
-}
-
-// Plain text in a format: each line a paragraph, whatever ends it.
-void InsertPlainText(QTextDocument& document, const QString& text, const QTextCharFormat& format)
-{
-    QString normalised = text;
-    normalised.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');
-    QTextCursor cursor(&document);
-    cursor.setBlockCharFormat(format);
-    const QStringList lines = normalised.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            cursor.insertBlock(QTextBlockFormat(), format);
-        cursor.insertText(lines[i], format);
-    }
 }
 
 } // namespace
@@ -108,8 +89,6 @@ CText::~CText()
     m_richEdit->document()->disconnect(this);
     ReleaseDocument();
 }
-
-bool CText::IsRtf(const QString& text) { return text.startsWith(kRtfPrefix); }
 
 CVelmaroDoc& CText::Document() { return m_host.Document(); }
 
@@ -261,15 +240,8 @@ void CText::ApplyGeometry()
 void CText::MakeDefaultFormat()
 {
     const DocumentFont& font = Document().lyricsFont;
-    const int points = font.size > 0 ? font.size : kDefaultPoints;
-    QTextCharFormat format;
-    RichTextFormats::SetFontFace(format, DefaultFace(font));
-    format.setFontPointSize(points);
-    format.setFontWeight(QFont::Normal);
-    m_defaultFormat = format;
-    QFont defaultFont(format.fontFamilies().toStringList().value(0));
-    defaultFont.setPointSize(points);
-    m_richEdit->document()->setDefaultFont(defaultFont);
+    const RichTextFormats::FontFace face = DefaultFace(font);
+    m_defaultFormat = FontFaceFormat(face.family, face.charset, face.pitchAndFamily, font.size);
 }
 
 void CText::LoadText(const QString& text)
@@ -277,12 +249,7 @@ void CText::LoadText(const QString& text)
     QTextDocument& document = *m_richEdit->document();
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    document.clear();
-    TextObjects::RegisterObjects(document);
-    if (IsRtf(text))
-        RtfDocument::Read(text, document);
-    else if (!text.isEmpty())
-        InsertPlainText(document, text, m_defaultFormat);
+    ReadStoredText(document, text, m_defaultFormat);
     document.setDocumentMargin(0);
     document.setUndoRedoEnabled(undo);
 }
@@ -309,18 +276,10 @@ void CText::ReinsertObjects()
     QTextDocument& document = *m_richEdit->document();
     const int index = EditorIndex();
     for (const auto& item : doc.GetItems()) {
-        if (item->textTarget != m_kind || ((IsSectionBound(m_kind) || IsChapterBound(m_kind)) && item->index != index))
+        if (!BelongsToText(*item, m_kind, index))
             continue;
-        const QImage picture = QImage::fromData(item->PictureData());
-        // An item of no size shows its picture's own size.
-        QSize hundredths(item->width, item->height);
-        if (hundredths.width() <= 0 || hundredths.height() <= 0)
-            hundredths = picture.isNull() ? QSize() : PictureSizeHundredths(picture);
-        const QSize twips = hundredths.width() > 0 && hundredths.height() > 0
-                                ? TextObjects::TwipsFromHundredths(hundredths)
-                                : QSize(kUnsizedObjectTwips, kUnsizedObjectTwips);
         m_objectData.insert(item->Id(), item->ObjectData());
-        TextObjects::PlaceObject(document, item->position, TextObjects::ItemFormat(item->Id(), twips, picture));
+        PlaceTextItem(document, *item);
     }
     doc.itemsNeedSync = 0;
 }

@@ -49,8 +49,6 @@ public:
 
     // The default text when the document's text font is not installed, before the system's serif.
     static const QString kFallbackFace;
-    // A stored text is rich text when it begins with exactly these characters.
-    static bool IsRtf(const QString& text);
 
     int Kind() const { return m_kind; }
     // The index that ties the objects to the text: the section for the section texts, the chapter
@@ -114,6 +112,7 @@ protected:
     void Paste(const QMimeData& data) override;
     QMimeData* ClipboardData(const QTextCursor& selection) const override;
     void ShowContextMenu(const QPoint& globalPosition) override;
+    void RunKeyCommand(int command) override;
 
 private:
     // Set-up.

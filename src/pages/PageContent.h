@@ -79,6 +79,9 @@ struct HeadingCall {
     HeadingAlignment alignment = HeadingAlignment::Centre;
     LogFont font;
     int points = 0;
+    // The printer the pages are laid out for: a heading is laid out at its resolution, the same
+    // on every surface.
+    DeviceInfo printer;
 };
 
 // A table of contents: after the cover (front) or after the postscript (at the end).
@@ -100,9 +103,13 @@ struct PageFurnitureCall {
     bool frontMatter = false;
     // A section's title page that hides its page number.
     bool hidePageNumber = false;
-    // The page-number offsets of the front matter and the preface (negative).
+    // The page-number offsets of the front matter and the preface (negative): a counting pass's
+    // so far, a drawing pass's as the last counting pass left them.
     int frontOffset = 0;
     int prefaceOffset = 0;
+    // The page within the margins, and the page on which the first section begins.
+    DcRect pageRect;
+    int firstSectionPage = 0;
 };
 
 class PageContent {

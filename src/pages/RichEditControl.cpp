@@ -1,9 +1,11 @@
 #include "pages/RichEditControl.h"
 
 #include "pages/TextClipboard.h"
+#include "pages/TextCommandTables.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 
 RichEditControl::RichEditControl(RichEditCallback& callback, QWidget* parent) : QTextEdit(parent), m_callback(callback)
 {
@@ -33,6 +35,20 @@ void RichEditControl::insertFromMimeData(const QMimeData* source)
 QMimeData* RichEditControl::createMimeDataFromSelection() const { return m_callback.ClipboardData(textCursor()); }
 
 void RichEditControl::contextMenuEvent(QContextMenuEvent* event) { m_callback.ShowContextMenu(event->globalPos()); }
+
+void RichEditControl::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier) {
+        for (const TextCommandTables::KeyEntry& entry : TextCommandTables::kKeys) {
+            if (event->key() == entry.key) {
+                m_callback.RunKeyCommand(entry.command);
+                event->accept();
+                return;
+            }
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
 
 void RichEditControl::dragEnterEvent(QDragEnterEvent* event)
 {

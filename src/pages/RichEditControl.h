@@ -19,6 +19,8 @@ public:
     virtual QMimeData* ClipboardData(const QTextCursor& selection) const = 0;
     // Shows the context menu at a point of the screen.
     virtual void ShowContextMenu(const QPoint& globalPosition) = 0;
+    // Runs a format command of one of the rich edit's own keys.
+    virtual void RunKeyCommand(int command) = 0;
 };
 
 class RichEditControl : public QTextEdit {
@@ -38,6 +40,9 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl with B, I, U (the styles), L, E, R, J (the alignments), 1, 5, 2 (the line spacings)
+    // run the editor's format commands.
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -73,6 +73,19 @@ inline constexpr PunctuationEntry kPunctuations[] = {
     {ID_TEXT_PUNCTUATION_NONE, RichTextFormats::NumberingStyle::NoNumber},
 };
 
+// The rich edit's own keys, each with Ctrl and no other modifier.
+struct KeyEntry {
+    Qt::Key key;
+    int command;
+};
+inline constexpr KeyEntry kKeys[] = {
+    {Qt::Key_B, ID_TEXT_BOLD},           {Qt::Key_I, ID_TEXT_ITALIC},
+    {Qt::Key_U, ID_TEXT_UNDERLINE_SINGLE}, {Qt::Key_L, ID_TEXT_ALIGN_LEFT},
+    {Qt::Key_E, ID_TEXT_ALIGN_CENTER},   {Qt::Key_R, ID_TEXT_ALIGN_RIGHT},
+    {Qt::Key_J, ID_TEXT_ALIGN_JUSTIFY},  {Qt::Key_1, ID_TEXT_LINE_SINGLE},
+    {Qt::Key_5, ID_TEXT_LINE_ONE_AND_HALF}, {Qt::Key_2, ID_TEXT_LINE_DOUBLE},
+};
+
 // The command of the entry whose field holds the value; the first entry's when none does.
 template <typename Entry, std::size_t N, typename Field, typename Value>
 int CommandFor(const Entry (&table)[N], Field Entry::*field, Value value)

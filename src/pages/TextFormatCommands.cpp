@@ -129,6 +129,23 @@ std::optional<double> ParsePoints(const QString& text)
     return ok && std::isfinite(points) ? std::optional<double>(points) : std::nullopt;
 }
 
+// The size a size box's text asks for, twips; after a message, 12 points when the text is no
+// number or no size from 1 to 1638 points.
+int CheckedSizeTwips(const QString& text)
+{
+    const std::optional<double> points = ParsePoints(text);
+    if (!points) {
+        ShowMessage(IDS_NOT_A_NUMBER, MessageButtons::Ok, MessageIcon::Information);
+        return kFallbackSizeTwips;
+    }
+    const double asked = *points * kTwipsPerPoint;
+    if (asked < kMinSizeTwips || asked > kMaxSizeTwips) {
+        ShowMessage(IDS_SIZE_OUT_OF_RANGE, MessageButtons::Ok, MessageIcon::Warning);
+        return kFallbackSizeTwips;
+    }
+    return int(std::lround(asked));
+}
+
 } // namespace
 
 void CText::RegisterFormatCommands()
@@ -182,6 +199,11 @@ void CText::RegisterFormatCommands()
     }
     OnCommand(ID_TEXT_UNDO, [this] { OnUndo(); });
     OnUpdate(ID_TEXT_UNDO, [this](CommandUpdate& u) { u.Enable(m_richEdit->document()->isUndoAvailable()); });
+}
+
+void CText::RunKeyCommand(int command)
+{
+    RunReported([&] { OnCmdMsg(command); });
 }
 
 void CText::OnSelChange()
@@ -248,6 +270,10 @@ void CText::OnFontName()
     });
     // A name that is no offered font changes nothing: the box shows the selection's font again.
     if (!text.isEmpty() && found != offered.end()) {
+        // The size box is checked for the new face as the size command checks it; the selection
+        // keeps its sizes.
+        if (const QString size = m_formatBar->SizeText().trimmed(); !size.isEmpty())
+            CheckedSizeTwips(size);
         const RichTextFormats::FontFace face{found->left(kMaxFaceCharacters), RichTextFormats::kAnsiCharset, 0};
         ModifyCharacters(*m_richEdit, [&](QTextCharFormat& f) { RichTextFormats::SetFontFace(f, face); });
     }
@@ -260,15 +286,7 @@ void CText::OnFontSize()
     const QString text = m_formatBar->SizeText().trimmed();
     // An empty box changes nothing: it shows the selection's size again.
     if (!text.isEmpty()) {
-        int twips = kFallbackSizeTwips;
-        if (const std::optional<double> points = ParsePoints(text); !points) {
-            ShowMessage(IDS_NOT_A_NUMBER, MessageButtons::Ok, MessageIcon::Information);
-        } else if (const double asked = *points * kTwipsPerPoint; asked < kMinSizeTwips || asked > kMaxSizeTwips) {
-            ShowMessage(IDS_SIZE_OUT_OF_RANGE, MessageButtons::Ok, MessageIcon::Warning);
-        } else {
-            twips = int(std::lround(asked));
-        }
-        const double size = double(twips) / kTwipsPerPoint;
+        const double size = double(CheckedSizeTwips(text)) / kTwipsPerPoint;
         ModifyCharacters(*m_richEdit, [size](QTextCharFormat& f) { f.setFontPointSize(size); });
     }
     RefreshBar();

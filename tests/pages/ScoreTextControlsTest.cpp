@@ -228,7 +228,7 @@ TEST(StaffPicture, DraggingTheCornerResizesThePictureAndItsItem)
 {
     ScratchProfile scratch;
     CVelmaroDoc doc;
-    CVelmaroCntrItem* item = doc.CreateClientItem(CVelmaroCntrItem::PictureObjectData(Png({40, 20})));
+    CVelmaroCntrItem* item = doc.CreateClientItem(CVelmaroCntrItem::PictureObjectData(PngPicture({40, 20}, Qt::red)));
     item->width = 1058;
     item->height = 529;
     FakeScoreHost host;
@@ -239,7 +239,7 @@ TEST(StaffPicture, DraggingTheCornerResizesThePictureAndItsItem)
     host.scale.dpiY = 96;
 
     QWidget view;
-    auto* picture = new CMyEdit2(host, item->Id(), QImage::fromData(Png({40, 20})), {40, 20}, Qt::white, &view);
+    auto* picture = new CMyEdit2(host, item->Id(), QImage::fromData(PngPicture({40, 20}, Qt::red)), {40, 20}, Qt::white, &view);
     EXPECT_TRUE(picture->IsTransparent());
     picture->setGeometry(0, 0, 200, 100);
     view.resize(300, 200);

@@ -13,9 +13,9 @@
 #include "platform/MessageService.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/RtfDocument.h"
+#include "support/PngPicture.h"
 #include "support/ScratchProfile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
@@ -152,18 +152,6 @@ private:
     }
 };
 
-// A PNG picture of a size and a colour.
-inline QByteArray Png(QSize size, QColor colour = Qt::red)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 struct TextEditorFixture : ::testing::Test {
     TextEditorFixture()
     {
@@ -210,7 +198,7 @@ struct TextEditorFixture : ::testing::Test {
     // An item of the document holding a picture, tied to a text.
     CVelmaroCntrItem* PictureItem(int kind, int index, int position, QSize pixels = {20, 10})
     {
-        CVelmaroCntrItem* item = doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(Png(pixels)));
+        CVelmaroCntrItem* item = doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(PngPicture(pixels, Qt::red)));
         item->textTarget = quint8(kind);
         item->index = index;
         item->position = position;

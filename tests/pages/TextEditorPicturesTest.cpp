@@ -58,7 +58,7 @@ struct Pictures : TextEditorFixture {
         const QString path = files.filePath(QStringLiteral("picture%1.png").arg(++fileCount));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Png(size, colour));
+        file.write(PngPicture(size, colour));
         return path;
     }
 
@@ -160,10 +160,10 @@ TEST_F(Pictures, TextAndRtfPastesMakeNoItemAndAPictureMakesOne)
     EXPECT_TRUE(doc->GetItems().empty());
 
     QMimeData picture;
-    picture.setImageData(QImage::fromData(Png({30, 30})));
+    picture.setImageData(QImage::fromData(PngPicture({30, 30}, Qt::red)));
     text->Paste(picture);
     QMimeData pictureBytes;
-    pictureBytes.setData(QStringLiteral("image/png"), Png({10, 20}));
+    pictureBytes.setData(QStringLiteral("image/png"), PngPicture({10, 20}, Qt::red));
     text->Paste(pictureBytes);
     EXPECT_EQ(doc->GetItems().size(), 2u);
     EXPECT_EQ(Objects(editor).size(), 2u);
@@ -346,7 +346,7 @@ TEST_F(Pictures, PasteSpecialOffersWhatTheClipboardHolds)
         if (c.rtf)
             data.setData(TextClipboard::kRtfMimeType, "{\\rtf1 t}");
         if (c.picture)
-            data.setImageData(QImage::fromData(Png({2, 2})));
+            data.setImageData(QImage::fromData(PngPicture({2, 2}, Qt::red)));
         if (c.objects)
             data.setData(TextClipboard::kObjectsMimeType, QByteArray());
         std::vector<PasteKind> offered;
@@ -363,7 +363,7 @@ TEST_F(Pictures, PasteSpecialPastesTheEntryChosen)
 {
     auto* data = new QMimeData;
     data->setText(QStringLiteral("words"));
-    data->setImageData(QImage::fromData(Png({8, 8})));
+    data->setImageData(QImage::fromData(PngPicture({8, 8}, Qt::red)));
     QApplication::clipboard()->setMimeData(data);
     CText* editor = Open(TextTargetCoverPage, doc->coverText);
     ASSERT_NE(editor, nullptr);

@@ -3,6 +3,7 @@
 #include "TextEditorFixture.h"
 
 #include "pages/TextEditorStrings.h"
+#include "platform/RtfReader.h"
 #include "platform/StringTable.h"
 
 #include <QCheckBox>
@@ -54,14 +55,14 @@ TEST_F(EditorWindow, OnlyExactlyTheRtfPrefixMakesRichText)
         {"", false, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CText::IsRtf(QString::fromLatin1(c.text)), c.rtf) << c.text;
+        EXPECT_EQ(IsRichText(QString::fromLatin1(c.text)), c.rtf) << c.text;
         QString text = QString::fromLatin1(c.text);
         CText* editor = Open(TextTargetCoverPage, text);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromLatin1(c.shown)) << c.text;
         Close(editor);
         if (*c.text)
-            EXPECT_TRUE(CText::IsRtf(text)) << "stored back as RTF: " << c.text;
+            EXPECT_TRUE(IsRichText(text)) << "stored back as RTF: " << c.text;
         else
             EXPECT_TRUE(text.isEmpty()) << "an empty text stays empty";
     }

@@ -9,6 +9,8 @@
 #include "platform/ColorRef.h"
 #include "platform/StringTable.h"
 
+#include <QTest>
+
 #include <functional>
 
 namespace {
@@ -169,6 +171,42 @@ TEST_F(Commands, ParagraphCommandsSetAlignmentAndLineSpacing)
     }
 }
 
+TEST_F(Commands, TheRichEditsOwnCtrlKeysRunTheCommandsAndTheBarFollows)
+{
+    struct Case {
+        Qt::Key key;
+        std::function<bool(const SelectionFormat&)> set;
+    };
+    const Case cases[] = {
+        {Qt::Key_B, [](const SelectionFormat& f) { return f.bold; }},
+        {Qt::Key_I, [](const SelectionFormat& f) { return f.italic; }},
+        {Qt::Key_U, [](const SelectionFormat& f) { return f.underline == Underline::Single; }},
+        {Qt::Key_E, [](const SelectionFormat& f) { return f.alignment == Qt::AlignHCenter; }},
+        {Qt::Key_R, [](const SelectionFormat& f) { return f.alignment == Qt::AlignRight; }},
+        {Qt::Key_J, [](const SelectionFormat& f) { return f.alignment == Qt::AlignJustify; }},
+        {Qt::Key_5, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::OneAndHalf; }},
+        {Qt::Key_2, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::Double; }},
+    };
+    doc->coverText = kText;
+    ASSERT_NE(OpenText(), nullptr);
+    auto* bar = static_cast<TestText*>(editor)->bar;
+    for (const Case& c : cases) {
+        Select(editor, kFrom, kTo);
+        const int refreshes = bar->refreshes;
+        QTest::keyClick(&editor->RichEdit(), c.key, Qt::ControlModifier);
+        EXPECT_TRUE(c.set(Selected())) << c.key;
+        EXPECT_EQ(editor->RichEdit().toPlainText(), QStringLiteral("one two three\nfour")) << "no character typed";
+        EXPECT_GT(bar->refreshes, refreshes) << c.key;
+    }
+    QTest::keyClick(&editor->RichEdit(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(Selected().bold) << "a second Ctrl+B takes bold off";
+    QTest::keyClick(&editor->RichEdit(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(&editor->RichEdit(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(Selected().alignment, Qt::AlignLeft);
+    EXPECT_EQ(Selected().lineSpacing, LineSpacingRule::Single);
+    Close(editor);
+}
+
 TEST_F(Commands, PunctuationIsForNumberedListsOnly)
 {
     const int punctuation[] = {ID_TEXT_PUNCTUATION_PARENTHESIS, ID_TEXT_PUNCTUATION_ENCLOSED,
@@ -294,6 +332,16 @@ TEST_F(Commands, TheFontBoxTakesAnOfferedFaceAndNothingElse)
     editor->OnCmdMsg(ID_TEXT_FONT);
     EXPECT_EQ(Selected().face.family, other) << "looked up without regard to case";
     EXPECT_EQ(Selected().heightTwips, 280) << "the size stays";
+    EXPECT_TRUE(messages->messages.empty());
+
+    // The size box is checked for the new face as the size command checks it; the sizes stay.
+    bar->typedFont = other;
+    bar->typedSize = QStringLiteral("abc");
+    editor->OnCmdMsg(ID_TEXT_FONT);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, LoadString(IDS_NOT_A_NUMBER));
+    EXPECT_EQ(Selected().face.family, other);
+    EXPECT_EQ(Selected().heightTwips, 280);
     Reopen();
     EXPECT_EQ(Selected().face.family, other);
     Close(editor);
