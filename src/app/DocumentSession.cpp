@@ -78,6 +78,10 @@ bool DocumentSession::CanCloseFrame(const CMDIVelmaroChild* frame)
 
 bool DocumentSession::SaveModified()
 {
+    // An open text editor closes first, as its close box closes it, so that its text is in the
+    // document when the question comes.
+    for (CMDIVelmaroChild* frame : m_frames)
+        frame->CloseTextEditor();
     if (!m_document->IsModified())
         return true;
     const QString name = m_document->GetPathName().isEmpty() ? m_title : m_document->GetPathName();
@@ -125,10 +129,12 @@ bool DocumentSession::DoSave(const QString& path)
 
 void DocumentSession::OnFileClose()
 {
-    for (CMDIVelmaroChild* frame : m_frames)
-        frame->CloseTextEditor();
-    if (!SaveModified())
-        return;
+    if (SaveModified())
+        CloseWindows();
+}
+
+void DocumentSession::CloseWindows()
+{
     m_document->SetModifiedFlag(false);
     const std::vector<CMDIVelmaroChild*> frames = m_frames;
     for (CMDIVelmaroChild* frame : frames)

@@ -1,16 +1,20 @@
-// A text editor open over a document window that closes: the editor closes first, as its close
-// box closes it, so that its text is in the document when the save question comes.
+// A text editor open over a document window that closes, or over any window when the program
+// exits: the editor closes first, as its close box closes it, so that its text is in the document
+// when the save question comes.
 #include "support/ScratchProfile.h"
 
 #include "app/CMDIVelmaroChild.h"
+#include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "dialogs/CommandIds.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
 #include "pages/CText.h"
 #include "pages/TextEditorStrings.h"
 #include "platform/MessageService.h"
 #include "platform/RtfPlainText.h"
+#include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewTextHost.h"
 
@@ -87,6 +91,17 @@ TEST_F(ClosingWithAnEditor, FileCloseStoresTheTextBeforeTheSaveQuestion)
     DocumentSession* session = NewDocumentWithPrefaceEditor();
     ASSERT_FALSE(HasFailure());
     session->OnFileClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(messages->said.size(), 1);
+    EXPECT_EQ(messages->noted, QStringList{QStringLiteral("To the reader")});
+}
+
+TEST_F(ClosingWithAnEditor, ExitStoresTheTextBeforeTheSaveQuestion)
+{
+    DocumentSession* session = NewDocumentWithPrefaceEditor();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(app.MainFrame()->Router().Execute(ID_APP_EXIT));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(messages->said.size(), 1);
     EXPECT_EQ(messages->noted, QStringList{QStringLiteral("To the reader")});
