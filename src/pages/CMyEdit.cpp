@@ -6,14 +6,13 @@
 #include "pages/ScoreTextHost.h"
 #include "platform/ReportedCall.h"
 #include "platform/gui/RichTextFormats.h"
+#include "render/PageUnits.h"
 
 #include <QKeyEvent>
 #include <QTextCharFormat>
 
 namespace {
 constexpr int kBoldWeight = 700;
-constexpr int kDefaultPoints = 12;
-constexpr double kPointsPerInch = 72.0;
 
 bool IsClipboardKey(const QKeyEvent& key)
 {
@@ -33,7 +32,8 @@ CMyEdit::CMyEdit(ScoreTextHost& ownerView, QWidget* parent) : QTextEdit(parent),
     const int pixels = m_ownerView.LyricsFontPixels();
     QTextCharFormat format;
     RichTextFormats::SetFontFace(format, {font.faceName.left(DocumentFont::kFaceNameBytes - 1), font.charSet, 0});
-    format.setFontPointSize(pixels > 0 ? pixels * kPointsPerInch / logicalDpiY() : kDefaultPoints);
+    format.setFontPointSize(pixels > 0 ? double(pixels) * PageUnits::kPointsPerInch / logicalDpiY()
+                                      : PageUnits::kDefaultFontPoints);
     format.setFontItalic(font.italic != 0);
     format.setFontWeight(font.weight >= kBoldWeight ? QFont::Bold : QFont::Normal);
     setCurrentCharFormat(format);

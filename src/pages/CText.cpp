@@ -12,7 +12,6 @@
 #include "pages/TextEditorStrings.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
-#include "platform/MulDiv.h"
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/RtfDocument.h"
@@ -32,10 +31,6 @@
 
 namespace {
 
-// The template's width in dialog units: the rich edit's rectangle from 6 to 545 with its left
-// edge's room on both sides.
-constexpr int kTemplateWidthUnits = 6 + 545 + 6;
-constexpr int kHorizontalDialogUnits = 4;
 // The rich edit stands this far below the ruler, pixels.
 constexpr int kRichEditGap = 3;
 // The rich edit may be made as low as this when the editor is made lower.
@@ -229,8 +224,7 @@ void CText::ApplyGeometry()
     m_richEdit->setMinimumHeight(rect.height);
 
     const int width = 2 * rect.left + rect.width;
-    m_widthScale =
-        float(width) / float(MulDiv(kTemplateWidthUnits, metrics.averageCharWidth(), kHorizontalDialogUnits));
+    m_widthScale = float(width) / float(TemplateWidth(metrics));
     setFixedWidth(width);
     adjustSize();
     m_richEdit->setMinimumHeight(kMinRichEditHeight);

@@ -4,18 +4,19 @@
 #include "platform/MulDiv.h"
 #include "platform/gui/DeviceContext.h"
 #include "platform/gui/RichTextFormats.h"
+#include "render/PageUnits.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 using RichTextFormats::kTwipsPerInch;
-constexpr int kTenthsOfMillimetrePerInch = 254;
 // Dialog units: a quarter of the font's average character width, an eighth of its height.
 constexpr int kHorizontalDialogUnits = 4;
 constexpr int kVerticalDialogUnits = 8;
 // The rich edit's rectangle in the dialog templates, dialog units.
 constexpr int kRectLeft = 6;
+constexpr int kRectRight = 545;
 constexpr int kRectBottomSingleText = 206;
 constexpr int kRectBottomTextAtEnd = 220;
 constexpr int kRectBottomChapter = 200;
@@ -25,7 +26,10 @@ constexpr int kRectBottomContents = 160;
 constexpr int kPageWidthReduction = 2;
 constexpr double kScrollBarShare = 1.5;
 
-int MarginPixels(int tenths, int dpi) { return std::max(MulDiv(tenths, dpi, kTenthsOfMillimetrePerInch), 0); }
+int MarginPixels(int tenths, int dpi)
+{
+    return std::max(MulDiv(tenths, dpi, PageUnits::kTenthsOfMillimetrePerInch), 0);
+}
 
 int RectBottom(int kind)
 {
@@ -76,4 +80,9 @@ TextEditorRect RichEditRect(int kind, const TextEditorScreenPage& page, const QF
     rect.width = page.pageWidth - kPageWidthReduction + int(kScrollBarShare * scrollBarExtent);
     rect.height = MulDiv(RectBottom(kind), font.height(), kVerticalDialogUnits);
     return rect;
+}
+
+int TemplateWidth(const QFontMetrics& font)
+{
+    return MulDiv(kRectLeft + kRectRight + kRectLeft, font.averageCharWidth(), kHorizontalDialogUnits);
 }

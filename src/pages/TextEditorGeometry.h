@@ -46,5 +46,9 @@ struct TextEditorRect {
 };
 TextEditorRect RichEditRect(int kind, const TextEditorScreenPage& page, const QFontMetrics& font, int scrollBarExtent);
 
+// The width of the editor's dialog template, pixels of the editor's font: the rich edit's
+// rectangle with its left edge's room on both sides.
+int TemplateWidth(const QFontMetrics& font);
+
 // The editor is never lower than this.
 inline constexpr int kMinEditorHeight = 200;

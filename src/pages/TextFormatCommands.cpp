@@ -4,12 +4,14 @@
 #include "pages/CText.h"
 
 #include "dialogs/FontChooser.h"
+#include "model/DocumentFont.h"
 #include "pages/TextCommandTables.h"
 #include "pages/TextEditorStrings.h"
 #include "pages/TextSelectionFormat.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
+#include "render/PageUnits.h"
 
 #include <QLocale>
 #include <QTextBlock>
@@ -31,10 +33,10 @@ using RichTextFormats::Underline;
 using RichTextFormats::kTwipsPerInch;
 using RichTextFormats::kTwipsPerPoint;
 // The sizes a character may have, twips: 1 to 1638 points.
-constexpr int kMinSizeTwips = 20;
-constexpr int kMaxSizeTwips = 32760;
-constexpr int kFallbackSizeTwips = 12 * kTwipsPerPoint;
-constexpr int kMaxFaceCharacters = 31;
+constexpr int kMinSizeTwips = kTwipsPerPoint;
+constexpr int kMaxSizeTwips = PageUnits::kLargestFontPoints * kTwipsPerPoint;
+constexpr int kFallbackSizeTwips = PageUnits::kDefaultFontPoints * kTwipsPerPoint;
+constexpr int kMaxFaceCharacters = DocumentFont::kFaceNameBytes - 1;
 // A list's paragraphs stand at least this far in (twips), so that their numbers show.
 constexpr int kListIndentTwips = 360;
 
