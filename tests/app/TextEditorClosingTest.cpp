@@ -14,6 +14,7 @@
 #include "pages/TextEditorStrings.h"
 #include "platform/MessageService.h"
 #include "platform/RtfPlainText.h"
+#include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewTextHost.h"
@@ -74,6 +75,38 @@ struct ClosingWithAnEditor : ::testing::Test {
     NotingMessages* messages = new NotingMessages;
     std::unique_ptr<MessageService> previous;
 };
+
+TEST_F(ClosingWithAnEditor, TheEditMenuOpensTheCoverPageAndTheSectionTextsOneAtATime)
+{
+    DocumentSession* session = app.OnFileNew();
+    ASSERT_NE(session, nullptr);
+    CommandRouter& router = app.MainFrame()->Router();
+    CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    const struct {
+        int command;
+        int title;
+    } texts[] = {
+        {ID_EDIT_COVER_PAGE, IDS_TITLE_COVER_PAGE},
+        {ID_EDIT_TEXT_AT_BEGINNING, IDS_TITLE_TEXT_AT_BEGINNING},
+        {ID_EDIT_TEXT_AT_END, IDS_TITLE_TEXT_AT_END},
+    };
+    for (const auto& text : texts) {
+        router.UpdateAll();
+        ASSERT_NE(router.FindAction(text.command), nullptr) << text.command;
+        EXPECT_TRUE(router.FindAction(text.command)->isEnabled()) << text.command;
+        EXPECT_TRUE(router.Execute(text.command));
+        auto* editor = qobject_cast<CText*>(view->TextEditorWindow.data());
+        ASSERT_NE(editor, nullptr) << text.command;
+        EXPECT_TRUE(editor->windowTitle().endsWith(LoadString(text.title)));
+        router.UpdateAll();
+        for (const auto& other : texts)
+            EXPECT_FALSE(router.FindAction(other.command)->isEnabled()) << "while an editor is open";
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(view->TextEditorWindow.isNull());
+    }
+    session->Doc().SetModifiedFlag(false);
+}
 
 TEST_F(ClosingWithAnEditor, ClosingTheWindowStoresTheTextBeforeTheSaveQuestion)
 {
