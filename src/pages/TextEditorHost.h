@@ -14,7 +14,7 @@ public:
     virtual CVelmaroDoc& Document() = 0;
     // The window the editor stands over, its parent.
     virtual QWidget* Window() = 0;
-    // The view's printer information context, made and kept by the view when it has none;
+    // The printer information context the pages are laid out on, made when there is none yet;
     // nullptr when none can be made.
     virtual InformationContext* PrinterInformationContext() = 0;
     // The view's current section.

@@ -3,7 +3,6 @@
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/gui/InformationContext.h"
-#include "render/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
 #include "view/UpdateHint.h"
 #include "view/ViewShell.h"
@@ -14,12 +13,7 @@ CVelmaroDoc& ViewTextHost::Document() { return *m_view.Document; }
 
 QWidget* ViewTextHost::Window() { return &m_view; }
 
-InformationContext* ViewTextHost::PrinterInformationContext()
-{
-    if (!m_view.PrinterDC && m_view.Document)
-        m_view.PrinterDC = CreatePrinterInformationContext(*m_view.Document);
-    return m_view.PrinterDC.get();
-}
+InformationContext* ViewTextHost::PrinterInformationContext() { return &m_view.PrinterContext(); }
 
 int ViewTextHost::CurrentSectionIndex() const { return m_view.EditCaret.Section; }
 

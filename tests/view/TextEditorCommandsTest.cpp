@@ -130,13 +130,12 @@ TEST_F(TextEditors, ClosingInPageModeShowsTheEditedSectionsFirstPage)
     view->GoToSection(1, 0, 1);
     view->GoToBar(4);
     ASSERT_EQ(view->EditCaret.Measure, 4);
-    ASSERT_EQ(view->PageCount, 3);
-    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_TEXT_AT_END));
-    // Another section meanwhile: the pages are counted again when the editor closes.
-    Doc().InsertSection(3);
-    Doc().SetCurrentSection(1);
+    const int pages = view->PageCount;
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_TEXT_AT_BEGINNING));
+    // A text of pages of its own before the section's music.
+    Editor(view)->RichEdit().insertPlainText(QStringLiteral("A line of the text\n").repeated(300));
     Close(view);
-    EXPECT_EQ(view->PageCount, 4) << "laid out again";
+    EXPECT_GT(view->PageCount, pages) << "laid out again with the new text";
     EXPECT_EQ(view->EditCaret.Section, 1);
     EXPECT_EQ(view->CurrentPage, view->SectionFirstPage[1]);
     EXPECT_EQ(view->EditCaret.Measure, 0) << "the caret on the section's first measure";
