@@ -71,6 +71,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
     RegisterOptionHandlers();
+    RegisterTextEditorHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
