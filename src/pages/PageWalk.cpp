@@ -6,6 +6,7 @@
 #include "pages/PageLineTable.h"
 #include "pages/PageStretch.h"
 #include "pages/PrintInfo.h"
+#include "render/MeasureFormatter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,6 +42,14 @@ int PageWalk::Gap() const
     if (m_pass == PagePass::Measure || (SystemsPerPage() == 0 && !Document().equalSpacing))
         return gap;
     return int(m_engine.StretchFactor(m_state.page) * gap);
+}
+
+int PageWalk::SystemStart() const { return m_engine.SystemStart(*this); }
+
+void PageWalk::Reformat(CPiece& section, int first, int last, double spacingUnit)
+{
+    if (m_pass == PagePass::Measure && first <= last)
+        MeasureFormatter(section, Document(), m_dc, m_engine.FormatMetrics(std::max(int(spacingUnit), 1))).Format(first, last);
 }
 
 void PageWalk::LowerFrontOffset()

@@ -187,7 +187,7 @@ void PageEngine::SectionStart(PageWalk& walk)
     if (walk.m_pass == PagePass::Measure)
         FormatSection(walk, section, record);
     m_filling->PrepareBreaks();
-    state.spanCarry.assign(size_t(section.GetStaffCount()), {});
+    state.spanCarry.assign(size_t(section.GetStaffCount()), kNoSpanCarries);
 
     // A new page before the section when asked, or when its first system would not fit.
     const int pitch = std::abs(m_pitch.tabPitch);
@@ -404,8 +404,8 @@ void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* car
         m_content.DrawSystem(walk, call);
         if (walk.m_stopped)
             return;
-        // A long measure wrapped onto further lines: the system goes on below them.
-        y = std::min(y, call.lineRect.top);
+        // A long measure wrapped onto further lines (and pages): the system goes on below them.
+        y = call.lineRect.top;
         state.lastStaffBottom = y - staff.Height();
         if (slot + 1 < shown)
             y -= staff.Height() + m_layout.GapBelow(slot, g);
@@ -445,14 +445,11 @@ void PageEngine::SectionEnd(PageWalk& walk)
     end.section = &section;
     end.sectionIndex = index;
     end.lastSection = index + 1 == sections;
+    end.documentEnds = end.lastSection && section.textAtEnd.isEmpty() && NothingAfterSections();
     end.layout = &m_layout;
-    const bool goesOn = m_content.EndSection(walk, end);
+    m_content.EndSection(walk, end);
     if (walk.m_stopped)
         return;
-    if (!goesOn) {
-        state.at.stage = WalkStage::Done;
-        return;
-    }
     if (walk.Counting())
         record.lastPage = state.page;
 

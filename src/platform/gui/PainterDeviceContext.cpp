@@ -1,5 +1,6 @@
 #include "platform/gui/PainterDeviceContext.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
@@ -151,6 +152,12 @@ void PainterDeviceContext::OutputFillRect(const DcRect& rect, const Brush& brush
     PrepareShapes(false, false);
     m_painter.fillRect(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(),
                        ToQColor(brush.color));
+}
+
+void PainterDeviceContext::OutputPicture(const DcRect& rect, const QImage& picture)
+{
+    PrepareShapes(false, false);
+    m_painter.drawImage(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(), picture);
 }
 
 void PainterDeviceContext::OutputText(int x, int y, QStringView text, int align)

@@ -19,6 +19,7 @@ protected:
     void OutputPolygon(std::span<const QPoint> points) override;
     void OutputPath(const QPainterPath& path, bool stroke, bool fill) override;
     void OutputFillRect(const DcRect& rect, const Brush& brush) override;
+    void OutputPicture(const DcRect& rect, const QImage& picture) override;
 
 private:
     enum class Space { Unset, Device, Logical, Text };
