@@ -1,54 +1,15 @@
 // The edit window's paint over a long section: the whole window (opening, scrolling, a full
 // redraw), and the strip of one measure after a note in it changed (every typed note).
-#include "view/EditWindowFixtures.h"
+#include "LongSectionWindow.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CTabbedView.h"
-#include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
-#include "platform/gui/MusicFonts.h"
-#include "view/CVelmaroView.h"
-
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-using namespace edit_fixtures;
-
-constexpr int kBars = 300;
-constexpr int kEditedBar = kBars / 2;
-
-// A window of 1400 by 600 pixels on a texted voice, a lute and a bass of 300 bars, scrolled to the
-// middle of the section.
-struct Window {
-    Window()
-    {
-        MusicFonts::Load();
-        std::vector<std::unique_ptr<CPiece>> sections;
-        sections.push_back(LongSong(kBars));
-        session = std::make_unique<DocumentSession>(LaidOutDocument(std::move(sections)), nullptr);
-        frame = std::make_unique<CMDIVelmaroChild>(session.get());
-        frame->show();
-        frame->setWindowState(Qt::WindowNoState);
-        frame->resize(1400, 600);
-        frame->TabbedView()->OnInitialUpdate();
-        view = CVelmaroView::Of(frame->EditView());
-        view->OnInitialUpdate();
-        view->CurrentPageLine->FirstMeasure = kEditedBar - 2;
-        view->EditCaret.Measure = kEditedBar;
-        QCoreApplication::processEvents();
-        view->viewport()->repaint();
-    }
-
-    CVelmaroApp app;
-    std::unique_ptr<DocumentSession> session;
-    std::unique_ptr<CMDIVelmaroChild> frame;
-    CVelmaroView* view = nullptr;
-};
+constexpr int kEditedBar = LongSectionWindow::kEditedBar;
 
 void RepaintWholeWindow(benchmark::State& state)
 {
-    Window window;
+    LongSectionWindow window;
     for (auto _ : state)
         window.view->viewport()->repaint();
     state.counters["measures"] = window.view->CurrentPageLine->LastMeasure - window.view->CurrentPageLine->FirstMeasure + 1;
@@ -57,7 +18,7 @@ BENCHMARK(RepaintWholeWindow)->Unit(benchmark::kMillisecond);
 
 void RepaintOneMeasureAfterAnEdit(benchmark::State& state)
 {
-    Window window;
+    LongSectionWindow window;
     CVelmaroView& view = *window.view;
     const PageLine& line = *view.CurrentPageLine;
     CBar& bar = window.session->Doc().GetSection(0).BarAt(0, 0, kEditedBar);

@@ -192,6 +192,10 @@
         <translation>Rhythmuswerte &amp;bereinigen</translation>
     </message>
     <message>
+        <source>Rhythmic Sign &amp;on Main Beat</source>
+        <translation>Rhythmuszeichen auf dem &amp;Hauptschlag</translation>
+    </message>
+    <message>
         <source>T&amp;ranspose Staff...</source>
         <translation>System t&amp;ransponieren...</translation>
     </message>

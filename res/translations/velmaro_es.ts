@@ -192,6 +192,10 @@
         <translation>&amp;Limpiar valores rítmicos</translation>
     </message>
     <message>
+        <source>Rhythmic Sign &amp;on Main Beat</source>
+        <translation>Signo rítmico en el tiempo &amp;fuerte</translation>
+    </message>
+    <message>
         <source>T&amp;ranspose Staff...</source>
         <translation>T&amp;ransportar pentagrama...</translation>
     </message>

@@ -192,6 +192,10 @@
         <translation>&amp;Nettoyer les valeurs rythmiques</translation>
     </message>
     <message>
+        <source>Rhythmic Sign &amp;on Main Beat</source>
+        <translation>Signe rythmique sur le temps &amp;fort</translation>
+    </message>
+    <message>
         <source>T&amp;ranspose Staff...</source>
         <translation>T&amp;ransposer la portée...</translation>
     </message>

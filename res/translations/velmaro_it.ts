@@ -192,6 +192,10 @@
         <translation>&amp;Pulisci i valori ritmici</translation>
     </message>
     <message>
+        <source>Rhythmic Sign &amp;on Main Beat</source>
+        <translation>Segno ritmico sul tempo &amp;forte</translation>
+    </message>
+    <message>
         <source>T&amp;ranspose Staff...</source>
         <translation>T&amp;rasponi rigo...</translation>
     </message>

@@ -6,7 +6,7 @@
 #include "app/CatalogLocation.h"
 #include "app/CatalogScan.h"
 #include "app/CatalogXml.h"
-#include "app/WaitCursor.h"
+#include "platform/gui/WaitCursor.h"
 
 #include <QDir>
 #include <QFile>

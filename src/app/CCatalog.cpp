@@ -9,9 +9,9 @@
 #include "app/CatalogFile.h"
 #include "app/DocumentSession.h"
 #include "app/ScaleBitmapToScreen.h"
-#include "app/WaitCursor.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
+#include "platform/gui/WaitCursor.h"
 #include "view/CVelmaroView.h"
 
 #include <QCheckBox>

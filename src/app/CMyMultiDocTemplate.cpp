@@ -6,11 +6,11 @@
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
-#include "app/WaitCursor.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
+#include "platform/gui/WaitCursor.h"
 #include "view/CVelmaroView.h"
 
 #include <new>

@@ -1,5 +1,6 @@
 #include "app/CVelmaroApp.h"
 #include "dialogs/CInstrumentTuningSheet.h"
+#include "dialogs/MidiImportOptionsPrompt.h"
 #include "midi/MidiImport.h"
 #include "platform/gui/MessageBoxService.h"
 #include "platform/gui/MusicFonts.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
     MessageService::Install(std::make_unique<MessageBoxService>());
     MidiImporter::Install(std::make_unique<MidiFileImport>());
+    MidiImportOptionsDialog::Install(std::make_unique<MidiImportOptionsPrompt>());
     InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
     MusicFonts::Load();
 

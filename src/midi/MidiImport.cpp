@@ -2,6 +2,8 @@
 
 #include "midi/MidiData.h"
 #include "midi/MidiImportRecords.h"
+#include "midi/MidiImportSpelling.h"
+#include "midi/MidiImportStaff.h"
 #include "midi/MidiImportTablature.h"
 #include "midi/MidiImportTiming.h"
 #include "midi/MidiImportTracks.h"
@@ -74,6 +76,8 @@ private:
     bool ChooseTunings();
     void ImportStaves();
     void CollectStaff(size_t entry, MidiEventList& records);
+    // The staves after `staff` moved down by `count`: the later entries' destinations follow.
+    void MoveDestinationsAfter(int staff, int count);
     void Finish();
     void DeleteBlankLastBar();
     void CopySourceBarFlags();
@@ -163,13 +167,6 @@ bool MidiImportRun::ChooseEntries()
             && (entry.destination < 0 || m_stavesBefore + entry.destination >= CPiece::kMaxStaves))
             entry.mode = MidiTrackEntry::NotImported;
     }
-    const bool staffNotation = std::any_of(entries.begin(), entries.end(), [](const MidiTrackEntry& e) {
-        return e.mode == MidiTrackEntry::StaffNotation && e.destination >= 0;
-    });
-    if (staffNotation) {
-        ShowMessage(IDS_MIDI_STAFF_IMPORT_NOT_AVAILABLE, MessageButtons::Ok, MessageIcon::Information);
-        return false;
-    }
     return true;
 }
 
@@ -250,6 +247,8 @@ void MidiImportRun::ImportStaves()
         if (entry.mode < MidiTrackEntry::Tablature)
             continue;
         const int staff = StaffOf(entry);
+        if (staff > m_section.GetLastStaffIndex())
+            continue;
         records.clear();
         CollectStaff(i, records);
 
@@ -259,8 +258,23 @@ void MidiImportRun::ImportStaves()
             MidiImportWriter::ClearColumnsFrom(first, 0);
         else
             first.SetBarFlags(kCommonTime);
-        m_timing.CleanTablature(records, m_section);
-        MidiImportTablature(m_section, staff, {m_timing.Quantum(), m_fromPath}).Write(records);
+        if (entry.mode == MidiTrackEntry::StaffNotation) {
+            const int inserted = MidiImportStaff(m_section, m_timing).Import(staff, entry.layering, entry.splitNote, records);
+            MoveDestinationsAfter(staff, inserted);
+        } else {
+            m_timing.CleanTablature(records, m_section);
+            MidiImportTablature(m_section, staff, {m_timing.Quantum(), m_fromPath}).Write(records);
+        }
+    }
+}
+
+void MidiImportRun::MoveDestinationsAfter(int staff, int count)
+{
+    if (count == 0 || !m_fromPath)
+        return;
+    for (MidiTrackEntry& entry : m_table.entries) {
+        if (entry.destination > staff)
+            entry.destination += count;
     }
 }
 
@@ -327,11 +341,13 @@ void MidiImportRun::CopySourceBarFlags()
     const int source = m_request.sourceStaff;
     if (source < 0 || source >= m_stavesBefore)
         return;
-    const PieceStaff& target = m_section.Staff(m_firstNewStaff);
-    for (int b = 0; b <= m_section.GetLastBarIndex(); ++b) {
-        const quint16 flags = m_section.BarAt(source, 0, b).TestBarFlags(0xFFFF);
-        for (int l = 0; l <= target.lastLayer; ++l)
-            m_section.BarAt(m_firstNewStaff, l, b).SetBarFlags(flags);
+    // The new staff, and the one a layout inserted after it.
+    for (int s = m_firstNewStaff; s <= m_section.GetLastStaffIndex(); ++s) {
+        for (int b = 0; b <= m_section.GetLastBarIndex(); ++b) {
+            const quint16 flags = m_section.BarAt(source, 0, b).TestBarFlags(0xFFFF);
+            for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l)
+                m_section.BarAt(s, l, b).SetBarFlags(flags);
+        }
     }
 }
 
@@ -353,6 +369,7 @@ void MidiImportRun::CleanKeysAndEnds()
             CBar& last = *bars.back();
             last.SetBarFlags(quint16(last.TestBarFlags(0xFFFF) | BarFlags::DoubleBarLine));
         }
+        MidiImportSpelling::Respell(m_section, s);
     }
 }
 

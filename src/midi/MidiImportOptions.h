@@ -3,6 +3,7 @@
 // takes the dialog's untouched answer.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,31 @@ struct MidiImportChoices {
     // "Ignore pauses shorter than": 64 "1/32", 32 "1/16", 16 "1/8"; the threshold is 12288 / value ticks.
     int shortPauseValue = kDefaultShortPauseValue;
 };
+
+// The choices of the dialog's lists, by list index, each with its name and value: "Quantize to"
+// (the quantize value), "Ignore pauses shorter than" (the short-pause value), and the split note
+// of a grand staff (semitones below middle C, where the staff divides).
+struct MidiImportChoiceName {
+    const char* name;
+    int value;
+};
+namespace MidiImportChoiceNames {
+inline constexpr std::array<MidiImportChoiceName, MidiImportChoices::kQuantizeChoices> kQuantize = {
+    {{"1/64", 64}, {"1/32", 32}, {"1/16", 16}, {"1/8", 8}}};
+inline constexpr std::array<MidiImportChoiceName, 3> kShortPauses = {{{"1/32", 64}, {"1/16", 32}, {"1/8", 16}}};
+inline constexpr std::array<MidiImportChoiceName, 7> kSplitNotes = {
+    {{"f", -5}, {"e", -4}, {"d", -2}, {"c", 0}, {"A", 3}, {"B", 1}, {"G", 5}}};
+// The index of a value in a list; -1 when it has none.
+template <size_t N>
+constexpr int IndexOf(const std::array<MidiImportChoiceName, N>& list, int value)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (list[i].value == value)
+            return int(i);
+    }
+    return -1;
+}
+} // namespace MidiImportChoiceNames
 
 class MidiImportOptionsDialog {
 public:

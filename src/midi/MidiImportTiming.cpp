@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 using namespace MidiImport;
 
@@ -61,12 +62,15 @@ public:
         qint64 barStart = 0;
         qint64 length = kWhole;
         qint64 previous = 0;
+        qint64 previousShifted = -1;
         for (size_t i = 0; i < m_records.size(); ++i) {
             MidiEventRecord& r = m_records[i];
             const qint64 shifted = r.tick + m_offset;
             const qint64 tick = std::max(shifted, barStart);
-            const qint64 gap = NewGap(i, tick, tick - previous);
+            // Records of one time stay together, however far the first of them moved.
+            const qint64 gap = shifted == previousShifted ? 0 : NewGap(i, tick, tick - previous);
             const qint64 snapped = previous + gap;
+            previousShifted = shifted;
             if (Distance(snapped, shifted) >= m_quantum)
                 m_offset += snapped - shifted;
             r.tick = CheckedTick(snapped);
@@ -174,6 +178,18 @@ void MidiImportTiming::CleanStaffNotation(MidiEventList& records, CPiece& sectio
     RecomputeGaps(records);
 }
 
+void MidiImportTiming::CleanVoice(MidiEventList& records) const
+{
+    using namespace MidiImportPasses;
+    const int window = ChordWindow(true);
+    GatherChords(records, window);
+    if (fromPath) {
+        PullToBarLines(records, Quantum(), window, false);
+        SnapNoteValues(records, quantumIndex);
+    }
+    RecomputeGaps(records);
+}
+
 namespace MidiImportPasses {
 
 void GatherChords(MidiEventList& records, int window)
@@ -185,11 +201,16 @@ void GatherChords(MidiEventList& records, int window)
         qint32 tick;
     };
     std::vector<Run> runs;
+    // A lyric syllable, which comes just before its note, does not keep that note from gathering.
+    std::optional<qint32> lastTick;
     for (size_t i = 0; i < records.size(); ++i) {
         MidiEventRecord& r = records[i];
         if (!runs.empty() && (IsProgramChange(r) || IsControlChange(r)))
             r.tick = runs.back().tick;
-        if (!runs.empty() && IsNoteOn(r) && r.tick != runs.back().tick) {
+        const bool newTime = lastTick && r.tick != *lastTick;
+        if (!IsMeta(r, Midi::kMetaLyric))
+            lastTick = r.tick;
+        if (!runs.empty() && IsNoteOn(r) && newTime) {
             size_t first = i;
             while (!runs.empty() && qint64(r.tick) - runs.back().tick < window) {
                 first = runs.back().first;

@@ -29,6 +29,9 @@ struct MidiImportTiming {
     void CleanTablature(MidiEventList& records, CPiece& section) const;
     // The whole clean-up of a staff-notation staff's records before they are divided into voices.
     void CleanStaffNotation(MidiEventList& records, CPiece& section) const;
+    // The clean-up of one voice of a staff-notation staff before it is written: chords, and for a
+    // file import bar lines and note values again; gaps included.
+    void CleanVoice(MidiEventList& records) const;
 };
 
 // The single passes, for the clean-ups above and for the staff-notation voices, which repeat

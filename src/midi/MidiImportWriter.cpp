@@ -105,6 +105,15 @@ bool MidiImportWriter::ClosesNote() const
     return m_index < m_records->size() && IsNoteOff(Record());
 }
 
+bool MidiImportWriter::ContinuesAfterColumn() const
+{
+    // A transcription's note held over a bar line.
+    const MidiEventRecord* previous = PreviousRecord();
+    return !m_settings.fromPath && Record().IsMeasureMarker() && previous && IsNoteOn(*previous);
+}
+
+int MidiImportWriter::WholeBarRestClef() const { return kRestClef; }
+
 qint64 MidiImportWriter::ChainThreshold() const
 {
     return std::max(m_settings.quantum, kSixtyFourth);
@@ -129,22 +138,40 @@ void MidiImportWriter::Write(const MidiEventList& records)
         }
         const MidiEventRecord& r = records[m_index];
         m_entry = Now();
-        if (r.gap > 0 && CloseColumn(r.gap) == Outcome::Undone)
-            continue;
+        if (r.gap > 0) {
+            if (CloseColumn(r.gap) == Outcome::Undone)
+                continue;
+            ColumnClosed();
+        }
         Content(r);
         ++m_index;
     }
+    if (FillsLastBar())
+        FillLastBar();
     DropTrailingBlankColumn();
+}
+
+void MidiImportWriter::FillLastBar()
+{
+    if (m_position <= 0 || m_position >= m_measureLength)
+        return;
+    // Written as a column closed by the end of the records: rests, with no triplet to settle.
+    m_forbidding = true;
+    m_forbiddenThrough = m_records->size();
+    m_entry = Now();
+    if (WriteLength(m_measureLength - m_position, Context::InsideBar) == Outcome::Done)
+        m_position = m_measureLength;
 }
 
 MidiImportWriter::Outcome MidiImportWriter::CloseColumn(qint64 gap)
 {
     const qint64 quantum = m_settings.quantum;
     const bool marker = !m_settings.fromPath && Record().IsMeasureMarker();
+    const bool continues = ContinuesAfterColumn();
     if (!m_settings.fromPath || m_position + gap < m_measureLength) {
         if (WriteLength(gap, marker ? Context::AtMarker : Context::InsideBar) == Outcome::Undone)
             return Outcome::Undone;
-        if (marker && m_index > 0 && IsNoteOn((*m_records)[m_index - 1]))
+        if (continues)
             AddTie();
         OpenColumn();
         m_position += gap;
@@ -154,7 +181,7 @@ MidiImportWriter::Outcome MidiImportWriter::CloseColumn(qint64 gap)
         const qint64 rest = m_measureLength - m_position;
         if (WriteLength(rest, Context::RestOfBar) == Outcome::Undone)
             return Outcome::Undone;
-        if (ClosesNote())
+        if (SustainsColumn())
             AddTie();
         NextBar();
         m_position = 0;
@@ -166,10 +193,12 @@ MidiImportWriter::Outcome MidiImportWriter::CloseColumn(qint64 gap)
         if (gap < m_measureLength) {
             if (WriteLength(gap, Context::WholeColumn) == Outcome::Undone)
                 return Outcome::Undone;
+            if (continues && m_position < quantum)
+                AddTie();
         } else {
             if (WriteWholeBar() == Outcome::Undone)
                 return Outcome::Undone;
-            if (ClosesNote() && m_position > 0)
+            if (SustainsColumn() && (m_position > 0 || continues))
                 AddTie();
         }
         // The last record ends the staff on the bar line it reaches.
@@ -185,6 +214,8 @@ MidiImportWriter::Outcome MidiImportWriter::CloseColumn(qint64 gap)
     }
     if (WriteLength(m_position, Context::Remainder) == Outcome::Undone)
         return Outcome::Undone;
+    if (continues)
+        AddTie();
     OpenColumn();
     return Outcome::Done;
 }
@@ -195,7 +226,7 @@ MidiImportWriter::Outcome MidiImportWriter::WriteLength(qint64 length, Context c
         // Longer than a breve: tied breves.
         if (Settle(context, Next::Chain) == Outcome::Undone)
             return Outcome::Undone;
-        WriteChain(length);
+        WriteChain(length, context);
         return Outcome::Done;
     }
     const int digit = DigitOf(length);
@@ -219,15 +250,15 @@ MidiImportWriter::Outcome MidiImportWriter::WriteLength(qint64 length, Context c
     } else if (length == value) {
         PutRhythm(digit, 0);
     } else if (chain) {
-        WriteChain(length);
+        WriteChain(length, context);
     } else {
         PutRhythm(digit, NoteFlags::Dot);
         const qint64 rest = length - 3 * value / 2;
         if (rest > 0 && rest >= ChainThreshold()) {
-            if (ClosesNote())
+            if (SustainsColumn())
                 AddTie();
             OpenColumn();
-            WriteChain(rest);
+            WriteChain(rest, context);
         }
     }
     return Outcome::Done;
@@ -238,7 +269,7 @@ MidiImportWriter::Outcome MidiImportWriter::WriteWholeBar()
     if (m_measureLength >= 2 * kBreve) {
         if (Settle(Context::WholeColumn, Next::Chain) == Outcome::Undone)
             return Outcome::Undone;
-        WriteChain(m_measureLength);
+        WriteChain(m_measureLength, Context::WholeColumn);
         return Outcome::Done;
     }
     const auto [digit, dots] = WholeBarRest(m_measureLength, false);
@@ -260,8 +291,10 @@ bool MidiImportWriter::IsTripletNote(qint64 length, int digit) const
 
 void MidiImportWriter::WriteTriplet(qint64 length, int digit, Context context)
 {
-    if (!m_group.open)
+    if (!m_group.open) {
         m_group = {true, m_entry, m_index, m_bar, m_column, 0, 0};
+        GroupOpened();
+    }
     PutRhythm(digit, 0);
     m_group.sum += length;
     ++m_group.columns;
@@ -290,16 +323,28 @@ void MidiImportWriter::WriteTriplet(qint64 length, int digit, Context context)
     }
 }
 
-void MidiImportWriter::WriteChain(qint64 length)
+bool MidiImportWriter::IsTripletPiece(qint64 length) const
+{
+    if (!ChainsOpenTriplets() || m_group.open || !TripletsAllowed())
+        return false;
+    const int digit = DigitOf(length);
+    return digit >= 1 && digit - 1 <= kLastDigit && 3 * length == 2 * ValueOf(digit - 1);
+}
+
+void MidiImportWriter::WriteChain(qint64 length, Context context)
 {
     qint64 left = length;
     for (;;) {
+        if (IsTripletPiece(left)) {
+            WriteTriplet(left, DigitOf(left) - 1, context);
+            return;
+        }
         const int digit = std::min(DigitOf(std::min<qint64>(left, kBreve)), kLastDigit);
         PutRhythm(digit, 0);
         left -= ValueOf(digit);
         if (left < ChainThreshold())
             return;
-        if (ClosesNote())
+        if (SustainsColumn())
             AddTie();
         OpenColumn();
     }
@@ -369,6 +414,7 @@ void MidiImportWriter::UndoGroup(size_t lastRecord)
     m_group = {};
     m_forbidding = true;
     m_forbiddenThrough = lastRecord;
+    GroupUndone();
 }
 
 void MidiImportWriter::OpenColumn()
@@ -404,7 +450,7 @@ void MidiImportWriter::PutWholeBarRests(int barIndex)
                 continue;
             bar.SetCurrentColumn(0);
             if (staffNotation)
-                bar.PutNote(kRestLine, '0' + digit, NoteFlags::Placeholder | dots, kRestClef);
+                bar.PutNote(kRestLine, '0' + digit, NoteFlags::Placeholder | dots, WholeBarRestClef());
             else
                 bar.PutNote(0, '0' + digit, NoteFlags::Rest | dots, 0);
         }
@@ -419,15 +465,19 @@ void MidiImportWriter::Content(const MidiEventRecord& r)
             m_key = key;
             Bar().key = key;
         }
-    } else if (m_settings.fromPath && IsMeta(r, Midi::kMetaTimeSignature)) {
+    } else if (AppliesMeters() && IsMeta(r, Midi::kMetaTimeSignature)) {
         CBar& bar = Bar();
         bar.numericMeter = Numerator(r) << 8 | Denominator(r);
         bar.SetBarFlags(quint16(bar.TestBarFlags(quint16(~BarFlags::MeterMask)) | BarFlags::NumericMeter));
         m_measureLength = MeasureLength(Numerator(r), Denominator(r));
-    } else if (m_settings.fromPath && IsMeta(r, Midi::kMetaTempo)) {
+    } else if (AppliesMeters() && IsMeta(r, Midi::kMetaTempo)) {
         SetTempo(Bar(), MetaValue(r));
+    } else if (IsMeta(r, Midi::kMetaLyric)) {
+        PutLyric(r);
     } else if (IsNoteOn(r)) {
         PutNote(r);
+    } else if (IsNoteOff(r)) {
+        EndNote(r);
     } else if (!m_settings.fromPath && r.IsMeasureMarker()) {
         GoToMarkedBar(r.MeasureIndex());
     }

@@ -2,8 +2,8 @@
 // becomes a column, the gap to the next time the column's rhythm sign (dotted, as a triplet, or
 // as a chain of tied columns when it is no single note value), bars are measured out and
 // appended, and meter, tempo and key changes become bar attributes. A transcription's memory file
-// is not measured: its measure markers say where each bar begins. What a note or a rhythm sign
-// looks like on the staff is the business of the writer of each staff kind.
+// is not measured: its measure markers say where each bar begins. What a note, a rest or a rhythm
+// sign looks like on the staff is the business of the writer of each staff kind.
 #pragma once
 
 #include "midi/MidiEventRecord.h"
@@ -18,6 +18,8 @@ public:
         int quantum = 48;
         // A file import measures bars; a memory file follows its measure markers.
         bool fromPath = true;
+        // Time signatures and tempo changes also reach the bars of a memory file.
+        bool metersInEveryImport = false;
     };
 
     MidiImportWriter(CPiece& section, int staff, int layer, const Settings& settings);
@@ -46,6 +48,14 @@ protected:
     // The current bar with its current column set.
     CBar& Bar() const;
     int Column() const { return m_column; }
+    // The key in force (a bar key code).
+    int Key() const { return m_key; }
+    // The record being written, and the one before it (nullptr for the first).
+    const MidiEventRecord& Record() const { return (*m_records)[m_index]; }
+    const MidiEventRecord* PreviousRecord() const { return m_index > 0 ? &(*m_records)[m_index - 1] : nullptr; }
+    bool ClosesNote() const;
+    // Every record has been written: what remains is the filling of the last bar.
+    bool AtEnd() const { return m_index >= m_records->size(); }
 
     // The rhythm sign of the current column: digit 0 (breve) .. 7 (1/64 note) with dot bits.
     virtual void PutRhythm(int digit, quint32 dots) = 0;
@@ -55,6 +65,27 @@ protected:
     virtual void AddTie() = 0;
     // A triplet bracket from a column of a bar over `count` further columns.
     virtual void AddTupletSpan(CBar& bar, int column, int count, const TupletPlacement& placement) = 0;
+
+    // What a staff kind adds to the common mechanics; the defaults are those of tablature.
+    // The pieces of the column being closed are tied to each other: it holds a note that lasts.
+    virtual bool SustainsColumn() const { return ClosesNote(); }
+    // The column being closed is tied to the column that the record opens.
+    virtual bool ContinuesAfterColumn() const;
+    // A piece of a tied chain that is two thirds of a note value opens a triplet group.
+    virtual bool ChainsOpenTriplets() const { return false; }
+    // The rest of an unfinished last bar is filled with rests.
+    virtual bool FillsLastBar() const { return false; }
+    // The clef with which a whole-bar rest goes into another staff-notation staff.
+    virtual int WholeBarRestClef() const;
+    // A note off, and a lyric syllable, at the current column.
+    virtual void EndNote(const MidiEventRecord&) {}
+    virtual void PutLyric(const MidiEventRecord&) {}
+    // Every column of the gap before the record being written is written.
+    virtual void ColumnClosed() {}
+    // A triplet group opens (the writer's state is still that of the record that opens it), and
+    // is undone: the records from that one on are written again.
+    virtual void GroupOpened() {}
+    virtual void GroupUndone() {}
 
 private:
     enum class Outcome { Done, Undone };
@@ -82,8 +113,6 @@ private:
         int columns = 0;
     };
 
-    const MidiEventRecord& Record() const { return (*m_records)[m_index]; }
-    bool ClosesNote() const;
     bool TripletsAllowed() const { return !m_forbidding || m_index > m_forbiddenThrough; }
     qint64 ChainThreshold() const;
 
@@ -92,10 +121,14 @@ private:
     Outcome WriteWholeBar();
     bool IsTripletNote(qint64 length, int digit) const;
     void WriteTriplet(qint64 length, int digit, Context context);
-    void WriteChain(qint64 length);
+    void WriteChain(qint64 length, Context context);
+    // A chain piece of this length is written as a triplet note.
+    bool IsTripletPiece(qint64 length) const;
     void OpenColumn();
     void NextBar();
+    void FillLastBar();
     void Content(const MidiEventRecord& r);
+    bool AppliesMeters() const { return m_settings.fromPath || m_settings.metersInEveryImport; }
     void SetTempo(CBar& bar, quint32 microseconds) const;
     void GoToMarkedBar(int index);
     void PutWholeBarRests(int barIndex);

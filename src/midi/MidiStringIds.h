@@ -14,7 +14,6 @@ enum MidiStringId : int {
     IDS_MIDI_WRITE_ACCESS_DENIED = 37952,
     IDS_MIDI_WRITE_DISK_FULL = 37953,
     IDS_MIDI_WRITE_UNEXPECTED = 37954,
-    IDS_MIDI_STAFF_IMPORT_NOT_AVAILABLE = 37955,
     // Failures of the output devices while playing (res/strings/<language>/midi-output.tsv).
     IDS_MIDI_NO_SOUNDFONT = 37960,
     IDS_MIDI_SOUNDFONT_UNREADABLE = 37961,

@@ -48,6 +48,14 @@ void CBar::RemoveAll()
     m_fineOffsets = {0};
 }
 
+void CBar::TakeContentOf(CBar& loaded)
+{
+    if (&loaded == this)
+        return;
+    *this = std::move(loaded);
+    loaded.RemoveAll();
+}
+
 void CBar::SetLayout(int layout)
 {
     if (!BarLayout::IsValid(layout))

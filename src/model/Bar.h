@@ -71,6 +71,9 @@ public:
     void Serialize(Archive& ar) override;
     // Frees every column and empties the texts, footnotes and spans; one spacing entry remains.
     virtual void RemoveAll();
+    // Takes over everything of a bar read on its own (which is left empty), so that whoever points
+    // at this bar keeps a valid bar.
+    void TakeContentOf(CBar& loaded);
 
     // ---- Layout ----
     int GetLayout() const { return m_layout; }
@@ -300,6 +303,8 @@ public:
     const QString& StaffFontName() const { return m_staffFontName; }
 
 private:
+    CBar& operator=(CBar&&) = default;
+
     struct DragState {
         QPoint first;
         QPoint second;

@@ -107,6 +107,15 @@ std::array<quint8, N> ReadEntry(Archive& ar, quint8 mask)
     return bytes;
 }
 
+// A note entry in one write: many bars are archived at once for every undo step.
+template <size_t N>
+void WriteEntry(Archive& ar, std::array<quint8, N> bytes, quint8 mask)
+{
+    for (quint8& b : bytes)
+        b ^= mask;
+    ar.Write(bytes.data(), N);
+}
+
 // Old flag bytes: bit 0 was not a flag; the second byte's bit 1 moved to bit 0.
 quint32 OldTabFlags(quint8 first, quint8 second, quint8 third)
 {
@@ -223,10 +232,8 @@ void CBar::StoreTabColumn(Archive& ar, const BarColumn& column, quint8 mask) con
     ar << quint8(positions.size());
     for (const int p : positions) {
         const quint32 w = column.TabFlags(p);
-        const quint8 entry[kTabEntrySize] = {quint8(p), column[Tab::CharByte(p)], quint8(w), quint8(w >> 8),
-                                             quint8(w >> 16)};
-        for (const quint8 b : entry)
-            ar << quint8(b ^ mask);
+        WriteEntry<kTabEntrySize>(ar, {quint8(p), column[Tab::CharByte(p)], quint8(w), quint8(w >> 8), quint8(w >> 16)},
+                                  mask);
     }
     if (positions.empty())
         return;
@@ -247,10 +254,10 @@ void CBar::StoreStaffColumn(Archive& ar, const BarColumn& column, quint8 mask) c
     ar << quint8(count);
     for (int s = 0; s < count; ++s) {
         const quint32 w = column.StaffFlags(s);
-        const quint8 entry[kStaffEntrySize] = {column.RhythmSign(), column[Staff::NoteByte(s)], quint8(w),
-                                               quint8(w >> 8), quint8(w >> 16), quint8(w >> 24)};
-        for (const quint8 b : entry)
-            ar << quint8(b ^ mask);
+        WriteEntry<kStaffEntrySize>(ar,
+                                    {column.RhythmSign(), column[Staff::NoteByte(s)], quint8(w), quint8(w >> 8),
+                                     quint8(w >> 16), quint8(w >> 24)},
+                                    mask);
     }
     if (count == 0)
         return;

@@ -6,6 +6,8 @@
 #include "model/Piece.h"
 #include "platform/Archive.h"
 
+#include <tuple>
+
 void CVelmaroDoc::Serialize(Archive& ar)
 {
     const bool withItems = !GetLoadFlag(LoadFlag::OldFormatLoadFlag) && !GetLoadFlag(LoadFlag::TemplateModeFlag);
@@ -27,6 +29,36 @@ void CVelmaroDoc::Serialize(Archive& ar)
     ReadSections(ar, legacy);
     version = kCurrentVersion;
     SetModifiedFlag(false);
+}
+
+void CVelmaroDoc::TakeArchivedContent(CVelmaroDoc& loaded)
+{
+    if (&loaded == this)
+        return;
+    SwapUnarchived(*this, loaded);
+    std::vector<std::unique_ptr<CPiece>> own = std::move(m_sections);
+    *this = std::move(loaded);
+    loaded.DeleteContents();
+    for (size_t i = 0; i < m_sections.size() && i < own.size(); ++i) {
+        own[i]->TakeContentOf(*m_sections[i]);
+        m_sections[i] = std::move(own[i]);
+    }
+    m_currentSection = nullptr;
+    m_currentSectionIndex = -1;
+    if (SetCurrentSection(0))
+        m_currentSection->SelectStaff(0);
+}
+
+void CVelmaroDoc::SwapUnarchived(CVelmaroDoc& a, CVelmaroDoc& b)
+{
+    const auto unarchived = [](CVelmaroDoc& doc) {
+        return std::tie(doc.m_modified, doc.m_saveCount, doc.m_pathName, doc.m_editedText, doc.documentFolder,
+                        doc.converted, doc.currentChapterIndex, doc.textTarget, doc.itemsNeedSync,
+                        doc.barTextSettings, doc.horizontalScale, doc.verticalScale);
+    };
+    auto fieldsOfA = unarchived(a);
+    auto fieldsOfB = unarchived(b);
+    fieldsOfA.swap(fieldsOfB);
 }
 
 void CVelmaroDoc::ReadSections(Archive& ar, const LegacyHeaderValues& legacy)

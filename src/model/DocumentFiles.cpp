@@ -149,6 +149,7 @@ bool CVelmaroDoc::OnSaveDocument(const QString& path)
     if (!TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT))
         return false;
     SetModifiedFlag(false);
+    ++m_saveCount;
     return true;
 }
 

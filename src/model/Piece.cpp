@@ -41,6 +41,17 @@ void CPiece::RemoveAll()
     m_currentBarIndex = -1;
 }
 
+void CPiece::TakeContentOf(CPiece& loaded)
+{
+    if (&loaded == this)
+        return;
+    *this = std::move(loaded);
+    loaded.RemoveAll();
+    SelectStaff(0);
+    m_currentBarIndex = 0;
+    RefreshCurrentBar();
+}
+
 int CPiece::LayoutOfKind(int kind) { return kind == SA::StaffNotation ? BarLayout::Staff : BarLayout::Tablature; }
 
 std::unique_ptr<PieceStaff> CPiece::NewStaff(int kind)

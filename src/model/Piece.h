@@ -87,6 +87,9 @@ public:
     // Deletes every staff with its layers and bars; the texts and options stay. Afterwards the
     // section has no staff and no bar until a staff is added or the section is loaded.
     virtual void RemoveAll();
+    // Takes over everything of a section read on its own (which is left without staves), so
+    // that whoever points at this section keeps a valid one. The cursor is on staff 0, bar 0.
+    void TakeContentOf(CPiece& loaded);
 
     // ---- Cursor ----
     // False, and nothing changed, outside the staves.
@@ -248,6 +251,8 @@ public:
     int directSign = 0;
     int lettersOnSpaces = 1;
     int tabStyle = 1;          // tablature rhythm style 1..8
+    // Styles 1 and 3 beam the tablature rhythm signs.
+    bool BeamsTablature() const { return tabStyle == 1 || tabStyle == 3; }
     int mensStyle = 1;         // staff-notation style 1..3
     int customStemStyle = 0;
     int fermataOverRhythm = 0;

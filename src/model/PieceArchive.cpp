@@ -102,10 +102,7 @@ void CPiece::Serialize(Archive& ar)
     // Read into a section of its own, so that a damaged archive leaves this one as it was.
     CPiece loaded;
     loaded.Load(ar);
-    *this = std::move(loaded);
-    SelectStaff(0);
-    m_currentBarIndex = 0;
-    RefreshCurrentBar();
+    TakeContentOf(loaded);
 }
 
 void CPiece::Store(Archive& ar)

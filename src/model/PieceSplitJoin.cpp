@@ -2,6 +2,7 @@
 #include "model/Piece.h"
 
 #include "model/BarFlags.h"
+#include "model/BeatTables.h"
 #include "model/NoteFlags.h"
 #include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
@@ -17,66 +18,11 @@ namespace {
 // Repeat end, closing bar line and final bar: the marks at the end of a bar.
 constexpr quint16 kBarEndMarks = BarFlags::RepeatEnd | BarFlags::ClosingBarLineMask | BarFlags::FinalBar;
 constexpr int kPlaceholderClef = 1;
-// 384 ticks a quarter note.
-constexpr int kQuarter = 384;
-constexpr int kNumericBeatBase = 1536;
-
-// Tablature rhythm styles whose rhythm signs are beamed.
-bool BeamsTablature(int tabStyle) { return tabStyle == 1 || tabStyle == 3; }
+constexpr int kQuarter = BeatTables::kQuarter;
 
 bool IsPlaceholder(const CBar& bar, const BarColumn& column)
 {
     return (column.RhythmWord(bar.GetLayout()) & NF::Placeholder) != 0;
-}
-
-// The beat length of a bar's meter sign: 0 = no meter sign here, -1 = a sign that gives none.
-int BeatLengthOf(const CBar& bar)
-{
-    switch (bar.TestBarFlags(BarFlags::MeterMask)) {
-    case 0:
-        return 0;
-    case 1:
-    case 3:
-        return kQuarter;
-    case 2:
-    case 0x2000:
-        return 2 * kQuarter;
-    case 4:
-        return 3 * kQuarter / 2;
-    case 5:
-    case 0x6000:
-    case 0xA000:
-        return 3 * kQuarter;
-    case 0x4000:
-        return 4 * kQuarter;
-    case 0x8000:
-    case 0xC000:
-        return 6 * kQuarter;
-    case BarFlags::NumericMeter: {
-        const int numerator = qint8(quint8(bar.numericMeter >> 8));
-        const int denominator = qint8(quint8(bar.numericMeter));
-        // A denominator of 0 (or below) names no note value.
-        if (denominator <= 0)
-            return -1;
-        const int beat = kNumericBeatBase / denominator;
-        // Compound meters (6, 9, 12 ...) beat in dotted values.
-        const bool compound = numerator > 3 && numerator % 3 == 0 && denominator >= 2;
-        return compound ? 3 * beat : beat;
-    }
-    default:
-        return -1;
-    }
-}
-
-// The beat length in force at a bar: that of the nearest meter sign at or before it.
-int SearchBeatLength(const BarLayer& layer, int from)
-{
-    for (int i = from; i >= 0; --i) {
-        const int beat = BeatLengthOf(*layer[size_t(i)]);
-        if (beat != 0)
-            return beat > 0 ? beat : kQuarter;
-    }
-    return kQuarter;
 }
 
 // Every tablature column without a rhythm sign takes the value and dots of the nearest earlier
@@ -151,7 +97,7 @@ int CPiece::RhythmOffsetOf(const PieceStaff& staff) const
 
 bool CPiece::RebeamsStaff(const PieceStaff& staff) const
 {
-    return SA::IsStaffNotation(staff.attributes) || BeamsTablature(tabStyle);
+    return SA::IsStaffNotation(staff.attributes) || BeamsTablature();
 }
 
 bool CPiece::SplitBar(int index, int splitColumn, bool rebeam)
@@ -176,7 +122,7 @@ bool CPiece::SplitBar(int index, int splitColumn, bool rebeam)
     const int c = m_currentStaff;
     const int currentLayer = SelectedLayerOf(Staff(c));
     const BarLayer& current = Layer(c, currentLayer);
-    if (rebeam && !SA::IsStaffNotation(Staff(c).attributes) && BeamsTablature(tabStyle))
+    if (rebeam && !SA::IsStaffNotation(Staff(c).attributes) && BeamsTablature())
         FillTabRhythm(current, index);
     const CBar& model = *current[size_t(index)];
     const int cut = std::min(splitColumn, model.GetColumnCount());
@@ -216,7 +162,7 @@ bool CPiece::SplitBar(int index, int splitColumn, bool rebeam)
             if (!rebeam || !RebeamsStaff(staff))
                 continue;
             // Tablature beats in quarters here; staff notation by the meter in force.
-            const int beat = mensural ? SearchBeatLength(Layer(s, l), index) : kQuarter;
+            const int beat = mensural ? BeatTables::SplitJoinBeatInForce(Layer(s, l), index) : kQuarter;
             left.RecomputeBeams(beat, staff.type >> 4, RhythmOffsetOf(staff));
             right.RecomputeBeams(beat, staff.type >> 4, RhythmOffsetOf(staff));
         }
@@ -326,7 +272,8 @@ bool CPiece::JoinBarToLeft(int index, bool rebeam)
                 continue;
             if (!mensural)
                 FillTabRhythm(Layer(s, l), index - 1);
-            left.RecomputeBeams(SearchBeatLength(Layer(s, l), index - 1), staff.type >> 4, RhythmOffsetOf(staff));
+            const int beat = BeatTables::SplitJoinBeatInForce(Layer(s, l), index - 1);
+            left.RecomputeBeams(beat, staff.type >> 4, RhythmOffsetOf(staff));
         }
     }
     DeleteBar(index);

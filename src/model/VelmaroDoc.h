@@ -111,6 +111,9 @@ public:
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }
+    // How many times the document was saved: whoever remembers it can tell whether the document
+    // was saved since.
+    int SaveCount() const { return m_saveCount; }
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
 
@@ -146,12 +149,20 @@ public:
     // Reads the document archive (unless the load flags leave it out, the item list; then the
     // header and the sections) or writes it in the current version's layout.
     void Serialize(Archive& ar);
+    // Takes over what the document archive carries (items, header, sections) from a document
+    // read on its own, which is left empty. This document's sections take the content of the
+    // loaded ones at the same index, so that whoever points at one keeps a valid section; the
+    // current section becomes the first. What no archive carries (file name, modified flag,
+    // display scales, the text being edited) stays as it is.
+    void TakeArchivedContent(CVelmaroDoc& loaded);
 
     // Embedded items. A new item of the document, holding the given stored object.
     CVelmaroCntrItem* CreateClientItem(QByteArray objectData = {});
     void DeleteItem(CVelmaroCntrItem* item);
     // The items, first synchronised with the edited text when its objects changed.
     const std::vector<std::unique_ptr<CVelmaroCntrItem>>& GetItems();
+    // The items as they stand, not synchronised.
+    const std::vector<std::unique_ptr<CVelmaroCntrItem>>& Items() const { return m_items; }
     CVelmaroCntrItem* LookupItem(quint64 itemId) const;
     // The object attached to a staff line of a section, or nullptr.
     const CVelmaroCntrItem* StaffLineItem(int section, int staff) const;
@@ -263,6 +274,10 @@ public:
     BarTextSettings barTextSettings;
 
 private:
+    CVelmaroDoc& operator=(CVelmaroDoc&&) = default;
+    // Trades what no archive carries between two documents.
+    static void SwapUnarchived(CVelmaroDoc& a, CVelmaroDoc& b);
+
     // Reads path into doc, or writes doc to path, through the document archive; reports a
     // failure with generalTextId when no more particular text applies.
     static bool TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId);
@@ -289,6 +304,7 @@ private:
     void ShiftSectionItems(int first, int delta);
 
     bool m_modified = false;
+    int m_saveCount = 0;
     QString m_pathName;
     std::vector<std::unique_ptr<CPiece>> m_sections;
     int m_currentSectionIndex = -1;

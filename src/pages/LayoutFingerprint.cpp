@@ -79,7 +79,8 @@ quint64 SectionOptionsHash(const CPiece& section)
     for (const int value :
          {section.directSign, section.justifyLastBar, section.justifiedBars, section.hideFirstPageNumber,
           section.barsPerSystem, section.printThisSection, section.startOnNewPage, section.breakAfterBeginningText,
-          section.firstSystemIndent, section.blankPagesBefore, section.blankPagesAfter, section.minimumSpacing})
+          section.firstSystemIndent, section.blankPagesBefore, section.blankPagesAfter, section.minimumSpacing,
+          section.leftOutOfContents})
         f.Add(quint64(quint32(value)));
     for (int s = 0; s < section.GetStaffCount(); ++s) {
         const PieceStaff& staff = section.Staff(s);
@@ -111,6 +112,12 @@ quint64 DocumentLayoutHash(const CVelmaroDoc& doc)
         f.Add(quint64(texts->size()));
         for (const QString& text : *texts)
             f.Add(text);
+    }
+    // The objects in the texts take room in them.
+    for (const auto& item : doc.Items()) {
+        f.Add(quint64(item->textTarget) << 32 | quint32(item->index));
+        f.Add(quint64(quint32(item->position)) << 32 | quint32(item->width));
+        f.Add(quint64(quint32(item->height)));
     }
     const TocSettings& toc = doc.toc;
     for (const int value : {toc.entrySize, toc.twoColumns, toc.atEnd, toc.generate, toc.includeSubtitle,

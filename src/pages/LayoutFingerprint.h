@@ -25,7 +25,9 @@ private:
 // The bars of every staff and layer with the section values the measure layout reads, without
 // the widths it writes and without the system breaks the page layout writes.
 quint64 SectionContentHash(const CPiece& section);
-// The section's headings, texts, staves as shown and the options of its page layout.
+// The section's headings, texts, staves as shown and the options of its page layout and of its
+// entry in the table of contents.
 quint64 SectionOptionsHash(const CPiece& section);
-// The document's page, paper, fonts, texts and table-of-contents settings and its section count.
+// The document's page, paper, fonts, texts with their embedded objects and table-of-contents
+// settings and its section count.
 quint64 DocumentLayoutHash(const CVelmaroDoc& doc);

@@ -80,6 +80,9 @@ struct HeadingCall {
     HeadingAlignment alignment = HeadingAlignment::Centre;
     LogFont font;
     int points = 0;
+    // The printer the pages are laid out for: a heading is laid out at its resolution, the same
+    // on every surface.
+    DeviceInfo printer;
 };
 
 // A table of contents: after the cover (front) or after the postscript (at the end).
@@ -101,18 +104,28 @@ struct PageFurnitureCall {
     bool frontMatter = false;
     // A section's title page that hides its page number.
     bool hidePageNumber = false;
-    // The page-number offsets of the front matter and the preface (negative).
+    // The page-number offsets of the front matter and the preface (negative): a counting pass's
+    // so far, a drawing pass's as the last counting pass left them.
     int frontOffset = 0;
     int prefaceOffset = 0;
+    // The page within the margins, and the page on which the first section begins.
+    DcRect pageRect;
+    int firstSectionPage = 0;
 };
 
-class PageContent {
+// The systems of the pages and the ends of their sections.
+class SystemContent {
 public:
-    virtual ~PageContent() = default;
+    virtual ~SystemContent() = default;
 
     virtual void DrawSystem(PageWalk& walk, SystemStaffCall& call) = 0;
     // y stands at the bottom of the section's last staff; the walk goes on where the call leaves it.
     virtual void EndSection(PageWalk& walk, const SectionEndCall& call) = 0;
+};
+
+// Everything a page shows: its systems and its texts, headings, tables of contents and furniture.
+class PageContent : public SystemContent {
+public:
     // False for an empty text, which takes no room and no page. Otherwise the walk's area top is
     // where the text ended.
     virtual bool DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call) = 0;

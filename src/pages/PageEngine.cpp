@@ -38,6 +38,7 @@ void PageEngine::MeasurePrinting()
 {
     InformationContext& printer = PrinterContext();
     printer.SetMapMode(MapMode::HiEnglish);
+    m_printerDevice = printer.Device();
     m_geometry = ComputePageGeometry(printer, m_doc);
     m_pitch = ComputePrintPitch(m_doc);
     m_lineUnit = LineUnit(m_doc);
@@ -241,6 +242,10 @@ int PageEngine::RenderPages(DeviceContext& dc, PrintInfo& info, PagePass pass, c
         }
     }
     RunPass(walk, caret, caretPage);
+    // The walk finishes every page but the document's last: a drawing pass that ends on it gives
+    // it its page number, footnote and notes.
+    if (walk.IsDrawnPage() && !walk.m_stopped && walk.m_furnishedPage != walk.m_state.page)
+        walk.Furnish(false);
     if (pass == PagePass::Count) {
         m_pageCount = walk.m_state.page;
         m_frontOffset = walk.m_state.frontOffset;

@@ -99,6 +99,8 @@ public:
     // ---- What the last passes found ----
     int PageCount() const { return m_pageCount; }
     const PageGeometry& Geometry() const { return m_geometry; }
+    // The printer's surface the pages were measured on.
+    const DeviceInfo& PrinterDevice() const { return m_printerDevice; }
     int PrintTabPitch() const { return m_pitch.tabPitch; }
     bool LuteTablatureFont() const { return m_pitch.luteTablatureFont; }
     int FootReserveUnits() const { return m_footReserve; }
@@ -207,6 +209,7 @@ private:
     bool m_printSelection = false;
 
     // Printing values of the last re-pagination.
+    DeviceInfo m_printerDevice;
     PageGeometry m_geometry;
     PrintPitch m_pitch;
     int m_lineUnit = 0;

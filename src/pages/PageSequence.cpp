@@ -7,6 +7,7 @@
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
 #include "pages/PageContent.h"
+#include "pages/PageNumbers.h"
 #include "pages/PrintInfo.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@ namespace {
 bool HasChapters(const CheckedArray<QString>& chapters)
 {
     return chapters.size() >= 2 || (chapters.size() == 1 && !chapters[0].isEmpty());
-}
-
-bool ContentsPrinted(const CVelmaroDoc& doc, bool atEnd)
-{
-    return doc.firstPageNumber > 0 && doc.toc.generate && (doc.toc.atEnd != 0) == atEnd;
 }
 } // namespace
 
@@ -62,7 +58,7 @@ void PageEngine::CoverPage(PageWalk& walk)
 
 void PageEngine::FrontContents(PageWalk& walk)
 {
-    if (!ContentsPrinted(m_doc, false))
+    if (!ContentsGenerated(m_doc, false))
         return;
     // The table keeps twice the foot reserve free.
     walk.m_state.rect.bottom += m_footReserve;
@@ -107,7 +103,7 @@ bool PageEngine::NothingAfterSections() const
 {
     const int last = m_doc.GetLastSectionIndex();
     return (last < 0 || m_doc.GetSection(last).blankPagesAfter <= 0) && !HasChapters(m_doc.postscriptChapters)
-           && !ContentsPrinted(m_doc, true);
+           && !ContentsGenerated(m_doc, true);
 }
 
 void PageEngine::AfterSections(PageWalk& walk)
@@ -149,7 +145,7 @@ void PageEngine::Postscript(PageWalk& walk)
 
 void PageEngine::ClosingContents(PageWalk& walk)
 {
-    if (walk.m_pass == PagePass::Measure || !ContentsPrinted(m_doc, true))
+    if (walk.m_pass == PagePass::Measure || !ContentsGenerated(m_doc, true))
         return;
     if (!walk.BreakPage({}))
         return;

@@ -131,8 +131,11 @@ void PageWalk::Furnish(bool frontMatter)
     call.notDrawn = !IsDrawnPage();
     call.frontMatter = frontMatter;
     call.hidePageNumber = m_state.hidePageNumber;
-    call.frontOffset = m_state.frontOffset;
-    call.prefaceOffset = m_state.prefaceOffset;
+    call.frontOffset = Counting() ? m_state.frontOffset : m_engine.m_frontOffset;
+    call.prefaceOffset = Counting() ? m_state.prefaceOffset : m_engine.m_prefaceOffset;
+    call.pageRect = Geometry().page;
+    call.firstSectionPage = m_engine.SectionFirstPage(0);
+    m_furnishedPage = m_state.page;
     m_engine.m_content.DrawHeaderFooter(m_dc, m_info, call);
 }
 

@@ -90,6 +90,8 @@ struct WalkState {
 class PageWalk {
 public:
     DeviceContext& Dc() const { return m_dc; }
+    // The engine the walk belongs to, with the records of its last passes.
+    const PageEngine& Engine() const { return m_engine; }
     const PrintInfo& Info() const { return m_info; }
     const CVelmaroDoc& Document() const;
     PagePass Pass() const { return m_pass; }
@@ -151,6 +153,8 @@ private:
     PageLineTable* m_table;
     WalkState m_state;
     bool m_stopped = false;
+    // The last page that got its page number, footnote and notes.
+    int m_furnishedPage = 0;
     // The section being laid out, or none.
     const SectionLayout* m_layout = nullptr;
 };

@@ -255,6 +255,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
         heading.alignment = line.line == HeadingLine::Composer ? composerAlignment : titleAlignment;
         heading.points = line.font->size;
         heading.font = FontDescription(*line.font, PageUnits::FontHeight(line.font->size));
+        heading.printer = m_printerDevice;
         return heading;
     };
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -1,17 +1,17 @@
 // The systems of the pages and the ends of the sections: each staff of each system drawn through
 // the bar drawing (StaffLineDrawing), with the staff labels in the indent of a section's first
 // system and the signs of the staff groups; at a section's end the rule under German tablature
-// and the section's editorial notes. The page texts are left to the plain content. A combined
-// content hands it its DrawSystem and EndSection calls.
+// and the section's editorial notes. A document's content (DocumentPageContent) hands it its
+// systems and draws the texts around them.
 #pragma once
 
 #include "pages/PageScreen.h"
-#include "pages/PlainPageContent.h"
+#include "pages/PageContent.h"
 #include "pages/SystemFonts.h"
 
 #include <optional>
 
-class SystemPageContent : public PlainPageContent {
+class SystemPageContent final : public SystemContent {
 public:
     void DrawSystem(PageWalk& walk, SystemStaffCall& call) override;
     void EndSection(PageWalk& walk, const SectionEndCall& call) override;

@@ -19,8 +19,14 @@ void MemoryFile::Write(const void* buffer, qint64 count)
     if (count <= 0)
         return;
     const qint64 end = m_position + count;
-    if (end > m_data.size())
+    if (m_capacityLimit >= 0 && end > m_capacityLimit)
+        throw MemoryException();
+    if (end > m_data.size()) {
+        // A run of small writes (an archive's values) grows the buffer rarely.
+        if (end > m_data.capacity())
+            m_data.reserve(std::max(end, 2 * m_data.capacity()));
         m_data.resize(end);
+    }
     std::memcpy(m_data.data() + m_position, buffer, size_t(count));
     m_position = end;
 }

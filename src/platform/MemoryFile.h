@@ -18,6 +18,9 @@ public:
 
     // Truncates or zero-extends; the position stays, clamped to the new length.
     void SetLength(qint64 length);
+    // A file that cannot grow beyond `bytes` (-1: no limit): a write past it raises the memory
+    // exception, as a memory file does when its buffer cannot grow.
+    void SetCapacityLimit(qint64 bytes) { m_capacityLimit = bytes; }
     const QByteArray& Data() const { return m_data; }
     // Hands the buffer out and leaves the file empty.
     QByteArray Detach();
@@ -25,4 +28,5 @@ public:
 private:
     QByteArray m_data;
     qint64 m_position = 0;
+    qint64 m_capacityLimit = -1;
 };

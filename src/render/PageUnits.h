@@ -10,6 +10,11 @@ constexpr int kPointsPerInch = 72;
 // A font size of the document that is not positive (a damaged file) counts as this many points.
 constexpr int kDefaultFontPoints = 12;
 constexpr int PointsOrDefault(int points) { return points > 0 ? points : kDefaultFontPoints; }
+// The largest font size a page prints, the rich edit control's largest.
+constexpr int kLargestFontPoints = 1638;
+// A font size as the page's texts take it: one that is not positive as the default, one above the
+// largest (a damaged file) as the largest.
+constexpr int BoundedPoints(int points) { return points > kLargestFontPoints ? kLargestFontPoints : PointsOrDefault(points); }
 // Millimetres per inch / 100: tenths of a millimetre per unit, and hundredths of a millimetre
 // per unit times 10.
 constexpr double kTenthsOfMillimetrePerUnit = 0.254;

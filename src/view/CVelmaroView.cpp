@@ -118,6 +118,7 @@ void CVelmaroView::OnInitialUpdate()
         return;
     Document = m_document;
     DrawingMends::MendDocument(*Document);
+    m_undoShape = DocumentShape::Of(*Document);
     EditCaret.Line = 2;
     FirstShownStaff = 0;
     SwallowNextChar = 0;

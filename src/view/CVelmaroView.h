@@ -11,6 +11,7 @@
 #include "model/StaffTuning.h"
 #include "platform/gui/DrawingFont.h"
 #include "render/PaintMessages.h"
+#include "view/DocumentShape.h"
 #include "view/EditCaret.h"
 #include "view/OverlayWindowTable.h"
 #include "view/SectionTabClient.h"
@@ -35,6 +36,7 @@ class CVelmaroDoc;
 class InformationContext;
 struct PrinterSettings;
 class ViewCaret;
+struct UndoRecord;
 
 class CVelmaroView : public QAbstractScrollArea, public CommandTarget, public SectionTabClient {
     Q_OBJECT
@@ -170,6 +172,51 @@ public:
     // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
     // on and follows its selection changes.
     void PlaceOverlayWindow(int section, int staff, QTextEdit* window);
+    // Puts the text of every staff-line window back into its section and closes the windows.
+    void CloseOverlayWindows();
+
+    // ---- Undo and redo (ViewUndo.cpp; how a command uses them: view/UndoRing.h) ----
+    // Snapshots the state before an edit at the caret's section and measure; clearRedo empties
+    // the redo record once the snapshot is taken. When memory runs out the user is asked whether
+    // to go on without one (message 1024); the answer says whether the command goes on.
+    UndoSave SaveUndoState(UndoMode mode, bool clearRedo = true);
+    // Drops the newest snapshot while it is the one the token names; true when it was dropped.
+    bool DropUndoState(UndoToken token);
+    void ClearRedo();
+    // Runs a change that may find nothing to do as one undo step: the snapshot first, dropped
+    // again when the change reports that it changed nothing (Undo and Redo then stay as they
+    // were), the redo record emptied when it changed something. False when nothing changed or the
+    // user chose not to go on without a snapshot.
+    bool RunUndoStep(UndoMode mode, const std::function<bool()>& change);
+    // Edit > Undo: puts the newest snapshot back; the state it replaces becomes the redo record.
+    void RestoreUndoState();
+    // Edit > Redo: puts the redo record back, after a snapshot of what it replaces.
+    void OnEditRedo();
+    // Empties this view's ring and redo record.
+    void DiscardUndoHistory();
+    // Every other view of the document empties its ring and redo record.
+    void DiscardOtherUndoHistories();
+
+    // ---- Measure commands (MeasureCommands.cpp), on every staff and layer at the caret ----
+    void OnSplitMeasure();
+    void OnJoinToLeftMeasure();
+    void OnDeleteMeasure();
+    void OnInsertNewMeasure();
+
+    // ---- Rhythm operations (RhythmOperations.cpp) on the current section ----
+    // Edit > Rebeam Notes: the beams of every layer of the caret's staff, by each measure's meter;
+    // one undo step.
+    void RebeamNotes();
+    // Takes out of every tablature staff the rhythm signs that repeat the sign before them. No
+    // undo snapshot; the views are redrawn. True when anything changed.
+    bool CleanRhythmicValues();
+    // Gives every chord of the tablature staves without a rhythm sign the sign before it. No undo
+    // snapshot, no redraw. True when anything changed.
+    bool FillRhythmicValues();
+    // The commands: each one undo step.
+    void OnCleanRhythmicValues();
+    void OnFillRhythmicValues();
+    void OnRhythmicSignOnMainBeat();
 
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
@@ -361,15 +408,42 @@ private:
     // Tuning" sheet while they do not fit; false when the user gave up (the section may then be
     // partly re-fitted).
     bool RefitStaff(int staff, StaffTuning tuning, bool transpose);
-    // The newest undo snapshot: the current section as it is, and dropping it again.
-    void TakeSectionUndoSnapshot();
-    void DropUndoSnapshot();
     void RegisterDisplayHandlers();
     void OnUpdateColoredTabSigns(CommandUpdate& update) const;
     void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
     void StepEditFont(int points);
+    void RegisterUndoHandlers();
+    void RegisterMeasureHandlers();
+    void RegisterRhythmHandlers();
+    // The usual condition of an editing command: the document embedded, or neither locked nor
+    // playing with Animate Playback; no text editor open.
+    bool CanEdit() const;
+    bool TextEditorShown() const { return TextEditorOpen != 0 || !TextEditorWindow.isNull(); }
+
+    // Undo steps (ViewUndo.cpp).
+    UndoSave TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure);
+    // Puts a record read from the ring or the redo record into the document and places the caret
+    // as its mode says; then re-lays the pages, refreshes the boxes and redraws every view.
+    void PutBackUndoRecord(UndoRecord& record);
+    void PlaceCaretAfterSectionRestore();
+    void PlaceCaretAfterKeepCaretRestore(int keptLayer, int keptLastLayer);
+    void PlaceCaretAfterMeasureRestore();
+    // A change of the document's shape since this view last looked empties the other views'
+    // histories.
+    void FollowDocumentShape();
+    // Page editing mode: the pages laid out afresh, the caret's measure shown.
+    void RepaginateAtCaret();
+
+    // Measure commands: a change of the section's measures at the caret's staff as one undo step,
+    // the selection cleared after it; false when it changed nothing. The end of each command.
+    bool ChangeMeasures(const std::function<bool(CPiece& section)>& change);
+    void EndMeasureCommand();
+
+    // Rhythm operations: gives chords without a rhythm sign the sign before them, every such
+    // chord or only the first chord of each measure.
+    bool FillRhythmSigns(bool firstChordsOnly);
     void OnDestroy();
 
     // Initial update steps.
@@ -414,6 +488,9 @@ private:
     QRect ToDevice(DeviceContext& dc, const DcRect& logical) const;
     void RedrawAll();
     void RedrawNow(const QRect& area);
+    // After another view inserted or deleted measures: the caret's measure (kept inside the
+    // section) selected again, the column kept inside it.
+    void FollowChangedMeasures();
     void PartialRedraw(CVelmaroView* from, DeviceContext& dc);
     void InvalidateCaretLine(CVelmaroView* from, DeviceContext& dc);
     void ScrollCaretStaffIntoView();
@@ -454,4 +531,6 @@ private:
     PaintMessages m_paintMessages;
     bool m_windowsPending = false;
     QStringList m_sectionTooltips;
+    // The shape of the document that the undo history was last checked against.
+    DocumentShape m_undoShape;
 };

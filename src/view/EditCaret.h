@@ -5,6 +5,9 @@
 // the measure and a line of the column. The layer is not part of the caret: it is the current
 // layer of the caret's staff, which the section keeps.
 struct EditCaret {
+    // The line the caret starts on: a tablature staff's first course line; 0 on staff notation.
+    static constexpr int kTablatureStartLine = 2;
+
     int Section = 0;
     int Staff = 0;
     int Measure = 0;

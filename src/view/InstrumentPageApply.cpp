@@ -14,9 +14,6 @@
 #include <optional>
 
 namespace {
-// The undo snapshot of the current section's archive (UndoMode::Section).
-constexpr quint32 kSectionUndoMode = 0x10000;
-
 // A section as archived, to give it back when a re-fit gives up half-way.
 class SectionSnapshot {
 public:
@@ -49,6 +46,7 @@ void CVelmaroView::ApplyInstrumentPage(const InstrumentPageValues& page)
     CPiece& section = *CurrentSection;
     const bool refit = page.transcribe || page.transposeAndTranscribe;
     std::optional<SectionSnapshot> before;
+    UndoToken snapshot;
     const int staves = std::min(section.GetStaffCount(), int(page.tunings.size()));
     for (int s = 0; s < staves; ++s) {
         const StaffTuning& tuning = page.tunings[size_t(s)];
@@ -56,7 +54,10 @@ void CVelmaroView::ApplyInstrumentPage(const InstrumentPageValues& page)
             continue;
         // A tuning change alone can be taken back too.
         if (!before) {
-            TakeSectionUndoSnapshot();
+            const UndoSave save = SaveUndoState(UndoMode::Section, false);
+            if (!save)
+                return;
+            snapshot = save.token;
             before.emplace(section);
             // Re-fitting replaces bars, and a window may repaint under the questions it asks.
             CurrentBar = nullptr;
@@ -65,10 +66,14 @@ void CVelmaroView::ApplyInstrumentPage(const InstrumentPageValues& page)
             section.Staff(s).tuning = tuning;
         } else if (!RefitStaff(s, tuning, page.transposeAndTranscribe != 0)) {
             before->Restore(section);
-            DropUndoSnapshot();
+            DropUndoState(snapshot);
+            before.reset();
             break;
         }
     }
+    // Giving up half-way changes nothing: Redo then stays as it was.
+    if (before)
+        ClearRedo();
     SetCurrentStaff(EditCaret.Staff);
     SelectCaretBar();
 }
@@ -104,24 +109,4 @@ bool CVelmaroView::RefitStaff(int staff, StaffTuning tuning, bool transpose)
         tuning = choice->tunings[size_t(staff)];
         transpose = choice->transposeAndTranscribe;
     }
-}
-
-void CVelmaroView::TakeSectionUndoSnapshot()
-{
-    UndoRing.Index = (UndoRing.Index + 1) % ::UndoRing::kSlots;
-    MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
-    slot.SetLength(0);
-    slot.SeekToBegin();
-    RedoStream.SetLength(0);
-    RedoStream.SeekToBegin();
-    Archive ar(slot, Archive::Mode::Store);
-    ar << quint8(Document->IsModified() ? 1 : 0) << kSectionUndoMode << quint16(EditCaret.Section)
-       << quint16(EditCaret.Measure);
-    CurrentSection->Serialize(ar);
-}
-
-void CVelmaroView::DropUndoSnapshot()
-{
-    UndoRing.Streams[size_t(UndoRing.Index)].SetLength(0);
-    UndoRing.Index = (UndoRing.Index + ::UndoRing::kSlots - 1) % ::UndoRing::kSlots;
 }

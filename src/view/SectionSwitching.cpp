@@ -25,8 +25,7 @@
 
 namespace {
 constexpr int kMaxTabLabelLength = 255;
-// The caret's first line on a tablature staff, and in Italian tablature with fewer lines.
-constexpr int kTablatureCaretLine = 2;
+// The caret's first line in Italian tablature with fewer lines.
 constexpr int kItalianFiveLineCaretLine = 3;
 constexpr int kItalianFourLineCaretLine = 4;
 // A page's line is scrolled into view with this many pitches above its first staff and this
@@ -58,7 +57,7 @@ int CaretLineOf(const CPiece& section)
         default: break;
         }
     }
-    return kTablatureCaretLine;
+    return EditCaret::kTablatureStartLine;
 }
 } // namespace
 
@@ -290,6 +289,8 @@ void CVelmaroView::InsertDocumentFiles(const QStringList& paths)
     const int inserted = Document->GetLastSectionIndex() - before;
     if (inserted <= 0)
         return;
+    // Without a snapshot of its own the sections' new places make every undo record stale.
+    DiscardUndoHistory();
     const int current = Document->GetCurrentSectionIndex();
     EditCaret.Section = current;
     RefreshSectionTabs();

@@ -1,13 +1,92 @@
-// The edit view's undo snapshots: a ring of memory streams, the newest at Index.
+// The edit view's undo history: a ring of 32 snapshots of the state before an edit, the newest at
+// Index, and one redo record (the view's RedoStream) holding the state that the last Undo
+// replaced. Each snapshot is an UndoSnapshot record (view/UndoSnapshot.h).
+//
+// How a command uses it (members of CVelmaroView, view/ViewUndo.cpp):
+//
+//   1. Snapshot first, before anything changes, naming how much the edit can touch; the answer
+//      says whether to go on (no when memory ran out and the user chose not to go on):
+//          const UndoSave save = SaveUndoState(UndoMode::CaretMeasure);
+//          if (!save) return;
+//   2. A command that may refuse takes its snapshot with clearRedo false. When it refuses, or
+//      finds nothing to do, it drops its own snapshot again (only while that is still the
+//      newest: the token tells), so that Undo and Redo stay as they were; once it has changed
+//      something it empties the redo record:
+//          const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
+//          if (!save) return;
+//          if (!CurrentSection->SplitBar(...)) { DropUndoState(save.token); return; }
+//          ClearRedo();
+//      RunUndoStep(mode, change) does just that around a change that reports whether it changed
+//      anything.
+//   3. Change the document, then UpdateAllViews. A change of the number or order of sections,
+//      or of a section's measures, staves or layers, empties the other views' histories as the
+//      hint goes out (their records address music by index). A command that changes these
+//      without a snapshot of its own calls DiscardUndoHistory() for its own view too; one that
+//      only reorders staves (which the counts do not show) calls DiscardOtherUndoHistories().
+//
+// Scopes: measure, rhythm and paste commands that shift or rebuild measures of the current staff
+// use SectionKeepCaret; typing, note moves and attributes inside the caret measure CaretMeasure
+// (a command on selected measures Section, else CaretMeasure); section-wide changes (tunings,
+// transposition, transcription, playback padding) Section; inserting or deleting whole sections
+// WholeDocument.
 #pragma once
 
 #include "platform/MemoryFile.h"
 
+#include <QtGlobal>
+
 #include <array>
+
+// How much of the document a snapshot holds, and where Undo leaves the caret.
+enum class UndoMode : quint32 {
+    // The document; the caret goes to staff 0, column 0 of the snapshot's measure.
+    WholeDocument = 0x8000,
+    // The current section; the caret as for WholeDocument.
+    Section = 0x10000,
+    // The caret's measure of every staff and layer; staff, layer and line stay, the column is
+    // lowered onto the measure.
+    CaretMeasure = 0x20000,
+    // The current section; staff and layer stay, column 0.
+    SectionKeepCaret = 0x80000,
+};
+
+// Names one snapshot; a default token names none.
+struct UndoToken {
+    quint64 serial = 0;
+};
+
+// What SaveUndoState hands back: whether the command goes on, and its snapshot (none when memory
+// ran out).
+struct UndoSave {
+    bool goOn = true;
+    UndoToken token;
+
+    explicit operator bool() const { return goOn; }
+};
 
 struct UndoRing {
     static constexpr int kSlots = 32;
 
+    // An empty stream is an empty slot.
     std::array<MemoryFile, kSlots> Streams;
     int Index = 0;
+    // By slot: the serial number its token carries, and how often the document had been saved
+    // when it was taken.
+    std::array<quint64, kSlots> Serials{};
+    std::array<int, kSlots> SaveCounts{};
+    quint64 LastSerial = 0;
+
+    static int Next(int index) { return (index + 1) % kSlots; }
+    static int Previous(int index) { return (index + kSlots - 1) % kSlots; }
+
+    bool HasNewest() const { return Streams[size_t(Index)].GetLength() > 0; }
+    UndoToken NewestToken() const { return {HasNewest() ? Serials[size_t(Index)] : 0}; }
+    // Steps on to the next slot (overwriting the oldest snapshot when the ring is full) and
+    // empties it for a snapshot taken after saveCount saves.
+    MemoryFile& Advance(int saveCount);
+    // Empties the newest slot and steps back.
+    void DropNewest();
+    // Drops the newest snapshot when the token names it; true when dropped.
+    bool Drop(UndoToken token);
+    void Clear();
 };

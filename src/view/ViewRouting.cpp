@@ -68,6 +68,9 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
     RegisterDisplayHandlers();
     RegisterZoomHandlers();
+    RegisterUndoHandlers();
+    RegisterMeasureHandlers();
+    RegisterRhythmHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

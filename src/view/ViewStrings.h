@@ -12,6 +12,8 @@ enum ViewStringId : int {
     IDS_STAFF_LAYER_CAPTION = 37666,
     IDS_LAYER_CAPTION = 37664,
     IDS_UNTITLED = 37688,
+    // A snapshot could not be taken; Yes goes on without one.
+    IDS_UNDO_LOW_MEMORY = 1024,
 };
 
 // A caption format ("Section %d") with each "%d" replaced by the next of the numbers in turn.

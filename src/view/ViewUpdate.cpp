@@ -26,11 +26,24 @@ constexpr int kScrollStepsPerPage = 20;
 
 void CVelmaroView::UpdateAllViews(CVelmaroView* sender, int hint, CVelmaroView* hintView)
 {
+    // Every edit ends here: the undo histories that the edit made stale go first.
+    FollowDocumentShape();
     // A view may close while the hint runs (a view's update can close windows): the list is taken first.
     const std::vector<CVelmaroView*> views = ViewShell::Instance().ViewsOfDocument(*this);
+    // The other views select their own sections, staves and measures in the model as they follow
+    // the hint; this view's selection is put back afterwards.
+    CPiece* section = CurrentSection;
+    const int staff = section ? section->GetCurrentStaffIndex() : 0;
+    const int bar = section ? section->GetCurrentBarIndex() : -1;
     for (CVelmaroView* view : views) {
         if (view != sender)
             view->OnUpdate(sender, hint, hintView);
+    }
+    if (section && Document && EditCaret.Section <= Document->GetLastSectionIndex()
+        && &Document->GetSection(EditCaret.Section) == section) {
+        Document->SetCurrentSection(EditCaret.Section);
+        section->SelectStaff(staff);
+        section->SelectBar(bar);
     }
 }
 
@@ -92,7 +105,7 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
             if (theirs < EditCaret.Measure) {
                 --EditCaret.Measure;
                 if (PageMode) {
-                    SelectCaretBar();
+                    FollowChangedMeasures();
                     EditCaret.Column = 0;
                     RedrawAll();
                     return;
@@ -102,6 +115,7 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
                 if (line.FirstMeasure > 0)
                     --line.FirstMeasure;
             }
+            FollowChangedMeasures();
             if (!PageMode && EditCaret.Measure == line.FirstMeasure - 1) {
                 line.FirstMeasure = EditCaret.Measure;
                 line.FirstColumnRef() = 0;
@@ -115,13 +129,14 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
             if (theirs <= EditCaret.Measure) {
                 ++EditCaret.Measure;
                 if (PageMode) {
-                    SelectCaretBar();
+                    FollowChangedMeasures();
                     EditCaret.Column = 0;
                     RedrawAll();
                     return;
                 }
                 ++line.FirstMeasure;
             }
+            FollowChangedMeasures();
             if (!line.Contains(theirs))
                 return;
         } else if (sender && kind == UpdateHint::Content && !line.Contains(theirs)) {
@@ -139,6 +154,16 @@ void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)
     }
     default: return;
     }
+}
+
+void CVelmaroView::FollowChangedMeasures()
+{
+    // Another view's measure command may have taken the caret's measure, or its last columns.
+    EditCaret.Measure = std::clamp(EditCaret.Measure, 0, std::max(CurrentSection->GetLastBarIndex(), 0));
+    SetCurrentStaff(EditCaret.Staff);
+    CurrentSection->SelectLayer(CurrentSection->GetCurrentLayer());
+    if (SelectCaretBar())
+        EditCaret.Column = std::min(EditCaret.Column, CurrentBar->GetColumnCount());
 }
 
 void CVelmaroView::PartialRedraw(CVelmaroView* from, DeviceContext& dc)

@@ -90,7 +90,7 @@ TEST_F(InstrumentPage, FirstCourseMovesTheLuteOrChitarrone)
     EXPECT_EQ(Entries(*page->FirstCourseList()), kChitarroneCourses);
     EXPECT_EQ(page->FirstCourseList()->currentText(), "A");
     Pick(*page->FirstCourseList(), kChitarroneCourses.indexOf("G"));
-    const StaffTuning& chitarrone = BT::Rows()[BT::kChitarrone].tuning;
+    const StaffTuning chitarrone = BT::Rows()[BT::kChitarrone].tuning;
     for (int c = 0; c < StaffTuning::kCourses; ++c)
         EXPECT_EQ(page->CurrentTuning().pitch[size_t(c)], chitarrone.pitch[size_t(c)] - 2) << "course " << c + 1;
     EXPECT_TRUE(page->IsModified());

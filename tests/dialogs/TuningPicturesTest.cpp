@@ -48,7 +48,7 @@ TEST_F(DialogTest, TuningDialogPictures)
     }
 
     CDialogCustomTuning custom;
-    const StaffTuning& archlute = BT::Rows()[BT::kArchlute].tuning;
+    const StaffTuning archlute = BT::Rows()[BT::kArchlute].tuning;
     for (size_t c = 0; c < size_t(StaffTuning::kCourses); ++c) {
         custom.CourseTexts[c] = CourseName(archlute.pitch[c]);
         custom.OctaveFlags[c] = archlute.octave[c];

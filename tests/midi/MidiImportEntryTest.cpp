@@ -203,16 +203,19 @@ TEST_F(ImportTest, TheTuningSheetStartsOnTheFirstTablatureStaffAndItsTuningsAreU
     EXPECT_EQ(import::Staff(section, 1), "3:a.....") << "the second staff's first course is now A";
 }
 
-TEST_F(ImportTest, StaffNotationWaitsForItsWriter)
+TEST_F(ImportTest, AStaffNotationEntryBecomesAStaffNotationStaff)
 {
     const QByteArray file = File(1, 96, {kEmptyConductor, Track({On(0, 67), Off(96, 67)})});
     UseOptions([](MidiTrackOptions& entries, auto&) {
         entries[0].mode = MidiTrackEntry::StaffNotation;
         return true;
     });
-    EXPECT_FALSE(ImportFile(section, file));
-    EXPECT_EQ(Messages(), QStringList{LoadString(IDS_MIDI_STAFF_IMPORT_NOT_AVAILABLE)});
-    EXPECT_EQ(section.GetStaffCount(), 1);
+    ASSERT_TRUE(ImportFile(section, file)) << Messages().join(", ").toStdString();
+    EXPECT_TRUE(Messages().isEmpty());
+    ASSERT_EQ(section.GetStaffCount(), 1);
+    EXPECT_EQ(section.GetStaffKind(0), StaffAttributes::StaffNotation);
+    EXPECT_EQ(import::StaffLayer(section, 0), "3:G4 2.r:") << "the last bar is filled with rests";
+    EXPECT_EQ(section.BarAt(0, 0, 0).clef, 1);
 }
 
 TEST_F(ImportTest, TheEndOfAFileImportMarksTheLastBarNormalisesKeysAndGivesEveryFirstBarAMeter)

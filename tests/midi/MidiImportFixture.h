@@ -159,6 +159,71 @@ inline QString Staff(const CPiece& section, int staff)
     return bars.join(QStringLiteral(" | "));
 }
 
+// A column of a staff-notation bar: its rhythm digit ("-" none) with "." when dotted and "r" for a
+// rest, then ":" and its notes from the top, each as its letter, its own accidental ("b" flat,
+// "#" sharp, read against the key) and its octave (4 from middle C): "3:G4", "2.:D5,Bb4", "3r:".
+inline QString StaffColumn(const CBar& bar, int index)
+{
+    const BarColumn& c = *bar.GetColumn(index);
+    QString text = c.HasRhythmSign() ? QString(QChar(c.RhythmSign())) : QStringLiteral("-");
+    const quint32 rhythm = c.StaffFlags(0);
+    if (rhythm & NoteFlags::Dot)
+        text += u'.';
+    if (rhythm & NoteFlags::Rest)
+        text += u'r';
+    text += u':';
+    if (rhythm & NoteFlags::Rest)
+        return text;
+    QStringList notes;
+    for (int slot = 0; slot < BarColumn::Staff::kSlots && c[BarColumn::Staff::NoteByte(slot)] != BarColumn::kBlank; ++slot) {
+        const int code = qint8(c[BarColumn::Staff::NoteByte(slot)]);
+        const int letter = ((code % 7) + 7) % 7;
+        const quint32 flags = c.StaffFlags(slot);
+        QString note(QChar(u"CDEFGAB"[letter]));
+        if (flags & NoteFlags::Flat)
+            note += u'b';
+        if (flags & NoteFlags::Sharp)
+            note += u'#';
+        notes << note + QString::number(4 + (code - letter) / 7);
+    }
+    return text + notes.join(u',');
+}
+
+// Every bar of a layer of a staff-notation staff, its columns joined by blanks and bars by " | ".
+inline QString StaffLayer(const CPiece& section, int staff, int layer = 0)
+{
+    QStringList bars;
+    for (const auto& bar : section.Layer(staff, layer)) {
+        QStringList columns;
+        for (int i = 0; i <= bar->GetLastColumn(); ++i)
+            columns << StaffColumn(*bar, i);
+        bars << columns.join(u' ');
+    }
+    return bars.join(QStringLiteral(" | "));
+}
+
+// The spans of a staff-notation bar: "tie6 1@6" (a tie of kind 6 from column 1 to the next at line
+// 6), "tuplet 0-2@4+1" (a triplet bracket over columns 0 to 2 from line 4, reaching one line down).
+inline QStringList StaffSpans(const CBar& bar)
+{
+    QStringList spans;
+    for (int i = 0; i < bar.GetSpanCount(); ++i) {
+        const BarSpan& s = bar.SpanAt(i);
+        const QString at = QStringLiteral("%1@%2").arg(s.StartColumn()).arg(s.StartPosition());
+        if ((s.kind == SpanKind::Slur || s.kind == SpanKind::SlurOtherSide) && s.ColumnCount() == 1 && s.PositionDelta() == 0)
+            spans << QStringLiteral("tie%1 ").arg(s.kind) + at;
+        else if (s.kind == SpanKind::Tuplet)
+            spans << QStringLiteral("tuplet %1-%2@%3%4")
+                         .arg(s.StartColumn())
+                         .arg(s.StartColumn() + s.ColumnCount())
+                         .arg(s.StartPosition())
+                         .arg(s.PositionDelta() ? QString::asprintf("%+d", s.PositionDelta()) : QString());
+        else
+            spans << QStringLiteral("kind %1 at ").arg(s.kind) + at;
+    }
+    return spans;
+}
+
 // Answers the options dialog by a function of the entries and choices; cancels when it returns false.
 class ScriptedOptions : public MidiImportOptionsDialog {
 public:

@@ -115,14 +115,71 @@ TEST_F(ImportTest, TwoHundredTracksForOneStaffMakeOneStaff)
     EXPECT_EQ(section.GetLastBarIndex(), 0);
 }
 
-TEST_F(ImportTest, DamagedBytesNeverCrashTheImport)
+// Every entry with notes as staff notation, with a layering, sent to one staff when asked.
+import::ScriptedOptions::Answer StaffNotation(int layering, bool polyphonic, bool oneStaff = false)
+{
+    return [=](MidiTrackOptions& entries, MidiImportChoices& choices) {
+        for (MidiTrackEntry& e : entries) {
+            if (e.mode == MidiTrackEntry::Void)
+                continue;
+            e.mode = MidiTrackEntry::StaffNotation;
+            e.layering = layering;
+            e.splitNote = 0;
+            if (oneStaff)
+                e.destination = 0;
+        }
+        choices.polyphonic = polyphonic;
+        return true;
+    };
+}
+
+TEST_F(ImportTest, MalformedFilesImportAsStaffNotationInEveryLayout)
+{
+    QByteArray thirty;
+    for (int p = 40; p < 70; ++p)
+        thirty += VarLen(0) + ByteBuilder().bytes({0x90, quint8(p), 64});
+    thirty += VarLen(384) + ByteBuilder().bytes({0x80, 40, 0, 0x00, 0xFF, 0x2F, 0x00});
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool oneStaff;
+    };
+    const Case cases[] = {
+        {"thirty notes at one tick", File(1, 384, {Track({}), Chunk("MTrk", thirty)}), false},
+        {"notes that never end", File(1, 384, {Track({}), Track({On(0, 60), On(384, 62), On(5000, 64), On(0, 60), On(0, 67)})}),
+         false},
+        {"note offs without note ons and pitches 0, 115 and 127",
+         File(1, 384, {Track({}), Track({Off(0, 50), On(0, 0), On(0, 127), On(0, 115), Off(384, 0), Off(0, 127), Off(0, 90)})}),
+         false},
+        {"many tracks to one staff", ManyTracks(40), true},
+        {"a meter of 1/64 over long notes", File(1, 384, {Track({Meter(0, 1, 6)}), Track({On(0, 60), On(0, 30), Off(7000, 60)})}),
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const int layering : {MidiTrackEntry::OneStaff, MidiTrackEntry::TwoLayersPerStaff, MidiTrackEntry::GrandStaff}) {
+            for (const bool polyphonic : {true, false}) {
+                UseOptions(StaffNotation(layering, polyphonic, c.oneStaff));
+                messages->messages.clear();
+                CPiece target{QString(), QString(), QString()};
+                EXPECT_TRUE(ImportFile(target, c.bytes)) << c.what << " layering " << layering;
+                EXPECT_TRUE(Messages().isEmpty()) << c.what;
+                EXPECT_GE(target.GetStaffCount(), 1) << c.what;
+            }
+        }
+    }
+}
+
+// A short song of two tracks with lyrics, its bytes damaged in a few places each round, imported
+// after prepare(round): it imports or is refused, and the section keeps a staff.
+void ImportDamagedSongs(quint32 seed, int rounds, const std::function<void(int)>& prepare)
 {
     const QByteArray good = File(1, 96, {Track({Name(0, "Song"), Tempo(0, 500000), Meter(0, 3, 2), Key(0, -2)}),
-                                         Track({On(0, 67), On(0, 55), Off(96, 67), On(0, 69), Off(48, 69), On(32, 71),
-                                                Off(32, 71), Off(0, 55), On(200, 43), Off(1000, 43)}),
+                                         Track({Meta(0, 5, "Ky"), On(0, 67), On(0, 55), Off(96, 67), Meta(0, 5, "ri"), On(0, 69),
+                                                Off(48, 69), On(32, 71), Off(32, 71), Off(0, 55), On(200, 43), Off(1000, 43)}),
                                          Track({On(10, 60, 1), Off(300, 60, 1), On(0, 62, 1), Off(96, 62, 1)})});
-    QRandomGenerator random(39);
-    for (int round = 0; round < 400; ++round) {
+    QRandomGenerator random(seed);
+    for (int round = 0; round < rounds; ++round) {
+        prepare(round);
         QByteArray bytes = good;
         const int flips = 1 + int(random.bounded(4));
         for (int f = 0; f < flips; ++f)
@@ -131,6 +188,16 @@ TEST_F(ImportTest, DamagedBytesNeverCrashTheImport)
         ImportFile(target, bytes);
         EXPECT_GE(target.GetStaffCount(), 1) << round;
     }
+}
+
+TEST_F(ImportTest, DamagedBytesNeverCrashTheImport)
+{
+    ImportDamagedSongs(39, 400, [](int) {});
+}
+
+TEST_F(ImportTest, DamagedBytesNeverCrashTheStaffNotationImport)
+{
+    ImportDamagedSongs(40, 300, [this](int round) { UseOptions(StaffNotation(round % 3, round % 2 == 0)); });
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "MidiImportFixture.h"
 
 #include "midi/MidiGenerator.h"
+#include "midi/MidiStaffNotation.h"
 #include "midi/MidiTablature.h"
 #include "model/BarFlags.h"
+#include "model/StaffAttributes.h"
 
 namespace {
 
@@ -113,6 +115,104 @@ TEST_F(RoundTripTest, ACancelledTuningLeavesTheNewStaffForTheCommandToUndo)
     request.file = &file;
     EXPECT_FALSE(MidiFileImport().Import(section, request));
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+} // namespace
+
+// A staff-notation staff written by the generator into a memory file, as Tablature to Mensural has
+// it written, and imported back as staff notation: the notes come back at the same times.
+namespace {
+
+using gen::Staff;
+
+// Every note struck on a staff, all layers played from the start: "tick pitch", sorted.
+QStringList NotesOfStaff(CPiece& section, int staff)
+{
+    MidiEventList events;
+    const MidiStaffSettings settings{events, 0, 64, 0, true, false};
+    std::vector<std::vector<CBar*>> layers;
+    for (int l = 0; l <= section.Staff(staff).lastLayer; ++l) {
+        std::vector<CBar*> bars;
+        for (const auto& bar : section.Layer(staff, l))
+            bars.push_back(bar.get());
+        layers.push_back(bars);
+    }
+    MidiStaffNotation(settings, false).Generate(layers);
+    QStringList notes;
+    for (const QString& line : gen::Lines(events)) {
+        if (line.contains(QStringLiteral(" on ")))
+            notes << line.section(u' ', 0, 0) + u' ' + line.section(u' ', 2, 2);
+    }
+    notes.sort();
+    return notes;
+}
+
+class StaffRoundTripTest : public ImportTest {
+protected:
+    void SetUp() override
+    {
+        ImportTest::SetUp();
+        section.RemoveAll();
+        section.AddStaff(StaffAttributes::StaffNotation);
+        for (int b = 1; b < 3; ++b)
+            section.AppendBar();
+        CBar& first = section.BarAt(0, 0, 0);
+        first.clef = 1;
+        first.key = -1;
+        // F major: a quarter, a chord, a half B flat from the key; a dotted half and two eighths,
+        // B flat and B natural; a half, a quarter rest and an F sharp.
+        SetColumns(first, {Staff('3', {4}), Staff('3', {9, 7}), Staff('2', {6})}, 1);
+        SetColumns(section.BarAt(0, 0, 1), {Staff('2', {7}, NoteFlags::Dot), Staff('4', {6}), Staff('4', {6}, NoteFlags::Sharp)}, 0);
+        SetColumns(section.BarAt(0, 0, 2), {Staff('2', {2}), Staff('3', {6}, NoteFlags::Rest), Staff('3', {3}, NoteFlags::Sharp)},
+                   BarFlags::DoubleBarLine);
+        for (int b = 0; b < 3; ++b) {
+            CBar& bar = section.BarAt(0, 0, b);
+            for (int c = 0; c <= bar.GetLastColumn(); ++c)
+                bar.SetColumnText(c, QString());
+        }
+        section.SelectStaff(0);
+    }
+
+    // Tablature to Mensural: the staff written into a memory file and imported as staff notation.
+    bool Transcribe(bool grandStaff = false, int splitNote = 0)
+    {
+        MemoryFile file;
+        if (GenerateMidi(section, {}, nullptr, nullptr, &file) != 1)
+            return false;
+        MemoryFile generated(file.Data());
+        MidiImportRequest request;
+        request.file = &generated;
+        request.asTablature = false;
+        request.grandStaff = grandStaff;
+        request.splitNote = splitNote;
+        request.sourceStaff = 0;
+        return MidiFileImport().Import(section, request);
+    }
+};
+
+TEST_F(StaffRoundTripTest, AStaffNotationStaffComesBackWithTheSamePitchesAtTheSameTimes)
+{
+    ASSERT_TRUE(Transcribe()) << Messages().join(", ").toStdString();
+    ASSERT_EQ(section.GetStaffCount(), 2);
+    EXPECT_EQ(section.GetStaffKind(1), StaffAttributes::StaffNotation);
+    const QStringList source = NotesOfStaff(section, 0);
+    EXPECT_EQ(source.size(), 9);
+    EXPECT_EQ(NotesOfStaff(section, 1), source);
+    // Spelled from the key: B natural as the B with a sharp against the key's flat, F sharp as G flat.
+    EXPECT_EQ(import::StaffLayer(section, 1), "3:G4 3:E5,C5 2:B4 | 2.:C5 4:B4 4:B#4 | 2:E4 3r: 3:Gb4");
+}
+
+TEST_F(StaffRoundTripTest, AGrandStaffTranscriptionDividesTheNotesBetweenTwoNewStaves)
+{
+    ASSERT_TRUE(Transcribe(true, -5)) << "divided at F above middle C: " << Messages().join(", ").toStdString();
+    ASSERT_EQ(section.GetStaffCount(), 3);
+    QStringList both = NotesOfStaff(section, 1) + NotesOfStaff(section, 2);
+    both.sort();
+    EXPECT_EQ(both, NotesOfStaff(section, 0));
+    EXPECT_EQ(import::StaffLayer(section, 2), "1r: | 1r: | 2:E4 2r:") << "E4 alone lies at or below F";
+    EXPECT_EQ(section.BarAt(2, 0, 0).clef, 7);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(section.BarAt(2, 0, b).TestBarFlags(0xFFFF), section.BarAt(0, 0, b).TestBarFlags(0xFFFF)) << b;
 }
 
 } // namespace

@@ -81,6 +81,9 @@ TEST(MidiImportTiming, NotesWithinTheWindowGatherIntoAChord)
         {"a note off 300 before the next note, W 360", {On(0), Off(1236), On(1536, 64)}, 360, {0, 1536, 1536}},
         {"a program change takes the time before it",
          {On(0), MidiEventRecord::Message(20, 0xC0, 5), On(1536, 64)}, 72, {0, 0, 1536}},
+        {"a lyric syllable before its note does not keep the note from gathering",
+         {On(0), Off(1500), MidiEventRecord::Message(1550, Midi::kMeta, Midi::kMetaLyric), On(1550, 64)}, 72,
+         {0, 1550, 1550, 1550}},
     };
     for (const Case& c : cases) {
         MidiEventList records = c.records;
@@ -157,6 +160,8 @@ TEST(MidiImportTiming, GapsSnapToNoteValues)
         {"1000, then a gap nearest to a triplet half: the dotted value", following(1800), 9, {0, 1152}},
         {"a gap beyond the table: the nearest multiple of Q", {On(0), On(20000), Off(21536)}, 0, {0, 20016}},
         {"a gap far from any value within Q: the nearest multiple", {On(0), On(5000), Off(6536)}, 0, {0, 4992}},
+        {"records of one time stay together when the first moves by less than Q",
+         {On(0), Off(1591), On(1591, 64), Off(3127, 64)}, 9, {0, 1536, 1536, 3072}},
         {"a record moved by Q or more takes the later ones along",
          {On(0), On(16424), On(17424), Off(20424)}, 0, {0, 18432, 19584, 22608}},
     };

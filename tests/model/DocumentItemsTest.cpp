@@ -4,8 +4,8 @@
 #include "platform/Archive.h"
 #include "platform/MemoryFile.h"
 #include "support/ByteBuilder.h"
+#include "support/PngPicture.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -27,16 +27,7 @@ QByteArray FrameworkObject(uint32_t number, bool further = false)
     return b;
 }
 
-QByteArray Png()
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
+QByteArray Png() { return PngPicture({4, 3}, Qt::darkCyan); }
 
 QByteArray Store(CVelmaroDoc& doc)
 {

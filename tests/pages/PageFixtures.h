@@ -11,12 +11,14 @@
 #include "pages/PlainPageContent.h"
 #include "pages/PrintInfo.h"
 #include "platform/gui/MusicFonts.h"
+#include "platform/gui/RecordingDeviceContext.h"
 #include "render/FormatFixtures.h"
 
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace page_test {
@@ -182,6 +184,20 @@ inline int DrawPage(PageEngine& engine, int page, PageLineTable& table)
     info.preview = true;
     info.table = &table;
     return engine.RenderPages(engine.PrinterContext(), info, PagePass::Draw);
+}
+
+// A drawing pass of one page on a recording device context of the given surface (the printer's
+// unless given), in the page's units.
+inline std::unique_ptr<RecordingDeviceContext> RecordPage(PageEngine& engine, int page,
+                                                          std::optional<DeviceInfo> device = std::nullopt)
+{
+    auto dc = std::make_unique<RecordingDeviceContext>(device ? *device : engine.PrinterDevice());
+    dc->SetMapMode(MapMode::HiEnglish);
+    dc->Clear();
+    PrintInfo info;
+    info.currentPage = page;
+    engine.RenderPages(*dc, info, PagePass::Draw);
+    return dc;
 }
 
 // The lines of a document's first page, laid out afresh.

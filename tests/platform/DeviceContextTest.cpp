@@ -4,11 +4,15 @@
 #include "platform/gui/PainterDeviceContext.h"
 #include "platform/gui/RecordingDeviceContext.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -291,6 +295,64 @@ TEST(DeviceContextText, DrawTextMeasuresDownTheSurface)
     const std::vector<DcCall> drawn = dc.CallsOf(DcOp::DrawText);
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn.back().args, (std::vector<int>{1000, -1000, 3000, -3000, int(DrawTextFlag::Right)}));
+}
+
+// Three one-line paragraphs laid out at 600 dots per inch, an inch wide; the range of the second.
+struct ThreeLines {
+    ThreeLines() : device(1, 1, QImage::Format_RGB32)
+    {
+        device.setDotsPerMeterX(23622);
+        device.setDotsPerMeterY(23622);
+        document.setDocumentMargin(0);
+        document.documentLayout()->setPaintDevice(&device);
+        document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 40));
+        document.setPlainText(QStringLiteral("MMM\nMMM\nMMM"));
+        document.setTextWidth(600);
+        const QTextBlock second = document.begin().next();
+        const QTextLayout* layout = second.layout();
+        const QTextLine line = layout->lineAt(0);
+        middle = {second.position(), second.position() + 3, layout->position().y() + line.y(),
+                  layout->position().y() + line.y() + line.height()};
+    }
+    QImage device;
+    QTextDocument document;
+    TextRange middle;
+};
+
+TEST(DeviceContextText, ATextRangeIsRecordedAsOneCallWithItsCharacters)
+{
+    ThreeLines text;
+    RecordingDeviceContext dc;
+    dc.SetMapMode(MapMode::HiEnglish);
+    dc.DrawTextRange(text.document, text.middle, {100, -300, 900, -700});
+    const std::vector<DcCall> calls = dc.CallsOf(DcOp::DrawTextRange);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args, (std::vector<int>{100, -300, 900, -700, 4, 7}));
+    EXPECT_EQ(calls[0].text, "MMM");
+    ASSERT_TRUE(calls[0].document);
+    EXPECT_EQ(calls[0].document->toPlainText(), text.document.toPlainText()) << "the text drawn, for its formats";
+    EXPECT_EQ(dc.Calls().size(), 2u) << "the map mode and the range, nothing else";
+}
+
+TEST(PainterDeviceContext, ATextRangeFillsItsBoxAndNothingElse)
+{
+    ThreeLines text;
+    Canvas canvas;
+    canvas.dc->IntersectClipRect(0, 0, 1000, -1000);
+    canvas.dc->DrawTextRange(text.document, text.middle, {100, -300, 900, -700});  // device rows 29 to 67
+    const auto inkInRows = [&](int from, int to) {
+        for (int y = from; y <= to; ++y) {
+            for (int x = 0; x < canvas.image.width(); ++x) {
+                if (canvas.Ink(x, y))
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(inkInRows(30, 66));
+    EXPECT_FALSE(inkInRows(0, 27)) << "the first line is not drawn";
+    EXPECT_FALSE(inkInRows(69, 95)) << "nor the third";
+    EXPECT_FALSE(canvas.Ink(5, 48)) << "the text begins at the box's left";
 }
 
 TEST(PainterDeviceContext, LinesAndUprightTextLandWhereTheMappingPutsThem)

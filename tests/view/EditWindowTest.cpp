@@ -8,10 +8,9 @@
 #include "model/VelmaroCntrItem.h"
 #include "platform/Exceptions.h"
 #include "render/StaffGlyphs.h"
+#include "support/PngPicture.h"
 #include "view/UpdateHint.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTextDocument>
 #include <QTextBlock>
 #include <QTextFragment>
@@ -405,13 +404,7 @@ TEST_F(EditWindow, AStaffPictureOfADamagedSizeStaysWithinItsWindowLimit)
     auto song = LuteSong();
     song->firstSystemIndent = 250;
     std::unique_ptr<CVelmaroDoc> doc = LaidOutDocument(One(std::move(song)));
-    QImage png(4, 4, QImage::Format_RGB32);
-    png.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    png.save(&buffer, "PNG");
-    CVelmaroCntrItem* item = doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(bytes));
+    CVelmaroCntrItem* item = doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(PngPicture({4, 4}, Qt::red)));
     item->textTarget = TextTargetStaffLine;
     item->index = 0;
     item->position = 0;

@@ -28,3 +28,15 @@ execute_process(COMMAND ${INSPECT} ${WORK}/section1-imported.qv3 OUTPUT_QUIET RE
 if(NOT reread EQUAL 0)
     message(FATAL_ERROR "the imported section was not resaved as a document: ${reread}")
 endif()
+# The same file imported as staff notation, two layers per staff, quantized to 1/16: its staves
+# are staff-notation staves; an option value the import does not know is refused.
+execute_process(COMMAND ${INSPECT} ${WORK}/section1.mid --import notation --two-layers --quantize 1/16 --lyrics
+                OUTPUT_VARIABLE notation RESULT_VARIABLE notationResult)
+if(NOT notationResult EQUAL 0 OR NOT notation MATCHES "\"kind\": 1" OR notation MATCHES "\"kind\": 0")
+    message(FATAL_ERROR "velmaro-inspect did not import its MIDI file as staff notation: ${notationResult}")
+endif()
+execute_process(COMMAND ${INSPECT} ${WORK}/section1.mid --grand-staff H
+                OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE refused)
+if(NOT refused EQUAL 2)
+    message(FATAL_ERROR "velmaro-inspect took a split note it does not know: ${refused}")
+endif()

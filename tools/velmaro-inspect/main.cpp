@@ -1,8 +1,10 @@
-// velmaro-inspect FILE [--resave OUT] [--midi OUT.mid [--section N]]: opens a document file (or a
-// Standard MIDI File, through the program's import) with the program's own reader, prints its
-// whole content as JSON, with --resave writes it back through the writer and with --midi writes a
-// section as a Standard MIDI File through the MIDI generator.
+// velmaro-inspect FILE [--resave OUT] [--midi OUT.mid [--section N]] [import options]: opens a
+// document file (or a Standard MIDI File, through the program's import with the import options
+// given) with the program's own reader, prints its whole content as JSON, with --resave writes it
+// back through the writer and with --midi writes a section as a Standard MIDI File through the
+// MIDI generator.
 #include "DocumentJson.h"
+#include "ImportOptions.h"
 
 #include "midi/MidiGenerator.h"
 #include "midi/MidiImport.h"
@@ -75,15 +77,22 @@ int main(int argc, char* argv[])
     const QCommandLineOption section(QStringLiteral("section"),
                                      QStringLiteral("The section --midi writes, counted from 1."), QStringLiteral("n"));
     parser.addOption(section);
+    parser.addOptions(CommandLineImportOptions::Options());
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
+    auto importOptions = std::make_unique<CommandLineImportOptions>();
+    if (const QString wrong = importOptions->Read(parser); !wrong.isEmpty()) {
+        std::fprintf(stderr, "velmaro-inspect: %s\n", qPrintable(wrong));
+        return 2;
+    }
 
     // The reader remembers the folder of each file in the profile: keep the user's profile out.
     const QTemporaryDir profileDir;
     Profile::UseFile(profileDir.filePath(QStringLiteral("profile.ini")));
-    // A MIDI file is imported with the options dialog's untouched answer and the tunings as made.
+    // A MIDI file is imported with the options of the command line and the tunings as made.
     MidiImporter::Install(std::make_unique<MidiFileImport>());
+    MidiImportOptionsDialog::Install(std::move(importOptions));
 
     // Both names before reading, which makes the document's folder the current directory.
     const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();

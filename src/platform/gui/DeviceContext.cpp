@@ -7,7 +7,9 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QStringList>
+#include <QTextDocument>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -361,6 +363,20 @@ int DeviceContext::DrawText(QStringView text, DcRect& rect, unsigned format)
         y += down * lineHeight;
     }
     return height;
+}
+
+void DeviceContext::DrawTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box)
+{
+    if (m_tracing) {
+        // Paragraph ends read as line feeds.
+        const QString text = document.toPlainText();
+        const int first = std::clamp(range.firstCharacter, 0, int(text.size()));
+        const int end = std::clamp(range.endCharacter, first, int(text.size()));
+        Note(DcOp::DrawTextRange, {box.left, box.top, box.right, box.bottom, range.firstCharacter, range.endCharacter},
+             QStringView(text).mid(first, end - first));
+    }
+    if (range.bottom > range.top && box.left != box.right && box.top != box.bottom)
+        OutputTextRange(document, range, box);
 }
 
 // ---- Lines and shapes ----

@@ -21,6 +21,7 @@
 class QImage;
 class QPaintDevice;
 class QPainter;
+class QTextDocument;
 
 // A rectangle by its edges, as the drawing formulas give it; with y upwards top > bottom.
 struct DcRect {
@@ -91,6 +92,15 @@ struct DeviceInfo {
     static DeviceInfo Of(const QPaintDevice& device);
 };
 
+// Part of a laid-out rich text: the lines of its layout between two heights, in the units of the
+// document's layout, which hold the characters from first up to end.
+struct TextRange {
+    int firstCharacter = 0;
+    int endCharacter = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
 // Every call a recording device context records.
 enum class DcOp {
     SetMapMode, SetWindowOrg, SetWindowExt, SetViewportOrg, SetViewportExt,
@@ -98,7 +108,7 @@ enum class DcOp {
     SetTextAlign, SetTextColor, SetBkColor, SetBkMode, SetROP2,
     IntersectClipRect, OffsetClipRgn, SelectClipRgn, SaveDC, RestoreDC,
     MoveTo, LineTo, Polyline, PolyBezier, PolyBezierTo, Polygon, Rectangle, FillRect, Arc,
-    TextOut, DrawText, StretchPicture,
+    TextOut, DrawText, DrawTextRange, StretchPicture,
     BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath
 };
 
@@ -159,6 +169,11 @@ public:
     // edges. Returns the height of the text. Text is not clipped to the rectangle, and '&' has
     // no meaning.
     int DrawText(QStringView text, DcRect& rect, unsigned format);
+    // Lines of a laid-out rich text, drawn into a box: the range's top at the box's top, its
+    // height down to the box's bottom, the layout's width across the box's width, upright however
+    // the mapping turns y. The text is laid out once, for every surface alike; its own fonts and
+    // colours stand, the context's do not apply.
+    void DrawTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box);
     TextExtent GetTextExtent(QStringView text) const { return m_state.font.Extent(text); }
     AbcWidths GetCharABCWidths(int code) const { return m_state.font.CharAbcWidths(code); }
     TextMetrics GetTextMetrics() const { return m_state.font.Metrics(); }
@@ -227,6 +242,7 @@ protected:
     virtual void OutputPolygon(std::span<const QPoint> points) = 0;
     virtual void OutputPath(const QPainterPath& path, bool stroke, bool fill) = 0;
     virtual void OutputFillRect(const DcRect& rect, const Brush& brush) = 0;
+    virtual void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) = 0;
     // Surfaces that only measure draw no pictures.
     virtual void OutputPicture(const DcRect&, const QImage&) {}
 

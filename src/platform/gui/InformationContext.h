@@ -14,4 +14,5 @@ protected:
     void OutputPolygon(std::span<const QPoint>) override {}
     void OutputPath(const QPainterPath&, bool, bool) override {}
     void OutputFillRect(const DcRect&, const Brush&) override {}
+    void OutputTextRange(const QTextDocument&, const TextRange&, const DcRect&) override {}
 };

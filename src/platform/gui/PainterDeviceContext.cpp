@@ -1,8 +1,10 @@
 #include "platform/gui/PainterDeviceContext.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTextDocument>
 #include <cmath>
 
 namespace {
@@ -160,7 +162,7 @@ void PainterDeviceContext::OutputPicture(const DcRect& rect, const QImage& pictu
     m_painter.drawImage(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(), picture);
 }
 
-void PainterDeviceContext::OutputText(int x, int y, QStringView text, int align)
+void PainterDeviceContext::PrepareText()
 {
     const unsigned changes = TakeChanges();
     ApplyClipAndRop(changes);
@@ -168,7 +170,11 @@ void PainterDeviceContext::OutputText(int x, int y, QStringView text, int align)
         m_painterPenIsShapePen = false;
     if (changes & FontChanged)
         m_painterFontCurrent = false;
+}
 
+void PainterDeviceContext::OutputText(int x, int y, QStringView text, int align)
+{
+    PrepareText();
     const Font& font = CurrentFont();
     const TextMetrics metrics = font.Metrics();
     const int width = font.Extent(text).cx;
@@ -203,4 +209,33 @@ void PainterDeviceContext::OutputText(int x, int y, QStringView text, int align)
     m_painter.setPen(ToQColor(GetTextColor()));
     m_painterPenIsShapePen = false;
     m_painter.drawText(QPointF(dx, dy), font.Characters(text));
+}
+
+void PainterDeviceContext::OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box)
+{
+    PrepareText();
+    const double width = document.textWidth() > 0 ? document.textWidth() : document.size().width();
+    if (width <= 0)
+        return;
+    // The range's part of the layout onto the box on the surface, upright.
+    const QRectF target =
+        LogicalToDevice().mapRect(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom))).normalized();
+    const QRectF part(0, range.top, width, range.bottom - range.top);
+    QTransform placement;
+    placement.translate(target.left(), target.top());
+    placement.scale(target.width() / part.width(), target.height() / part.height());
+    placement.translate(0, -part.top());
+    UseSpace(Space::Text, placement * m_base);
+
+    // Cut at the range's first and last line only: what stands out at the sides stays.
+    const QRectF lines = part.adjusted(-width, 0, width, 0);
+    m_painter.save();
+    m_painter.setClipRect(lines, m_painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = lines;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&m_painter, context);
+    m_painter.restore();
+    m_painterFontCurrent = false;
+    m_painterPenIsShapePen = false;
 }

@@ -19,6 +19,7 @@ protected:
     void OutputPolygon(std::span<const QPoint> points) override;
     void OutputPath(const QPainterPath& path, bool stroke, bool fill) override;
     void OutputFillRect(const DcRect& rect, const Brush& brush) override;
+    void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) override;
     void OutputPicture(const DcRect& rect, const QImage& picture) override;
 
 private:
@@ -27,6 +28,9 @@ private:
     // Brings the painter's clip, raster operation, pen and brush up to date for drawing shapes
     // in logical units.
     void PrepareShapes(bool stroke, bool fill);
+    // Brings the painter's clip and raster operation up to date for text, which sets its own
+    // transform, font and pen.
+    void PrepareText();
     void ApplyClipAndRop(unsigned changes);
     void UseSpace(Space space, const QTransform& transform);
 

@@ -1,5 +1,7 @@
 #include "platform/gui/RecordingDeviceContext.h"
 
+#include <QTextDocument>
+
 RecordingDeviceContext::RecordingDeviceContext(const DeviceInfo& device) : InformationContext(device)
 {
     m_tracing = true;
@@ -9,7 +11,14 @@ void RecordingDeviceContext::Trace(DcOp op, std::span<const int> args, QStringVi
 {
     m_calls.push_back({op, std::vector<int>(args.begin(), args.end()), text.toString(), CurrentFont().Description(),
                        CurrentPen(), CurrentBrush(), GetTextColor(), GetTextAlign(), GetBkMode(),
-                       GetCurrentPosition()});
+                       GetCurrentPosition(), nullptr});
+}
+
+void RecordingDeviceContext::OutputTextRange(const QTextDocument& document, const TextRange&, const DcRect&)
+{
+    // The call itself was recorded just before.
+    if (!m_calls.empty() && m_calls.back().op == DcOp::DrawTextRange)
+        m_calls.back().document.reset(document.clone());
 }
 
 std::vector<DcCall> RecordingDeviceContext::CallsOf(DcOp op) const

@@ -5,6 +5,7 @@
 
 #include "platform/gui/InformationContext.h"
 
+#include <memory>
 #include <vector>
 
 struct DcCall {
@@ -23,6 +24,8 @@ struct DcCall {
     int textAlign = 0;
     BkMode bkMode = BkMode::Opaque;
     QPoint position;  // the current position before the call
+    // DrawTextRange: a copy of the laid-out text drawn (its text is the range's characters).
+    std::shared_ptr<const QTextDocument> document;
 };
 
 // A text or glyph drawn, and a straight line drawn, as tests compare them.
@@ -54,6 +57,7 @@ public:
 
 protected:
     void Trace(DcOp op, std::span<const int> args, QStringView text) override;
+    void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) override;
 
 private:
     std::vector<DcCall> m_calls;

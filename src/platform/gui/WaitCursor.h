@@ -1,4 +1,5 @@
-// Shows the wait cursor while the guard lives (a file is read, the catalog is scanned).
+// Shows the wait cursor while the guard lives (a file is read, the catalog is scanned, an edit is
+// undone).
 #pragma once
 
 #include <QApplication>

@@ -1,0 +1,154 @@
+#include "pages/RichTextBlocks.h"
+
+#include "model/TextTarget.h"
+#include "model/VelmaroDoc.h"
+#include "pages/LayoutFingerprint.h"
+#include "pages/PageContent.h"
+#include "pages/PageEngine.h"
+#include "pages/PageTextDocument.h"
+#include "pages/PageWalk.h"
+#include "platform/MulDiv.h"
+#include "platform/gui/TextObjects.h"
+#include "render/PageUnits.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+constexpr int kTwipsPerInch = 1440;
+constexpr int kHundredthsOfMillimetrePerInch = 2540;
+// An object's stored size is taken up to a metre (hundredths of a millimetre): no page is larger.
+constexpr int kLargestObject = 100000;
+// With equally spaced systems, a text that ends on its page (other than a section's opening text)
+// gives this many tablature pitches back to what follows it.
+constexpr int kEqualSpacingGivenBackPitches = 3;
+// Below a text, room is kept for the page number and the footnote: twice the page-number size.
+constexpr int kFootAllowanceSizes = 2;
+
+// The items of a text: the items of its target and, for a chapter or section text, of its index.
+bool BelongsTo(const CVelmaroCntrItem& item, const TextBlockCall& call)
+{
+    if (item.textTarget != call.target)
+        return false;
+    return call.target == TextTargetCoverPage || call.target == TextTargetContentsHeader || item.index == call.index;
+}
+
+int ObjectTwips(int hundredths) { return MulDiv(std::clamp(hundredths, 0, kLargestObject), kTwipsPerInch, kHundredthsOfMillimetrePerInch); }
+
+// Room kept free at the page's foot when the page prints a number or a footnote there.
+int FootAllowance(const CVelmaroDoc& doc)
+{
+    const bool numberAtFoot = doc.firstPageNumber != 0 && !doc.pageNumberOnTop;
+    if (!numberAtFoot && doc.footnoteText.isEmpty())
+        return 0;
+    return kFootAllowanceSizes * PageUnits::PointsToUnits(PageUnits::BoundedPoints(doc.pageNumberSize));
+}
+} // namespace
+
+RichTextBlocks::RichTextBlocks(CVelmaroDoc& doc) : m_doc(doc) {}
+
+RichTextBlocks::~RichTextBlocks() = default;
+
+quint64 RichTextBlocks::Signature(const TextBlockCall& call, int width, const DeviceInfo& printer)
+{
+    Fingerprint f;
+    f.Add(call.text);
+    f.Add(quint64(quint32(width)));
+    f.Add(quint64(quint32(printer.dpiX)) << 32 | quint32(printer.dpiY));
+    f.Add(m_doc.lyricsFont);
+    for (const auto& item : m_doc.GetItems()) {
+        if (!BelongsTo(*item, call))
+            continue;
+        f.Add(item->Id());
+        f.Add(quint64(quint32(item->position)));
+        f.Add(quint64(quint32(item->width)) << 32 | quint32(item->height));
+        f.Add(qHash(item->ObjectData()));
+    }
+    return f.Value();
+}
+
+void RichTextBlocks::PlaceItems(PageTextDocument& layout, const TextBlockCall& call)
+{
+    for (const auto& item : m_doc.GetItems()) {
+        if (!BelongsTo(*item, call))
+            continue;
+        QImage picture;
+        if (const QByteArray png = item->PictureData(); !png.isEmpty())
+            picture.loadFromData(png, "PNG");
+        const QSize twips(ObjectTwips(item->width), ObjectTwips(item->height));
+        TextObjects::PlaceObject(layout.Document(), item->position, TextObjects::ItemFormat(item->Id(), twips, picture));
+    }
+}
+
+RichTextBlocks::Text& RichTextBlocks::LaidOut(const TextBlockCall& call, int width, const DeviceInfo& printer)
+{
+    Text& text = m_texts[{call.target, call.index}];
+    const quint64 signature = Signature(call, width, printer);
+    if (text.layout && text.signature == signature)
+        return text;
+    text = Text();
+    text.signature = signature;
+    text.layout = std::make_unique<PageTextDocument>(printer);
+    const DocumentFont& lyrics = m_doc.lyricsFont;
+    text.layout->Read(call.text, FontFaceFormat(lyrics.faceName, lyrics.charSet, 0, lyrics.size));
+    PlaceItems(*text.layout, call);
+    text.layout->LayOut(width);
+    return text;
+}
+
+bool RichTextBlocks::Draw(PageWalk& walk, const TextBlockCall& call)
+{
+    if (call.text.isEmpty())
+        return false;
+    Text& text = LaidOut(call, walk.Area().right - walk.Area().left, walk.Engine().PrinterDevice());
+    const PageTextDocument& layout = *text.layout;
+    if (layout.IsEmpty())
+        return false;
+
+    const bool cover = call.target == TextTargetCoverPage;
+    const int allowance = cover ? 0 : FootAllowance(m_doc);
+    const bool counting = walk.Counting();
+    if (counting)
+        text.segments.clear();
+    const bool chapterOrHeader = IsChapterBound(call.target) || call.target == TextTargetContentsHeader;
+    const PageBreak pageBreak{call.frontMatter, call.target != TextTargetContentsHeader,
+                              call.stretch && !chapterOrHeader ? StretchRule::WhenFilled : StretchRule::None};
+
+    int line = 0;
+    int bottom = walk.Area().bottom + allowance;
+    for (size_t page = 0;; ++page) {
+        DcRect& area = walk.Area();
+        Segment segment;
+        const bool recorded = !counting && page < text.segments.size() && text.segments[page].firstLine == line
+                              && (page == 0 || text.segments[page].endLine > line)
+                              && text.segments[page].endLine <= layout.LineCount();
+        if (recorded) {
+            segment = text.segments[page];
+        } else {
+            int lines = layout.LinesWithin(line, area.top - bottom);
+            // A line higher than a whole page takes a page of its own.
+            if (lines == 0 && area.top >= walk.Geometry().page.top)
+                lines = 1;
+            segment = {line, line + lines};
+            if (counting)
+                text.segments.push_back(segment);
+        }
+        if (walk.IsDrawnPage())
+            layout.Draw(walk.Dc(), segment.firstLine, segment.endLine, area.left, area.top, area.right);
+        const bool ends = segment.endLine >= layout.LineCount();
+        if (ends || cover) {
+            area.top -= layout.Height(segment.firstLine, segment.endLine);
+            if (ends && m_doc.equalSpacing && call.target != TextTargetSectionBeginning)
+                area.top += kEqualSpacingGivenBackPitches * std::abs(walk.Engine().PrintTabPitch());
+            return true;
+        }
+        if (call.frontMatter)
+            walk.LowerPrefaceOffset();
+        if (!walk.BreakPage(pageBreak))
+            return true;
+        line = segment.endLine;
+        bottom = walk.Geometry().page.bottom + allowance;
+    }
+}

@@ -1,0 +1,316 @@
+// Undo and redo: the ring of snapshots taken before each edit, the redo record, Edit > Undo and
+// Edit > Redo, and the histories that a change of the document's shape makes stale.
+#include "view/CVelmaroView.h"
+
+#include "dialogs/CommandIds.h"
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
+#include "platform/Exceptions.h"
+#include "platform/MessageService.h"
+#include "platform/gui/InformationContext.h"
+#include "platform/gui/WaitCursor.h"
+#include "view/UndoSnapshot.h"
+#include "view/UpdateHint.h"
+#include "view/ViewShell.h"
+#include "view/ViewStrings.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+// The line the caret starts on after a section was put back: by the kind of the current staff.
+int StartLine(const CPiece& section)
+{
+    return section.GetCurrentStaffKind() == StaffAttributes::Tablature ? ::EditCaret::kTablatureStartLine : 0;
+}
+} // namespace
+
+void CVelmaroView::RegisterUndoHandlers()
+{
+    OnCommand(ID_EDIT_UNDO, [this] { RestoreUndoState(); });
+    OnCommand(ID_EDIT_REDO, [this] { OnEditRedo(); });
+    // Undo and Redo put music back that playback or an open text editor may be using.
+    OnUpdate(ID_EDIT_UNDO, [this](CommandUpdate& u) {
+        u.Enable(UndoRing.HasNewest() && !(Playing && AnimatePlayback) && !TextEditorShown());
+    });
+    OnUpdate(ID_EDIT_REDO, [this](CommandUpdate& u) {
+        u.Enable(RedoStream.GetLength() > 0 && !(Playing && AnimatePlayback) && !TextEditorShown());
+    });
+}
+
+void CVelmaroView::CloseOverlayWindows()
+{
+    TakeDownOverlayWindows([](int, int) { return true; });
+}
+
+// ---- Snapshots ----
+
+UndoSave CVelmaroView::SaveUndoState(UndoMode mode, bool clearRedo)
+{
+    return TakeUndoSnapshot(mode, clearRedo, EditCaret.Section, EditCaret.Measure);
+}
+
+UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure)
+{
+    if (!Document)
+        return {};
+    if (mode != UndoMode::CaretMeasure)
+        CloseOverlayWindows();
+    const UndoRecordHeader header{Document->IsModified(), mode, section, measure};
+    MemoryFile& slot = UndoRing.Advance(Document->SaveCount());
+    bool outOfMemory = false;
+    try {
+        UndoSnapshot::Write(slot, *Document, header);
+    } catch (const MemoryException&) {
+        outOfMemory = true;
+    } catch (const FileException&) {
+        outOfMemory = true;
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    } catch (...) {
+        UndoRing.DropNewest();
+        throw;
+    }
+    if (outOfMemory) {
+        UndoRing.DropNewest();
+        // The command may go on without a way back, or stop before it changes anything.
+        if (ShowMessage(IDS_UNDO_LOW_MEMORY, MessageButtons::YesNo, MessageIcon::Error) != MessageAnswer::Yes)
+            return {false, {}};
+        if (clearRedo)
+            ClearRedo();
+        return {};
+    }
+    if (clearRedo)
+        ClearRedo();
+    return {true, UndoRing.NewestToken()};
+}
+
+bool CVelmaroView::DropUndoState(UndoToken token) { return UndoRing.Drop(token); }
+
+bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& change)
+{
+    const UndoSave save = SaveUndoState(mode, false);
+    if (!save)
+        return false;
+    if (!change()) {
+        DropUndoState(save.token);
+        return false;
+    }
+    ClearRedo();
+    return true;
+}
+
+void CVelmaroView::ClearRedo() { RedoStream.SetLength(0); }
+
+void CVelmaroView::DiscardUndoHistory()
+{
+    UndoRing.Clear();
+    ClearRedo();
+}
+
+void CVelmaroView::DiscardOtherUndoHistories()
+{
+    if (!Document)
+        return;
+    const DocumentShape shape = DocumentShape::Of(*Document);
+    for (CVelmaroView* view : ViewShell::Instance().ViewsOfDocument(*this)) {
+        if (view == this)
+            continue;
+        view->DiscardUndoHistory();
+        view->m_undoShape = shape;
+    }
+    m_undoShape = shape;
+}
+
+void CVelmaroView::FollowDocumentShape()
+{
+    if (Document && DocumentShape::Of(*Document) != m_undoShape)
+        DiscardOtherUndoHistories();
+}
+
+// ---- Undo and Redo ----
+
+void CVelmaroView::RestoreUndoState()
+{
+    if (!Document || !UndoRing.HasNewest())
+        return;
+    const WaitCursor wait;
+    MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
+    const bool savedSince = UndoRing.SaveCounts[size_t(UndoRing.Index)] != Document->SaveCount();
+    std::optional<UndoRecord> record;
+    try {
+        slot.Seek(0, FileStream::SeekFrom::Begin);
+        record = UndoSnapshot::Read(slot, *Document);
+    } catch (const VelmaroException& e) {
+        // A record that cannot be read is of no use later either.
+        UndoRing.DropNewest();
+        ReportException(e);
+        return;
+    }
+    // A record of music that is no longer there would write into other music.
+    if (!record) {
+        UndoRing.DropNewest();
+        return;
+    }
+    const UndoRecordHeader header = record->header;
+    if (header.mode != UndoMode::CaretMeasure)
+        CloseOverlayWindows();
+
+    // The redo record: what this Undo replaces, the caret measure as it is for the section modes.
+    UndoRecordHeader redoHeader = header;
+    if (header.mode != UndoMode::CaretMeasure)
+        redoHeader.measure = EditCaret.Measure;
+    MemoryFile redo;
+    UndoSnapshot::Write(redo, *Document, redoHeader);
+
+    PutBackUndoRecord(*record);
+    RedoStream = std::move(redo);
+    // A snapshot older than the last save does not describe the file on disk.
+    Document->SetModifiedFlag(savedSince || header.modified);
+    UndoRing.DropNewest();
+}
+
+void CVelmaroView::OnEditRedo()
+{
+    if (!Document || RedoStream.GetLength() == 0)
+        return;
+    const WaitCursor wait;
+    std::optional<UndoRecord> record;
+    try {
+        RedoStream.Seek(0, FileStream::SeekFrom::Begin);
+        record = UndoSnapshot::Read(RedoStream, *Document);
+    } catch (const VelmaroException& e) {
+        ClearRedo();
+        ReportException(e);
+        return;
+    }
+    if (!record) {
+        ClearRedo();
+        return;
+    }
+    const UndoRecordHeader& header = record->header;
+    if (header.mode != UndoMode::CaretMeasure)
+        CloseOverlayWindows();
+    // Undo after Redo goes back: what the record replaces is kept first.
+    if (!TakeUndoSnapshot(header.mode, false, header.section, header.measure))
+        return;
+    PutBackUndoRecord(*record);
+    Document->SetModifiedFlag(true);
+    ClearRedo();
+}
+
+void CVelmaroView::PutBackUndoRecord(UndoRecord& record)
+{
+    const UndoRecordHeader header = record.header;
+    // SectionKeepCaret keeps the caret staff's layer when the staff keeps its layers.
+    int keptLayer = -1;
+    int keptLastLayer = -1;
+    if (header.mode == UndoMode::SectionKeepCaret) {
+        const CPiece& section = Document->GetSection(header.section);
+        if (EditCaret.Staff >= 0 && EditCaret.Staff <= section.GetLastStaffIndex()) {
+            keptLayer = CPiece::SelectedLayerOf(section.Staff(EditCaret.Staff));
+            keptLastLayer = section.Staff(EditCaret.Staff).lastLayer;
+        }
+    }
+    const int staff = EditCaret.Staff;
+    const int line = EditCaret.Line;
+    const int column = EditCaret.Column;
+
+    UndoSnapshot::Apply(record, *Document);
+
+    const int section = std::clamp(header.section, 0, std::max(Document->GetLastSectionIndex(), 0));
+    // The view follows the record to its section, with that section's pitches and layout.
+    if (section != EditCaret.Section || !CurrentSection)
+        GoToSection(section, 0, 0);
+    SelectSection(section);
+    EditCaret.Measure = header.measure;
+    if (!IsEmbedded())
+        ActivateSectionTab(true);
+    switch (header.mode) {
+    case UndoMode::WholeDocument:
+    case UndoMode::Section: PlaceCaretAfterSectionRestore(); break;
+    case UndoMode::SectionKeepCaret:
+        EditCaret.Staff = staff;
+        PlaceCaretAfterKeepCaretRestore(keptLayer, keptLastLayer);
+        break;
+    case UndoMode::CaretMeasure:
+        EditCaret.Staff = staff;
+        EditCaret.Line = line;
+        EditCaret.Column = column;
+        PlaceCaretAfterMeasureRestore();
+        break;
+    }
+
+    CurrentPageLine->FirstColumnRef() = 0;
+    SelectCaretBar();
+    if (PageMode && header.mode != UndoMode::CaretMeasure) {
+        RepaginateAtCaret();
+        UpdateAllViews(this, UpdateHint::Full, nullptr);
+    }
+    RefreshAttributeBoxes();
+    UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+}
+
+void CVelmaroView::PlaceCaretAfterSectionRestore()
+{
+    CurrentPageLine->FirstMeasure = EditCaret.Measure;
+    EditCaret.Staff = 0;
+    FirstShownStaff = 0;
+    EditCaret.Column = 0;
+    SelectSection(EditCaret.Section);
+    for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
+        PeakStaffIndex = std::max(PeakStaffIndex, Document->GetSection(i).GetLastStaffIndex());
+    SetCurrentStaff(0);
+    CurrentSection->SelectLayer(0);
+    EditCaret.Line = StartLine(*CurrentSection);
+    RefreshSectionTabs();
+}
+
+void CVelmaroView::PlaceCaretAfterKeepCaretRestore(int keptLayer, int keptLastLayer)
+{
+    if (EditCaret.Measure > CurrentSection->GetLastBarIndex()) {
+        EditCaret.Measure = 0;
+        CurrentPageLine->FirstMeasure = 0;
+    }
+    for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
+        PeakStaffIndex = std::max(PeakStaffIndex, Document->GetSection(i).GetLastStaffIndex());
+    // The section put back may have fewer staves than the caret knew.
+    EditCaret.Staff = std::clamp(EditCaret.Staff, 0, std::max(LastStaffIndex, 0));
+    SetCurrentStaff(EditCaret.Staff);
+    const bool sameLayers = keptLayer >= 0 && CurrentSection->GetLastLayerIndex() == keptLastLayer;
+    CurrentSection->SelectLayer(sameLayers ? keptLayer : 0);
+    EditCaret.Column = 0;
+    EditCaret.Line = StartLine(*CurrentSection);
+}
+
+void CVelmaroView::PlaceCaretAfterMeasureRestore()
+{
+    EditCaret.Staff = std::clamp(EditCaret.Staff, 0, std::max(LastStaffIndex, 0));
+    SetCurrentStaff(EditCaret.Staff);
+    CurrentSection->SelectLayer(CurrentSection->GetCurrentLayer());
+    if (const CBar* bar = CurrentSection->SelectBar(EditCaret.Measure))
+        EditCaret.Column = std::min(EditCaret.Column, std::max(bar->GetLastColumn(), 0));
+    PageLine& shown = *CurrentPageLine;
+    if (shown.Contains(EditCaret.Measure))
+        return;
+    if (PageMode) {
+        const int column = EditCaret.Column;
+        GoToBar(EditCaret.Measure);
+        EditCaret.Column = column;
+    } else {
+        shown.FirstMeasure = EditCaret.Measure;
+    }
+}
+
+void CVelmaroView::RepaginateAtCaret()
+{
+    PageLineTable.Clear();
+    PageLineTable.LayoutDC = PrinterDC.get();
+    OnPreparePrinting();
+    const size_t section = size_t(EditCaret.Section);
+    CurrentPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
+    GoToBar(EditCaret.Measure);
+    if (const PageLine* last = PageLineTable.LastLine())
+        PageSignature = {PageLineTable.LineCount, last->LastMeasure, last->Section};
+}
