@@ -2,6 +2,7 @@
 
 #include "model/VelmaroDoc.h"
 #include "pages/PageContent.h"
+#include "pages/EditorialNotes.h"
 #include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
 #include "pages/PageStretch.h"
@@ -17,6 +18,9 @@ constexpr int kClipMargin = 15;
 // Tablature pitches kept free above a system.
 constexpr int kRhythmRoomPitches = 3;
 constexpr double kPercent = 100.0;
+// The notes at a page's foot take a line more than theirs for their rule, and one for the room
+// below it.
+constexpr qsizetype kNotesRuleLines = 2;
 } // namespace
 
 PageWalk::PageWalk(PageEngine& engine, DeviceContext& dc, const PrintInfo& info, PagePass pass, PageLineTable* table)
@@ -33,6 +37,16 @@ bool PageWalk::IsDrawnPage() const { return m_pass == PagePass::Draw && m_state.
 int PageWalk::FootReserve() const { return m_engine.m_footReserve; }
 
 int PageWalk::BottomLimit() const { return Geometry().page.bottom + 2 * FootReserve(); }
+
+int PageWalk::NotesRoom(qsizetype moreLines) const
+{
+    if ((m_state.notes.isEmpty() && moreLines == 0) || Document().editorialNotesAtEnd)
+        return 0;
+    qsizetype lines = kNotesRuleLines + moreLines;
+    for (const QString& note : m_state.notes)
+        lines += EditorialNoteLines(note).size();
+    return int(lines) * EditorialNoteStyle::Of(Document()).lineHeight;
+}
 
 int PageWalk::SystemsPerPage() const { return std::clamp(Document().systemsPerPage, 0, PageEngine::kMaxSystemsPerPage); }
 

@@ -108,6 +108,10 @@ public:
     // the same in every pass so that each drawn page holds the systems counted.
     int BottomLimit() const;
     int FootReserve() const;
+    // The room at the page's foot that the editorial notes listed on it so far and `moreLines`
+    // lines of notes still to come take, with their rule; none when the notes are printed at the
+    // end.
+    int NotesRoom(qsizetype moreLines = 0) const;
     // The gap between the systems of this page: the document's, times the page's stretch.
     int Gap() const;
     // Where the first system of the page stands: the top line of its first staff.

@@ -6,21 +6,14 @@
 #include "model/Piece.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
+#include "pages/EditorialNotes.h"
 #include "pages/SectionLayout.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
-
-#include <QRegularExpression>
 
 namespace {
 // The rule under German tablature: this many pitches wide, this many below the last staff's top
 // (and the gap between systems further).
 constexpr double kGermanRulePen = 0.12;
 constexpr double kGermanRuleDrop = 1.5;
-// A line of notes is this many font heights high; further lines of a note are indented by the
-// width of a mark.
-constexpr double kNoteLineHeight = 1.23;
-constexpr QStringView kMarkWidth = u"1) ";
 } // namespace
 
 void SystemPageContent::EndSection(PageWalk& walk, const SectionEndCall& call)
@@ -52,40 +45,39 @@ void SystemPageContent::EditorialNotes(PageWalk& walk, const SectionEndCall& cal
         return;
     const CVelmaroDoc& doc = walk.Document();
     const bool atEnd = doc.editorialNotesAtEnd != 0;
-    const Font font(FontDescription(doc.composerFont, PageUnits::FontHeight(PageUnits::PointsOrDefault(doc.notesFontSize))));
-    const int lineHeight = int(kNoteLineHeight * -font.Description().height);
+    const EditorialNoteStyle style = EditorialNoteStyle::Of(doc);
     DcRect& area = walk.Area();
     area.top -= walk.Gap();
 
-    // Notes printed at the feet of their pages that do not fit under the last system go to the
-    // foot of this page, unless it is the document's last, whose foot prints them anyway.
-    const bool fits = area.top - int(notes.size()) * lineHeight - walk.FootReserve() >= walk.BottomLimit();
+    // Notes printed at the feet of their pages that do not fit under the last system go to the foot
+    // of this page, unless nothing follows: the document's last page prints them at its foot.
+    const bool fits = area.top - int(notes.size()) * style.lineHeight - walk.FootReserve() >= walk.BottomLimit();
     if (!fits && !atEnd && !call.documentEnds && !walk.BreakPage({false, true, StretchRule::WhenFilled}))
         return;
     if (notes.isEmpty() || (!atEnd && call.lastSection))
         return;
 
-    const int indent = font.Extent(kMarkWidth).cx;
-    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
     for (qsizetype i = 0; i < notes.size(); ++i) {
-        const QStringList lines = notes[i].split(lineBreaks, Qt::SkipEmptyParts);
+        const QStringList lines = EditorialNoteLines(notes[i]);
         for (qsizetype j = 0; j < lines.size(); ++j) {
             if (area.top - walk.FootReserve() < walk.BottomLimit()) {
-                // Notes per page: the rest goes to the foot of this page, and is done with.
-                if (!atEnd)
+                // Notes per page: what is left goes to the foot of this page, and is done with.
+                if (!atEnd) {
                     notes.erase(notes.begin(), notes.begin() + i);
+                    notes[0] = lines.mid(j).join(QStringLiteral("\r\n"));
+                }
                 if (!walk.BreakPage({false, true, StretchRule::WhenFilled}) || !atEnd)
                     return;
-                area.top -= lineHeight;
+                area.top -= style.lineHeight;
             }
             if (walk.IsDrawnPage()) {
                 DeviceContext& dc = walk.Dc();
-                const ScopedFont scopedFont(dc, font);
+                const ScopedFont font(dc, style.font);
                 const ScopedTextAlign align(dc, TextAlign::Baseline | TextAlign::Left);
                 const ScopedTextColor colour(dc, m_screen ? m_screen->colours.symbol : kBlack);
-                dc.TextOut(area.left + (j > 0 ? indent : 0), area.top, lines[j]);
+                dc.TextOut(area.left + (j > 0 ? style.indent : 0), area.top, lines[j]);
             }
-            area.top -= lineHeight;
+            area.top -= style.lineHeight;
         }
     }
     notes.clear();

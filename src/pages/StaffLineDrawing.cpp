@@ -335,7 +335,7 @@ bool StaffLineDrawing::Wrap(int lastColumnDrawn)
     const int nextTop = m_top - height - gap;
     const int perPage = m_walk.SystemsPerPage();
     const bool fits = perPage > 0 ? m_walk.SystemsOnPage() + 1 < perPage
-                                  : nextTop + m_t * 3 - height >= m_walk.BottomLimit();
+                                  : nextTop + m_t * 3 - height >= m_walk.BottomLimit() + m_walk.NotesRoom();
     if (fits) {
         m_top = nextTop;
         m_walk.SetSystemsOnPage(m_walk.SystemsOnPage() + 1);
