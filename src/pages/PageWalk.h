@@ -119,7 +119,12 @@ public:
     // The document's systems per page, 0 (not fixed) to 16.
     int SystemsPerPage() const;
     int SystemsOnPage() const { return m_state.systemsOnPage; }
-    void SetSystemsOnPage(int systems) { m_state.systemsOnPage = systems; }
+    // A line that a drawing call places itself (a long measure wrapping) stands on the page.
+    void AddLine()
+    {
+        ++m_state.systemsOnPage;
+        ++m_state.linesOnPage;
+    }
     QStringList& Notes() { return m_state.notes; }
     int& NoteNumber() { return m_state.noteNumber; }
     bool NoteNumberingRestart() const { return m_state.noteNumberingRestart; }

@@ -93,12 +93,11 @@ void StaffLineDrawing::Draw()
     }
 
     // What the spans measure with on every page; the drawn page adds fonts and colours.
+    m_params.TakeSectionStyles(m_section);
     m_params.spacingUnit = float(m_stretch);
     m_params.linePitch = m_p;
     m_params.tabPitch = m_t;
     m_params.staffPitch = m_q;
-    m_params.staffStyle = m_section.mensStyle;
-    m_params.tabFormat = m_section.tabFormat;
     if (m_walk.IsDrawnPage())
         BeginDrawing();
     if (m_singleBar)
@@ -124,8 +123,7 @@ void StaffLineDrawing::BeginDrawing()
     m_dc.SetBkMode(BkMode::Transparent);
     m_dc.SetTextAlign(kGlyphAlign);
 
-    m_params = m_fonts->Params(m_doc, m_section, m_t, m_q, m_stretch, m_symbol);
-    m_params.linePitch = m_p;
+    m_fonts->AddTo(m_params, m_doc, m_symbol);
     m_params.staffLineVariant = m_section.GetStaffOption(m_staff.staff);
     // Rhythm styles 7 and 8 of a lute-tablature face draw the rhythm signs of tablature smaller.
     const bool smallStyle = m_section.tabStyle == 7 || m_section.tabStyle == 8;
@@ -336,9 +334,10 @@ bool StaffLineDrawing::Wrap(int lastColumnDrawn)
     const int perPage = m_walk.SystemsPerPage();
     const bool fits = perPage > 0 ? m_walk.SystemsOnPage() + 1 < perPage
                                   : nextTop + m_t * 3 - height >= m_walk.BottomLimit() + m_walk.NotesRoom();
+    // The line just drawn stands on its page; the system's last line the layout counts itself.
+    m_walk.AddLine();
     if (fits) {
         m_top = nextTop;
-        m_walk.SetSystemsOnPage(m_walk.SystemsOnPage() + 1);
     } else {
         // The page ends below this line, as the layout ends a full page; the line goes on at the
         // next page's first system.

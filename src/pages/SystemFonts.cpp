@@ -2,7 +2,6 @@
 
 #include "model/DocumentStringIds.h"
 #include "model/MusicFontCharset.h"
-#include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "pages/LayoutFingerprint.h"
 #include "platform/MulDiv.h"
@@ -51,21 +50,8 @@ SystemFonts SystemFonts::Of(const CVelmaroDoc& doc)
 
 bool SystemFonts::FitsDocument(const CVelmaroDoc& doc) const { return m_key == FontsKey(doc); }
 
-BarDrawParams SystemFonts::Params(const CVelmaroDoc& doc, const CPiece& section, int tabPitch, int staffPitch,
-                                  double spacingUnit, ColorRef symbol) const
+void SystemFonts::AddTo(BarDrawParams& p, const CVelmaroDoc& doc, ColorRef symbol) const
 {
-    BarDrawParams p;
-    p.spacingUnit = float(spacingUnit);
-    p.linePitch = tabPitch;
-    p.tabPitch = tabPitch;
-    p.staffPitch = staffPitch;
-    p.tabFormat = section.tabFormat;
-    p.rhythmStyle = section.tabStyle;
-    p.staffStyle = section.mensStyle;
-    p.customStems = section.customStemStyle != 0;
-    p.fermataOverSign = section.fermataOverRhythm != 0;
-    p.lettersOnSpaces = section.lettersOnSpaces != 0;
-    p.rhythmicRelation = section.rhythmicRelation;
     p.tabFace = tablature.Description().faceName;
     p.tabFontHeight = tablature.Description().height;
     p.musicFont = music;
@@ -73,10 +59,7 @@ BarDrawParams SystemFonts::Params(const CVelmaroDoc& doc, const CPiece& section,
     p.luteTabFont = luteTablature;
     p.standardTabFace = LoadString(IDS_TABLATURE_FONT_FACE);
     p.staffFontFace = musicFace.faceName;
-    for (size_t i = 0; i < p.alternativeLetters.size(); ++i)
-        p.alternativeLetters[i] = doc.alternativeLetters[i] != 0;
-    p.tabColour = ColorRef(doc.tablatureColor);
+    p.TakeDocumentStyles(doc);
     p.penColour = symbol;
     p.musicCharSet = MusicFontCharset();
-    return p;
 }

@@ -9,7 +9,6 @@
 
 #include <optional>
 
-class CPiece;
 class CVelmaroDoc;
 
 struct SystemFonts {
@@ -29,9 +28,8 @@ struct SystemFonts {
     // Made for another document, or the document's fonts changed since.
     bool FitsDocument(const CVelmaroDoc& doc) const;
 
-    // The drawing values of a section with its line pitches and a system's spacing unit.
-    BarDrawParams Params(const CVelmaroDoc& doc, const CPiece& section, int tabPitch, int staffPitch,
-                         double spacingUnit, ColorRef symbol) const;
+    // The drawing values that follow from the fonts and the document, lines drawn in `symbol`.
+    void AddTo(BarDrawParams& params, const CVelmaroDoc& doc, ColorRef symbol) const;
 
 private:
     quint64 m_key = 0;

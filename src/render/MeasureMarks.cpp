@@ -49,8 +49,6 @@ constexpr double kStyle3KeyExtra = 0.8;
 constexpr double kFirstMeasureMeterRoom = 1.6;
 constexpr double kFirstMeasureClefRoom = 2.0;
 constexpr double kClefRoom = 2.5;
-
-bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
 } // namespace
 
 void MeasureMarks::DrawOpeningBarLine(DeviceContext& dc, const CBar& bar, const Place& place, int shift,

@@ -174,22 +174,14 @@ void EditWindowDrawing::MakeFonts()
     p.spacingUnit = float(m_unit);
     p.tabPitch = m_tabPitch;
     p.staffPitch = m_staffPitch;
-    p.tabFormat = m_section.tabFormat;
-    p.rhythmStyle = m_section.tabStyle;
-    p.staffStyle = m_section.mensStyle;
-    p.customStems = m_section.customStemStyle != 0;
-    p.fermataOverSign = m_section.fermataOverRhythm != 0;
-    p.lettersOnSpaces = m_section.lettersOnSpaces != 0;
-    p.rhythmicRelation = m_section.rhythmicRelation;
+    p.TakeSectionStyles(m_section);
     p.tabFace = v.EditFont.faceName;
     p.tabFontHeight = v.EditFont.height;
     p.musicFont = m_musicFont;
     p.luteTabFont = v.LuteTabFont != 0;
     p.standardTabFace = v.TabFontFamily;
     p.staffFontFace = v.StaffFontName;
-    for (size_t i = 0; i < p.alternativeLetters.size(); ++i)
-        p.alternativeLetters[i] = m_doc.alternativeLetters[i] != 0;
-    p.tabColour = ColorRef(m_doc.tablatureColor);
+    p.TakeDocumentStyles(m_doc);
     p.penColour = m_colours.symbol;
 }
 

@@ -1,6 +1,6 @@
 // The end of a section on the page: its editorial notes after its last system or at the feet of
 // the pages, and the pages that follow when they do not fit.
-#include "SystemPageFixtures.h"
+#include "PagePictures.h"
 
 #include "model/TextTarget.h"
 #include "pages/EditorialNotes.h"
@@ -59,7 +59,7 @@ TEST(SectionEnd, NotesPerPageFollowASectionEndingInMidPageTheLastSectionsGoToThe
     // The last section's at the page's foot, below everything.
     EXPECT_LT(second[0].y, table.Lines[size_t(table.LineCount - 1)].StaffBottomY[0]);
     EXPECT_LT(second[0].y, pages.engine.Geometry().page.bottom + 1000);
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("notes-per-page")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("notes-per-page")));
 }
 
 TEST(SectionEnd, ThePageKeepsRoomAtItsFootForTheNotesListedOnIt)
@@ -85,7 +85,7 @@ TEST(SectionEnd, ThePageKeepsRoomAtItsFootForTheNotesListedOnIt)
         }
         EXPECT_LT(highestNote, lowestStaff) << "page " << page << ": the notes stand below the last system";
     }
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("notes-room")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("notes-room")));
 }
 
 TEST(SectionEnd, NotesAtTheEndRunOnOverPagesWithTheirFurtherLinesIndented)
@@ -110,7 +110,7 @@ TEST(SectionEnd, NotesAtTheEndRunOnOverPagesWithTheirFurtherLinesIndented)
     EXPECT_GT(indent, 0);
     EXPECT_EQ(secondLines[0].x, firstNote[0].x + indent);
     EXPECT_EQ(secondLines[0].page, firstNote[0].page);
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("notes-at-end")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("notes-at-end")));
 }
 
 TEST(SectionEnd, LastNotesThatDoNotFitLeaveThePostscriptToFollow)
@@ -130,7 +130,7 @@ TEST(SectionEnd, LastNotesThatDoNotFitLeaveThePostscriptToFollow)
     EXPECT_EQ(pages.engine.PostscriptChapterPage(0), count);
     const auto drawn = pages.Record(count);
     EXPECT_FALSE(drawn->CallsOf(DcOp::DrawTextRange).empty()) << "the postscript is drawn";
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("notes-postscript")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("notes-postscript")));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // What stands beside a section's systems: the staves' names or pictures in the indent of its first
 // system, and the signs of its staff groups, also for hidden staves and damaged group words.
-#include "SystemPageFixtures.h"
+#include "PagePictures.h"
 
 #include "model/StaffGroup.h"
 #include "model/TextTarget.h"
@@ -48,7 +48,7 @@ TEST(StaffLabels, NamesStandInTheIndentOfTheFirstSystemOnly)
         EXPECT_LE(call.args[2], table.Lines[0].BarLineX[0]);
         EXPECT_LE(call.args[3], table.Lines[0].StaffTopY[0] + 200);
     }
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("staff-labels")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("staff-labels")));
 
     SystemPages none(Named(0));
     none.engine.Repaginate();
@@ -145,7 +145,7 @@ TEST(StaffLabels, BraceAndHookedBar)
     for (int i = 0; i < table.LineCount; ++i)
         expected += QStringLiteral("}~|");
     EXPECT_EQ(signs.glyphs, expected);
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("staff-groups")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("staff-groups")));
 }
 
 } // namespace

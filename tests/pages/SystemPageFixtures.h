@@ -1,5 +1,5 @@
 // A document's pages with their systems drawn through the bar drawing and their texts around
-// them, as the printer and the preview get them; and pictures of the pages for people to look at.
+// them, as the printer and the preview get them.
 #pragma once
 
 #include "PageFixtures.h"
@@ -8,7 +8,6 @@
 #include "pages/SystemPageContent.h"
 #include "platform/gui/PainterDeviceContext.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -48,6 +47,22 @@ inline CPiece& AddMusic(CVelmaroDoc& doc, QStringView kinds, int bars, int colum
     return section;
 }
 
+// A drawing pass of a page on white paper, its lines recorded into the table when one is given.
+inline void PaintPage(PageEngine& engine, int page, QImage& image, PageLineTable* table = nullptr)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterDeviceContext dc(painter);
+    dc.SetMapMode(MapMode::HiEnglish);
+    PrintInfo info;
+    info.currentPage = page;
+    info.preview = table != nullptr;
+    info.table = table;
+    if (table)
+        table->Clear();
+    engine.RenderPages(dc, info, PagePass::Draw);
+}
+
 struct SystemPages {
     explicit SystemPages(std::unique_ptr<CVelmaroDoc> document) : doc(std::move(document)) {}
 
@@ -65,35 +80,6 @@ struct SystemPages {
             table->Clear();
         engine.RenderPages(*dc, info, PagePass::Draw);
         return dc;
-    }
-
-    // Every page painted at 100 dots per inch into test-artefacts/pages/<name>-<page>.png.
-    bool SavePictures(const QString& name)
-    {
-        constexpr int kUnitsPerPixel = 10;
-        constexpr int kDotsPerMetre = 3937;
-        const DeviceInfo printer = engine.PrinterDevice();
-        const QSize size(printer.pixels.width() * 1000 / printer.dpiX / kUnitsPerPixel,
-                         printer.pixels.height() * 1000 / printer.dpiY / kUnitsPerPixel);
-        const QDir folder(QStringLiteral(VELMARO_TEST_OUTPUT "/pages"));
-        QDir().mkpath(folder.path());
-        bool saved = true;
-        for (int page = 1; page <= engine.PageCount(); ++page) {
-            QImage image(size, QImage::Format_RGB32);
-            image.setDotsPerMeterX(kDotsPerMetre);
-            image.setDotsPerMeterY(kDotsPerMetre);
-            image.fill(Qt::white);
-            {
-                QPainter painter(&image);
-                PainterDeviceContext dc(painter);
-                dc.SetMapMode(MapMode::HiEnglish);
-                PrintInfo info;
-                info.currentPage = page;
-                engine.RenderPages(dc, info, PagePass::Draw);
-            }
-            saved = image.save(folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(page))) && saved;
-        }
-        return saved;
     }
 
     std::unique_ptr<CVelmaroDoc> doc;

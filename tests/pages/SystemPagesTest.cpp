@@ -1,7 +1,7 @@
 // The systems on the page: each staff's lines and bar lines, the measures split between lines, the
 // spans carried over a line's end, a single long measure wrapped over lines and pages, and the
 // counting passes that draw nothing while they count as the drawing passes do.
-#include "SystemPageFixtures.h"
+#include "PagePictures.h"
 
 #include "model/BarFlags.h"
 #include "model/BarSpan.h"
@@ -77,7 +77,7 @@ TEST(SystemPages, ShowcasePictures)
 {
     SystemPages pages(Showcase());
     pages.engine.Repaginate();
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("showcase")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("showcase")));
 }
 
 TEST(SystemPages, StaffLinesByKindLinesOptionAndFormat)
@@ -276,7 +276,7 @@ TEST(SystemPages, ALineThatStopsInsideAMeasureIsContinuedAtTheNextColumn)
     for (const int n : letters)
         all += n;
     EXPECT_EQ(all, 4 + 96 + 4) << "every column drawn once";
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("split-measure")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("split-measure")));
 }
 
 TEST(SystemPages, ASlurOverALineEndIsDrawnAgainOnTheNextLine)
@@ -300,7 +300,7 @@ TEST(SystemPages, ASlurOverALineEndIsDrawnAgainOnTheNextLine)
         curves.push_back(CurvesBetween(*dc, line.StaffTopY[0] + above, line.StaffBottomY[0]));
     }
     EXPECT_EQ(curves, (std::vector<int>{1, 2, 1})) << "line 1 ends the slur from measure 0 and starts its own";
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("slurs")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("slurs")));
 }
 
 TEST(SystemPages, ASingleLongMeasureWrapsOverLinesAndPagesWithARecordPerLine)
@@ -340,13 +340,14 @@ TEST(SystemPages, ASingleLongMeasureWrapsOverLinesAndPagesWithARecordPerLine)
     }
     EXPECT_EQ(next, 300) << "every column on a line";
     EXPECT_GT(lines, count);
-    EXPECT_TRUE(pages.SavePictures(QStringLiteral("long-measure")));
+    EXPECT_TRUE(SavePagePictures(pages.engine, QStringLiteral("long-measure")));
 }
 
 TEST(SystemPages, ACountingPassDrawsNothingAndCountsAsTheDrawingPasses)
 {
     auto doc = Showcase();
     AddMusic(*doc, u"T", 1, 300, QStringLiteral("Long"));
+    AddMusic(*doc, u"T", 4, 4, QStringLiteral("After"));
     doc->editorialNotesAtEnd = 0;
     SystemPages pages(std::move(doc));
     const int count = pages.engine.Repaginate();
@@ -369,6 +370,15 @@ TEST(SystemPages, ACountingPassDrawsNothingAndCountsAsTheDrawingPasses)
         EXPECT_GE(table.LineCount, counted) << "page " << page;
         EXPECT_GE(table.LineCount, 1) << "page " << page;
     }
+    // The section after the long measure begins on the line the count says, its wrapped lines
+    // counted.
+    const int after = 3;
+    PageLineTable table;
+    pages.Record(pages.engine.SectionFirstPage(after), &table);
+    int first = 0;
+    while (first < table.LineCount && table.Lines[size_t(first)].Section != after)
+        ++first;
+    EXPECT_EQ(pages.engine.SectionFirstLine(after), first);
 }
 
 } // namespace
