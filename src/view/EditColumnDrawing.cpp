@@ -26,9 +26,6 @@
 namespace {
 // The bar marks after which an empty bar still shows its whole-bar rest at the section's end.
 constexpr quint16 kRestClosingMarks = 0x580;
-// The lyrics editor stands this many pixels around its syllable.
-constexpr int kLyricMarginX = 5;
-constexpr int kLyricMarginY = 2;
 // The armed span kinds of the Note Attributes box that show handles.
 constexpr int kEraserKind = 7;
 constexpr int kHandleToolKind = 41;
@@ -244,13 +241,6 @@ void EditWindowDrawing::EnterAccidentalsBefore(const StaffFrame& frame, int meas
 
 void EditWindowDrawing::UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric)
 {
-    CVelmaroView& v = m_view;
-    if (!lyric)
-        return;
-    // The editor moves when its syllable's rectangle changed, and shows the syllable's text.
-    const QRect rect = v.ToDevice(m_dc, *lyric).adjusted(-kLyricMarginX, -kLyricMarginY, kLyricMarginX, kLyricMarginY);
-    v.LyricRect = rect;
-    v.PendingLyrics.pending = true;
-    v.PendingLyrics.rect = rect;
-    v.PendingLyrics.text = bar.GetColumnText(v.EditCaret.Column);
+    if (lyric)
+        m_view.PlaceLyricsEditor(m_dc, *lyric, bar.GetColumnText(m_view.EditCaret.Column));
 }

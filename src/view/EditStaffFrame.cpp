@@ -30,20 +30,6 @@ constexpr double kGermanLinePen = -0.12;
 constexpr int kSmallRhythmStyle = 7;
 constexpr int kSmallerRhythmStyle = 8;
 constexpr double kShrunkMusicFont = 1.2;
-// The background of the overlay windows by the paper look ("PaperBack" 1 to 4).
-const QColor kPaperBackgrounds[] = {QColor(251, 249, 244), QColor(247, 244, 226), QColor(234, 228, 212),
-                                    QColor(244, 233, 207)};
-constexpr int kBoldWeight = 700;
-constexpr int kMaxFaceCharacters = 31;
-// An item's size is kept in hundredths of a millimetre.
-constexpr double kItemUnitsPerInch = 2540.0;
-// A stored size is untrusted: a picture window never exceeds this many pixels a side.
-constexpr double kMaxPicturePixels = 32767.0;
-
-int PicturePixels(double itemUnits, int pixelsPerInch, double zoom)
-{
-    return int(std::clamp(itemUnits / kItemUnitsPerInch * pixelsPerInch * zoom, 0.0, kMaxPicturePixels));
-}
 } // namespace
 
 void EditWindowDrawing::BuildStaffFrames()
@@ -233,35 +219,6 @@ void EditWindowDrawing::PlaceOverlayWindow(const StaffFrame& frame)
     if (rect.right <= rect.left)
         return;
 
-    OverlayRequest request;
-    request.section = sectionIndex;
-    request.staff = frame.staff;
-    request.rect = v.ToDevice(m_dc, rect);
-    const ViewShell& shell = ViewShell::Instance();
-    const int paper = shell.PaperBack();
-    const std::optional<DisplayColours> colours = shell.Colours();
-    request.background = paper >= 1 && paper <= int(std::size(kPaperBackgrounds)) ? kPaperBackgrounds[paper - 1]
-                         : colours                                              ? colours->background
-                                                                                : QColor(Qt::white);
-    m_doc.SetTextTarget(TextTargetStaffLine);
-    for (const auto& item : m_doc.GetItems()) {
-        if (item->textTarget == TextTargetStaffLine && item->index == sectionIndex && item->position == frame.staff) {
-            request.itemId = item->Id();
-            // The item's size, hundredths of a millimetre, at the edit zoom.
-            const double zoom = double(v.EditFontHeight) / m_tabSize;
-            request.pictureSize = QSize(PicturePixels(item->width, v.LogPixelsX, zoom),
-                                        PicturePixels(item->height, v.LogPixelsY, zoom));
-            break;
-        }
-    }
-    if (request.itemId == 0) {
-        const DocumentFont& font = m_doc.staffFont;
-        request.name = m_section.Staff(frame.staff).name;
-        request.nameFont.setFamily(font.faceName.left(kMaxFaceCharacters));
-        request.nameFont.setBold(font.weight >= kBoldWeight);
-        request.nameFont.setItalic(font.italic != 0);
-        const int points = font.size > 0 ? font.size : ViewMetrics::kDefaultFontPoints;
-        request.nameFont.setPointSizeF(qMax(1.0, double(points) * v.EditFontHeight / m_tabSize));
-    }
-    v.PendingOverlays.push_back(std::move(request));
+    v.PendingOverlays.push_back(v.StaffOverlay(sectionIndex, frame.staff, v.ToDevice(m_dc, rect),
+                                               double(v.EditFontHeight) / m_tabSize));
 }

@@ -40,7 +40,6 @@ constexpr double kClefAllowance = 2.5;
 constexpr double kLedgerCentre = 0.9;
 constexpr int kFirstLedgerBelow = 5;
 
-ColorRef ToColorRef(const QColor& colour) { return Rgb(colour.red(), colour.green(), colour.blue()); }
 } // namespace
 
 EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages)
@@ -140,8 +139,7 @@ void EditWindowDrawing::PrepareContext()
     m_dc.SetTextColor(kBlack);
     if (colours) {
         m_dc.SetBkColor(ToColorRef(colours->background));
-        m_colours = {ToColorRef(colours->symbol), ToColorRef(colours->dimmedNote), ToColorRef(colours->selection),
-                     ToColorRef(SelectionShade(colours->selection))};
+        m_colours = colours->LayerColours();
         m_hiddenColour = ToColorRef(colours->hiddenNote);
     }
     MakeFonts();
