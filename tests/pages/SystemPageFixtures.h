@@ -47,12 +47,10 @@ inline CPiece& AddMusic(CVelmaroDoc& doc, QStringView kinds, int bars, int colum
     return section;
 }
 
-// A drawing pass of a page on white paper, its lines recorded into the table when one is given.
-inline void PaintPage(PageEngine& engine, int page, QImage& image, PageLineTable* table = nullptr)
+// A drawing pass of a page in the page's units, its lines recorded into the table when one is
+// given.
+inline void DrawPageOn(DeviceContext& dc, PageEngine& engine, int page, PageLineTable* table)
 {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PainterDeviceContext dc(painter);
     dc.SetMapMode(MapMode::HiEnglish);
     PrintInfo info;
     info.currentPage = page;
@@ -63,6 +61,15 @@ inline void PaintPage(PageEngine& engine, int page, QImage& image, PageLineTable
     engine.RenderPages(dc, info, PagePass::Draw);
 }
 
+// The same on white paper.
+inline void PaintPage(PageEngine& engine, int page, QImage& image, PageLineTable* table = nullptr)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterDeviceContext dc(painter);
+    DrawPageOn(dc, engine, page, table);
+}
+
 struct SystemPages {
     explicit SystemPages(std::unique_ptr<CVelmaroDoc> document) : doc(std::move(document)) {}
 
@@ -70,15 +77,7 @@ struct SystemPages {
     std::unique_ptr<RecordingDeviceContext> Record(int page, PageLineTable* table = nullptr)
     {
         auto dc = std::make_unique<RecordingDeviceContext>(engine.PrinterDevice());
-        dc->SetMapMode(MapMode::HiEnglish);
-        dc->Clear();
-        PrintInfo info;
-        info.currentPage = page;
-        info.preview = table != nullptr;
-        info.table = table;
-        if (table)
-            table->Clear();
-        engine.RenderPages(*dc, info, PagePass::Draw);
+        DrawPageOn(*dc, engine, page, table);
         return dc;
     }
 
