@@ -121,6 +121,10 @@ public:
     // Makes a staff of the current section current with its pitch and staff distance; false,
     // with nothing changed, for a staff that does not exist.
     bool SetCurrentStaff(int staff);
+    // Puts the caret on a line of a column of a measure of a staff of the current section, in
+    // the staff's current layer, and shows it there; the column may stand one past the measure's
+    // last. False, with nothing changed, for a place the section does not have.
+    bool PlaceCaret(int staff, int measure, int column, int line);
 
     // ---- Applying the section options ----
     // The Instrument page's step: each tablature staff of the current section whose tuning the
