@@ -16,6 +16,7 @@
 #include "platform/StringTable.h"
 #include "platform/gui/InformationContext.h"
 #include "render/LyricsFont.h"
+#include "view/CaretLedgers.h"
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMetrics.h"
@@ -56,7 +57,8 @@ QString Caption(int id) { return LoadString(id).left(CVelmaroView::kMaxCaptionLe
 } // namespace
 
 CVelmaroView::CVelmaroView(CVelmaroDoc* document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(document), m_caret(new ViewCaret(viewport()))
+    : QAbstractScrollArea(parent), m_document(document), m_caret(new ViewCaret(viewport())),
+      m_ledgers(std::make_unique<CaretLedgers>(viewport()))
 {
     setObjectName(QStringLiteral("EditView"));
     setFocusPolicy(Qt::StrongFocus);
