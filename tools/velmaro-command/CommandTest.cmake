@@ -41,6 +41,21 @@ expect_equal("measures after Insert New Measure" ${measures} ${wanted})
 string(JSON orientation GET "${json}" header orientation)
 expect_equal("orientation after Printer Setup" ${orientation} 1)
 
+# Typing on the lute: a new chord beyond the first measure's column, its fret typed over, and
+# Enter at the last measure appending one; on the voice a quarter note beyond the measure.
+run_command(0 --caret 1,1,2,3 --type "ac\\n" --out ${WORK}/typed.qv3)
+inspect(${WORK}/typed.qv3)
+string(JSON measures LENGTH "${json}" sections 0 staves 0 layers 0)
+expect_equal("measures after Enter" ${measures} ${wanted})
+string(JSON chord GET "${json}" sections 0 staves 0 layers 0 0 columns 1)
+string(SUBSTRING "${chord}" 4 2 fret)
+expect_equal("the first course of the typed chord" ${fret} 32)
+run_command(0 --caret 2,1,2,5 --type 4 --out ${WORK}/note.qv3)
+inspect(${WORK}/note.qv3)
+string(JSON note GET "${json}" sections 0 staves 1 layers 0 0 columns 1)
+string(SUBSTRING "${note}" 0 2 sign)
+expect_equal("the rhythm sign of the typed note" ${sign} 34)
+
 # Insert File answered with a file that cannot be read: the reader's message is printed and
 # answered, and the document keeps its sections.
 run_command(0 --dialog insert-files=${WORK}/missing.qv3 --answer ok --run 32902 --out ${WORK}/inserted.qv3)
