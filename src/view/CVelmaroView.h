@@ -577,8 +577,8 @@ private:
     int WidthChangeHint(float formerWidth, bool sectionHint);
     // Caret movement.
     void ClearSelectedColumn();
-    void MoveLeft();
-    void MoveRight();
+    // Left or Right.
+    void MoveAcross(bool right);
     void MoveUp();
     void MoveDown();
     void MoveHome();

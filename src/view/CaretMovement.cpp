@@ -237,22 +237,13 @@ bool CVelmaroView::StepRight()
     return true;
 }
 
-void CVelmaroView::MoveLeft()
+void CVelmaroView::MoveAcross(bool right)
 {
     if (OnEmptyPage())
         return;
     ClearSelectedColumn();
-    while (StepLeft() && LyricsEditor && LyricsPassOver(EditCaret.Column)) {
-    }
-    RefreshAttributeBoxes();
-}
-
-void CVelmaroView::MoveRight()
-{
-    if (OnEmptyPage())
-        return;
-    ClearSelectedColumn();
-    while (StepRight() && LyricsEditor && LyricsPassOver(EditCaret.Column)) {
+    const auto step = [&] { return right ? StepRight() : StepLeft(); };
+    while (step() && LyricsEditor && LyricsPassOver(EditCaret.Column)) {
     }
     RefreshAttributeBoxes();
 }

@@ -168,8 +168,8 @@ void CVelmaroView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
         ResetCaretRect();
     const EditKeyPress press = ClassifyEditKey(key, modifiers);
     switch (press.key) {
-    case EditKey::Left: MoveLeft(); break;
-    case EditKey::Right: MoveRight(); break;
+    case EditKey::Left: MoveAcross(false); break;
+    case EditKey::Right: MoveAcross(true); break;
     case EditKey::Up: MoveUp(); break;
     case EditKey::Down: MoveDown(); break;
     case EditKey::Home: MoveHome(); break;
