@@ -131,10 +131,13 @@ TEST_F(CaretMovement, LeavingTheWindowMovesItsLine)
 
 TEST_F(CaretMovement, EndInPageModeStaysWithTheSectionOfOneMeasure)
 {
+    // Each section starts a page of its own.
     std::vector<std::unique_ptr<CPiece>> sections;
     sections.push_back(FrenchLuteSolo(4));
     sections.push_back(FrenchLuteSolo(1));
     sections.push_back(FrenchLuteSolo(4));
+    for (auto& section : sections)
+        section->startOnNewPage = 1;
     CVelmaroView* view = Open(LaidOutDocument(std::move(sections)));
     view->TogglePageMode();
     ASSERT_TRUE(view->GoToSection(1, 1, 1));
@@ -144,6 +147,29 @@ TEST_F(CaretMovement, EndInPageModeStaysWithTheSectionOfOneMeasure)
     EXPECT_EQ(view->EditCaret.Section, 1);
     EXPECT_EQ(view->CurrentPage, page) << "not the document's last page";
     EXPECT_EQ(view->EditCaret.Column, Doc().GetSection(1).BarAt(0, 0, 0).GetLastColumn());
+}
+
+TEST_F(CaretMovement, LeftAndRightGoOverThePrintedLinesInPageMode)
+{
+    CVelmaroView* view = Open(LaidOutDocument(FrenchLuteSolo(16)));
+    view->TogglePageMode();
+    ASSERT_GT(view->PageLineTable.LineCount, 1);
+    const PageLine first = view->PageLineTable.Lines[0];
+    const PageLine second = view->PageLineTable.Lines[1];
+    ASSERT_EQ(second.FirstMeasure, first.LastMeasure + 1);
+    const int last = Section().BarAt(0, 0, first.LastMeasure).GetLastColumn();
+    Caret(view, 0, first.LastMeasure, last, 2);
+    ASSERT_EQ(view->CurrentPageLineIndex, 0);
+    Press(view, Qt::Key_Right);
+    Press(view, Qt::Key_Right);
+    EXPECT_EQ(view->EditCaret.Measure, second.FirstMeasure);
+    EXPECT_EQ(view->CurrentPageLineIndex, 1);
+    EXPECT_EQ(view->CaretStaffY, second.StaffY(0));
+    Press(view, Qt::Key_Left);
+    EXPECT_EQ(view->EditCaret.Measure, first.LastMeasure);
+    EXPECT_EQ(view->EditCaret.Column, last);
+    EXPECT_EQ(view->CurrentPageLineIndex, 0);
+    EXPECT_EQ(view->CaretStaffY, first.StaffY(0));
 }
 
 TEST_F(CaretMovement, StaffNotationCarriesLedgerLinesOutsideTheStaff)
