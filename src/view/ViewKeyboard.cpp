@@ -202,7 +202,8 @@ void CVelmaroView::OnChar(QChar typed, int scanCode)
             return;
         }
     }
-    if (typed < QChar(u' ') || SwallowNextChar) {
+    // Control characters type nothing: Enter's carriage return, and the DEL that Delete carries.
+    if (typed.category() == QChar::Other_Control || SwallowNextChar) {
         SwallowNextChar = 0;
         return;
     }
