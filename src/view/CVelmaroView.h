@@ -635,8 +635,8 @@ private:
     void ClearSelectedColumn();
     // Left or Right.
     void MoveAcross(bool right);
-    void MoveUp();
-    void MoveDown();
+    // Up or Down within the caret's column.
+    void MoveUpOrDown(bool down);
     void MoveHome();
     void MoveEnd();
     void MovePage(bool down);

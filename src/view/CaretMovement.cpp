@@ -250,7 +250,7 @@ void CVelmaroView::MoveAcross(bool right)
 
 // ---- Up and Down ----
 
-void CVelmaroView::MoveUp()
+void CVelmaroView::MoveUpOrDown(bool down)
 {
     if (OnEmptyPage())
         return;
@@ -258,32 +258,11 @@ void CVelmaroView::MoveUp()
     int& line = EditCaret.Line;
     if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
         UpdateCaret();
-        if (CaretPos.y() < CaretStaffY - StaffDistance / 2 + StaffLinePitch)
-            --line;
-        return;
-    }
-    const TabCaretLines lines =
-        TabCaretLinesOf(CurrentSection->tabFormat, CurrentSection->GetStaffOption(EditCaret.Staff), false);
-    if (line == TabFormat::kRhythmLine)
-        return;
-    if (lines.lineOne && line == 1)
-        line = TabFormat::kRhythmLine;
-    else if (line <= lines.firstCourse)
-        line = lines.lineOne ? 1 : TabFormat::kRhythmLine;
-    else
-        --line;
-}
-
-void CVelmaroView::MoveDown()
-{
-    if (OnEmptyPage())
-        return;
-    ClearSelectedColumn();
-    int& line = EditCaret.Line;
-    if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
-        UpdateCaret();
-        if (CaretPos.y() > CaretStaffY + kStaffLinePitches * StaffLinePitch + StaffDistance / 2)
+        const int y = CaretPos.y();
+        if (down && y > CaretStaffY + kStaffLinePitches * StaffLinePitch + StaffDistance / 2)
             ++line;
+        else if (!down && y < CaretStaffY - StaffDistance / 2 + StaffLinePitch)
+            --line;
         return;
     }
     CBar& bar = *CurrentBar;
@@ -294,12 +273,21 @@ void CVelmaroView::MoveDown()
         bar.GetTabNote(kBassRowLine, bassRow, flags, format);
     const TabCaretLines lines = TabCaretLinesOf(format, CurrentSection->GetStaffOption(EditCaret.Staff),
                                                 bassRow != BarColumn::kBlank);
-    if (line == TabFormat::kRhythmLine)
-        line = lines.lineOne ? 1 : lines.firstCourse;
-    else if (line < lines.firstCourse)
-        line = lines.firstCourse;
-    else if (line < lines.lowest)
-        ++line;
+    if (down) {
+        if (line == TabFormat::kRhythmLine)
+            line = lines.lineOne ? 1 : lines.firstCourse;
+        else if (line < lines.firstCourse)
+            line = lines.firstCourse;
+        else if (line < lines.lowest)
+            ++line;
+    } else if (line != TabFormat::kRhythmLine) {
+        if (lines.lineOne && line == 1)
+            line = TabFormat::kRhythmLine;
+        else if (line <= lines.firstCourse)
+            line = lines.lineOne ? 1 : TabFormat::kRhythmLine;
+        else
+            --line;
+    }
 }
 
 // ---- Home and End ----

@@ -170,8 +170,8 @@ void CVelmaroView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     switch (press.key) {
     case EditKey::Left: MoveAcross(false); break;
     case EditKey::Right: MoveAcross(true); break;
-    case EditKey::Up: MoveUp(); break;
-    case EditKey::Down: MoveDown(); break;
+    case EditKey::Up: MoveUpOrDown(false); break;
+    case EditKey::Down: MoveUpOrDown(true); break;
     case EditKey::Home: MoveHome(); break;
     case EditKey::End: MoveEnd(); break;
     case EditKey::PageUp: MovePage(false); break;
