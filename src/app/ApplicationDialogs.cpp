@@ -37,6 +37,16 @@ std::optional<SectionOptions> ApplicationDialogs::EditSectionOptions(QWidget* pa
     return sheet.Options();
 }
 
+std::optional<SectionOptions> ApplicationDialogs::DefineSection(QWidget* parent, const SectionOptions& values)
+{
+    CDialogOpts sheet(parent);
+    sheet.AddInstrumentPage(new COptsPage6(COptsPage6::Binding::Unbound));
+    sheet.SetOptions(values);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
+}
+
 std::optional<PageLayoutOptions> ApplicationDialogs::EditPageLayout(QWidget* parent, CVelmaroDoc& doc,
                                                                     PageOptionsReceiver& view,
                                                                     const PageLayoutOptions& values)

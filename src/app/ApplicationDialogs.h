@@ -18,6 +18,7 @@ public:
     AttributeBox* OpenAttributeBox(CVelmaroView&, const AttributeBoxRequest&) override { return nullptr; }
     std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                      SectionOptionsReceiver& view) override;
+    std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) override;
     std::optional<PageLayoutOptions> EditPageLayout(QWidget* parent, CVelmaroDoc& doc, PageOptionsReceiver& view,
                                                     const PageLayoutOptions& values) override;
     std::optional<StyleOptions> EditNotationStyles(QWidget* parent, CVelmaroDoc& doc, int sectionIndex) override;

@@ -95,6 +95,9 @@ void CDialogOpts::SetOptions(const SectionOptions& options)
     m_spacingPage->SetValues(options.spacing);
     m_stavesPage->SetValues(options.staves);
     m_barNumbersPage->SetValues(options.barNumbers);
+    auto* instrument = qobject_cast<COptsPage6*>(m_instrumentPage);
+    if (instrument && options.instrument)
+        instrument->SetValues(*options.instrument);
 }
 
 int CDialogOpts::DoModal()

@@ -41,7 +41,8 @@ public:
     // The pages' values as they were last taken from the controls; the Instrument page's too when
     // the sheet has one.
     SectionOptions Options() const;
-    // Unbound: the values of the section being defined.
+    // Unbound: the values of the section being defined, the Instrument page's too when the record
+    // has them and the sheet has the page (add it first).
     void SetOptions(const SectionOptions& options);
 
     // Runs the sheet. Bound, it first settles the sections it can reach (in preview mode moving

@@ -219,6 +219,17 @@ StaffTuning& COptsPage6::CurrentTuning()
 
 InstrumentPageValues COptsPage6::Values() const { return {TuningCopies, Transcribe, TransposeAndTranscribe}; }
 
+void COptsPage6::SetValues(const InstrumentPageValues& values)
+{
+    TuningCopies = values.tunings;
+    Transcribe = values.transcribe;
+    TransposeAndTranscribe = values.transposeAndTranscribe;
+    if (IsInitialised()) {
+        ShowSection();
+        UpdateData(false);
+    }
+}
+
 void COptsPage6::LoadSection(int sectionIndex)
 {
     if (!Document())

@@ -84,6 +84,8 @@ public:
     StaffTuning& CurrentTuning();
 
     InstrumentPageValues Values() const;
+    // Unbound: the copies and the boxes of a section being defined.
+    void SetValues(const InstrumentPageValues& values);
 
     // Rebuilds the rows (the built-in tunings, the user's, "Custom tuning" holding the copy shown)
     // and selects the row that holds the copy's pitches, with its first course.

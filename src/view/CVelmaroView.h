@@ -84,9 +84,9 @@ public:
     // view's profile values, builds the edit fonts and pitches, puts the caret on section 0,
     // staff 0, measure 0 and starts in scroll or page mode as the profile says.
     void OnInitialUpdate();
-    // File > New without a default template: the first section takes the profile's presets of
-    // style, horizontal step and first staff, and the view lays it out afresh.
-    void ApplyNewDocumentPresets();
+    // File > New without a default template: the first section takes the values of the unbound
+    // Section Options sheet (SectionOptions::ToNewSection), and the view lays it out afresh.
+    void BuildFirstSection(const SectionOptions& options);
 
     // ---- Update hints ----
     // Tells the views of the document what changed: every view when sender is nullptr, else

@@ -85,6 +85,10 @@ public:
         values.instrument = InstrumentPageValues::FromSection(doc.GetSection(index));
         return sectionOptions.Answer(values);
     }
+    std::optional<SectionOptions> DefineSection(QWidget*, const SectionOptions& values) override
+    {
+        return newSection.Answer(values);
+    }
     std::optional<PageLayoutOptions> EditPageLayout(QWidget*, CVelmaroDoc& doc, PageOptionsReceiver&,
                                                     const PageLayoutOptions& values) override
     {
@@ -111,6 +115,7 @@ public:
     DialogScript<std::monostate, QStringList> insertFiles;
     BoxScript boxes;
     DialogScript<SectionOptions> sectionOptions;
+    DialogScript<SectionOptions> newSection;
     DialogScript<PageLayoutOptions> pageLayout;
     // The document's current section as each Page & Layout Options sheet opened.
     std::vector<int> pageLayoutSections;

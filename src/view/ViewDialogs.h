@@ -68,6 +68,9 @@ public:
     // meanwhile. The values after OK.
     virtual std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                              SectionOptionsReceiver& view) = 0;
+    // File > New without the default template: the Section Options sheet unbound, with the
+    // Instrument page, on the values of the section being defined. The values after OK.
+    virtual std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) = 0;
     // Options > Page & Layout Options: the sheet on the values of the document, whose current
     // section is the view's; its Apply hands them to the view meanwhile. The values after OK.
     virtual std::optional<PageLayoutOptions> EditPageLayout(QWidget* parent, CVelmaroDoc& doc,

@@ -11,6 +11,7 @@
 #include "model/Piece.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
+#include "NewDocumentAnswered.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/MessageService.h"
 #include "view/CVelmaroView.h"
@@ -47,7 +48,7 @@ TEST_F(KeyCommands, TheirShortcutsBelongToTheMainWindowAndNoMenu)
 TEST_F(KeyCommands, ShiftDownInADocumentWindowMovesTheNoteAtTheCaret)
 {
     ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     CMainFrame& frame = *app.MainFrame();
     CVelmaroView* view = CVelmaroView::Of(frame.ActiveChild()->EditView());
