@@ -15,6 +15,7 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
+#include "support/ModalRuns.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,6 +11,7 @@
 #include "dialogs/DialogControls.h"
 #include "dialogs/NotationStyleSheet.h"
 #include "model/Piece.h"
+#include "support/ModalRuns.h"
 #include "view/CVelmaroView.h"
 
 #include <QComboBox>
