@@ -36,8 +36,8 @@ public:
     const std::vector<CMDIVelmaroChild*>& Frames() const { return m_frames; }
     void AddFrame(CMDIVelmaroChild* frame);
     void RemoveFrame(CMDIVelmaroChild* frame);
-    // True when the window may close: another window shows the document, or the user saved or
-    // dropped its changes.
+    // True when the window may close (its playback is stopped first): another window shows the
+    // document, or the user saved or dropped its changes.
     bool CanCloseFrame(const CMDIVelmaroChild* frame);
     // Asks whether to save a modified document; false when the user cancels.
     bool SaveModified();
@@ -60,6 +60,8 @@ signals:
     void Closed(DocumentSession* session);
 
 private:
+    // Ends the playback of a window's view, paused or waiting for the next section.
+    static void StopPlayback(const CMDIVelmaroChild* frame);
     void UpdateFrameTitles();
     void RegisterHandlers();
 

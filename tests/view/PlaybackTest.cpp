@@ -1,0 +1,376 @@
+#include "PlaybackFixture.h"
+
+#include "dialogs/CommandIds.h"
+#include "midi/MidiGenerator.h"
+#include "midi/MidiOutStream.h"
+#include "model/ProfileSections.h"
+#include "platform/Profile.h"
+#include "view/ViewProfile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace edit_fixtures;
+
+// The measures in the order they sound from a measure on, repeats followed, as the generator
+// marks them; a measure repeated at once stays highlighted.
+std::vector<int> MarkerOrder(CPiece& section, int from = 0)
+{
+    MidiEventList events;
+    MidiGenerateOptions options;
+    options.playback = true;
+    options.playRepeats = true;
+    GenerateMidi(section, options, &events, nullptr, nullptr);
+    std::vector<int> order;
+    for (const MidiEventRecord& e : events) {
+        if (!e.IsMeasureMarker() || (order.empty() && e.MeasureIndex() != from))
+            continue;
+        if (order.empty() || order.back() != e.MeasureIndex())
+            order.push_back(e.MeasureIndex());
+    }
+    return order;
+}
+
+// Two tablature staves whose second is a quarter short in its first measure: Play pads it.
+std::unique_ptr<CPiece> ShortDuet()
+{
+    auto piece = MakeSection(u"TT", 3, QStringLiteral("Duet"));
+    for (int bar = 0; bar < 3; ++bar) {
+        SetTab(piece->BarAt(0, 0, bar), {"3a.....", "3c....."});
+        SetTab(piece->BarAt(1, 0, bar), bar == 0 ? QStringList{"3..a..."} : QStringList{"3..a...", "3..c..."});
+    }
+    return piece;
+}
+
+struct PlaybackTest : PlaybackFixture {
+    CVelmaroView* OpenSolo() { return Open(LaidOutDocument(Sections(FrenchLuteSolo()))); }
+    CVelmaroView* OpenDuet() { return Open(LaidOutDocument(Sections(ShortDuet()))); }
+
+    static std::vector<std::unique_ptr<CPiece>> Sections(std::unique_ptr<CPiece> a, std::unique_ptr<CPiece> b = {})
+    {
+        std::vector<std::unique_ptr<CPiece>> sections;
+        sections.push_back(std::move(a));
+        if (b)
+            sections.push_back(std::move(b));
+        return sections;
+    }
+
+    // What the playback commands offer: Play, Pause, Stop, Continuous Repeat enabled, Pause checked.
+    static std::string Offered(CVelmaroView* view)
+    {
+        std::string s;
+        for (int id : {ID_PLAY, ID_PAUSE, ID_STOP, ID_OPTIONS_CONTINUOUS_REPEAT})
+            s += Enabled(view, id) ? '1' : '0';
+        CommandUpdate pause(ID_PAUSE);
+        view->OnUpdateCmdUI(pause);
+        s += pause.Checked().value_or(false) ? " checked" : "";
+        return s;
+    }
+};
+
+TEST_F(PlaybackTest, TheCommandsFollowPlayPauseResumeAndStop)
+{
+    CVelmaroView* view = OpenSolo();
+    struct Step {
+        int command;
+        const char* offered;
+        int playing;
+    };
+    // Continuous Repeat is not changed while the highlight moves.
+    const Step steps[] = {
+        {0, "1001", 0},
+        {ID_PLAY, "0110", 1},
+        {ID_PAUSE, "0111 checked", 0},
+        {ID_PAUSE, "0110", 1},
+        {ID_PAUSE, "0111 checked", 0},
+        {ID_STOP, "1001", 0},
+        {ID_PLAY, "0110", 1},
+        {ID_STOP, "1001", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        if (step.command) {
+            ASSERT_TRUE(Run(view, step.command));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Offered(view), step.offered);
+        EXPECT_EQ(view->Playing, step.playing);
+        EXPECT_EQ(view->Player != nullptr, step.command == ID_PLAY || step.command == ID_PAUSE);
+    }
+    view->AnimatePlayback = 0;
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    EXPECT_EQ(Offered(view), "0111") << "without the highlight Continuous Repeat can be changed while playing";
+    EXPECT_TRUE(Run(view, ID_OPTIONS_CONTINUOUS_REPEAT));
+    EXPECT_EQ(view->ContinuousRepeat, 1);
+}
+
+TEST_F(PlaybackTest, TheHighlightFollowsTheMeasuresAsTheySoundRepeatsIncluded)
+{
+    CVelmaroView* view = OpenSolo();
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    EXPECT_TRUE(shell->progress.shown);
+    EXPECT_TRUE(shell->WindowDisabled(*view));
+    std::vector<int> lineStarts;
+    std::vector<int> measures;
+    Settle();
+    do {
+        const int measure = view->MeasureSelection.FirstMeasure;
+        if (measure >= 0 && (measures.empty() || measures.back() != measure)) {
+            measures.push_back(measure);
+            EXPECT_EQ(view->EditCaret.Measure, measure);
+            EXPECT_EQ(view->MeasureSelection.FirstStaff, 0);
+            EXPECT_EQ(view->MeasureSelection.LastStaff, view->LastStaffIndex);
+            EXPECT_TRUE(view->CurrentPageLine->Contains(measure)) << "the line scrolls to the measure played";
+            lineStarts.push_back(view->CurrentPageLine->FirstMeasure);
+        }
+    } while (Step(view));
+    const std::vector<int> order = MarkerOrder(*view->CurrentSection);
+    ASSERT_EQ(order.size(), 32u) << "each half repeated";
+    EXPECT_EQ(measures, order);
+    EXPECT_EQ(lineStarts[8], 0) << "the repeat scrolls the line back to its first measure";
+
+    // The end: the caret on the last measure, the highlight, the progress and the disabled window gone.
+    EXPECT_FALSE(view->Player);
+    EXPECT_EQ(view->Playing, 0);
+    EXPECT_TRUE(view->MeasureSelection.IsEmpty());
+    EXPECT_EQ(view->EditCaret.Measure, 15);
+    EXPECT_FALSE(shell->progress.shown);
+    EXPECT_FALSE(shell->WindowDisabled(*view));
+    EXPECT_EQ(out->recording.Messages().back().bytes.at(0) & 0xF0, 0xB0) << "the end silences every channel used";
+}
+
+TEST_F(PlaybackTest, PlayStartsAtTheCaretsMeasureAndTheProgressThere)
+{
+    CVelmaroView* view = OpenSolo();
+    PutCaret(view, 0, 10, 2);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    Settle();
+    EXPECT_EQ(view->MeasureSelection.FirstMeasure, 10);
+    EXPECT_EQ(view->EditCaret.Column, 0);
+    EXPECT_GT(view->PlaybackStartTick, 0);
+    EXPECT_EQ(shell->progress.value, view->PlaybackStartTick);
+    EXPECT_EQ(shell->progress.maximum, view->PlaybackEndTick);
+    const std::vector<int> rest = HighlightedMeasures(view);
+    EXPECT_EQ(rest, MarkerOrder(*view->CurrentSection, 10));
+}
+
+TEST_F(PlaybackTest, PauseHoldsTheMusicAndResumeGoesOnFromThere)
+{
+    CVelmaroView* view = OpenSolo();
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view, 3);
+    ASSERT_TRUE(Run(view, ID_PAUSE));
+    EXPECT_EQ(view->EditCaret.Measure, 3) << "the caret stays where the music was held";
+    EXPECT_TRUE(view->MeasureSelection.IsEmpty());
+    const size_t sent = SentCount();
+    EXPECT_FALSE(Step(view)) << "nothing is due while paused";
+    out->clock.Advance(10'000'000);
+    EXPECT_EQ(SentCount(), sent);
+
+    ASSERT_TRUE(Run(view, ID_PAUSE));
+    EXPECT_EQ(view->MeasureSelection.FirstMeasure, 3) << "the highlight comes back where it left";
+    const std::vector<int> rest = HighlightedMeasures(view);
+    ASSERT_GE(rest.size(), 2u);
+    EXPECT_EQ(rest[1], 4) << "the music goes on from the measure held";
+}
+
+TEST_F(PlaybackTest, StopEndsAPausedPlaybackToo)
+{
+    CVelmaroView* view = OpenSolo();
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view, 2);
+    ASSERT_TRUE(Run(view, ID_PAUSE));
+    ASSERT_TRUE(Run(view, ID_STOP)) << "Stop is enabled while paused";
+    EXPECT_FALSE(view->Player);
+    EXPECT_EQ(view->EditCaret.Measure, 2);
+    EXPECT_FALSE(shell->progress.shown);
+    EXPECT_TRUE(Enabled(view, ID_PLAY));
+}
+
+TEST_F(PlaybackTest, ContinuousRepeatPlaysTheWholePlaybackAgainFromItsStart)
+{
+    CVelmaroView* view = OpenSolo();
+    view->ContinuousRepeat = 1;
+    PutCaret(view, 0, 13, 0);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view, 15);
+    PlayOn(view, 13);
+    EXPECT_TRUE(view->Player) << "the end plays on";
+    EXPECT_EQ(view->MeasureSelection.FirstMeasure, 13) << "from the measure it started at, not the last buffer's";
+    PlayOn(view, 14);
+    EXPECT_EQ(view->MeasureSelection.FirstMeasure, 14);
+    ASSERT_TRUE(Run(view, ID_STOP));
+}
+
+TEST_F(PlaybackTest, SectionsPlayInSequenceAfterAWaitThatStopCancels)
+{
+    CVelmaroView* view = Open(LaidOutDocument(Sections(FrenchLuteSolo(2), FrenchLuteSolo(3))));
+    shell->playAllSections = true;
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view);
+    EXPECT_FALSE(view->Player);
+    EXPECT_EQ(view->Playing, 1) << "waiting for the next section";
+    EXPECT_EQ(Offered(view), "0010") << "only Stop during the wait";
+    Run(view, ID_PAUSE);
+    EXPECT_EQ(view->Playing, 1) << "Pause has nothing to hold";
+
+    view->OnTimer(CVelmaroView::TIMER_PLAY_NEXT_SECTION);
+    EXPECT_EQ(view->EditCaret.Section, 1);
+    ASSERT_TRUE(view->Player);
+    EXPECT_EQ(HighlightedMeasures(view), MarkerOrder(Doc().GetSection(1)));
+    EXPECT_EQ(view->Playing, 0) << "the last section ends the sequence";
+
+    view->GoToSection(0, 0, 1);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view);
+    ASSERT_EQ(view->Playing, 1);
+    ASSERT_TRUE(Run(view, ID_STOP));
+    EXPECT_EQ(view->Playing, 0);
+    EXPECT_TRUE(Enabled(view, ID_PLAY));
+
+    shell->playAllSections = false;
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view);
+    EXPECT_EQ(view->Playing, 0) << "without Play Sections in Sequence the end is the end";
+}
+
+TEST_F(PlaybackTest, ThePaddingIsTakenOutAtPauseAndStopAndPutBackAtResume)
+{
+    CVelmaroView* view = OpenDuet();
+    CPiece& section = *view->CurrentSection;
+    const QByteArray before = LaidOutBytes(view);
+    const int snapshots = SnapshotCount(view);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    EXPECT_EQ(section.BarAt(1, 0, 0).GetColumnCount(), 2) << "a rest fills the short layer while it plays";
+    EXPECT_EQ(SnapshotCount(view), snapshots + 1);
+
+    PlayOn(view, 1);
+    ASSERT_TRUE(Run(view, ID_PAUSE));
+    EXPECT_EQ(Bytes(section), before);
+    EXPECT_EQ(SnapshotCount(view), snapshots) << "the padding's snapshot goes with it";
+    ASSERT_TRUE(Run(view, ID_PAUSE));
+    EXPECT_EQ(section.BarAt(1, 0, 0).GetColumnCount(), 2);
+    ASSERT_TRUE(Run(view, ID_STOP));
+    EXPECT_EQ(Bytes(section), before);
+    EXPECT_EQ(SnapshotCount(view), snapshots);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(PlaybackTest, AnEditMadeWhileItPlaysSurvivesStop)
+{
+    CVelmaroView* view = OpenDuet();
+    view->AnimatePlayback = 0;
+    CPiece& section = *view->CurrentSection;
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PutCaret(view, 0, 2, 0);
+    ASSERT_TRUE(Run(view, ID_EDIT_INSERT_MEASURE)) << "without the highlight the section can be edited";
+    ASSERT_TRUE(Run(view, ID_STOP));
+    EXPECT_EQ(section.GetLastBarIndex(), 3) << "the measure inserted stays";
+    EXPECT_EQ(section.BarAt(1, 0, 0).GetColumnCount(), 1) << "the padding goes";
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(view->MeasureSelection.IsEmpty()) << "no highlight moved";
+}
+
+TEST_F(PlaybackTest, ClosingTheWindowWhilePlayingOrPausedLeavesTheSectionAsItWas)
+{
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        CVelmaroView* view = OpenDuet();
+        CPiece& section = *view->CurrentSection;
+        const QByteArray before = LaidOutBytes(view);
+        ASSERT_TRUE(Run(view, ID_PLAY));
+        out->clock.Advance(1);
+        if (paused) {
+            ASSERT_TRUE(Run(view, ID_PAUSE));
+        }
+        // The callbacks of the measures played so far are still on their way.
+        frames.clear();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Bytes(section), before);
+        EXPECT_FALSE(shell->progress.shown);
+        EXPECT_FALSE(out->recording.IsOpen());
+    }
+}
+
+TEST_F(PlaybackTest, ACallbackOfAPlaybackThatIsOverIsDropped)
+{
+    CVelmaroView* view = OpenSolo();
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    const quint64 first = view->Player->Playback();
+    ASSERT_TRUE(Run(view, ID_STOP));
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    Settle();
+    view->OnMidiPositionCallback({first, PlaybackEndMarker, 0});
+    view->OnMidiPositionCallback({first, MidiStreamEvent::MeasureMarker(0, 9), 0});
+    EXPECT_TRUE(view->Player) << "the end of the first playback does not end the second";
+    EXPECT_EQ(view->MeasureSelection.FirstMeasure, 0);
+    view->OnMidiFailure(first, QStringLiteral("gone"));
+    EXPECT_TRUE(view->Player);
+    EXPECT_TRUE(messages->messages.empty());
+}
+
+TEST_F(PlaybackTest, ADeviceThatFailsIsShownWithTheStopIconAndPlaybackEnds)
+{
+    const QString gone = QStringLiteral("The MIDI output port Organ is no longer available.");
+    CVelmaroView* view = OpenDuet();
+    CPiece& section = *view->CurrentSection;
+    const QByteArray before = LaidOutBytes(view);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view, 1);
+    out->recording.FailWith(gone);
+    PlayOn(view);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messages->messages[0].text, gone);
+    EXPECT_FALSE(view->Player);
+    EXPECT_EQ(view->Playing, 0);
+    EXPECT_FALSE(shell->progress.shown);
+    EXPECT_EQ(Bytes(section), before);
+
+    // A device that cannot even be opened.
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    ASSERT_EQ(messages->messages.size(), 2u);
+    EXPECT_EQ(messages->messages[1].icon, MessageIcon::Error);
+    EXPECT_FALSE(view->Player);
+    EXPECT_FALSE(shell->progress.shown);
+    EXPECT_FALSE(shell->WindowDisabled(*view));
+    EXPECT_EQ(Bytes(section), before);
+}
+
+TEST_F(PlaybackTest, AnEmbeddedDocumentLeavesTheStatusBarAndItsWindowAlone)
+{
+    UseDocument(LaidOutDocument(Sections(FrenchLuteSolo(3))));
+    session->SetEmbedded(true);
+    CVelmaroView* view = OpenWindow(1000, 400);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    EXPECT_FALSE(shell->progress.shown);
+    EXPECT_FALSE(shell->WindowDisabled(*view));
+    EXPECT_EQ(HighlightedMeasures(view), MarkerOrder(Doc().GetSection(0))) << "the highlight moves all the same";
+    EXPECT_FALSE(view->Player);
+}
+
+TEST_F(PlaybackTest, TheStoredDeviceIsAskedForAndMidiDeviceNeedsAPort)
+{
+    Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kMidiDeviceId, 1);
+    CVelmaroView* view = OpenSolo();
+    EXPECT_FALSE(Enabled(view, ID_OPTIONS_MIDI_DEVICE)) << "without a port there is nothing to choose";
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    ASSERT_TRUE(Run(view, ID_STOP));
+    EXPECT_EQ(out->createdIds, std::vector<int>{-1}) << "without ports the stored id is not even read";
+
+    out->ports = {"Organ", "Harpsichord"};
+    CVelmaroView* second = OpenWindow();
+    EXPECT_TRUE(Enabled(second, ID_OPTIONS_MIDI_DEVICE));
+    ASSERT_TRUE(Run(second, ID_PLAY));
+    ASSERT_TRUE(Run(second, ID_STOP));
+    EXPECT_EQ(out->createdIds.back(), 1);
+
+    dialogs->midiDevice.answers.push_back(MidiDeviceValues{0});
+    ASSERT_TRUE(Run(second, ID_OPTIONS_MIDI_DEVICE));
+    EXPECT_EQ(dialogs->midiDevice.asked.back().deviceId, 1);
+    EXPECT_EQ(second->MidiDeviceId, 0);
+    EXPECT_EQ(Profile::Instance().GetInt(ProfileSection::kDefaults, ViewProfile::kMidiDeviceId, -2), 0);
+}
+
+} // namespace
