@@ -1,5 +1,6 @@
 #include "PlaybackFixture.h"
 
+#include "dialogs/AttributeBox.h"
 #include "dialogs/CommandIds.h"
 #include "midi/MidiGenerator.h"
 #include "midi/MidiOutStream.h"
@@ -32,16 +33,12 @@ std::vector<int> MarkerOrder(CPiece& section, int from = 0)
     return order;
 }
 
-// Two tablature staves whose second is a quarter short in its first measure: Play pads it.
-std::unique_ptr<CPiece> ShortDuet()
-{
-    auto piece = MakeSection(u"TT", 3, QStringLiteral("Duet"));
-    for (int bar = 0; bar < 3; ++bar) {
-        SetTab(piece->BarAt(0, 0, bar), {"3a.....", "3c....."});
-        SetTab(piece->BarAt(1, 0, bar), bar == 0 ? QStringList{"3..a..."} : QStringList{"3..a...", "3..c..."});
-    }
-    return piece;
-}
+// A floating box: a window of its own, owned by the view.
+class StandInBox : public QWidget, public AttributeBox {
+public:
+    explicit StandInBox(QWidget* view) : QWidget(view, Qt::Tool) {}
+    void UpdatePages() override {}
+};
 
 struct PlaybackTest : PlaybackFixture {
     CVelmaroView* OpenSolo() { return Open(LaidOutDocument(Sections(FrenchLuteSolo()))); }
@@ -105,6 +102,26 @@ TEST_F(PlaybackTest, TheCommandsFollowPlayPauseResumeAndStop)
     EXPECT_EQ(view->ContinuousRepeat, 1);
 }
 
+TEST_F(PlaybackTest, TheAttributeBoxesGiveWayToTheHighlight)
+{
+    CVelmaroView* view = OpenSolo();
+    auto* box = new StandInBox(view);
+    view->MeasureBox = box;
+    box->show();
+    struct Step {
+        int command;
+        bool shown;
+    };
+    for (const Step& step : {Step{ID_PLAY, false}, Step{ID_PAUSE, true}, Step{ID_PAUSE, false}, Step{ID_STOP, true}}) {
+        ASSERT_TRUE(Run(view, step.command));
+        EXPECT_EQ(box->isVisible(), step.shown) << step.command;
+    }
+    view->AnimatePlayback = 0;
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    EXPECT_TRUE(box->isVisible()) << "without the highlight the boxes stay";
+    ASSERT_TRUE(Run(view, ID_STOP));
+}
+
 TEST_F(PlaybackTest, TheHighlightFollowsTheMeasuresAsTheySoundRepeatsIncluded)
 {
     CVelmaroView* view = OpenSolo();
@@ -138,6 +155,24 @@ TEST_F(PlaybackTest, TheHighlightFollowsTheMeasuresAsTheySoundRepeatsIncluded)
     EXPECT_FALSE(shell->progress.shown);
     EXPECT_FALSE(shell->WindowDisabled(*view));
     EXPECT_EQ(out->recording.Messages().back().bytes.at(0) & 0xF0, 0xB0) << "the end silences every channel used";
+}
+
+TEST_F(PlaybackTest, InPageModeTheHighlightFindsTheLineOfEachMeasure)
+{
+    CVelmaroView* view = OpenSolo();
+    view->TogglePageMode();
+    ASSERT_EQ(view->PageMode, 1);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    PlayOn(view, 2);
+    // The page's line ends early, as a line of a longer page does: measure 3 lies on no line shown.
+    view->CurrentPageLine->LastMeasure = 2;
+    PlayOn(view, 3);
+    EXPECT_EQ(view->EditCaret.Measure, 3);
+    EXPECT_TRUE(view->CurrentPageLine->Contains(3)) << "the page is laid out again and its line found";
+    EXPECT_EQ(view->CurrentPage, 1);
+    std::vector<int> rest = HighlightedMeasures(view);
+    EXPECT_EQ(rest.back(), 15);
+    EXPECT_FALSE(view->Player);
 }
 
 TEST_F(PlaybackTest, PlayStartsAtTheCaretsMeasureAndTheProgressThere)
