@@ -87,6 +87,8 @@ bool DocumentSession::CanCloseFrame(const CMDIVelmaroChild* frame)
 
 bool DocumentSession::SaveModified()
 {
+    for (const CMDIVelmaroChild* frame : m_frames)
+        StopPlayback(frame);
     if (!m_document->IsModified())
         return true;
     const QString name = m_document->GetPathName().isEmpty() ? m_title : m_document->GetPathName();
@@ -134,10 +136,12 @@ bool DocumentSession::DoSave(const QString& path)
 
 void DocumentSession::OnFileClose()
 {
-    for (const CMDIVelmaroChild* frame : m_frames)
-        StopPlayback(frame);
-    if (!SaveModified())
-        return;
+    if (SaveModified())
+        CloseWindows();
+}
+
+void DocumentSession::CloseWindows()
+{
     m_document->SetModifiedFlag(false);
     const std::vector<CMDIVelmaroChild*> frames = m_frames;
     for (CMDIVelmaroChild* frame : frames)

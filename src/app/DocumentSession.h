@@ -39,7 +39,8 @@ public:
     // True when the window may close (its playback is stopped first): another window shows the
     // document, or the user saved or dropped its changes.
     bool CanCloseFrame(const CMDIVelmaroChild* frame);
-    // Asks whether to save a modified document; false when the user cancels.
+    // Asks whether to save a modified document, once the playback of its windows is stopped;
+    // false when the user cancels.
     bool SaveModified();
 
     // File > Save: false when the document was not saved.
@@ -50,6 +51,8 @@ public:
     bool DoSave(const QString& path);
     // File > Close: closes every window of the document after the save question.
     void OnFileClose();
+    // Closes every window of the document without asking; its changes are dropped.
+    void CloseWindows();
 
     // The ".qv3" name under which a document is written: a name ending in another document
     // type's extension gets ".qv3" in its place, any other name gets ".qv3" appended.

@@ -87,7 +87,9 @@ TEST_F(PlaybackWindowFixture, WhileItPlaysTheWindowTakesNoInputButItsCommandsRea
 
 TEST_F(PlaybackWindowFixture, ClosingStopsThePlaybackBeforeTheDocumentIsSaved)
 {
-    for (const int close : {0, int(ID_FILE_CLOSE)}) {
+    // The window closed, File > Close, the program's exit.
+    constexpr int kExit = -1;
+    for (const int close : {0, int(ID_FILE_CLOSE), kExit}) {
         SCOPED_TRACE(close);
         CMDIVelmaroChild* window = OpenDuet();
         ASSERT_NE(window, nullptr);
@@ -99,6 +101,8 @@ TEST_F(PlaybackWindowFixture, ClosingStopsThePlaybackBeforeTheDocumentIsSaved)
         messages->QueueAnswer(MessageAnswer::Yes);
         if (close == 0) {
             EXPECT_TRUE(window->close());
+        } else if (close == kExit) {
+            EXPECT_TRUE(Frame().close());
         } else {
             EXPECT_TRUE(Frame().Router().Execute(ID_FILE_CLOSE));
         }
