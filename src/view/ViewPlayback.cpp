@@ -179,7 +179,6 @@ void CVelmaroView::RedrawPlayedMeasure(int measure)
 
 void CVelmaroView::ShowPlayedPageLine()
 {
-    ResetCaretRect();
     const int page = CurrentPage;
     // The music goes on on the page shown or on the next one; a repeat may go back further.
     bool shown = ShowCaretLineOfPage(CurrentPage);

@@ -4,6 +4,7 @@
 #include "dialogs/CommandIds.h"
 #include "midi/MidiGenerator.h"
 #include "midi/MidiOutStream.h"
+#include "model/InstrumentTuningSheet.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
 #include "view/ViewProfile.h"
@@ -325,6 +326,67 @@ TEST_F(PlaybackTest, ClosingTheWindowWhilePlayingOrPausedLeavesTheSectionAsItWas
         EXPECT_EQ(Bytes(section), before);
         EXPECT_FALSE(shell->progress.shown);
         EXPECT_FALSE(out->recording.IsOpen());
+    }
+}
+
+TEST_F(PlaybackTest, ATuningChosenForPlaybackStaysAndMarksTheDocument)
+{
+    // Stands in for the dialogs' sheet: the user gives the first course a pitch.
+    class Sheet : public InstrumentTuningSheet {
+    public:
+        std::optional<StaffTuning> Choose(const QString&, CPiece& piece, int staff) override
+        {
+            StaffTuning tuning = piece.GetStaffTuning(staff);
+            tuning.pitch[BarColumn::Tab::kFirstCourse] = 67;
+            return tuning;
+        }
+    };
+    CVelmaroView* view = OpenSolo();
+    CPiece& section = *view->CurrentSection;
+    section.GetStaffTuning(0).pitch[BarColumn::Tab::kFirstCourse] = 0;
+    const QByteArray before = LaidOutBytes(view);
+
+    messages->QueueAnswer(MessageAnswer::Cancel);
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    ASSERT_EQ(messages->messages.size(), 2u) << "the tuning is asked for, then playback gives up";
+    EXPECT_EQ(messages->messages[1].text, "Cannot create MIDI event stream");
+    EXPECT_EQ(messages->messages[1].icon, MessageIcon::Warning);
+    EXPECT_FALSE(view->Player);
+    EXPECT_EQ(Bytes(section), before);
+    EXPECT_FALSE(Doc().IsModified());
+
+    auto previous = InstrumentTuningSheet::Install(std::make_unique<Sheet>());
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    InstrumentTuningSheet::Install(std::move(previous));
+    ASSERT_TRUE(view->Player);
+    ASSERT_TRUE(Run(view, ID_STOP));
+    EXPECT_EQ(section.GetStaffTuning(0).pitch[BarColumn::Tab::kFirstCourse], 67);
+    EXPECT_TRUE(Doc().IsModified()) << "though nothing was padded";
+}
+
+TEST_F(PlaybackTest, AnEndThatComesOncePausedEndsOrRepeatsAtResume)
+{
+    CVelmaroView* view = OpenSolo();
+    shell->playAllSections = true;
+    for (const bool repeat : {true, false}) {
+        SCOPED_TRACE(repeat);
+        view->ContinuousRepeat = repeat ? 1 : 0;
+        PutCaret(view, 0, 14, 0);
+        ASSERT_TRUE(Run(view, ID_PLAY));
+        PlayOn(view, 15);
+        ASSERT_TRUE(Run(view, ID_PAUSE));
+        // The end was played just before the pause and is handed over after it.
+        view->OnMidiPositionCallback({view->Player->Playback(), PlaybackEndMarker, 0});
+        if (!repeat) {
+            EXPECT_FALSE(view->Player);
+            EXPECT_EQ(view->Playing, 0) << "no next section after a pause";
+            continue;
+        }
+        ASSERT_TRUE(view->Player);
+        ASSERT_TRUE(Run(view, ID_PAUSE));
+        Settle();
+        EXPECT_EQ(view->MeasureSelection.FirstMeasure, 14) << "the repeat plays from its start";
+        ASSERT_TRUE(Run(view, ID_STOP));
     }
 }
 
