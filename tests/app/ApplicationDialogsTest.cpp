@@ -20,19 +20,29 @@ struct ApplicationDialogsFixture : ::testing::Test {
     CVelmaroApp app;
 };
 
-// Answers the paper dialog once it shows: a paper chosen, then OK or Cancel; the paper the edit
-// windows show while the dialog is open is noted.
-void ChoosePaper(const CVelmaroApp& app, int paper, bool accept, int& shown)
+// Answers the modal dialog of the given class once it shows: `answer` sets it, then OK or Cancel.
+template <class Dialog>
+void AnswerDialog(bool accept, std::function<void(Dialog&)> answer = {})
 {
-    QTimer::singleShot(0, [&app, paper, accept, &shown] {
-        auto* dialog = qobject_cast<CPaperDialog*>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, [accept, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->Choices()->setCurrentIndex(paper);
-        shown = app.PaperBack;
+        if (answer)
+            answer(*dialog);
         if (accept)
             dialog->accept();
         else
             dialog->reject();
+    });
+}
+
+// Chooses a paper in the paper dialog once it shows, then OK or Cancel; the paper the edit windows
+// show while the dialog is open is noted.
+void ChoosePaper(const CVelmaroApp& app, int paper, bool accept, int& shown)
+{
+    AnswerDialog<CPaperDialog>(accept, [&app, paper, &shown](CPaperDialog& dialog) {
+        dialog.Choices()->setCurrentIndex(paper);
+        shown = app.PaperBack;
     });
 }
 
@@ -52,22 +62,6 @@ TEST_F(ApplicationDialogsFixture, ThePaperDialogShowsEachChoiceAtOnceAndCancelPu
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->paperBack, 3);
     EXPECT_EQ(app.PaperBack, 3);
-}
-
-// Answers the modal dialog of the given class once it shows: `answer` sets it, then OK or Cancel.
-template <class Dialog>
-void AnswerDialog(bool accept, std::function<void(Dialog&)> answer = {})
-{
-    QTimer::singleShot(0, [accept, answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (answer)
-            answer(*dialog);
-        if (accept)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
 }
 
 TEST_F(ApplicationDialogsFixture, TheMidiDialogsHandBackTheirValuesAfterOkAndNoneAfterCancel)
