@@ -32,8 +32,7 @@ CPlayMIDI::~CPlayMIDI()
         if (section && section->RemovePaddingRests()) {
             if (section == m_view.CurrentSection)
                 m_view.FormatMeasures(-1, 0);
-            else
-                section->layoutValid = 0;
+            m_view.PageLayout().InvalidateLayout(PlayedSectionIndex());
         }
     }
     if (m_started && !IsEmbedded())
@@ -209,10 +208,8 @@ void CPlayMIDI::RefreshPlayedSection(CPiece& section)
     CVelmaroView& v = m_view;
     if (&section == v.CurrentSection)
         v.FormatMeasures(-1, 0);
-    else
-        section.layoutValid = 0;
-    if (v.PageMode)
-        v.RepaginateAtCaret();
+    // Its systems are broken again, in page editing mode at once.
+    v.InvalidateLayout(PlayedSectionIndex());
     v.UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }
 

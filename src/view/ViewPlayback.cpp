@@ -180,14 +180,9 @@ void CVelmaroView::RedrawPlayedMeasure(int measure)
 void CVelmaroView::ShowPlayedPageLine()
 {
     const int page = CurrentPage;
-    // The music goes on on the page shown or on the next one; a repeat may go back further.
-    bool shown = ShowCaretLineOfPage(CurrentPage);
-    if (!shown && CurrentPage < PageCount) {
-        RenderPages(CurrentPage + 1);
-        shown = ShowCaretLineOfPage(CurrentPage + 1);
-    }
-    if (!shown)
-        GoToBar(EditCaret.Measure);
+    // Another line of the page shown, else the page that holds the measure.
+    if (!ShowCaretLineOfPage(CurrentPage))
+        ShowCaretPage();
     const bool turned = CurrentPage != page;
     if (turned)
         ScrollPageTo(0);

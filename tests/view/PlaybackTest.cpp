@@ -176,6 +176,32 @@ TEST_F(PlaybackTest, InPageModeTheHighlightFindsTheLineOfEachMeasure)
     EXPECT_FALSE(view->Player);
 }
 
+TEST_F(PlaybackTest, InPageModeThePagesTurnWithTheMusic)
+{
+    std::vector<std::unique_ptr<CPiece>> sections;
+    sections.push_back(LongSong(60));
+    CVelmaroView* view = Open(LaidOutDocument(std::move(sections)));
+    view->TogglePageMode();
+    const int lastPage = view->PageLayout().PageOfMeasure(0, 59);
+    ASSERT_GT(lastPage, 1) << "the song fills more than a page";
+    ASSERT_TRUE(Run(view, ID_PLAY));
+    Settle();
+    std::vector<int> pages;
+    int last = -1;
+    do {
+        const int measure = view->MeasureSelection.FirstMeasure;
+        if (measure < 0 || measure == last)
+            continue;
+        last = measure;
+        ASSERT_TRUE(view->CurrentPageLine->Contains(measure)) << measure;
+        EXPECT_EQ(view->CurrentPage, view->PageLayout().PageOfMeasure(0, measure)) << measure;
+        if (pages.empty() || pages.back() != view->CurrentPage)
+            pages.push_back(view->CurrentPage);
+    } while (Step(view));
+    EXPECT_EQ(last, 59);
+    EXPECT_EQ(int(pages.size()), lastPage) << "every page in turn";
+}
+
 TEST_F(PlaybackTest, PlayStartsAtTheCaretsMeasureAndTheProgressThere)
 {
     CVelmaroView* view = OpenSolo();
