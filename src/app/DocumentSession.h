@@ -39,8 +39,8 @@ public:
     // True when the window may close (its playback is stopped first): another window shows the
     // document, or the user saved or dropped its changes.
     bool CanCloseFrame(const CMDIVelmaroChild* frame);
-    // Asks whether to save a modified document, once the playback of its windows is stopped;
-    // false when the user cancels.
+    // Asks whether to save a modified document, after its open text editors closed and stored
+    // their texts and the playback of its windows stopped; false when the user cancels.
     bool SaveModified();
 
     // File > Save: false when the document was not saved.

@@ -73,6 +73,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterRhythmHandlers();
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
+    RegisterTextEditorHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
