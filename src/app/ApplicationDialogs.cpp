@@ -3,10 +3,25 @@
 #include "app/CVelmaroApp.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
+#include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/COptsPage6.h"
 #include "dialogs/FontsSheet.h"
 #include "dialogs/NotationStyleSheet.h"
 #include "dialogs/PrinterSetupDialog.h"
+
+namespace {
+
+// Runs a dialog that hands its values back: the values after OK, none after Cancel.
+template <class Dialog, class Values>
+std::optional<Values> Run(const Values& values, QWidget* parent)
+{
+    Dialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
+}
+
+} // namespace
 
 std::optional<PaperBackgroundValues> ApplicationDialogs::PaperBackground(QWidget* parent,
                                                                          const PaperBackgroundValues& values)
@@ -85,4 +100,19 @@ std::optional<CAltLetters::Flags> ApplicationDialogs::EditAlternativeLetters(QWi
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return CAltLetters::DocumentFlagsFromBoxes(dialog.Boxes);
+}
+
+std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
+{
+    return Run<CMIDIDeviceDialog>(values, parent);
+}
+
+std::optional<MidiTempoValues> ApplicationDialogs::MidiTempo(QWidget* parent, const MidiTempoValues& values)
+{
+    return Run<CDialogMIDITempo>(values, parent);
+}
+
+std::optional<MidiOptionsValues> ApplicationDialogs::MidiOptions(QWidget* parent, const MidiOptionsValues& values)
+{
+    return Run<CMIDIOptPage1>(values, parent);
 }

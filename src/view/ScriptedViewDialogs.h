@@ -108,6 +108,18 @@ public:
     {
         return alternativeLetters.Answer(documentFlags);
     }
+    std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
+    {
+        return midiDevice.Answer(values);
+    }
+    std::optional<MidiTempoValues> MidiTempo(QWidget*, const MidiTempoValues& values) override
+    {
+        return midiTempo.Answer(values);
+    }
+    std::optional<MidiOptionsValues> MidiOptions(QWidget*, const MidiOptionsValues& values) override
+    {
+        return midiOptions.Answer(values);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
@@ -122,6 +134,9 @@ public:
     DialogScript<StyleOptions> notationStyles;
     DialogScript<PageLayoutOptions> fonts;
     DialogScript<CAltLetters::Flags> alternativeLetters;
+    DialogScript<MidiDeviceValues> midiDevice;
+    DialogScript<MidiTempoValues> midiTempo;
+    DialogScript<MidiOptionsValues> midiOptions;
 };
 
 inline AttributeBox* ScriptedViewDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)

@@ -14,7 +14,10 @@
 #pragma once
 
 #include "dialogs/CAltLetters.h"
+#include "dialogs/CDialogMIDITempo.h"
+#include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CPaperDialog.h"
+#include "dialogs/MidiOptionsValues.h"
 #include "dialogs/PageLayoutOptions.h"
 #include "dialogs/SectionOptions.h"
 #include "platform/PrinterSettings.h"
@@ -56,6 +59,12 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // Options > MIDI Device: the output device playback uses.
+    virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
+    // "MIDI Tempo": a tempo change at the caret's measure.
+    virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
+    // Options > MIDI Options: the section's MIDI settings and the playback options.
+    virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
 
     // View > Measure Attributes Box and Note Attributes Box: whether boxes of the kind are
     // offered, and a new box over the view: a window of its own (a QWidget) that goes with the
