@@ -13,6 +13,9 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
+    std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) override;
+    QString StaffPictureFile(QWidget* parent) override;
+    void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) override;
 
 private:
     CVelmaroApp& m_app;

@@ -18,8 +18,6 @@ constexpr int kLastBeatCode = 8;
 // A numbering base of 1 numbers the first bar too.
 constexpr int kNumberEveryBar = 1;
 
-bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
-
 // The staves after the first staff of the section's first group, up to its last staff, carry no
 // numbers or tempo marks of their own: the group's first staff carries them.
 bool InsideFirstGroup(const CPiece& section, int staff)
@@ -77,6 +75,8 @@ bool MeasureDrawingRules::StaffCarriesTempo(const CPiece& section, int staff, in
         return staff == firstVisibleStaff;
     return section.staffGroups.size() == 0 || !InsideFirstGroup(section, staff);
 }
+
+bool MeasureDrawingRules::IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
 
 int MeasureDrawingRules::ClefInForce(const CPiece& section, int staff, int layer, int bar)
 {

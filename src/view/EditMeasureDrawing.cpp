@@ -18,6 +18,7 @@
 #include "render/LyricsFont.h"
 #include "render/SpanDrawOptions.h"
 #include "view/CVelmaroView.h"
+#include "view/ViewMetrics.h"
 
 #include <algorithm>
 
@@ -63,8 +64,7 @@ constexpr double kFirstMeasureMeterRoom = 1.6;
 constexpr double kFirstMeasureClefRoom = 2.0;
 constexpr double kClefRoom = 2.5;
 constexpr double kMeterRoom = -2.5;
-// Tablature staves have the room of three pitches above them.
-constexpr int kRhythmRoomPitches = 3;
+using ViewMetrics::kRhythmRoomPitches;
 // Positions of texts are stored in tenths of a millimetre, the minimum spacing in hundredths.
 constexpr double kHundredthsPerTenth = 2.54;
 

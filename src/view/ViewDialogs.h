@@ -11,14 +11,18 @@
 // and its update handler disables the command while Installed() is nullptr.
 #pragma once
 
+#include "dialogs/CCustTempo.h"
 #include "dialogs/CPaperDialog.h"
 #include "platform/PrinterSettings.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class CPiece;
+class CVelmaroDoc;
 class QWidget;
 
 class ViewDialogs {
@@ -33,6 +37,14 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // Verify Measure Length, when no measure up to the first one checked has a meter: the meter to
+    // check against (the "Meter" dialog in its form for the check); none after Cancel.
+    virtual std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) = 0;
+    // Edit > Staves > Add Staff Picture: the picture file chosen; empty after Cancel.
+    virtual QString StaffPictureFile(QWidget* parent) = 0;
+    // Edit > Staves > Group Staves: the "Staff Groups" dialog on a section, which changes the
+    // section's groups itself and calls `changed` after each change.
+    virtual void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();

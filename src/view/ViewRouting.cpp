@@ -71,6 +71,10 @@ void CVelmaroView::RegisterHandlers()
     RegisterUndoHandlers();
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
+    RegisterVerifyHandlers();
+    RegisterStaffHandlers();
+    RegisterStaffPictureHandlers();
+    RegisterStaffNotationHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

@@ -5,6 +5,7 @@
 #include "view/ViewDialogs.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -37,11 +38,27 @@ public:
         return printerSetup.Answer(printer);
     }
     QStringList InsertFiles(QWidget*) override { return insertFiles.Answer({}).value_or(QStringList()); }
+    std::optional<NumericMeterValues> VerificationMeter(QWidget*, const NumericMeterValues& values) override
+    {
+        return verificationMeter.Answer(values);
+    }
+    QString StaffPictureFile(QWidget*) override { return staffPictureFile.Answer({}).value_or(QString()); }
+    // Each change the script names is made to the section's groups, and told.
+    void GroupStaves(QWidget*, CVelmaroDoc&, CPiece& section, const std::function<void()>& changed) override
+    {
+        if (const std::optional<std::function<void(CPiece&)>> change = groupStaves.Answer({})) {
+            (*change)(section);
+            changed();
+        }
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
     // Opened without values.
     DialogScript<std::monostate, QStringList> insertFiles;
+    DialogScript<NumericMeterValues> verificationMeter;
+    DialogScript<std::monostate, QString> staffPictureFile;
+    DialogScript<std::monostate, std::function<void(CPiece&)>> groupStaves;
 };
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.
