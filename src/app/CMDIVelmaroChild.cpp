@@ -16,9 +16,9 @@
 namespace {
 // The edit view of a window on the session's document, with the section tabs below it switching
 // its sections.
-CTabbedView* MakeTabbedView(DocumentSession* session)
+CTabbedView* MakeTabbedView(DocumentSession& session)
 {
-    auto* view = new CVelmaroView(session ? &session->Doc() : nullptr);
+    auto* view = new CVelmaroView(session.Doc());
     auto* tabbed = new CTabbedView(view);
     CMyTabCtrl* tabs = tabbed->TabControl();
     tabs->SetClient(view);
@@ -27,19 +27,20 @@ CTabbedView* MakeTabbedView(DocumentSession* session)
 }
 } // namespace
 
-CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)
-    : QMdiSubWindow(parent), m_session(session), m_tabbedView(MakeTabbedView(session))
+CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession& session, QWidget* parent)
+    : QMdiSubWindow(parent), m_session(&session), m_tabbedView(MakeTabbedView(session))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_tabbedView);
-    if (m_session)
-        m_session->AddFrame(this);
+    session.AddFrame(this);
 }
 
 CMDIVelmaroChild::~CMDIVelmaroChild() { LeaveSession(); }
 
 void CMDIVelmaroChild::closeEvent(QCloseEvent* event)
 {
+    // An open text editor stores its text first, so that the save question sees it.
+    CloseTextEditor();
     // The save question may save the document; a failure there keeps the window open.
     bool mayClose = !m_session;
     if (m_session)
@@ -57,6 +58,12 @@ void CMDIVelmaroChild::LeaveSession()
 {
     if (DocumentSession* session = std::exchange(m_session, nullptr))
         session->RemoveFrame(this);
+}
+
+void CMDIVelmaroChild::CloseTextEditor()
+{
+    if (CVelmaroView* view = CVelmaroView::Of(EditView()))
+        view->CloseTextEditor();
 }
 
 QWidget* CMDIVelmaroChild::EditView() const { return m_tabbedView->EditView(); }

@@ -14,7 +14,7 @@ class CMDIVelmaroChild : public QMdiSubWindow, public CommandTarget {
 public:
     // A window on the session's document; it joins the session's windows and leaves them when
     // it is destroyed.
-    explicit CMDIVelmaroChild(DocumentSession* session = nullptr, QWidget* parent = nullptr);
+    explicit CMDIVelmaroChild(DocumentSession& session, QWidget* parent = nullptr);
     ~CMDIVelmaroChild() override;
 
     DocumentSession* Session() const { return m_session; }
@@ -27,6 +27,8 @@ public:
     // The window became the active document window (true) or stopped being it (false): the
     // floating attribute boxes of its edit view show or hide with it.
     void OnMDIActivate(bool activate);
+    // The edit view's open text editor closes as its close box closes it, storing its text.
+    void CloseTextEditor();
 
 protected:
     // The last window of a modified document asks whether to save it first.

@@ -11,6 +11,7 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
@@ -22,6 +23,7 @@
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
 #include "view/ViewStrings.h"
+#include "view/ViewTextHost.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,8 +57,11 @@ void SetPointHeight(DocumentFont& font) { font.height = ViewMetrics::FontHeight(
 QString Caption(int id) { return LoadString(id).left(CVelmaroView::kMaxCaptionLength); }
 } // namespace
 
-CVelmaroView::CVelmaroView(CVelmaroDoc* document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(document), m_caret(new ViewCaret(viewport()))
+CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      m_document(document),
+      m_caret(new ViewCaret(viewport())),
+      m_textHost(std::make_unique<ViewTextHost>(*this))
 {
     setObjectName(QStringLiteral("EditView"));
     setFocusPolicy(Qt::StrongFocus);
@@ -96,8 +101,9 @@ CVelmaroView::~CVelmaroView()
 
 void CVelmaroView::OnDestroy()
 {
-    if (TextEditorWindow)
-        TextEditorWindow->close();
+    // An editor still open stores its text; the view that goes shows nothing more.
+    m_textHost->SetViewClosing();
+    CloseTextEditor();
     ViewShell::Instance().ClearToolbarChecks();
 }
 
@@ -114,9 +120,7 @@ void CVelmaroView::OnInitialUpdate()
     ReadScreenMetrics();
     PageLineTable.Clear();
     ResetPageLine(0);
-    if (!m_document)
-        return;
-    Document = m_document;
+    Document = &m_document;
     DrawingMends::MendDocument(*Document);
     m_undoShape = DocumentShape::Of(*Document);
     EditCaret.Line = 2;

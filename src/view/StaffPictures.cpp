@@ -7,11 +7,13 @@
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CMyEdit.h"
 #include "platform/MessageService.h"
 #include "platform/gui/WaitCursor.h"
 #include "view/UpdateHint.h"
 #include "view/ViewDialogs.h"
 #include "view/ViewStrings.h"
+#include "view/ViewTextHost.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -167,10 +169,10 @@ void CVelmaroView::OnEditLyrics()
     UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
 }
 
-QWidget* CVelmaroView::MakeLyricsEditor()
+CMyEdit* CVelmaroView::MakeLyricsEditor()
 {
     // The drawing places it over the caret's syllable.
-    auto* editor = new QTextEdit(viewport());
+    auto* editor = new CMyEdit(TextHost(), viewport());
     editor->setFrameShape(QFrame::StyledPanel);
     editor->setFrameShadow(QFrame::Sunken);
     editor->setAlignment(Qt::AlignCenter);

@@ -71,6 +71,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterUndoHandlers();
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
+    RegisterTextEditorHandlers();
     RegisterVerifyHandlers();
     RegisterStaffHandlers();
     RegisterStaffPictureHandlers();

@@ -1,6 +1,8 @@
 #include "EditingFixture.h"
 
 #include "dialogs/CommandIds.h"
+#include "pages/CMyEdit.h"
+#include "view/ViewTextHost.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST_F(StaffNavigation, StepsNeedTwoStavesAndNoLyricsEditor)
 {
     OpenTrio();
     EXPECT_TRUE(Enabled(view, ID_VIEW_NEXT_STAFF));
-    view->LyricsEditor = new QWidget(view->viewport());
+    view->LyricsEditor = new CMyEdit(view->TextHost(), view->viewport());
     EXPECT_FALSE(Enabled(view, ID_VIEW_PREVIOUS_STAFF));
     delete view->LyricsEditor.data();
     EXPECT_TRUE(Enabled(view, ID_VIEW_PREVIOUS_STAFF));
