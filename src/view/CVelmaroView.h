@@ -231,9 +231,6 @@ public:
     // Character entry (ViewKeyboard.cpp, CharacterEntry.cpp): a typed character becomes an edit at
     // the caret; scanCode is the key's scan code (KeyScanCode), 0 for none.
     void OnChar(QChar character, int scanCode = 0);
-    // The clef in force at a measure of the caret staff's current layer: the clef of the nearest
-    // measure at or before it that sets one; 1 when none does.
-    int ClefInForce(int measure) const;
 
     // ---- What the keys hand to the note attributes and to the measure-length check
     //      (KeyedNoteAttributes.cpp) ----
@@ -241,7 +238,8 @@ public:
     // ornament or a span takes its own undo step; the ornament side takes none.
     bool ApplyNoteSignKey(const NoteSignKey& sign);
     // Enter at the last measure with Auto Verify on: the selected caret measure is checked against
-    // its meter; true when the user chose to stop there.
+    // its meter and the other staves; true when a mismatch was reported and the user went on
+    // (Cancel), and Enter then appends no measure.
     bool StopAtMeasureLengths();
     // A scroll bar action (QAbstractSlider::SliderAction) at a position.
     void OnVScroll(int action, int position);
@@ -310,21 +308,22 @@ public:
     // Edits are taken: no playback with Animate Playback, the document embedded or not locked, and
     // no text editor open. The update handlers of the editing commands enable them by it.
     bool IsEditable() const;
-    // The clef in force at a measure of the current staff's current layer: the nearest clef at or
-    // before it, 1 without one.
+    // The clef in force at a measure of the caret staff's current layer: the clef of the nearest
+    // measure at or before it that sets one; 1 when none does.
     int ClefInForce(int measure) const;
 
     // ---- Note attributes at the caret (NoteAttributes.cpp) ----
     // Puts an ornament (tablature) or a sign (staff notation) on the note at the caret as one undo
     // step: the ornament the note carries already, or 0, takes it off; a sign replaces the sign
-    // the note has. A refused code changes nothing, not even the undo history.
-    void SetNoteAttribute(int code);
+    // the note has. A refused code changes nothing, not even the undo history. True when changed.
+    bool SetNoteAttribute(int code);
     // Moves the ornament of the tablature note at the caret to the other side of its letter. No
-    // undo step.
-    void ToggleOrnamentSide();
+    // undo step. True when changed.
+    bool ToggleOrnamentSide();
     // Adds a slur (kind 6, forward non-zero) or a slur on the other side (kind 1) from the note at
-    // the caret to the next note, or takes off the one that starts there; one undo step.
-    void ToggleSpanToNextNote(int forward);
+    // the caret to the next note, or takes off the one that starts there; one undo step. True when
+    // changed.
+    bool ToggleSpanToNextNote(int forward);
 
     // ---- Measure lengths (MeasureVerification.cpp) ----
     // Adds up every staff and layer of the selected measures (else of the whole section) and

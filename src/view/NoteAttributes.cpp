@@ -110,18 +110,18 @@ CBar* CVelmaroView::SelectCaretStaffBar()
 
 int CVelmaroView::ClefInForce(int measure) const
 {
-    if (!CurrentSection || CurrentSection->GetStaffCount() == 0)
+    if (!CurrentSection || EditCaret.Staff < 0 || EditCaret.Staff >= CurrentSection->GetStaffCount())
         return 1;
-    const int staff = CurrentSection->GetCurrentStaffIndex();
+    const int staff = EditCaret.Staff;
     return MeasureDrawingRules::ClefInForce(*CurrentSection, staff,
                                             CPiece::SelectedLayerOf(CurrentSection->Staff(staff)), measure);
 }
 
-void CVelmaroView::SetNoteAttribute(int code)
+bool CVelmaroView::SetNoteAttribute(int code)
 {
     CBar* bar = SelectCaretStaffBar();
     if (!bar)
-        return;
+        return false;
     const bool tablature = CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature;
     const bool changed = RunUndoStep(UndoMode::CaretMeasure, [&] {
         return tablature ? PutOrnament(*bar, EditCaret.Column, EditCaret.Line, CurrentSection->tabFormat, quint32(code))
@@ -133,9 +133,10 @@ void CVelmaroView::SetNoteAttribute(int code)
         UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
     }
     setFocus();
+    return changed;
 }
 
-void CVelmaroView::ToggleOrnamentSide()
+bool CVelmaroView::ToggleOrnamentSide()
 {
     const int line = EditCaret.Line;
     CBar* bar = SelectCaretStaffBar();
@@ -143,20 +144,24 @@ void CVelmaroView::ToggleOrnamentSide()
     quint32 flags = 0;
     const int format = CurrentSection ? CurrentSection->tabFormat : 0;
     // The note is entered again with its own character and the side flag turned over.
-    if (bar && CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature && line >= kFirstSideLine && line <= kLastSideLine && bar->SetCurrentColumn(EditCaret.Column)
-        && bar->GetTabNote(line, character, flags, format) && NF::Ornament(flags) != 0 && !HasNoSide(flags)
-        && !(flags & NF::Placeholder) && EnterFlags(*bar, line, character, flags ^ NF::OrnamentVariant, format)) {
+    const bool changed = bar && CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature
+                         && line >= kFirstSideLine && line <= kLastSideLine && bar->SetCurrentColumn(EditCaret.Column)
+                         && bar->GetTabNote(line, character, flags, format) && NF::Ornament(flags) != 0
+                         && !HasNoSide(flags) && !(flags & NF::Placeholder)
+                         && EnterFlags(*bar, line, character, flags ^ NF::OrnamentVariant, format);
+    if (changed) {
         MarkModified();
         UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
     }
     setFocus();
+    return changed;
 }
 
-void CVelmaroView::ToggleSpanToNextNote(int forward)
+bool CVelmaroView::ToggleSpanToNextNote(int forward)
 {
     CBar* bar = SelectCaretStaffBar();
     if (!bar || bar->GetLastColumn() < 0)
-        return;
+        return false;
     const int kind = forward ? SpanKind::SlurOtherSide : SpanKind::Slur;
     // From the insertion point after the last column the span starts at the last column.
     const int column = std::min(EditCaret.Column, bar->GetLastColumn());
@@ -165,7 +170,7 @@ void CVelmaroView::ToggleSpanToNextNote(int forward)
                                                  : StaffSpanToNextNote(*bar, column);
     SelectCaretBar();
     if (!span)
-        return;
+        return false;
     const int lineOrder = CurrentSection->tabFormat;
     const bool changed = RunUndoStep(UndoMode::CaretMeasure, [&] {
         if (bar->FindSpan(column, span->position, nullptr, nullptr, lineOrder) == kind)
@@ -182,10 +187,11 @@ void CVelmaroView::ToggleSpanToNextNote(int forward)
         return bar->AddSpan(column, span->position, span->count, span->delta, kind, lineOrder, 0, 0, 0, 0);
     });
     if (!changed)
-        return;
+        return false;
     // '>' and '<' work in a locked document too, and mark it.
     Document->SetModifiedFlag(true);
     UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
+    return true;
 }
 
 std::optional<CVelmaroView::NextNoteSpan> CVelmaroView::TabSpanToNextNote(CBar& bar, int column)

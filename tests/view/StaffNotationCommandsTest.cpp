@@ -101,7 +101,10 @@ TEST_F(StaffNotationCommands, GroupStaves)
 {
     OpenConsort();
     EXPECT_TRUE(Enabled(view, ID_EDIT_GROUP_STAVES));
-    dialogs->groupStaves.answers.push_back([](CPiece& p) { p.staffGroups.vector() = {StaffGroup::Make(1, 2, 3)}; });
+    const std::function<void(CPiece&)> grouped = [](CPiece& p) {
+        p.staffGroups.vector() = {StaffGroup::Make(1, 2, 3)};
+    };
+    dialogs->groupStaves.answers.push_back(grouped);
     ASSERT_TRUE(Run(view, ID_EDIT_GROUP_STAVES));
     EXPECT_EQ(Section().staffGroups.vector(), (std::vector<quint32>{StaffGroup::Make(1, 2, 3)}));
 
