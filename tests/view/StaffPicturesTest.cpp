@@ -193,6 +193,11 @@ TEST_F(StaffPictures, EditLyricsOpensAndClosesTheEditor)
     view->OnUpdateCmdUI(update);
     EXPECT_EQ(update.Checked(), std::optional<bool>(true));
     EXPECT_FALSE(Enabled(view, ID_VIEW_NEXT_STAFF)) << "the caret stays on the lyrics' staff";
+    // What is typed becomes the caret note's syllable at once.
+    view->LyricsEditor->selectAll();
+    view->LyricsEditor->insertPlainText(QStringLiteral("dear"));
+    EXPECT_EQ(Song().BarAt(kVoice, 0, 1).GetColumnText(1), QStringLiteral("dear"));
+    EXPECT_TRUE(Doc().IsModified());
 
     ASSERT_TRUE(Run(view, ID_EDIT_LYRICS));
     EXPECT_TRUE(view->LyricsEditor.isNull());
