@@ -2,6 +2,7 @@
 
 #include "app/CVelmaroApp.h"
 #include "dialogs/CDialogGroupStaff.h"
+#include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/PrinterSetupDialog.h"
 
 #include <QFileDialog>
@@ -24,6 +25,16 @@ QStringList FilterList(const QString& pairs)
             filters.append(parts[i]);
     }
     return filters;
+}
+
+// Runs a dialog that hands its values back: the values after OK, none after Cancel.
+template <class Dialog, class Values>
+std::optional<Values> Run(const Values& values, QWidget* parent)
+{
+    Dialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
 }
 } // namespace
 
@@ -75,4 +86,19 @@ void ApplicationDialogs::GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& 
     CDialogGroupStaff dialog(doc, section, parent);
     QObject::connect(&dialog, &CDialogGroupStaff::GroupsChanged, &dialog, [&changed] { changed(); });
     dialog.exec();
+}
+
+std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
+{
+    return Run<CMIDIDeviceDialog>(values, parent);
+}
+
+std::optional<MidiTempoValues> ApplicationDialogs::MidiTempo(QWidget* parent, const MidiTempoValues& values)
+{
+    return Run<CDialogMIDITempo>(values, parent);
+}
+
+std::optional<MidiOptionsValues> ApplicationDialogs::MidiOptions(QWidget* parent, const MidiOptionsValues& values)
+{
+    return Run<CMIDIOptPage1>(values, parent);
 }

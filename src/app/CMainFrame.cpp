@@ -245,11 +245,18 @@ void CMainFrame::BeginProgress(int maximum)
     m_progress->setRange(0, maximum);
     m_progress->setValue(0);
     m_progress->show();
+    // Playback is what shows progress there.
+    m_progress->setToolTip(tr("MIDI playback progress"));
+    Pane(ID_INDICATOR_SECTION)->setToolTip(tr("MIDI playback progress"));
 }
 
 void CMainFrame::SetProgress(int value) { m_progress->setValue(value); }
 
-void CMainFrame::EndProgress() { m_progress->hide(); }
+void CMainFrame::EndProgress()
+{
+    m_progress->hide();
+    Pane(ID_INDICATOR_SECTION)->setToolTip(tr("Section title"));
+}
 
 quint8 CMainFrame::CheckMusicFont(const QString& face)
 {

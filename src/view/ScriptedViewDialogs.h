@@ -67,6 +67,18 @@ public:
             changed();
         }
     }
+    std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
+    {
+        return midiDevice.Answer(values);
+    }
+    std::optional<MidiTempoValues> MidiTempo(QWidget*, const MidiTempoValues& values) override
+    {
+        return midiTempo.Answer(values);
+    }
+    std::optional<MidiOptionsValues> MidiOptions(QWidget*, const MidiOptionsValues& values) override
+    {
+        return midiOptions.Answer(values);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
@@ -75,6 +87,9 @@ public:
     DialogScript<NumericMeterValues> verificationMeter;
     DialogScript<std::monostate, QString> staffPictureFile;
     DialogScript<std::monostate, std::function<void(CPiece&)>> groupStaves;
+    DialogScript<MidiDeviceValues> midiDevice;
+    DialogScript<MidiTempoValues> midiTempo;
+    DialogScript<MidiOptionsValues> midiOptions;
 };
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.

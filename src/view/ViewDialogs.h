@@ -14,7 +14,10 @@
 #pragma once
 
 #include "dialogs/CCustTempo.h"
+#include "dialogs/CDialogMIDITempo.h"
+#include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CPaperDialog.h"
+#include "dialogs/MidiOptionsValues.h"
 #include "platform/PrinterSettings.h"
 
 #include <QStringList>
@@ -47,6 +50,12 @@ public:
     // Edit > Staves > Group Staves: the "Staff Groups" dialog on a section, which changes the
     // section's groups itself and calls `changed` after each change.
     virtual void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) = 0;
+    // Options > MIDI Device: the output device playback uses.
+    virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
+    // "MIDI Tempo": a tempo change at the caret's measure.
+    virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
+    // Options > MIDI Options: the section's MIDI settings and the playback options.
+    virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();
