@@ -163,6 +163,8 @@ const QBrush* ApplicationShell::PaperTexture(int paperBack) const { return m_app
 
 bool ApplicationShell::PlayRepeats() const { return m_app.PlayRepeats != 0; }
 
+void ApplicationShell::SetPlayRepeats(bool play) { m_app.PlayRepeats = play ? 1 : 0; }
+
 bool ApplicationShell::PlayAllSections() const { return m_app.PlayAllSections != 0; }
 
 void ApplicationShell::SetPlayAllSections(bool playAll) { m_app.PlayAllSections = playAll ? 1 : 0; }

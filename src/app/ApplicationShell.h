@@ -38,6 +38,7 @@ public:
     void SetPaperBack(int paperBack) override;
     const QBrush* PaperTexture(int paperBack) const override;
     bool PlayRepeats() const override;
+    void SetPlayRepeats(bool play) override;
     bool PlayAllSections() const override;
     void SetPlayAllSections(bool playAll) override;
 

@@ -390,6 +390,30 @@ public:
     // below, with its pictures and windows. No undo step: the undo histories are emptied.
     void OnMoveStaffUp();
     void OnMoveStaffDown();
+
+    // ---- Layers and visibility (ViewLayerCommands.cpp) ----
+    // Edit > Staves > Merge Staves: the next staff's layers join the caret's staff-notation staff,
+    // its picture goes and the staff groups close up; one undo step.
+    void OnMergeStaves();
+    // Edit > Staves > Explode Staff: each layer after the first becomes a staff of its own after
+    // the caret's staff, the staff groups and pictures making room; one undo step. Nothing at all
+    // when the section would pass its largest number of staves.
+    void OnExplodeStaff();
+    // Edit > Layers > Delete Layer: the caret staff's current layer; one undo step.
+    void OnDeleteLayer();
+    // Edit > Layers > Add Layer: a layer on the caret's staff-notation staff, which becomes current.
+    // It takes no snapshot, so the undo histories are emptied.
+    void OnAddLayer();
+    // View > Show All Staves: every hidden staff shown, its measures padded with blank columns to
+    // the other staves' column counts.
+    void OnShowAllStaves();
+    // View > Hide Staff: the caret's staff hidden; the caret goes to the next visible staff, else
+    // to the nearest one before it.
+    void OnHideStaff();
+    // Edit > Delete Chord Displacements (ChordDisplacement.cpp): in the selected measures every
+    // staff's start space and the selected staves' chords lose their pushes; the selection goes.
+    // No undo step.
+    void OnDeleteChordDisplacements();
     // Edit > Staves > Delete Staff: the caret's staff, its pictures and its place in the staff
     // groups; one undo step.
     void OnDeleteStaff();
@@ -676,6 +700,22 @@ private:
     void RegisterStaffPictureHandlers();
     void RegisterStaffNotationHandlers();
     void RegisterOptionHandlers();
+    void RegisterLayerHandlers();
+    void RegisterChordHandlers();
+    // Layer and visibility commands (ViewLayerCommands.cpp). Rebeam Notes and Auto Rebeam: the
+    // section beams (a staff-notation staff, or a tablature style that beams) and takes edits.
+    bool CanRebeam() const;
+    // Flips a view option and writes it to the profile's "Defaults" at once.
+    void ToggleViewOption(int& flag, const QString& entry, bool redraw);
+    // The staff pictures of the caret's section after `staff` move by delta with their staves;
+    // with dropNext the next staff's picture goes first.
+    void MoveStaffPictures(int staff, int delta, bool dropNext);
+    // Every note head of the caret's column one step toward a side: off the other side first.
+    void ShiftNoteHeads(quint32 toward, quint32 away);
+    // Next Layer (+1) and Previous Layer (-1), round the staff's layers.
+    void StepLayer(int step);
+    // The caret on column 0 of the caret's measure in the current layer.
+    void EnterCaretLayer();
     void RegisterPlaybackHandlers();
     void RegisterMidiOptionHandlers();
     void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;

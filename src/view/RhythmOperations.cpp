@@ -74,9 +74,7 @@ void CVelmaroView::RegisterRhythmHandlers()
     OnCommand(ID_EDIT_CLEAN_RHYTHMIC_VALUES, [this] { OnCleanRhythmicValues(); });
     OnCommand(ID_EDIT_FILL_RHYTHMIC_VALUES, [this] { OnFillRhythmicValues(); });
     OnCommand(ID_EDIT_RHYTHMIC_SIGN_ON_MAIN_BEAT, [this] { OnRhythmicSignOnMainBeat(); });
-    OnUpdate(ID_EDIT_REBEAM_NOTES, [this](CommandUpdate& u) {
-        u.Enable(CanEdit() && (MensuralStaffCount > 0 || CurrentSection->BeamsTablature()));
-    });
+    OnUpdate(ID_EDIT_REBEAM_NOTES, [this](CommandUpdate& u) { u.Enable(CanRebeam()); });
     const auto cleanable = [this] { return CanEdit() && LastStaffIndex >= MensuralStaffCount; };
     OnUpdate(ID_EDIT_CLEAN_RHYTHMIC_VALUES, [cleanable](CommandUpdate& u) { u.Enable(cleanable()); });
     OnUpdate(ID_EDIT_RHYTHMIC_SIGN_ON_MAIN_BEAT, [cleanable](CommandUpdate& u) { u.Enable(cleanable()); });

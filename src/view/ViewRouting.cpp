@@ -71,6 +71,8 @@ void CVelmaroView::RegisterHandlers()
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
     RegisterOptionHandlers();
+    RegisterLayerHandlers();
+    RegisterChordHandlers();
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
     RegisterTextEditorHandlers();

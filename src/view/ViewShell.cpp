@@ -33,13 +33,15 @@ public:
     int PaperBack() const override { return m_paperBack; }
     void SetPaperBack(int paperBack) override { m_paperBack = paperBack; }
     const QBrush* PaperTexture(int) const override { return nullptr; }
-    bool PlayRepeats() const override { return true; }
+    bool PlayRepeats() const override { return m_playRepeats; }
+    void SetPlayRepeats(bool play) override { m_playRepeats = play; }
     bool PlayAllSections() const override { return m_playAllSections; }
     void SetPlayAllSections(bool playAll) override { m_playAllSections = playAll; }
 
 private:
     int m_paperBack = 0;
     bool m_playAllSections = false;
+    bool m_playRepeats = true;
 };
 
 std::unique_ptr<ViewShell>& Current()

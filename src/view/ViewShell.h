@@ -84,6 +84,8 @@ public:
     virtual const QBrush* PaperTexture(int paperBack) const = 0;
     // Options > Play Repeat Signs: playback follows the repeat signs.
     virtual bool PlayRepeats() const = 0;
+    // The application keeps the setting and writes it to the profile when it ends.
+    virtual void SetPlayRepeats(bool play) = 0;
     // Options > Play Sections in Sequence: playback goes on with the next section.
     virtual bool PlayAllSections() const = 0;
     virtual void SetPlayAllSections(bool playAll) = 0;

@@ -106,6 +106,7 @@ public:
     void SetPaperBack(int paper) override { paperBack = paper; }
     const QBrush* PaperTexture(int) const override { return nullptr; }
     bool PlayRepeats() const override { return playRepeats; }
+    void SetPlayRepeats(bool play) override { playRepeats = play; }
     bool PlayAllSections() const override { return playAllSections; }
     void SetPlayAllSections(bool playAll) override { playAllSections = playAll; }
 
