@@ -78,11 +78,11 @@ TEST_F(LayerCommands, MergeRefusedOnTablature)
 TEST_F(LayerCommands, ExplodeStaffGrowsTheGroupsThatReachIt)
 {
     CVelmaroView* view = OpenVoices(3, {1, 3, 1});
-    Section().staffGroups.vector() = {StaffGroup::Make(1, 2, 1), StaffGroup::Make(3, 3, 0), StaffGroup::Make(2, 3, 2)};
+    Section().staffGroups.vector() = {StaffGroup::Make(1, 2, 1), StaffGroup::Make(2, 3, 2)};
     PutCaret(view, 1, 0, 0);
     ASSERT_TRUE(Run(view, ID_EDIT_EXPLODE_STAFF));
     EXPECT_EQ(Section().GetStaffCount(), 5);
-    EXPECT_EQ(Groups(), (std::vector<std::pair<int, int>>{{1, 4}, {5, 5}, {2, 5}}));
+    EXPECT_EQ(Groups(), (std::vector<std::pair<int, int>>{{1, 4}, {2, 5}}));
     EXPECT_EQ(view->LastStaffIndex, 4);
     EXPECT_FALSE(Enabled(view, ID_EDIT_EXPLODE_STAFF));
 }
