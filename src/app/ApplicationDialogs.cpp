@@ -3,13 +3,34 @@
 #include "app/CVelmaroApp.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
+#include "dialogs/CDialogGroupStaff.h"
 #include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/COptsPage6.h"
 #include "dialogs/FontsSheet.h"
 #include "dialogs/NotationStyleSheet.h"
 #include "dialogs/PrinterSetupDialog.h"
 
+#include <QFileDialog>
+
 namespace {
+// The picture files that Add Staff Picture offers.
+const char* const kStaffPictureFilter =
+    "Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|"
+    "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
+    "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||";
+const char* const kStaffPictureExtension = "jpg";
+
+// A filter of "name|patterns|" pairs as the file dialog's list of filters.
+QStringList FilterList(const QString& pairs)
+{
+    const QStringList parts = pairs.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (!parts[i].isEmpty())
+            filters.append(parts[i]);
+    }
+    return filters;
+}
 
 // Runs a dialog that hands its values back: the values after OK, none after Cancel.
 template <class Dialog, class Values>
@@ -100,6 +121,37 @@ std::optional<CAltLetters::Flags> ApplicationDialogs::EditAlternativeLetters(QWi
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return CAltLetters::DocumentFlagsFromBoxes(dialog.Boxes);
+}
+
+std::optional<NumericMeterValues> ApplicationDialogs::VerificationMeter(QWidget* parent,
+                                                                       const NumericMeterValues& values)
+{
+    CCustTempo dialog(CCustTempo::VerifyMeasureLength, parent);
+    dialog.Numerator = values.numerator;
+    dialog.Denominator = values.denominator;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return NumericMeterValues{dialog.Numerator, dialog.Denominator};
+}
+
+QString ApplicationDialogs::StaffPictureFile(QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FilterList(QString::fromLatin1(kStaffPictureFilter)));
+    dialog.setDefaultSuffix(QString::fromLatin1(kStaffPictureExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ApplicationDialogs::GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section,
+                                     const std::function<void()>& changed)
+{
+    CDialogGroupStaff dialog(doc, section, parent);
+    QObject::connect(&dialog, &CDialogGroupStaff::GroupsChanged, &dialog, [&changed] { changed(); });
+    dialog.exec();
 }
 
 std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)

@@ -43,6 +43,7 @@ struct InstrumentPageValues;
 class CBar;
 class CPiece;
 class CText;
+class CVelmaroCntrItem;
 class CVelmaroDoc;
 class InformationContext;
 struct PageLayoutOptions;
@@ -276,9 +277,6 @@ public:
     // Character entry (ViewKeyboard.cpp, CharacterEntry.cpp): a typed character becomes an edit at
     // the caret; scanCode is the key's scan code (KeyScanCode), 0 for none.
     void OnChar(QChar character, int scanCode = 0);
-    // The clef in force at a measure of the caret staff's current layer: the clef of the nearest
-    // measure at or before it that sets one; 1 when none does.
-    int ClefInForce(int measure) const;
 
     // ---- What the keys hand to the note attributes and to the measure-length check
     //      (KeyedNoteAttributes.cpp) ----
@@ -286,7 +284,8 @@ public:
     // ornament or a span takes its own undo step; the ornament side takes none.
     bool ApplyNoteSignKey(const NoteSignKey& sign);
     // Enter at the last measure with Auto Verify on: the selected caret measure is checked against
-    // its meter; true when the user chose to stop there.
+    // its meter and the other staves; true when a mismatch was reported and the user went on
+    // (Cancel), and Enter then appends no measure.
     bool StopAtMeasureLengths();
     // A scroll bar action (QAbstractSlider::SliderAction) at a position.
     void OnVScroll(int action, int position);
@@ -350,6 +349,74 @@ public:
     void OnCleanRhythmicValues();
     void OnFillRhythmicValues();
     void OnRhythmicSignOnMainBeat();
+
+    // ---- The view's state for editing ----
+    // Edits are taken: no playback with Animate Playback, the document embedded or not locked, and
+    // no text editor open. The update handlers of the editing commands enable them by it.
+    bool IsEditable() const;
+    // The clef in force at a measure of the caret staff's current layer: the clef of the nearest
+    // measure at or before it that sets one; 1 when none does.
+    int ClefInForce(int measure) const;
+
+    // ---- Note attributes at the caret (NoteAttributes.cpp) ----
+    // Puts an ornament (tablature) or a sign (staff notation) on the note at the caret as one undo
+    // step: the ornament the note carries already, or 0, takes it off; a sign replaces the sign
+    // the note has. A refused code changes nothing, not even the undo history. True when changed.
+    bool SetNoteAttribute(int code);
+    // Moves the ornament of the tablature note at the caret to the other side of its letter. No
+    // undo step. True when changed.
+    bool ToggleOrnamentSide();
+    // Adds a slur (kind 6, forward non-zero) or a slur on the other side (kind 1) from the note at
+    // the caret to the next note, or takes off the one that starts there; one undo step. True when
+    // changed.
+    bool ToggleSpanToNextNote(int forward);
+
+    // ---- Measure lengths (MeasureVerification.cpp) ----
+    // Adds up every staff and layer of the selected measures (else of the whole section) and
+    // compares each with its meter and with the first staff; each mismatch moves the caret there
+    // and asks whether to stop. 1 when a mismatch was reported and the check went on to the end,
+    // else 0. fromEnter: the Enter key checks the caret measure.
+    int VerifyMeasureLengths(int fromEnter);
+
+    // ---- Staves (StaffCommands.cpp) ----
+    // View > Previous Staff and Next Staff: the caret to the staff before or after, round the
+    // section, passing hidden staves (but stopping at the first staff and the last).
+    void OnPreviousStaff();
+    void OnNextStaff();
+    // Makes EditCaret.Staff the caret's staff: column 0 of the caret measure in the staff's current
+    // layer on its first line, the staff brought into the window, the caption and the boxes.
+    void ChangeStaff();
+    // Ctrl+Shift+Up and Ctrl+Shift+Down: the caret's staff trades places with the one above or
+    // below, with its pictures and windows. No undo step: the undo histories are emptied.
+    void OnMoveStaffUp();
+    void OnMoveStaffDown();
+    // Edit > Staves > Delete Staff: the caret's staff, its pictures and its place in the staff
+    // groups; one undo step.
+    void OnDeleteStaff();
+    // Edit > Staves > Add Mensural Staff and Add Tablature Staff: a staff after the last, with the
+    // caret's measures; one undo step. Nothing at 128 staves.
+    void OnAddMensuralStaff();
+    void OnAddTablatureStaff();
+
+    // ---- Staff pictures and lyrics (StaffPictures.cpp) ----
+    // Edit > Staves > Add Staff Picture: a picture file in front of the caret's staff, in place of
+    // its name; one undo step. A file that is no picture is reported and changes nothing.
+    void OnAddStaffPicture();
+    // Edit > Staves > Delete Staff Picture: the caret staff's picture; one undo step.
+    void OnDeleteStaffPicture();
+    // Edit > Staves > Edit Lyrics: opens the lyrics editor at the caret's note, or closes it.
+    void OnEditLyrics();
+    // The picture in front of a staff of the caret's section, or nullptr.
+    CVelmaroCntrItem* StaffPicture(int staff) const;
+
+    // ---- Octaves and staff groups (StaffNotationCommands.cpp) ----
+    // Edit > Notation One Octave Lower and Higher: every note of every layer of the caret's
+    // staff-notation staff, and the spans' starts with them, as one undo step; nothing when a note
+    // or span would leave its range.
+    void OnOctaveLower();
+    void OnOctaveHigher();
+    // Edit > Staves > Group Staves: the "Staff Groups" dialog on the section.
+    void OnGroupStaves();
 
     // ---- Playback (ViewPlayback.cpp) ----
     // Play: the current section from the caret's measure, with the highlight following the
@@ -600,7 +667,6 @@ private:
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
     void RegisterTextEditorHandlers();
-    bool CanOpenSectionText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();
@@ -608,6 +674,10 @@ private:
     void RegisterOptionHandlers();
     void RegisterPlaybackHandlers();
     void RegisterMidiOptionHandlers();
+    void RegisterVerifyHandlers();
+    void RegisterStaffHandlers();
+    void RegisterStaffPictureHandlers();
+    void RegisterStaffNotationHandlers();
     void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
     void ToggleAttributeBox(AttributeBoxKind kind);
     // The edit fonts, the line pitches and the spacing unit built again from the document's fonts.
@@ -619,8 +689,8 @@ private:
     bool MoveTabNote(int line, int step);
     bool MoveStaffNote(int line, int step);
     void OnMoveNote(int step);
-    // The usual condition of an editing command: the document embedded, or neither locked nor
-    // playing with Animate Playback; no text editor open.
+    // The condition of the measure and rhythm commands and of the section texts: no text editor
+    // open, and the document embedded or editable.
     bool CanEdit() const;
     bool TextEditorShown() const { return TextEditorOpen != 0 || !TextEditorWindow.isNull(); }
 
@@ -640,6 +710,51 @@ private:
     // the selection cleared after it; false when it changed nothing. The end of each command.
     bool ChangeMeasures(const std::function<bool(CPiece& section)>& change);
     void EndMeasureCommand();
+
+    // Note attributes (NoteAttributes.cpp). The caret's staff, layer and measure selected; the
+    // caret measure, or nullptr.
+    CBar* SelectCaretStaffBar();
+    // Where the slur of '>' or '<' goes from a column of the caret bar: its start line and column
+    // count, the steps it rises to the next note, and whether it may lengthen a one-column slur
+    // ending at this note; none when there is no note to start at or to go to.
+    struct NextNoteSpan {
+        int position = 0;
+        int count = 1;
+        int delta = 0;
+        bool extendsPrevious = false;
+    };
+    std::optional<NextNoteSpan> TabSpanToNextNote(CBar& bar, int column);
+    std::optional<NextNoteSpan> StaffSpanToNextNote(CBar& bar, int column);
+
+    // Staves (StaffCommands.cpp). Scroll mode: the height of a staff and the y of a staff's top line
+    // as the edit window's drawing places them from the window's top staff.
+    int ScrollStaffHeight(int staff) const;
+    int ScrollStaffTop(int staff) const;
+    // Scroll mode: the window's top staff moved so that the caret's staff shows; true when moved.
+    bool BringCaretStaffOnScreen();
+    // Page editing mode: scrolls by half pages until the caret's staff shows.
+    void ScrollCaretStaffOntoPage();
+    // The document window's caption names the caret's staff and layer.
+    void UpdateStaffCaption();
+    void MoveStaff(int step);
+    void AddStaff(int kind);
+    // After a staff was deleted: the first measures' hidden meters go when every staff has one.
+    void ClearHiddenFirstMeters();
+    // After staves were deleted or added: the caret on EditCaret.Staff, the scroll bars, the boxes,
+    // no selection.
+    void ShowNewStaffSet();
+
+    // Verify Measure Length (MeasureVerification.cpp): each staff's current layer set back as it
+    // was before the check; the caret moved to a mismatch, in its layer, and shown.
+    void RestoreCurrentLayers(const std::vector<int>& layers);
+    void ShowVerificationCaret(int measure, int staff, int layer, const std::vector<int>& layers);
+
+    // Staff pictures and lyrics (StaffPictures.cpp).
+    bool CanEditLyrics() const;
+    // A lyrics editor as a child of the view's window, not placed yet.
+    CMyEdit* MakeLyricsEditor();
+    // Octaves (StaffNotationCommands.cpp): the caret's staff moved by diatonic steps.
+    void ShiftStaffNotes(int steps);
 
     // Rhythm operations: gives chords without a rhythm sign the sign before them, every such
     // chord or only the first chord of each measure.

@@ -5,8 +5,11 @@
 // the measure and a line of the column. The layer is not part of the caret: it is the current
 // layer of the caret's staff, which the section keeps.
 struct EditCaret {
+    // The staff kind of tablature (StaffAttributes::Tablature).
+    static constexpr int kTablatureKind = 0;
     // The line the caret starts on: a tablature staff's first course line; 0 on staff notation.
     static constexpr int kTablatureStartLine = 2;
+    static constexpr int StartLine(int staffKind) { return staffKind == kTablatureKind ? kTablatureStartLine : 0; }
 
     int Section = 0;
     int Staff = 0;

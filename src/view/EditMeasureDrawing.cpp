@@ -16,6 +16,7 @@
 #include "render/LyricsFont.h"
 #include "render/SpanDrawOptions.h"
 #include "view/CVelmaroView.h"
+#include "view/ViewMetrics.h"
 
 #include <algorithm>
 
@@ -28,8 +29,7 @@ constexpr double kHalf = 0.5;
 constexpr double kGermanBarLinePen = -0.12;
 // The room of a meter before the columns, by the dimension unit k.
 constexpr double kMeterRoom = -2.5;
-// Tablature staves have the room of three pitches above them.
-constexpr int kRhythmRoomPitches = 3;
+using ViewMetrics::kRhythmRoomPitches;
 // Positions of texts are stored in tenths of a millimetre, the minimum spacing in hundredths.
 constexpr double kHundredthsPerTenth = 2.54;
 

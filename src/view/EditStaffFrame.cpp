@@ -18,8 +18,7 @@
 #include <cstdlib>
 
 namespace {
-// Tablature staves have the room of three pitches above them for their rhythm signs.
-constexpr int kRhythmRoomPitches = 3;
+using ViewMetrics::kRhythmRoomPitches;
 // French letters on the spaces: the lines stand 0.35 pitches lower than the letters' lines.
 constexpr double kLettersOnSpacesShift = 0.35;
 // German tablature without staff notation draws one line this many pitches above the staff,
@@ -58,8 +57,7 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.kind = m_section.GetStaffKind(s);
         frame.pitch = ViewMetrics::StaffPitch(frame.kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
         frame.lines = MeasureDrawingRules::StaffLineCount(frame.kind, m_section.GetStaffOption(s), m_section.tabFormat);
-        const int gap = count > 1 ? m_section.GetStaffDistance(s) : m_doc.gapBetweenSystems;
-        frame.gap = ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize);
+        frame.gap = ViewMetrics::ScrollStaffGap(m_section, s, m_doc.gapBetweenSystems, m_tabPitch, m_tabSize);
         const bool tab = frame.kind == StaffAttributes::Tablature;
         frame.top = y + (tab ? kRhythmRoomPitches * m_tabPitch : 0);
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
@@ -73,12 +71,8 @@ void EditWindowDrawing::BuildStaffFrames()
 
 int EditWindowDrawing::StaffHeight(int staff) const
 {
-    const int kind = m_section.GetStaffKind(staff);
-    const int pitch = ViewMetrics::StaffPitch(kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
-    const int lines = MeasureDrawingRules::StaffLineCount(kind, m_section.GetStaffOption(staff), m_section.tabFormat);
-    const int gap = m_section.GetStaffCount() > 1 ? m_section.GetStaffDistance(staff) : m_doc.gapBetweenSystems;
-    return (kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0) + lines * pitch
-           + ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize);
+    return ViewMetrics::ScrollStaffHeight(m_section, staff, m_doc.gapBetweenSystems, m_tabPitch, m_staffPitch,
+                                          m_tabSize);
 }
 
 int EditWindowDrawing::StaffTop(int staff) const

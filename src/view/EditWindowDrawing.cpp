@@ -15,7 +15,6 @@
 #include "view/CVelmaroView.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewShell.h"
-#include "view/ViewStrings.h"
 
 #include <QTimer>
 
@@ -92,18 +91,7 @@ void EditWindowDrawing::CheckCaretMeasure()
     v.LyricsDistance = ViewMetrics::StaffDistance(m_doc.gapStaffToLyrics, v.TabLinePitch, m_tabSize);
 }
 
-void EditWindowDrawing::SetCaption()
-{
-    CVelmaroView& v = m_view;
-    if (v.IsEmbedded() || m_section.GetStaffCount() == 0 || !v.SetCurrentStaff(v.EditCaret.Staff))
-        return;
-    const std::optional<QString> text =
-        StaffLayerCaption(v.LayerCaptionFormat, v.StaffCaptionFormat, v.StaffLayerCaptionFormat,
-                          m_section.GetStaffCount(), v.EditCaret.Staff, m_section.GetLastLayerIndex() + 1,
-                          m_section.GetCurrentLayer());
-    if (text)
-        ViewShell::Instance().SetCaption(v, *text);
-}
+void EditWindowDrawing::SetCaption() { m_view.UpdateStaffCaption(); }
 
 // ---- Scroll mode: pitches, units, fonts and the window ----
 

@@ -108,6 +108,19 @@ public:
     {
         return alternativeLetters.Answer(documentFlags);
     }
+    std::optional<NumericMeterValues> VerificationMeter(QWidget*, const NumericMeterValues& values) override
+    {
+        return verificationMeter.Answer(values);
+    }
+    QString StaffPictureFile(QWidget*) override { return staffPictureFile.Answer({}).value_or(QString()); }
+    // Each change the script names is made to the section's groups, and told.
+    void GroupStaves(QWidget*, CVelmaroDoc&, CPiece& section, const std::function<void()>& changed) override
+    {
+        if (const std::optional<std::function<void(CPiece&)>> change = groupStaves.Answer({})) {
+            (*change)(section);
+            changed();
+        }
+    }
     std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
     {
         return midiDevice.Answer(values);
@@ -134,6 +147,9 @@ public:
     DialogScript<StyleOptions> notationStyles;
     DialogScript<PageLayoutOptions> fonts;
     DialogScript<CAltLetters::Flags> alternativeLetters;
+    DialogScript<NumericMeterValues> verificationMeter;
+    DialogScript<std::monostate, QString> staffPictureFile;
+    DialogScript<std::monostate, std::function<void(CPiece&)>> groupStaves;
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;
     DialogScript<MidiOptionsValues> midiOptions;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "dialogs/CAltLetters.h"
+#include "dialogs/CCustTempo.h"
 #include "dialogs/CDialogMIDITempo.h"
 #include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CPaperDialog.h"
@@ -25,10 +26,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class AttributeBox;
+class CPiece;
 class CVelmaroDoc;
 class CVelmaroView;
 class PageOptionsReceiver;
@@ -59,6 +62,14 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // Verify Measure Length, when no measure up to the first one checked has a meter: the meter to
+    // check against (the "Meter" dialog in its form for the check); none after Cancel.
+    virtual std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) = 0;
+    // Edit > Staves > Add Staff Picture: the picture file chosen; empty after Cancel.
+    virtual QString StaffPictureFile(QWidget* parent) = 0;
+    // Edit > Staves > Group Staves: the "Staff Groups" dialog on a section, which changes the
+    // section's groups itself and calls `changed` after each change.
+    virtual void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) = 0;
     // Options > MIDI Device: the output device playback uses.
     virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
     // "MIDI Tempo": a tempo change at the caret's measure.

@@ -148,18 +148,6 @@ float CVelmaroView::MeasureWidth(const CBar& bar)
     return width;
 }
 
-int CVelmaroView::ClefInForce(int measure) const
-{
-    const int staff = EditCaret.Staff;
-    const BarLayer& layer = CurrentSection->Layer(staff, CPiece::SelectedLayerOf(CurrentSection->Staff(staff)));
-    for (int i = std::min(measure, int(layer.size()) - 1); i >= 0; --i) {
-        const int clef = layer[size_t(i)]->clef;
-        if (clef != 0 && clef != -1)
-            return clef;
-    }
-    return 1;
-}
-
 void CVelmaroView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!SelectCaretMeasure())

@@ -4,6 +4,7 @@
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
 #include "platform/MulDiv.h"
+#include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 
 #include <algorithm>
@@ -47,6 +48,23 @@ int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int 
 int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints)
 {
     return int(gapTenthsOfMillimetre * double(tabLinePitch) / TablaturePitchTenths(tablaturePoints));
+}
+
+int ViewMetrics::ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch,
+                                int tablaturePoints)
+{
+    const int gap = section.GetStaffCount() > 1 ? section.GetStaffDistance(staff) : gapBetweenSystems;
+    return StaffDistance(gap, tabLinePitch, Points(tablaturePoints));
+}
+
+int ViewMetrics::ScrollStaffHeight(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch,
+                                   int staffLinePitch, int tablaturePoints)
+{
+    const int kind = section.GetStaffKind(staff);
+    const int pitch = StaffPitch(kind, section.tabFormat, tabLinePitch, staffLinePitch);
+    const int lines = MeasureDrawingRules::StaffLineCount(kind, section.GetStaffOption(staff), section.tabFormat);
+    const int room = kind == StaffAttributes::Tablature ? kRhythmRoomPitches * tabLinePitch : 0;
+    return room + lines * pitch + ScrollStaffGap(section, staff, gapBetweenSystems, tabLinePitch, tablaturePoints);
 }
 
 int ViewMetrics::SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch)

@@ -74,6 +74,10 @@ void CVelmaroView::RegisterHandlers()
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
     RegisterTextEditorHandlers();
+    RegisterVerifyHandlers();
+    RegisterStaffHandlers();
+    RegisterStaffPictureHandlers();
+    RegisterStaffNotationHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
