@@ -1,7 +1,51 @@
 #include "app/ApplicationDialogs.h"
 
+#include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "dialogs/CMyPrintingDialog.h"
 #include "dialogs/PrinterSetupDialog.h"
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+const QString kPrintToFileName = QStringLiteral("Output.pdf");
+
+// The printing dialog over the window that prints, the main window disabled meanwhile. The dialog
+// has no parent, so that it stays enabled while the main window is not.
+class PrintingProgress final : public PrintProgress {
+public:
+    PrintingProgress(QWidget* mainWindow, QWidget* over, const PrintingTexts& texts) : m_mainWindow(mainWindow)
+    {
+        m_dialog.SetDocumentName(texts.document);
+        m_dialog.SetPrinterName(texts.printer);
+        m_dialog.SetPortText(texts.port);
+        if (m_mainWindow)
+            m_mainWindow->setEnabled(false);
+        m_dialog.adjustSize();
+        if (const QWidget* window = over ? over->window() : nullptr)
+            m_dialog.move(window->frameGeometry().center() - m_dialog.rect().center());
+        m_dialog.show();
+    }
+    ~PrintingProgress() override
+    {
+        m_dialog.hide();
+        if (m_mainWindow)
+            m_mainWindow->setEnabled(true);
+    }
+    PrintingProgress(const PrintingProgress&) = delete;
+    PrintingProgress& operator=(const PrintingProgress&) = delete;
+
+    void SetPage(int page) override { m_dialog.SetPage(page); }
+    bool ContinuePrinting() override { return m_dialog.ContinuePrinting(); }
+
+private:
+    QPointer<QWidget> m_mainWindow;
+    CMyPrintingDialog m_dialog;
+};
+} // namespace
 
 std::optional<PaperBackgroundValues> ApplicationDialogs::PaperBackground(QWidget* parent,
                                                                          const PaperBackgroundValues& values)
@@ -21,3 +65,33 @@ std::optional<PrinterSettings> ApplicationDialogs::PrinterSetup(QWidget* parent,
 }
 
 QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInsertFiles(); }
+
+std::optional<PageSetupValues> ApplicationDialogs::PageSetup(QWidget* parent, const PageSetupValues& values)
+{
+    CMyPageSetupDialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
+}
+
+bool ApplicationDialogs::Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The whole document or a range of its pages, copies collated or not, or a PDF file; there is
+    // no selection to print. The printer's Properties stay available.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(minPage, maxPage);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString ApplicationDialogs::PrintToFile(QWidget* parent)
+{
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Print to File"), kPrintToFileName,
+                                        QObject::tr("PDF Files (*.pdf);;All Files (*)"));
+}
+
+std::unique_ptr<PrintProgress> ApplicationDialogs::Printing(QWidget* parent, const PrintingTexts& texts)
+{
+    return std::make_unique<PrintingProgress>(m_app.MainFrame(), parent, texts);
+}

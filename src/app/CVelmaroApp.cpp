@@ -33,6 +33,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -117,6 +118,9 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     }
     if (!ProcessShellCommand(commandLine))
         return false;
+    // The documents are printed: the program ends without showing its window.
+    if (m_shellExitCode)
+        return true;
 
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, kTooltipFill);
@@ -234,10 +238,27 @@ bool CVelmaroApp::ProcessShellCommand(const CMyCommandLineInfo& commandLine)
     }
     case CMyCommandLineInfo::FilePrint:
     case CMyCommandLineInfo::FilePrintTo:
-        ShowMessage(IDS_PRINT_NOT_AVAILABLE, MessageButtons::Ok, MessageIcon::Error);
-        return false;
+        m_shellExitCode = PrintDocumentFiles(commandLine) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return true;
     default: return true;
     }
+}
+
+bool CVelmaroApp::PrintDocumentFiles(const CMyCommandLineInfo& commandLine)
+{
+    const QString printTo = commandLine.m_nShellCommand == CMyCommandLineInfo::FilePrintTo ? commandLine.PrinterName
+                                                                                            : QString();
+    bool allPrinted = !commandLine.FileNames.isEmpty();
+    for (const QString& path : commandLine.FileNames) {
+        DocumentSession* session = OpenDocumentFile(path);
+        CVelmaroView* view = session && !session->Frames().empty() ? CVelmaroView::Of(session->Frames().front()->EditView())
+                                                                   : nullptr;
+        const bool printed = view && view->OnFilePrintDirect(printTo);
+        allPrinted = allPrinted && printed;
+        if (session)
+            session->CloseWindows();
+    }
+    return allPrinted;
 }
 
 void CVelmaroApp::CreateTemplates()

@@ -6,16 +6,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPrinter>
-
-#include <cmath>
 
 namespace {
-constexpr double kHundredthsPerMillimetre = 100.0;
 constexpr int kHundredthsPerTenth = 10;
-
-int Hundredths(double millimetres) { return int(std::lround(millimetres * kHundredthsPerMillimetre)); }
 
 // The page setup's values for the printer: its paper and orientation, and as margins the edges
 // on which it cannot print, shown only.
@@ -24,15 +17,9 @@ PageSetupValues PrinterValues(const PrinterSettings& printer)
     PageSetupValues values;
     values.deviceName = printer.deviceName;
     values.paperCode = printer.paperSize;
-    const QPageSize page = PageSizeForPaper({printer.paperSize, printer.paperWidth, printer.paperLength});
-    const QSizeF millimetres = page.size(QPageSize::Millimeter);
-    values.paperSize = QSize(Hundredths(millimetres.width()), Hundredths(millimetres.height()));
+    values.paperSize = PortraitHundredths({printer.paperSize, printer.paperWidth, printer.paperLength});
     values.orientation = printer.orientation == PrinterSettings::kLandscape ? 1 : 0;
-    QPageLayout layout = MakePrinter(printer)->pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF least = layout.minimumMargins();
-    values.margins = QMargins(Hundredths(least.left()), Hundredths(least.top()), Hundredths(least.right()),
-                              Hundredths(least.bottom()));
+    values.margins = LeastMargins(printer);
     return values;
 }
 } // namespace

@@ -11,7 +11,9 @@
 // and its update handler disables the command while Installed() is nullptr.
 #pragma once
 
+#include "dialogs/CMyPageSetupDialog.h"
 #include "dialogs/CPaperDialog.h"
+#include "pages/PrintLoop.h"
 #include "platform/PrinterSettings.h"
 
 #include <QStringList>
@@ -19,7 +21,16 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
+
+// What the printing dialog tells of a job: the document, the printer and where the pages go
+// ("on" the printer, or "to" a file).
+struct PrintingTexts {
+    QString document;
+    QString printer;
+    QString port;
+};
 
 class ViewDialogs {
 public:
@@ -33,6 +44,18 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // File > Page Setup: the document's paper, orientation, margins and lateral-margin switch.
+    virtual std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) = 0;
+    // File > Print: the print dialog over the job's printer, which takes the printer, the range
+    // (minPage to maxPage, no selection), the copies, the collation and a file to print to, as
+    // chosen; false after Cancel.
+    virtual bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) = 0;
+    // The PDF file a job to a file goes to when the print dialog named none: the "Print to File"
+    // file dialog; empty after Cancel.
+    virtual QString PrintToFile(QWidget* parent) = 0;
+    // The progress of a job while it prints: the modeless printing dialog with its Cancel, the
+    // main window disabled, until the object goes.
+    virtual std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();
