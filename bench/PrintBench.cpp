@@ -1,6 +1,6 @@
 // Printing a long book into a PDF file through the view's print loop, as a direct job: with the
 // pages laid out already (a document that is open), and laid out afresh for another printer.
-#include "pages/PageFixtures.h"
+#include "PageBook.h"
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/CTabbedView.h"
@@ -17,17 +17,11 @@
 
 namespace {
 
-constexpr int kSections = 100;
-constexpr int kBarsPerSection = 50;
-constexpr int kChordsPerBar = 6;
-
-// 100 lute pieces of 300 chords each, every one titled, in a document window.
+// The long book, with page numbers, in a document window.
 struct BookWindow {
     BookWindow()
     {
-        auto doc = page_test::MakeDocument();
-        for (int i = 0; i < kSections; ++i)
-            page_test::AddSection(*doc, u"T", kBarsPerSection, kChordsPerBar, QStringLiteral("Piece %1").arg(i + 1));
+        auto doc = page_bench::Book();
         doc->firstPageNumber = 1;
         doc->SetCurrentSection(0);
         session = std::make_unique<DocumentSession>(std::move(doc), nullptr);

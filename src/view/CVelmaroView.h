@@ -6,11 +6,13 @@
 
 #include "dialogs/PageOptionsReceiver.h"
 #include "dialogs/SectionOptionsReceiver.h"
+#include "pages/CMyEdit.h"
 #include "pages/DocumentPageContent.h"
 #include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
 #include "pages/PrintFonts.h"
 #include "pages/PrintLoop.h"
+#include "pages/SystemPageContent.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
 #include "platform/gui/DeviceContext.h"
@@ -38,6 +40,7 @@ class AttributeBox;
 struct InstrumentPageValues;
 class CBar;
 class CPiece;
+class CText;
 class CVelmaroDoc;
 class InformationContext;
 struct PageLayoutOptions;
@@ -51,6 +54,7 @@ struct StaffOptions;
 struct StyleOptions;
 class ViewCaret;
 struct UndoRecord;
+class ViewTextHost;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -322,6 +326,25 @@ public:
     void OnFillRhythmicValues();
     void OnRhythmicSignOnMainBeat();
 
+    // ---- Text editors ----
+    // Opens a text editor over the view: its commands hand the editor its title, the kind and the
+    // document's text. One at a time: false, with the editor deleted, while another is open, and
+    // false when it could not be set up.
+    bool OpenTextEditor(CText* editor);
+    // A text editor's title: the document window's followed by a suffix (a string id).
+    QString TextEditorTitle(int suffixId) const;
+    // Closes the open text editor as its close box does: its text reaches the document.
+    void CloseTextEditor();
+    // The view as its text editor and its windows on the score see it.
+    ViewTextHost& TextHost();
+    // Edit > Cover page, Edit > Sections > Text at Beginning and Text at End of Section.
+    void OnEditCoverPage();
+    void OnEditTextAtBeginning();
+    void OnEditTextAtEnd();
+    // The open editor closed; in page editing mode the pages are laid out again and the edited
+    // section's first page shows with the caret on its first measure.
+    void OnTextEditorClosed(int section);
+
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
     bool OnCmdMsg(int id) override;
@@ -433,6 +456,9 @@ public:
     int PageHeight = 0;
     DcRect PrinterMargins;
     int DisplacementMode = 0;
+    // Page units per item unit of the staff pictures on the printed page, kept by the page
+    // layout; 0 until it gave one.
+    float PageDrawingScale = 0.0f;
 
     // ---- Mouse drags, armed by the button handlers and the timers ----
     struct {
@@ -459,7 +485,7 @@ public:
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
     // The lyrics editor watches its keys through this view's event filter.
-    QPointer<QWidget> LyricsEditor;
+    QPointer<CMyEdit> LyricsEditor;
     // The open text editor; while it is open the formatting commands and the keys go to it.
     QPointer<QWidget> TextEditorWindow;
     int TextEditorOpen = 0;
@@ -530,6 +556,8 @@ private:
     void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
+    void RegisterTextEditorHandlers();
+    bool CanOpenSectionText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();
@@ -592,7 +620,17 @@ private:
     void ApplyPendingWindows();
     void TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove);
     QTextEdit* MakeOverlayWindow(const OverlayRequest& request);
+    // The window over a staff's label area (device pixels): the staff's picture at the zoom, or its
+    // name in the staff-name font at the zoom, on the paper's colour.
+    OverlayRequest StaffOverlay(int section, int staff, const QRect& rect, double zoom) const;
+    // The lyrics editor goes over a syllable (logical units) with its text once the paint is over.
+    void PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text);
     void PaintBackground(QPainter& painter, const QRect& area) const;
+    // Page editing mode's drawing (PageModeDrawing.cpp): the paper's edge and shadow and the page
+    // shown, its systems in the view's colours, selection and caret; the label windows and the
+    // lyrics editor follow the paint.
+    void DrawPage(DeviceContext& dc);
+    PageScreen ScreenOfPage() const;
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
     // Page editing mode: the page in the window, the whole page centred or its full width with
@@ -675,8 +713,9 @@ private:
     void OnUpdateStatusPage(CommandUpdate& update) const;
 
     CVelmaroDoc& m_document;
-    // The page layout of the document and the texts, headings and page furniture it draws.
-    DocumentPageContent m_pageContent{m_document};
+    // The page layout of the document with the systems, texts, headings and page furniture it draws.
+    SystemPageContent m_systemContent;
+    DocumentPageContent m_pageContent{m_document, m_systemContent};
     PageEngine m_engine{m_document, m_pageContent};
     ViewCaret* m_caret;
     std::array<QTimer, 3> m_timers;
@@ -688,6 +727,7 @@ private:
     QStringList m_sectionTooltips;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
+    std::unique_ptr<ViewTextHost> m_textHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
     // Printing: the fonts made when printing began (their presence tells that printing values are
     // in force), the editing values kept meanwhile, each section's measure before the print

@@ -8,15 +8,17 @@
 #include "pages/PageFixtures.h"
 #include "pages/RecordingPrintTarget.h"
 #include "platform/CommandTarget.h"
+#include "platform/PrinterSettings.h"
 #include "render/LyricsFont.h"
 #include "render/PageUnits.h"
-#include "platform/PrinterSettings.h"
 #include "render/PrinterInformationContext.h"
 #include "support/PdfPages.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -308,6 +310,28 @@ TEST_F(ViewPrinting, ATablatureSectionTooWideEvenShrunkLosesItsRightJustificatio
 }
 
 // ---- The printed pages ----
+
+TEST_F(ViewPrinting, ThePrintedPagesCarryTheirSystemsInBlack)
+{
+    CVelmaroView* view = OpenThreePages();
+    const auto printed = PrintRecorded(*view, 1, 3);
+    ASSERT_EQ(printed->pages.size(), 3u);
+    const int width = view->PageLayout().Geometry().page.Width();
+    for (const auto& page : printed->pages) {
+        // The six lines of each piece's lute staff run across the page.
+        int staffLines = 0;
+        for (const DrawnLine& line : page->Lines()) {
+            if (line.from.y() == line.to.y() && std::abs(line.to.x() - line.from.x()) > width / 2)
+                ++staffLines;
+            EXPECT_EQ(line.pen.color, kBlack);
+        }
+        EXPECT_GE(staffLines, 6);
+        // Its chords: the fret letters of the tablature.
+        const std::vector<DrawnText> texts = page->Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [](const DrawnText& t) { return t.font.faceName == QStringLiteral("Velmaro Lumastrel"); }));
+    }
+}
 
 TEST_F(ViewPrinting, APagePrintsAlikeWhateverWasPrintedBefore)
 {

@@ -1,14 +1,22 @@
-// velmaro-render FILE [--section N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf: opens a
-// document in the program's own window, offscreen, shows a section of it in the edit view's scroll
-// mode and saves what the edit window shows, painted by the view's own paint.
+// velmaro-render FILE [--section N | --page N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf:
+// opens a document in the program's own window, offscreen, shows a section of it in the edit
+// view's scroll mode, or a page of it in page editing mode's full-page view, and saves what the
+// edit window shows, painted by the view's own paint.
+// velmaro-render FILE --text cover|begin:N|end:N --out OUT.png: shows a text of the document in
+// its editor instead. velmaro-render FILE --retext OUT.qv3: opens and closes every text of the
+// document in its editor without an edit and writes the document.
 // velmaro-render FILE --pages [A-B] --out OUT.pdf: prints every page of the document (or pages A to
 // B) through the program's print loop, as a direct print job, into one PDF file.
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
+#include "model/VelmaroDoc.h"
 #include "pages/CMyPrintInfo.h"
+#include "pages/CText.h"
+#include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "render/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
@@ -22,10 +30,14 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 const QSize kDefaultSize(1600, 600);
+const QSize kDefaultPageSize(900, 1200);
 constexpr int kMaxSide = 16000;
 constexpr int kMinZoom = 6;
 constexpr int kMaxZoom = 36;
@@ -75,6 +87,61 @@ int PrintPages(CVelmaroView& view, const QString& pdf, int from, int to)
     std::printf("%d\n", view.PageCount);
     return 0;
 }
+
+// The text that --text names: the command that opens its editor and its section (counted from 0;
+// -1 for the cover page), or none.
+struct TextChoice {
+    int command = 0;
+    int section = -1;
+};
+std::optional<TextChoice> ParseText(const QString& text)
+{
+    if (text == QLatin1StringView("cover"))
+        return TextChoice{ID_EDIT_COVER_PAGE, -1};
+    const QStringList parts = text.split(u':');
+    bool numbered = false;
+    const int section = parts.size() == 2 ? parts[1].toInt(&numbered) - 1 : -1;
+    if (!numbered || section < 0)
+        return std::nullopt;
+    if (parts[0] == QLatin1StringView("begin"))
+        return TextChoice{ID_EDIT_TEXT_AT_BEGINNING, section};
+    if (parts[0] == QLatin1StringView("end"))
+        return TextChoice{ID_EDIT_TEXT_AT_END, section};
+    return std::nullopt;
+}
+
+// Opens a text's editor through the view's command; the editor, or nullptr.
+CText* OpenEditor(CVelmaroView& view, const TextChoice& choice)
+{
+    if (choice.section >= 0 && choice.section != view.EditCaret.Section && !view.GoToSection(choice.section, 0, 0))
+        return nullptr;
+    view.OnCmdMsg(choice.command);
+    QApplication::processEvents();
+    return qobject_cast<CText*>(view.TextEditorWindow.data());
+}
+
+void CloseEditor(CText* editor)
+{
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens and closes the editor of every text of the document; false when one does not open.
+bool Retext(CVelmaroView& view)
+{
+    std::vector<TextChoice> texts = {{ID_EDIT_COVER_PAGE, -1}};
+    for (int section = 0; section <= view.Document->GetLastSectionIndex(); ++section) {
+        texts.push_back({ID_EDIT_TEXT_AT_BEGINNING, section});
+        texts.push_back({ID_EDIT_TEXT_AT_END, section});
+    }
+    for (const TextChoice& text : texts) {
+        CText* editor = OpenEditor(view, text);
+        if (!editor)
+            return false;
+        CloseEditor(editor);
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -82,7 +149,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-render"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draws a section of a Velmaro document as the edit window shows it."));
+    parser.setApplicationDescription(
+        QStringLiteral("Draws a section or a page of a Velmaro document as the edit window shows it."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .qv3, .qv2 or .qvt document file."));
     parser.addPositionalArgument(QStringLiteral("A-B"), QStringLiteral("With --pages: the pages to print."), QStringLiteral("[A-B]"));
@@ -93,16 +161,26 @@ int main(int argc, char* argv[])
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("The edit font's size in points (6 to 36); else the document's."),
                                   QStringLiteral("points"));
+    const QCommandLineOption page(QStringLiteral("page"),
+                                  QStringLiteral("A page, counted from 1, in page editing mode: the whole page."),
+                                  QStringLiteral("n"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The picture: a .png or a .pdf file."),
+                                 QStringLiteral("out"));
+    const QCommandLineOption text(QStringLiteral("text"),
+                                  QStringLiteral("A text shown in its editor: cover, begin:N or end:N (section N)."),
+                                  QStringLiteral("text"));
+    const QCommandLineOption retext(
+        QStringLiteral("retext"), QStringLiteral("Opens and closes the editor of every text, then writes the document."),
+        QStringLiteral("out.qv3"));
     const QCommandLineOption pages(QStringLiteral("pages"),
                                    QStringLiteral("Print the document's pages (or pages A to B) into the PDF file; "
                                                   "the document's page count is written to standard output."));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The picture: a .png or a .pdf file."),
-                                 QStringLiteral("out"));
-    parser.addOptions({section, size, zoom, pages, out});
+    parser.addOptions({section, page, size, zoom, out, text, retext, pages});
     parser.process(application);
     const QStringList positional = parser.positionalArguments();
     const bool printing = parser.isSet(pages);
-    if (positional.isEmpty() || positional.size() > (printing ? 2 : 1) || !parser.isSet(out))
+    if (positional.isEmpty() || positional.size() > (printing ? 2 : 1) || parser.isSet(out) == parser.isSet(retext)
+        || (parser.isSet(text) && !parser.isSet(out)))
         parser.showHelp(2);
     int fromPage = 0;
     int toPage = 0;
@@ -110,13 +188,21 @@ int main(int argc, char* argv[])
         return Fail("the pages are not A-B");
     if (printing && !parser.value(out).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         return Fail("the pages are printed into a .pdf file");
-    const QSize windowSize = parser.isSet(size) ? ParseSize(parser.value(size)) : kDefaultSize;
+    const bool onPage = parser.isSet(page);
+    std::optional<TextChoice> textChoice;
+    if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
+        return Fail("the text is not cover, begin:N or end:N");
+    const QSize windowSize =
+        parser.isSet(size) ? ParseSize(parser.value(size)) : onPage ? kDefaultPageSize : kDefaultSize;
     if (!windowSize.isValid())
         return Fail("the size is not WxH");
     bool numbered = false;
     const int sectionIndex = parser.value(section).toInt(&numbered) - 1;
     if (!numbered)
         return Fail("the section is not a number");
+    const int pageNumber = onPage ? parser.value(page).toInt(&numbered) : 0;
+    if (onPage && (!numbered || pageNumber < 1))
+        return Fail("the page is not a number from 1");
 
     // A profile of its own: the program's settings as they are out of the box, the user's untouched.
     const QTemporaryDir profileDir;
@@ -129,7 +215,7 @@ int main(int argc, char* argv[])
         Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kEditFontHeight, points);
     }
     const QString path = QFileInfo(positional.constFirst()).absoluteFilePath();
-    const QString picture = QFileInfo(parser.value(out)).absoluteFilePath();
+    const QString picture = QFileInfo(parser.value(parser.isSet(out) ? out : retext)).absoluteFilePath();
     QDir().mkpath(QFileInfo(picture).absolutePath());
 
     CVelmaroApp velmaro;
@@ -146,6 +232,20 @@ int main(int argc, char* argv[])
         velmaro.ExitInstance(status);
         return status;
     }
+    if (parser.isSet(retext)) {
+        const bool retexted = Retext(*view) && session->Doc().OnSaveDocument(picture);
+        velmaro.ExitInstance(0);
+        return retexted ? 0 : Fail("the texts could not be edited and written");
+    }
+    if (textChoice) {
+        CText* editor = OpenEditor(*view, *textChoice);
+        if (!editor)
+            return Fail("no such text");
+        const bool shown = editor->grab().save(picture);
+        CloseEditor(editor);
+        velmaro.ExitInstance(0);
+        return shown ? 0 : Fail("the picture could not be written");
+    }
     if (!view->GoToSection(sectionIndex, 0, 0) && sectionIndex != view->EditCaret.Section)
         return Fail("no such section");
 
@@ -156,6 +256,27 @@ int main(int argc, char* argv[])
         frame->resize(frame->size() + windowSize - view->viewport()->size());
     }
     QApplication::processEvents();
+    if (onPage) {
+        view->OnFullPageView();
+        if (!view->PageMode)
+            view->TogglePageMode();
+        if (pageNumber > view->PageCount)
+            return Fail("no such page");
+        // The caret goes to the page's first system, which shows its page; a page of text alone
+        // is shown as it is.
+        const std::vector<SystemPlace>& systems = view->PageLayout().Systems();
+        const auto first = std::find_if(systems.begin(), systems.end(),
+                                        [&](const SystemPlace& s) { return s.page == pageNumber; });
+        if (first != systems.end()) {
+            view->GoToSection(first->section, 1, 1);
+            view->GoToBar(first->firstMeasure);
+        } else {
+            view->CurrentPage = pageNumber;
+            view->RenderPages(pageNumber);
+        }
+        view->viewport()->update();
+        QApplication::processEvents();
+    }
     const bool saved = SaveEditWindowPicture(*view, picture);
     velmaro.ExitInstance(0);
     return saved ? 0 : Fail("the picture could not be written");
