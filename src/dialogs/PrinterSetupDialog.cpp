@@ -1,6 +1,5 @@
 #include "dialogs/PrinterSetupDialog.h"
 
-#include "dialogs/CMyPageSetupDialog.h"
 #include "dialogs/DialogControls.h"
 #include "platform/gui/PaperSizes.h"
 
@@ -24,6 +23,16 @@ PageSetupValues PrinterValues(const PrinterSettings& printer)
 }
 } // namespace
 
+PrinterSettings PrinterWithPaper(const PrinterSettings& printer, const PageSetupValues& chosen)
+{
+    PrinterSettings settings = printer;
+    settings.paperSize = chosen.paperCode;
+    settings.paperWidth = qint16(chosen.paperSize.width() / kHundredthsPerTenth);
+    settings.paperLength = qint16(chosen.paperSize.height() / kHundredthsPerTenth);
+    settings.orientation = chosen.orientation == 1 ? PrinterSettings::kLandscape : PrinterSettings::kPortrait;
+    return settings;
+}
+
 std::optional<PrinterSettings> RunPrinterSetupDialog(const PrinterSettings& printer, QWidget* parent)
 {
     CMyPageSetupDialog dialog(PrinterValues(printer), parent);
@@ -38,11 +47,5 @@ std::optional<PrinterSettings> RunPrinterSetupDialog(const PrinterSettings& prin
         lateral->setEnabled(false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const PageSetupValues& values = dialog.Values();
-    PrinterSettings chosen = printer;
-    chosen.paperSize = values.paperCode;
-    chosen.paperWidth = qint16(values.paperSize.width() / kHundredthsPerTenth);
-    chosen.paperLength = qint16(values.paperSize.height() / kHundredthsPerTenth);
-    chosen.orientation = values.orientation == 1 ? PrinterSettings::kLandscape : PrinterSettings::kPortrait;
-    return chosen;
+    return PrinterWithPaper(printer, dialog.Values());
 }

@@ -38,16 +38,6 @@ PageSetupValues PageSetupValuesFor(const CVelmaroDoc& doc, const PrinterSettings
     return values;
 }
 
-PrinterSettings PrinterWithPaper(const PrinterSettings& printer, const PageSetupValues& chosen)
-{
-    PrinterSettings settings = printer;
-    settings.paperSize = chosen.paperCode;
-    settings.paperWidth = qint16(chosen.paperSize.width() / kHundredthsPerTenth);
-    settings.paperLength = qint16(chosen.paperSize.height() / kHundredthsPerTenth);
-    settings.orientation = chosen.orientation == 1 ? PrinterSettings::kLandscape : PrinterSettings::kPortrait;
-    return settings;
-}
-
 bool TakePaper(CVelmaroDoc& doc, const PrinterSettings& before, const PrinterSettings& after)
 {
     const QSize old = PaperHundredths(before);

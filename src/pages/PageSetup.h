@@ -1,9 +1,11 @@
 // The page setup of a document: the Page Setup dialog's values filled from the document and its
-// printer, and what the dialog chose stored back. File > Page Setup, File > Printer Setup and the
-// print preview's Page Setup store the paper the same way.
+// printer, and what the dialog chose stored back (the printer takes the chosen paper through
+// PrinterWithPaper). File > Page Setup, File > Printer Setup and the print preview's Page Setup
+// store the paper the same way.
 #pragma once
 
 #include "dialogs/CMyPageSetupDialog.h"
+#include "dialogs/PrinterSetupDialog.h"
 #include "platform/PrinterSettings.h"
 
 #include <QMargins>
@@ -19,9 +21,6 @@ QSize PaperHundredths(const PrinterSettings& printer);
 // margins each raised to the printer's least on that side (`least`, for the page as it stands;
 // a margin of -1 shows the least), the lateral-margin switch and the printer's name.
 PageSetupValues PageSetupValuesFor(const CVelmaroDoc& doc, const PrinterSettings& printer, const QMargins& least);
-
-// The printer with the paper and orientation the dialog chose.
-PrinterSettings PrinterWithPaper(const PrinterSettings& printer, const PageSetupValues& chosen);
 
 // The document takes the paper and orientation of `after` when its paper differs from `before`'s
 // by more than 0.1 mm, or its orientation or paper code from the document's; true when it took
