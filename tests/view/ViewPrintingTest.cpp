@@ -137,7 +137,9 @@ TEST_F(ViewPrinting, AJobThatEndsBeforeItsPagesLeavesTheViewAsItWas)
             choice.file = c.file;
             dialogs->print.answers = {choice};
         }
-        dialogs->printToFile.answers = {c.printToFile};
+        dialogs->printToFile.answers.clear();
+        if (c.printToFile)
+            dialogs->printToFile.answers.push_back(*c.printToFile);
         view->OnCmdMsg(ID_FILE_PRINT);
         EXPECT_EQ(view->Printing, 0) << c.fault;
         EXPECT_FALSE(view->PrintFontsInForce()) << c.fault;
