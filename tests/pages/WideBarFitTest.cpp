@@ -77,6 +77,13 @@ TEST(WideBarFit, TheSignsBesideTheColumnsCountAndTheUnitStaysAtLeastOne)
     EXPECT_EQ(FitWideBars(*wide, 100, kMetrics, unit), WideBarFit::SpacingShrunk);
     EXPECT_EQ(unit, 1);
     EXPECT_EQ(wide->minimumSpacing, CPiece::kMinMinimumSpacing);
+
+    // A note spacing of 0 read from a file: the step rewritten for the shrunk unit stays at most 1200.
+    section->minimumSpacing = 400;
+    unit = kUnit;
+    EXPECT_EQ(FitWideBars(*section, 0, kMetrics, unit), WideBarFit::SpacingShrunk);
+    EXPECT_GE(unit, 1);
+    EXPECT_EQ(section->minimumSpacing, CPiece::kMaxMinimumSpacing);
 }
 
 TEST(WideBarFit, BarsThatAreNotRightJustifiedAreLeftAsTheyAre)

@@ -245,6 +245,17 @@ TEST_F(ViewPrinting, SavePrintStateSwitchesToThePrintingValuesAndBack)
     EXPECT_EQ(Doc().GetSection(1).GetCurrentBarIndex(), 2) << "the measure of before the preparation";
 }
 
+TEST_F(ViewPrinting, ThePreparationStartsAtThePageOfTheCaretsSection)
+{
+    CVelmaroView* view = OpenThreePages();
+    ASSERT_TRUE(view->GoToSection(2, 0, 0));
+    CMyPrintInfo job(PrinterForDocument(Doc()));
+    ASSERT_TRUE(view->OnPreparePrinting(job));
+    EXPECT_EQ(view->PageCount, 3);
+    EXPECT_EQ(job.currentPage, view->SectionFirstPage[2]);
+    EXPECT_EQ(job.currentPage, 3);
+}
+
 TEST_F(ViewPrinting, TheEndOfPrintingGivesBackTheValuesBeforeTheFontsGo)
 {
     CVelmaroView* view = OpenThreePages();
