@@ -18,6 +18,7 @@
 #include "platform/MessageService.h"
 #include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
+#include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/MusicFonts.h"
 #include "view/CVelmaroView.h"
@@ -253,7 +254,10 @@ bool CVelmaroApp::PrintDocumentFiles(const CMyCommandLineInfo& commandLine)
         DocumentSession* session = OpenDocumentFile(path);
         CVelmaroView* view = session && !session->Frames().empty() ? CVelmaroView::Of(session->Frames().front()->EditView())
                                                                    : nullptr;
-        const bool printed = view && view->OnFilePrintDirect(printTo);
+        // A document that fails is reported and counts as not printed; the next ones still print.
+        bool printed = false;
+        if (view)
+            RunReported([&] { printed = view->OnFilePrintDirect(printTo); });
         allPrinted = allPrinted && printed;
         if (session)
             session->CloseWindows();
