@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/CMyPrintingDialog.h"
 #include "dialogs/PrinterSetupDialog.h"
 
@@ -66,12 +67,38 @@ std::optional<PrinterSettings> ApplicationDialogs::PrinterSetup(QWidget* parent,
 
 QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInsertFiles(); }
 
-std::optional<PageSetupValues> ApplicationDialogs::PageSetup(QWidget* parent, const PageSetupValues& values)
+namespace {
+
+// Runs a dialog that hands its values back: the values after OK, none after Cancel.
+template <class Dialog, class Values>
+std::optional<Values> Run(const Values& values, QWidget* parent)
 {
-    CMyPageSetupDialog dialog(values, parent);
+    Dialog dialog(values, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Values();
+}
+
+} // namespace
+
+std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
+{
+    return Run<CMIDIDeviceDialog>(values, parent);
+}
+
+std::optional<MidiTempoValues> ApplicationDialogs::MidiTempo(QWidget* parent, const MidiTempoValues& values)
+{
+    return Run<CDialogMIDITempo>(values, parent);
+}
+
+std::optional<MidiOptionsValues> ApplicationDialogs::MidiOptions(QWidget* parent, const MidiOptionsValues& values)
+{
+    return Run<CMIDIOptPage1>(values, parent);
+}
+
+std::optional<PageSetupValues> ApplicationDialogs::PageSetup(QWidget* parent, const PageSetupValues& values)
+{
+    return Run<CMyPageSetupDialog>(values, parent);
 }
 
 bool ApplicationDialogs::Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage)

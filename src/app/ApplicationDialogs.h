@@ -17,6 +17,9 @@ public:
     bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
     QString PrintToFile(QWidget* parent) override;
     std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) override;
+    std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
+    std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;
+    std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) override;
 
 private:
     CVelmaroApp& m_app;

@@ -104,6 +104,18 @@ public:
         printing.push_back(texts);
         return std::make_unique<ScriptedPrintProgress>(progressPages, cancelAfterPages);
     }
+    std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
+    {
+        return midiDevice.Answer(values);
+    }
+    std::optional<MidiTempoValues> MidiTempo(QWidget*, const MidiTempoValues& values) override
+    {
+        return midiTempo.Answer(values);
+    }
+    std::optional<MidiOptionsValues> MidiOptions(QWidget*, const MidiOptionsValues& values) override
+    {
+        return midiOptions.Answer(values);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
@@ -117,6 +129,9 @@ public:
     std::vector<PrintingTexts> printing;
     std::vector<int> progressPages;
     int cancelAfterPages = 0;
+    DialogScript<MidiDeviceValues> midiDevice;
+    DialogScript<MidiTempoValues> midiTempo;
+    DialogScript<MidiOptionsValues> midiOptions;
 };
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.

@@ -13,8 +13,11 @@
 // the command while Installed() is nullptr.
 #pragma once
 
+#include "dialogs/CDialogMIDITempo.h"
+#include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CMyPageSetupDialog.h"
 #include "dialogs/CPaperDialog.h"
+#include "dialogs/MidiOptionsValues.h"
 #include "pages/PrintLoop.h"
 #include "platform/PrinterSettings.h"
 
@@ -58,6 +61,12 @@ public:
     // The progress of a job while it prints: the modeless printing dialog with its Cancel, the
     // main window disabled, until the object goes.
     virtual std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) = 0;
+    // Options > MIDI Device: the output device playback uses.
+    virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
+    // "MIDI Tempo": a tempo change at the caret's measure.
+    virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
+    // Options > MIDI Options: the section's MIDI settings and the playback options.
+    virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();
