@@ -54,4 +54,5 @@ void CVelmaroView::TogglePageMode()
     RefreshAttributeBoxes();
     viewport()->update();
     UpdateCaret();
+    UpdateCursor();
 }
