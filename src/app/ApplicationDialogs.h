@@ -13,6 +13,10 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
+    std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) override;
+    bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
+    QString PrintToFile(QWidget* parent) override;
+    std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) override;
     // The application offers no floating attribute boxes yet: F2 and F3 stay disabled.
     bool HasAttributeBox(AttributeBoxKind) const override { return false; }
     AttributeBox* OpenAttributeBox(CVelmaroView&, const AttributeBoxRequest&) override { return nullptr; }

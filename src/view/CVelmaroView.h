@@ -10,6 +10,8 @@
 #include "pages/DocumentPageContent.h"
 #include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
+#include "pages/PrintFonts.h"
+#include "pages/PrintLoop.h"
 #include "pages/SystemPageContent.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
@@ -47,7 +49,9 @@ class CVelmaroCntrItem;
 class CVelmaroDoc;
 class InformationContext;
 struct PageLayoutOptions;
+struct CMyPrintInfo;
 struct PrintInfo;
+class PrintTarget;
 struct PrinterSettings;
 struct SectionPageOptions;
 struct SpacingOptions;
@@ -214,13 +218,52 @@ public:
     void OnFullWidthView();
     // Edit > Default Measure Layout: every section is laid out afresh.
     void OnDefaultMeasureLayout();
+
+    // ---- Page setup (ViewPageSetup.cpp) ----
+    // File > Page Setup: the document's paper, orientation, margins and lateral-margin switch; a
+    // new paper or orientation lays every section out again, and any change marks the document
+    // modified.
+    void OnFilePageSetup();
     // File > Printer Setup: the printer and paper; a document whose paper changed takes it and is
     // laid out again.
     void OnFilePrinterSetup();
     // What Printer Setup does once the printer was `before` and is now `after`.
     void ApplyPrinterSetup(const PrinterSettings& before, const PrinterSettings& after);
-    // A printer's paper in hundredths of a millimetre, as it lies in the printer.
-    static QSize PaperHundredths(const PrinterSettings& printer);
+
+    // ---- Printing (ViewPrinting.cpp) ----
+    // File > Print: the print dialog over the pages, then the job; nothing after Cancel.
+    void OnFilePrint();
+    // Print direct: every page on the application's printer (or on `printTo`, for this job alone),
+    // without a dialog; on the virtual printer the PDF goes beside the document, named after it.
+    // False when nothing was printed: the printer does not exist, the job could not start, a
+    // page failed or the user cancelled.
+    bool OnFilePrintDirect(const QString& printTo = QString());
+    // One print job: the pages counted, the print dialog (unless direct), the file a job to a file
+    // goes to, the pages printed on the job's printer with the progress dialog; afterwards, however
+    // the job ended, the view is not printing and shows its section again with its own spacing
+    // and pitches. True when the pages were printed.
+    bool RunPrintJob(CMyPrintInfo& job);
+    // The print loop over the job's pages on a target, between the beginning and the end of
+    // printing.
+    PrintResult PrintPages(CMyPrintInfo& job, PrintTarget& target, PrintProgress* progress = nullptr);
+    // The beginning of printing (or of a preview): the editing spacing unit and pitches are kept
+    // and the printing values take their place, and the print fonts are made. Nothing happens
+    // while the print preview shows and the job is not the preview's, nor while printing values
+    // are in force already.
+    void OnBeginPrinting(const PrintInfo& info);
+    // A page's preparation: the printer's mapping; a page outside the document is not printed.
+    void OnPrepareDC(DeviceContext& dc, CMyPrintInfo& job);
+    // Draws the job's current page.
+    void OnPrint(DeviceContext& dc, PrintInfo& info);
+    // The end of printing: the sections' measures, the editing spacing unit and pitches come back
+    // (not the preview's own while a job of the preview prints), then the print fonts go.
+    void OnEndPrinting(const PrintInfo& info);
+    // 1: keeps the spacing unit and the two pitches and puts the printing values in their place;
+    // 0: gives every section back its measure of before the print preparation and, while the
+    // printing values are in force, puts the kept values back.
+    void SavePrintState(int save);
+    // The print fonts while printing values are in force.
+    const std::optional<PrintFonts>& PrintFontsInForce() const { return m_printFonts; }
 
     // ---- Pages (ViewPages.cpp): the view's state around the document's page layout ----
     // The page layout of the document; the view passes it its caret and its line table.
@@ -232,7 +275,11 @@ public:
     // section that changed), counts them (PageCount) and notes where each section starts
     // (SectionFirstPage, SectionFirstLine); info's current page becomes the first page of the
     // caret's section. The printer and the preview leave out the sections not to be printed.
-    void OnPreparePrinting(PrintInfo& info);
+    // Before, each section's measure is kept for the end of printing, and a section with right
+    // justified bars whose widest bar is wider than the page gets a smaller horizontal step (or,
+    // with one tablature staff, loses its right justification). False, with nothing done, for the
+    // preview's own pages while the preview shows and no re-pagination was asked for.
+    bool OnPreparePrinting(PrintInfo& info);
     // Page editing mode's re-pagination: the view's table, the view's current page.
     void OnPreparePrinting();
     // One pass of the page layout on dc: a drawing pass draws info's current page and records its
@@ -540,8 +587,16 @@ public:
     // Page height / page width.
     float PageAspect = 0.0f;
 
-    // ---- Page mode and the page layout ----
+    // ---- Page mode, printing and the page layout ----
     int PreviewActive = 0;
+    // Set for the whole of a print job.
+    int Printing = 0;
+    // Set while the print preview shows and the layout changed: the preview lays the pages out
+    // again before it next draws.
+    int RepaginationRequest = 0;
+    // Set while the pages are laid out for another program: the layout is not redone on every
+    // change and the sections keep the measures the layout leaves them at.
+    int OutsideRendering = 0;
     int RenderOnSectionSwitch = 1;
     int CurrentPage = 1;
     int PageCount = 0;
@@ -662,6 +717,10 @@ private:
     // partly re-fitted).
     bool RefitStaff(int staff, StaffTuning tuning, bool transpose);
     void RegisterDisplayHandlers();
+    void RegisterPrintHandlers();
+    void RegisterPageSetupHandlers();
+    // Print and Page Setup: not while the view plays with Animate Playback or a text editor is open.
+    bool CanPrint() const;
     void OnUpdateColoredTabSigns(CommandUpdate& update) const;
     void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
@@ -947,6 +1006,17 @@ private:
     void RepaginateAtCaret();
     // The tablature and staff-notation pitches of the printed page.
     void UsePrintPitches();
+    // Print preparation: the sections to be printed (all of them outside printing and the
+    // preview) checked for bars wider than the page.
+    void FitWideBarsToPage(bool printedOnly);
+    // The print job's steps between its preparation and its end; false when nothing was printed.
+    bool PrintPreparedJob(CMyPrintInfo& job);
+    // After a print job, however it ended: the view is not printing, its own spacing and pitches
+    // are back, page editing mode lays its pages out again and every view is redrawn.
+    void FinishPrintJob();
+    // Page Setup and Printer Setup in page editing mode: the pages on the new paper, the first
+    // page of the section shown with the caret on its first measure.
+    void RepaginateForNewPaper();
     // Applying the section options to one section: the Styles, Note Spacing and Staves pages
     // (true when its systems must be broken again) and the Section page (true when a heading
     // changed).
@@ -989,6 +1059,17 @@ private:
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
+    // Printing: the fonts made when printing began (their presence tells that printing values are
+    // in force), the editing values kept meanwhile, each section's measure before the print
+    // preparation, and by section whether the preparation shrank its spacing.
+    std::optional<PrintFonts> m_printFonts;
+    struct {
+        int spacingUnit = 0;
+        int tabPitch = 0;
+        int staffPitch = 0;
+    } m_editingValues;
+    std::vector<int> m_measuresBeforePrinting;
+    std::vector<bool> m_spacingShrunk;
     // Watches the attribute boxes' windows: their destruction clears MeasureBox or NoteBox. Goes
     // before the view's children, the boxes among them.
     QObject m_boxWatch;

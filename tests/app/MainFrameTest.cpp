@@ -104,10 +104,11 @@ TEST_F(StartUpFixture, DocumentsFolderBecomesCurrentOnlyWhenNoFileIsNamed)
     }
 }
 
-TEST_F(StartUpFixture, PrintingFromTheCommandLineEndsStartUpWithAMessage)
+TEST_F(StartUpFixture, PrintingFromTheCommandLineEndsStartUpWithoutTheWindow)
 {
     CVelmaroApp app;
-    EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), QStringLiteral("a.qv3")}));
+    EXPECT_TRUE(app.InitInstance({QStringLiteral("/p"), QStringLiteral("a.qv3")}));
+    EXPECT_EQ(app.ShellCommandExitCode(), std::optional<int>(1)) << "the file cannot be read";
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_FALSE(app.MainFrame()->isVisible());
     app.ExitInstance(1);

@@ -5,6 +5,8 @@
 // velmaro-render FILE --text cover|begin:N|end:N --out OUT.png: shows a text of the document in
 // its editor instead. velmaro-render FILE --retext OUT.qv3: opens and closes every text of the
 // document in its editor without an edit and writes the document.
+// velmaro-render FILE --pages [A-B] --out OUT.pdf: prints every page of the document (or pages A to
+// B) through the program's print loop, as a direct print job, into one PDF file.
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
@@ -12,9 +14,11 @@
 #include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CMyPrintInfo.h"
 #include "pages/CText.h"
 #include "pages/PageEngine.h"
 #include "platform/Profile.h"
+#include "render/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowPicture.h"
 #include "view/ViewProfile.h"
@@ -23,6 +27,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -52,6 +57,35 @@ int Fail(const char* text)
 {
     std::fprintf(stderr, "velmaro-render: %s\n", text);
     return 1;
+}
+
+// "A-B": the first and the last page to print, both from 1 (A above B prints backwards).
+bool ParsePageRange(const QString& text, int& from, int& to)
+{
+    const QStringList parts = text.split(u'-');
+    bool first = false;
+    bool last = false;
+    if (parts.size() == 2) {
+        from = parts[0].toInt(&first);
+        to = parts[1].toInt(&last);
+    }
+    return first && last && from >= 1 && to >= 1;
+}
+
+// Every page, or pages from..to (0 for all), of the view's document into a PDF file, as a direct
+// print job without the progress dialog; the program's exit status.
+int PrintPages(CVelmaroView& view, const QString& pdf, int from, int to)
+{
+    CMyPrintInfo job(PrinterForDocument(*view.Document));
+    job.direct = true;
+    job.progressShown = false;
+    job.fromPage = from;
+    job.toPage = to;
+    job.Printer().setOutputFileName(pdf);
+    if (!view.RunPrintJob(job))
+        return Fail("the pages could not be printed");
+    std::printf("%d\n", view.PageCount);
+    return 0;
 }
 
 // The text that --text names: the command that opens its editor and its section (counted from 0;
@@ -119,6 +153,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Draws a section or a page of a Velmaro document as the edit window shows it."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .qv3, .qv2 or .qvt document file."));
+    parser.addPositionalArgument(QStringLiteral("A-B"), QStringLiteral("With --pages: the pages to print."), QStringLiteral("[A-B]"));
     const QCommandLineOption section(QStringLiteral("section"), QStringLiteral("The section, counted from 1."),
                                      QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The edit window's size in pixels."),
@@ -137,11 +172,22 @@ int main(int argc, char* argv[])
     const QCommandLineOption retext(
         QStringLiteral("retext"), QStringLiteral("Opens and closes the editor of every text, then writes the document."),
         QStringLiteral("out.qv3"));
-    parser.addOptions({section, page, size, zoom, out, text, retext});
+    const QCommandLineOption pages(QStringLiteral("pages"),
+                                   QStringLiteral("Print the document's pages (or pages A to B) into the PDF file; "
+                                                  "the document's page count is written to standard output."));
+    parser.addOptions({section, page, size, zoom, out, text, retext, pages});
     parser.process(application);
-    if (parser.positionalArguments().size() != 1 || parser.isSet(out) == parser.isSet(retext)
+    const QStringList positional = parser.positionalArguments();
+    const bool printing = parser.isSet(pages);
+    if (positional.isEmpty() || positional.size() > (printing ? 2 : 1) || parser.isSet(out) == parser.isSet(retext)
         || (parser.isSet(text) && !parser.isSet(out)))
         parser.showHelp(2);
+    int fromPage = 0;
+    int toPage = 0;
+    if (positional.size() == 2 && !ParsePageRange(positional[1], fromPage, toPage))
+        return Fail("the pages are not A-B");
+    if (printing && !parser.value(out).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return Fail("the pages are printed into a .pdf file");
     const bool onPage = parser.isSet(page);
     std::optional<TextChoice> textChoice;
     if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
@@ -168,7 +214,7 @@ int main(int argc, char* argv[])
             return Fail("the zoom is not a size of 6 to 36 points");
         Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kEditFontHeight, points);
     }
-    const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+    const QString path = QFileInfo(positional.constFirst()).absoluteFilePath();
     const QString picture = QFileInfo(parser.value(parser.isSet(out) ? out : retext)).absoluteFilePath();
     QDir().mkpath(QFileInfo(picture).absolutePath());
 
@@ -181,6 +227,11 @@ int main(int argc, char* argv[])
     CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
     if (!view)
         return Fail("the document has no edit view");
+    if (printing) {
+        const int status = PrintPages(*view, picture, fromPage, toPage);
+        velmaro.ExitInstance(status);
+        return status;
+    }
     if (parser.isSet(retext)) {
         const bool retexted = Retext(*view) && session->Doc().OnSaveDocument(picture);
         velmaro.ExitInstance(0);
