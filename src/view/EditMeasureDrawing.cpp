@@ -76,6 +76,8 @@ bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
 
 bool EditWindowDrawing::InRange(int x) const
 {
+    if (IsPicture())
+        return true;
     const int margin = 2 * std::max(m_unit, -m_tabPitch);
     return x > m_clipLeft - margin && x < m_clipRight + margin;
 }
@@ -99,8 +101,6 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
 {
     PageLine& line = Line();
     const int last = m_section.GetLastBarIndex();
-    const int lastLayer = m_section.Staff(frame.staff).lastLayer;
-    const int current = frame.currentLayer;
     int m = std::max(line.FirstMeasure, 0);
     int x = m_windowLeft;
     for (;;) {
@@ -115,14 +115,7 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
             return;
         }
         Measure measure = MeasureAt(m, x);
-        for (int l = 0; l <= lastLayer && measure.allEmpty; ++l) {
-            const CBar& bar = m_section.BarAt(frame.staff, l, m);
-            if (bar.GetColumnCount() > 0 && !bar.IsBlankColumn(bar.GetColumn(0), false)
-                && !(bar.GetNoteFlags(0, 0) & NoteFlags::Placeholder))
-                measure.allEmpty = false;
-        }
-        for (int slot = 0; slot <= lastLayer; ++slot)
-            DrawLayer(frame, measure, slot == current ? lastLayer : slot == lastLayer ? current : slot);
+        DrawMeasureLayers(frame, measure);
         if (measure.lineEnded || measure.columnsReached >= m_windowRight) {
             if (!measure.lineEnded)
                 SetLastColumn(frame.staff, m);
@@ -132,6 +125,68 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
         x = measure.closingX;
         ++m;
     }
+}
+
+void EditWindowDrawing::DrawMeasureLayers(const StaffFrame& frame, Measure& measure)
+{
+    const int lastLayer = m_section.Staff(frame.staff).lastLayer;
+    const int current = frame.currentLayer;
+    for (int l = 0; l <= lastLayer && measure.allEmpty; ++l) {
+        const CBar& bar = m_section.BarAt(frame.staff, l, measure.index);
+        if (bar.GetColumnCount() > 0 && !bar.IsBlankColumn(bar.GetColumn(0), false)
+            && !(bar.GetNoteFlags(0, 0) & NoteFlags::Placeholder))
+            measure.allEmpty = false;
+    }
+    // The current layer last, in front of the others.
+    for (int slot = 0; slot <= lastLayer; ++slot)
+        DrawLayer(frame, measure, slot == current ? lastLayer : slot == lastLayer ? current : slot);
+}
+
+std::optional<int> EditWindowDrawing::DrawPictureMeasures(const StaffFrame& frame)
+{
+    int x = m_windowLeft;
+    for (int m = m_picture->firstMeasure; m <= m_picture->lastMeasure; ++m) {
+        std::optional<Measure> measure = PictureMeasureAt(m, x);
+        if (!measure)
+            return std::nullopt;
+        DrawMeasureLayers(frame, *measure);
+        x = measure->closingX;
+    }
+    return x;
+}
+
+std::optional<EditWindowDrawing::Measure> EditWindowDrawing::PictureMeasureAt(int index, int x) const
+{
+    Measure measure;
+    measure.index = index;
+    measure.x = x;
+    measure.first = index == m_picture->firstMeasure;
+    double widest = 0;
+    bool thickThin = false;
+    const CBar* lastVisible = nullptr;
+    for (int s = m_picture->firstStaff; s <= m_picture->lastStaff; ++s) {
+        if (!m_section.IsStaffVisible(s))
+            continue;
+        const CBar* bar = PictureWidthBar(s, index);
+        if (!bar)
+            return std::nullopt;
+        double width = bar->GetStartSpace(float(m_tabPitch)) / m_unit;
+        for (int col = 0; col <= bar->GetLastColumn(); ++col)
+            width += bar->GetColumnWidth(col);
+        widest = std::max(widest, width);
+        thickThin = thickThin || bar->TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine;
+        lastVisible = bar;
+    }
+    measure.e1 = thickThin ? int(kThickThinShift * m_tabPitch) : 0;
+    measure.width = m_unit * widest;
+    if (lastVisible && lastVisible->TestBarFlags(BarFlags::RepeatStart)) {
+        const int shift = int(kStartRepeatShift * m_tabPitch);
+        if (lastVisible->TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine)
+            measure.e2 = shift;
+        else
+            measure.e3 = shift;
+    }
+    return measure;
 }
 
 EditWindowDrawing::Measure EditWindowDrawing::MeasureAt(int index, int x) const
@@ -181,10 +236,13 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     pass.layer = layer;
     pass.bar = bar;
     const MeasureSelection& selection = v.MeasureSelection;
-    const bool selected = selection.FirstMeasure != -1 && selection.FirstStaff != -1 && m >= selection.FirstMeasure
-                          && m <= selection.LastMeasure && s >= selection.FirstStaff && s <= selection.LastStaff;
+    // The picture shows no selection and no layer highlighting.
+    const bool selected = !IsPicture() && selection.FirstMeasure != -1 && selection.FirstStaff != -1
+                          && m >= selection.FirstMeasure && m <= selection.LastMeasure && s >= selection.FirstStaff
+                          && s <= selection.LastStaff;
     pass.current = layer == frame.currentLayer;
-    pass.colour = MeasureDrawingRules::LayerColour(m_colours, selected, pass.current, v.HighlightLayer != 0);
+    pass.colour =
+        MeasureDrawingRules::LayerColour(m_colours, selected, pass.current, !IsPicture() && v.HighlightLayer != 0);
     m_dc.SetTextColor(pass.colour);
     m_accidentals.Clear();
     pass.firstColumnOfLine = measure.first ? Line().FirstColumn[size_t(s)] : 0;
@@ -210,7 +268,7 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     pass.firstColumnX = pass.contentX + int(bar->GetStartSpace(float(m_tabPitch)));
 
     const int firstDrawn = FirstColumnDrawn(*bar, measure);
-    if (measure.first)
+    if (measure.first && !IsPicture())
         DrawSpansFromLeft(frame, measure, pass, firstDrawn);
     int stemMode = 0;
     int onlyWithOthers = 0;
@@ -247,12 +305,8 @@ void EditWindowDrawing::DrawOpeningBarLine(const StaffFrame& frame, const Measur
     if (p >= 0)
         return;
     const int shift = m_germanShift + frame.lettersShift;
-    const StaffFrame* next = NextVisible(frame);
-    const bool joined =
-        next && (measure.first || (frame.joined && (!m_section.brokenBarLines || m_lastGroupIsBrace)));
-    const double end = n * p + kHalf * p + frame.gap + (next && next->kind == StaffAttributes::Tablature
-                                                             ? kRhythmRoomPitches * m_tabPitch
-                                                             : 0);
+    bool joined = false;
+    const double end = JoinedBarLineEnd(frame, measure.first, joined);
     const bool hidden = bar.TestBarFlags(BarFlags::NotCounted);
     const bool german = frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat);
     Pen pen = Pen::Black();
@@ -278,8 +332,30 @@ void EditWindowDrawing::DrawOpeningBarLine(const StaffFrame& frame, const Measur
             stroke(y + (i + 1) * p + drop, y + int((i + kHalf) * p) + drop);
         break;
     }
-    default: stroke(y + shift, joined ? y + int(end) : y + (n - 1) * p + shift); break;
+    default:
+        // The picture draws no solid opening bar line for a bar the numbering does not count.
+        if (!(hidden && IsPicture()))
+            stroke(y + shift, joined ? y + int(end) : y + (n - 1) * p + shift);
+        break;
     }
+}
+
+double EditWindowDrawing::JoinedBarLineEnd(const StaffFrame& frame, bool lineStart, bool& joined) const
+{
+    const StaffFrame* next = NextVisible(frame);
+    joined = next && (lineStart || (frame.joined && (!m_section.brokenBarLines || m_lastGroupIsBrace)));
+    return frame.lines * frame.pitch + kHalf * frame.pitch + frame.gap
+           + (next && next->kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0);
+}
+
+void EditWindowDrawing::DrawClosingBarLine(const StaffFrame& frame, int x)
+{
+    bool joined = false;
+    const double end = JoinedBarLineEnd(frame, false, joined);
+    const int shift = m_germanShift + frame.lettersShift;
+    const ScopedPen pen(m_dc, Pen::Black());
+    m_dc.MoveTo(x, frame.top + shift);
+    m_dc.LineTo(x, joined ? frame.top + int(end) : frame.top + (frame.lines - 1) * frame.pitch + shift);
 }
 
 void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar,
@@ -321,7 +397,7 @@ void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& me
         dy += kNumberBoxDrop * m_tabPitch;
     const int x = measure.x - extent.cx / 2 + int(dx);
     const int baseline = frame.top + int(dy - kNumberRaise * p);
-    const bool atLeftEdge = d == line.FirstMeasure;
+    const bool atLeftEdge = d == line.FirstMeasure && !IsPicture();
     const int clipShift = int(kNumberLeftOfWindow * m_tabPitch - extent.cx);
     if (atLeftEdge)
         m_dc.OffsetClipRgn(clipShift, 0);

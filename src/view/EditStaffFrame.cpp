@@ -33,6 +33,8 @@ constexpr int kHookedGroup = 2;
 constexpr double kBraceX = 0.5;
 constexpr double kBarOuterX = 0.85;
 constexpr double kBarInnerX = 0.3;
+// The selection picture's staff lines begin 1.8 staff-notation pitches in, after the groups' signs.
+constexpr double kPictureLinesStart = 1.8;
 // The hooks' font: a cell height of 20 tablature pitches, an average width of 2.
 constexpr int kHookFontPitches = -20;
 constexpr int kGroupFontWidthPitches = -2;
@@ -92,8 +94,23 @@ void EditWindowDrawing::BuildStaffFrames()
             joined[size_t(s)] = true;
     }
 
+    // The window's staves from its top staff; the picture's from its range's first staff, the
+    // first starting half its distance (staff notation) or a tablature pitch down.
+    int firstStaff = std::clamp(v.FirstShownStaff, 0, std::max(count - 1, 0));
+    int lastStaff = count - 1;
     int y = v.OriginY;
-    for (int s = std::clamp(v.FirstShownStaff, 0, std::max(count - 1, 0)); s < count; ++s) {
+    if (IsPicture()) {
+        firstStaff = m_picture->firstStaff;
+        lastStaff = m_picture->lastStaff;
+        int top = firstStaff;
+        while (top < lastStaff && !m_section.IsStaffVisible(top))
+            ++top;
+        const int gap = count > 1 ? m_section.GetStaffDistance(top) : m_doc.gapBetweenSystems;
+        y = m_section.GetStaffKind(top) == StaffAttributes::StaffNotation
+                ? ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize) / 2
+                : m_tabPitch;
+    }
+    for (int s = firstStaff; s <= lastStaff; ++s) {
         if (!m_section.IsStaffVisible(s))
             continue;
         StaffFrame frame;
@@ -116,12 +133,7 @@ void EditWindowDrawing::BuildStaffFrames()
 
 int EditWindowDrawing::StaffHeight(int staff) const
 {
-    const int kind = m_section.GetStaffKind(staff);
-    const int pitch = ViewMetrics::StaffPitch(kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
-    const int lines = MeasureDrawingRules::StaffLineCount(kind, m_section.GetStaffOption(staff), m_section.tabFormat);
-    const int gap = m_section.GetStaffCount() > 1 ? m_section.GetStaffDistance(staff) : m_doc.gapBetweenSystems;
-    return (kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0) + lines * pitch
-           + ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize);
+    return ViewMetrics::StaffBlockHeight(m_section, staff, m_doc.gapBetweenSystems, m_tabPitch, m_staffPitch, m_tabSize);
 }
 
 int EditWindowDrawing::StaffTop(int staff) const
@@ -130,15 +142,8 @@ int EditWindowDrawing::StaffTop(int staff) const
         if (frame.staff == staff)
             return frame.top;
     }
-    if (staff < 0 || staff >= m_section.GetStaffCount() || !m_section.IsStaffVisible(staff))
-        return 0;
     // A staff above the window: measured upwards from the window's top.
-    int y = m_view.OriginY;
-    for (int t = staff; t < m_view.FirstShownStaff; ++t) {
-        if (m_section.IsStaffVisible(t))
-            y -= StaffHeight(t);
-    }
-    return y + (m_section.GetStaffKind(staff) == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0);
+    return m_view.ScrollStaffTop(staff);
 }
 
 int EditWindowDrawing::StaffBottom(int staff) const
@@ -176,7 +181,7 @@ void EditWindowDrawing::DrawStaves()
         DrawGroups(frame);
         SelectMusicFontFor(frame.kind);
         SetStaffParams(frame);
-        DrawStaffLines(frame, index);
+        DrawStaffLines(frame, index, m_windowLeft, m_windowRight);
         DrawMeasures(frame);
         v.SetCurrentStaff(frame.staff);
         m_section.SelectLayer(m_section.GetCurrentLayer());
@@ -184,7 +189,37 @@ void EditWindowDrawing::DrawStaves()
     }
 }
 
-void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
+void EditWindowDrawing::DrawPictureStaves()
+{
+    CVelmaroView& v = m_view;
+    PageLine& line = Line();
+    line.StaffIndex.clear();
+    line.StaffTopY.clear();
+    line.StaffBottomY.clear();
+    m_footnoteNumber = 1;
+    m_groupSeen = false;
+    const int linesFrom = m_section.staffGroups.size() > 0 ? int(-kPictureLinesStart * m_staffPitch) : 0;
+    int index = 0;
+    for (const StaffFrame& frame : m_frames) {
+        v.SetCurrentStaff(frame.staff);
+        m_section.SelectLayer(m_section.GetCurrentLayer());
+        m_dc.SelectFont(frame.kind == StaffAttributes::StaffNotation ? m_staffFont : m_tabFont);
+        DrawGroups(frame);
+        SelectMusicFontFor(frame.kind);
+        SetStaffParams(frame);
+        const std::optional<int> reached = DrawPictureMeasures(frame);
+        // A measure whose width no layer of a staff-notation staff gives ends the picture.
+        if (!reached)
+            return;
+        m_dc.SelectClipRgn(std::nullopt);
+        DrawStaffLines(frame, index, linesFrom, *reached);
+        if (m_picture->lastMeasure < m_section.GetLastBarIndex())
+            DrawClosingBarLine(frame, *reached);
+        ++index;
+    }
+}
+
+void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index, int from, int to)
 {
     PageLine& line = Line();
     line.StaffIndex[size_t(index)] = frame.staff;
@@ -195,8 +230,8 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
         const ScopedPen pen(m_dc, Pen::Black());
         for (int i = 0; i < frame.lines; ++i) {
             const int y = frame.top + i * frame.pitch + shift;
-            m_dc.MoveTo(m_windowLeft, y);
-            m_dc.LineTo(m_windowRight, y);
+            m_dc.MoveTo(from, y);
+            m_dc.LineTo(to, y);
         }
         line.StaffBottomY[size_t(index)] = frame.top + (frame.lines - 1) * frame.pitch + shift;
         return;
@@ -205,8 +240,8 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
         return;
     const int y = frame.top - int(kGermanLineRaise * frame.pitch) + shift;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanLinePen * frame.pitch), m_colours.symbol));
-    m_dc.MoveTo(m_windowLeft, y);
-    m_dc.LineTo(m_windowRight, y);
+    m_dc.MoveTo(from, y);
+    m_dc.LineTo(to, y);
     line.StaffBottomY[size_t(index)] = y;
 }
 
@@ -214,7 +249,7 @@ void EditWindowDrawing::SelectMusicFontFor(int kind)
 {
     CVelmaroView& v = m_view;
     const bool smallStyle = m_section.tabStyle == kSmallRhythmStyle || m_section.tabStyle == kSmallerRhythmStyle;
-    if (m_section.customStemStyle || !smallStyle || !v.LuteTabFont)
+    if (m_section.customStemStyle || !smallStyle || !m_luteTabFont)
         return;
     if (kind == StaffAttributes::Tablature && !v.NotationFontShrunk) {
         m_musicFont = Font(m_params.MusicFontDescription(v.StaffFontName, int(v.StaffFont.height / kShrunkMusicFont)));
@@ -247,8 +282,9 @@ void EditWindowDrawing::DrawGroupSign(int kind, int top, int bottom, int letters
     top += m_germanShift;
     bottom += m_germanShift;
     const int saved = m_dc.SaveDC();
-    // The sign stands left of the window's left edge.
-    m_dc.OffsetClipRgn(-m_windowLeft, 0);
+    // The sign stands left of the window's left edge (the picture has no edge).
+    if (!IsPicture())
+        m_dc.OffsetClipRgn(-m_windowLeft, 0);
     if (kind == kBraceGroup) {
         LogFont brace = v.StaffFont;
         brace.height = -std::abs((top - bottom) / 2);

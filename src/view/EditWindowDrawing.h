@@ -5,6 +5,10 @@
 // bar's own drawing methods, and finally keeps the caret in the window. It records where it put
 // every staff and measure in the view's line record, which the caret, the mouse and the partial
 // redraws read. The drawing reads the model and never changes it.
+//
+// The same drawing makes the selection picture: a fixed range of measures of a range of staves,
+// drawn from x = 0 downwards from y = 0, all in black, without the window (no edge, no clip), the
+// caret, the overlay windows or the scroll bars, and without touching the view's line record.
 #pragma once
 
 #include "platform/gui/DeviceContext.h"
@@ -12,6 +16,8 @@
 #include "render/BarDrawParams.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PaintMessages.h"
+#include "pages/PageLineTable.h"
+#include "view/EditCaret.h"
 
 #include <optional>
 #include <vector>
@@ -29,6 +35,8 @@ public:
     // Draws on dc, prepared by the view's OnPrepareDC; the view's current section must be valid.
     // Warnings of the tablature drawing go to messages, to be shown once the paint is over.
     EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages);
+    // The selection picture of a range that lies in the view's current section.
+    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages, const MeasureRange& picture);
     EditWindowDrawing(const EditWindowDrawing&) = delete;
     EditWindowDrawing& operator=(const EditWindowDrawing&) = delete;
 
@@ -85,6 +93,13 @@ private:
         bool stemModeOnlyWithOthers = false;
     };
 
+    // ---- The selection picture (EditWindowDrawing.cpp) ----
+    void DrawPicture();
+    bool IsPicture() const { return m_picture.has_value(); }
+    // The bar a staff's measure is measured by in the picture: layer 0's, or on staff notation the
+    // first layer's that does not begin with a placeholder; none when every layer does.
+    const CBar* PictureWidthBar(int staff, int measure) const;
+
     // ---- Prologue (EditWindowDrawing.cpp) ----
     void CheckCaretMeasure();
     void SetCaption();
@@ -108,9 +123,11 @@ private:
     // ---- Staff frames (EditStaffFrame.cpp) ----
     void BuildStaffFrames();
     void DrawStaves();
+    // The picture's staves: each frame, its measures, then its lines and closing bar line.
+    void DrawPictureStaves();
     void DrawGroups(const StaffFrame& frame);
     void DrawGroupSign(int kind, int top, int bottom, int lettersShift);
-    void DrawStaffLines(const StaffFrame& frame, int index);
+    void DrawStaffLines(const StaffFrame& frame, int index, int from, int to);
     void SelectMusicFontFor(int kind);
     void PlaceOverlayWindow(const StaffFrame& frame);
     // The y of a visible staff's top line, also for staves above the window; 0 for a hidden one.
@@ -121,9 +138,17 @@ private:
 
     // ---- Measures (EditMeasureDrawing.cpp) ----
     void DrawMeasures(const StaffFrame& frame);
+    // The picture's measures of a staff; the x they reached, none when the picture stops.
+    std::optional<int> DrawPictureMeasures(const StaffFrame& frame);
     Measure MeasureAt(int index, int x) const;
+    std::optional<Measure> PictureMeasureAt(int index, int x) const;
+    void DrawMeasureLayers(const StaffFrame& frame, Measure& measure);
     void DrawLayer(const StaffFrame& frame, Measure& measure, int layer);
     void DrawOpeningBarLine(const StaffFrame& frame, const Measure& measure, const CBar& bar);
+    // Where a bar line of a staff at the start (or inside) of a line ends below the staff's top
+    // line, and whether it runs on to the next visible staff.
+    double JoinedBarLineEnd(const StaffFrame& frame, bool lineStart, bool& joined) const;
+    void DrawClosingBarLine(const StaffFrame& frame, int x);
     void DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar, ColorRef colour);
     void DrawTempoMark(const StaffFrame& frame, const Measure& measure, const CBar& bar);
     int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
@@ -200,4 +225,10 @@ private:
     int m_footnoteNumber = 1;
     bool m_groupSeen = false;
     BarAccidentalMemory m_accidentals;
+
+    // The picture's range and its own line record; the tablature font's Lute Tablature test
+    // (none in the picture).
+    std::optional<MeasureRange> m_picture;
+    mutable PageLine m_pictureLine;
+    bool m_luteTabFont = false;
 };

@@ -126,7 +126,7 @@ void CVelmaroView::OnDefaultMeasureLayout()
 
 void CVelmaroView::OnUpdateMeasureDisplacementMode(CommandUpdate& update) const
 {
-    const bool spanArmed = NoteBox && NoteBox->ArmedSpanKind() != 0 && MouseDrag.DraggedSpan == -1;
+    const bool spanArmed = NoteBox && NoteBox->ArmedSpanKind() != 0 && MouseDrag.HitSpanIndex == -1;
     update.Enable(PageMode != 0 && CanNavigate() && !spanArmed);
     update.SetCheck(DisplacementMode != 0);
 }

@@ -35,6 +35,12 @@ int StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitc
 // A gap of tenths of a millimetre in view units at the tablature pitch of the edit zoom.
 int StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints);
 
+// The height a visible staff takes in scroll mode's column of staves, downwards (negative): the
+// room of three tablature pitches for the rhythm signs above a tablature staff, its lines and the
+// distance to the next staff (the document's system gap in a section of one staff).
+int StaffBlockHeight(const CPiece& section, int staff, int systemGap, int tabLinePitch, int staffLinePitch,
+                     int tablaturePoints);
+
 // The x of the system's left end: two tablature pitches in; an embedded document's picture
 // starts half a staff-notation pitch in, and further in for the brackets of staff groups.
 int SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch);

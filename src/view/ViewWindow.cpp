@@ -87,6 +87,7 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
             }, Qt::QueuedConnection);
         m_paintFailed = true;
     }
+    PaintRubberBand(painter);
     m_caret->Paint(painter);
     if (!m_paintMessages.IsEmpty())
         QMetaObject::invokeMethod(this, [this] { m_paintMessages.ShowAll(); }, Qt::QueuedConnection);
@@ -356,7 +357,7 @@ void CVelmaroView::focusOutEvent(QFocusEvent* event)
     m_caret->Destroy();
 }
 
-QSize CVelmaroView::CaretSize(InformationContext& dc) const
+QSize CVelmaroView::CaretSize(DeviceContext& dc) const
 {
     const int height = PageMode ? Document->tablatureFont.height : EditFont.height;
     const QSize size = dc.LPtoDP(QSize(-TabLinePitch, int(height * kCaretHeightFactor - 0.5)));

@@ -1,6 +1,8 @@
-// velmaro-render FILE [--section N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf: opens a
-// document in the program's own window, offscreen, shows a section of it in the edit view's scroll
-// mode and saves what the edit window shows, painted by the view's own paint.
+// velmaro-render FILE [--section N] [--size WxH] [--zoom POINTS] [--selection FIRST-LAST[:TOP-BOTTOM]]
+// --out OUT.png|OUT.pdf|OUT.svg: opens a document in the program's own window, offscreen, shows a
+// section of it in the edit view's scroll mode and saves what the edit window shows, painted by the
+// view's own paint; with --selection it selects those measures of those staves and saves the
+// selection picture instead.
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
@@ -9,6 +11,7 @@
 #include "platform/Profile.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowPicture.h"
+#include "view/SelectionPicture.h"
 #include "view/ViewProfile.h"
 
 #include <QApplication>
@@ -17,7 +20,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QRegularExpression>
+
 #include <cstdio>
+#include <optional>
 
 namespace {
 const QSize kDefaultSize(1600, 600);
@@ -34,6 +40,26 @@ QSize ParseSize(const QString& text)
     if (!wide || !high || size.width() < 1 || size.height() < 1 || size.width() > kMaxSide || size.height() > kMaxSide)
         return {};
     return size;
+}
+
+// "FIRST-LAST" or "FIRST-LAST:TOP-BOTTOM", counted from 1, as a selection counted from 0; without
+// staves the last staff is -1, every staff.
+std::optional<MeasureSelection> ParseSelection(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)-(\\d+)(?::(\\d+)-(\\d+))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    MeasureSelection selection;
+    selection.FirstMeasure = match.captured(1).toInt() - 1;
+    selection.LastMeasure = match.captured(2).toInt() - 1;
+    selection.FirstStaff = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt() - 1;
+    const bool staves = !match.captured(3).isEmpty();
+    selection.LastStaff = staves ? match.captured(4).toInt() - 1 : -1;
+    if (selection.FirstMeasure < 0 || selection.LastMeasure < selection.FirstMeasure || selection.FirstStaff < 0
+        || (staves && selection.LastStaff < selection.FirstStaff))
+        return std::nullopt;
+    return selection;
 }
 
 int Fail(const char* text)
@@ -58,9 +84,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("The edit font's size in points (6 to 36); else the document's."),
                                   QStringLiteral("points"));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The picture: a .png or a .pdf file."),
+    const QCommandLineOption selectionOption(
+        QStringLiteral("selection"),
+        QStringLiteral("Draw the selection picture of measures FIRST to LAST of staves TOP to BOTTOM (all staves "
+                       "when not given), counted from 1, to a .svg or .png file."),
+        QStringLiteral("FIRST-LAST[:TOP-BOTTOM]"));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("The picture: a .png or a .pdf file (.svg or .png with --selection)."),
                                  QStringLiteral("out"));
-    parser.addOptions({section, size, zoom, out});
+    parser.addOptions({section, size, zoom, selectionOption, out});
     parser.process(application);
     if (parser.positionalArguments().size() != 1 || !parser.isSet(out))
         parser.showHelp(2);
@@ -71,6 +103,12 @@ int main(int argc, char* argv[])
     const int sectionIndex = parser.value(section).toInt(&numbered) - 1;
     if (!numbered)
         return Fail("the section is not a number");
+    std::optional<MeasureSelection> selection;
+    if (parser.isSet(selectionOption)) {
+        selection = ParseSelection(parser.value(selectionOption));
+        if (!selection)
+            return Fail("the selection is not FIRST-LAST[:TOP-BOTTOM]");
+    }
 
     // A profile of its own: the program's settings as they are out of the box, the user's untouched.
     const QTemporaryDir profileDir;
@@ -105,7 +143,20 @@ int main(int argc, char* argv[])
         frame->resize(frame->size() + windowSize - view->viewport()->size());
     }
     QApplication::processEvents();
-    const bool saved = SaveEditWindowPicture(*view, picture);
+    bool saved = false;
+    if (selection) {
+        if (selection->LastStaff == -1)
+            selection->LastStaff = view->CurrentSection->GetLastStaffIndex();
+        if (selection->LastMeasure > view->CurrentSection->GetLastBarIndex()
+            || selection->LastStaff > view->CurrentSection->GetLastStaffIndex()) {
+            velmaro.ExitInstance(0);
+            return Fail("the selection lies beyond the section");
+        }
+        view->MeasureSelection = *selection;
+        saved = SelectionPicture::Save(*view, picture);
+    } else {
+        saved = SaveEditWindowPicture(*view, picture);
+    }
     velmaro.ExitInstance(0);
     return saved ? 0 : Fail("the picture could not be written");
 }
