@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
 #include "view/CVelmaroView.h"
