@@ -253,12 +253,12 @@ void CVelmaroView::DragColumn(QPoint p, bool shift, DeviceContext& dc)
     }
 
     // The offsets as the last accepted move left them, put back when a column gets too narrow.
-    std::vector<float> before;
+    std::vector<int> before;
     const auto barOf = [&](const MouseDragState::SavedOffset& saved) -> CBar& {
         return section.BarAt(saved.staff, saved.layer, EditCaret.Measure);
     };
     for (const MouseDragState::SavedOffset& saved : drag.SavedOffsets)
-        before.push_back(barOf(saved).GetFineOffset(saved.column));
+        before.push_back(barOf(saved).GetFineOffsetSteps(saved.column));
     const float narrowest = float(kNarrowestColumn * std::abs(TabLinePitch));
     bool wide = true;
     for (const MouseDragState::SavedOffset& saved : drag.SavedOffsets) {
@@ -270,11 +270,9 @@ void CVelmaroView::DragColumn(QPoint p, bool shift, DeviceContext& dc)
                                                : bar.GetColumnWidth(saved.column) * float(unit);
         wide = wide && width > narrowest;
     }
-    if (!drag.DragShiftHeld && EditCaret.Column <= CurrentBar->GetLastColumn())
-        wide = wide && CurrentBar->GetColumnWidth(EditCaret.Column) * float(unit) > narrowest;
     if (!wide) {
         for (size_t i = 0; i < drag.SavedOffsets.size(); ++i)
-            barOf(drag.SavedOffsets[i]).SetFineOffset(before[i], drag.SavedOffsets[i].column);
+            barOf(drag.SavedOffsets[i]).SetFineOffsetSteps(before[i], drag.SavedOffsets[i].column);
         return;
     }
     drag.LastDragOffset = delta;
