@@ -31,5 +31,7 @@ enum AppStringId : int {
     IDS_LANGUAGE_VERSION_MISMATCH = 38100,
     IDS_PRINT_NOT_AVAILABLE = 38101,
     IDS_ASK_TO_SAVE = 38102,
+    // The title of Edit > Insert File's file dialog.
+    IDS_INSERT_FILE = 38103,
     IDS_HELP_PAGE_NOT_OPENED = 38120,
 };

@@ -32,7 +32,6 @@ CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_tabbedView);
-    setWindowState(Qt::WindowMaximized);
     if (m_session)
         m_session->AddFrame(this);
 }

@@ -23,6 +23,7 @@
 #include "view/ViewStrings.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QCoreApplication>
@@ -35,6 +36,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+
+#include <utility>
 
 int CMainFrame::HighColorDisplayFlag = 0;
 
@@ -82,6 +85,7 @@ void CMainFrame::OnCreate()
     if (auto* tabs = m_documents->findChild<QTabBar*>())
         tabs->setExpanding(false);
     setCentralWidget(m_documents);
+    m_documents->viewport()->installEventFilter(this);
     connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateTitle);
     connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
     setAcceptDrops(true);
@@ -309,18 +313,60 @@ void CMainFrame::AddChild(CMDIVelmaroChild* child)
     m_documents->addSubWindow(child, Qt::FramelessWindowHint);
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
     child->showMaximized();
-    m_documents->setActiveSubWindow(child);
+    ActivateChild(child);
 }
 
-void CMainFrame::ActivateChild(CMDIVelmaroChild* child) { m_documents->setActiveSubWindow(child); }
+void CMainFrame::ActivateChild(CMDIVelmaroChild* child)
+{
+    m_documents->setActiveSubWindow(child);
+    // The document area activates no window while it is hidden (documents named on the command
+    // line open before the main window shows); the window is activated when the frame shows.
+    m_pendingActiveChild = ActiveChild() == child ? nullptr : child;
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    CMDIVelmaroChild* pending = std::exchange(m_pendingActiveChild, nullptr);
+    if (!pending || ActiveChild() == pending)
+        return;
+    // A window that first shows together with the document area takes itself for active before
+    // the area can take it as its active window, and then ignores being activated again; it is
+    // told that it lost and regained the activation, which the area follows.
+    for (const QEvent::Type change : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent activation(change);
+        QCoreApplication::sendEvent(pending, &activation);
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_documents->viewport() && event->type() == QEvent::Resize)
+        FitChildren();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::FitChildren()
+{
+    // The document area keeps only its active window maximized and gives the others back their
+    // size as single windows; as tabs they all fill the area, so that a tab shows whole at once.
+    const QRect area = m_documents->viewport()->rect();
+    for (CMDIVelmaroChild* child : Children()) {
+        if (!child->isMaximized() && child->geometry() != area)
+            child->setGeometry(area);
+    }
+}
 
 void CMainFrame::OnChildActivated(QMdiSubWindow* window)
 {
+    FitChildren();
     auto* entered = qobject_cast<CMDIVelmaroChild*>(window);
     if (entered == m_activeChild)
         return;
     if (m_activeChild)
         m_activeChild->OnMDIActivate(false);
+    // The document panes are the new document's; its view fills them at the next update.
+    ClearDocumentPanes();
     m_activeChild = entered;
     if (entered)
         entered->OnMDIActivate(true);
@@ -402,6 +448,18 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     const CMDIVelmaroChild* child = ActiveChild();
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kClientMaximized, child && child->isMaximized() ? 1 : 0);
     SaveWorkspace();
+    // Every modified document is offered for saving before any window closes; Cancel at any
+    // question ends the exit with all of them open.
+    CVelmaroApp* app = VelmaroApp();
+    bool mayClose = app == nullptr;
+    if (app)
+        RunReported([&] { mayClose = app->SaveAllModified(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    if (app)
+        app->CloseAllDocuments();
     m_documents->closeAllSubWindows();
     if (!m_documents->subWindowList().isEmpty()) {
         event->ignore();

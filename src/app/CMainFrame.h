@@ -80,6 +80,11 @@ public:
 protected:
     // A help request passed on by another window shows the program's help.
     bool event(QEvent* event) override;
+    // A document window added while the frame was hidden becomes active when it shows.
+    void showEvent(QShowEvent* event) override;
+    // The document windows follow the size of the document area.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Exit: asks about every modified document first, then closes them all.
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Document files dropped on the window are opened.
@@ -104,6 +109,7 @@ private:
     void WriteWindowSize() const;
     void UpdateTitle();
     void OnChildActivated(QMdiSubWindow* window);
+    void FitChildren();
 
     CommandRouter* m_router;
     QMdiArea* m_documents = nullptr;
@@ -113,4 +119,5 @@ private:
     QProgressBar* m_progress = nullptr;
     MemoryFile m_selectionStream;
     QPointer<CMDIVelmaroChild> m_activeChild;
+    QPointer<CMDIVelmaroChild> m_pendingActiveChild;
 };

@@ -277,6 +277,19 @@ void CVelmaroApp::AddDocument(std::unique_ptr<DocumentSession> session)
     });
 }
 
+bool CVelmaroApp::SaveAllModified()
+{
+    const std::vector<DocumentSession*> documents = m_documents;
+    return std::all_of(documents.begin(), documents.end(), [](DocumentSession* session) { return session->SaveModified(); });
+}
+
+void CVelmaroApp::CloseAllDocuments()
+{
+    const std::vector<DocumentSession*> documents = m_documents;
+    for (DocumentSession* session : documents)
+        session->CloseWindows();
+}
+
 DocumentSession* CVelmaroApp::OpenDocumentFile(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -295,35 +308,44 @@ QString CVelmaroApp::DefaultTemplatePath() const { return ProgramFolder + kDefau
 
 DocumentSession* CVelmaroApp::OnFileNew()
 {
+    DocumentSession* session = nullptr;
     const QFileInfo defaultTemplate(DefaultTemplatePath());
-    if (defaultTemplate.isFile() && defaultTemplate.isReadable())
-        return OpenDocumentFile(defaultTemplate.filePath());
-    CMyMultiDocTemplate* main = MainTemplate();
-    DocumentSession* session = main ? main->OpenDocumentFile(QString()) : nullptr;
-    if (session && !session->Frames().empty()) {
-        if (CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView()))
-            view->ApplyNewDocumentPresets();
+    if (defaultTemplate.isFile() && defaultTemplate.isReadable()) {
+        session = OpenDocumentFile(defaultTemplate.filePath());
+    } else if (CMyMultiDocTemplate* main = MainTemplate()) {
+        session = main->OpenDocumentFile(QString());
+        if (session && !session->Frames().empty()) {
+            if (CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView()))
+                view->ApplyNewDocumentPresets();
+        }
     }
+    // Making its first section, or reading it from the template, is no change of the user's: a new
+    // document closes without a question until it is edited.
+    if (session)
+        session->Doc().SetModifiedFlag(false);
     return session;
 }
 
 void CVelmaroApp::OnFileOpen()
 {
-    const QStringList paths = ChooseDocumentFiles(kAllDocumentPatterns);
+    const QStringList paths = ChooseDocumentFiles(LoadString(IDS_OPEN), kAllDocumentPatterns);
     for (const QString& path : paths)
         OpenDocumentFile(path);
 }
 
-QStringList CVelmaroApp::ChooseInsertFiles() { return ChooseDocumentFiles(kInsertDocumentPatterns); }
+QStringList CVelmaroApp::ChooseInsertFiles()
+{
+    return ChooseDocumentFiles(LoadString(IDS_INSERT_FILE), kInsertDocumentPatterns);
+}
 
-QStringList CVelmaroApp::ChooseDocumentFiles(const QString& firstPatterns)
+QStringList CVelmaroApp::ChooseDocumentFiles(const QString& title, const QString& firstPatterns)
 {
     Profile& profile = Profile::Instance();
     const OpenFilesSetup setup = OpenFilesSetup::Make(
         firstPatterns, Templates(),
         profile.GetInt(ProfileSection::kDefaults, AppProfile::kDefaultFileType, AppProfile::kDefaultFileTypeDefault));
     OpenFilesResult result;
-    if (!RunOpenFilesDialog(m_mainFrame.get(), setup, result))
+    if (!RunOpenFilesDialog(m_mainFrame.get(), title, setup, result))
         return {};
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kDefaultFileType, result.filterIndex);
     return result.paths;

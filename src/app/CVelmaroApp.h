@@ -50,6 +50,11 @@ public:
     // The open documents; a document leaves the list when its last window closes.
     std::vector<DocumentSession*> Documents() const;
     void AddDocument(std::unique_ptr<DocumentSession> session);
+    // Asks, document by document in the order they opened, whether to save each modified one;
+    // false as soon as the user cancels (the documents answered so far stay open).
+    bool SaveAllModified();
+    // Closes every document's windows without asking.
+    void CloseAllDocuments();
     // Opens a document file in a window of its type; a file that is open already gets its
     // window activated. None when the file could not be read.
     DocumentSession* OpenDocumentFile(const QString& path);
@@ -121,9 +126,9 @@ public:
     CatalogIndex Catalog;
 
 private:
-    // The open-file dialog with the patterns of its first filter and the filter chosen last time
-    // offered first; the files chosen, none when the user cancels.
-    QStringList ChooseDocumentFiles(const QString& firstPatterns);
+    // The open-file dialog with its title, the patterns of its first filter and the filter chosen
+    // last time offered first; the files chosen, none when the user cancels.
+    QStringList ChooseDocumentFiles(const QString& title, const QString& firstPatterns);
     void ReadProgramInformation();
     void LoadLanguageModule(int language);
     static void UpdateSettingsGeneration();

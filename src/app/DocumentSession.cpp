@@ -125,8 +125,12 @@ bool DocumentSession::DoSave(const QString& path)
 
 void DocumentSession::OnFileClose()
 {
-    if (!SaveModified())
-        return;
+    if (SaveModified())
+        CloseWindows();
+}
+
+void DocumentSession::CloseWindows()
+{
     m_document->SetModifiedFlag(false);
     const std::vector<CMDIVelmaroChild*> frames = m_frames;
     for (CMDIVelmaroChild* frame : frames)

@@ -50,6 +50,8 @@ public:
     bool DoSave(const QString& path);
     // File > Close: closes every window of the document after the save question.
     void OnFileClose();
+    // Closes every window of the document without asking; its changes are dropped.
+    void CloseWindows();
 
     // The ".qv3" name under which a document is written: a name ending in another document
     // type's extension gets ".qv3" in its place, any other name gets ".qv3" appended.

@@ -32,9 +32,9 @@ OpenFilesSetup OpenFilesSetup::Make(const QString& firstPatterns, const std::vec
     return setup;
 }
 
-bool RunOpenFilesDialog(QWidget* parent, const OpenFilesSetup& setup, OpenFilesResult& result)
+bool RunOpenFilesDialog(QWidget* parent, const QString& title, const OpenFilesSetup& setup, OpenFilesResult& result)
 {
-    QFileDialog dialog(parent, LoadString(IDS_OPEN));
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters(setup.filters);

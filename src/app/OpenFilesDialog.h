@@ -29,5 +29,5 @@ struct OpenFilesResult {
     int filterIndex = 1;
 };
 
-// Shows the dialog; false when the user cancels it.
-bool RunOpenFilesDialog(QWidget* parent, const OpenFilesSetup& setup, OpenFilesResult& result);
+// Shows the dialog with its title; false when the user cancels it.
+bool RunOpenFilesDialog(QWidget* parent, const QString& title, const OpenFilesSetup& setup, OpenFilesResult& result);

@@ -1,4 +1,5 @@
-// File > Printer Setup: the page setup dialog over a printer's settings.
+// File > Printer Setup: the page setup dialog over a printer's settings, for the virtual PDF
+// printer as for any other.
 #pragma once
 
 #include "platform/PrinterSettings.h"
@@ -7,6 +8,6 @@
 
 class QWidget;
 
-// Shows the printer's paper and orientation; the settings with the paper and orientation chosen
-// after OK, none after Cancel.
+// Shows the printer's paper and orientation, and the edges it cannot print on; the settings with
+// the paper and orientation chosen after OK, none after Cancel.
 std::optional<PrinterSettings> RunPrinterSetupDialog(const PrinterSettings& printer, QWidget* parent = nullptr);

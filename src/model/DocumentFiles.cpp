@@ -26,23 +26,30 @@ bool HasExtension(const QString& path, QLatin1StringView extension)
     return path.endsWith(extension, Qt::CaseInsensitive);
 }
 
-// The texts of a failed read or write: archive damage is an unexpected format, a file error says
-// what happened to which file, anything else is a general failure.
-QString FailureText(const VelmaroException& e, int generalTextId)
+// A text about a file, with the file's name on the line before it.
+QString AboutFile(const QString& path, const QString& text)
+{
+    return LoadString(IDS_FILE_AND_TEXT).arg(QDir::toNativeSeparators(path), text);
+}
+
+// The texts of a failed read or write of `path`: archive damage is an unexpected format, a file
+// error says what happened to the file, anything else is a general failure; each names the file.
+QString FailureText(const VelmaroException& e, const QString& path, int generalTextId)
 {
     if (const auto* archive = dynamic_cast<const ArchiveException*>(&e)) {
         const auto cause = archive->GetCause();
         if (cause != ArchiveException::Cause::ReadOnly && cause != ArchiveException::Cause::WriteOnly)
-            return LoadString(IDS_ARCHIVE_GENERIC);
+            return AboutFile(path, LoadString(IDS_ARCHIVE_GENERIC));
     }
+    // The file error's own text names the file.
     if (dynamic_cast<const FileException*>(&e))
         return e.Message();
-    return LoadString(generalTextId);
+    return AboutFile(path, LoadString(generalTextId));
 }
 
-void ReportFailure(const VelmaroException& e, int generalTextId)
+void ReportFailure(const VelmaroException& e, const QString& path, int generalTextId)
 {
-    ShowMessage(FailureText(e, generalTextId), MessageButtons::Ok, MessageIcon::Warning);
+    ShowMessage(FailureText(e, path, generalTextId), MessageButtons::Ok, MessageIcon::Warning);
 }
 } // namespace
 
@@ -67,7 +74,7 @@ bool CVelmaroDoc::TransferFile(const QString& path, CVelmaroDoc& doc, Archive::M
     FileException openError(FileException::Cause::Generic, path);
     const std::unique_ptr<CGzipMirrorFile> file = GetFile(path, flags, &openError);
     if (!file) {
-        ReportFailure(openError, generalTextId);
+        ReportFailure(openError, path, generalTextId);
         return false;
     }
     try {
@@ -81,7 +88,7 @@ bool CVelmaroDoc::TransferFile(const QString& path, CVelmaroDoc& doc, Archive::M
         }
     } catch (const VelmaroException& e) {
         file->Abort();
-        ReportFailure(e, generalTextId);
+        ReportFailure(e, path, generalTextId);
         return false;
     }
 }
@@ -135,6 +142,8 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     }
     if (HasExtension(path, kDocumentExtension))
         return OpenDocumentFile(path);
+    // Files of other types, ".tab" among them, are not read.
+    ShowMessage(AboutFile(path, LoadString(IDS_CANNOT_OPEN_FILE_TYPE)), MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }
 

@@ -12,4 +12,7 @@ enum DocumentStringId : int {
     IDS_FAILED_TO_OPEN_DOCUMENT = 61800,
     IDS_FAILED_TO_SAVE_DOCUMENT = 61801,
     IDS_MIDI_IMPORT_NOT_AVAILABLE = 61802,
+    // A file's name on one line and what became of it on the next.
+    IDS_FILE_AND_TEXT = 61803,
+    IDS_CANNOT_OPEN_FILE_TYPE = 61804,
 };

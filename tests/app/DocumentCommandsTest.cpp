@@ -1,46 +1,28 @@
-#include "support/ScratchProfile.h"
+#include "DocumentFileFixture.h"
 
 #include "app/CMDIVelmaroChild.h"
-#include "app/CMainFrame.h"
 #include "app/CMyMultiDocTemplate.h"
-#include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
-#include "model/LoadFlags.h"
-#include "model/VelmaroDoc.h"
-#include "platform/MessageService.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
-#include <optional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Writes a new document with a telling note spacing; a template is written in template form.
-QString WriteDocument(const QString& path, int noteSpacing = 100)
-{
-    CVelmaroDoc doc;
-    doc.OnNewDocument();
-    doc.noteSpacing = noteSpacing;
-    std::optional<LoadFlagGuard> templateForm;
-    if (path.endsWith(QStringLiteral(".qvt")))
-        templateForm.emplace(LoadFlag::TemplateModeFlag, 1);
-    EXPECT_TRUE(doc.OnSaveDocument(path));
-    return path;
-}
 
 // Installs, for its lifetime, a message service whose first message fails with an exception;
 // it records the messages after that one.
@@ -64,27 +46,6 @@ struct FailingMessages::Scope {
     FailingMessages* service = new FailingMessages;
     std::unique_ptr<MessageService> previous = MessageService::Install(std::unique_ptr<MessageService>(service));
     ~Scope() { MessageService::Install(std::move(previous)); }
-};
-
-struct DocumentFixture : ::testing::Test {
-    ScratchProfile scratch;
-    QString savedFolder = QDir::currentPath();
-    QTemporaryDir files;
-    ScopedScriptedMessages messages;
-    CVelmaroApp app;
-
-    void SetUp() override { ASSERT_TRUE(app.InitInstance({})); }
-    void TearDown() override
-    {
-        app.ExitInstance(0);
-        QDir::setCurrent(savedFolder);
-    }
-
-    QString FilePath(const QString& name) const { return QDir(files.path()).filePath(name); }
-    QString Write(const QString& name, int noteSpacing = 100) { return WriteDocument(FilePath(name), noteSpacing); }
-    CMainFrame& Frame() { return *app.MainFrame(); }
-    size_t WindowCount() { return Frame().Children().size(); }
-    static void DeleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(DocumentFixture, ADocumentFileOpensTitledAndIsRemembered)
@@ -122,17 +83,32 @@ TEST_F(DocumentFixture, TemplateFilesOpenAsNewUntitledDocuments)
     EXPECT_EQ(WindowCount(), 2u);
 }
 
-TEST_F(DocumentFixture, AFileThatCannotBeReadLeavesNoWindowAndPaintingOn)
+TEST_F(DocumentFixture, AFileThatCannotBeReadIsNamedAndLeavesNoWindowAndPaintingOn)
 {
     QFile damaged(FilePath(QStringLiteral("Damaged.qv3")));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("this is no document");
     damaged.close();
-    for (const QString& path : {damaged.fileName(), FilePath(QStringLiteral("Missing.qv3")),
-                                Write(QStringLiteral("Song.mid"))}) {
+    // A ".tab" file is offered by the Open dialog but not read, even a document under that name.
+    const QString tab = Write(QStringLiteral("Renamed.tab"));
+    const struct {
+        QString path;
+        const char* text;
+    } cases[] = {
+        {damaged.fileName(), "Unexpected file format."},
+        {tab, "Files of this type cannot be opened."},
+        {FilePath(QStringLiteral("Missing.qv3")), "was not found."},
+        {Write(QStringLiteral("Song.mid")), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
         messages->messages.clear();
-        EXPECT_EQ(app.OpenDocumentFile(path), nullptr) << qPrintable(path);
-        EXPECT_EQ(messages->messages.size(), 1u) << "the reader says why: " << qPrintable(path);
+        EXPECT_EQ(app.OpenDocumentFile(c.path), nullptr);
+        ASSERT_EQ(messages->messages.size(), 1u) << "the reader says why";
+        if (c.text) {
+            EXPECT_TRUE(messages->messages[0].text.contains(QDir::toNativeSeparators(c.path)));
+            EXPECT_TRUE(messages->messages[0].text.contains(QString::fromLatin1(c.text)));
+        }
         EXPECT_EQ(WindowCount(), 0u);
         EXPECT_TRUE(app.Documents().empty());
         EXPECT_EQ(app.PaintingSuspended, 0);
@@ -173,6 +149,26 @@ TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)
     session->Doc().SetModifiedFlag(true);
     EXPECT_TRUE(Frame().Router().Execute(ID_FILE_SAVE)) << "Save is the active document's command";
     EXPECT_FALSE(session->Doc().IsModified());
+}
+
+TEST_F(DocumentFixture, OpenAndInsertFileNameTheirFileDialogs)
+{
+    QString shown;
+    const auto cancelDialog = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle();
+            dialog->reject();
+        });
+    };
+    cancelDialog();
+    EXPECT_TRUE(app.ChooseInsertFiles().isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("Insert File"));
+    cancelDialog();
+    app.OnFileOpen();
+    EXPECT_EQ(shown, QStringLiteral("Open"));
+    EXPECT_EQ(WindowCount(), 0u);
 }
 
 TEST(DocumentPaths, SavingGoesToADocumentFile)
@@ -275,14 +271,13 @@ TEST_F(DocumentFixture, RecentFilesOpenFromTheMenuAndAMissingOneIsDropped)
     EXPECT_EQ(Frame().ActiveChild()->Session()->Doc().GetPathName(), kept);
 }
 
-TEST(CommandLineFiles, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
+TEST_F(ScratchFilesFixture, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
 {
-    ScratchProfile scratch;
-    ScopedScriptedMessages messages;
-    const QString savedFolder = QDir::currentPath();
-    QTemporaryDir files;
-    const QString a = WriteDocument(QDir(files.path()).filePath(QStringLiteral("A.qv3")));
-    const QString b = WriteDocument(QDir(files.path()).filePath(QStringLiteral("B.qv3")));
+    const QString a = Write(QStringLiteral("A.qv3"));
+    const QString b = Write(QStringLiteral("B.qv3"));
+    const QString missing = FilePath(QStringLiteral("Missing.qv3"));
+    const QString damaged = FilePath(QStringLiteral("Damaged.qv3"));
+    QFile(damaged).open(QIODevice::WriteOnly);
     const struct {
         QStringList arguments;
         bool started;
@@ -291,16 +286,22 @@ TEST(CommandLineFiles, NamedFilesOpenAtStartUpUnlessASwitchKeepsThemClosed)
         {{a, b}, true, 2},
         {{a, QStringLiteral("/m")}, true, 0},
         {{QStringLiteral("-t"), b}, true, 0},
-        {{a, QDir(files.path()).filePath(QStringLiteral("Missing.qv3"))}, true, 1},
-        {{QDir(files.path()).filePath(QStringLiteral("Missing.qv3"))}, false, 0},
+        {{a, missing}, true, 1},
+        {{missing}, false, 0},
+        {{damaged}, false, 0},
     };
     for (const auto& c : cases) {
+        messages->messages.clear();
         CVelmaroApp app;
         EXPECT_EQ(app.InitInstance(c.arguments), c.started) << qPrintable(c.arguments.join(u' '));
         EXPECT_EQ(app.MainFrame()->Children().size(), c.windows) << qPrintable(c.arguments.join(u' '));
+        // A file that cannot be read is named; when no file opened the program ends after the message.
+        if (c.arguments.size() == 1 && !c.started) {
+            ASSERT_EQ(messages->messages.size(), 1u);
+            EXPECT_TRUE(messages->messages[0].text.contains(QDir::toNativeSeparators(c.arguments[0])));
+        }
         app.ExitInstance(0);
     }
-    QDir::setCurrent(savedFolder);
 }
 
 } // namespace

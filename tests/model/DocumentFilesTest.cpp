@@ -111,9 +111,11 @@ TEST_F(DocumentFilesTest, MidiFilesAndOtherTypes)
     ASSERT_EQ(m_messages->messages.size(), 1u);
     EXPECT_EQ(m_messages->messages[0].text, "The import of MIDI files is not available yet.");
 
+    // A document renamed to a type that is not read is refused, and the user is told which file.
     const QString other = Save("notes.tab");
     EXPECT_FALSE(doc.OnOpenDocument(other));
-    EXPECT_EQ(m_messages->messages.size(), 1u) << "other types are refused without a message";
+    ASSERT_EQ(m_messages->messages.size(), 2u);
+    EXPECT_EQ(m_messages->messages[1].text, QDir::toNativeSeparators(other) + "\nFiles of this type cannot be opened.");
 }
 
 TEST_F(DocumentFilesTest, FailedReadsReportAndClearTheLoadFlags)
@@ -130,9 +132,9 @@ TEST_F(DocumentFilesTest, FailedReadsReportAndClearTheLoadFlags)
     // Version 23 as a plain archive: an empty item list, then the version.
     const QByteArray version23("\0\0\0\0\x17\0\0\0", 8);
     const Case cases[] = {
-        {"version 23.qv3", version23, "Unexpected file format."},
-        {"truncated.qv2", good.left(good.size() / 2), "Unexpected file format."},
-        {"corrupt.qv3", corrupt, "Unexpected file format."},
+        {"version 23.qv3", version23, "\nUnexpected file format."},
+        {"truncated.qv2", good.left(good.size() / 2), "\nUnexpected file format."},
+        {"corrupt.qv3", corrupt, "\nUnexpected file format."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,7 +148,7 @@ TEST_F(DocumentFilesTest, FailedReadsReportAndClearTheLoadFlags)
         doc.CreateClientItem(QByteArray("stale"));
         EXPECT_FALSE(doc.OnOpenDocument(path));
         ASSERT_EQ(m_messages->messages.size(), 1u);
-        EXPECT_EQ(m_messages->messages[0].text, c.message);
+        EXPECT_EQ(m_messages->messages[0].text, QDir::toNativeSeparators(path) + c.message) << "names the file";
         EXPECT_TRUE(doc.GetItems().empty());
         EXPECT_EQ(GetLoadFlag(LoadFlag::OldFormatLoadFlag), 0);
         EXPECT_EQ(GetLoadFlag(LoadFlag::TemplateModeFlag), 0);

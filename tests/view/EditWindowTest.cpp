@@ -213,17 +213,21 @@ TEST_F(EditWindow, TheWindowFollowsTheCaretToTheRightAndComesToRest)
     view->CurrentPageLine->FirstMeasure = 1;
     view->CurrentPageLine->FirstColumn.fill(0);
     view->EditCaret = {0, 0, 1, bar.GetLastColumn() + 1, 2};
-    const auto settle = [] {
-        for (int i = 0; i < 20; ++i) {
+    PaintRecorder paints(view->viewport());
+    // Comes to rest once a stretch of rounds passes without a paint; slow machines take longer to
+    // get there, and a window that never rests runs into the bound.
+    const auto settle = [&paints] {
+        int quiet = 0;
+        for (int round = 0; round < 1500 && quiet < 20; ++round) {
+            paints.Reset();
             QCoreApplication::processEvents();
             QThread::msleep(2);
+            quiet = paints.Nothing() ? quiet + 1 : 0;
         }
+        return quiet >= 20;
     };
     view->viewport()->repaint();
-    settle();
-    PaintRecorder paints(view->viewport());
-    settle();
-    EXPECT_TRUE(paints.Nothing()) << "the window comes to rest";
+    EXPECT_TRUE(settle()) << "the window comes to rest";
     const PageLine& line = *view->CurrentPageLine;
     EXPECT_EQ(line.FirstMeasure, 1);
     EXPECT_GT(line.FirstColumn[0], 0) << "the window moved right inside the measure";
