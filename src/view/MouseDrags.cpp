@@ -199,7 +199,8 @@ void CVelmaroView::DragColumn(QPoint p, bool shift, DeviceContext& dc)
 {
     MouseDragState& drag = MouseDragState::Shared();
     CPiece& section = *CurrentSection;
-    if (!CurrentBar)
+    // Only a column the caret bar has can be dragged.
+    if (!CurrentBar || EditCaret.Column < 0 || EditCaret.Column > CurrentBar->GetLastColumn())
         return;
     const int unit = std::max(ViewSpacingUnit.Unit, 1);
     const float delta = float(p.x() - MouseDrag.DragPoint.x()) / float(unit);
