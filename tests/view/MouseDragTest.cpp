@@ -96,8 +96,12 @@ TEST_F(MouseDrags, AColumnMovesAloneOrWithTheAlignedColumns)
 
     Press(view, note);
     view->OnTimer(CVelmaroView::TIMER_DRAG_HOVER);
-    // A third of a spacing unit: the column after keeps more than half a pitch.
+    // A third of a spacing unit: the column after keeps more than half a pitch. The window shows
+    // the move before the move's event returns.
+    Paint(view);
+    PaintRecorder painted(view->viewport());
     Move(view, note + QPoint(Unit(view) / 3, 0));
+    EXPECT_FALSE(painted.Nothing());
     const float widened = tab.GetColumnWidth(1);
     EXPECT_GT(widened, before + 0.2f);
     EXPECT_NEAR(tab.GetColumnWidth(1) + tab.GetColumnWidth(2), pair, 0.07f);
