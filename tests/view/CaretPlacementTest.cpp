@@ -3,7 +3,11 @@
 // window's caption, the refusals, and what Ctrl and a plain click do to the selection.
 #include "MouseFixture.h"
 
+#include "dialogs/CommandIds.h"
+#include "model/ProfileSections.h"
+#include "platform/Profile.h"
 #include "view/UpdateHint.h"
+#include "view/ViewProfile.h"
 
 #include <cmath>
 #include <functional>
@@ -304,4 +308,20 @@ TEST_F(PageClicks, AMeasureTheSectionNoLongerHasIsRefused)
     view->PageLineTable.Lines[0].LastMeasure = 9;
     view->PageLineTable.Lines[0].MeasureStartX[7] = 5000;
     EXPECT_FALSE(PlaceAt(view, QPoint(5100, -100)));
+}
+
+// A double click runs the view command chosen for it, and nothing with a key held or none chosen.
+TEST_F(CaretPlacement, ADoubleClickRunsTheChosenCommand)
+{
+    std::vector<std::unique_ptr<CPiece>> pieces;
+    pieces.push_back(TabOverVoice());
+    CVelmaroView* view = OpenPainted(LaidOutDocument(std::move(pieces)));
+    const QPoint note(ColumnX(view, 0, 1, 0), StaffTop(view, 0));
+    Send(view, QEvent::MouseButtonDblClick, note, Qt::LeftButton);
+    EXPECT_EQ(view->ColoredSignsFlag, 0u);
+    Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand, ID_EDIT_COLORED_TAB_SIGNS);
+    Send(view, QEvent::MouseButtonDblClick, note, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(view->ColoredSignsFlag, 0u);
+    Send(view, QEvent::MouseButtonDblClick, note, Qt::LeftButton);
+    EXPECT_NE(view->ColoredSignsFlag, 0u);
 }
