@@ -613,6 +613,9 @@ private:
     };
     std::optional<StaffNoteHit> FindCaretStaffNote();
     bool PutStaffNoteFlags(const StaffNoteHit& note, quint32 flags);
+    // A change of the caret note's signs as one undo step; the document marked and the caret's line
+    // redrawn when it changed something.
+    bool ChangeNoteSigns(UndoMode mode, const std::function<bool()>& change);
 
     // Drags and drops (MouseDrags.cpp).
     // Keeps the pointer between two displacements of the drag (spacing units from DragPoint), on

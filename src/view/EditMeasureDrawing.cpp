@@ -114,7 +114,8 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
             SetLastColumn(frame.staff, m - 1);
             return;
         }
-        Measure measure = MeasureAt(m, x);
+        // The window's measures always have a width: every staff's current layer gives one.
+        Measure measure = *MeasureAt(m, x);
         DrawMeasureLayers(frame, measure);
         if (measure.lineEnded || measure.columnsReached >= m_windowRight) {
             if (!measure.lineEnded)
@@ -146,7 +147,7 @@ std::optional<int> EditWindowDrawing::DrawPictureMeasures(const StaffFrame& fram
 {
     int x = m_windowLeft;
     for (int m = m_picture->firstMeasure; m <= m_picture->lastMeasure; ++m) {
-        std::optional<Measure> measure = PictureMeasureAt(m, x);
+        std::optional<Measure> measure = MeasureAt(m, x);
         if (!measure)
             return std::nullopt;
         DrawMeasureLayers(frame, *measure);
@@ -155,41 +156,7 @@ std::optional<int> EditWindowDrawing::DrawPictureMeasures(const StaffFrame& fram
     return x;
 }
 
-std::optional<EditWindowDrawing::Measure> EditWindowDrawing::PictureMeasureAt(int index, int x) const
-{
-    Measure measure;
-    measure.index = index;
-    measure.x = x;
-    measure.first = index == m_picture->firstMeasure;
-    double widest = 0;
-    bool thickThin = false;
-    const CBar* lastVisible = nullptr;
-    for (int s = m_picture->firstStaff; s <= m_picture->lastStaff; ++s) {
-        if (!m_section.IsStaffVisible(s))
-            continue;
-        const CBar* bar = PictureWidthBar(s, index);
-        if (!bar)
-            return std::nullopt;
-        double width = bar->GetStartSpace(float(m_tabPitch)) / m_unit;
-        for (int col = 0; col <= bar->GetLastColumn(); ++col)
-            width += bar->GetColumnWidth(col);
-        widest = std::max(widest, width);
-        thickThin = thickThin || bar->TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine;
-        lastVisible = bar;
-    }
-    measure.e1 = thickThin ? int(kThickThinShift * m_tabPitch) : 0;
-    measure.width = m_unit * widest;
-    if (lastVisible && lastVisible->TestBarFlags(BarFlags::RepeatStart)) {
-        const int shift = int(kStartRepeatShift * m_tabPitch);
-        if (lastVisible->TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine)
-            measure.e2 = shift;
-        else
-            measure.e3 = shift;
-    }
-    return measure;
-}
-
-EditWindowDrawing::Measure EditWindowDrawing::MeasureAt(int index, int x) const
+std::optional<EditWindowDrawing::Measure> EditWindowDrawing::MeasureAt(int index, int x) const
 {
     Measure measure;
     measure.index = index;
@@ -198,17 +165,23 @@ EditWindowDrawing::Measure EditWindowDrawing::MeasureAt(int index, int x) const
     double widest = 0;
     bool thickThin = false;
     const CBar* lastVisible = nullptr;
-    for (int s = 0; s < m_section.GetStaffCount(); ++s) {
+    // The window measures every visible staff by its current layer, the picture its own staves.
+    const int firstStaff = IsPicture() ? m_picture->firstStaff : 0;
+    const int lastStaff = IsPicture() ? m_picture->lastStaff : m_section.GetLastStaffIndex();
+    for (int s = firstStaff; s <= lastStaff; ++s) {
         if (!m_section.IsStaffVisible(s))
             continue;
         const PieceStaff& staff = m_section.Staff(s);
-        const CBar& bar = m_section.BarAt(s, std::clamp(staff.currentLayer, 0, staff.lastLayer), index);
-        double width = bar.GetStartSpace(float(m_tabPitch)) / m_unit;
-        for (int col = 0; col <= bar.GetLastColumn(); ++col)
-            width += bar.GetColumnWidth(col);
+        const CBar* bar = IsPicture() ? PictureWidthBar(s, index)
+                                      : &m_section.BarAt(s, std::clamp(staff.currentLayer, 0, staff.lastLayer), index);
+        if (!bar)
+            return std::nullopt;
+        double width = bar->GetStartSpace(float(m_tabPitch)) / m_unit;
+        for (int col = 0; col <= bar->GetLastColumn(); ++col)
+            width += bar->GetColumnWidth(col);
         widest = std::max(widest, width);
-        thickThin = thickThin || bar.TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine;
-        lastVisible = &bar;
+        thickThin = thickThin || bar->TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine;
+        lastVisible = bar;
     }
     measure.e1 = thickThin ? int(kThickThinShift * m_tabPitch) : 0;
     measure.width = m_unit * widest - (measure.first ? m_skipped : 0);

@@ -170,7 +170,9 @@ void EditWindowDrawing::DrawStaves()
     line.StaffBottomY.clear();
     m_footnoteNumber = 1;
     m_groupSeen = false;
-    const bool overlays = m_section.firstSystemIndent > 0 && line.FirstMeasure == 0 && !v.MouseDrag.BarLineDragActive;
+    const bool overlays = !IsPicture() && m_section.firstSystemIndent > 0 && line.FirstMeasure == 0
+                          && !v.MouseDrag.BarLineDragActive;
+    const int pictureLinesFrom = m_section.staffGroups.size() > 0 ? int(-kPictureLinesStart * m_staffPitch) : 0;
     int index = 0;
     for (const StaffFrame& frame : m_frames) {
         v.SetCurrentStaff(frame.staff);
@@ -181,40 +183,21 @@ void EditWindowDrawing::DrawStaves()
         DrawGroups(frame);
         SelectMusicFontFor(frame.kind);
         SetStaffParams(frame);
-        DrawStaffLines(frame, index, m_windowLeft, m_windowRight);
-        DrawMeasures(frame);
-        v.SetCurrentStaff(frame.staff);
-        m_section.SelectLayer(m_section.GetCurrentLayer());
-        ++index;
-    }
-}
-
-void EditWindowDrawing::DrawPictureStaves()
-{
-    CVelmaroView& v = m_view;
-    PageLine& line = Line();
-    line.StaffIndex.clear();
-    line.StaffTopY.clear();
-    line.StaffBottomY.clear();
-    m_footnoteNumber = 1;
-    m_groupSeen = false;
-    const int linesFrom = m_section.staffGroups.size() > 0 ? int(-kPictureLinesStart * m_staffPitch) : 0;
-    int index = 0;
-    for (const StaffFrame& frame : m_frames) {
-        v.SetCurrentStaff(frame.staff);
-        m_section.SelectLayer(m_section.GetCurrentLayer());
-        m_dc.SelectFont(frame.kind == StaffAttributes::StaffNotation ? m_staffFont : m_tabFont);
-        DrawGroups(frame);
-        SelectMusicFontFor(frame.kind);
-        SetStaffParams(frame);
-        const std::optional<int> reached = DrawPictureMeasures(frame);
-        // A measure whose width no layer of a staff-notation staff gives ends the picture.
-        if (!reached)
-            return;
-        m_dc.SelectClipRgn(std::nullopt);
-        DrawStaffLines(frame, index, linesFrom, *reached);
-        if (m_picture->lastMeasure < m_section.GetLastBarIndex())
-            DrawClosingBarLine(frame, *reached);
+        if (IsPicture()) {
+            const std::optional<int> reached = DrawPictureMeasures(frame);
+            // A measure whose width no layer of a staff-notation staff gives ends the picture.
+            if (!reached)
+                return;
+            m_dc.SelectClipRgn(std::nullopt);
+            DrawStaffLines(frame, index, pictureLinesFrom, *reached);
+            if (m_picture->lastMeasure < m_section.GetLastBarIndex())
+                DrawClosingBarLine(frame, *reached);
+        } else {
+            DrawStaffLines(frame, index, m_windowLeft, m_windowRight);
+            DrawMeasures(frame);
+            v.SetCurrentStaff(frame.staff);
+            m_section.SelectLayer(m_section.GetCurrentLayer());
+        }
         ++index;
     }
 }

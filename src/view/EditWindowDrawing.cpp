@@ -129,7 +129,7 @@ void EditWindowDrawing::DrawPicture()
     m_clipRight = m_windowRight;
 
     BuildStaffFrames();
-    DrawPictureStaves();
+    DrawStaves();
 
     // Each staff's current layer, and the caret's staff and measure, as they were.
     for (int s = 0; s < m_section.GetStaffCount(); ++s) {

@@ -122,9 +122,9 @@ private:
 
     // ---- Staff frames (EditStaffFrame.cpp) ----
     void BuildStaffFrames();
+    // Each staff: its frame, lines and measures; in the picture its lines and closing bar line come
+    // after its measures.
     void DrawStaves();
-    // The picture's staves: each frame, its measures, then its lines and closing bar line.
-    void DrawPictureStaves();
     void DrawGroups(const StaffFrame& frame);
     void DrawGroupSign(int kind, int top, int bottom, int lettersShift);
     void DrawStaffLines(const StaffFrame& frame, int index, int from, int to);
@@ -140,8 +140,8 @@ private:
     void DrawMeasures(const StaffFrame& frame);
     // The picture's measures of a staff; the x they reached, none when the picture stops.
     std::optional<int> DrawPictureMeasures(const StaffFrame& frame);
-    Measure MeasureAt(int index, int x) const;
-    std::optional<Measure> PictureMeasureAt(int index, int x) const;
+    // A measure measured over the visible staves; none when a picture's staff gives no width.
+    std::optional<Measure> MeasureAt(int index, int x) const;
     void DrawMeasureLayers(const StaffFrame& frame, Measure& measure);
     void DrawLayer(const StaffFrame& frame, Measure& measure, int layer);
     void DrawOpeningBarLine(const StaffFrame& frame, const Measure& measure, const CBar& bar);

@@ -614,15 +614,13 @@ void CVelmaroView::DropFingering(quint32 code, bool markMoved, QPoint releasePoi
                                     : QPoint(dragPoint.x() + kTabMarkRight * LinePitch / kTabMarkRightDivisor,
                                              section.lettersOnSpaces ? dragPoint.y() : dragPoint.y() - LinePitch / 2);
         const quint32 changed = (flags & ~NF::LeftHandFingering) | code;
-        const bool applied = RunUndoStep(UndoMode::CaretMeasure, [&] {
-            return CurrentBar->PutNote(line, -1, changed, format);
+        ChangeNoteSigns(UndoMode::CaretMeasure, [&] {
+            if (!CurrentBar->PutNote(line, -1, changed, format))
+                return false;
+            const QPoint offset = offsetOf(mark);
+            CurrentBar->SetFingeringPos(line, offset.x(), offset.y(), format);
+            return true;
         });
-        if (!applied)
-            return;
-        const QPoint offset = offsetOf(mark);
-        CurrentBar->SetFingeringPos(line, offset.x(), offset.y(), format);
-        MarkModified();
-        UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
         return;
     }
 
@@ -635,9 +633,9 @@ void CVelmaroView::DropFingering(quint32 code, bool markMoved, QPoint releasePoi
                             : QPoint(dragPoint.x() + LinePitch,
                                      line % 2 == 0 ? dragPoint.y() - LinePitch / 2 : dragPoint.y());
     const quint32 changed = (note->flags & ~handMask) | (code & handMask);
-    const int rememberedLayer = section.GetCurrentLayer();
-    const bool applied = RunUndoStep(UndoMode::CaretMeasure, [&] { return PutStaffNoteFlags(*note, changed); });
-    if (applied) {
+    ChangeNoteSigns(UndoMode::CaretMeasure, [&] {
+        if (!PutStaffNoteFlags(*note, changed))
+            return false;
         // A note displaced in its chord takes its mark along, the other way from the press's square.
         mark.rx() -= DisplacementShift(note->flags);
         const QPoint offset = offsetOf(mark);
@@ -645,10 +643,7 @@ void CVelmaroView::DropFingering(quint32 code, bool markMoved, QPoint releasePoi
             note->bar->SetFingeringPos(note->slot, offset.x(), offset.y(), 0);
         else
             note->bar->SetSecondFingeringPos(note->slot, offset.x(), offset.y());
-        MarkModified();
-    }
-    section.SelectLayer(rememberedLayer);
+        return true;
+    });
     SelectCaretBar();
-    if (applied)
-        UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
 }

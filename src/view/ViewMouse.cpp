@@ -430,13 +430,7 @@ void CVelmaroView::ApplyNoteSignAtPress(quint32 code, QPoint p)
             changed = flags & ~(NF::RightHandFingering | NF::LeftHandFingering);
         else
             return;
-        const bool applied = RunUndoStep(UndoMode::SectionKeepCaret, [&] {
-            return CurrentBar->PutNote(line, -1, changed, format);
-        });
-        if (applied) {
-            MarkModified();
-            UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
-        }
+        ChangeNoteSigns(UndoMode::SectionKeepCaret, [&] { return CurrentBar->PutNote(line, -1, changed, format); });
         return;
     }
 
@@ -444,13 +438,8 @@ void CVelmaroView::ApplyNoteSignAtPress(quint32 code, QPoint p)
     if (!note)
         return;
     if (code == kClearFingerings) {
-        const bool applied = RunUndoStep(UndoMode::SectionKeepCaret, [&] {
-            return PutStaffNoteFlags(*note, note->flags & ~kStaffFingerings);
-        });
-        if (applied) {
-            MarkModified();
-            UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
-        }
+        ChangeNoteSigns(UndoMode::SectionKeepCaret,
+                        [&] { return PutStaffNoteFlags(*note, note->flags & ~kStaffFingerings); });
         return;
     }
     const bool leftHand = (code & NF::FirstFingeringMask) && (note->flags & NF::FirstFingeringMask);
@@ -522,6 +511,15 @@ std::optional<CVelmaroView::StaffNoteHit> CVelmaroView::FindCaretStaffNote()
         }
     }
     return std::nullopt;
+}
+
+bool CVelmaroView::ChangeNoteSigns(UndoMode mode, const std::function<bool()>& change)
+{
+    if (!RunUndoStep(mode, change))
+        return false;
+    MarkModified();
+    UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
+    return true;
 }
 
 bool CVelmaroView::PutStaffNoteFlags(const StaffNoteHit& note, quint32 flags)
