@@ -79,7 +79,7 @@ bool CVelmaroView::PreTranslateKey(QKeyEvent* event)
         return true;
     case KeyRoute::EndPressHold:
         MouseDrag.SpanDragActive = 0;
-        MouseDrag.SpanDragRect = {};
+        HideRubberBand();
         UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
         return false;
     case KeyRoute::LyricsCaret: MoveLyricsCaret(action.key, action.modifiers); return true;

@@ -9,6 +9,8 @@
 #include "view/UpdateHint.h"
 #include "view/ViewProfile.h"
 
+#include <QScrollBar>
+
 #include <cmath>
 #include <functional>
 
@@ -324,4 +326,18 @@ TEST_F(CaretPlacement, ADoubleClickRunsTheChosenCommand)
     EXPECT_EQ(view->ColoredSignsFlag, 0u);
     Send(view, QEvent::MouseButtonDblClick, note, Qt::LeftButton);
     EXPECT_NE(view->ColoredSignsFlag, 0u);
+}
+
+// A staff below the end of the page's scroll range: the page scrolls as far as it goes and the
+// caret is placed.
+TEST_F(PageClicks, ScrollingStopsAtTheEndOfTheRange)
+{
+    CVelmaroView* view = OpenPage();
+    PageLine& line = view->PageLineTable.Lines[0];
+    line.StaffTopY[1] = -60000;
+    line.StaffBottomY[1] = -60600;
+    ASSERT_TRUE(PlaceAt(view, QPoint(450, -60000)));
+    EXPECT_EQ(view->EditCaret.Staff, 1);
+    EXPECT_GT(view->ScrollY, 0);
+    EXPECT_EQ(view->ScrollY, view->verticalScrollBar()->maximum());
 }

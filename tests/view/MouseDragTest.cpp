@@ -5,6 +5,8 @@
 
 #include "model/NoteFlags.h"
 
+#include <QKeyEvent>
+
 #include <cmath>
 
 using namespace edit_fixtures;
@@ -228,4 +230,24 @@ TEST_F(MouseDrags, AFingeringMarkMovesWithOrWithoutThePointer)
     }
     EXPECT_EQ(stored[0], stored[1]);
     EXPECT_NE(stored[0], QPoint(5, -5));
+}
+
+// Esc ends the drawing of a span: the rubber band goes and the release adds nothing.
+TEST_F(MouseDrags, EscEndsTheDrawingOfASpan)
+{
+    CVelmaroView* view = OpenMusic(TabOverVoice());
+    Box(view).spanKind = SpanKind::Slur;
+    const QPoint from(ColumnX(view, 1, 0, 0), StaffTop(view, 1));
+    const QPoint to(ColumnX(view, 1, 0, 2), StaffTop(view, 1));
+    Press(view, from);
+    view->OnTimer(CVelmaroView::TIMER_PRESS_HOLD);
+    Move(view, to);
+    EXPECT_NE(view->MouseDrag.SpanDragRect, DcRect());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &escape);
+    EXPECT_EQ(view->MouseDrag.SpanDragActive, 0);
+    EXPECT_EQ(view->MouseDrag.SpanDragRect, DcRect());
+    Release(view, to);
+    EXPECT_EQ(Doc().GetSection(0).BarAt(1, 0, 0).GetSpanCount(), 0);
+    EXPECT_EQ(SnapshotCount(view), 0);
 }
