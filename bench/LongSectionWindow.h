@@ -27,7 +27,7 @@ struct LongSectionWindow {
         std::vector<std::unique_ptr<CPiece>> sections;
         sections.push_back(edit_fixtures::LongSong(kBars));
         session = std::make_unique<DocumentSession>(edit_fixtures::LaidOutDocument(std::move(sections)), nullptr);
-        frame = std::make_unique<CMDIVelmaroChild>(session.get());
+        frame = std::make_unique<CMDIVelmaroChild>(*session);
         frame->show();
         frame->setWindowState(Qt::WindowNoState);
         frame->resize(1400, 600);

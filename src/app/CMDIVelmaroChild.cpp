@@ -16,9 +16,9 @@
 namespace {
 // The edit view of a window on the session's document, with the section tabs below it switching
 // its sections.
-CTabbedView* MakeTabbedView(DocumentSession* session)
+CTabbedView* MakeTabbedView(DocumentSession& session)
 {
-    auto* view = new CVelmaroView(session ? &session->Doc() : nullptr);
+    auto* view = new CVelmaroView(session.Doc());
     auto* tabbed = new CTabbedView(view);
     CMyTabCtrl* tabs = tabbed->TabControl();
     tabs->SetClient(view);
@@ -27,13 +27,12 @@ CTabbedView* MakeTabbedView(DocumentSession* session)
 }
 } // namespace
 
-CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession* session, QWidget* parent)
-    : QMdiSubWindow(parent), m_session(session), m_tabbedView(MakeTabbedView(session))
+CMDIVelmaroChild::CMDIVelmaroChild(DocumentSession& session, QWidget* parent)
+    : QMdiSubWindow(parent), m_session(&session), m_tabbedView(MakeTabbedView(session))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_tabbedView);
-    if (m_session)
-        m_session->AddFrame(this);
+    session.AddFrame(this);
 }
 
 CMDIVelmaroChild::~CMDIVelmaroChild() { LeaveSession(); }

@@ -14,7 +14,7 @@ class CMDIVelmaroChild : public QMdiSubWindow, public CommandTarget {
 public:
     // A window on the session's document; it joins the session's windows and leaves them when
     // it is destroyed.
-    explicit CMDIVelmaroChild(DocumentSession* session = nullptr, QWidget* parent = nullptr);
+    explicit CMDIVelmaroChild(DocumentSession& session, QWidget* parent = nullptr);
     ~CMDIVelmaroChild() override;
 
     DocumentSession* Session() const { return m_session; }

@@ -378,7 +378,7 @@ CMDIVelmaroChild* CMainFrame::OnWindowNew()
     DocumentSession* session = active ? active->Session() : nullptr;
     if (!session)
         return nullptr;
-    CMDIVelmaroChild* frame = session->Template()->CreateNewFrame(session);
+    CMDIVelmaroChild* frame = session->Template()->CreateNewFrame(*session);
     session->Template()->InitialUpdateFrame(frame, session, true);
     return frame;
 }

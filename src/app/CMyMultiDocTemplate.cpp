@@ -55,7 +55,7 @@ DocumentSession* CMyMultiDocTemplate::OpenDocumentFile(const QString& path, bool
     CMDIVelmaroChild* frame = nullptr;
     try {
         session = std::make_unique<DocumentSession>(std::make_unique<CVelmaroDoc>(), this);
-        frame = CreateNewFrame(session.get());
+        frame = CreateNewFrame(*session);
     } catch (const std::bad_alloc&) {
         ShowMessage(IDS_FAILED_TO_CREATE_DOC, MessageButtons::Ok, MessageIcon::Error);
         return nullptr;
@@ -89,7 +89,7 @@ DocumentSession* CMyMultiDocTemplate::OpenDocumentFile(const QString& path, bool
     return opened;
 }
 
-CMDIVelmaroChild* CMyMultiDocTemplate::CreateNewFrame(DocumentSession* session)
+CMDIVelmaroChild* CMyMultiDocTemplate::CreateNewFrame(DocumentSession& session)
 {
     return new CMDIVelmaroChild(session);
 }

@@ -35,7 +35,7 @@ public:
     // document cannot be made or read; the reader has said why.
     DocumentSession* OpenDocumentFile(const QString& path, bool addToMru = true, bool makeVisible = true);
     // Another window on an open document, and its first update.
-    CMDIVelmaroChild* CreateNewFrame(DocumentSession* session);
+    CMDIVelmaroChild* CreateNewFrame(DocumentSession& session);
     void InitialUpdateFrame(CMDIVelmaroChild* frame, DocumentSession* session, bool makeVisible);
 
 private:

@@ -5,6 +5,7 @@
 #include "app/MenuLayout.h"
 #include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
+#include "model/VelmaroDoc.h"
 #include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
@@ -122,9 +123,10 @@ QWidget* CustomizeDialog::MakeMousePage(CMainFrame* frame)
     // edit view handles.
     const CMDIVelmaroChild* child = frame->ActiveChild();
     const CVelmaroView* active = child ? CVelmaroView::Of(child->EditView()) : nullptr;
+    CVelmaroDoc empty;
     std::unique_ptr<CVelmaroView> probe;
     if (!active)
-        probe = std::make_unique<CVelmaroView>(nullptr);
+        probe = std::make_unique<CVelmaroView>(empty);
     for (const MenuItem& menu : MenuLayout::MainMenu())
         AddViewCommands(commands, WithoutMnemonic(Translated(menu.text)) + QStringLiteral(" > "), menu.items,
                         active ? *active : *probe);

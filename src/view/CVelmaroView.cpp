@@ -11,6 +11,7 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
@@ -55,7 +56,7 @@ void SetPointHeight(DocumentFont& font) { font.height = ViewMetrics::FontHeight(
 QString Caption(int id) { return LoadString(id).left(CVelmaroView::kMaxCaptionLength); }
 } // namespace
 
-CVelmaroView::CVelmaroView(CVelmaroDoc* document, QWidget* parent)
+CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document), m_caret(new ViewCaret(viewport()))
 {
     setObjectName(QStringLiteral("EditView"));
@@ -114,9 +115,7 @@ void CVelmaroView::OnInitialUpdate()
     ReadScreenMetrics();
     PageLineTable.Clear();
     ResetPageLine(0);
-    if (!m_document)
-        return;
-    Document = m_document;
+    Document = &m_document;
     DrawingMends::MendDocument(*Document);
     m_undoShape = DocumentShape::Of(*Document);
     EditCaret.Line = 2;

@@ -4,6 +4,10 @@
 // the edit zoom, the undo ring, the floating attribute boxes and the overlay windows.
 #pragma once
 
+#include "dialogs/PageOptionsReceiver.h"
+#include "dialogs/SectionOptionsReceiver.h"
+#include "pages/DocumentPageContent.h"
+#include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
@@ -35,11 +39,21 @@ class CBar;
 class CPiece;
 class CVelmaroDoc;
 class InformationContext;
+struct PageLayoutOptions;
+struct PrintInfo;
 struct PrinterSettings;
+struct SectionPageOptions;
+struct SpacingOptions;
+struct StaffOptions;
+struct StyleOptions;
 class ViewCaret;
 struct UndoRecord;
 
-class CVelmaroView : public QAbstractScrollArea, public CommandTarget, public SectionTabClient {
+class CVelmaroView : public QAbstractScrollArea,
+                     public CommandTarget,
+                     public SectionTabClient,
+                     public PageOptionsReceiver,
+                     public SectionOptionsReceiver {
     Q_OBJECT
     friend class EditWindowDrawing;
 
@@ -53,7 +67,7 @@ public:
 
     // A view of the document; the document is bound by OnInitialUpdate. The view reaches the
     // windows around it through the installed ViewShell.
-    explicit CVelmaroView(CVelmaroDoc* document, QWidget* parent = nullptr);
+    explicit CVelmaroView(CVelmaroDoc& document, QWidget* parent = nullptr);
     ~CVelmaroView() override;
 
     // The view of a document window's frame, or nullptr.
@@ -75,8 +89,8 @@ public:
     // Redraws as little as the hint needs, or shifts the caret over inserted or deleted
     // measures and sections of another view.
     void OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* hintView);
-    // Clears the layout-valid flag of a section (-1: of every section) and lays the pages out
-    // again in page mode.
+    // Clears the layout-valid flag of a section and of every later one (-1: of every section)
+    // and, in page mode, lays the pages out again and shows the caret's page anew.
     void InvalidateLayout(int section);
     // Marks the document modified after an edit, unless it is locked, and mends in the current
     // section what the drawing relies on (DrawingMends).
@@ -152,11 +166,52 @@ public:
     // A printer's paper in hundredths of a millimetre, as it lies in the printer.
     static QSize PaperHundredths(const PrinterSettings& printer);
 
-    // ---- Pages ----
-    // Counts the document's pages and notes where each section starts.
+    // ---- Pages (ViewPages.cpp): the view's state around the document's page layout ----
+    // The page layout of the document; the view passes it its caret and its line table.
+    PageEngine& PageLayout();
+    // The application printer's information context, on which every layout is measured; the
+    // page layout makes it for the document's paper and keeps it.
+    InformationContext& PrinterContext();
+    // Re-paginates the document: lays every page out on the printer (resuming at the first
+    // section that changed), counts them (PageCount) and notes where each section starts
+    // (SectionFirstPage, SectionFirstLine); info's current page becomes the first page of the
+    // caret's section. The printer and the preview leave out the sections not to be printed.
+    void OnPreparePrinting(PrintInfo& info);
+    // Page editing mode's re-pagination: the view's table, the view's current page.
     void OnPreparePrinting();
-    // Lays out a page into the page line table.
+    // One pass of the page layout on dc: a drawing pass draws info's current page and records its
+    // lines (into info's table, else the view's), a counting pass (countAll) walks every page and
+    // returns the page count, with measure the measuring pass of re-pagination. caretPage receives
+    // the page of the system that holds the caret.
+    int RenderPages(DeviceContext& dc, PrintInfo& info, int* caretPage = nullptr, bool countAll = false,
+                    bool measure = false);
+    // Page editing mode: lays page `page` out into the view's page line table.
     void RenderPages(int page);
+
+    // ---- The option sheets' Apply (ApplyPageLayoutOptions.cpp, ApplySectionOptions.cpp) ----
+    // WM_APPLY_PAGE_LAYOUT: writes the Page & Layout Options into the document, rebuilds the
+    // edit fonts and pitches and lays the pages out again (in the print preview the document
+    // changes, the views do not).
+    void ApplyPageLayoutOptions(const PageLayoutOptions& options);
+    // WM_APPLY_SECTION_OPTIONS and the Section Options sheet's Apply: the Styles, Note Spacing
+    // and Bar Numbers pages go into the caret's section, or into every section when the page says
+    // so (a change of the rhythmic relation converting the note values when the user agrees); the
+    // Section and Staves pages, then the Instrument page (when given), into the caret's section
+    // alone; the section is laid out again, the document marked modified and the views updated.
+    void ApplySectionOptions(const SectionOptions& options) override;
+    void ApplySectionOptions(const SectionOptions& options, const InstrumentPageValues* instrument);
+    // SectionOptionsReceiver: the sheet moves the view from section to section (renderPage false
+    // keeps page editing mode from laying out the section's first page), asks whether the view
+    // plays with Animate Playback, and has every view drawn again.
+    void GoToSection(int index, bool renderPage) override;
+    bool PlaysAnimated() const override { return Playing && AnimatePlayback; }
+    void RedrawAllViews() override;
+    // PageOptionsReceiver: the Page & Layout Options sheet's Apply, the print parity the Layout
+    // page sets at once, and whether the view shows pages (page editing mode or the preview).
+    void ApplyPageLayout(const CDialogPrintOpt& sheet) override;
+    int PrintParity() const override { return m_printParity; }
+    void SetPrintParity(int parity) override { m_printParity = parity; }
+    bool ShowsPages() const override { return PageMode != 0 || PreviewActive != 0; }
 
     // ---- Keys, scroll bars, timers ----
     // The key handler and character entry.
@@ -237,6 +292,8 @@ public:
     // Edit > Rebeam Notes: the beams of every layer of the caret's staff, by each measure's meter;
     // one undo step.
     void RebeamNotes();
+    // The same without an undo snapshot or a redraw, for a change that took its snapshot itself.
+    void RebeamCaretStaff();
     // Takes out of every tablature staff the rhythm signs that repeat the sign before them. No
     // undo snapshot; the views are redrawn. True when anything changed.
     bool CleanRhythmicValues();
@@ -338,7 +395,6 @@ public:
     ::PageLineTable PageLineTable;
     PageLine* CurrentPageLine = nullptr;
     int CurrentPageLineIndex = 0;
-    std::unique_ptr<InformationContext> PrinterDC;
     // The line count, the last line's last measure and the last line's section of the page
     // GoToSection last laid out.
     std::array<int, 3> PageSignature{};
@@ -438,6 +494,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // WM_APPLY_PAGE_LAYOUT and WM_APPLY_SECTION_OPTIONS.
+    void customEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -486,8 +544,6 @@ private:
     // A change of the document's shape since this view last looked empties the other views'
     // histories.
     void FollowDocumentShape();
-    // Page editing mode: the pages laid out afresh, the caret's measure shown.
-    void RepaginateAtCaret();
 
     // Measure commands: a change of the section's measures at the caret's staff as one undo step,
     // the selection cleared after it; false when it changed nothing. The end of each command.
@@ -648,6 +704,32 @@ private:
     // Section tabs and pages.
     void ActivateSectionTab(bool revealNeighbours);
     void ShowSectionPage(int repaginate, int scrollIntoView);
+    // Page editing mode: lays out the page that holds the caret's measure and puts the current
+    // line on the caret's system (or on line `fallbackLine` of the section's first page when no
+    // system holds it).
+    void ShowCaretPage(int fallbackLine = 0);
+    // Page editing mode: line `line` of page `page`, just laid out into the table, becomes the
+    // current line; the edges, the origin, the pitches and the spacing unit are the printed page's.
+    void ShowPageLine(int page, int line);
+    // Page editing mode: the pages laid out again after a change, the caret kept where it was
+    // and its page shown.
+    void RepaginateAtCaret();
+    // The tablature and staff-notation pitches of the printed page.
+    void UsePrintPitches();
+    // Applying the section options to one section: the Styles, Note Spacing and Staves pages
+    // (true when its systems must be broken again) and the Section page (true when a heading
+    // changed).
+    bool ApplySectionStyles(CPiece& section, const StyleOptions& styles);
+    bool ApplySectionSpacing(CPiece& section, const SpacingOptions& spacing);
+    bool ApplySectionStaves(CPiece& section, const StaffOptions& staves);
+    bool ApplySectionPage(CPiece& section, const SectionPageOptions& page);
+    // The end of applying the section options, with the caret's section current: its pitches and
+    // spacing unit, its layout invalidated from relayoutFrom on (-1: not at all), the pages laid
+    // out again or the section formatted, the document marked modified and the views updated.
+    void FinishSectionOptions(int relayoutFrom, bool headingsChanged);
+    // The rhythmic relation of the current section, with its note values converted when the
+    // relation asks for it and the user agrees; true when they were converted.
+    bool ApplyRhythmicRelation(int relation);
 
     // Commands and notifications.
     void OnOverlaySelectionChange(QTextEdit* window);
@@ -657,7 +739,10 @@ private:
     void OnUpdateStatusPosition(CommandUpdate& update) const;
     void OnUpdateStatusPage(CommandUpdate& update) const;
 
-    CVelmaroDoc* m_document;
+    CVelmaroDoc& m_document;
+    // The page layout of the document and the texts, headings and page furniture it draws.
+    DocumentPageContent m_pageContent{m_document};
+    PageEngine m_engine{m_document, m_pageContent};
     ViewCaret* m_caret;
     // Where the mouse pointer was at the last mouse event, in the window's pixels.
     QPoint m_lastPointer;
@@ -674,4 +759,5 @@ private:
     QStringList m_sectionTooltips;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
+    int m_printParity = PageOptionsReceiver::kAllPages;
 };

@@ -92,6 +92,15 @@ void CVelmaroView::RebeamNotes()
         return;
     if (!SaveUndoState(UndoMode::SectionKeepCaret))
         return;
+    RebeamCaretStaff();
+    MarkModified();
+    UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+}
+
+void CVelmaroView::RebeamCaretStaff()
+{
+    if (!CurrentSection || !SetCurrentStaff(EditCaret.Staff))
+        return;
     CPiece& section = *CurrentSection;
     const int staff = EditCaret.Staff;
     const PieceStaff& settings = section.Staff(staff);
@@ -116,8 +125,6 @@ void CVelmaroView::RebeamNotes()
     }
     section.SelectLayer(rememberedLayer);
     SelectCaretBar();
-    MarkModified();
-    UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }
 
 bool CVelmaroView::CleanRhythmicValues()

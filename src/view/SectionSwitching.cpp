@@ -10,8 +10,6 @@
 #include "platform/RtfPlainText.h"
 #include "platform/StringTable.h"
 #include "platform/gui/InformationContext.h"
-#include "render/PrinterInformationContext.h"
-#include "view/PageEngineStandIn.h"
 #include "view/StatusTexts.h"
 #include "view/UpdateHint.h"
 #include "view/ViewCaret.h"
@@ -118,25 +116,15 @@ void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
                              && (PageLineTable.LineCount != PageSignature[0] || lastLine->LastMeasure != PageSignature[1]
                                  || lastLine->Section != PageSignature[2]);
     PageLineTable.Clear();
-    PageLineTable.LayoutDC = PrinterDC.get();
     if (pageChanged || repaginate)
         OnPreparePrinting();
 
     const size_t section = size_t(EditCaret.Section);
-    const int firstPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
-    CurrentPage = firstPage;
-    RenderPages(CurrentPage);
-    ResetPageLine(section < SectionFirstLine.size() ? SectionFirstLine[section] : 0);
-    UpdatePageEdges();
-    OriginX = PageLeftX;
-    OriginY = CurrentPageLine->StaffTopY[0];
+    const int firstPage = section < SectionFirstPage.size() ? std::max(SectionFirstPage[section], 1) : 1;
+    RenderPages(firstPage);
+    ShowPageLine(firstPage, section < SectionFirstLine.size() ? SectionFirstLine[section] : 0);
     if (const PageLine* line = PageLineTable.LastLine())
         PageSignature = {PageLineTable.LineCount, line->LastMeasure, line->Section};
-    CaretStaffY = CurrentPageLine->StaffY(EditCaret.Staff);
-    if (CurrentPageLine->SpacingUnit >= 1) {
-        ViewSpacingUnit.Base = CurrentPageLine->SpacingUnit;
-        ViewSpacingUnit.Unit = CurrentPageLine->SpacingUnit;
-    }
 
     if (scrollIntoView && PageLineTable.LineCount > 0) {
         const std::unique_ptr<InformationContext> dc = ClientDC();
@@ -228,46 +216,10 @@ void CVelmaroView::GoToBar(int measure)
         }
         SyncScrollBars();
     } else {
-        const size_t section = size_t(EditCaret.Section);
-        const int firstPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
-        for (int page = std::max(firstPage, 1); page <= PageCount; ++page) {
-            RenderPages(page);
-            for (int i = 0; i < PageLineTable.LineCount; ++i) {
-                const PageLine& printed = PageLineTable.Lines[size_t(i)];
-                if (printed.Section != EditCaret.Section || !printed.Contains(EditCaret.Measure))
-                    continue;
-                CurrentPage = page;
-                ResetPageLine(i);
-                UpdatePageEdges();
-                OriginX = PageLeftX;
-                OriginY = CurrentPageLine->StaffTopY[0];
-                CaretStaffY = CurrentPageLine->StaffY(EditCaret.Staff);
-                ScrollCaretStaffIntoView();
-                RefreshAttributeBoxes();
-                return;
-            }
-        }
+        ShowCaretPage();
+        ScrollCaretStaffIntoView();
     }
     RefreshAttributeBoxes();
-}
-
-void CVelmaroView::OnPreparePrinting()
-{
-    if (!PrinterDC)
-        PrinterDC = CreatePrinterInformationContext(*Document);
-    PageLineTable.LayoutDC = PrinterDC.get();
-    PageCount = PageEngineStandIn::Paginate(*this);
-}
-
-void CVelmaroView::RenderPages(int page)
-{
-    if (!PrinterDC)
-        PrinterDC = CreatePrinterInformationContext(*Document);
-    if (PageWidth == 0)
-        ComputePageGeometry();
-    PageLineTable.Clear();
-    PageLineTable.LayoutDC = PrinterDC.get();
-    PageEngineStandIn::RenderPage(*this, page, PageLineTable);
 }
 
 void CVelmaroView::OnInsertFile()

@@ -10,6 +10,7 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PaperSizes.h"
@@ -174,7 +175,7 @@ void CVelmaroView::ApplyPrinterSetup(const PrinterSettings& before, const Printe
     }
     if (!PageMode)
         return;
-    PrinterDC.reset();
+    PageLayout().ResetPrinter();
     PageLineTable.Clear();
     OnPreparePrinting();
     ShowSectionPage(0, 1);

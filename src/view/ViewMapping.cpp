@@ -22,7 +22,7 @@ void CVelmaroView::OnPrepareDC(DeviceContext& dc, bool printing)
 {
     const bool paintingSuspended = TabsRebuilding || ViewShell::Instance().PaintingSuspended();
     const bool pageOnScreen = PageMode && !PreviewActive && !paintingSuspended && !printing;
-    if (pageOnScreen && PageWidth == 0 && PrinterDC) {
+    if (pageOnScreen && PageWidth == 0 && Document) {
         ComputePageGeometry();
         FitPageToWindow();
     }
@@ -50,9 +50,9 @@ void CVelmaroView::OnPrepareDC(DeviceContext& dc, bool printing)
 
 void CVelmaroView::ComputePageGeometry()
 {
-    if (!PrinterDC)
+    if (!Document)
         return;
-    InformationContext& ic = *PrinterDC;
+    InformationContext& ic = PrinterContext();
     const int left = ic.GetDeviceCaps(DeviceCap::PhysicalOffsetX);
     const int top = ic.GetDeviceCaps(DeviceCap::PhysicalOffsetY);
     const int right = ic.GetDeviceCaps(DeviceCap::PhysicalWidth) - ic.GetDeviceCaps(DeviceCap::HorzRes) - left;

@@ -4,24 +4,18 @@
 #include "model/VelmaroDoc.h"
 #include "platform/gui/InformationContext.h"
 #include "render/MeasureFormatter.h"
-#include "render/PrinterInformationContext.h"
 
 void CVelmaroView::FormatMeasures(int first, int last, DeviceContext* dc)
 {
     if (!Document || !CurrentSection)
         return;
-    // Scroll mode keeps the printer context for later calls; page mode measures on the context of
-    // its page layout, or on one made for this call alone.
-    std::unique_ptr<InformationContext> forThisCall;
-    if (!dc && !PageMode) {
-        if (!PrinterDC)
-            PrinterDC = CreatePrinterInformationContext(*Document);
-        OnPrepareDC(*PrinterDC);
-        dc = PrinterDC.get();
-    } else if (!dc) {
-        if (!PrinterDC)
-            forThisCall = CreatePrinterInformationContext(*Document);
-        dc = PrinterDC ? PrinterDC.get() : forThisCall.get();
+    // Both modes measure on the printer context of the page layout; scroll mode prepares it as the
+    // edit window's.
+    if (!dc) {
+        InformationContext& printer = PrinterContext();
+        if (!PageMode)
+            OnPrepareDC(printer);
+        dc = &printer;
     }
 
     const bool atEditZoom = !PageMode && !PreviewActive;

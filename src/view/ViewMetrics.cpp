@@ -86,3 +86,11 @@ SpacingUnit ViewMetrics::SectionSpacing(CPiece& section, int tabLinePitch, int l
     spacing.unit = std::max(MulDiv(spacing.base, noteSpacing, 100), 1);
     return spacing;
 }
+
+int ViewMetrics::FitNoteSpacing(int base, int percent)
+{
+    base = std::max(base, 1);
+    if (MulDiv(base, percent, 100) >= 1)
+        return percent;
+    return std::max(MulDiv(1, 100, base), 1);
+}

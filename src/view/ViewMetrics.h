@@ -50,4 +50,9 @@ int SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLi
 // unit and the base are at least 1: a laid-out view always has a unit to paint with.
 SpacingUnit SectionSpacing(CPiece& section, int tabLinePitch, int linePitch, int tablaturePoints, int noteSpacing);
 
+// The note-spacing percentage to store for a base unit: the percentage itself while it gives the
+// base a unit of at least 1, else the least percentage that does (at least 1 %). A base below 1
+// counts as 1.
+int FitNoteSpacing(int base, int percent);
+
 } // namespace ViewMetrics

@@ -302,15 +302,3 @@ void CVelmaroView::PlaceCaretAfterMeasureRestore()
         shown.FirstMeasure = EditCaret.Measure;
     }
 }
-
-void CVelmaroView::RepaginateAtCaret()
-{
-    PageLineTable.Clear();
-    PageLineTable.LayoutDC = PrinterDC.get();
-    OnPreparePrinting();
-    const size_t section = size_t(EditCaret.Section);
-    CurrentPage = section < SectionFirstPage.size() ? SectionFirstPage[section] : 1;
-    GoToBar(EditCaret.Measure);
-    if (const PageLine* last = PageLineTable.LastLine())
-        PageSignature = {PageLineTable.LineCount, last->LastMeasure, last->Section};
-}

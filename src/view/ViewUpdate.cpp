@@ -239,21 +239,3 @@ void CVelmaroView::ScrollCaretStaffIntoView()
         ScrollPageTo(position);
     ResetCaretRect();
 }
-
-void CVelmaroView::InvalidateLayout(int section)
-{
-    if (!Document)
-        return;
-    if (section == -1) {
-        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
-            Document->GetSection(i).layoutValid = 0;
-    } else {
-        Document->GetSection(section).layoutValid = 0;
-    }
-    SelectSection(EditCaret.Section);
-    if (PageMode && !PreviewActive && !PaginationHold) {
-        PageLineTable.Clear();
-        PageLineTable.LayoutDC = PrinterDC.get();
-        OnPreparePrinting();
-    }
-}

@@ -42,7 +42,7 @@ struct DocumentWindowFixture : ::testing::Test {
     // A window on the document, shown at the given size, after its first update.
     CVelmaroView* OpenWindow(int width = 800, int height = 600)
     {
-        auto frame = std::make_unique<CMDIVelmaroChild>(session.get());
+        auto frame = std::make_unique<CMDIVelmaroChild>(*session);
         frame->resize(width, height);
         frame->show();
         frame->TabbedView()->OnInitialUpdate();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DialogTesting.h"
+#include "support/ModalRuns.h"
 
 #include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/DialogControls.h"
@@ -42,15 +43,6 @@ protected:
     RecordingPageOptionsView view;
 };
 
-// The user replaces the text of a field by typing, key by key.
-inline void Retype(QLineEdit& field, const QString& text)
-{
-    field.setFocus();
-    field.selectAll();
-    QTest::keyClick(&field, Qt::Key_Backspace);
-    QTest::keyClicks(&field, text);
-}
-
 // The control of a page or dialog with that id; the test fails when there is none.
 template <class Control>
 Control& Ctl(const QWidget& parent, int id)
@@ -61,27 +53,6 @@ Control& Ctl(const QWidget& parent, int id)
         std::abort();
     }
     return *control;
-}
-
-// Runs what the user does, once the modal dialog of that class has come up, inside its loop.
-template <class Dialog>
-void WhenModal(std::function<void(Dialog&)> user)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, user = std::move(user)] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        user(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the user left the dialog open";
-            dialog->reject();
-        }
-    });
-    poll->start();
 }
 
 // Runs the sheet as its opener does, with what the user does inside it.

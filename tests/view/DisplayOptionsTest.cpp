@@ -5,6 +5,7 @@
 #include "dialogs/CommandIds.h"
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
+#include "pages/PageEngine.h"
 #include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
 
@@ -102,9 +103,10 @@ TEST_F(DisplayOptions, PageViewsAndTheDefaultLayoutInPageMode)
     EXPECT_LE(view->ScrollY, view->verticalScrollBar()->maximum());
 
     Doc().SetModifiedFlag(false);
-    Doc().GetSection(1).layoutValid = 1;
+    view->InvalidateLayout(1);
+    ASSERT_EQ(view->PageLayout().LastRepagination().firstSection, 1);
     view->OnCmdMsg(ID_EDIT_DEFAULT_MEASURE_LAYOUT);
-    EXPECT_EQ(Doc().GetSection(1).layoutValid, 0) << "every section is laid out afresh";
+    EXPECT_EQ(view->PageLayout().LastRepagination().firstSection, 0) << "every section is laid out afresh";
     EXPECT_TRUE(Doc().IsModified());
 }
 

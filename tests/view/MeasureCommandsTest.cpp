@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 
 #include "dialogs/CommandIds.h"
+#include "pages/PageEngine.h"
 #include "view/UpdateHint.h"
 
 namespace {
@@ -190,14 +191,19 @@ TEST_F(MeasureCommands, ASectionAddedElsewhereEmptiesTheOtherViewsHistory)
     EXPECT_FALSE(Enabled(other, ID_EDIT_UNDO));
 }
 
-// In page editing mode the page is laid out again after each command and each Undo, so that the
-// printed line holds the measures there are.
+// In page editing mode the pages are laid out again after each command and each Undo, so that the
+// section's last system ends on its last measure.
 TEST_F(MeasureCommands, InPageModeThePageFollowsTheMeasures)
 {
     CVelmaroView* view = Open(TwoLutes());
     CVelmaroView* other = OpenWindow(600, 300);
     view->TogglePageMode();
-    const auto lastOnPage = [&] { return view->PageLineTable.Lines[0].LastMeasure; };
+    const auto lastLaidOut = [&] {
+        int last = -1;
+        for (const SystemPlace& system : view->PageLayout().Systems())
+            last = system.section == 0 ? system.lastMeasure : last;
+        return last;
+    };
     struct Step {
         int command;
         int measure, column;
@@ -213,7 +219,7 @@ TEST_F(MeasureCommands, InPageModeThePageFollowsTheMeasures)
             PutCaret(view, 0, step.measure, step.column);
         ASSERT_TRUE(Run(view, step.command)) << step.command;
         EXPECT_EQ(Duo().GetLastBarIndex() + 1, step.measures) << step.command;
-        EXPECT_EQ(lastOnPage(), Duo().GetLastBarIndex()) << step.command;
+        EXPECT_EQ(lastLaidOut(), Duo().GetLastBarIndex()) << step.command;
         EXPECT_TRUE(view->CurrentPageLine->Contains(view->EditCaret.Measure)) << step.command;
         EXPECT_EQ(view->CurrentBar, &Duo().BarAt(0, 0, view->EditCaret.Measure)) << step.command;
         EXPECT_EQ(other->CurrentBar, &Duo().BarAt(1, 0, other->EditCaret.Measure)) << step.command;

@@ -7,7 +7,9 @@
 
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PrintInfo.h"
 #include "platform/MessageService.h"
+#include "platform/gui/RecordingDeviceContext.h"
 #include "support/ScratchProfile.h"
 #include "view/CVelmaroView.h"
 
@@ -83,7 +85,7 @@ struct ViewFixture : ::testing::Test {
     // A window on the document after its first update, maximised as a document window opens.
     CVelmaroView* OpenWindow(int width = 800, int height = 600)
     {
-        auto view = std::make_unique<CVelmaroView>(&session->Doc());
+        auto view = std::make_unique<CVelmaroView>(session->Doc());
         shell->AddWindow(*view, *session);
         view->resize(width, height);
         view->setWindowState(Qt::WindowMaximized);
@@ -92,5 +94,18 @@ struct ViewFixture : ::testing::Test {
         frames.push_back(std::move(view));
         QCoreApplication::processEvents();
         return frames.back().get();
+    }
+
+    // Page `page` drawn through the view's page layout as the printer draws it, its lines recorded
+    // into `table`.
+    static std::unique_ptr<RecordingDeviceContext> RecordPage(CVelmaroView& view, int page, PageLineTable& table)
+    {
+        auto dc = std::make_unique<RecordingDeviceContext>(view.PrinterContext().Device());
+        PrintInfo info;
+        info.preview = true;
+        info.currentPage = page;
+        info.table = &table;
+        view.RenderPages(*dc, info);
+        return dc;
     }
 };

@@ -140,20 +140,21 @@ TEST_F(Hints, InvalidatingTheLayoutClearsTheSectionsFlagsAndLaysThePagesOutAgain
     for (int i = 0; i <= Doc().GetLastSectionIndex(); ++i)
         Doc().GetSection(i).layoutValid = 1;
     receiver->InvalidateLayout(2);
+    EXPECT_EQ(Doc().GetSection(1).layoutValid, 1) << "sections before it keep their systems";
     EXPECT_EQ(Doc().GetSection(2).layoutValid, 0);
-    EXPECT_EQ(Doc().GetSection(1).layoutValid, 1) << "only the section named";
+    EXPECT_EQ(Doc().GetSection(3).layoutValid, 0) << "and later ones follow it";
     receiver->InvalidateLayout(-1);
     EXPECT_EQ(Doc().GetSection(0).layoutValid, 0);
-    EXPECT_EQ(Doc().GetSection(3).layoutValid, 0);
 
     receiver->TogglePageMode();
-    Doc().AddSection();
+    const int pages = receiver->PageCount;
+    Doc().AddSection()->startOnNewPage = 1;
     receiver->InvalidateLayout(-1);
-    EXPECT_EQ(receiver->PageCount, 5) << "page mode counts the pages again";
+    EXPECT_EQ(receiver->PageCount, pages + 1) << "page mode counts the pages again";
     receiver->PaginationHold = 1;
-    Doc().AddSection();
+    Doc().AddSection()->startOnNewPage = 1;
     receiver->InvalidateLayout(-1);
-    EXPECT_EQ(receiver->PageCount, 5) << "not while the pages are held";
+    EXPECT_EQ(receiver->PageCount, pages + 1) << "not while the pages are held";
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using InitialUpdate = ViewFixture;
 TEST_F(InitialUpdate, AFreshViewHasNothingSelectedAndNoDevice)
 {
     MakeDocument(1);
-    CVelmaroView view(&Doc());
+    CVelmaroView view(Doc());
     EXPECT_EQ(view.MeasureSelection.FirstMeasure, -1);
     EXPECT_EQ(view.MeasureSelection.LastStaff, -1);
     EXPECT_EQ(view.MeasureSelection.Column, -1);

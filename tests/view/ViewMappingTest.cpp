@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
 #include "model/StaffAttributes.h"
+#include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "platform/gui/InformationContext.h"
 #include "render/LyricsFont.h"
@@ -100,8 +101,7 @@ TEST_F(Mapping, FormatMeasuresLaysOutOnTheCachedPrinterContext)
     CPiece& section = Doc().GetSection(0);
     section.AddStaff(StaffAttributes::Tablature);
     CVelmaroView* view = OpenWindow();
-    ASSERT_NE(view->PrinterDC, nullptr) << "the first update laid the section out";
-    const InformationContext* printer = view->PrinterDC.get();
+    const InformationContext* printer = &view->PrinterContext();
 
     const auto column = [](int value) {
         BarColumn c = BarColumn::BlankTab();
@@ -119,8 +119,9 @@ TEST_F(Mapping, FormatMeasuresLaysOutOnTheCachedPrinterContext)
         eighths.SetColumn(k, c);
     }
     view->FormatMeasures(1, -1);
-    EXPECT_EQ(view->PrinterDC.get(), printer);
-    EXPECT_EQ(view->PrinterDC->GetMapMode(), MapMode::HiEnglish);
+    EXPECT_EQ(&view->PrinterContext(), printer);
+    EXPECT_EQ(&view->PageLayout().PrinterContext(), printer) << "the page layout's context";
+    EXPECT_EQ(printer->GetMapMode(), MapMode::HiEnglish);
     EXPECT_FLOAT_EQ(half.GetColumnWidth(0), 4 * eighths.GetColumnWidth(3));
     EXPECT_FLOAT_EQ(half.GetStartSpace(1), eighths.GetStartSpace(1));
 }

@@ -1,7 +1,10 @@
 #include "model/Piece.h"
+#include "platform/MulDiv.h"
 #include "view/ViewMetrics.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +73,26 @@ TEST(ViewMetrics, ASectionWithoutAStepGetsOneAndTheUnitIsNeverZero)
     const SpacingUnit tiny = SectionSpacing(section, -58, -58, 12, 1);
     EXPECT_GE(tiny.base, 1);
     EXPECT_GE(tiny.unit, 1) << "a unit of 0 would keep the view from ever painting";
+}
+
+TEST(ViewMetrics, TheStoredNoteSpacingAlwaysGivesAUnit)
+{
+    struct Case {
+        int base, percent, stored;
+        const char* why;
+    };
+    const Case cases[] = {
+        {156, 100, 100, "a percentage that gives a unit stays"},
+        {156, 1, 1, "1 % of a large base still gives one"},
+        {30, 0, 3, "0 % becomes the least that gives 1"},
+        {250, 0, 1, "above a base of 200 that least is still 1 %"},
+        {80, -20, 1, "a negative percentage too"},
+        {0, 0, 100, "a base of 0 counts as 1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitNoteSpacing(c.base, c.percent), c.stored) << c.why;
+        EXPECT_GE(MulDiv(std::max(c.base, 1), FitNoteSpacing(c.base, c.percent), 100), 1) << c.why;
+    }
 }
 
 } // namespace

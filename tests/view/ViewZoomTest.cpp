@@ -128,7 +128,7 @@ TEST_F(Zoom, EnlargeReachesThirtySix)
 TEST_F(Zoom, AViewNeverLaidOutScalesFromItsOwnFont)
 {
     MakeDocument(1);
-    CVelmaroView view(&Doc());
+    CVelmaroView view(Doc());
     view.Document = &Doc();
     view.CurrentSection = &Doc().GetSection(0);
     view.EditFontHeight = 12;
