@@ -66,4 +66,9 @@ TEST_F(PageMouse, AMeasureMovesUpToTheLineBefore)
     EXPECT_EQ(table.Lines[1].LastMeasure, first.LastMeasure + 1);
     EXPECT_EQ(table.Lines[2].FirstMeasure, second.FirstMeasure + 1);
     EXPECT_TRUE(Doc().IsModified());
+
+    // The right button in the left half of that line brings the measure down again.
+    Send(view, QEvent::MouseButtonPress, InMeasure(table.Lines[2], 0, 0), Qt::RightButton);
+    EXPECT_EQ(table.Lines[1].LastMeasure, first.LastMeasure);
+    EXPECT_EQ(table.Lines[2].FirstMeasure, second.FirstMeasure);
 }
