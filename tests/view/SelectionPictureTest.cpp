@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 using namespace edit_fixtures;
@@ -48,32 +49,49 @@ struct SelectionPictureFixture : MouseFixture {
     }
 };
 
-// The whole section when nothing is selected: every staff's lines, inside the extent, and the
-// document untouched by measuring and drawing.
+// The whole section when nothing is selected: every staff's lines, inside the extent, all in
+// black, and the document untouched by measuring and drawing.
 TEST_F(SelectionPictureFixture, NoSelectionDrawsTheWholeSectionInsideItsExtent)
 {
-    CVelmaroView* view = OpenMusic(LuteSong());
-    const QByteArray before = Bytes(Doc());
-    const DcRect extent = view->GetSelectionExtent();
-    EXPECT_EQ(extent.left, 0);
-    EXPECT_EQ(extent.top, 0);
-    EXPECT_GT(extent.right, 0);
-    EXPECT_LT(extent.bottom, 0);
-    const auto dc = Draw(view);
-    // Five lines of the voice, six of the lute.
-    const std::vector<DrawnLine> lines = StaffLines(*dc);
-    EXPECT_EQ(lines.size(), 11u);
-    for (const DrawnLine& line : dc->Lines()) {
-        for (const QPoint point : {line.from, line.to}) {
-            EXPECT_GE(point.x(), 0);
-            EXPECT_LE(point.x(), extent.right);
-            EXPECT_LE(point.y(), 0);
-            EXPECT_GE(point.y(), extent.bottom);
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CPiece>()> piece;
+        size_t staffLines;
+    };
+    const Case cases[] = {
+        {"a lute song: five lines of the voice, six of the lute", LuteSong, 11},
+        {"a consort of three staves under a bracket, numbered in boxes", Consort, 15},
+        {"a numbered lute solo with a tempo mark", [] { return FrenchLuteSolo(16); }, 6},
+        {"Italian tablature", ItalianIntavolatura, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVelmaroView* view = OpenMusic(c.piece());
+        const QByteArray before = Bytes(Doc());
+        const DcRect extent = view->GetSelectionExtent();
+        EXPECT_EQ(extent.left, 0);
+        EXPECT_EQ(extent.top, 0);
+        EXPECT_GT(extent.right, 0);
+        EXPECT_LT(extent.bottom, 0);
+        const auto dc = Draw(view);
+        // Every stroke lies within the picture's width, the staves within its height (a boxed bar
+        // number may stand above the first staff's half distance).
+        for (const DrawnLine& line : dc->Lines()) {
+            for (const QPoint point : {line.from, line.to}) {
+                EXPECT_GE(point.x(), 0);
+                EXPECT_LE(point.x(), extent.right);
+            }
         }
+        const std::vector<DrawnLine> staffLines = StaffLines(*dc);
+        EXPECT_EQ(staffLines.size(), c.staffLines);
+        for (const DrawnLine& line : staffLines) {
+            EXPECT_LT(line.from.y(), 0);
+            EXPECT_GT(line.from.y(), extent.bottom);
+        }
+        for (const DrawnText& text : dc->Texts())
+            EXPECT_EQ(text.color, kBlack);
+        EXPECT_EQ(Bytes(Doc()), before);
     }
-    for (const DrawnText& text : dc->Texts())
-        EXPECT_EQ(text.color, kBlack);
-    EXPECT_EQ(Bytes(Doc()), before);
 }
 
 // One bar of the voice: one staff high with its distance, and as wide as its start space, clef,
