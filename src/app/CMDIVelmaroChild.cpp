@@ -39,6 +39,8 @@ CMDIVelmaroChild::~CMDIVelmaroChild() { LeaveSession(); }
 
 void CMDIVelmaroChild::closeEvent(QCloseEvent* event)
 {
+    // An open text editor stores its text first, so that the save question sees it.
+    CloseTextEditor();
     // The save question may save the document; a failure there keeps the window open.
     bool mayClose = !m_session;
     if (m_session)
@@ -56,6 +58,12 @@ void CMDIVelmaroChild::LeaveSession()
 {
     if (DocumentSession* session = std::exchange(m_session, nullptr))
         session->RemoveFrame(this);
+}
+
+void CMDIVelmaroChild::CloseTextEditor()
+{
+    if (CVelmaroView* view = CVelmaroView::Of(EditView()))
+        view->CloseTextEditor();
 }
 
 QWidget* CMDIVelmaroChild::EditView() const { return m_tabbedView->EditView(); }

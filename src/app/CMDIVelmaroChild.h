@@ -27,6 +27,8 @@ public:
     // The window became the active document window (true) or stopped being it (false): the
     // floating attribute boxes of its edit view show or hide with it.
     void OnMDIActivate(bool activate);
+    // The edit view's open text editor closes as its close box closes it, storing its text.
+    void CloseTextEditor();
 
 protected:
     // The last window of a modified document asks whether to save it first.

@@ -39,7 +39,8 @@ public:
     // True when the window may close: another window shows the document, or the user saved or
     // dropped its changes.
     bool CanCloseFrame(const CMDIVelmaroChild* frame);
-    // Asks whether to save a modified document; false when the user cancels.
+    // Asks whether to save a modified document, after its open text editors closed and stored
+    // their texts; false when the user cancels.
     bool SaveModified();
 
     // File > Save: false when the document was not saved.

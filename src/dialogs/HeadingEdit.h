@@ -1,11 +1,11 @@
 // Stands in for the rich edit control of a section's heading line on the Section page: a box of
-// formatted text with the control's own keys for character and paragraph formats (Ctrl+B bold,
-// Ctrl+I italic, Ctrl+U underline, Ctrl+L left, Ctrl+E centred, Ctrl+R right aligned).
+// formatted text with the heading box's style keys (CMyRichEditCtrl) and the control's own keys
+// for the paragraph's alignment (Ctrl+L left, Ctrl+E centred, Ctrl+R right aligned).
 #pragma once
 
-#include <QTextEdit>
+#include "dialogs/CMyRichEditCtrl.h"
 
-class HeadingEdit : public QTextEdit {
+class HeadingEdit : public CMyRichEditCtrl {
     Q_OBJECT
 public:
     explicit HeadingEdit(QWidget* parent = nullptr);
@@ -16,6 +16,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Ctrl with key: applies its format and returns true; false for any other key.
-    bool ApplyFormatKey(int key);
+    // Ctrl with key: applies its alignment and returns true; false for any other key.
+    bool ApplyAlignmentKey(int key);
 };

@@ -7,15 +7,13 @@
 #include <algorithm>
 
 namespace {
-// Tenths of a millimetre per inch.
-constexpr int kTenthsPerInch = 254;
 // A thin line is this many thousandths of a printer dot.
 constexpr int kThinLineDots = 1500;
 
 // Printer dots of a margin in tenths of a millimetre, less the unprintable strip on its side.
 int MarginDots(int tenths, int dpi, int unprintable)
 {
-    return std::max(MulDiv(tenths, dpi, kTenthsPerInch) - unprintable, 0);
+    return std::max(MulDiv(tenths, dpi, PageUnits::kTenthsOfMillimetrePerInch) - unprintable, 0);
 }
 
 int Units(int dots, int dpi) { return dpi > 0 ? MulDiv(dots, PageUnits::kUnitsPerInch, dpi) : 0; }

@@ -41,21 +41,26 @@ PageTextDocument::PageTextDocument(const DeviceInfo& printer) : m_device(DeviceO
     m_document.documentLayout()->setPaintDevice(&m_device);
 }
 
+void ReadStoredText(QTextDocument& document, const QString& text, const QTextCharFormat& plainFormat)
+{
+    document.setDefaultFont(plainFormat.font());
+    if (IsRichText(text)) {
+        RtfDocument::Read(text, document);
+        return;
+    }
+    document.clear();
+    TextObjects::RegisterObjects(document);
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QTextCursor cursor(&document);
+    cursor.setBlockCharFormat(plainFormat);
+    cursor.insertText(plain, plainFormat);
+}
+
 void PageTextDocument::Read(const QString& text, const QTextCharFormat& plainFormat)
 {
     m_lines.clear();
-    m_document.setDefaultFont(plainFormat.font());
-    if (IsRichText(text)) {
-        RtfDocument::Read(text, m_document);
-        return;
-    }
-    m_document.clear();
-    TextObjects::RegisterObjects(m_document);
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QTextCursor cursor(&m_document);
-    cursor.setBlockCharFormat(plainFormat);
-    cursor.insertText(plain, plainFormat);
+    ReadStoredText(m_document, text, plainFormat);
 }
 
 void PageTextDocument::LayOut(int width)

@@ -17,6 +17,11 @@ class QTextCharFormat;
 // points (bounded as PageUnits::BoundedPoints has it); no effects.
 QTextCharFormat FontFaceFormat(const QString& face, int charSet, int pitchAndFamily, int points);
 
+// Reads a stored text into a document in place of its text: RTF when it begins with "{\rtf1",
+// otherwise plain text in the given format, each line a paragraph. The format's font becomes the
+// document's default.
+void ReadStoredText(QTextDocument& document, const QString& text, const QTextCharFormat& plainFormat);
+
 class PageTextDocument {
 public:
     // A line of the layout: its top and bottom in the layout's dots, and its characters.

@@ -7,35 +7,19 @@
 #include "pages/PageEngine.h"
 #include "pages/PageTextDocument.h"
 #include "pages/PageWalk.h"
-#include "platform/MulDiv.h"
-#include "platform/gui/TextObjects.h"
+#include "pages/TextItems.h"
 #include "render/PageUnits.h"
 
 #include <QHash>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
-constexpr int kTwipsPerInch = 1440;
-constexpr int kHundredthsOfMillimetrePerInch = 2540;
-// An object's stored size is taken up to a metre (hundredths of a millimetre): no page is larger.
-constexpr int kLargestObject = 100000;
 // With equally spaced systems, a text that ends on its page (other than a section's opening text)
 // gives this many tablature pitches back to what follows it.
 constexpr int kEqualSpacingGivenBackPitches = 3;
 // Below a text, room is kept for the page number and the footnote: twice the page-number size.
 constexpr int kFootAllowanceSizes = 2;
-
-// The items of a text: the items of its target and, for a chapter or section text, of its index.
-bool BelongsTo(const CVelmaroCntrItem& item, const TextBlockCall& call)
-{
-    if (item.textTarget != call.target)
-        return false;
-    return call.target == TextTargetCoverPage || call.target == TextTargetContentsHeader || item.index == call.index;
-}
-
-int ObjectTwips(int hundredths) { return MulDiv(std::clamp(hundredths, 0, kLargestObject), kTwipsPerInch, kHundredthsOfMillimetrePerInch); }
 
 // Room kept free at the page's foot when the page prints a number or a footnote there.
 int FootAllowance(const CVelmaroDoc& doc)
@@ -59,7 +43,7 @@ quint64 RichTextBlocks::Signature(const TextBlockCall& call, int width, const De
     f.Add(quint64(quint32(printer.dpiX)) << 32 | quint32(printer.dpiY));
     f.Add(m_doc.lyricsFont);
     for (const auto& item : m_doc.GetItems()) {
-        if (!BelongsTo(*item, call))
+        if (!BelongsToText(*item, call.target, call.index))
             continue;
         f.Add(item->Id());
         f.Add(quint64(quint32(item->position)));
@@ -72,13 +56,8 @@ quint64 RichTextBlocks::Signature(const TextBlockCall& call, int width, const De
 void RichTextBlocks::PlaceItems(PageTextDocument& layout, const TextBlockCall& call)
 {
     for (const auto& item : m_doc.GetItems()) {
-        if (!BelongsTo(*item, call))
-            continue;
-        QImage picture;
-        if (const QByteArray png = item->PictureData(); !png.isEmpty())
-            picture.loadFromData(png, "PNG");
-        const QSize twips(ObjectTwips(item->width), ObjectTwips(item->height));
-        TextObjects::PlaceObject(layout.Document(), item->position, TextObjects::ItemFormat(item->Id(), twips, picture));
+        if (BelongsToText(*item, call.target, call.index))
+            PlaceTextItem(layout.Document(), *item);
     }
 }
 

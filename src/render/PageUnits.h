@@ -15,6 +15,8 @@ constexpr int kLargestFontPoints = 1638;
 // A font size as the page's texts take it: one that is not positive as the default, one above the
 // largest (a damaged file) as the largest.
 constexpr int BoundedPoints(int points) { return points > kLargestFontPoints ? kLargestFontPoints : PointsOrDefault(points); }
+// The document's metric lengths are tenths of a millimetre.
+constexpr int kTenthsOfMillimetrePerInch = 254;
 // Millimetres per inch / 100: tenths of a millimetre per unit, and hundredths of a millimetre
 // per unit times 10.
 constexpr double kTenthsOfMillimetrePerUnit = 0.254;

@@ -23,6 +23,7 @@
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
 #include "view/ViewStrings.h"
+#include "view/ViewTextHost.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,7 +58,10 @@ QString Caption(int id) { return LoadString(id).left(CVelmaroView::kMaxCaptionLe
 } // namespace
 
 CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(document), m_caret(new ViewCaret(viewport()))
+    : QAbstractScrollArea(parent),
+      m_document(document),
+      m_caret(new ViewCaret(viewport())),
+      m_textHost(std::make_unique<ViewTextHost>(*this))
 {
     setObjectName(QStringLiteral("EditView"));
     setFocusPolicy(Qt::StrongFocus);
@@ -97,8 +101,9 @@ CVelmaroView::~CVelmaroView()
 
 void CVelmaroView::OnDestroy()
 {
-    if (TextEditorWindow)
-        TextEditorWindow->close();
+    // An editor still open stores its text; the view that goes shows nothing more.
+    m_textHost->SetViewClosing();
+    CloseTextEditor();
     ViewShell::Instance().ClearToolbarChecks();
 }
 

@@ -6,6 +6,7 @@
 
 #include "dialogs/PageOptionsReceiver.h"
 #include "dialogs/SectionOptionsReceiver.h"
+#include "pages/CMyEdit.h"
 #include "pages/DocumentPageContent.h"
 #include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
@@ -37,6 +38,7 @@ class AttributeBox;
 struct InstrumentPageValues;
 class CBar;
 class CPiece;
+class CText;
 class CVelmaroDoc;
 class InformationContext;
 struct PageLayoutOptions;
@@ -48,6 +50,7 @@ struct StaffOptions;
 struct StyleOptions;
 class ViewCaret;
 struct UndoRecord;
+class ViewTextHost;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -305,6 +308,25 @@ public:
     void OnFillRhythmicValues();
     void OnRhythmicSignOnMainBeat();
 
+    // ---- Text editors ----
+    // Opens a text editor over the view: its commands hand the editor its title, the kind and the
+    // document's text. One at a time: false, with the editor deleted, while another is open, and
+    // false when it could not be set up.
+    bool OpenTextEditor(CText* editor);
+    // A text editor's title: the document window's followed by a suffix (a string id).
+    QString TextEditorTitle(int suffixId) const;
+    // Closes the open text editor as its close box does: its text reaches the document.
+    void CloseTextEditor();
+    // The view as its text editor and its windows on the score see it.
+    ViewTextHost& TextHost();
+    // Edit > Cover page, Edit > Sections > Text at Beginning and Text at End of Section.
+    void OnEditCoverPage();
+    void OnEditTextAtBeginning();
+    void OnEditTextAtEnd();
+    // The open editor closed; in page editing mode the pages are laid out again and the edited
+    // section's first page shows with the caret on its first measure.
+    void OnTextEditorClosed(int section);
+
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
     bool OnCmdMsg(int id) override;
@@ -408,6 +430,9 @@ public:
     int PageHeight = 0;
     DcRect PrinterMargins;
     int DisplacementMode = 0;
+    // Page units per item unit of the staff pictures on the printed page, kept by the page
+    // layout; 0 until it gave one.
+    float PageDrawingScale = 0.0f;
 
     // ---- Mouse drags, armed by the button handlers and the timers (the values every view shares
     //      live in MouseDragState) ----
@@ -452,7 +477,7 @@ public:
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
     // The lyrics editor watches its keys through this view's event filter.
-    QPointer<QWidget> LyricsEditor;
+    QPointer<CMyEdit> LyricsEditor;
     // The open text editor; while it is open the formatting commands and the keys go to it.
     QPointer<QWidget> TextEditorWindow;
     int TextEditorOpen = 0;
@@ -524,6 +549,8 @@ private:
     void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
+    void RegisterTextEditorHandlers();
+    bool CanOpenSectionText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();
@@ -759,5 +786,6 @@ private:
     QStringList m_sectionTooltips;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
+    std::unique_ptr<ViewTextHost> m_textHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
 };

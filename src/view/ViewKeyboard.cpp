@@ -35,13 +35,13 @@ bool CVelmaroView::event(QEvent* event)
 
 bool CVelmaroView::eventFilter(QObject* watched, QEvent* event)
 {
-    // The lyrics editor's keys pass the view's routing first, as the view's own do.
+    // The lyrics editor's keys pass its own handling, then the view's routing, as the view's own do.
     if (watched == LyricsEditor.data() && IsKeyEvent(event)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::ShortcutOverride)
             return false;
         bool consumed = false;
-        RunReported([&] { consumed = PreTranslateKey(key); });
+        RunReported([&] { consumed = LyricsEditor->PreTranslateKey(*key) || PreTranslateKey(key); });
         return consumed;
     }
     return QAbstractScrollArea::eventFilter(watched, event);

@@ -5,16 +5,17 @@
 
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CMyEdit.h"
+#include "pages/CMyEdit2.h"
+#include "pages/CMyEdit3.h"
 #include "platform/RtfPlainText.h"
+#include "view/ViewTextHost.h"
 
 #include <QImage>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -22,14 +23,18 @@
 namespace {
 // The name a window was made with, to tell whether the user changed it.
 constexpr const char* kPlacedNameProperty = "velmaroPlacedName";
-constexpr const char* kItemProperty = "velmaroItem";
-const QString kPictureResource = QStringLiteral("velmaro:picture");
+
+// The item of a staff picture's window; 0 for a staff name's.
+quint64 ItemOf(const QTextEdit* window)
+{
+    const auto* picture = qobject_cast<const CMyEdit2*>(window);
+    return picture ? picture->ItemId() : 0;
+}
 
 bool Wanted(const std::vector<OverlayRequest>& requests, int row, int staff, const QTextEdit* window)
 {
     return std::any_of(requests.begin(), requests.end(), [&](const OverlayRequest& r) {
-        return r.section == row && r.staff == staff && window
-               && window->property(kItemProperty).toULongLong() == r.itemId;
+        return r.section == row && r.staff == staff && window && ItemOf(window) == r.itemId;
     });
 }
 } // namespace
@@ -81,20 +86,19 @@ void CVelmaroView::ApplyPendingWindows()
         LyricsEditor->setGeometry(PendingLyrics.rect);
         LyricsEditor->raise();
     }
-    // The text is the caret syllable's; setting it tells nobody that it changed.
-    const QSignalBlocker quiet(LyricsEditor);
-    if (auto* line = qobject_cast<QLineEdit*>(LyricsEditor.data()); line && line->text() != PendingLyrics.text) {
-        const int cursor = line->cursorPosition();
-        line->setText(PendingLyrics.text);
-        line->setCursorPosition(std::min(cursor, int(PendingLyrics.text.size())));
-    } else if (auto* edit = qobject_cast<QTextEdit*>(LyricsEditor.data());
-               edit && edit->toPlainText() != PendingLyrics.text) {
-        const int cursor = edit->textCursor().position();
-        edit->setPlainText(PendingLyrics.text);
-        QTextCursor restored = edit->textCursor();
-        restored.setPosition(std::min(cursor, int(PendingLyrics.text.size())));
-        edit->setTextCursor(restored);
-    }
+    // The text is the caret syllable's; setting it stores nothing.
+    CMyEdit& lyrics = *LyricsEditor;
+    if (lyrics.toPlainText() == PendingLyrics.text)
+        return;
+    lyrics.SuspendTextSync();
+    const QTextCursor before = lyrics.textCursor();
+    lyrics.setPlainText(PendingLyrics.text);
+    QTextCursor restored = lyrics.textCursor();
+    const int length = int(PendingLyrics.text.size());
+    restored.setPosition(std::min(before.anchor(), length));
+    restored.setPosition(std::min(before.position(), length), QTextCursor::KeepAnchor);
+    lyrics.setTextCursor(restored);
+    lyrics.ResumeTextSync();
 }
 
 void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove)
@@ -102,7 +106,7 @@ void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int 
     OverlayWindows.TakeDown(remove, [this](int, int staff, const CPiece* owner, QTextEdit* window) {
         // A picture lives on as the document's item; a name typed into its window goes to the
         // section that the window showed, if the document still has it.
-        if (!Document || window->property(kItemProperty).toULongLong() != 0)
+        if (!Document || ItemOf(window) != 0)
             return;
         const QString name = window->toPlainText();
         if (name == window->property(kPlacedNameProperty).toString())
@@ -119,34 +123,14 @@ void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int 
 
 QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
 {
-    auto* window = new QTextEdit(viewport());
-    window->setFrameShape(QFrame::NoFrame);
-    window->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    window->setProperty(kItemProperty, QVariant::fromValue<qulonglong>(request.itemId));
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Base, request.background);
-    window->setPalette(palette);
     if (request.itemId != 0) {
         const CVelmaroCntrItem* item = Document ? Document->LookupItem(request.itemId) : nullptr;
         QImage picture;
-        if (!item || !picture.loadFromData(item->PictureData())) {
-            delete window;
+        if (!item || !picture.loadFromData(item->PictureData()))
             return nullptr;
-        }
-        window->setReadOnly(true);
-        QTextDocument* text = window->document();
-        text->addResource(QTextDocument::ImageResource, QUrl(kPictureResource), picture);
-        QTextImageFormat image;
-        image.setName(kPictureResource);
-        const QSize size = request.pictureSize.isEmpty() ? picture.size() : request.pictureSize;
-        image.setWidth(size.width());
-        image.setHeight(size.height());
-        QTextCursor cursor(text);
-        cursor.insertImage(image);
-        window->setAlignment(Qt::AlignRight);
-        return window;
+        return new CMyEdit2(TextHost(), request.itemId, picture, request.pictureSize, request.background, viewport());
     }
+    auto* window = new CMyEdit3(request.background, viewport());
     const QString name = HeadingPlainText(request.name);
     window->setProperty(kPlacedNameProperty, name);
     window->setCurrentFont(request.nameFont);

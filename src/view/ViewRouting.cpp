@@ -71,6 +71,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterUndoHandlers();
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
+    RegisterTextEditorHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

@@ -253,23 +253,26 @@ TEST(RichTextBlocks, EmbeddedObjectsTakeThePlaceOfTheirPlaceholders)
     AddSection(*pages.doc, u"T", 1);
     pages.doc->GetSection(0).textAtBeginning = kRtfStart + QStringLiteral("AB CD\\par}");
     const QByteArray png = PngPicture({8, 8}, Qt::red);
-    const auto place = [&](int index, int position) {
+    const auto place = [&](int index, int position, QSize hundredths) {
         CVelmaroCntrItem* item = pages.doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(png));
         item->textTarget = TextTargetSectionBeginning;
         item->index = index;
         item->position = position;
-        item->width = 2540;
-        item->height = 1270;
+        item->width = hundredths.width();
+        item->height = hundredths.height();
     };
-    place(0, 2);
-    place(1, 0);  // another section's
+    place(0, 2, {2540, 1270});
+    place(1, 0, {2540, 1270});  // another section's
+    place(0, 4, {0, 0});        // stored without a size
     pages.Repaginate();
     const auto ranges = pages.Ranges(1);
     ASSERT_EQ(ranges.size(), 1u);
-    EXPECT_EQ(ranges[0].text, QStringLiteral("AB\uFFFCCD"));
+    EXPECT_EQ(ranges[0].text, QStringLiteral("AB\uFFFCC\uFFFC"));
     const QTextCharFormat object = FormatAt(*ranges[0].document, 2);
     EXPECT_EQ(object.objectType(), TextObjects::kItemObject);
     EXPECT_EQ(TextObjects::SizeInTwips(object), QSize(1440, 720)) << "the stored size";
+    EXPECT_EQ(TextObjects::SizeInTwips(FormatAt(*ranges[0].document, 4)), QSize(120, 120))
+        << "the picture's own size, 8 pixels at 96 dots per inch, as the text editor shows it";
     EXPECT_EQ(FormatAt(*ranges[0].document, 0).objectType(), 0) << "only the section's own objects";
     EXPECT_GE(Top(ranges[0]) - Bottom(ranges[0]), 500) << "the line is as high as the object";
 }

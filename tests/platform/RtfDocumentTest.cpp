@@ -6,10 +6,12 @@
 #include "platform/gui/TextObjects.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextList>
 #include <gtest/gtest.h>
 
@@ -366,6 +368,18 @@ TEST(RtfDocument, ItemsTakeThePlaceOfTheirPlaceholders)
     EXPECT_DOUBLE_EQ(size.height(), dpi / 2);
 
     EXPECT_EQ(RtfToPlainText(RtfDocument::Write(*document)), "ab cd") << "the stored text keeps a placeholder";
+}
+
+TEST(RtfDocument, ATextReadIntoATextEditIsLaidOutWhole)
+{
+    QTextEdit edit;
+    edit.resize(400, 200);
+    edit.show();
+    RtfDocument::Read(QStringLiteral("{\\rtf1 one line}"), *edit.document());
+    QCoreApplication::processEvents();
+    edit.viewport()->grab();
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+        EXPECT_GT(block.layout()->lineCount(), 0) << "paragraph " << block.blockNumber() << " is shown";
 }
 
 // ---- Damaged and hostile texts ----

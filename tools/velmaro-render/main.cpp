@@ -1,14 +1,20 @@
-// velmaro-render FILE [--section N] [--size WxH] [--zoom POINTS] [--selection FIRST-LAST[:TOP-BOTTOM]]
-// --out OUT.png|OUT.pdf|OUT.svg: opens a document in the program's own window, offscreen, shows a
-// section of it in the edit view's scroll mode and saves what the edit window shows, painted by the
-// view's own paint; with --selection it selects those measures of those staves and saves the
-// selection picture instead.
+// velmaro-render FILE [--section N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf: opens a
+// document in the program's own window, offscreen, shows a section of it in the edit view's scroll
+// mode and saves what the edit window shows, painted by the view's own paint. With --selection
+// FIRST-LAST[:TOP-BOTTOM] --out OUT.svg|OUT.png it selects those measures of those staves and
+// saves the selection picture instead.
+// velmaro-render FILE --text cover|begin:N|end:N --out OUT.png: shows a text of the document in
+// its editor instead. velmaro-render FILE --retext OUT.qv3: opens and closes every text of the
+// document in its editor without an edit and writes the document.
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "model/ProfileSections.h"
+#include "model/VelmaroDoc.h"
+#include "pages/CText.h"
 #include "platform/Profile.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowPicture.h"
@@ -19,12 +25,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
-
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 const QSize kDefaultSize(1600, 600);
@@ -68,6 +74,61 @@ int Fail(const char* text)
     std::fprintf(stderr, "velmaro-render: %s\n", text);
     return 1;
 }
+
+// The text that --text names: the command that opens its editor and its section (counted from 0;
+// -1 for the cover page), or none.
+struct TextChoice {
+    int command = 0;
+    int section = -1;
+};
+std::optional<TextChoice> ParseText(const QString& text)
+{
+    if (text == QLatin1StringView("cover"))
+        return TextChoice{ID_EDIT_COVER_PAGE, -1};
+    const QStringList parts = text.split(u':');
+    bool numbered = false;
+    const int section = parts.size() == 2 ? parts[1].toInt(&numbered) - 1 : -1;
+    if (!numbered || section < 0)
+        return std::nullopt;
+    if (parts[0] == QLatin1StringView("begin"))
+        return TextChoice{ID_EDIT_TEXT_AT_BEGINNING, section};
+    if (parts[0] == QLatin1StringView("end"))
+        return TextChoice{ID_EDIT_TEXT_AT_END, section};
+    return std::nullopt;
+}
+
+// Opens a text's editor through the view's command; the editor, or nullptr.
+CText* OpenEditor(CVelmaroView& view, const TextChoice& choice)
+{
+    if (choice.section >= 0 && choice.section != view.EditCaret.Section && !view.GoToSection(choice.section, 0, 0))
+        return nullptr;
+    view.OnCmdMsg(choice.command);
+    QApplication::processEvents();
+    return qobject_cast<CText*>(view.TextEditorWindow.data());
+}
+
+void CloseEditor(CText* editor)
+{
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens and closes the editor of every text of the document; false when one does not open.
+bool Retext(CVelmaroView& view)
+{
+    std::vector<TextChoice> texts = {{ID_EDIT_COVER_PAGE, -1}};
+    for (int section = 0; section <= view.Document->GetLastSectionIndex(); ++section) {
+        texts.push_back({ID_EDIT_TEXT_AT_BEGINNING, section});
+        texts.push_back({ID_EDIT_TEXT_AT_END, section});
+    }
+    for (const TextChoice& text : texts) {
+        CText* editor = OpenEditor(view, text);
+        if (!editor)
+            return false;
+        CloseEditor(editor);
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -93,10 +154,20 @@ int main(int argc, char* argv[])
     const QCommandLineOption out(QStringLiteral("out"),
                                  QStringLiteral("The picture: a .png or a .pdf file (.svg or .png with --selection)."),
                                  QStringLiteral("out"));
-    parser.addOptions({section, size, zoom, selectionOption, out});
+    const QCommandLineOption text(QStringLiteral("text"),
+                                  QStringLiteral("A text shown in its editor: cover, begin:N or end:N (section N)."),
+                                  QStringLiteral("text"));
+    const QCommandLineOption retext(
+        QStringLiteral("retext"), QStringLiteral("Opens and closes the editor of every text, then writes the document."),
+        QStringLiteral("out.qv3"));
+    parser.addOptions({section, size, zoom, selectionOption, out, text, retext});
     parser.process(application);
-    if (parser.positionalArguments().size() != 1 || !parser.isSet(out))
+    if (parser.positionalArguments().size() != 1 || parser.isSet(out) == parser.isSet(retext)
+        || (parser.isSet(text) && !parser.isSet(out)))
         parser.showHelp(2);
+    std::optional<TextChoice> textChoice;
+    if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
+        return Fail("the text is not cover, begin:N or end:N");
     const QSize windowSize = parser.isSet(size) ? ParseSize(parser.value(size)) : kDefaultSize;
     if (!windowSize.isValid())
         return Fail("the size is not WxH");
@@ -122,7 +193,7 @@ int main(int argc, char* argv[])
         Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kEditFontHeight, points);
     }
     const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
-    const QString picture = QFileInfo(parser.value(out)).absoluteFilePath();
+    const QString picture = QFileInfo(parser.value(parser.isSet(out) ? out : retext)).absoluteFilePath();
     QDir().mkpath(QFileInfo(picture).absolutePath());
 
     CVelmaroApp velmaro;
@@ -134,6 +205,20 @@ int main(int argc, char* argv[])
     CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
     if (!view)
         return Fail("the document has no edit view");
+    if (parser.isSet(retext)) {
+        const bool retexted = Retext(*view) && session->Doc().OnSaveDocument(picture);
+        velmaro.ExitInstance(0);
+        return retexted ? 0 : Fail("the texts could not be edited and written");
+    }
+    if (textChoice) {
+        CText* editor = OpenEditor(*view, *textChoice);
+        if (!editor)
+            return Fail("no such text");
+        const bool shown = editor->grab().save(picture);
+        CloseEditor(editor);
+        velmaro.ExitInstance(0);
+        return shown ? 0 : Fail("the picture could not be written");
+    }
     if (!view->GoToSection(sectionIndex, 0, 0) && sectionIndex != view->EditCaret.Section)
         return Fail("no such section");
 

@@ -23,7 +23,6 @@ enum Property {
     kNumberingPitchAndFamilyProperty,
 };
 
-constexpr qreal kTwipsPerInch = 1440;
 constexpr qreal kDefaultDotsPerInch = 96;
 // The symbol font's bullet, as the rich edit writes it before bulleted paragraphs.
 const QString kBulletFamily = QStringLiteral("Symbol");
@@ -222,9 +221,9 @@ QPointF RichTextFormats::TextResolution(const QTextDocument& document)
     return {kDefaultDotsPerInch, kDefaultDotsPerInch};
 }
 
-qreal RichTextFormats::TwipsToLayout(int twips, qreal dotsPerInch) { return twips * dotsPerInch / kTwipsPerInch; }
+qreal RichTextFormats::TwipsToLayout(int twips, qreal dotsPerInch) { return twips * dotsPerInch / qreal(kTwipsPerInch); }
 
 int RichTextFormats::LayoutToTwips(qreal length, qreal dotsPerInch)
 {
-    return dotsPerInch > 0 ? qRound(length * kTwipsPerInch / dotsPerInch) : 0;
+    return dotsPerInch > 0 ? qRound(length * qreal(kTwipsPerInch) / dotsPerInch) : 0;
 }

@@ -12,6 +12,13 @@ class QTextDocument;
 
 namespace RichTextFormats {
 
+// Lengths in the texts: twips, points, and the hundredths of a millimetre in which the document's
+// items keep their sizes; no indent, spacing, tab stop or object reaches further than 22 inches.
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPoint = 20;
+inline constexpr int kHundredthsPerInch = 2540;
+inline constexpr int kMaxTwips = 31680;
+
 // The character sets of the fonts in the texts.
 inline constexpr int kAnsiCharset = 0;
 inline constexpr int kSymbolCharset = 2;

@@ -558,7 +558,13 @@ void RtfDocument::Read(QStringView rtf, QTextDocument& document)
     document.setUndoRedoEnabled(false);
     document.clear();
     TextObjects::RegisterObjects(document);
+    // A layout without a page lays nothing out: the text is laid out once, when it is all in,
+    // rather than a paragraph again at each run read (and a paragraph whose character format comes
+    // after its text is not left without its lines).
+    const QSizeF page = document.pageSize();
+    document.setPageSize(QSizeF(0, 0));
     DocumentBuilder builder(document);
     RtfReader::Read(rtf, builder);
+    document.setPageSize(page);
     document.setUndoRedoEnabled(undoRedo);
 }

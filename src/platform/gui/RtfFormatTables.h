@@ -82,8 +82,7 @@ inline constexpr int kPitchMask = 0x03;
 inline constexpr int kDefaultHalfPoints = 24;
 inline constexpr int kMinHalfPoints = 2;
 inline constexpr int kMaxHalfPoints = 3276;
-// 22 inches: no indent, spacing, tab stop or object of a page reaches further.
-inline constexpr int kMaxTwips = 31680;
+inline constexpr int kMaxTwips = RichTextFormats::kMaxTwips;
 inline constexpr int kMaxTabStops = 32;
 inline constexpr int kMaxColorComponent = 255;
 inline constexpr int kMaxNumberingStart = 32767;

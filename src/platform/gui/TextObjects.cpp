@@ -1,9 +1,11 @@
 #include "platform/gui/TextObjects.h"
 
+#include "platform/MulDiv.h"
 #include "platform/gui/RichTextFormats.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -18,6 +20,9 @@ enum Property {
 };
 
 constexpr QChar kObjectCharacter = QChar::ObjectReplacementCharacter;
+using RichTextFormats::kHundredthsPerInch;
+using RichTextFormats::kMaxTwips;
+using RichTextFormats::kTwipsPerInch;
 
 QTextCharFormat ObjectFormat(int type, QSize twips)
 {
@@ -46,7 +51,7 @@ public:
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
     {
-        const QImage picture = format.property(kPictureProperty).value<QImage>();
+        const QImage picture = TextObjects::ItemPicture(format);
         if (!picture.isNull()) {
             painter->drawImage(rect, picture);
             return;
@@ -85,6 +90,46 @@ QTextCharFormat TextObjects::ItemFormat(quint64 itemId, QSize twips, const QImag
 quint64 TextObjects::ItemId(const QTextFormat& format)
 {
     return format.objectType() == kItemObject ? format.property(kItemIdProperty).toULongLong() : 0;
+}
+
+QSize TextObjects::TwipsFromHundredths(QSize hundredths)
+{
+    const auto twips = [](int units) {
+        return qBound(1, MulDiv(units, kTwipsPerInch, kHundredthsPerInch), kMaxTwips);
+    };
+    return {twips(hundredths.width()), twips(hundredths.height())};
+}
+
+QSize TextObjects::HundredthsFromTwips(QSize twips)
+{
+    return {MulDiv(twips.width(), kHundredthsPerInch, kTwipsPerInch),
+            MulDiv(twips.height(), kHundredthsPerInch, kTwipsPerInch)};
+}
+
+void TextObjects::SetItemId(QTextCharFormat& format, quint64 itemId) { format.setProperty(kItemIdProperty, itemId); }
+
+void TextObjects::SetSizeInTwips(QTextCharFormat& format, QSize twips)
+{
+    format.setProperty(kWidthProperty, twips.width());
+    format.setProperty(kHeightProperty, twips.height());
+}
+
+QImage TextObjects::ItemPicture(const QTextFormat& format) { return format.property(kPictureProperty).value<QImage>(); }
+
+std::vector<TextObjects::PlacedItem> TextObjects::PlacedItems(const QTextDocument& document)
+{
+    std::vector<PlacedItem> items;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.objectType() != kItemObject)
+                continue;
+            for (int i = 0; i < fragment.length(); ++i)
+                items.push_back({fragment.position() + i, format});
+        }
+    }
+    return items;
 }
 
 QSize TextObjects::SizeInTwips(const QTextFormat& format)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <vector>
+
 class QTextDocument;
 
 namespace TextObjects {
@@ -28,8 +30,27 @@ QString KeptGroup(const QTextFormat& format);
 QTextCharFormat ItemFormat(quint64 itemId, QSize twips, const QImage& picture = {});
 // The item id of an item format; 0 for any other format.
 quint64 ItemId(const QTextFormat& format);
+// Gives an item format another item.
+void SetItemId(QTextCharFormat& format, quint64 itemId);
+// Gives an object format another size in twips.
+void SetSizeInTwips(QTextCharFormat& format, QSize twips);
+// The picture of an item format; null when it has none.
+QImage ItemPicture(const QTextFormat& format);
+
+// An embedded item's object in a document: its character position and its format.
+struct PlacedItem {
+    int position = 0;
+    QTextCharFormat format;
+};
+// The embedded items' objects of a document, in the order of the text.
+std::vector<PlacedItem> PlacedItems(const QTextDocument& document);
 
 QSize SizeInTwips(const QTextFormat& format);
+
+// An object's size in twips (1 to 22 inches a side) from the hundredths of a millimetre that an
+// item keeps, and back.
+QSize TwipsFromHundredths(QSize hundredths);
+QSize HundredthsFromTwips(QSize twips);
 
 // Puts an object in place of the character at a position (the placeholder of an embedded item),
 // keeping that character's font. False when no character is there (a paragraph end or past the

@@ -1,5 +1,5 @@
-// Shows the wait cursor while the guard lives (a file is read, the catalog is scanned, an edit is
-// undone).
+// Stands in for the framework's wait cursor: shown while the guard lives (a file is read, the
+// catalog is scanned, an edit is undone, a text editor or a picture is set up).
 #pragma once
 
 #include <QApplication>

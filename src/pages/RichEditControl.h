@@ -1,0 +1,52 @@
+// Stands in for the rich edit control of the text editors (Rich Edit 2.0 with its OLE callback):
+// a QTextEdit that hands what is pasted or dropped on it, what it copies and its context menu to
+// its editor, and shows the page's margins beside its text.
+#pragma once
+
+#include <QTextEdit>
+
+class QMimeData;
+
+// What the rich edit asks of its editor (the rich edit's IRichEditOleCallback).
+class RichEditCallback {
+public:
+    virtual ~RichEditCallback() = default;
+    // Whether the data can be pasted (QueryAcceptData asked only).
+    virtual bool CanPaste(const QMimeData& data) const = 0;
+    // Pastes the data at the selection (a paste or a drop).
+    virtual void Paste(const QMimeData& data) = 0;
+    // The selection for the clipboard or a drag.
+    virtual QMimeData* ClipboardData(const QTextCursor& selection) const = 0;
+    // Shows the context menu at a point of the screen.
+    virtual void ShowContextMenu(const QPoint& globalPosition) = 0;
+    // Runs a format command of one of the rich edit's own keys.
+    virtual void RunKeyCommand(int command) = 0;
+};
+
+class RichEditControl : public QTextEdit {
+    Q_OBJECT
+public:
+    static constexpr int kControlId = 1043;
+
+    RichEditControl(RichEditCallback& callback, QWidget* parent);
+
+    // The page's left and right margins (pixels) beside the text area.
+    void SetPageMargins(int left, int right);
+    // Lines wrap at this width (pixels).
+    void SetLineWidth(int width);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl with B, I, U (the styles), L, E, R, J (the alignments), 1, 5, 2 (the line spacings)
+    // run the editor's format commands.
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    RichEditCallback& m_callback;
+};

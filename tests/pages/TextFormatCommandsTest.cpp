@@ -1,0 +1,475 @@
+// The text editor's format commands: what each sets, its update rule, a second use, and the
+// result kept through closing and reopening; the size and font boxes; the format bar following the
+// selection.
+#include "TextEditorFixture.h"
+
+#include "dialogs/FontChooser.h"
+#include "pages/TextCommandIds.h"
+#include "pages/TextEditorStrings.h"
+#include "platform/ColorRef.h"
+#include "platform/StringTable.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using RichTextFormats::NumberingKind;
+using RichTextFormats::NumberingStyle;
+using RichTextFormats::Underline;
+
+const QString kText =
+    QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}}\\f0\\fs28 one two three\\par"
+                   " four\\par}");
+// "two" in the first paragraph.
+constexpr int kFrom = 4;
+constexpr int kTo = 7;
+
+struct Commands : TextEditorFixture {
+    CText* OpenText()
+    {
+        editor = Open(TextTargetCoverPage, doc->coverText);
+        return editor;
+    }
+    SelectionFormat Selected() const { return ReadSelectionFormat(editor->RichEdit().textCursor()); }
+    CommandUpdate Update(int id)
+    {
+        CommandUpdate update(id);
+        EXPECT_TRUE(editor->OnUpdateCmdUI(update)) << id;
+        return update;
+    }
+    // Closes the editor and opens the stored text again with "two" selected.
+    void Reopen()
+    {
+        Close(editor);
+        ASSERT_NE(OpenText(), nullptr);
+        Select(editor, kFrom, kTo);
+    }
+
+    CText* editor = nullptr;
+};
+
+struct ToggleCase {
+    const char* name;
+    int command;
+    std::function<bool(const SelectionFormat&)> set;
+};
+
+TEST_F(Commands, EachToggleSetsItsStyleTakesItOffAgainAndSurvivesReopening)
+{
+    const auto underline = [](Underline kind) {
+        return [kind](const SelectionFormat& f) { return f.underline == kind; };
+    };
+    const ToggleCase cases[] = {
+        {"bold", ID_TEXT_BOLD, [](const SelectionFormat& f) { return f.bold; }},
+        {"italic", ID_TEXT_ITALIC, [](const SelectionFormat& f) { return f.italic; }},
+        {"single", ID_TEXT_UNDERLINE_SINGLE, underline(Underline::Single)},
+        {"dotted", ID_TEXT_UNDERLINE_DOTTED, underline(Underline::Dotted)},
+        {"dash", ID_TEXT_UNDERLINE_DASH, underline(Underline::Dash)},
+        {"dash-dot", ID_TEXT_UNDERLINE_DASH_DOT, underline(Underline::DashDot)},
+        {"dash-dot-dot", ID_TEXT_UNDERLINE_DASH_DOT_DOT, underline(Underline::DashDotDot)},
+        {"wave", ID_TEXT_UNDERLINE_WAVE, underline(Underline::Wave)},
+        {"thick", ID_TEXT_UNDERLINE_THICK, underline(Underline::Thick)},
+        {"superscript", ID_TEXT_SUPERSCRIPT,
+         [](const SelectionFormat& f) { return f.vertical == QTextCharFormat::AlignSuperScript; }},
+        {"subscript", ID_TEXT_SUBSCRIPT,
+         [](const SelectionFormat& f) { return f.vertical == QTextCharFormat::AlignSubScript; }},
+        {"bullets", ID_TEXT_LIST_BULLET,
+         [](const SelectionFormat& f) { return f.numbering.kind == NumberingKind::Bullet; }},
+        {"numbers", ID_TEXT_LIST_NUMBERS,
+         [](const SelectionFormat& f) { return f.numbering.kind == NumberingKind::Arabic && f.numbering.start == 1; }},
+        {"letters", ID_TEXT_LIST_LOWER_LETTERS,
+         [](const SelectionFormat& f) {
+             return f.numbering.kind == NumberingKind::LowerLetter && f.numbering.start == 0;
+         }},
+        {"capitals", ID_TEXT_LIST_UPPER_LETTERS,
+         [](const SelectionFormat& f) {
+             return f.numbering.kind == NumberingKind::UpperLetter && f.numbering.start == 0;
+         }},
+        {"numerals", ID_TEXT_LIST_LOWER_ROMAN,
+         [](const SelectionFormat& f) {
+             return f.numbering.kind == NumberingKind::LowerRoman && f.numbering.start == 1;
+         }},
+        {"capital numerals", ID_TEXT_LIST_UPPER_ROMAN,
+         [](const SelectionFormat& f) {
+             return f.numbering.kind == NumberingKind::UpperRoman && f.numbering.start == 1;
+         }},
+    };
+    for (const ToggleCase& c : cases) {
+        doc->coverText = kText;
+        ASSERT_NE(OpenText(), nullptr);
+        Select(editor, kFrom, kTo);
+        EXPECT_FALSE(c.set(Selected())) << c.name;
+        EXPECT_FALSE(Update(c.command).Checked().value_or(false)) << c.name;
+        auto* bar = static_cast<TestText*>(editor)->bar;
+        const int refreshes = bar->refreshes;
+        editor->OnCmdMsg(c.command);
+        EXPECT_TRUE(c.set(Selected())) << c.name;
+        EXPECT_TRUE(Update(c.command).Checked().value_or(false)) << c.name;
+        EXPECT_GT(bar->refreshes, refreshes) << c.name << ": the bar follows at once";
+        editor->OnCmdMsg(c.command);
+        EXPECT_FALSE(c.set(Selected())) << c.name << " twice";
+        editor->OnCmdMsg(c.command);
+        Reopen();
+        EXPECT_TRUE(c.set(Selected())) << c.name << " after reopening";
+        Select(editor, 0, 3);
+        if (c.command < ID_TEXT_LIST_BULLET || c.command > ID_TEXT_LIST_UPPER_ROMAN) {
+            EXPECT_FALSE(c.set(Selected())) << c.name << ": only the selection";
+        }
+        Close(editor);
+    }
+}
+
+TEST_F(Commands, AnotherStyleReplacesTheStyleBefore)
+{
+    doc->coverText = kText;
+    ASSERT_NE(OpenText(), nullptr);
+    Select(editor, kFrom, kTo);
+    editor->OnCmdMsg(ID_TEXT_UNDERLINE_DOTTED);
+    editor->OnCmdMsg(ID_TEXT_UNDERLINE_DASH);
+    EXPECT_EQ(Selected().underline, Underline::Dash);
+    editor->OnCmdMsg(ID_TEXT_SUPERSCRIPT);
+    editor->OnCmdMsg(ID_TEXT_SUBSCRIPT);
+    EXPECT_EQ(Selected().vertical, QTextCharFormat::AlignSubScript) << "super- and subscript exclude each other";
+    EXPECT_FALSE(Update(ID_TEXT_SUPERSCRIPT).Checked().value_or(false));
+    editor->OnCmdMsg(ID_TEXT_LIST_LOWER_LETTERS);
+    editor->OnCmdMsg(ID_TEXT_LIST_UPPER_ROMAN);
+    EXPECT_EQ(Selected().numbering.kind, NumberingKind::UpperRoman);
+    EXPECT_EQ(Selected().numbering.start, 1);
+    Close(editor);
+}
+
+TEST_F(Commands, ParagraphCommandsSetAlignmentAndLineSpacing)
+{
+    struct Case {
+        int command;
+        std::function<bool(const SelectionFormat&)> set;
+    };
+    const Case cases[] = {
+        {ID_TEXT_ALIGN_CENTER, [](const SelectionFormat& f) { return f.alignment == Qt::AlignHCenter; }},
+        {ID_TEXT_ALIGN_RIGHT, [](const SelectionFormat& f) { return f.alignment == Qt::AlignRight; }},
+        {ID_TEXT_ALIGN_JUSTIFY, [](const SelectionFormat& f) { return f.alignment == Qt::AlignJustify; }},
+        {ID_TEXT_ALIGN_LEFT, [](const SelectionFormat& f) { return f.alignment == Qt::AlignLeft; }},
+        {ID_TEXT_LINE_ONE_AND_HALF,
+         [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::OneAndHalf; }},
+        {ID_TEXT_LINE_DOUBLE, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::Double; }},
+        {ID_TEXT_LINE_SINGLE, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::Single; }},
+    };
+    for (const Case& c : cases) {
+        doc->coverText = kText;
+        ASSERT_NE(OpenText(), nullptr);
+        Select(editor, kFrom, 16);
+        editor->OnCmdMsg(c.command);
+        EXPECT_TRUE(c.set(Selected())) << c.command;
+        EXPECT_TRUE(Update(c.command).Checked().value_or(false)) << c.command;
+        Select(editor, 15, 15);
+        EXPECT_TRUE(c.set(Selected())) << c.command << ": every paragraph the selection touches";
+        Reopen();
+        EXPECT_TRUE(c.set(Selected())) << c.command << " after reopening";
+        Close(editor);
+    }
+}
+
+TEST_F(Commands, TheRichEditsOwnCtrlKeysRunTheCommandsAndTheBarFollows)
+{
+    struct Case {
+        Qt::Key key;
+        std::function<bool(const SelectionFormat&)> set;
+    };
+    const Case cases[] = {
+        {Qt::Key_B, [](const SelectionFormat& f) { return f.bold; }},
+        {Qt::Key_I, [](const SelectionFormat& f) { return f.italic; }},
+        {Qt::Key_U, [](const SelectionFormat& f) { return f.underline == Underline::Single; }},
+        {Qt::Key_E, [](const SelectionFormat& f) { return f.alignment == Qt::AlignHCenter; }},
+        {Qt::Key_R, [](const SelectionFormat& f) { return f.alignment == Qt::AlignRight; }},
+        {Qt::Key_J, [](const SelectionFormat& f) { return f.alignment == Qt::AlignJustify; }},
+        {Qt::Key_5, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::OneAndHalf; }},
+        {Qt::Key_2, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::Double; }},
+    };
+    doc->coverText = kText;
+    ASSERT_NE(OpenText(), nullptr);
+    auto* bar = static_cast<TestText*>(editor)->bar;
+    for (const Case& c : cases) {
+        Select(editor, kFrom, kTo);
+        const int refreshes = bar->refreshes;
+        QTest::keyClick(&editor->RichEdit(), c.key, Qt::ControlModifier);
+        EXPECT_TRUE(c.set(Selected())) << c.key;
+        EXPECT_EQ(editor->RichEdit().toPlainText(), QStringLiteral("one two three\nfour")) << "no character typed";
+        EXPECT_GT(bar->refreshes, refreshes) << c.key;
+    }
+    QTest::keyClick(&editor->RichEdit(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(Selected().bold) << "a second Ctrl+B takes bold off";
+    QTest::keyClick(&editor->RichEdit(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(&editor->RichEdit(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(Selected().alignment, Qt::AlignLeft);
+    EXPECT_EQ(Selected().lineSpacing, LineSpacingRule::Single);
+    Close(editor);
+}
+
+TEST_F(Commands, PunctuationIsForNumberedListsOnly)
+{
+    const int punctuation[] = {ID_TEXT_PUNCTUATION_PARENTHESIS, ID_TEXT_PUNCTUATION_ENCLOSED,
+                               ID_TEXT_PUNCTUATION_PERIOD, ID_TEXT_PUNCTUATION_PLAIN, ID_TEXT_PUNCTUATION_NONE};
+    doc->coverText = kText;
+    ASSERT_NE(OpenText(), nullptr);
+    Select(editor, kFrom, kTo);
+    for (const int command : punctuation) {
+        const CommandUpdate update = Update(command);
+        EXPECT_FALSE(update.IsEnabled()) << command << " on a plain paragraph";
+        EXPECT_FALSE(update.Checked().value_or(false)) << command << ": unticked when disabled";
+    }
+    editor->OnCmdMsg(ID_TEXT_LIST_BULLET);
+    for (const int command : punctuation)
+        EXPECT_FALSE(Update(command).IsEnabled()) << command << " on a bullet list";
+    editor->OnCmdMsg(ID_TEXT_PUNCTUATION_ENCLOSED);
+    EXPECT_EQ(Selected().numbering.kind, NumberingKind::Bullet) << "nothing happens to a bullet list";
+
+    editor->OnCmdMsg(ID_TEXT_LIST_NUMBERS);
+    EXPECT_TRUE(Update(ID_TEXT_PUNCTUATION_PARENTHESIS).Checked().value_or(false));
+    const NumberingStyle styles[] = {NumberingStyle::RightParenthesis, NumberingStyle::Parentheses,
+                                     NumberingStyle::Period, NumberingStyle::Plain, NumberingStyle::NoNumber};
+    for (size_t i = 0; i < std::size(punctuation); ++i) {
+        editor->OnCmdMsg(punctuation[i]);
+        EXPECT_EQ(Selected().numbering.style, styles[i]) << punctuation[i];
+        EXPECT_EQ(Selected().numbering.kind, NumberingKind::Arabic) << "the list stays";
+        for (size_t j = 0; j < std::size(punctuation); ++j)
+            EXPECT_EQ(Update(punctuation[j]).Checked().value_or(false), i == j) << punctuation[j];
+    }
+    editor->OnCmdMsg(ID_TEXT_PUNCTUATION_ENCLOSED);
+    Reopen();
+    EXPECT_EQ(Selected().numbering.style, NumberingStyle::Parentheses);
+    EXPECT_EQ(Selected().numbering.kind, NumberingKind::Arabic);
+    Close(editor);
+}
+
+TEST_F(Commands, ColoursComeFromTheButtonsAndAutomaticTakesTheColourOff)
+{
+    doc->coverText = kText;
+    ASSERT_NE(OpenText(), nullptr);
+    auto* bar = static_cast<TestText*>(editor)->bar;
+    Select(editor, kFrom, kTo);
+    EXPECT_EQ(bar->shown.textColour, kAutomaticColour);
+    bar->textColour = int(Rgb(0, 0, 255));
+    bar->backColour = int(Rgb(255, 255, 0));
+    editor->OnCmdMsg(ID_TEXT_COLOR);
+    editor->OnCmdMsg(ID_TEXT_BACK_COLOR);
+    EXPECT_EQ(Selected().textColour, int(Rgb(0, 0, 255)));
+    EXPECT_EQ(Selected().backColour, int(Rgb(255, 255, 0)));
+    EXPECT_EQ(bar->shown.textColour, int(Rgb(0, 0, 255))) << "the button shows the selection's colour";
+    Reopen();
+    EXPECT_EQ(Selected().textColour, int(Rgb(0, 0, 255)));
+    EXPECT_EQ(Selected().backColour, int(Rgb(255, 255, 0)));
+    bar = static_cast<TestText*>(editor)->bar;
+    bar->textColour = kAutomaticColour;
+    editor->OnCmdMsg(ID_TEXT_COLOR);
+    EXPECT_EQ(Selected().textColour, kAutomaticColour);
+    EXPECT_EQ(Selected().backColour, int(Rgb(255, 255, 0)));
+    Close(editor);
+}
+
+TEST_F(Commands, TheSizeBoxTakesOneTo1638PointsAndFallsBackTo12)
+{
+    struct Case {
+        const char* typed;
+        int message;
+        int twips;
+    };
+    const Case cases[] = {
+        {"0.5", IDS_SIZE_OUT_OF_RANGE, 240},
+        {"abc", IDS_NOT_A_NUMBER, 240},
+        {"2000", IDS_SIZE_OUT_OF_RANGE, 240},
+        {"12", 0, 240},
+        {"7.5", 0, 150},
+        {"1638", 0, 32760},
+        {"", 0, 280}, // an empty box changes nothing
+    };
+    for (const Case& c : cases) {
+        doc->coverText = kText;
+        ASSERT_NE(OpenText(), nullptr);
+        auto* bar = static_cast<TestText*>(editor)->bar;
+        Select(editor, kFrom, kTo);
+        ASSERT_EQ(Selected().heightTwips, 280);
+        messages->messages.clear();
+        bar->typedSize = QString::fromLatin1(c.typed);
+        editor->OnCmdMsg(ID_TEXT_SIZE);
+        EXPECT_EQ(Selected().heightTwips, c.twips) << c.typed;
+        EXPECT_EQ(bar->shown.heightTwips, c.twips) << c.typed << ": the box shows the selection's size";
+        if (c.message) {
+            ASSERT_EQ(messages->messages.size(), 1u) << c.typed;
+            EXPECT_EQ(messages->messages[0].text, LoadString(c.message));
+        } else {
+            EXPECT_TRUE(messages->messages.empty()) << c.typed;
+        }
+        Select(editor, 0, 3);
+        EXPECT_EQ(Selected().heightTwips, 280) << "only the selection";
+        Close(editor);
+    }
+    EXPECT_EQ(LoadString(IDS_NOT_A_NUMBER), QStringLiteral("This is not a valid number."));
+    EXPECT_EQ(LoadString(IDS_SIZE_OUT_OF_RANGE), QStringLiteral("The number must be between 1 and 1638."));
+}
+
+TEST_F(Commands, TheFontBoxTakesAnOfferedFaceAndNothingElse)
+{
+    doc->coverText = kText;
+    ASSERT_NE(OpenText(), nullptr);
+    auto* bar = static_cast<TestText*>(editor)->bar;
+    Select(editor, kFrom, kTo);
+    const RichTextFormats::FontFace before = Selected().face;
+    const QStringList offered = FontChooser::Families();
+    ASSERT_FALSE(offered.isEmpty());
+    const QString other = offered.front() != before.family ? offered.front() : offered.back();
+
+    for (const QString& typed : {QStringLiteral("No Such Font"), QString()}) {
+        bar->typedFont = typed;
+        editor->OnCmdMsg(ID_TEXT_FONT);
+        EXPECT_EQ(Selected().face, before) << typed.toStdString();
+        EXPECT_EQ(bar->FontText(), before.family) << "the box shows the selection's face again";
+    }
+    EXPECT_TRUE(messages->messages.empty());
+
+    bar->typedFont = other.toLower();
+    editor->OnCmdMsg(ID_TEXT_FONT);
+    EXPECT_EQ(Selected().face.family, other) << "looked up without regard to case";
+    EXPECT_EQ(Selected().heightTwips, 280) << "the size stays";
+    EXPECT_TRUE(messages->messages.empty());
+
+    // The size box is checked for the new face as the size command checks it; the sizes stay.
+    bar->typedFont = other;
+    bar->typedSize = QStringLiteral("abc");
+    editor->OnCmdMsg(ID_TEXT_FONT);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, LoadString(IDS_NOT_A_NUMBER));
+    EXPECT_EQ(Selected().face.family, other);
+    EXPECT_EQ(Selected().heightTwips, 280);
+    Reopen();
+    EXPECT_EQ(Selected().face.family, other);
+    Close(editor);
+}
+
+TEST_F(Commands, UndoGoesOneStepBackAndNoFurther)
+{
+    doc->coverText = kText;
+    ASSERT_NE(OpenText(), nullptr);
+    EXPECT_FALSE(Update(ID_TEXT_UNDO).IsEnabled()) << "nothing to undo after opening";
+    Select(editor, kFrom, kTo);
+    editor->OnCmdMsg(ID_TEXT_BOLD);
+    editor->OnCmdMsg(ID_TEXT_ITALIC);
+    EXPECT_TRUE(Update(ID_TEXT_UNDO).IsEnabled());
+    editor->OnCmdMsg(ID_TEXT_UNDO);
+    Select(editor, kFrom, kTo);
+    EXPECT_FALSE(Selected().italic);
+    EXPECT_TRUE(Selected().bold) << "one step only";
+    EXPECT_FALSE(Update(ID_TEXT_UNDO).IsEnabled()) << "until the next change";
+    Close(editor);
+}
+
+TEST(FormatBarState, TheMenuButtonsShowTheSelectionsStyles)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SelectionFormat&)> set;
+        int FormatBarState::*button;
+        int command;
+    };
+    const Case cases[] = {
+        {"single", [](SelectionFormat& f) { f.underline = Underline::Single; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_SINGLE},
+        {"none", [](SelectionFormat& f) { f.underline = Underline::None; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_SINGLE},
+        {"double", [](SelectionFormat& f) { f.underline = Underline::Double; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_SINGLE},
+        {"dotted", [](SelectionFormat& f) { f.underline = Underline::Dotted; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_DOTTED},
+        {"dash", [](SelectionFormat& f) { f.underline = Underline::Dash; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_DASH},
+        {"dash-dot", [](SelectionFormat& f) { f.underline = Underline::DashDot; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_DASH_DOT},
+        {"dash-dot-dot", [](SelectionFormat& f) { f.underline = Underline::DashDotDot; },
+         &FormatBarState::underlineCommand, ID_TEXT_UNDERLINE_DASH_DOT_DOT},
+        {"wave", [](SelectionFormat& f) { f.underline = Underline::Wave; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_WAVE},
+        {"thick", [](SelectionFormat& f) { f.underline = Underline::Thick; }, &FormatBarState::underlineCommand,
+         ID_TEXT_UNDERLINE_THICK},
+        {"normal", [](SelectionFormat& f) { f.vertical = QTextCharFormat::AlignNormal; },
+         &FormatBarState::superSubCommand, ID_TEXT_SUPERSCRIPT},
+        {"superscript", [](SelectionFormat& f) { f.vertical = QTextCharFormat::AlignSuperScript; },
+         &FormatBarState::superSubCommand, ID_TEXT_SUPERSCRIPT},
+        {"subscript", [](SelectionFormat& f) { f.vertical = QTextCharFormat::AlignSubScript; },
+         &FormatBarState::superSubCommand, ID_TEXT_SUBSCRIPT},
+        {"left", [](SelectionFormat& f) { f.alignment = Qt::AlignLeft; }, &FormatBarState::alignmentCommand,
+         ID_TEXT_ALIGN_LEFT},
+        {"right", [](SelectionFormat& f) { f.alignment = Qt::AlignRight; }, &FormatBarState::alignmentCommand,
+         ID_TEXT_ALIGN_RIGHT},
+        {"centre", [](SelectionFormat& f) { f.alignment = Qt::AlignHCenter; }, &FormatBarState::alignmentCommand,
+         ID_TEXT_ALIGN_CENTER},
+        {"justify", [](SelectionFormat& f) { f.alignment = Qt::AlignJustify; }, &FormatBarState::alignmentCommand,
+         ID_TEXT_ALIGN_JUSTIFY},
+        {"single spacing", [](SelectionFormat& f) { f.lineSpacing = LineSpacingRule::Single; },
+         &FormatBarState::lineSpacingCommand, ID_TEXT_LINE_SINGLE},
+        {"1.5 spacing", [](SelectionFormat& f) { f.lineSpacing = LineSpacingRule::OneAndHalf; },
+         &FormatBarState::lineSpacingCommand, ID_TEXT_LINE_ONE_AND_HALF},
+        {"double spacing", [](SelectionFormat& f) { f.lineSpacing = LineSpacingRule::Double; },
+         &FormatBarState::lineSpacingCommand, ID_TEXT_LINE_DOUBLE},
+        {"no list", [](SelectionFormat& f) { f.numbering.kind = NumberingKind::None; }, &FormatBarState::listCommand,
+         ID_TEXT_LIST_BULLET},
+        {"bullets", [](SelectionFormat& f) { f.numbering.kind = NumberingKind::Bullet; }, &FormatBarState::listCommand,
+         ID_TEXT_LIST_BULLET},
+        {"numbers", [](SelectionFormat& f) { f.numbering.kind = NumberingKind::Arabic; }, &FormatBarState::listCommand,
+         ID_TEXT_LIST_NUMBERS},
+        {"letters", [](SelectionFormat& f) { f.numbering.kind = NumberingKind::LowerLetter; },
+         &FormatBarState::listCommand, ID_TEXT_LIST_LOWER_LETTERS},
+        {"capitals", [](SelectionFormat& f) { f.numbering.kind = NumberingKind::UpperLetter; },
+         &FormatBarState::listCommand, ID_TEXT_LIST_UPPER_LETTERS},
+        {"numerals", [](SelectionFormat& f) { f.numbering.kind = NumberingKind::LowerRoman; },
+         &FormatBarState::listCommand, ID_TEXT_LIST_LOWER_ROMAN},
+        {"capital numerals", [](SelectionFormat& f) { f.numbering.kind = NumberingKind::UpperRoman; },
+         &FormatBarState::listCommand, ID_TEXT_LIST_UPPER_ROMAN},
+        {"parenthesis", [](SelectionFormat& f) { f.numbering.style = NumberingStyle::RightParenthesis; },
+         &FormatBarState::punctuationCommand, ID_TEXT_PUNCTUATION_PARENTHESIS},
+        {"enclosed", [](SelectionFormat& f) { f.numbering.style = NumberingStyle::Parentheses; },
+         &FormatBarState::punctuationCommand, ID_TEXT_PUNCTUATION_ENCLOSED},
+        {"period", [](SelectionFormat& f) { f.numbering.style = NumberingStyle::Period; },
+         &FormatBarState::punctuationCommand, ID_TEXT_PUNCTUATION_PERIOD},
+        {"plain", [](SelectionFormat& f) { f.numbering.style = NumberingStyle::Plain; },
+         &FormatBarState::punctuationCommand, ID_TEXT_PUNCTUATION_PLAIN},
+        {"no number", [](SelectionFormat& f) { f.numbering.style = NumberingStyle::NoNumber; },
+         &FormatBarState::punctuationCommand, ID_TEXT_PUNCTUATION_NONE},
+    };
+    for (const Case& c : cases) {
+        SelectionFormat format;
+        c.set(format);
+        EXPECT_EQ(FormatBarStateOf(format).*c.button, c.command) << c.name;
+    }
+
+    SelectionFormat coloured;
+    coloured.face = {QStringLiteral("Arial"), 0, 0x22};
+    coloured.heightTwips = 300;
+    coloured.textColour = int(Rgb(1, 2, 3));
+    const FormatBarState state = FormatBarStateOf(coloured);
+    EXPECT_EQ(state.face, coloured.face);
+    EXPECT_EQ(state.heightTwips, 300);
+    EXPECT_EQ(state.textColour, int(Rgb(1, 2, 3)));
+    EXPECT_EQ(state.backColour, kAutomaticColour);
+}
+
+TEST_F(Commands, TheBarFollowsTheSelection)
+{
+    doc->coverText =
+        QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}{\\colortbl ;\\red0\\green128\\blue0;}"
+                       "\\f0\\fs20 plain \\uldash\\cf1 dashed\\par}");
+    ASSERT_NE(OpenText(), nullptr);
+    auto* bar = static_cast<TestText*>(editor)->bar;
+    EXPECT_EQ(bar->shown.underlineCommand, ID_TEXT_UNDERLINE_SINGLE) << "at opening the caret is at the start";
+    Select(editor, 6, 12);
+    EXPECT_EQ(bar->shown.underlineCommand, ID_TEXT_UNDERLINE_DASH);
+    EXPECT_EQ(bar->shown.textColour, int(Rgb(0, 128, 0)));
+    EXPECT_EQ(bar->shown.face.family, QStringLiteral("Arial"));
+    EXPECT_EQ(bar->shown.heightTwips, 200);
+    Select(editor, 0, 12);
+    EXPECT_EQ(bar->shown.underlineCommand, ID_TEXT_UNDERLINE_SINGLE) << "a mixed selection";
+    EXPECT_EQ(bar->shown.textColour, kAutomaticColour);
+    Close(editor);
+}
+
+} // namespace
