@@ -494,6 +494,12 @@ bool CVelmaroView::DropSpan(int kind, DeviceContext& dc)
     // added, and the undo history stays as it was.
     if (!MouseDrag.SpanDragActive || (MouseDrag.DragEnd.y() == 0 && !SpanKind::IsNumberedLine(kind)))
         return false;
+    // A circled number or barré sign placed by holding the press without a stroke ends where it
+    // starts.
+    if (MouseDrag.DragEnd == QPoint()) {
+        MouseDrag.DragEnd = MouseDrag.DragPoint;
+        MouseDrag.DragEndAnchor = MouseDrag.DragAnchor;
+    }
     const bool tablature = section.GetStaffKind(EditCaret.Staff) == StaffAttributes::Tablature;
     if (MouseDrag.DragEnd.x() < MouseDrag.DragPoint.x()) {
         // Drawn leftward: the span is stored from its left end.

@@ -151,6 +151,7 @@ TEST_F(MouseDrags, SpansDrawnAndDropped)
         {"a line from the tablature's rhythm line is refused", SpanKind::Line, 0, 0, 0, 0, 2, true, -1, 0},
         {"a slur along the rhythm line is kept", SpanKind::Slur, 0, 0, 0, 0, 2, true, 0, 2},
         {"a release before the press has been held adds nothing", SpanKind::Slur, 1, 0, 0, 0, 2, false, -1, 0},
+        {"a barré sign held on a note without a stroke stands there", SpanKind::FirstBarre, 1, 1, 0, 0, 1, true, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
