@@ -62,6 +62,8 @@ constexpr int kTabMarkRight = 4;
 constexpr int kTabMarkRightDivisor = 6;
 // The marks of a tablature note (left-hand fingerings) and of staff notation's two hands.
 constexpr quint32 kClearFingerings = 0x200;
+// Logical units beyond any window: where a drag without bounds is bounded.
+constexpr double kFarOutside = 1.0e6;
 // The rubber band's colour when the program's colours are not known.
 const QColor kDefaultHiddenNoteColour(17, 193, 193);
 
@@ -116,9 +118,13 @@ void CVelmaroView::OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point)
 
 void CVelmaroView::ConfineHorizontally(DeviceContext& dc, float low, float high, int y)
 {
-    const int unit = std::max(ViewSpacingUnit.Unit, 1);
-    const int from = dc.LPtoDP(QPoint(MouseDrag.DragPoint.x() + int(std::ceil(low * unit)), 0)).x();
-    const int to = dc.LPtoDP(QPoint(MouseDrag.DragPoint.x() + int(std::floor(high * unit)), 0)).x();
+    const double unit = std::max(ViewSpacingUnit.Unit, 1);
+    // A drag without an offset to keep in bounds has none: the window's width bounds it then.
+    const auto at = [&](double offset) {
+        return int(std::clamp(MouseDrag.DragPoint.x() + offset, -kFarOutside, kFarOutside));
+    };
+    const int from = dc.LPtoDP(QPoint(at(std::ceil(double(low) * unit)), 0)).x();
+    const int to = dc.LPtoDP(QPoint(at(std::floor(double(high) * unit)), 0)).x();
     QRect segment(QPoint(std::min(from, to), 0), QPoint(std::max(from, to), viewport()->height()));
     if (y >= 0)
         segment = QRect(QPoint(segment.left(), y), QPoint(segment.right(), y));
