@@ -43,7 +43,6 @@ constexpr double kPictureGroupRoom = 1.7;
 constexpr double kLedgerCentre = 0.9;
 constexpr int kFirstLedgerBelow = 5;
 
-ColorRef ToColorRef(const QColor& colour) { return Rgb(colour.red(), colour.green(), colour.blue()); }
 } // namespace
 
 EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages)
@@ -122,7 +121,7 @@ void EditWindowDrawing::DrawPicture()
     m_firstColumn = 0;
     // The system starts after the room of the staff groups' signs, or a bar number before it.
     const CBar* first = m_section.SelectBar(range.firstMeasure);
-    const bool numbered = first && MeasureDrawingRules::IsBarNumbered(m_section, first->barNumber, range.firstMeasure);
+    const bool numbered = first && MeasureDrawingRules::IsBarNumbered(m_section, first->barNumber, true);
     m_windowLeft = m_section.staffGroups.size() > 0 ? int(-kPictureGroupRoom * m_staffPitch) : numbered ? -m_tabPitch : 0;
     m_windowRight = std::numeric_limits<int>::max() / 2;
     m_clipLeft = std::numeric_limits<int>::min() / 2;
@@ -223,8 +222,7 @@ void EditWindowDrawing::PrepareContext()
     m_dc.SetTextColor(kBlack);
     if (colours) {
         m_dc.SetBkColor(ToColorRef(colours->background));
-        m_colours = {ToColorRef(colours->symbol), ToColorRef(colours->dimmedNote), ToColorRef(colours->selection),
-                     ToColorRef(SelectionShade(colours->selection))};
+        m_colours = colours->LayerColours();
         m_hiddenColour = ToColorRef(colours->hiddenNote);
     }
     MakeFonts();
@@ -261,22 +259,14 @@ void EditWindowDrawing::MakeFonts()
     p.spacingUnit = float(m_unit);
     p.tabPitch = m_tabPitch;
     p.staffPitch = m_staffPitch;
-    p.tabFormat = m_section.tabFormat;
-    p.rhythmStyle = m_section.tabStyle;
-    p.staffStyle = m_section.mensStyle;
-    p.customStems = m_section.customStemStyle != 0;
-    p.fermataOverSign = m_section.fermataOverRhythm != 0;
-    p.lettersOnSpaces = m_section.lettersOnSpaces != 0;
-    p.rhythmicRelation = m_section.rhythmicRelation;
+    p.TakeSectionStyles(m_section);
     p.tabFace = v.EditFont.faceName;
     p.tabFontHeight = v.EditFont.height;
     p.musicFont = m_musicFont;
     p.luteTabFont = m_luteTabFont;
     p.standardTabFace = v.TabFontFamily;
     p.staffFontFace = v.StaffFontName;
-    for (size_t i = 0; i < p.alternativeLetters.size(); ++i)
-        p.alternativeLetters[i] = m_doc.alternativeLetters[i] != 0;
-    p.tabColour = ColorRef(m_doc.tablatureColor);
+    p.TakeDocumentStyles(m_doc);
     p.penColour = m_colours.symbol;
 }
 

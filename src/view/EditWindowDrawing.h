@@ -11,12 +11,14 @@
 // caret, the overlay windows or the scroll bars, and without touching the view's line record.
 #pragma once
 
+#include "pages/PageLineTable.h"
 #include "platform/gui/DeviceContext.h"
 #include "render/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
 #include "render/MeasureDrawingRules.h"
+#include "render/MeasureMarks.h"
 #include "render/PaintMessages.h"
-#include "pages/PageLineTable.h"
+#include "render/StaffGroupSigns.h"
 #include "view/EditCaret.h"
 
 #include <optional>
@@ -54,13 +56,6 @@ private:
         int lettersShift = 0;  // l: French letters on the spaces draw their lines lower
         int currentLayer = 0;  // drawn last; selecting the other layers to draw them moves it
         bool joined = false;   // the group rule runs its bar lines on to the next visible staff
-    };
-
-    // A staff group over the section's staves, trimmed of hidden staves at its ends.
-    struct VisibleGroup {
-        int first = 0;
-        int last = 0;
-        int kind = 0;
     };
 
     // A measure of the staff being drawn, measured over every visible staff.
@@ -126,7 +121,6 @@ private:
     // after its measures.
     void DrawStaves();
     void DrawGroups(const StaffFrame& frame);
-    void DrawGroupSign(int kind, int top, int bottom, int lettersShift);
     void DrawStaffLines(const StaffFrame& frame, int index, int from, int to);
     void SelectMusicFontFor(int kind);
     void PlaceOverlayWindow(const StaffFrame& frame);
@@ -145,13 +139,14 @@ private:
     void DrawMeasureLayers(const StaffFrame& frame, Measure& measure);
     void DrawLayer(const StaffFrame& frame, Measure& measure, int layer);
     void DrawOpeningBarLine(const StaffFrame& frame, const Measure& measure, const CBar& bar);
-    // Where a bar line of a staff at the start (or inside) of a line ends below the staff's top
-    // line, and whether it runs on to the next visible staff.
-    double JoinedBarLineEnd(const StaffFrame& frame, bool lineStart, bool& joined) const;
+    // How far below the staff's top line a bar line at the line's start (or inside it) runs on to
+    // the next visible staff; none when it stops at the staff.
+    std::optional<double> JoinTo(const StaffFrame& frame, bool lineStart) const;
     void DrawClosingBarLine(const StaffFrame& frame, int x);
     void DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar, ColorRef colour);
     void DrawTempoMark(const StaffFrame& frame, const Measure& measure, const CBar& bar);
     int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
+    MeasureMarks::Place MarkPlace(const StaffFrame& frame, const Measure& measure) const;
     void DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int firstDrawn);
     void DrawOpeningMarks(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int keyX);
     void DrawEdge(const StaffFrame& frame, const Measure& measure, const CBar& bar, int x, int column, quint16 mask,
@@ -219,9 +214,8 @@ private:
 
     // The staves, and what the staff loop carries from staff to staff.
     std::vector<StaffFrame> m_frames;
-    std::vector<VisibleGroup> m_groups;
+    StaffGroupSigns::Groups m_groups;
     int m_firstVisibleStaff = -1;
-    bool m_lastGroupIsBrace = false;
     int m_footnoteNumber = 1;
     bool m_groupSeen = false;
     BarAccidentalMemory m_accidentals;

@@ -54,8 +54,6 @@ constexpr QLatin1StringView kWideFinalBarFace("Sethun");
 // Tablature staves have three pitches above them for the rhythm signs.
 constexpr int kRhythmRoomPitches = 3;
 constexpr QLatin1StringView kSvgExtension(".svg");
-
-bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
 } // namespace
 
 // ---- The view's picture ----
@@ -168,11 +166,11 @@ DcRect CVelmaroView::GetSelectionExtent()
     if (section.barNumberingBase != 0 || section.numberEveryStaff) {
         const CBar& firstBar = section.BarAt(caretStaff, caretLayer, range.firstMeasure);
         if (section.numberEveryStaff
-            || MeasureDrawingRules::IsBarNumbered(section, firstBar.barNumber, range.firstMeasure))
+            || MeasureDrawingRules::IsBarNumbered(section, firstBar.barNumber, true))
             w -= k;
         const CBar& lastBar = section.BarAt(caretStaff, caretLayer, range.lastMeasure);
         if (!section.numberEveryStaff
-            && MeasureDrawingRules::IsBarNumbered(section, lastBar.barNumber, range.firstMeasure))
+            && MeasureDrawingRules::IsBarNumbered(section, lastBar.barNumber, range.lastMeasure == range.firstMeasure))
             w -= k;
     }
     SetCurrentStaff(EditCaret.Staff);

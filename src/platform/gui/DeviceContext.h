@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QTextDocument;
@@ -63,6 +64,8 @@ constexpr unsigned VCenter = 0x4;
 constexpr unsigned Bottom = 0x8;
 constexpr unsigned WordBreak = 0x10;
 constexpr unsigned SingleLine = 0x20;
+// A tab moves the text on to the next multiple of eight characters.
+constexpr unsigned ExpandTabs = 0x40;
 constexpr unsigned NoClip = 0x100;
 constexpr unsigned ExternalLeading = 0x200;
 constexpr unsigned CalcRect = 0x400;
@@ -105,7 +108,7 @@ enum class DcOp {
     SetTextAlign, SetTextColor, SetBkColor, SetBkMode, SetROP2,
     IntersectClipRect, OffsetClipRgn, SelectClipRgn, SaveDC, RestoreDC,
     MoveTo, LineTo, Polyline, PolyBezier, PolyBezierTo, Polygon, Rectangle, FillRect, Arc,
-    TextOut, DrawText, DrawTextRange,
+    TextOut, DrawText, DrawTextRange, StretchPicture,
     BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath
 };
 
@@ -191,6 +194,9 @@ public:
     void Polygon(std::initializer_list<QPoint> points) { Polygon(std::span(points.begin(), points.size())); }
     void Rectangle(int left, int top, int right, int bottom);
     void FillRect(const DcRect& rect, const Brush& brush);
+    // A picture stretched into a rectangle (StretchBlt); recorded with the picture's size in
+    // pixels after the rectangle.
+    void StretchPicture(const DcRect& rect, const QImage& picture);
     // Part of the ellipse in box, counterclockwise on the surface from the radial through start
     // to the radial through end; the whole ellipse when they coincide.
     void Arc(const DcRect& box, QPoint start, QPoint end);
@@ -237,6 +243,8 @@ protected:
     virtual void OutputPath(const QPainterPath& path, bool stroke, bool fill) = 0;
     virtual void OutputFillRect(const DcRect& rect, const Brush& brush) = 0;
     virtual void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) = 0;
+    // Surfaces that only measure draw no pictures.
+    virtual void OutputPicture(const DcRect&, const QImage&) {}
 
     // Called for every state change and drawing call while tracing is on; drawing calls are
     // traced before they move the current position.

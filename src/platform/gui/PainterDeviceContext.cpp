@@ -1,6 +1,7 @@
 #include "platform/gui/PainterDeviceContext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextDocument>
@@ -153,6 +154,12 @@ void PainterDeviceContext::OutputFillRect(const DcRect& rect, const Brush& brush
     PrepareShapes(false, false);
     m_painter.fillRect(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(),
                        ToQColor(brush.color));
+}
+
+void PainterDeviceContext::OutputPicture(const DcRect& rect, const QImage& picture)
+{
+    PrepareShapes(false, false);
+    m_painter.drawImage(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(), picture);
 }
 
 void PainterDeviceContext::PrepareText()
