@@ -34,8 +34,6 @@ constexpr int kTabStepDownDistanceDivisor = 4;
 // goes down, and the point moves by 4 pitches and a distance when the window's top staff changed.
 constexpr int kStaffLowestPitches = 5;
 constexpr int kStaffMovePitches = 4;
-// The ledger lines of a staff-notation caret reach this many pitches to either side of it.
-constexpr int kLedgerReachPitches = 2;
 } // namespace
 
 int CVelmaroView::ChoosePageLine(int y) const
@@ -67,7 +65,6 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     if ((PageMode && PageLineTable.LineCount == 0) || (Playing && AnimatePlayback))
         return false;
     QPoint p = dc.DPtoLP(point);
-    const QRect formerLedgers = CaretLedgerStrip(dc);
     m_caret->Create(CaretSize(dc));
     m_caret->Show();
     SetCurrentStaff(EditCaret.Staff);
@@ -118,8 +115,7 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     }
     EditCaret.Line = place.line;
     CaretPos = QPoint(caretX, place.y);
-    viewport()->update(formerLedgers);
-    viewport()->update(CaretLedgerStrip(dc));
+    ShowCaretLedgers(dc);
 
     if (NoteBox && CurrentSection->GetStaffKind(staff) == StaffAttributes::StaffNotation)
         NoteBox->RefreshContinuoPage();
@@ -240,16 +236,4 @@ void CVelmaroView::StepToStaffAt(QPoint& p)
                 p.ry() += kStaffMovePitches * pitch() + distance();
         }
     }
-}
-
-QRect CVelmaroView::CaretLedgerStrip(DeviceContext& dc) const
-{
-    if (!CurrentSection || EditCaret.Staff > LastStaffIndex
-        || CurrentSection->GetStaffKind(EditCaret.Staff) != StaffAttributes::StaffNotation)
-        return QRect();
-    const int reach = kLedgerReachPitches * std::abs(StaffLinePitch);
-    const int top = std::max(CaretPos.y(), CaretStaffY) + reach;
-    const int bottom = std::min(CaretPos.y(), CaretStaffY) - reach;
-    return QRect(dc.LPtoDP(QPoint(CaretPos.x() - reach, top)), dc.LPtoDP(QPoint(CaretPos.x() + reach, bottom)))
-        .normalized();
 }

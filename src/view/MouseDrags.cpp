@@ -600,14 +600,6 @@ bool CVelmaroView::DropSpan(int kind, DeviceContext& dc)
     return true;
 }
 
-float CVelmaroView::MeasureWidth(const CBar& bar)
-{
-    float width = bar.GetStartSpace(1.0f);
-    for (int column = 0; column <= bar.GetLastColumn(); ++column)
-        width += bar.GetColumnWidth(column);
-    return width;
-}
-
 void CVelmaroView::DropFingering(quint32 code, bool markMoved, QPoint releasePoint)
 {
     CPiece& section = *CurrentSection;

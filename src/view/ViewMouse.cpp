@@ -268,8 +268,7 @@ bool CVelmaroView::NoteAtCaretLine() const
         return CurrentBar->ReadTabNote(EditCaret.Line, character, flags, CurrentSection->tabFormat)
                && character != BarColumn::kBlank;
     }
-    const int clef = MeasureDrawingRules::ClefInForce(*CurrentSection, EditCaret.Staff, CurrentSection->GetCurrentLayer(),
-                                                      EditCaret.Measure);
+    const int clef = ClefInForce(EditCaret.Measure);
     for (int slot = 0; slot < BarColumn::Staff::kEntrySlots; ++slot) {
         quint8 sign = 0;
         quint32 flags = 0;
