@@ -13,6 +13,7 @@
 #include "platform/MulDiv.h"
 #include "render/StaffColumnArgs.h"
 #include "view/CVelmaroView.h"
+#include "view/MeasureRoom.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewShell.h"
 
@@ -26,19 +27,10 @@ namespace {
 constexpr double kPitchOfFontHeight = 0.7;
 // The clip region of German tablature lies this many staff pitches to the side.
 constexpr double kGermanClipShift = 0.07;
-// Placement: room of a meter and of the final bar's flourish (tablature pitches), and of the
-// flourish of the custom stems of a face whose name has this mark.
-constexpr double kMeterRoom = 2.5;
-constexpr double kFinalBarRoom = 5;
-constexpr double kCustomFinalBarRoom = 6;
-constexpr QLatin1StringView kWideFinalBarFace("Sethun");
 // The clef-and-key allowance: key accidentals are k / 1.6 wide, with half a unit between them.
 constexpr double kKeyWidthDivisor = 1.6;
 constexpr double kKeyMargin = 0.5;
 constexpr double kClefAllowance = 2.5;
-// The selection picture's system begins 1.7 staff-notation pitches in when the staff groups' signs
-// stand before it.
-constexpr double kPictureGroupRoom = 1.7;
 
 } // namespace
 
@@ -119,7 +111,9 @@ void EditWindowDrawing::DrawPicture()
     // The system starts after the room of the staff groups' signs, or a bar number before it.
     const CBar* first = m_section.SelectBar(range.firstMeasure);
     const bool numbered = first && MeasureDrawingRules::IsBarNumbered(m_section, first->barNumber, true);
-    m_windowLeft = m_section.staffGroups.size() > 0 ? int(-kPictureGroupRoom * m_staffPitch) : numbered ? -m_tabPitch : 0;
+    m_windowLeft = m_section.staffGroups.size() > 0 ? int(-MeasureRoom::kPictureGroupSigns * m_staffPitch)
+                   : numbered                         ? -m_tabPitch
+                                                      : 0;
     m_windowRight = std::numeric_limits<int>::max() / 2;
     m_clipLeft = std::numeric_limits<int>::min() / 2;
     m_clipRight = m_windowRight;
@@ -345,11 +339,11 @@ void EditWindowDrawing::PlaceWindow()
                 x -= int(bar->GetColumnWidth(col) * m_unit);
                 if (col == 0) {
                     if (bar->TestBarFlags(BarFlags::MeterMask))
-                        x += int(kMeterRoom * m_tabPitch);
+                        x += int(MeasureRoom::kMeter * m_tabPitch);
                     if (bar->TestBarFlags(BarFlags::FinalBar)) {
-                        x += int(kFinalBarRoom * m_tabPitch);
-                        if (m_section.customStemStyle && m_params.tabFace.contains(kWideFinalBarFace))
-                            x += int(kCustomFinalBarRoom * m_tabPitch);
+                        x += int(MeasureRoom::kFinalBar * m_tabPitch);
+                        if (m_section.customStemStyle && m_params.tabFace.contains(MeasureRoom::kWideFinalBarFace))
+                            x += int(MeasureRoom::kCustomFinalBar * m_tabPitch);
                     }
                 }
                 if (x - c < m_clipLeft + m_unit) {

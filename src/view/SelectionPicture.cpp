@@ -14,6 +14,7 @@
 #include "render/MeasureDrawingRules.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowDrawing.h"
+#include "view/MeasureRoom.h"
 #include "view/ViewMetrics.h"
 
 #include <QBuffer>
@@ -42,15 +43,10 @@ constexpr int kStyle3 = 3;
 constexpr double kFirstMeterRoom = 1.6;
 constexpr double kFirstClefRoom = 2.0;
 constexpr double kClefRoom = 2.5;
-// The picture's margins: half a staff-notation pitch, 1.7 more for the staff groups' signs.
+// The picture's margins: half a staff-notation pitch, more for the staff groups' signs.
 constexpr double kMargin = 0.5;
-constexpr double kGroupRoom = 1.7;
-// A bar's own room by tablature pitches: repeat end, meter, final bar and its flourish.
+// A repeat end's room by tablature pitches.
 constexpr double kRepeatEndRoom = 0.5;
-constexpr double kMeterRoom = 2.5;
-constexpr double kFinalBarRoom = 5;
-constexpr double kCustomFinalBarRoom = 6;
-constexpr QLatin1StringView kWideFinalBarFace("Sethun");
 // Tablature staves have three pitches above them for the rhythm signs.
 constexpr int kRhythmRoomPitches = 3;
 constexpr QLatin1StringView kSvgExtension(".svg");
@@ -92,9 +88,10 @@ DcRect CVelmaroView::GetSelectionExtent()
     const bool groups = section.staffGroups.size() > 0;
     const bool staffNotation = MensuralStaffCount > 0;
     const int unit = std::max(ViewSpacingUnit.Unit, 1);
-    const bool wideFinalBar = section.customStemStyle && Document->tablatureFont.faceName.contains(kWideFinalBarFace);
+    const bool wideFinalBar =
+        section.customStemStyle && Document->tablatureFont.faceName.contains(MeasureRoom::kWideFinalBarFace);
 
-    double w = -kMargin * sp - (groups ? kGroupRoom * sp : 0);
+    double w = -kMargin * sp - (groups ? MeasureRoom::kPictureGroupSigns * sp : 0);
     SetCurrentStaff(EditCaret.Staff);
     section.SelectLayer(section.GetCurrentLayer());
     const int caretStaff = EditCaret.Staff;
@@ -129,11 +126,11 @@ DcRect CVelmaroView::GetSelectionExtent()
                 if (layerBar.TestBarFlags(BarFlags::RepeatEnd))
                     b -= kRepeatEndRoom * t;
                 if (layerBar.TestBarFlags(BarFlags::MeterMask))
-                    b -= kMeterRoom * t;
+                    b -= MeasureRoom::kMeter * t;
                 if (layerBar.TestBarFlags(BarFlags::FinalBar)) {
-                    b -= kFinalBarRoom * t;
+                    b -= MeasureRoom::kFinalBar * t;
                     if (wideFinalBar)
-                        b -= kCustomFinalBarRoom * t;
+                        b -= MeasureRoom::kCustomFinalBar * t;
                 }
                 for (int col = 0; col <= layerBar.GetLastColumn(); ++col)
                     b += double(unit) * layerBar.GetColumnWidth(col);

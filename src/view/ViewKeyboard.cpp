@@ -152,8 +152,8 @@ float CVelmaroView::MeasureWidth(const CBar& bar)
 int CVelmaroView::ClefInForce(int measure) const
 {
     const int staff = EditCaret.Staff;
-    return MeasureDrawingRules::ClefInForce(*CurrentSection, staff, CPiece::SelectedLayerOf(CurrentSection->Staff(staff)),
-                                            measure);
+    const int layer = CPiece::SelectedLayerOf(CurrentSection->Staff(staff));
+    return MeasureDrawingRules::ClefInForce(*CurrentSection, staff, layer, measure);
 }
 
 void CVelmaroView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
