@@ -70,6 +70,11 @@ public:
     static constexpr int kDragHoverDelay = 500;
     static constexpr int kPressHoldDelay = 200;
     static constexpr int kMaxCaptionLength = 63;
+    // Page editing mode scrolls by a twentieth of the page to bring a staff into the window, with
+    // this many tablature pitches above it and below it.
+    static constexpr int kPageScrollSteps = 20;
+    static constexpr int kScrollPitchesAbove = 4;
+    static constexpr int kScrollPitchesBelow = 2;
 
     // A view of the document; the document is bound by OnInitialUpdate. The view reaches the
     // windows around it through the installed ViewShell.

@@ -20,11 +20,6 @@ namespace {
 // Page editing mode: a staff is found while the point lies less than 3 pitches (tablature) or
 // half a staff distance (staff notation) above its top line.
 constexpr int kTabRoomAbove = 3;
-// Page editing mode scrolls by this fraction of the page to keep the caret staff in the window,
-// with this many tablature pitches above it and below it.
-constexpr int kPlacementScrollSteps = 20;
-constexpr int kPitchesAboveStaff = 4;
-constexpr int kPitchesBelowStaff = 2;
 // Staff stepping on a tablature staff: more than 3 pitches above the top line goes up, on while
 // more than 2 remain; below, a quarter staff distance past the lines goes down.
 constexpr int kTabStepUpPitches = 3;
@@ -175,9 +170,9 @@ bool CVelmaroView::PlaceOnPrintedLine(QPoint p, DeviceContext& dc)
     }
 
     // The caret staff in the window: from four tablature pitches above it to two below it.
-    const int step = std::max(verticalScrollBar()->pageStep() / kPlacementScrollSteps, 1);
-    ScrollPageLevelsIntoView(line.StaffTopY[size_t(v)] - kPitchesAboveStaff * TabLinePitch,
-                             line.StaffBottomY[size_t(v)] + kPitchesBelowStaff * TabLinePitch, step, dc);
+    const int step = std::max(verticalScrollBar()->pageStep() / kPageScrollSteps, 1);
+    ScrollPageLevelsIntoView(line.StaffTopY[size_t(v)] - kScrollPitchesAbove * TabLinePitch,
+                             line.StaffBottomY[size_t(v)] + kScrollPitchesBelow * TabLinePitch, step, dc);
     return true;
 }
 

@@ -19,11 +19,8 @@
 namespace {
 // Tablature staves have the room of three pitches above them for their rhythm signs.
 constexpr int kRhythmRoomPitches = 3;
-// Page editing mode: ChangeStaff scrolls by half a page, keeping four tablature pitches above the
-// staff and two below it in the window.
+// Page editing mode: ChangeStaff scrolls by half a page.
 constexpr int kHalfPage = 2;
-constexpr int kPitchesAboveStaff = 4;
-constexpr int kPitchesBelowStaff = 2;
 } // namespace
 
 void CVelmaroView::ChangeStaff()
@@ -50,8 +47,8 @@ void CVelmaroView::ChangeStaff()
                 bottom = line.StaffBottomY[size_t(v)];
         }
         const int step = std::max(verticalScrollBar()->pageStep() / kHalfPage, 1);
-        const int scrolled = ScrollPageLevelsIntoView(CaretStaffY - kPitchesAboveStaff * TabLinePitch,
-                                                      bottom + kPitchesBelowStaff * TabLinePitch, step, *dc);
+        const int scrolled = ScrollPageLevelsIntoView(CaretStaffY - kScrollPitchesAbove * TabLinePitch,
+                                                      bottom + kScrollPitchesBelow * TabLinePitch, step, *dc);
         // The pointer stays over the same point of the page.
         if (scrolled != 0)
             MovePointerTo(m_lastPointer + MouseDrag.PointerShift - QPoint(0, scrolled));
