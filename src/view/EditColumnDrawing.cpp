@@ -130,7 +130,7 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
         switch (v.NoteBox->ArmedSpanKind()) {
         case SpanKind::Eraser: options.showStarts = true; break;
         case SpanKind::CurvatureTool:
-            options.handles = v.MouseDrag.HitSpanIndex != -1 ? SpanHandles::HitCurve : SpanHandles::Curves;
+            options.handles = v.MouseDrag.DraggedSpan != -1 ? SpanHandles::HitCurve : SpanHandles::Curves;
             break;
         case SpanKind::HandleTool: options.handles = SpanHandles::All; break;
         default: break;

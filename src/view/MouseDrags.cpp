@@ -92,7 +92,7 @@ void CVelmaroView::OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point)
         return;
     const int armed = NoteBox ? NoteBox->ArmedSpanKind() : 0;
     const bool spanDrag = MouseDrag.SpanDragActive && NoteBox
-                          && ((armed != 0 && armed != SpanKind::Eraser) || MouseDrag.HitSpanIndex != -1);
+                          && ((armed != 0 && armed != SpanKind::Eraser) || MouseDrag.DraggedSpan != -1);
     if (!MouseDrag.ColumnDragActive && !MouseDrag.BarLineDragActive && !spanDrag)
         return;
     MouseDragState& drag = MouseDragState::Shared();
@@ -109,7 +109,7 @@ void CVelmaroView::OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point)
             DragFirstSystemIndent(p, *dc);
     } else if (MouseDrag.ColumnDragActive) {
         DragColumn(p, modifiers & Qt::ShiftModifier, *dc);
-    } else if (MouseDrag.HitSpanIndex != -1) {
+    } else if (MouseDrag.DraggedSpan != -1) {
         DragSpanHandle(p, *dc);
     } else if (!IsTool(armed)) {
         DrawSpanStroke(p, *dc);
@@ -293,7 +293,7 @@ void CVelmaroView::DragSpanHandle(QPoint p, DeviceContext& dc)
     if (!CurrentBar)
         return;
     QRect redraw;
-    CurrentBar->DragSpan(MouseDrag.HitSpanIndex, NoteBox ? NoteBox->ArmedSpanKind() : 0, p.x(), p.y(),
+    CurrentBar->DragSpan(MouseDrag.DraggedSpan, NoteBox ? NoteBox->ArmedSpanKind() : 0, p.x(), p.y(),
                          ViewSpacingUnit.Unit, LinePitch, redraw);
     MarkModified();
     if (!redraw.isNull())
@@ -420,8 +420,8 @@ void CVelmaroView::OnLButtonUp(Qt::KeyboardModifiers, QPoint point)
         MouseDrag.DragMode = 0;
         viewport()->unsetCursor();
     }
-    if (MouseDrag.HitSpanIndex != -1) {
-        MouseDrag.HitSpanIndex = -1;
+    if (MouseDrag.DraggedSpan != -1) {
+        MouseDrag.DraggedSpan = -1;
         MouseDrag.SpanDragActive = 0;
         UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
         return;

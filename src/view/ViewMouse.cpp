@@ -16,7 +16,7 @@
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "render/MeasureDrawingRules.h"
-#include "view/BarLineHit.h"
+#include "view/BarLineHitTest.h"
 #include "view/CaretHitTest.h"
 #include "view/MouseDragState.h"
 #include "view/UpdateHint.h"
@@ -144,7 +144,7 @@ void CVelmaroView::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
 {
     if (LyricsEditor || !Document || !CurrentSection || !IsLaidOut() || (PageMode && PageLineTable.LineCount == 0))
         return;
-    MouseDrag.HitSpanIndex = -1;
+    MouseDrag.DraggedSpan = -1;
     MouseDrag.PointerShift = QPoint();
     MouseDragState::Shared().Reset();
     const std::unique_ptr<InformationContext> dc = ClientDC();
@@ -201,7 +201,7 @@ void CVelmaroView::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
             }
         }
         m_caret->Hide();
-        if (MouseDrag.HitSpanIndex != -1) {
+        if (MouseDrag.DraggedSpan != -1) {
             // The pointer goes onto the handle, where the drag starts from.
             MovePointerTo(dc->LPtoDP(m_spanHandle));
             MouseDrag.SpanDragActive = 1;
@@ -219,7 +219,9 @@ void CVelmaroView::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
 
 bool CVelmaroView::GrabBarLine(QPoint p, DeviceContext& dc)
 {
-    if (!IsOverBarLine(PageLineTable, PageMode, p, StaffLinePitch, CurrentSection->brokenBarLines != 0))
+    // Page editing mode tests every printed line of the page, scroll mode the window's line.
+    const int lines = PageMode ? PageLineTable.LineCount : 1;
+    if (!HitBarLine(PageLineTable, lines, p, std::abs(StaffLinePitch) / 2, CurrentSection->brokenBarLines != 0))
         return false;
     const PageLine& line = *CurrentPageLine;
     const int tolerance = std::abs(StaffLinePitch) / 2;
@@ -290,7 +292,7 @@ bool CVelmaroView::HitSpanHandle(QPoint p, int lineSpacing, int armedKind)
                                          section.tabFormat, staffOption, armedKind);
         if (hit == -1)
             continue;
-        MouseDrag.HitSpanIndex = hit;
+        MouseDrag.DraggedSpan = hit;
         if (measure != EditCaret.Measure) {
             EditCaret.Measure = measure;
             EditCaret.Column = 0;
@@ -314,8 +316,8 @@ void CVelmaroView::EraseSpanAt(QPoint p)
     const int lineOrder = section.tabFormat;
     int column = 0;
     int position = 0;
-    const int kind = CurrentBar->GetSpan(MouseDrag.HitSpanIndex, column, position, lineOrder);
-    MouseDrag.HitSpanIndex = -1;
+    const int kind = CurrentBar->GetSpan(MouseDrag.DraggedSpan, column, position, lineOrder);
+    MouseDrag.DraggedSpan = -1;
     MouseDrag.ClickColumn = column;
     MouseDrag.ClickLine = position;
     const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
