@@ -26,6 +26,7 @@
 #include "view/UndoRing.h"
 
 #include <QAbstractScrollArea>
+#include <QLine>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -78,6 +79,11 @@ public:
     static constexpr int kDragHoverDelay = 500;
     static constexpr int kPressHoldDelay = 200;
     static constexpr int kMaxCaptionLength = 63;
+    // Page editing mode scrolls by a twentieth of the page to bring a staff into the window, with
+    // this many tablature pitches above it and below it.
+    static constexpr int kPageScrollSteps = 20;
+    static constexpr int kScrollPitchesAbove = 4;
+    static constexpr int kScrollPitchesBelow = 2;
 
     // A view of the document; the document is bound by OnInitialUpdate. The view reaches the
     // windows around it through the installed ViewShell.
@@ -340,6 +346,31 @@ public:
     void SetTimer(int id, int milliseconds);
     void KillTimer(int id);
     void OnTimer(int id);
+
+    // ---- The mouse (ViewMouse.cpp, CaretPlacement.cpp, MouseDrags.cpp, ViewDisplacement.cpp) ----
+    // Puts the caret on the staff, measure, column and line under a point of the window (pixels):
+    // in page editing mode on the printed line under it, going to that line's section first. dc
+    // is a device context of the window prepared by OnPrepareDC. False, the caret only shown,
+    // when the point lies beside the page, on a page without music, or while playback animates.
+    bool PlaceCaretAt(QPoint point, DeviceContext& dc);
+    // The left button going down, moving while held, going up and clicking twice, and the right
+    // button going down (points in the window's pixels).
+    void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnLButtonUp(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnLButtonDblClk(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnRButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
+
+    // ---- The selection picture (SelectionPicture.cpp) ----
+    // What the picture shows: the selected measures of the selected staves, kept inside the
+    // current section, or the whole current section when nothing is selected; none without music.
+    std::optional<MeasureRange> SelectionRange() const;
+    // The picture's size in logical units: left and top 0, right its width and bottom its
+    // (negative) height.
+    DcRect GetSelectionExtent();
+    // Draws the picture into dc in the context's mapping, its top left corner at (0, 0) and y
+    // growing upwards. The document stays as it is.
+    void DrawSelection(DeviceContext& dc);
 
     // ---- Overlay windows ----
     // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
@@ -622,20 +653,38 @@ public:
     // layout; 0 until it gave one.
     float PageDrawingScale = 0.0f;
 
-    // ---- Mouse drags, armed by the button handlers and the timers ----
+    // ---- Mouse drags, armed by the button handlers and the timers (the values every view shares
+    //      live in MouseDragState) ----
     struct {
-        // 0 none, 1 a note or sign is dragged, 2 the drag hovered.
+        // 0 none, 1 a fingering mark is dragged (cross cursor), 2 a column drag (drag cursor).
         int DragMode = 0;
+        // A column is dragged sideways (set by TIMER_DRAG_HOVER).
         int ColumnDragActive = 0;
+        // Until the first move of a column or bar-line drag has set its limits.
         int DragFirstMove = 0;
-        // Press and hold: the button stayed down.
+        // A span is being drawn (set by TIMER_PRESS_HOLD) or a span handle dragged.
         int SpanDragActive = 0;
+        // The rubber band of a span being drawn, in the window's pixels; empty while none shows.
         DcRect SpanDragRect;
-        // The span whose handle is being dragged, -1 none.
+        // The span of CurrentBar whose handle the press hit, -1 none.
         int DraggedSpan = -1;
+        // A bar line, or the start of the section's first system, is dragged.
         int BarLineDragActive = 0;
-        // Page mode: bars are moved between printed lines with the right button.
         int RightDragActive = 0;
+        // The column, line and measure of the caret's last placement: where a span starts.
+        int ClickColumn = 0;
+        int ClickLine = 0;
+        int ClickMeasure = 0;
+        // Logical units: the pressed point (the caret placement leaves the caret's point there,
+        // half a pitch right and up), the end of a span being drawn ((0, 0) none), and the snapped
+        // start and end of a span.
+        QPoint DragPoint;
+        QPoint DragEnd;
+        QPoint DragAnchor;
+        QPoint DragEndAnchor;
+        // Where the handlers last put the mouse pointer less where it is: a move of the pointer
+        // that did not take effect (it never does on some platforms) still counts.
+        QPoint PointerShift;
     } MouseDrag;
 
     // ---- Windows, objects and streams ----
@@ -702,6 +751,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // The view scrolls itself: by staves and measures in scroll mode, by ScrollY in page mode.
     void scrollContentsBy(int, int) override {}
 
@@ -907,12 +961,15 @@ private:
     void FollowPageScroll(bool down);
     void SyncScrollBars();
     void UpdateCaret();
+    // The ledger lines that a staff-notation caret at CaretPos carries outside its staff; none on
+    // tablature.
+    void ShowCaretLedgers(DeviceContext& dc);
     // The x of the caret's column by the caret rule, on the line record (CurrentBar: the caret's).
     int CaretX() const;
     void CreateCaret();
     // The caret at CaretPos, shown; made again only when its size changed.
     void ShowCaret();
-    QSize CaretSize(InformationContext& dc) const;
+    QSize CaretSize(DeviceContext& dc) const;
 
     // Keys.
     bool PreTranslateKey(QKeyEvent* event);
@@ -986,6 +1043,79 @@ private:
     void OnKeypadDigit(int digit);
     void OnKeypadDecimal();
 
+    // Caret placement by the mouse (CaretPlacement.cpp, StaffChange.cpp).
+    // Page editing mode: the printed line under a y, and the shown staff of a line under it.
+    int ChoosePageLine(int y) const;
+    int ChooseLineStaff(const PageLine& line, int y, bool tablature) const;
+    // Page editing mode: the printed line, section and staff under the point become the caret's,
+    // and the page scrolls to the staff; false when the line's section cannot be shown.
+    bool PlaceOnPrintedLine(QPoint p, DeviceContext& dc);
+    // Steps the caret staff up or down while the point lies above or below it.
+    void StepToStaffAt(QPoint& p);
+    // Page editing mode: scrolls by `step` until the level `above` lies in the window, or else
+    // the level `below`; dc follows. The change of the scroll position.
+    int ScrollPageLevelsIntoView(int above, int below, int step, DeviceContext& dc);
+    // Puts the mouse pointer on a point of the window, or counts it there when it does not move.
+    void MovePointerTo(QPoint device);
+
+    // The press of the left button (ViewMouse.cpp).
+    bool GrabBarLine(QPoint p, DeviceContext& dc);
+    bool NoteAtCaretLine() const;
+    // The span of the caret bar, or of a bar before it, whose handle lies under the point becomes
+    // MouseDrag.DraggedSpan, its bar the caret's; false when there is none.
+    bool HitSpanHandle(QPoint p, int lineSpacing, int armedKind);
+    void EraseSpanAt(QPoint p);
+    // The bars of the caret staff's other layers at the caret measure that hold a hidden rest at
+    // a column: a span there is copied to them.
+    void ForEachHiddenRestLayer(int column, const std::function<void(CBar&)>& action);
+    // A tuplet added or removed: the caret bar's beams by its meter, when Auto Rebeam is on.
+    void RebeamTuplet(int kind);
+    void KeepCaretMeasureInSight();
+    void ArmSpanDrawing(int kind, QPoint p);
+    void ApplyNoteSignAtPress(quint32 code, QPoint p);
+    // A staff note displaced right (positive) or left in its chord takes its marks along.
+    int DisplacementShift(quint32 noteFlags) const;
+    void StartMarkDrag(QPoint p, int reach, QPoint offset, int shiftX);
+    // The note of the caret step in the caret column: the current layer's, else another layer's.
+    struct StaffNoteHit {
+        CBar* bar = nullptr;
+        int layer = 0;
+        int slot = 0;
+        int clef = 1;
+        quint32 flags = 0;
+    };
+    std::optional<StaffNoteHit> FindCaretStaffNote();
+    bool PutStaffNoteFlags(const StaffNoteHit& note, quint32 flags);
+    // A change of the caret note's signs as one undo step; the document marked and the caret's line
+    // redrawn when it changed something.
+    bool ChangeNoteSigns(UndoMode mode, const std::function<bool()>& change);
+
+    // Drags and drops (MouseDrags.cpp).
+    // Keeps the pointer between two displacements of the drag (spacing units from DragPoint), on
+    // the row y (pixels) or anywhere up and down for y -1.
+    void ConfineHorizontally(DeviceContext& dc, float low, float high, int y);
+    void DragBarLine(QPoint p, DeviceContext& dc);
+    void DragFirstSystemIndent(QPoint p, DeviceContext& dc);
+    void DragColumn(QPoint p, bool shift, DeviceContext& dc);
+    void DragSpanHandle(QPoint p, DeviceContext& dc);
+    // Where a span drawn to a point ends: the glyph of the column under it and the line or step
+    // under it; the measure under it becomes the caret's. None outside the line's measures.
+    std::optional<QPoint> SpanStrokeEnd(QPoint p);
+    void DrawSpanStroke(QPoint p, DeviceContext& dc);
+    // The rubber band of a span being drawn, from DragPoint to DragEnd, painted over the window.
+    void ShowRubberBand(DeviceContext& dc);
+    void HideRubberBand();
+    void PaintRubberBand(QPainter& painter) const;
+    // Paints what the window has to paint now.
+    void UpdateWindowNow();
+    int CountSpannedColumns(int kind);
+    bool DropSpan(int kind, DeviceContext& dc);
+    void DropFingering(quint32 code, bool markMoved, QPoint releasePoint);
+
+    // Measure displacement (ViewDisplacement.cpp): a click of the left or right button at a
+    // logical point of the page.
+    void DisplaceMeasure(bool leftButton, bool shift, QPoint p);
+
     // Section tabs and pages.
     void ActivateSectionTab(bool revealNeighbours);
     void ShowSectionPage(int repaginate, int scrollIntoView);
@@ -1046,6 +1176,12 @@ private:
     DocumentPageContent m_pageContent{m_document, m_systemContent};
     PageEngine m_engine{m_document, m_pageContent};
     ViewCaret* m_caret;
+    // Where the mouse pointer was at the last mouse event, in the window's pixels.
+    QPoint m_lastPointer;
+    // Where the press hit a span's handle (logical units).
+    QPoint m_spanHandle;
+    // The rubber band of a span being drawn, in the window's pixels.
+    QLine m_rubberBand;
     // The ledger lines of a staff-notation caret outside the staff.
     std::unique_ptr<CaretLedgers> m_ledgers;
     std::array<QTimer, 3> m_timers;

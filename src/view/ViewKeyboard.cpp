@@ -9,6 +9,7 @@
 #include "model/VelmaroDoc.h"
 #include "platform/CodePage1252.h"
 #include "platform/ReportedCall.h"
+#include "render/MeasureDrawingRules.h"
 #include "view/TypedCharacters.h"
 #include "view/UpdateHint.h"
 #include "view/ViewKeys.h"
@@ -85,7 +86,7 @@ bool CVelmaroView::PreTranslateKey(QKeyEvent* event)
         return true;
     case KeyRoute::EndPressHold:
         MouseDrag.SpanDragActive = 0;
-        MouseDrag.SpanDragRect = {};
+        HideRubberBand();
         UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
         return false;
     case KeyRoute::LyricsCaret: MoveLyricsCaret(action.key, action.modifiers); return true;

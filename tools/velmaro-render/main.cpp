@@ -1,7 +1,9 @@
 // velmaro-render FILE [--section N | --page N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf:
 // opens a document in the program's own window, offscreen, shows a section of it in the edit
 // view's scroll mode, or a page of it in page editing mode's full-page view, and saves what the
-// edit window shows, painted by the view's own paint.
+// edit window shows, painted by the view's own paint. With --selection FIRST-LAST[:TOP-BOTTOM]
+// --out OUT.svg|OUT.png it selects those measures of those staves of the section and saves the
+// selection picture instead.
 // velmaro-render FILE --text cover|begin:N|end:N --out OUT.png: shows a text of the document in
 // its editor instead. velmaro-render FILE --retext OUT.qv3: opens and closes every text of the
 // document in its editor without an edit and writes the document.
@@ -12,6 +14,7 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
+#include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "pages/CMyPrintInfo.h"
@@ -21,6 +24,7 @@
 #include "render/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowPicture.h"
+#include "view/SelectionPicture.h"
 #include "view/ViewProfile.h"
 
 #include <QApplication>
@@ -28,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -51,6 +56,26 @@ QSize ParseSize(const QString& text)
     if (!wide || !high || size.width() < 1 || size.height() < 1 || size.width() > kMaxSide || size.height() > kMaxSide)
         return {};
     return size;
+}
+
+// "FIRST-LAST" or "FIRST-LAST:TOP-BOTTOM", counted from 1, as a selection counted from 0; without
+// staves the last staff is -1, every staff.
+std::optional<MeasureSelection> ParseSelection(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)-(\\d+)(?::(\\d+)-(\\d+))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    MeasureSelection selection;
+    selection.FirstMeasure = match.captured(1).toInt() - 1;
+    selection.LastMeasure = match.captured(2).toInt() - 1;
+    selection.FirstStaff = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt() - 1;
+    const bool staves = !match.captured(3).isEmpty();
+    selection.LastStaff = staves ? match.captured(4).toInt() - 1 : -1;
+    if (selection.FirstMeasure < 0 || selection.LastMeasure < selection.FirstMeasure || selection.FirstStaff < 0
+        || (staves && selection.LastStaff < selection.FirstStaff))
+        return std::nullopt;
+    return selection;
 }
 
 int Fail(const char* text)
@@ -164,7 +189,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption page(QStringLiteral("page"),
                                   QStringLiteral("A page, counted from 1, in page editing mode: the whole page."),
                                   QStringLiteral("n"));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The picture: a .png or a .pdf file."),
+    const QCommandLineOption selectionOption(
+        QStringLiteral("selection"),
+        QStringLiteral("Draw the selection picture of measures FIRST to LAST of staves TOP to BOTTOM (all staves "
+                       "when not given), counted from 1, to a .svg or .png file."),
+        QStringLiteral("FIRST-LAST[:TOP-BOTTOM]"));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("The picture: a .png or a .pdf file (.svg or .png with --selection)."),
                                  QStringLiteral("out"));
     const QCommandLineOption text(QStringLiteral("text"),
                                   QStringLiteral("A text shown in its editor: cover, begin:N or end:N (section N)."),
@@ -175,7 +206,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption pages(QStringLiteral("pages"),
                                    QStringLiteral("Print the document's pages (or pages A to B) into the PDF file; "
                                                   "the document's page count is written to standard output."));
-    parser.addOptions({section, page, size, zoom, out, text, retext, pages});
+    parser.addOptions({section, page, size, zoom, selectionOption, out, text, retext, pages});
     parser.process(application);
     const QStringList positional = parser.positionalArguments();
     const bool printing = parser.isSet(pages);
@@ -203,6 +234,12 @@ int main(int argc, char* argv[])
     const int pageNumber = onPage ? parser.value(page).toInt(&numbered) : 0;
     if (onPage && (!numbered || pageNumber < 1))
         return Fail("the page is not a number from 1");
+    std::optional<MeasureSelection> selection;
+    if (parser.isSet(selectionOption)) {
+        selection = ParseSelection(parser.value(selectionOption));
+        if (!selection)
+            return Fail("the selection is not FIRST-LAST[:TOP-BOTTOM]");
+    }
 
     // A profile of its own: the program's settings as they are out of the box, the user's untouched.
     const QTemporaryDir profileDir;
@@ -277,7 +314,20 @@ int main(int argc, char* argv[])
         view->viewport()->update();
         QApplication::processEvents();
     }
-    const bool saved = SaveEditWindowPicture(*view, picture);
+    bool saved = false;
+    if (selection) {
+        if (selection->LastStaff == -1)
+            selection->LastStaff = view->CurrentSection->GetLastStaffIndex();
+        if (selection->LastMeasure > view->CurrentSection->GetLastBarIndex()
+            || selection->LastStaff > view->CurrentSection->GetLastStaffIndex()) {
+            velmaro.ExitInstance(0);
+            return Fail("the selection lies beyond the section");
+        }
+        view->MeasureSelection = *selection;
+        saved = SelectionPicture::Save(*view, picture);
+    } else {
+        saved = SaveEditWindowPicture(*view, picture);
+    }
     velmaro.ExitInstance(0);
     return saved ? 0 : Fail("the picture could not be written");
 }
