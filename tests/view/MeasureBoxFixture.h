@@ -88,6 +88,8 @@ struct MeasureBoxFixture : EditingFixture {
     // Opens a window on the document and its box with F2's command.
     void OpenWithBox(std::unique_ptr<CVelmaroDoc> doc)
     {
+        // The windows of an earlier document go before it does.
+        frames.clear();
         view = Open(std::move(doc));
         ASSERT_TRUE(Run(view, ID_VIEW_MEASURE_ATTRIBUTES));
         box = dynamic_cast<CBarAttribDialog*>(view->MeasureBox);

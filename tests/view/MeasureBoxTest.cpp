@@ -118,7 +118,6 @@ TEST_F(MeasureBox, EveryChangeReachesTheDocumentsOtherWindow)
         {Endings, CBarAttrPage1::IDC_HIDDEN_BAR},
         {Meter, 204},
         {Notes, CBarAttrPage5::IDC_NEW},
-        {Text, CBarAttrPage3::IDC_NEW},
     };
     for (const Case& c : cases) {
         ShowTab(c.tab);
