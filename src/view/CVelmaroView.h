@@ -607,6 +607,10 @@ private:
     // shown, its systems in the view's colours, selection and caret; the label windows and the
     // lyrics editor follow the paint.
     void DrawPage(DeviceContext& dc);
+    // Before the page is drawn: when the caret's printed line is on another page (an edit, a search
+    // or playback took it there), that page becomes the one shown, scrolled to its top when it
+    // follows and to its foot when it comes before; true when the page was turned.
+    bool TurnToCaretPage();
     PageScreen ScreenOfPage() const;
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
