@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 // The bar-line style field that the Endings page adds to the flag word.
@@ -60,7 +61,7 @@ constexpr std::array<ToggleRule, 8> kToggles = {{
 
 quint16 Toggled(quint16 flags, quint16 mask, quint16 value)
 {
-    if (mask == value)
+    if (mask == value && std::has_single_bit(unsigned(mask)))
         return flags ^ mask;
     return (flags & mask) == value ? flags & ~mask : (flags & ~mask) | value;
 }

@@ -190,7 +190,7 @@ TEST_F(EndingsPage, RemoveAllKeepsTheMeterAndPlacesTheCaret)
     Click(Endings, P::IDC_REMOVE_ALL);
     EXPECT_EQ(Flags(1), (std::vector<quint16>{kMeterC, kMeterC, kMeterC}));
     for (const CBar* bar : {&Bar(0, 0, 1), &Bar(1, 0, 1), &Bar(1, 1, 1)})
-        EXPECT_TRUE(MarkTimes(*bar, NoteFlags::BarLineMarks).empty());
+        EXPECT_TRUE(MarkColumns(*bar, NoteFlags::BarLineMarks).empty());
     EXPECT_EQ(Bar(0, 0, 1).GetColumnCount(), 4);
     // One mark column stood before the caret's column in its layer: the caret moves one left.
     EXPECT_EQ(view->EditCaret.Column, 2);

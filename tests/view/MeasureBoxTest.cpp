@@ -116,6 +116,7 @@ TEST_F(MeasureBox, EveryChangeReachesTheDocumentsOtherWindow)
         {Endings, CBarAttrPage1::IDC_SHORT_BAR},
         {Endings, CBarAttrPage1::IDC_OPENING_DOUBLE_BAR},
         {Endings, CBarAttrPage1::IDC_HIDDEN_BAR},
+        {Endings, CBarAttrPage1::IDC_FIRST_ENDING},
         {Meter, 204},
         {Notes, CBarAttrPage5::IDC_NEW},
     };

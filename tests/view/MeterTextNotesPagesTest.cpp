@@ -38,8 +38,11 @@ std::unique_ptr<CVelmaroDoc> VoiceAndLute()
 
 struct Pages : MeasureBoxFixture {
     void SetUp() override { OpenWithBox(VoiceAndLute()); }
-    quint16 Meter(int staff, int layer, int measure) { return Bar(staff, layer, measure).TestBarFlags(0xE007); }
-    std::vector<quint16> Meters(int measure) { return {Meter(0, 0, measure), Meter(0, 1, measure), Meter(1, 0, measure)}; }
+    quint16 MeterOf(int staff, int layer, int measure) { return Bar(staff, layer, measure).TestBarFlags(0xE007); }
+    std::vector<quint16> Meters(int measure)
+    {
+        return {MeterOf(0, 0, measure), MeterOf(0, 1, measure), MeterOf(1, 0, measure)};
+    }
 };
 
 TEST_F(Pages, AMeterSignLeavesPlaceholdersWhereOtherStavesHaveNoMeter)
@@ -179,7 +182,7 @@ TEST_F(Pages, DeletingTheOnlyTextLeavesNewAlone)
     Caret(1, 1, 0);
     Click(Text, T::IDC_DELETE);
     EXPECT_TRUE(Bar(1, 0, 1).Texts().empty());
-    for (const int id : {T::IDC_DELETE, T::IDC_NEXT, T::IDC_PREVIOUS, T::IDC_FONT})
+    for (const int id : {int(T::IDC_DELETE), int(T::IDC_NEXT), int(T::IDC_PREVIOUS), int(T::IDC_FONT)})
         EXPECT_FALSE(Find(Text, id)->isEnabled()) << id;
     EXPECT_FALSE(Find<QWidget>(Text, T::IDC_TEXT)->isEnabled());
     EXPECT_TRUE(Find(Text, T::IDC_NEW)->isEnabled());
