@@ -16,10 +16,10 @@ QHBoxLayout* BarEntriesPage::MakeNavigation()
     m_delete = MakeButton(*this, IDC_DELETE, tr("&Delete"));
     m_previous = MakeButton(*this, IDC_PREVIOUS, tr("&Previous"));
     m_next = MakeButton(*this, IDC_NEXT, tr("Ne&xt"));
-    connect(m_new, &QPushButton::clicked, this, [this] { NewEntry(); });
-    connect(m_delete, &QPushButton::clicked, this, &BarEntriesPage::DeleteShown);
-    connect(m_next, &QPushButton::clicked, this, &BarEntriesPage::ShowNext);
-    connect(m_previous, &QPushButton::clicked, this, &BarEntriesPage::ShowPrevious);
+    ConnectReported(m_new, &QPushButton::clicked, [this] { NewEntry(); });
+    ConnectReported(m_delete, &QPushButton::clicked, [this] { DeleteShown(); });
+    ConnectReported(m_next, &QPushButton::clicked, [this] { ShowNext(); });
+    ConnectReported(m_previous, &QPushButton::clicked, [this] { ShowPrevious(); });
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {m_new, m_delete, m_previous, m_next})
         row->addWidget(b);

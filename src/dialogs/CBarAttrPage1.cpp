@@ -116,7 +116,7 @@ void CBarAttrPage1::Build()
         const Picture& p = *std::find_if(kPictures.begin(), kPictures.end(), [id](const Picture& q) { return q.id == id; });
         auto* b = new PictureButton(id, QStringLiteral(":/icons/boxes/%1.svg").arg(QLatin1String(p.svg)),
                                     tr(p.tooltip), this);
-        connect(b, &QToolButton::clicked, this, [this, id] {
+        ConnectReported(b, &QToolButton::clicked, [this, id] {
             switch (id) {
             case IDC_REPEAT_OPENING: RepeatOpening(); break;
             case IDC_REPEAT_CLOSING: RepeatClosing(); break;
@@ -145,7 +145,7 @@ void CBarAttrPage1::Build()
     offsetRow->addWidget(MakeLabel(*this, tr("Bar # offset"), m_offset));
     offsetRow->addWidget(m_offset);
     grid->addLayout(offsetRow, 1, int(kFirstRow.size()) + 1);
-    connect(m_offset, &QLineEdit::textChanged, this, &CBarAttrPage1::OnOffsetEdited);
+    ConnectReported(m_offset, &QLineEdit::textChanged, [this](const QString& text) { OnOffsetEdited(text); });
     RefreshControls(true);
 }
 

@@ -78,12 +78,12 @@ void CBarAttrPage3::Build()
     buttons->addWidget(m_font);
     grid->addLayout(buttons, 4, 0, 1, 3);
 
-    connect(m_text, &QPlainTextEdit::textChanged, this, &CBarAttrPage3::StoreWording);
-    connect(m_attach, &QCheckBox::clicked, this, &CBarAttrPage3::OnAttachClicked);
-    connect(m_x, &ClampedNumberEdit::ValueEdited, this, &CBarAttrPage3::OnXEdited);
-    connect(m_y, &ClampedNumberEdit::ValueEdited, this, &CBarAttrPage3::OnYEdited);
-    connect(m_alignment, &QComboBox::currentIndexChanged, this, &CBarAttrPage3::OnAlignmentChanged);
-    connect(m_font, &QPushButton::clicked, this, &CBarAttrPage3::ChooseFont);
+    ConnectReported(m_text, &QPlainTextEdit::textChanged, [this] { StoreWording(); });
+    ConnectReported(m_attach, &QCheckBox::clicked, [this] { OnAttachClicked(); });
+    ConnectReported(m_x, &ClampedNumberEdit::ValueEdited, [this](int x) { OnXEdited(x); });
+    ConnectReported(m_y, &ClampedNumberEdit::ValueEdited, [this](int y) { OnYEdited(y); });
+    ConnectReported(m_alignment, &QComboBox::currentIndexChanged, [this](int index) { OnAlignmentChanged(index); });
+    ConnectReported(m_font, &QPushButton::clicked, [this] { ChooseFont(); });
 }
 
 BarText& CBarAttrPage3::Entry() const { return CaretBar().Texts().at(Shown()); }

@@ -31,9 +31,9 @@ void CBarAttrPage5::Build()
     grid->addWidget(m_y, 1, 2);
     grid->addLayout(MakeNavigation(), 2, 0, 1, 3);
 
-    connect(m_text, &QPlainTextEdit::textChanged, this, &CBarAttrPage5::StoreWording);
-    connect(m_x, &ClampedNumberEdit::ValueEdited, this, &CBarAttrPage5::OnXEdited);
-    connect(m_y, &ClampedNumberEdit::ValueEdited, this, &CBarAttrPage5::OnYEdited);
+    ConnectReported(m_text, &QPlainTextEdit::textChanged, [this] { StoreWording(); });
+    ConnectReported(m_x, &ClampedNumberEdit::ValueEdited, [this](int x) { OnXEdited(x); });
+    ConnectReported(m_y, &ClampedNumberEdit::ValueEdited, [this](int y) { OnYEdited(y); });
 }
 
 BarFootnote& CBarAttrPage5::Entry() const { return CaretBar().Footnotes().at(Shown()); }

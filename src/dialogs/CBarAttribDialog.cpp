@@ -9,6 +9,7 @@
 #include "dialogs/DialogStringIds.h"
 #include "dialogs/MeasureBoxHost.h"
 #include "dialogs/MeasureBoxPrompts.h"
+#include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ CBarAttribDialog::CBarAttribDialog(MeasureBoxHost& host, QWidget* owner, const Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_sheet);
-    SetCommandRunner([this](int command) { m_host.RunCommand(command); });
+    SetCommandRunner([this](int command) { RunReported([&] { m_host.RunCommand(command); }); });
 }
 
 CBarAttribDialog::~CBarAttribDialog() = default;

@@ -17,27 +17,13 @@ using M = CBarAttrPage2;
 using T = CBarAttrPage3;
 using N5 = CBarAttrPage5;
 
-constexpr int kMeasures = 4;
-
-// A two-layer voice over a lute, four measures of two notes and four chords; the lute's measure 2
-// holds its own meter.
-std::unique_ptr<CVelmaroDoc> VoiceAndLute()
-{
-    auto piece = MakeSection(u"MT", kMeasures, QStringLiteral("Duo"));
-    piece->SelectStaff(0);
-    piece->AddLayer();
-    for (int i = 0; i < kMeasures; ++i) {
-        for (int l = 0; l < 2; ++l)
-            SetStaff(piece->BarAt(0, l, i), kTreble, {N('4', 3), N('4', 4)});
-        SetTab(piece->BarAt(1, 0, i), {"3a.....", "3.a....", "3..a...", "3...a.."});
-    }
-    piece->BarAt(1, 0, 2).SetBarFlags(kMeterThree);
-    piece->SelectStaff(0);
-    return LaidOutDocument(std::move(piece));
-}
-
 struct Pages : MeasureBoxFixture {
-    void SetUp() override { OpenWithBox(VoiceAndLute()); }
+    void SetUp() override
+    {
+        OpenWithBox(LuteAndVoice(true));
+        // The lute's measure 2 holds a meter of its own.
+        Bar(1, 0, 2).SetBarFlags(kMeterThree);
+    }
     quint16 MeterOf(int staff, int layer, int measure) { return Bar(staff, layer, measure).TestBarFlags(0xE007); }
     std::vector<quint16> Meters(int measure)
     {
