@@ -13,7 +13,22 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
-    AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) override;
+    // The Measure Attributes box; the Note Attributes box is not offered yet.
+    bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
+    AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
+    std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                     SectionOptionsReceiver& view) override;
+    std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) override;
+    std::optional<PageLayoutOptions> EditPageLayout(QWidget* parent, CVelmaroDoc& doc, PageOptionsReceiver& view,
+                                                    const PageLayoutOptions& values) override;
+    std::optional<StyleOptions> EditNotationStyles(QWidget* parent, CVelmaroDoc& doc, int sectionIndex) override;
+    std::optional<PageLayoutOptions> EditFonts(QWidget* parent, CVelmaroDoc& doc,
+                                               const PageLayoutOptions& values) override;
+    std::optional<CAltLetters::Flags> EditAlternativeLetters(QWidget* parent, const QString& tablatureFamily,
+                                                             const CAltLetters::Flags& documentFlags) override;
+    std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
+    std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;
+    std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) override;
 
 private:
     CVelmaroApp& m_app;

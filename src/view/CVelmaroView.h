@@ -35,7 +35,10 @@
 #include <vector>
 
 class AttributeBox;
+class CPlayMIDI;
+enum class AttributeBoxKind;
 class CaretLedgers;
+struct MidiPositionCallback;
 struct InstrumentPageValues;
 class CBar;
 class CPiece;
@@ -53,6 +56,7 @@ class ViewCaret;
 struct NoteSignKey;
 struct UndoRecord;
 class ViewTextHost;
+class MeasureBoxHost;
 class ViewMeasureBoxHost;
 
 class CVelmaroView : public QAbstractScrollArea,
@@ -63,6 +67,7 @@ class CVelmaroView : public QAbstractScrollArea,
     Q_OBJECT
     friend class EditWindowDrawing;
     friend class ViewMeasureBoxHost;
+    friend class CPlayMIDI;
 
 public:
     // The view's one-shot timers.
@@ -85,9 +90,9 @@ public:
     // view's profile values, builds the edit fonts and pitches, puts the caret on section 0,
     // staff 0, measure 0 and starts in scroll or page mode as the profile says.
     void OnInitialUpdate();
-    // File > New without a default template: the first section takes the profile's presets of
-    // style, horizontal step and first staff, and the view lays it out afresh.
-    void ApplyNewDocumentPresets();
+    // File > New without a default template: the first section takes the values of the unbound
+    // Section Options sheet (SectionOptions::ToNewSection), and the view lays it out afresh.
+    void BuildFirstSection(const SectionOptions& options);
 
     // ---- Update hints ----
     // Tells the views of the document what changed: every view when sender is nullptr, else
@@ -102,6 +107,8 @@ public:
     // Marks the document modified after an edit, unless it is locked, and mends in the current
     // section what the drawing relies on (DrawingMends).
     void MarkModified();
+    // The same in a locked document, for the edits that keep the music's sound.
+    void MarkModifiedEvenIfLocked();
 
     // ---- Drawing ----
     // Gives a device context the edit window's mapping: thousandths of an inch with y upwards,
@@ -157,6 +164,46 @@ public:
     // Abort, gives the section back as it was. The caller marks the document and redraws.
     void ApplyInstrumentPage(const InstrumentPageValues& page);
 
+    // ---- Function keys: the attribute boxes and the option sheets (OptionCommands.cpp) ----
+    // F2 and F3: the Measure Attributes or Note Attributes box shown over the view, or closed when
+    // it is open.
+    void OnMeasureAttributesBox();
+    void OnNoteAttributesBox();
+    // F5: the Section Options sheet on the caret's section, with the Instrument page; its values
+    // are applied after OK as by its Apply.
+    void OnSectionOptions();
+    // F6: the Page & Layout Options sheet on the document, the caret's section current; its values
+    // are applied after OK as by its Apply.
+    void OnPageLayoutOptions();
+    // F7: the Styles page alone on the caret's section; after OK its eight drawing styles go into
+    // the section (not the rhythmic relation), which is laid out again with the pitches that
+    // follow them.
+    void OnNotationStyle();
+    // F8: the Fonts page alone; after OK the document takes the fonts, and the edit fonts, pitches
+    // and spacing unit follow them.
+    void OnFonts();
+    // F9: the seven alternative letters of French tablature.
+    void OnAlternativeSymbols();
+
+    // ---- Moving a note between lines (NoteMoves.cpp) ----
+    // Shift+Down and Shift+Up: the note on the caret line goes to the next or previous line with
+    // the same sound, and the caret follows it; one undo step, also in a locked document. A move
+    // that cannot be made changes nothing and leaves no undo step.
+    void OnMoveNoteDown();
+    void OnMoveNoteUp();
+    // Moves the note of the caret column on a line one line down (a tablature course further, a
+    // staff step lower) or up, pushing a tablature note that stands in the way on; 1 when it
+    // moved, 0 with nothing changed. Tablature lines count as in French tablature.
+    int MoveNoteToNextLine(int line);
+    int MoveNoteToPreviousLine(int line);
+
+    // ---- The mouse cursor (ViewCursor.cpp) ----
+    // Shows over the window what a click would do at a point of the window (viewport pixels):
+    // move measures, drag or grab a bar line, drop a dragged note or sign, or the usual arrow.
+    void OnSetCursor(const QPoint& point);
+    // The same at the mouse pointer, after the drag state or a mode changed.
+    void UpdateCursor();
+
     // ---- Display options ----
     // Edit > Colored Tablature Signs: typed tablature characters carry the colour bit.
     void OnColoredTabSigns();
@@ -207,10 +254,10 @@ public:
     // WM_APPLY_SECTION_OPTIONS and the Section Options sheet's Apply: the Styles, Note Spacing
     // and Bar Numbers pages go into the caret's section, or into every section when the page says
     // so (a change of the rhythmic relation converting the note values when the user agrees); the
-    // Section and Staves pages, then the Instrument page (when given), into the caret's section
-    // alone; the section is laid out again, the document marked modified and the views updated.
+    // Section and Staves pages, then the Instrument page (when the sheet had one), into the
+    // caret's section alone; the section is laid out again, the document marked modified and the
+    // views updated.
     void ApplySectionOptions(const SectionOptions& options) override;
-    void ApplySectionOptions(const SectionOptions& options, const InstrumentPageValues* instrument);
     // SectionOptionsReceiver: the sheet moves the view from section to section (renderPage false
     // keeps page editing mode from laying out the section's first page), asks whether the view
     // plays with Animate Playback, and has every view drawn again.
@@ -307,6 +354,28 @@ public:
     void OnFillRhythmicValues();
     void OnRhythmicSignOnMainBeat();
 
+    // ---- Playback (ViewPlayback.cpp) ----
+    // Play: the current section from the caret's measure, with the highlight following the
+    // measures as they sound while Animate Playback is on.
+    void OnPlay();
+    // Pause: holds the playback, or plays on from where it was held.
+    void OnPause();
+    // Stop: ends the playback, paused or not, or the wait before the next section is played.
+    void OnStop();
+    void OnContinuousRepeat();
+    // A played event of the playback that carries the callback flag: the progress, a measure
+    // marker's highlight, the end. A callback of a playback that is over is dropped.
+    void OnMidiPositionCallback(const MidiPositionCallback& callback);
+    // The output device failed while playing: the user is told with the stop icon.
+    void OnMidiFailure(quint64 playback, const QString& text);
+
+    // ---- MIDI options (ViewMidiOptions.cpp) ----
+    // Options > MIDI Device: the output device, kept in the profile.
+    void OnMidiDevice();
+    // Options > MIDI Options: every staff's MIDI settings, the first measure's tempo and the
+    // playback options.
+    void OnMidiOptions();
+
     // ---- Text editors ----
     // Opens a text editor over the view: its commands hand the editor its title, the kind and the
     // document's text. One at a time: false, with the editor deleted, while another is open, and
@@ -326,10 +395,9 @@ public:
     // section's first page shows with the caret on its first measure.
     void OnTextEditorClosed(int section);
 
-    // ---- The attribute boxes ----
-    // View > Measure Attributes Box (F2): closes the view's box, or opens one through the
-    // installed dialogs.
-    void OnMeasureAttributesBox();
+    // ---- The Measure Attributes box (ViewAttributeBoxes.cpp) ----
+    // What the box asks of the view; made when a box first asks for it.
+    MeasureBoxHost& MeasureAttributesHost();
     // Closes the box as its close box does (its position saved).
     void CloseMeasureBox();
 
@@ -368,6 +436,7 @@ public:
     int PageMode = 0;
     int MidiDeviceCount = 0;
     int AnimatePlayback = 1;
+    int ContinuousRepeat = 0;
     // 0x800000 while Colored Tablature Signs is on: the flag word of typed tablature characters.
     quint32 ColoredSignsFlag = 0;
 
@@ -469,7 +538,14 @@ public:
     // The open text editor; while it is open the formatting commands and the keys go to it.
     QPointer<QWidget> TextEditorWindow;
     int TextEditorOpen = 0;
+    // The playback of the current section while it plays or is paused.
+    std::unique_ptr<CPlayMIDI> Player;
+    // Set while the section plays, and while the next section waits to be played (without a
+    // player then).
     int Playing = 0;
+    // The generated ticks of the playback's start and its last event: the progress's range.
+    int PlaybackStartTick = 0;
+    int PlaybackEndTick = 0;
     int SwallowNextChar = 0;
     OverlayWindowTable OverlayWindows;
     int TabsRebuilding = 0;
@@ -533,12 +609,25 @@ private:
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
     void RegisterTextEditorHandlers();
-    void RegisterAttributeBoxHandlers();
     bool CanOpenSectionText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();
     void RegisterRhythmHandlers();
+    void RegisterOptionHandlers();
+    void RegisterPlaybackHandlers();
+    void RegisterMidiOptionHandlers();
+    void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
+    void ToggleAttributeBox(AttributeBoxKind kind);
+    // The edit fonts, the line pitches and the spacing unit built again from the document's fonts.
+    void RebuildEditMetrics();
+    // The caret's section laid out again after a change of its styles or of the fonts.
+    void LayOutSectionAgain();
+    // Moving a note: a tablature staff's move from line to line + step (step +1 or -1), and a
+    // staff-notation staff's by one step down (-1) or up.
+    bool MoveTabNote(int line, int step);
+    bool MoveStaffNote(int line, int step);
+    void OnMoveNote(int step);
     // The usual condition of an editing command: the document embedded, or neither locked nor
     // playing with Animate Playback; no text editor open.
     bool CanEdit() const;
@@ -566,11 +655,27 @@ private:
     bool FillRhythmSigns(bool firstChordsOnly);
     void OnDestroy();
 
+    // Playback (ViewPlayback.cpp): the end of the playback, repeated or over.
+    void OnPlaybackEnd();
+    // The highlight moves to a measure as it sounds: in scroll mode the line scrolls to it, in
+    // page mode the page turns to it.
+    void FollowPlayedMeasure(int measure);
+    void RedrawPlayedMeasure(int measure);
+    void ShowPlayedPageLine();
+    // Pause or Stop: the caret goes to the measure highlighted last and the highlight goes.
+    void LeavePlaybackHighlight();
+    // Resume: the highlight comes back on the measure it left.
+    void ResumePlaybackHighlight(int measure);
+    // Shows or hides the floating attribute boxes that are open.
+    void ShowAttributeBoxes(bool show);
+
     // Initial update steps.
     void ReadScreenMetrics();
     void UpdateDocumentTitle();
     void SetPageDefaults();
     void BuildEditFonts();
+    // The edit system's origin: where staff 0 starts in scroll mode (staff 0 is made current).
+    void PlaceSystemOrigin();
     void MeasureLyricsSpaces();
     void ReadMidiDevice();
 
@@ -627,6 +732,8 @@ private:
     void FollowChangedMeasures();
     void PartialRedraw(CVelmaroView* from, DeviceContext& dc);
     void InvalidateCaretLine(CVelmaroView* from, DeviceContext& dc);
+    // Marks the strip of a measure of the current line for painting.
+    void InvalidateMeasure(int measure, DeviceContext& dc);
     void ScrollCaretStaffIntoView();
     void ResetCaretRect();
     void OnSize();
@@ -721,6 +828,11 @@ private:
     // line on the caret's system (or on line `fallbackLine` of the section's first page when no
     // system holds it).
     void ShowCaretPage(int fallbackLine = 0);
+    // Page editing mode: the line of page `page`, laid out in the table, that holds the caret's
+    // measure becomes the current line; false when the page has none.
+    bool ShowCaretLineOfPage(int page);
+    // Page editing mode: scrolls until the current line's top and the caret staff show.
+    void ScrollCaretLineIntoView();
     // Page editing mode: line `line` of page `page`, just laid out into the table, becomes the
     // current line; the edges, the origin, the pitches and the spacing unit are the printed page's.
     void ShowPageLine(int page, int line);
@@ -772,4 +884,7 @@ private:
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
+    // Watches the attribute boxes' windows: their destruction clears MeasureBox or NoteBox. Goes
+    // before the view's children, the boxes among them.
+    QObject m_boxWatch;
 };

@@ -109,6 +109,8 @@ struct MeasureBoxFixture : EditingFixture {
     {
         // The windows of an earlier document go before it does.
         frames.clear();
+        dialogs->boxes.offered = true;
+        dialogs->boxes.realMeasureBox = true;
         view = Open(std::move(doc));
         ASSERT_TRUE(Run(view, ID_VIEW_MEASURE_ATTRIBUTES));
         box = dynamic_cast<CBarAttribDialog*>(view->MeasureBox);

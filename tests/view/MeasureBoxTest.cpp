@@ -131,9 +131,8 @@ TEST_F(MeasureBox, EveryChangeReachesTheDocumentsOtherWindow)
 
 TEST_F(MeasureBox, ALockedDocumentIsNeverMarkedModified)
 {
-    auto doc = Solo();
-    doc->locked = 1;
-    OpenWithBox(std::move(doc));
+    OpenWithBox(Solo());
+    Doc().locked = 1;
     Click(Endings, CBarAttrPage1::IDC_DOUBLE_BAR);
     ShowTab(Meter);
     Click(Meter, 204);
