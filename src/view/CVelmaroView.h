@@ -62,6 +62,8 @@ class ViewCaret;
 struct NoteSignKey;
 struct UndoRecord;
 class ViewTextHost;
+class MeasureBoxHost;
+class ViewMeasureBoxHost;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -70,6 +72,7 @@ class CVelmaroView : public QAbstractScrollArea,
                      public SectionOptionsReceiver {
     Q_OBJECT
     friend class EditWindowDrawing;
+    friend class ViewMeasureBoxHost;
     friend class CPlayMIDI;
 
 public:
@@ -536,6 +539,12 @@ public:
     // The open editor closed; in page editing mode the pages are laid out again and the edited
     // section's first page shows with the caret on its first measure.
     void OnTextEditorClosed(int section);
+
+    // ---- The Measure Attributes box (ViewAttributeBoxes.cpp) ----
+    // What the box asks of the view; made when a box first asks for it.
+    MeasureBoxHost& MeasureAttributesHost();
+    // Closes the box as its close box does (its position saved).
+    void CloseMeasureBox();
 
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
@@ -1194,6 +1203,7 @@ private:
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
+    std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
     // Printing: the fonts made when printing began (their presence tells that printing values are
     // in force), the editing values kept meanwhile, each section's measure before the print

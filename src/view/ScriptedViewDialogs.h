@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/AttributeBox.h"
+#include "dialogs/CBarAttribDialog.h"
 #include "dialogs/SectionOptionsReceiver.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
@@ -10,6 +11,7 @@
 #include "view/ViewDialogs.h"
 
 #include <QPrinter>
+#include <QRect>
 #include <QWidget>
 
 #include <deque>
@@ -85,6 +87,9 @@ public:
 struct BoxScript {
     bool offered = false;
     bool failing = false;
+    // The real Measure Attributes box in place of a stand-in, on this virtual screen.
+    bool realMeasureBox = false;
+    QRect virtualScreen{0, 0, 1920, 1080};
     std::vector<AttributeBoxRequest> opened;
 };
 
@@ -217,6 +222,12 @@ inline AttributeBox* ScriptedViewDialogs::OpenAttributeBox(CVelmaroView& view, c
     boxes.opened.push_back(request);
     if (boxes.failing)
         return nullptr;
+    if (boxes.realMeasureBox && request.kind == AttributeBoxKind::Measure) {
+        auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, boxes.virtualScreen);
+        box->setWindowTitle(request.caption);
+        box->show();
+        return box;
+    }
     auto* box = new StandInBox(&view);
     box->show();
     return box;
