@@ -13,9 +13,13 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
-    // The application offers no floating attribute boxes yet: F2 and F3 stay disabled.
-    bool HasAttributeBox(AttributeBoxKind) const override { return false; }
-    AttributeBox* OpenAttributeBox(CVelmaroView&, const AttributeBoxRequest&) override { return nullptr; }
+    std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) override;
+    bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
+    QString PrintToFile(QWidget* parent) override;
+    std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) override;
+    // The Measure Attributes box; the Note Attributes box is not offered yet.
+    bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
+    AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
     std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                      SectionOptionsReceiver& view) override;
     std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) override;

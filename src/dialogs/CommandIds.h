@@ -14,6 +14,8 @@ enum CommandId : int {
     ID_FILE_PAGE_SETUP = 57605,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
+    // Print without the print dialog; no menu entry (the command line prints through it).
+    ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,
     ID_FILE_MRU_FILE1 = 57616,
     ID_FILE_MRU_FILE4 = 57619,

@@ -33,6 +33,15 @@ struct MeasureSelection {
     bool IsEmpty() const { return FirstMeasure == -1; }
 };
 
+// Measures first to last of the staves first to last, all in a section: what the selection
+// picture shows.
+struct MeasureRange {
+    int firstMeasure = 0;
+    int lastMeasure = 0;
+    int firstStaff = 0;
+    int lastStaff = 0;
+};
+
 // A note exchange between layers that was prepared but not made: the other layer (-1: none) and
 // the columns of the caret note's time in the caret's layer and in the other one.
 struct LayerExchangeMark {
