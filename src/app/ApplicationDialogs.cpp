@@ -2,13 +2,16 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "dialogs/CAnnotationText.h"
 #include "dialogs/CBarAttribDialog.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CDialogGroupStaff.h"
+#include "dialogs/CDialogSteps.h"
 #include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/CMyPrintingDialog.h"
 #include "dialogs/COptsPage6.h"
+#include "dialogs/CTranscriptionOpt.h"
 #include "dialogs/FontsSheet.h"
 #include "dialogs/NotationStyleSheet.h"
 #include "dialogs/PrinterSetupDialog.h"
@@ -113,6 +116,30 @@ AttributeBox* ApplicationDialogs::OpenAttributeBox(CVelmaroView& view, const Att
     box->setWindowTitle(request.caption);
     box->show();
     return box;
+}
+
+std::optional<int> ApplicationDialogs::TransposeSteps(QWidget* parent)
+{
+    CDialogSteps dialog(parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.Index < 0)
+        return std::nullopt;
+    return CDialogSteps::kMaxHalfSteps - dialog.Index;
+}
+
+TranscriptionOptionValues ApplicationDialogs::TranscriptionOptions(QWidget* parent)
+{
+    CTranscriptionOpt dialog(parent);
+    dialog.exec();
+    return dialog.Values();
+}
+
+std::optional<QString> ApplicationDialogs::SectionAnnotations(QWidget* parent, const QString& text)
+{
+    CAnnotationText dialog(parent);
+    dialog.Text = text;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Text;
 }
 
 std::optional<SectionOptions> ApplicationDialogs::EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,

@@ -17,6 +17,9 @@ public:
     bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
     QString PrintToFile(QWidget* parent) override;
     std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) override;
+    std::optional<int> TransposeSteps(QWidget* parent) override;
+    TranscriptionOptionValues TranscriptionOptions(QWidget* parent) override;
+    std::optional<QString> SectionAnnotations(QWidget* parent, const QString& text) override;
     // The Measure Attributes box; the Note Attributes box is not offered yet.
     bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
     AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;

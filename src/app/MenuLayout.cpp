@@ -71,6 +71,7 @@ std::vector<MenuItem> BuildMainMenu()
                                 kSeparator,
                                 Item(ID_EDIT_TEXT_AT_BEGINNING, TR("Text at &Beginning of Section...")),
                                 Item(ID_EDIT_TEXT_AT_END, TR("Text at &End of Section...")),
+                                Item(ID_EDIT_SECTION_ANNOTATIONS, TR("Section A&nnotations...")),
                             }),
                     Submenu(TR("St&aves"),
                             {
@@ -89,6 +90,11 @@ std::vector<MenuItem> BuildMainMenu()
                             {
                                 Item(ID_EDIT_ADD_LAYER, TR("Add &Layer")),
                                 Item(ID_EDIT_DELETE_LAYER, TR("D&elete Layer")),
+                                kSeparator,
+                                Item(ID_EDIT_EXCHANGE_LAYER_1, TR("Exchange with Layer #&1")),
+                                Item(ID_EDIT_EXCHANGE_LAYER_2, TR("Exchange with Layer #&2")),
+                                Item(ID_EDIT_EXCHANGE_LAYER_3, TR("Exchange with Layer #&3")),
+                                Item(ID_EDIT_EXCHANGE_LAYER_4, TR("Exchange with Layer #&4")),
                             }),
                     Submenu(TR("&Measures"),
                             {
@@ -104,8 +110,6 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_EDIT_FILL_RHYTHMIC_VALUES, TR("&Fill Rhythmic Values")),
                     Item(ID_EDIT_CLEAN_RHYTHMIC_VALUES, TR("Clea&n Rhythmic Values")),
                     Item(ID_EDIT_RHYTHMIC_SIGN_ON_MAIN_BEAT, TR("Rhythmic Sign &on Main Beat")),
-                    Item(ID_EDIT_TRANSPOSE_STAFF, TR("T&ranspose Staff...")),
-                    Item(ID_EDIT_TRANSPOSE_SECTION, TR("Transpose &Section...")),
                     Item(ID_EDIT_OCTAVE_HIGHER, TR("Notation One Octave &Higher")),
                     Item(ID_EDIT_OCTAVE_LOWER, TR("Notation One Octave &Lower")),
                     kSeparator,
@@ -154,6 +158,10 @@ std::vector<MenuItem> BuildMainMenu()
                 }),
         Submenu(TR("&Transcribe"),
                 {
+                    Item(ID_EDIT_TRANSPOSE_SECTION, TR("Transpose &Section...")),
+                    Item(ID_EDIT_TRANSPOSE_STAFF, TR("T&ranspose Staff...")),
+                    Item(ID_TRANSCRIBE_CHANGE_INSTRUMENT, TR("&Change Instrument...")),
+                    kSeparator,
                     Item(ID_TRANSCRIBE_TAB_TO_MENSURAL, TR("&Tablature to Mensural...")),
                     Item(ID_TRANSCRIBE_MENSURAL_TO_TAB, TR("&Mensural to Tablature...")),
                 }),
@@ -224,6 +232,10 @@ const std::vector<MenuItem>& MenuLayout::KeyCommands()
         Item(ID_EDIT_MOVE_NOTE_UP, nullptr, "Shift+Up"),
         Item(ID_EDIT_SHIFT_NOTES_RIGHT, nullptr, "Shift+Right"),
         Item(ID_EDIT_SHIFT_NOTES_LEFT, nullptr, "Shift+Left"),
+        Item(ID_EDIT_DISPLACE_CHORD_LEFT, nullptr, "Alt+Left"),
+        Item(ID_EDIT_DISPLACE_CHORD_RIGHT, nullptr, "Alt+Right"),
+        Item(ID_EDIT_DISPLACE_TIME_LEFT, nullptr, "Alt+Shift+Left"),
+        Item(ID_EDIT_DISPLACE_TIME_RIGHT, nullptr, "Alt+Shift+Right"),
         Item(ID_EDIT_MOVE_STAFF_UP, nullptr, "Ctrl+Shift+Up"),
         Item(ID_EDIT_MOVE_STAFF_DOWN, nullptr, "Ctrl+Shift+Down"),
     };

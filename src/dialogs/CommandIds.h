@@ -81,6 +81,16 @@ enum CommandId : int {
     ID_EDIT_DEFAULT_MEASURE_LAYOUT = 33054,
     ID_EDIT_MEASURE_DISPLACEMENT = 33053,
     ID_EDIT_DELETE_CHORD_DISPLACEMENTS = 32988,
+    // Keys only: the caret's chord, or the chords at its time in every staff, a step aside.
+    ID_EDIT_DISPLACE_CHORD_LEFT = 33096,
+    ID_EDIT_DISPLACE_CHORD_RIGHT = 33097,
+    ID_EDIT_DISPLACE_TIME_LEFT = 33098,
+    ID_EDIT_DISPLACE_TIME_RIGHT = 33099,
+    ID_EDIT_EXCHANGE_LAYER_1 = 33044,
+    ID_EDIT_EXCHANGE_LAYER_2 = 33045,
+    ID_EDIT_EXCHANGE_LAYER_3 = 33046,
+    ID_EDIT_EXCHANGE_LAYER_4 = 33047,
+    ID_EDIT_SECTION_ANNOTATIONS = 32890,
     // Keys only: the note at the caret to the next or previous line with the same sound.
     ID_EDIT_MOVE_NOTE_DOWN = 32810,
     ID_EDIT_MOVE_NOTE_UP = 32809,
@@ -111,6 +121,7 @@ enum CommandId : int {
     // Transcribe
     ID_TRANSCRIBE_TAB_TO_MENSURAL = 32976,
     ID_TRANSCRIBE_MENSURAL_TO_TAB = 32975,
+    ID_TRANSCRIBE_CHANGE_INSTRUMENT = 33082,
 
     // Options
     ID_OPTIONS_SECTION = 32825,

@@ -62,6 +62,7 @@ class ViewCaret;
 struct NoteSignKey;
 struct UndoRecord;
 class ViewTextHost;
+class ViewDialogs;
 class MeasureBoxHost;
 class ViewMeasureBoxHost;
 
@@ -495,6 +496,43 @@ public:
     // staff's start space and the selected staves' chords lose their pushes; the selection goes.
     // No undo step.
     void OnDeleteChordDisplacements();
+    // ---- Transcribe (TranspositionCommands.cpp, Transcription.cpp) ----
+    // Transpose Section and Transpose Staff: every staff of the section, or the caret's, by the
+    // half steps of the "Transpose" dialog, one undo step. Notes that do not fit a tablature staff
+    // offer the "Instrument Tuning" sheet; giving up gives the section back as it was.
+    void OnTransposeSection();
+    void OnTransposeStaff();
+    // Change Instrument: the caret's tablature staff takes a tuning of the "Instrument Tuning"
+    // sheet, its notes re-fitted (moved by the new first course with "Tra&nspose && transcribe").
+    void OnChangeInstrument();
+    // Tablature to Mensural and Mensural to Tablature: the caret's staff played into a MIDI file in
+    // memory and imported back as new staves after the last, on the caret staff's channel; one
+    // undo step. A failed generation or import changes nothing.
+    void OnTabToMensural();
+    void OnMensuralToTab();
+
+    // ---- Layer exchange (LayerExchange.cpp) ----
+    // Edit > Layers > Exchange with Layer #1 to #4: the selected measures, else the music at the
+    // caret, trade places with layer 1 to 4 of the caret's staff. Music of several columns is first
+    // only shown; the same command again exchanges it.
+    void OnExchangeWithLayer1();
+    void OnExchangeWithLayer2();
+    void OnExchangeWithLayer3();
+    void OnExchangeWithLayer4();
+
+    // ---- Chord displacement keys (ChordDisplacement.cpp), no undo step ----
+    // Alt+Left and Alt+Right: the caret's chord a tenth of a spacing unit aside, the next chord
+    // staying; Alt+Shift+Left and Alt+Shift+Right: the chords at the caret's time in every staff
+    // and layer, everything after them moving along.
+    void OnDisplaceChordLeft();
+    void OnDisplaceChordRight();
+    void OnDisplaceTimeLeft();
+    void OnDisplaceTimeRight();
+
+    // Edit > Sections > Section Annotations (SectionAnnotations.cpp): the section's annotation in
+    // the "Section annotations" dialog.
+    void OnSectionAnnotations();
+
     // Edit > Staves > Delete Staff: the caret's staff, its pictures and its place in the staff
     // groups; one undo step.
     void OnDeleteStaff();
@@ -840,6 +878,38 @@ private:
     void StepLayer(int step);
     // The caret on column 0 of the caret's measure in the current layer.
     void EnterCaretLayer();
+    void RegisterTranspositionHandlers();
+    void RegisterLayerExchangeHandlers();
+    void RegisterChordKeyHandlers();
+    void RegisterAnnotationHandlers();
+    // Transpositions: the end of one that succeeded (the section laid out again, the views told
+    // with the hint, the document marked), and of one the user gave up (the section as it was).
+    void FinishTransposition(int hint);
+    void GiveUpTransposition(UndoToken snapshot);
+    // Transposes a staff to the target tuning, storing it after success; a request for another
+    // tuning restores the staff and tries again with the sheet's choice. TransposeSection's 1 or 0.
+    int TransposeStaffTrying(int staff, int halfSteps, StaffTuning& target);
+    // The transcriptions; dialogs is given for the options of Tablature to Mensural.
+    void Transcribe(bool toTablature, ViewDialogs* dialogs);
+    // The bar-line, repeat and fermata marks of the source staff's measures carried to the last
+    // staff's column at the same place.
+    void AlignTranscribedRhythmFlags(int source);
+    // Layer exchange with layer 0 to 3.
+    bool CanExchangeWithLayer(int layer) const;
+    void ExchangeWithLayer(int layer);
+    // Chord keys: the caret's bar when the caret stands on a chord; the bars of every staff and
+    // layer at the caret's measure; the start space and half a tablature pitch in spacing units;
+    // the start space's step of 0.1 spacing unit in its own fine steps; a column's time step; the
+    // aligned column of each bar, or none when one of them stands within half a pitch of the chord
+    // before it; and the end of a step.
+    CBar* ChordCaretBar();
+    std::vector<CBar*> BarsAtCaretMeasure() const;
+    float StartSpaceUnits(const CBar& bar) const;
+    float HalfPitchUnits() const;
+    int StartSpaceStep() const;
+    int TimeStep(int column) const;
+    std::vector<int> AlignedColumns(const std::vector<CBar*>& bars, float caretX) const;
+    void EndChordStep(int hint);
     void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
     void ToggleAttributeBox(AttributeBoxKind kind);
     // The edit fonts, the line pitches and the spacing unit built again from the document's fonts.

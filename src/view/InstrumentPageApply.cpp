@@ -8,31 +8,12 @@
 #include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
-#include "platform/Archive.h"
 #include "platform/StringTable.h"
+#include "view/SectionSnapshot.h"
 
 #include <optional>
 
 namespace {
-// A section as archived, to give it back when a re-fit gives up half-way.
-class SectionSnapshot {
-public:
-    explicit SectionSnapshot(CPiece& section)
-    {
-        Archive ar(m_file, Archive::Mode::Store);
-        section.Serialize(ar);
-    }
-    void Restore(CPiece& section)
-    {
-        m_file.SeekToBegin();
-        Archive ar(m_file, Archive::Mode::Load);
-        section.Serialize(ar);
-    }
-
-private:
-    MemoryFile m_file;
-};
-
 bool IsTablature(const CPiece& section, int staff)
 {
     return section.GetStaffKind(staff) == StaffAttributes::Tablature;

@@ -129,6 +129,16 @@ public:
         printing.push_back(texts);
         return std::make_unique<ScriptedPrintProgress>(progressPages, cancelAfterPages);
     }
+    std::optional<int> TransposeSteps(QWidget*) override { return transposeSteps.Answer({}); }
+    // Closing the dialog without an answer keeps the values it opens with.
+    TranscriptionOptionValues TranscriptionOptions(QWidget*) override
+    {
+        return transcriptionOptions.Answer({}).value_or(TranscriptionOptionValues());
+    }
+    std::optional<QString> SectionAnnotations(QWidget*, const QString& text) override
+    {
+        return sectionAnnotations.Answer(text);
+    }
     bool HasAttributeBox(AttributeBoxKind) const override { return boxes.offered; }
     AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
     // The values the sheet shows: the view's current section's, with its Instrument page.
@@ -200,6 +210,10 @@ public:
     std::vector<PrintingTexts> printing;
     std::vector<int> progressPages;
     int cancelAfterPages = 0;
+    // Opened without values.
+    DialogScript<std::monostate, int> transposeSteps;
+    DialogScript<std::monostate, TranscriptionOptionValues> transcriptionOptions;
+    DialogScript<QString> sectionAnnotations;
     BoxScript boxes;
     DialogScript<SectionOptions> sectionOptions;
     DialogScript<SectionOptions> newSection;

@@ -19,6 +19,7 @@
 #include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CMyPageSetupDialog.h"
 #include "dialogs/CPaperDialog.h"
+#include "dialogs/CTranscriptionOpt.h"
 #include "dialogs/MidiOptionsValues.h"
 #include "dialogs/PageLayoutOptions.h"
 #include "dialogs/SectionOptions.h"
@@ -99,6 +100,16 @@ public:
     virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
     // Options > MIDI Options: the section's MIDI settings and the playback options.
     virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
+
+    // Transpose Section and Transpose Staff: the "Transpose" dialog; the half steps chosen, 12 up
+    // to 12 down.
+    virtual std::optional<int> TransposeSteps(QWidget* parent) = 0;
+    // Tablature to Mensural: the "Trascription Options" dialog, which has only OK; its values as
+    // they stand when it closes, however it was closed.
+    virtual TranscriptionOptionValues TranscriptionOptions(QWidget* parent) = 0;
+    // Edit > Sections > Section Annotations: the "Section annotations" dialog on a section's
+    // annotation; the text after OK.
+    virtual std::optional<QString> SectionAnnotations(QWidget* parent, const QString& text) = 0;
 
     // View > Measure Attributes Box and Note Attributes Box: whether boxes of the kind are
     // offered, and a new box over the view: a window of its own (a QWidget) that goes with the

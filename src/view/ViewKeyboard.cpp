@@ -181,8 +181,9 @@ void CVelmaroView::OnChar(QChar typed, int scanCode)
 {
     if (!SelectCaretMeasure() || OnEmptyPage())
         return;
-    if (!MeasureSelection.IsEmpty() || MeasureSelection.Column != -1) {
+    if (!MeasureSelection.IsEmpty() || MeasureSelection.Column != -1 || LayerExchangeMark.Layer != -1) {
         MeasureSelection.Clear();
+        LayerExchangeMark.Clear();
         UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
     }
     const bool staffNotation = CurrentSection->GetCurrentStaffKind() == StaffAttributes::StaffNotation;

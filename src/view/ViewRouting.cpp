@@ -75,6 +75,10 @@ void CVelmaroView::RegisterHandlers()
     RegisterOptionHandlers();
     RegisterLayerHandlers();
     RegisterChordHandlers();
+    RegisterChordKeyHandlers();
+    RegisterTranspositionHandlers();
+    RegisterLayerExchangeHandlers();
+    RegisterAnnotationHandlers();
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
     RegisterTextEditorHandlers();

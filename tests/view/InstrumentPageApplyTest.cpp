@@ -1,5 +1,6 @@
 // Applying the Instrument page to the current section: tunings replaced or notes re-fitted, one
 // undo snapshot of the section as it was, and giving up when the notes do not fit.
+#include "ScriptedStaffTunings.h"
 #include "ViewFixture.h"
 
 #include "dialogs/COptsPage6.h"
@@ -35,39 +36,7 @@ QByteArray Archived(CPiece& section)
     return file.Data();
 }
 
-StaffTuning Tuning(std::initializer_list<int> pitches)
-{
-    StaffTuning tuning;
-    size_t course = 0;
-    for (const int pitch : pitches)
-        tuning.pitch.at(course++) = quint8(pitch);
-    return tuning;
-}
-
 const StaffTuning kLuteInA = Tuning({69, 64, 59, 55, 50, 45});
-
-// Answers the "Instrument Tuning" sheet by script and records how it was opened.
-class ScriptedTuningSheet : public InstrumentTuningSheet {
-public:
-    using Answer = std::function<std::optional<Choice>(std::vector<StaffTuning>)>;
-    explicit ScriptedTuningSheet(Answer answer) : m_answer(std::move(answer)) {}
-    std::optional<Choice> ChooseStaffTunings(const QString& title, CPiece&, Layout layout,
-                                             const std::vector<StaffTuning>& tunings, int selected) override
-    {
-        ++asked;
-        this->title = title;
-        this->layout = layout;
-        this->selected = selected;
-        return m_answer(tunings);
-    }
-    static inline int asked = 0;
-    static inline QString title;
-    static inline Layout layout = Layout::Full;
-    static inline int selected = -1;
-
-private:
-    Answer m_answer;
-};
 
 class InstrumentApply : public ViewFixture {
 protected:
@@ -86,8 +55,8 @@ protected:
             ASSERT_TRUE(bar.PutTabNote(7, 'd', 0, TabFormat::French));
         }
         view = OpenWindow();
-        ScriptedTuningSheet::asked = 0;
-        m_previous = InstrumentTuningSheet::Install(std::make_unique<ScriptedTuningSheet>(
+        ScriptedStaffTunings::asked = 0;
+        m_previous = InstrumentTuningSheet::Install(std::make_unique<ScriptedStaffTunings>(
             [this](std::vector<StaffTuning> tunings) { return sheetAnswer(std::move(tunings)); }));
         before = Archived(Section());
     }
@@ -184,12 +153,12 @@ TEST_F(InstrumentApply, GivingUpLeavesTheSectionAsItWas)
         int sheets;
     } cases[] = {{"Abort", MessageAnswer::Abort, 0}, {"Retry, then Cancel in the sheet", MessageAnswer::Retry, 1}};
     for (const auto& c : cases) {
-        ScriptedTuningSheet::asked = 0;
+        ScriptedStaffTunings::asked = 0;
         messages->messages.clear();
         messages->QueueAnswer(c.answer);
         view->ApplyInstrumentPage(Page({{0, kLuteInA}, {2, fourCourses}}, 1));
         EXPECT_EQ(Archived(Section()), before) << c.name;
-        EXPECT_EQ(ScriptedTuningSheet::asked, c.sheets) << c.name;
+        EXPECT_EQ(ScriptedStaffTunings::asked, c.sheets) << c.name;
         ASSERT_EQ(messages->messages.size(), 1u) << c.name;
         EXPECT_EQ(messages->messages[0].buttons, MessageButtons::AbortRetryIgnore);
         EXPECT_EQ(view->UndoRing.Index, 0) << c.name << ": no snapshot is left";
@@ -207,10 +176,10 @@ TEST_F(InstrumentApply, RetryTakesTheSheetsTuningAndTick)
     };
     messages->QueueAnswer(MessageAnswer::Retry);
     view->ApplyInstrumentPage(Page({{0, kLuteInA}, {2, Tuning({69, 64, 60, 55})}}, 1));
-    EXPECT_EQ(ScriptedTuningSheet::asked, 1);
-    EXPECT_EQ(ScriptedTuningSheet::title, "Instrument Tuning");
-    EXPECT_EQ(ScriptedTuningSheet::layout, InstrumentTuningSheet::Layout::WithoutStaffList);
-    EXPECT_EQ(ScriptedTuningSheet::selected, 2);
+    EXPECT_EQ(ScriptedStaffTunings::asked, 1);
+    EXPECT_EQ(ScriptedStaffTunings::title, "Instrument Tuning");
+    EXPECT_EQ(ScriptedStaffTunings::layout, InstrumentTuningSheet::Layout::WithoutStaffList);
+    EXPECT_EQ(ScriptedStaffTunings::selected, 2);
     EXPECT_EQ(Letters(Section(), 0), "a--c-b") << "the staff re-fitted before keeps its notes";
     EXPECT_EQ(Section().Staff(2).tuning, kLuteInA);
     EXPECT_EQ(Letters(Section(), 2), "c-a--d") << "moved with the first course, as the sheet's tick asks";

@@ -3,7 +3,10 @@
 #include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
 #include "model/StaffGroup.h"
+#include "model/TextTarget.h"
+#include "model/VelmaroCntrItem.h"
 #include "platform/Profile.h"
+#include "support/PngPicture.h"
 #include "view/ViewProfile.h"
 
 namespace {
@@ -200,6 +203,49 @@ TEST_F(LayerCommands, OptionTogglesReachTheProfileAtOnce)
     const bool repeats = shell->playRepeats;
     ASSERT_TRUE(Run(view, ID_OPTIONS_PLAY_REPEATS));
     EXPECT_EQ(shell->playRepeats, !repeats);
+}
+
+// Staff pictures go with their staves: each picture is known by its width, the staff it was put on.
+TEST_F(LayerCommands, PicturesStayWithTheirStaves)
+{
+    CVelmaroView* view = OpenVoices(4, {1, 2, 1, 1});
+    for (int staff = 0; staff < 4; ++staff) {
+        CVelmaroCntrItem* item = Doc().CreateClientItem(CVelmaroCntrItem::PictureObjectData(PngPicture({4, 4}, Qt::red)));
+        item->textTarget = TextTargetStaffLine;
+        item->index = 0;
+        item->position = staff;
+        item->width = staff;
+    }
+    const auto pictures = [this] {
+        std::vector<std::pair<int, int>> found;
+        for (const auto& item : Doc().Items())
+            found.emplace_back(item->width, item->position);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    using Places = std::vector<std::pair<int, int>>;
+    PutCaret(view, 1, 0, 0);
+    ASSERT_TRUE(Run(view, ID_EDIT_EXPLODE_STAFF));
+    EXPECT_EQ(pictures(), (Places{{0, 0}, {1, 1}, {2, 3}, {3, 4}}));
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(pictures(), (Places{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
+
+    PutCaret(view, 1, 0, 0);
+    ASSERT_TRUE(Run(view, ID_EDIT_MERGE_STAVES));
+    EXPECT_EQ(pictures(), (Places{{0, 0}, {1, 1}, {3, 2}})) << "the merged staff's picture goes";
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(pictures(), (Places{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
+}
+
+TEST_F(LayerCommands, NoteHeadsStayPastTheLastColumn)
+{
+    CVelmaroView* view = OpenVoices(1);
+    PutCaret(view, 0, 0, 3);
+    Doc().SetModifiedFlag(false);
+    const QByteArray before = Bytes(Section());
+    ASSERT_TRUE(Run(view, ID_EDIT_SHIFT_NOTES_RIGHT));
+    EXPECT_EQ(Bytes(Section()), before);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 } // namespace

@@ -98,3 +98,12 @@ run_command(2 --caret 1,${outside},1,3 --out ${WORK}/refused.qv3)
 if(EXISTS ${WORK}/refused.qv3)
     message(FATAL_ERROR "a refused run saved the document")
 endif()
+
+# Tablature to Mensural on the lute, through the program's MIDI import: a staff-notation staff
+# after the last.
+run_command(0 --caret 1,1,1,1 --dialog transcription-options=polyphonic:0 --run 32976 --out ${WORK}/transcribed.qv3)
+inspect(${WORK}/transcribed.qv3)
+string(JSON staves LENGTH "${json}" sections 0 staves)
+string(JSON stavesBefore LENGTH "${original}" sections 0 staves)
+math(EXPR wanted "${stavesBefore} + 1")
+expect_equal("staves after Tablature to Mensural" ${staves} ${wanted})

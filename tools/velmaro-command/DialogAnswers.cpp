@@ -148,6 +148,47 @@ std::optional<DialogScript<std::monostate, QString>::Reply> StaffPictureFileAnsw
     return value;
 }
 
+// The half steps, 12 up to 12 down.
+std::optional<DialogScript<std::monostate, int>::Reply> TransposeStepsAnswer(const QString& value)
+{
+    constexpr int kMostHalfSteps = 12;
+    const std::optional<int> steps = Number(value, -kMostHalfSteps, kMostHalfSteps);
+    if (!steps)
+        return std::nullopt;
+    return *steps;
+}
+
+// FIELD:VALUE,...: polyphonic, two-layers and grand-staff 0 or 1, split the half steps from middle
+// C at which a grand staff divides.
+std::optional<DialogScript<std::monostate, TranscriptionOptionValues>::Reply> TranscriptionOptionsAnswer(
+    const QString& value)
+{
+    constexpr int kMostSplit = 12;
+    const std::optional<QHash<QString, QString>> fields = Fields(value);
+    if (!fields)
+        return std::nullopt;
+    TranscriptionOptionValues options;
+    for (auto it = fields->cbegin(); it != fields->cend(); ++it) {
+        const bool split = it.key() == u"split";
+        const std::optional<int> number = split ? Number(it.value(), -kMostSplit, kMostSplit) : Number(it.value(), 0, 1);
+        if (!number)
+            return std::nullopt;
+        if (split)
+            options.splitNoteOffset = *number;
+        else if (it.key() == u"polyphonic")
+            options.polyphonic = *number != 0;
+        else if (it.key() == u"two-layers")
+            options.maxTwoLayers = *number != 0;
+        else if (it.key() == u"grand-staff")
+            options.grandStaff = *number != 0;
+        else
+            return std::nullopt;
+    }
+    return options;
+}
+
+std::optional<DialogScript<QString>::Reply> SectionAnnotationsAnswer(const QString& value) { return value; }
+
 struct DialogRow {
     QString name;
     QString value;
@@ -192,6 +233,18 @@ const std::vector<DialogRow>& DialogRows()
         {QStringLiteral("staff-picture-file"), QStringLiteral("the picture file put in front of the caret's staff"),
          [](ScriptedViewDialogs& d, const QString& v) {
              return Queue(d.staffPictureFile, v, StaffPictureFileAnswer);
+         }},
+        {QStringLiteral("transpose"), QStringLiteral("the half steps of Transpose Section or Transpose Staff, -12 to 12"),
+         [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.transposeSteps, v, TransposeStepsAnswer); }},
+        {QStringLiteral("transcription-options"),
+         QStringLiteral("FIELD:VALUE,... of Tablature to Mensural: polyphonic, two-layers, grand-staff (0 or 1), "
+                        "split (half steps from middle C)"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.transcriptionOptions, v, TranscriptionOptionsAnswer);
+         }},
+        {QStringLiteral("section-annotations"), QStringLiteral("the section's annotation as one line of text"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.sectionAnnotations, v, SectionAnnotationsAnswer);
          }},
     };
     return rows;

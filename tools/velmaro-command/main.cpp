@@ -7,11 +7,14 @@
 #include "DialogAnswers.h"
 #include "KeyStrokes.h"
 #include "PrintedMessages.h"
+#include "TuningSheetAnswers.h"
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "midi/MidiImport.h"
+#include "model/MidiImporter.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/CommandTarget.h"
@@ -123,7 +126,7 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(
         QStringLiteral("Types into a Velmaro document's edit view and runs its commands, then saves it.\n"
                        "Dialogs (--dialog NAME=VALUE, or NAME=cancel):\n")
-        + DialogAnswersHelp());
+        + DialogAnswersHelp() + QStringLiteral("\n  ") + TuningSheetAnswers::Help());
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .qv3, .qv2 or .qvt document file."));
     const QCommandLineOption section(QStringLiteral("section"), QStringLiteral("The section, counted from 1."),
@@ -178,11 +181,20 @@ int main(int argc, char* argv[])
 
     CVelmaroApp velmaro;
     auto dialogs = std::make_unique<ScriptedViewDialogs>();
+    auto tuningSheet = std::make_unique<TuningSheetAnswers>();
+    const QString tuningPrefix = TuningSheetAnswers::kName + u'=';
     for (const QString& given : parser.values(dialog)) {
-        if (const std::optional<QString> error = QueueDialogAnswer(*dialogs, given))
+        if (given.startsWith(tuningPrefix)) {
+            if (!tuningSheet->Queue(given.mid(tuningPrefix.size())))
+                return Fail(kBadArguments, QStringLiteral("%1 does not fit the tuning sheet").arg(given));
+        } else if (const std::optional<QString> error = QueueDialogAnswer(*dialogs, given)) {
             return Fail(kBadArguments, *error);
+        }
     }
     ViewDialogs::Install(std::move(dialogs));
+    InstrumentTuningSheet::Install(std::move(tuningSheet));
+    // The transcriptions read their staves back through the program's import.
+    MidiImporter::Install(std::make_unique<MidiFileImport>());
     MessageService::Install(std::move(messages));
     if (!velmaro.InitInstance({QStringLiteral("-nologo")}))
         return Fail(kFileFailed, QStringLiteral("the program did not start"));

@@ -1,0 +1,336 @@
+// The Transcribe menu: the transpositions over the "Transpose" dialog, Change Instrument over the
+// "Instrument Tuning" sheet, and the transcriptions through the MIDI generator and an import.
+#include "EditingFixture.h"
+#include "ScriptedStaffTunings.h"
+
+#include "dialogs/CommandIds.h"
+#include "model/MidiImporter.h"
+#include "model/NoteFlags.h"
+#include "model/StaffAttributes.h"
+#include "model/TabFormat.h"
+
+namespace {
+
+using namespace edit_fixtures;
+
+const StaffTuning kLuteInA = Tuning({69, 64, 59, 55, 50, 45});
+
+// Column 0 of a staff's first bar as French letters, course 1 to 6.
+QString Letters(CPiece& section, int staff)
+{
+    CBar& bar = section.BarAt(staff, 0, 0);
+    bar.SetCurrentColumn(0);
+    QString letters;
+    for (int line = 2; line <= 7; ++line) {
+        quint8 character = 0;
+        quint32 flags = 0;
+        bar.GetTabNote(line, character, flags, TabFormat::French);
+        letters += QChar(character == ' ' ? '-' : character);
+    }
+    return letters;
+}
+
+int ChannelByte(const CPiece& section, int staff)
+{
+    return StaffAttributes::ByteAt(section.Staff(staff).attributes, StaffAttributes::ChannelShift);
+}
+
+int BankByte(const CPiece& section, int staff)
+{
+    return StaffAttributes::ByteAt(section.Staff(staff).attributes, StaffAttributes::BankShift);
+}
+
+struct TranscribeCommands : EditingFixture {
+    // Tablature staves whose first chord is course 1 fret 2 (69), course 3 open (57) and course 6
+    // fret 3 (46) on the G lute; kinds 'T' tablature, 'M' staff notation.
+    CVelmaroView* OpenStaves(QStringView kinds)
+    {
+        auto piece = MakeSection(kinds, 2, QStringLiteral("Fantasia"));
+        for (int s = 0; s < piece->GetStaffCount(); ++s) {
+            if (piece->GetStaffKind(s) == StaffAttributes::Tablature)
+                SetTab(piece->BarAt(s, 0, 0), {"3c.a..d", "3a....."});
+            else
+                SetStaff(piece->BarAt(s, 0, 0), kTreble, {N('2', 6)});
+        }
+        CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+        if (!previousSheet)
+            previousSheet = InstrumentTuningSheet::Install(std::make_unique<ScriptedStaffTunings>(
+                [this](std::vector<StaffTuning> tunings) { return SheetAnswer(std::move(tunings)); }));
+        ScriptedStaffTunings::asked = 0;
+        return view;
+    }
+    void TearDown() override { InstrumentTuningSheet::Install(std::move(previousSheet)); }
+    std::optional<InstrumentTuningSheet::Choice> SheetAnswer(std::vector<StaffTuning> tunings)
+    {
+        if (sheetAnswers.empty())
+            return std::nullopt;
+        const auto [tuning, tick] = sheetAnswers.front();
+        sheetAnswers.pop_front();
+        tunings.at(size_t(ScriptedStaffTunings::selected)) = tuning;
+        return InstrumentTuningSheet::Choice{tunings, tick};
+    }
+    CPiece& Section() { return Doc().GetSection(0); }
+
+    std::deque<std::pair<StaffTuning, bool>> sheetAnswers;
+    std::unique_ptr<InstrumentTuningSheet> previousSheet;
+};
+
+TEST_F(TranscribeCommands, EnablingFollowsTheCaretStaff)
+{
+    CVelmaroView* view = OpenStaves(u"TM");
+    const struct {
+        int staff;
+        int command;
+        bool enabled;
+    } cases[] = {
+        {0, ID_EDIT_TRANSPOSE_SECTION, true},      {0, ID_EDIT_TRANSPOSE_STAFF, true},
+        {0, ID_TRANSCRIBE_CHANGE_INSTRUMENT, true}, {0, ID_TRANSCRIBE_TAB_TO_MENSURAL, true},
+        {0, ID_TRANSCRIBE_MENSURAL_TO_TAB, false},  {1, ID_TRANSCRIBE_CHANGE_INSTRUMENT, false},
+        {1, ID_TRANSCRIBE_TAB_TO_MENSURAL, false},  {1, ID_TRANSCRIBE_MENSURAL_TO_TAB, true},
+    };
+    for (const auto& c : cases) {
+        PutCaret(view, c.staff, 0, 0);
+        EXPECT_EQ(Enabled(view, c.command), c.enabled) << "staff " << c.staff << " command " << c.command;
+    }
+    Doc().locked = 1;
+    EXPECT_FALSE(Enabled(view, ID_EDIT_TRANSPOSE_SECTION)) << "locked";
+
+    CVelmaroView* single = OpenStaves(u"T");
+    EXPECT_FALSE(Enabled(single, ID_EDIT_TRANSPOSE_STAFF)) << "one staff";
+    EXPECT_TRUE(Enabled(single, ID_EDIT_TRANSPOSE_SECTION));
+}
+
+TEST_F(TranscribeCommands, ZeroHalfStepsChangesNoNoteButMarksTheDocument)
+{
+    CVelmaroView* view = OpenStaves(u"TM");
+    // The measures as this view lays them out, which the command does again.
+    view->FormatMeasures(-1, -1);
+    const QByteArray before = Bytes(Section());
+    dialogs->transposeSteps.answers.push_back(0);
+    ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION));
+    EXPECT_EQ(Bytes(Section()), before);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(SnapshotCount(view), 1);
+
+    Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION)) << "Cancel";
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(SnapshotCount(view), 1);
+}
+
+TEST_F(TranscribeCommands, TransposeSectionMovesEveryStaff)
+{
+    CVelmaroView* view = OpenStaves(u"TM");
+    dialogs->transposeSteps.answers.push_back(2);
+    ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION));
+    EXPECT_NE(Letters(Section(), 0), "c-a--d");
+    EXPECT_EQ(Section().BarAt(1, 0, 0).key, 2) << "C major up a whole tone: D major";
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Letters(Section(), 0), "c-a--d") << "one Undo for the whole section";
+}
+
+TEST_F(TranscribeCommands, ChangeInstrumentFromGToAWithTheTickMovesEveryNoteUpTwoHalfSteps)
+{
+    CVelmaroView* view = OpenStaves(u"TT");
+    PutCaret(view, 1, 0, 0);
+    sheetAnswers.push_back({kLuteInA, true});
+    ASSERT_TRUE(Run(view, ID_TRANSCRIBE_CHANGE_INSTRUMENT));
+    EXPECT_EQ(ScriptedStaffTunings::layout, InstrumentTuningSheet::Layout::WithoutStaffList);
+    EXPECT_EQ(Section().Staff(1).tuning, kLuteInA);
+    EXPECT_EQ(Letters(Section(), 1), "c-a--d") << "the same shapes sound two half steps higher";
+    EXPECT_EQ(Section().Staff(0).tuning, StaffTuning::Default()) << "only the caret's staff";
+    EXPECT_TRUE(Doc().IsModified());
+
+    // Cancel leaves one undo step that changes nothing.
+    const QByteArray changed = Bytes(Section());
+    ASSERT_TRUE(Run(view, ID_TRANSCRIBE_CHANGE_INSTRUMENT));
+    EXPECT_EQ(SnapshotCount(view), 2);
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Bytes(Section()), changed);
+}
+
+TEST_F(TranscribeCommands, ARetryOnTheThirdStaffConvertsTheThirdStaff)
+{
+    CVelmaroView* view = OpenStaves(u"TTT");
+    PutCaret(view, 2, 0, 0);
+    // Four courses down to 55: the note of 46 finds no course; Retry, then the lute in A.
+    sheetAnswers.push_back({Tuning({69, 64, 60, 55}), false});
+    sheetAnswers.push_back({kLuteInA, false});
+    messages->QueueAnswer(MessageAnswer::Retry);
+    ASSERT_TRUE(Run(view, ID_TRANSCRIBE_CHANGE_INSTRUMENT));
+    EXPECT_EQ(ScriptedStaffTunings::asked, 2);
+    EXPECT_EQ(ScriptedStaffTunings::selected, 2);
+    EXPECT_EQ(Section().Staff(2).tuning, kLuteInA);
+    EXPECT_EQ(Letters(Section(), 2), "a--c-b") << "the same pitches on the lute in A";
+    EXPECT_EQ(Letters(Section(), 0), "c-a--d");
+    EXPECT_EQ(SnapshotCount(view), 1);
+}
+
+// A give-up leaves the section byte for byte as it was, drops its snapshot and leaves nothing to
+// redo, also after an Undo that had filled the redo record.
+TEST_F(TranscribeCommands, EveryGiveUpLeavesTheSectionAsItWasWithNothingToRedo)
+{
+    CVelmaroView* view = OpenStaves(u"TT");
+    const struct {
+        const char* name;
+        int command;
+        int halfSteps;
+        std::optional<MessageAnswer> answer;
+    } cases[] = {
+        {"Transpose Staff, Abort", ID_EDIT_TRANSPOSE_STAFF, -12, MessageAnswer::Abort},
+        {"Transpose Section, Abort", ID_EDIT_TRANSPOSE_SECTION, -12, MessageAnswer::Abort},
+        {"Change Instrument, Abort", ID_TRANSCRIBE_CHANGE_INSTRUMENT, 0, MessageAnswer::Abort},
+        {"Tablature to Mensural without an import", ID_TRANSCRIBE_TAB_TO_MENSURAL, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->transposeSteps.answers.push_back(0);
+        ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION));
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        ASSERT_GT(view->RedoStream.GetLength(), 0);
+        const QByteArray before = Bytes(Section());
+        dialogs->transposeSteps.answers.push_back(c.halfSteps);
+        sheetAnswers.push_back({Tuning({69, 64, 60, 55}), false});
+        if (c.answer)
+            messages->QueueAnswer(*c.answer);
+        ASSERT_TRUE(Run(view, c.command));
+        EXPECT_EQ(Bytes(Section()), before);
+        EXPECT_EQ(view->RedoStream.GetLength(), 0);
+        EXPECT_EQ(SnapshotCount(view), 0);
+        sheetAnswers.clear();
+    }
+}
+
+// An import that appends staves of a kind, each a copy of the source staff's rhythm, with a
+// channel and bank of its own.
+class FakeImport : public MidiImporter {
+public:
+    FakeImport(int kind, int staves) : m_kind(kind), m_staves(staves) {}
+    bool Import(CPiece& section, const MidiImportRequest& request) override
+    {
+        requests.push_back(request);
+        fileStart = request.file ? request.file->GetLength() : 0;
+        for (int i = 0; i < m_staves; ++i) {
+            section.SelectStaff(request.sourceStaff);
+            section.AddStaff(m_kind);
+            const int staff = section.GetLastStaffIndex();
+            section.Staff(staff).attributes = StaffAttributes::WithByte(
+                StaffAttributes::WithByte(section.Staff(staff).attributes, StaffAttributes::BankShift, 9),
+                StaffAttributes::ChannelShift, 12);
+            if (m_kind == StaffAttributes::StaffNotation)
+                SetStaff(section.BarAt(staff, 0, 0), kTreble, {N('3', 6), N('3', 7)});
+            else
+                SetTab(section.BarAt(staff, 0, 0), {"3a.....", "3a....."});
+        }
+        return true;
+    }
+    std::vector<MidiImportRequest> requests;
+    qint64 fileStart = 0;
+
+private:
+    int m_kind;
+    int m_staves;
+};
+
+struct Transcriptions : TranscribeCommands {
+    void Install(int kind, int staves)
+    {
+        auto import = std::make_unique<FakeImport>(kind, staves);
+        fake = import.get();
+        previousImport = MidiImporter::Install(std::move(import));
+    }
+    void TearDown() override
+    {
+        MidiImporter::Install(std::move(previousImport));
+        TranscribeCommands::TearDown();
+    }
+    FakeImport* fake = nullptr;
+    std::unique_ptr<MidiImporter> previousImport;
+};
+
+TEST_F(Transcriptions, NewStavesPlayOnTheSourceChannelAndTheOthersKeepTheirs)
+{
+    for (const int added : {1, 2}) {
+        SCOPED_TRACE(added);
+        CVelmaroView* view = OpenStaves(u"TT");
+        Install(StaffAttributes::StaffNotation, added);
+        CPiece& section = Section();
+        section.Staff(0).attributes = StaffAttributes::WithByte(section.Staff(0).attributes, StaffAttributes::ChannelShift, 3);
+        section.Staff(0).attributes = StaffAttributes::WithByte(section.Staff(0).attributes, StaffAttributes::BankShift, 5);
+        section.Staff(1).attributes = StaffAttributes::WithByte(section.Staff(1).attributes, StaffAttributes::ChannelShift, 7);
+        // The second staff is a beat short: the generation pads it, and the rest goes again.
+        SetTab(section.BarAt(1, 0, 0), {"3a....."});
+        const QByteArray before = Bytes(section);
+        dialogs->transcriptionOptions.answers.push_back(TranscriptionOptionValues{false, false, true, -5});
+        PutCaret(view, 0, 0, 0);
+
+        ASSERT_TRUE(Run(view, ID_TRANSCRIBE_TAB_TO_MENSURAL));
+
+        ASSERT_EQ(fake->requests.size(), 1u);
+        const MidiImportRequest& request = fake->requests[0];
+        EXPECT_FALSE(request.asTablature);
+        EXPECT_TRUE(request.grandStaff);
+        EXPECT_EQ(request.splitNote, -5);
+        EXPECT_TRUE(request.monophonic) << "not polyphonic";
+        EXPECT_EQ(request.sourceStaff, 0);
+        EXPECT_GT(fake->fileStart, 0) << "the generated file";
+        ASSERT_EQ(section.GetStaffCount(), 2 + added);
+        const struct {
+            int staff, channel, bank;
+        } table[] = {{0, 3, 5}, {1, 7, 0}, {2, 3, 0}, {3, 3, 0}};
+        for (const auto& row : table) {
+            if (row.staff >= section.GetStaffCount())
+                continue;
+            EXPECT_EQ(ChannelByte(section, row.staff), row.channel) << "staff " << row.staff;
+            EXPECT_EQ(BankByte(section, row.staff), row.bank) << "staff " << row.staff;
+        }
+        EXPECT_EQ(section.BarAt(1, 0, 0).GetColumnCount(), 1) << "no padding rest is left";
+        EXPECT_EQ(view->MensuralStaffCount, added);
+        EXPECT_EQ(view->LastStaffIndex, 1 + added);
+        EXPECT_EQ(view->EditCaret.Staff, 0);
+        EXPECT_TRUE(Doc().IsModified());
+
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        EXPECT_EQ(Bytes(section), before) << "one Undo";
+        MidiImporter::Install(std::move(previousImport));
+    }
+}
+
+TEST_F(Transcriptions, MensuralToTablatureAsksNothingAndLeavesTheStaffNotationCount)
+{
+    CVelmaroView* view = OpenStaves(u"M");
+    Install(StaffAttributes::Tablature, 1);
+    ASSERT_TRUE(Run(view, ID_TRANSCRIBE_MENSURAL_TO_TAB));
+    ASSERT_EQ(fake->requests.size(), 1u);
+    EXPECT_TRUE(fake->requests[0].asTablature);
+    EXPECT_FALSE(fake->requests[0].monophonic);
+    EXPECT_TRUE(dialogs->transcriptionOptions.asked.empty());
+    EXPECT_EQ(Section().GetStaffCount(), 2);
+    EXPECT_EQ(view->MensuralStaffCount, 1);
+}
+
+// The first marked column of each measure of the source staff reaches the new staff's column at
+// its place: a bar line as a column of its own, a fermata on the column there.
+TEST_F(Transcriptions, MarksOfTheSourceReachTheNewStaff)
+{
+    const struct {
+        quint32 mark;
+        int columns;
+        int column;
+    } table[] = {{NoteFlags::BarLineStart, 3, 1}, {NoteFlags::BarLineEnd, 3, 1}, {NoteFlags::Fermata, 2, 1}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.mark);
+        CVelmaroView* view = OpenStaves(u"T");
+        Install(StaffAttributes::StaffNotation, 1);
+        CBar& source = Section().BarAt(0, 0, 0);
+        source.SetNoteFlags(1, 0, source.GetNoteFlags(1, 0) | row.mark);
+        dialogs->transcriptionOptions.answers.push_back(TranscriptionOptionValues{});
+        ASSERT_TRUE(Run(view, ID_TRANSCRIBE_TAB_TO_MENSURAL));
+        const CBar& target = Section().BarAt(1, 0, 0);
+        EXPECT_EQ(target.GetColumnCount(), row.columns);
+        EXPECT_EQ(target.GetNoteFlags(row.column, 0) & NoteFlags::ColumnMarks, row.mark);
+        MidiImporter::Install(std::move(previousImport));
+    }
+}
+
+} // namespace
