@@ -889,6 +889,8 @@ private:
     // Transposes a staff to the target tuning, storing it after success; a request for another
     // tuning restores the staff and tries again with the sheet's choice. TransposeSection's 1 or 0.
     int TransposeStaffTrying(int staff, int halfSteps, StaffTuning& target);
+    // Transpose Staff and Transpose Section: staves first to last by the dialog's half steps.
+    void TransposeStaves(int first, int last);
     // The transcriptions; dialogs is given for the options of Tablature to Mensural.
     void Transcribe(bool toTablature, ViewDialogs* dialogs);
     // The bar-line, repeat and fermata marks of the source staff's measures carried to the last
@@ -909,6 +911,11 @@ private:
     int StartSpaceStep() const;
     int TimeStep(int column) const;
     std::vector<int> AlignedColumns(const std::vector<CBar*>& bars, float caretX) const;
+    // The x (from the measure's start, spacing units) of the latest chord before the caret's time
+    // in any of the bars; -1 when there is none. And a time step of the chords at aligned columns
+    // (column 0: the start space), to the right (direction 1) or the left (-1).
+    float LatestChordBefore(const std::vector<CBar*>& bars, float caretX) const;
+    void StepAlignedChords(const std::vector<CBar*>& bars, const std::vector<int>& aligned, int direction);
     void EndChordStep(int hint);
     void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
     void ToggleAttributeBox(AttributeBoxKind kind);

@@ -136,6 +136,27 @@ std::vector<int> CVelmaroView::AlignedColumns(const std::vector<CBar*>& bars, fl
     return aligned;
 }
 
+float CVelmaroView::LatestChordBefore(const std::vector<CBar*>& bars, float caretX) const
+{
+    float before = -1.0f;
+    for (const CBar* other : bars) {
+        const int k = AlignedColumn(*other, caretX);
+        if (k >= 1)
+            before = std::max(before, StartSpaceUnits(*other) + ColumnX(*other, k - 1, true));
+    }
+    return before;
+}
+
+void CVelmaroView::StepAlignedChords(const std::vector<CBar*>& bars, const std::vector<int>& aligned, int direction)
+{
+    // Everything after the time moves with it: nothing is given back.
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const int a = aligned[i];
+        if (a >= 0)
+            bars[i]->SetFineOffsetSteps(bars[i]->GetFineOffsetSteps(a - 1) + direction * TimeStep(a), a - 1);
+    }
+}
+
 void CVelmaroView::EndChordStep(int hint)
 {
     UpdateAllViews(nullptr, hint, this);
@@ -186,13 +207,7 @@ void CVelmaroView::OnDisplaceChordLeft()
             return;
         bar.SetFineOffsetSteps(bar.GetFineOffsetSteps(-1) - StartSpaceStep(), -1);
     } else {
-        const float caretX = ColumnX(bar, c, false);
-        float before = -1.0f;
-        for (const CBar* other : BarsAtCaretMeasure()) {
-            const int k = AlignedColumn(*other, caretX);
-            if (k >= 1)
-                before = std::max(before, StartSpaceUnits(*other) + ColumnX(*other, k - 1, true));
-        }
+        const float before = LatestChordBefore(BarsAtCaretMeasure(), ColumnX(bar, c, false));
         const float nearest = std::max(before + HalfPitchUnits(), present - CBar::kMaxFineOffset + bar.GetFineOffset(c));
         if (nearest >= present)
             return;
@@ -217,18 +232,12 @@ void CVelmaroView::OnDisplaceTimeRight()
             if (other->GetFineOffsetSteps(-1) > kMostStepsBeforeRight)
                 return;
         }
-        for (CBar* other : bars)
-            other->SetFineOffsetSteps(other->GetFineOffsetSteps(-1) + StartSpaceStep(), -1);
+        StepAlignedChords(bars, std::vector<int>(bars.size(), 0), 1);
     } else {
         const std::vector<int> aligned = AlignedColumns(bars, ColumnX(bar, c, false));
         if (aligned.empty())
             return;
-        // Everything after the time moves with it: nothing is given back.
-        for (size_t i = 0; i < bars.size(); ++i) {
-            if (aligned[i] >= 0)
-                bars[i]->SetFineOffsetSteps(bars[i]->GetFineOffsetSteps(aligned[i] - 1) + TimeStep(aligned[i]),
-                                            aligned[i] - 1);
-        }
+        StepAlignedChords(bars, aligned, 1);
     }
     EndChordStep(UpdateHint::CaretMeasure);
 }
@@ -246,27 +255,17 @@ void CVelmaroView::OnDisplaceTimeLeft()
             if (StartSpaceUnits(*other) <= HalfPitchUnits())
                 return;
         }
-        for (CBar* other : bars)
-            other->SetFineOffsetSteps(other->GetFineOffsetSteps(-1) - StartSpaceStep(), -1);
+        StepAlignedChords(bars, std::vector<int>(bars.size(), 0), -1);
     } else {
         const float caretX = ColumnX(bar, c, false);
         const float present = StartSpaceUnits(bar) + ColumnX(bar, c, true);
-        float before = -1.0f;
-        for (const CBar* other : bars) {
-            const int k = AlignedColumn(*other, caretX);
-            if (k >= 1)
-                before = std::max(before, StartSpaceUnits(*other) + ColumnX(*other, k - 1, true));
-        }
+        const float before = LatestChordBefore(bars, caretX);
         const float nearest = std::max(before + float(kChordStep) / CBar::kFineOffsetUnit + HalfPitchUnits(),
                                        present - CBar::kMaxFineOffset + bar.GetFineOffset(c));
         const std::vector<int> aligned = AlignedColumns(bars, caretX);
         if (nearest >= present || aligned.empty())
             return;
-        for (size_t i = 0; i < bars.size(); ++i) {
-            if (aligned[i] >= 0)
-                bars[i]->SetFineOffsetSteps(bars[i]->GetFineOffsetSteps(aligned[i] - 1) - TimeStep(aligned[i]),
-                                            aligned[i] - 1);
-        }
+        StepAlignedChords(bars, aligned, -1);
     }
     EndChordStep(UpdateHint::CaretMeasure);
 }

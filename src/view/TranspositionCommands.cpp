@@ -85,7 +85,15 @@ int CVelmaroView::TransposeStaffTrying(int staff, int halfSteps, StaffTuning& ta
     }
 }
 
-void CVelmaroView::OnTransposeStaff()
+void CVelmaroView::OnTransposeStaff() { TransposeStaves(EditCaret.Staff, EditCaret.Staff); }
+
+void CVelmaroView::OnTransposeSection()
+{
+    if (CurrentSection)
+        TransposeStaves(0, CurrentSection->GetLastStaffIndex());
+}
+
+void CVelmaroView::TransposeStaves(int first, int last)
 {
     ViewDialogs* dialogs = ViewDialogs::Installed();
     if (!dialogs || !CurrentSection)
@@ -98,28 +106,7 @@ void CVelmaroView::OnTransposeStaff()
         return;
     // Transposing replaces bars, and a window may repaint under the questions it asks.
     CurrentBar = nullptr;
-    const int staff = EditCaret.Staff;
-    StaffTuning target = CurrentSection->GetStaffTuning(staff);
-    if (TransposeStaffTrying(staff, *halfSteps, target) == kGaveUp) {
-        GiveUpTransposition(save.token);
-        return;
-    }
-    FinishTransposition(UpdateHint::Full);
-}
-
-void CVelmaroView::OnTransposeSection()
-{
-    ViewDialogs* dialogs = ViewDialogs::Installed();
-    if (!dialogs || !CurrentSection)
-        return;
-    const std::optional<int> halfSteps = dialogs->TransposeSteps(this);
-    if (!halfSteps)
-        return;
-    const UndoSave save = SaveUndoState(UndoMode::Section);
-    if (!save)
-        return;
-    CurrentBar = nullptr;
-    for (int staff = 0; staff < CurrentSection->GetStaffCount(); ++staff) {
+    for (int staff = first; staff <= last; ++staff) {
         StaffTuning target = CurrentSection->GetStaffTuning(staff);
         if (TransposeStaffTrying(staff, *halfSteps, target) == kGaveUp) {
             GiveUpTransposition(save.token);

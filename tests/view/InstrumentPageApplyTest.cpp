@@ -13,21 +13,6 @@
 
 namespace {
 
-// A staff's notes as French letters, line by line of column 0 of its first bar.
-QString Letters(CPiece& section, int staff)
-{
-    CBar& bar = section.BarAt(staff, 0, 0);
-    bar.SetCurrentColumn(0);
-    QString letters;
-    for (int line = 2; line <= 7; ++line) {
-        quint8 character = 0;
-        quint32 flags = 0;
-        bar.GetTabNote(line, character, flags, TabFormat::French);
-        letters += QChar(character == ' ' ? '-' : character);
-    }
-    return letters;
-}
-
 QByteArray Archived(CPiece& section)
 {
     MemoryFile file;
@@ -35,8 +20,6 @@ QByteArray Archived(CPiece& section)
     section.Serialize(ar);
     return file.Data();
 }
-
-const StaffTuning kLuteInA = Tuning({69, 64, 59, 55, 50, 45});
 
 class InstrumentApply : public ViewFixture {
 protected:

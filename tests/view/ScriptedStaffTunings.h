@@ -1,19 +1,32 @@
-// The "Instrument Tuning" sheet answered by script for the view's tests, and tunings written out.
+// The "Instrument Tuning" sheet answered by script for the view's tests, and a staff's chord read
+// as letters.
 #pragma once
 
+#include "dialogs/TuningTesting.h"
+#include "model/Bar.h"
 #include "model/InstrumentTuningSheet.h"
+#include "model/Piece.h"
 #include "model/StaffTuning.h"
+#include "model/TabFormat.h"
 
 #include <functional>
-#include <initializer_list>
 
-inline StaffTuning Tuning(std::initializer_list<int> pitches)
+// The renaissance lute in A.
+inline const StaffTuning kLuteInA = Tuning({69, 64, 59, 55, 50, 45});
+
+// A staff's first chord of its first bar as French letters, course 1 to 6 ('-' for none).
+inline QString Letters(CPiece& section, int staff)
 {
-    StaffTuning tuning;
-    size_t course = 0;
-    for (const int pitch : pitches)
-        tuning.pitch.at(course++) = quint8(pitch);
-    return tuning;
+    CBar& bar = section.BarAt(staff, 0, 0);
+    bar.SetCurrentColumn(0);
+    QString letters;
+    for (int line = 2; line <= 7; ++line) {
+        quint8 character = 0;
+        quint32 flags = 0;
+        bar.GetTabNote(line, character, flags, TabFormat::French);
+        letters += QChar(character == ' ' ? '-' : character);
+    }
+    return letters;
 }
 
 // Answers the "Instrument Tuning" sheet by script and records how it was opened.

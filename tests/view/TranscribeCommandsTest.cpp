@@ -13,23 +13,6 @@ namespace {
 
 using namespace edit_fixtures;
 
-const StaffTuning kLuteInA = Tuning({69, 64, 59, 55, 50, 45});
-
-// Column 0 of a staff's first bar as French letters, course 1 to 6.
-QString Letters(CPiece& section, int staff)
-{
-    CBar& bar = section.BarAt(staff, 0, 0);
-    bar.SetCurrentColumn(0);
-    QString letters;
-    for (int line = 2; line <= 7; ++line) {
-        quint8 character = 0;
-        quint32 flags = 0;
-        bar.GetTabNote(line, character, flags, TabFormat::French);
-        letters += QChar(character == ' ' ? '-' : character);
-    }
-    return letters;
-}
-
 int ChannelByte(const CPiece& section, int staff)
 {
     return StaffAttributes::ByteAt(section.Staff(staff).attributes, StaffAttributes::ChannelShift);
