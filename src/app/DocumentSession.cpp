@@ -80,8 +80,10 @@ bool DocumentSession::SaveModified()
 {
     // An open text editor closes first, as its close box closes it, so that its text is in the
     // document when the question comes.
-    for (CMDIVelmaroChild* frame : m_frames)
-        frame->CloseTextEditor();
+    for (CMDIVelmaroChild* frame : m_frames) {
+        if (!frame->CloseTextEditor())
+            return false;
+    }
     if (!m_document->IsModified())
         return true;
     const QString name = m_document->GetPathName().isEmpty() ? m_title : m_document->GetPathName();

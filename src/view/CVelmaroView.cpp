@@ -11,6 +11,7 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CText.h"
 #include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
@@ -103,7 +104,8 @@ void CVelmaroView::OnDestroy()
 {
     // An editor still open stores its text; the view that goes shows nothing more.
     m_textHost->SetViewClosing();
-    CloseTextEditor();
+    if (auto* editor = qobject_cast<CText*>(TextEditorWindow.data()))
+        editor->CloseNow();
     ViewShell::Instance().ClearToolbarChecks();
 }
 

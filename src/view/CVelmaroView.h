@@ -285,14 +285,19 @@ public:
     bool OpenTextEditor(CText* editor);
     // A text editor's title: the document window's followed by a suffix (a string id).
     QString TextEditorTitle(int suffixId) const;
-    // Closes the open text editor as its close box does: its text reaches the document.
-    void CloseTextEditor();
+    // Closes the open text editor as its close box does: its text reaches the document. False when
+    // it stays open (a contents editor whose entry size it cannot read keeps the user there).
+    bool CloseTextEditor();
     // The view as its text editor and its windows on the score see it.
     ViewTextHost& TextHost();
-    // Edit > Cover page, Edit > Sections > Text at Beginning and Text at End of Section.
+    // Edit > Cover page, Edit > Sections > Text at Beginning and Text at End of Section, Edit >
+    // Preface, Postscript and Table of Contents.
     void OnEditCoverPage();
     void OnEditTextAtBeginning();
     void OnEditTextAtEnd();
+    void OnEditPreface();
+    void OnEditPostscript();
+    void OnEditTableOfContents();
     // The open editor closed; in page editing mode the pages are laid out again and the edited
     // section's first page shows with the caret on its first measure.
     void OnTextEditorClosed(int section);
@@ -498,6 +503,7 @@ private:
     void RegisterZoomHandlers();
     void RegisterTextEditorHandlers();
     bool CanOpenSectionText() const;
+    bool CanOpenDocumentText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();

@@ -3,6 +3,7 @@
 #include "platform/MulDiv.h"
 #include "platform/gui/GlyphMapping.h"
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QStringList>
@@ -357,6 +358,13 @@ void DeviceContext::DrawTextRange(const QTextDocument& document, const TextRange
     }
     if (range.bottom > range.top && box.left != box.right && box.top != box.bottom)
         OutputTextRange(document, range, box);
+}
+
+void DeviceContext::DrawImage(int x, int y, const QImage& image)
+{
+    Note(DcOp::DrawImage, {x, y, image.width(), image.height()});
+    if (!image.isNull())
+        OutputImage(LPtoDP(QPoint(x, y)), image);
 }
 
 // ---- Lines and shapes ----

@@ -18,6 +18,7 @@
 #include <span>
 #include <vector>
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QTextDocument;
@@ -106,7 +107,8 @@ enum class DcOp {
     IntersectClipRect, OffsetClipRgn, SelectClipRgn, SaveDC, RestoreDC,
     MoveTo, LineTo, Polyline, PolyBezier, PolyBezierTo, Polygon, Rectangle, FillRect, Arc,
     TextOut, DrawText, DrawTextRange,
-    BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath
+    BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath,
+    DrawImage
 };
 
 class DeviceContext {
@@ -171,6 +173,9 @@ public:
     // the mapping turns y. The text is laid out once, for every surface alike; its own fonts and
     // colours stand, the context's do not apply.
     void DrawTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box);
+    // A picture with its top left at a logical point, in its own pixels, blended by its alpha
+    // (a sprite blitted through its mask).
+    void DrawImage(int x, int y, const QImage& image);
     TextExtent GetTextExtent(QStringView text) const { return m_state.font.Extent(text); }
     AbcWidths GetCharABCWidths(int code) const { return m_state.font.CharAbcWidths(code); }
     TextMetrics GetTextMetrics() const { return m_state.font.Metrics(); }
@@ -237,6 +242,8 @@ protected:
     virtual void OutputPath(const QPainterPath& path, bool stroke, bool fill) = 0;
     virtual void OutputFillRect(const DcRect& rect, const Brush& brush) = 0;
     virtual void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) = 0;
+    // At a point of the device.
+    virtual void OutputImage(QPoint device, const QImage& image) = 0;
 
     // Called for every state change and drawing call while tracing is on; drawing calls are
     // traced before they move the current position.

@@ -1,6 +1,7 @@
 #include "platform/gui/PainterDeviceContext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextDocument>
@@ -231,4 +232,11 @@ void PainterDeviceContext::OutputTextRange(const QTextDocument& document, const 
     m_painter.restore();
     m_painterFontCurrent = false;
     m_painterPenIsShapePen = false;
+}
+
+void PainterDeviceContext::OutputImage(QPoint device, const QImage& image)
+{
+    PrepareText();
+    UseSpace(Space::Device, m_base);
+    m_painter.drawImage(device, image);
 }
