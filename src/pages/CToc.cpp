@@ -20,7 +20,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
+
+namespace {
+// The size box is wide enough for this many characters.
+constexpr int kSizeCharacters = 6;
+} // namespace
 
 CToc::CToc(TextEditorHost& host, const QString& title)
     : CText(Form::Template, host, title, TextTargetContentsHeader, host.Document().contentsHeader),
@@ -38,6 +44,7 @@ void CToc::BuildControls()
     SetControlId(*frame, kFrameId);
     frame->setFrameShape(QFrame::StyledPanel);
     m_size = MakeEdit(*frame, kSizeId);
+    m_size->setMaximumWidth(kSizeCharacters * fontMetrics().averageCharWidth());
     m_sizeLabel = MakeLabel(*frame, tr("Table entry font size (pt)"), m_size);
     SetControlId(*m_sizeLabel, kSizeLabelId);
     m_generate = MakeCheckBox(*frame, kGenerateId, tr("&Generate Table of Contents"));
@@ -55,6 +62,7 @@ void CToc::BuildControls()
     auto* size = new QHBoxLayout;
     size->addWidget(m_sizeLabel);
     size->addWidget(m_size);
+    size->addStretch();
     grid->addWidget(m_generate, 0, 0);
     grid->addLayout(size, 1, 0);
     grid->addWidget(m_blankPage, 2, 0);
@@ -99,31 +107,29 @@ bool CToc::OnInitDialog()
     return true;
 }
 
+void CToc::ExchangeCheckBoxes(DataExchange& dx)
+{
+    const std::pair<QCheckBox* CToc::*, int TocSettings::*> boxes[] = {
+        {&CToc::m_twoColumns, &TocSettings::twoColumns},   {&CToc::m_generate, &TocSettings::generate},
+        {&CToc::m_subtitle, &TocSettings::includeSubtitle}, {&CToc::m_atEnd, &TocSettings::atEnd},
+        {&CToc::m_numbered, &TocSettings::numberedEntries}, {&CToc::m_blankPage, &TocSettings::blankPageAfter},
+        {&CToc::m_dotted, &TocSettings::dottedLeaders},     {&CToc::m_solid, &TocSettings::solidLeaders},
+    };
+    for (const auto& [box, setting] : boxes)
+        dx.Check(*(this->*box), m_settings.*setting);
+}
+
 void CToc::FillControls()
 {
     DataExchange dx(DataExchange::Direction::Load);
     dx.Int(*m_size, m_settings.entrySize);
-    dx.Check(*m_twoColumns, m_settings.twoColumns);
-    dx.Check(*m_generate, m_settings.generate);
-    dx.Check(*m_subtitle, m_settings.includeSubtitle);
-    dx.Check(*m_atEnd, m_settings.atEnd);
-    dx.Check(*m_numbered, m_settings.numberedEntries);
-    dx.Check(*m_blankPage, m_settings.blankPageAfter);
-    dx.Check(*m_dotted, m_settings.dottedLeaders);
-    dx.Check(*m_solid, m_settings.solidLeaders);
+    ExchangeCheckBoxes(dx);
 }
 
 void CToc::ReadCheckBoxes()
 {
     DataExchange dx(DataExchange::Direction::Store);
-    dx.Check(*m_twoColumns, m_settings.twoColumns);
-    dx.Check(*m_generate, m_settings.generate);
-    dx.Check(*m_subtitle, m_settings.includeSubtitle);
-    dx.Check(*m_atEnd, m_settings.atEnd);
-    dx.Check(*m_numbered, m_settings.numberedEntries);
-    dx.Check(*m_blankPage, m_settings.blankPageAfter);
-    dx.Check(*m_dotted, m_settings.dottedLeaders);
-    dx.Check(*m_solid, m_settings.solidLeaders);
+    ExchangeCheckBoxes(dx);
 }
 
 bool CToc::ReadSize(bool report)

@@ -8,6 +8,7 @@
 #include "model/VelmaroDoc.h"
 #include "pages/CText.h"
 
+class DataExchange;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,7 @@ private:
     // The settings into the controls; the check boxes back into the settings.
     void FillControls();
     void ReadCheckBoxes();
+    void ExchangeCheckBoxes(DataExchange& dx);
     // The entry size from its box when it is a whole number within the bounds; otherwise, with
     // `report`, the message and the box focused. The size held stays when it cannot be read.
     bool ReadSize(bool report);
