@@ -1,27 +1,15 @@
 // Paginating a long book on the virtual printer: every page from scratch (opening a document,
 // switching to page editing mode), and again after one note of section 50 changed (every typed
 // note in page editing mode).
-#include "pages/PageFixtures.h"
+#include "PageBook.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-using namespace page_test;
+using namespace page_bench;
 
-constexpr int kSections = 100;
-constexpr int kBarsPerSection = 50;
-constexpr int kChordsPerBar = 6;
 // Section 50, counted from 1.
 constexpr int kEditedSection = 49;
-
-// 100 lute pieces of 300 chords each, every one titled.
-std::unique_ptr<CVelmaroDoc> Book()
-{
-    auto doc = MakeDocument();
-    for (int i = 0; i < kSections; ++i)
-        AddSection(*doc, u"T", kBarsPerSection, kChordsPerBar, QStringLiteral("Piece %1").arg(i + 1));
-    return doc;
-}
 
 void WholeBook(benchmark::State& state)
 {
@@ -48,11 +36,8 @@ void OneNoteChanged(benchmark::State& state)
     PageEngine engine(*doc, content);
     engine.Repaginate();
     CBar& bar = doc->GetSection(kEditedSection).BarAt(0, 0, kBarsPerSection / 2);
-    const int fret = BarColumn::Tab::CharByte(BarColumn::Tab::kFirstCourse);
     for (auto _ : state) {
-        BarColumn column = *bar.GetColumn(2);
-        column[fret] = column[fret] == 'a' ? 'c' : 'a';
-        bar.SetColumn(2, column);
+        TypeNote(bar, 2);
         engine.InvalidateLayout(kEditedSection);
         engine.Repaginate();
     }

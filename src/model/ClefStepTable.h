@@ -7,6 +7,9 @@
 
 inline constexpr std::array<qint8, 10> ClefStepTable = {0, 10, 8, 6, 4, 2, 0, -2, 3, 12};
 
+// A clef a bar sets: 1 to 9 (0 is no change, -1 a change on another staff at this bar).
+constexpr bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
+
 // The step of a clef number; numbers outside the table (the tablature's -1, a damaged file)
 // count as clef 0, which places notes without shifting them.
 constexpr int ClefStep(int clef)

@@ -31,6 +31,14 @@ CVelmaroCntrItem* CVelmaroDoc::LookupItem(quint64 itemId) const
     return it != m_items.end() ? it->get() : nullptr;
 }
 
+const CVelmaroCntrItem* CVelmaroDoc::StaffLineItem(int section, int staff) const
+{
+    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto& item) {
+        return item->textTarget == TextTargetStaffLine && item->index == section && item->position == staff;
+    });
+    return it != m_items.end() ? it->get() : nullptr;
+}
+
 void CVelmaroDoc::SyncEmbeddedItems()
 {
     if (m_editedText) {

@@ -164,6 +164,8 @@ public:
     // The items as they stand, not synchronised.
     const std::vector<std::unique_ptr<CVelmaroCntrItem>>& Items() const { return m_items; }
     CVelmaroCntrItem* LookupItem(quint64 itemId) const;
+    // The object attached to a staff line of a section, or nullptr.
+    const CVelmaroCntrItem* StaffLineItem(int section, int staff) const;
     // The text editor hands its text to the document while it is open (nullptr when it closes).
     void SetEditedText(EditedText* text) { m_editedText = text; }
     // Makes the items of the edited text follow its objects: items of objects that left it are

@@ -28,8 +28,9 @@ bool CRulerItem::HitTest(QPoint point) { return Rect().contains(point); }
 
 void CRulerItem::Draw(DeviceContext& dc) const
 {
+    // In the ruler's pixels the sprite stands at its own size.
     const QRect rect = Rect();
-    dc.DrawImage(rect.x(), rect.y(), m_sprite);
+    dc.StretchPicture({rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}, m_sprite);
 }
 
 void CRulerItem::SetPosition(int twips)

@@ -86,6 +86,10 @@ CText::~CText()
     m_richEdit->disconnect(this);
     m_richEdit->document()->disconnect(this);
     ReleaseDocument();
+    // The bottom row joins the editor's layout at set-up; an editor whose set-up never got there
+    // still owns it.
+    if (!m_bottom->parent())
+        delete m_bottom;
 }
 
 CVelmaroDoc& CText::Document() { return m_host.Document(); }

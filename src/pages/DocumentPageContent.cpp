@@ -2,17 +2,14 @@
 
 DocumentPageContent::DocumentPageContent(CVelmaroDoc& doc) : DocumentPageContent(doc, m_plainSystems) {}
 
-DocumentPageContent::DocumentPageContent(CVelmaroDoc& doc, PageContent& systems)
+DocumentPageContent::DocumentPageContent(CVelmaroDoc& doc, SystemContent& systems)
     : m_systems(systems), m_blocks(doc), m_headings(doc), m_contents(doc, m_blocks), m_furniture(doc)
 {
 }
 
 void DocumentPageContent::DrawSystem(PageWalk& walk, SystemStaffCall& call) { m_systems.DrawSystem(walk, call); }
 
-bool DocumentPageContent::EndSection(PageWalk& walk, const SectionEndCall& call)
-{
-    return m_systems.EndSection(walk, call);
-}
+void DocumentPageContent::EndSection(PageWalk& walk, const SectionEndCall& call) { m_systems.EndSection(walk, call); }
 
 bool DocumentPageContent::DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call)
 {

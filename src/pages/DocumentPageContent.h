@@ -16,12 +16,11 @@ class CVelmaroDoc;
 class DocumentPageContent final : public PageContent {
 public:
     explicit DocumentPageContent(CVelmaroDoc& doc);
-    // The systems and the ends of sections go to `systems`, which must outlive this content;
-    // only its DrawSystem and EndSection are called.
-    DocumentPageContent(CVelmaroDoc& doc, PageContent& systems);
+    // The systems and the ends of sections go to `systems`, which must outlive this content.
+    DocumentPageContent(CVelmaroDoc& doc, SystemContent& systems);
 
     void DrawSystem(PageWalk& walk, SystemStaffCall& call) override;
-    bool EndSection(PageWalk& walk, const SectionEndCall& call) override;
+    void EndSection(PageWalk& walk, const SectionEndCall& call) override;
     bool DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call) override;
     int DrawHeadingText(DeviceContext& dc, HeadingCall& call) override;
     void DrawTableOfContents(PageWalk& walk, const ContentsCall& call) override;
@@ -29,7 +28,7 @@ public:
 
 private:
     PlainPageContent m_plainSystems;
-    PageContent& m_systems;
+    SystemContent& m_systems;
     RichTextBlocks m_blocks;
     HeadingDocuments m_headings;
     ContentsPages m_contents;

@@ -5,16 +5,14 @@
 // page) and may run a block over further pages through PageWalk::BreakPage.
 #pragma once
 
+#include "pages/PageWalk.h"
 #include "pages/SystemFilling.h"
 #include "platform/gui/DeviceContext.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 class CPiece;
-class PageWalk;
 struct PageLine;
 struct PrintInfo;
 struct SectionLayout;
@@ -35,8 +33,8 @@ struct SystemStaffCall {
     // Left and right: the line's extent; top: the staff's top line; bottom: the page's lower limit.
     // A long measure that wraps onto further lines moves it down (and the walk on with it).
     DcRect lineRect;
-    // Per layer of the staff: the measure whose spans run on into the next line, 0 for none.
-    std::array<int, 4>* spanCarry = nullptr;
+    // Per layer of the staff: the measure whose spans run on into the next line.
+    SpanCarry* spanCarry = nullptr;
     // The system's record in the drawn page's table, when the page's lines are recorded: the
     // call fills its columns of this staff and, for the top staff, the measures' x.
     PageLine* record = nullptr;
@@ -50,6 +48,9 @@ struct SectionEndCall {
     CPiece* section = nullptr;
     int sectionIndex = 0;
     bool lastSection = false;
+    // Nothing follows the section on the pages (no text at its end, no blank pages after it, no
+    // postscript, no closing table of contents): its page is the document's last.
+    bool documentEnds = false;
     const SectionLayout* layout = nullptr;
 };
 
@@ -112,13 +113,19 @@ struct PageFurnitureCall {
     int firstSectionPage = 0;
 };
 
-class PageContent {
+// The systems of the pages and the ends of their sections.
+class SystemContent {
 public:
-    virtual ~PageContent() = default;
+    virtual ~SystemContent() = default;
 
     virtual void DrawSystem(PageWalk& walk, SystemStaffCall& call) = 0;
-    // False when the walk ends here (the last section's notes went to the document's last page).
-    virtual bool EndSection(PageWalk& walk, const SectionEndCall& call) = 0;
+    // y stands at the bottom of the section's last staff; the walk goes on where the call leaves it.
+    virtual void EndSection(PageWalk& walk, const SectionEndCall& call) = 0;
+};
+
+// Everything a page shows: its systems and its texts, headings, tables of contents and furniture.
+class PageContent : public SystemContent {
+public:
     // False for an empty text, which takes no room and no page. Otherwise the walk's area top is
     // where the text ended.
     virtual bool DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call) = 0;

@@ -129,7 +129,8 @@ bool PageEngine::Resume(PageWalk& walk, const std::vector<Snapshot>& snapshots, 
     walk.m_state = snapshot.state;
     if (inSection) {
         EnterSection(walk, walk.m_state.at.section);
-        walk.m_state.spanCarry.resize(size_t(m_doc.GetSection(walk.m_state.at.section).GetStaffCount()));
+        walk.m_state.spanCarry.resize(size_t(m_doc.GetSection(walk.m_state.at.section).GetStaffCount()),
+                                       kNoSpanCarries);
     }
     if (walk.IsDrawnPage())
         walk.ClipPage();

@@ -181,6 +181,8 @@ private:
     void ClosingContents(PageWalk& walk);
     // Page numbers raised without a page being finished (the cover, blank pages before the body).
     void SkipPages(PageWalk& walk, int pages);
+    // No blank page, postscript or closing table of contents follows the last section.
+    bool NothingAfterSections() const;
 
     // ---- A section (SectionPlacement.cpp) ----
     void SectionStart(PageWalk& walk);

@@ -1,12 +1,11 @@
 #include "pages/PageFurniture.h"
 
 #include "model/VelmaroDoc.h"
+#include "pages/EditorialNotes.h"
 #include "pages/PageContent.h"
 #include "pages/PageNumbers.h"
 #include "render/LyricsFont.h"
 #include "render/PageUnits.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -14,17 +13,11 @@ namespace {
 // Page-number positions: left, centred; any other value is right.
 constexpr int kNumberLeft = -1;
 constexpr int kNumberCentred = 0;
-// A note's lines stand 1.23 notes-font heights apart; the notes' block begins a line over this
-// above the page's bottom.
-constexpr double kNoteLineSpacing = 1.23;
+// The notes' block begins a line over this above the page's bottom.
 constexpr double kNotesFootDivisor = 1.5;
 // The rule over the notes: its length, and its height above the first note's baseline in lines.
 constexpr int kNoteRuleLength = 600;
 constexpr double kNoteRuleRaise = 1.1;
-// The mark a note's first line begins with sets the indent of its further lines.
-constexpr QStringView kNoteMarkWidth = u"1) ";
-// Of a note, only this much is printed.
-constexpr qsizetype kLongestNote = 1023;
 
 struct Placed {
     int x = 0;
@@ -91,9 +84,10 @@ void PageFurniture::DrawNotes(DeviceContext& dc, PageFurnitureCall& call) const
 {
     const QStringList& notes = *call.notes;
     const bool drawn = !call.notDrawn;
+    const EditorialNoteStyle style = EditorialNoteStyle::Of(m_doc);
     const int notesSize = SizeUnits(m_doc.notesFontSize);
     const int numberSize = SizeUnits(m_doc.pageNumberSize);
-    const int lineHeight = int(kNoteLineSpacing * notesSize);
+    const int lineHeight = style.lineHeight;
     const bool numberAtFoot = m_doc.firstPageNumber != 0 && !m_doc.pageNumberOnTop;
     // Above the page number and the footnote at the foot.
     int raise = 0;
@@ -103,19 +97,16 @@ void PageFurniture::DrawNotes(DeviceContext& dc, PageFurnitureCall& call) const
         raise = numberAtFoot ? std::max(notesSize, numberSize) : notesSize;
     const int foot = call.pageRect.bottom + int(lineHeight / kNotesFootDivisor);
 
-    const Font font = DocumentFontAt(m_doc.composerFont, m_doc.notesFontSize);
-    const ScopedFont selected(dc, font);
+    const ScopedFont selected(dc, style.font);
     const ScopedTextAlign align(dc, TextAlign::Left | TextAlign::Baseline);
     const int left = call.lineRect->left;
-    const int indent = font.Extent(kNoteMarkWidth).cx;
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     // From the last note up, each note's lines from its last up.
     for (qsizetype n = notes.size(); n-- > 0;) {
-        const QStringList parts = notes[n].left(kLongestNote).split(lineBreak);
+        const QStringList parts = EditorialNoteLines(notes[n]);
         for (qsizetype i = parts.size(); i-- > 0;) {
             raise += lineHeight;
             if (drawn)
-                dc.TextOut(i == 0 ? left : left + indent, foot + raise, parts[i]);
+                dc.TextOut(i == 0 ? left : left + style.indent, foot + raise, parts[i]);
         }
     }
     if (notes.isEmpty())

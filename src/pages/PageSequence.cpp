@@ -99,6 +99,13 @@ void PageEngine::Preface(PageWalk& walk)
     }
 }
 
+bool PageEngine::NothingAfterSections() const
+{
+    const int last = m_doc.GetLastSectionIndex();
+    return (last < 0 || m_doc.GetSection(last).blankPagesAfter <= 0) && !HasChapters(m_doc.postscriptChapters)
+           && !ContentsGenerated(m_doc, true);
+}
+
 void PageEngine::AfterSections(PageWalk& walk)
 {
     const int last = m_doc.GetLastSectionIndex();

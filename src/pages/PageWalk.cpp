@@ -2,10 +2,12 @@
 
 #include "model/VelmaroDoc.h"
 #include "pages/PageContent.h"
+#include "pages/EditorialNotes.h"
 #include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
 #include "pages/PageStretch.h"
 #include "pages/PrintInfo.h"
+#include "render/MeasureFormatter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +18,9 @@ constexpr int kClipMargin = 15;
 // Tablature pitches kept free above a system.
 constexpr int kRhythmRoomPitches = 3;
 constexpr double kPercent = 100.0;
+// The notes at a page's foot take a line more than theirs for their rule, and one for the room
+// below it.
+constexpr qsizetype kNotesRuleLines = 2;
 } // namespace
 
 PageWalk::PageWalk(PageEngine& engine, DeviceContext& dc, const PrintInfo& info, PagePass pass, PageLineTable* table)
@@ -33,6 +38,16 @@ int PageWalk::FootReserve() const { return m_engine.m_footReserve; }
 
 int PageWalk::BottomLimit() const { return Geometry().page.bottom + 2 * FootReserve(); }
 
+int PageWalk::NotesRoom(qsizetype moreLines) const
+{
+    if ((m_state.notes.isEmpty() && moreLines == 0) || Document().editorialNotesAtEnd)
+        return 0;
+    qsizetype lines = kNotesRuleLines + moreLines;
+    for (const QString& note : m_state.notes)
+        lines += EditorialNoteLines(note).size();
+    return int(lines) * EditorialNoteStyle::Of(Document()).lineHeight;
+}
+
 int PageWalk::SystemsPerPage() const { return std::clamp(Document().systemsPerPage, 0, PageEngine::kMaxSystemsPerPage); }
 
 int PageWalk::Gap() const
@@ -41,6 +56,14 @@ int PageWalk::Gap() const
     if (m_pass == PagePass::Measure || (SystemsPerPage() == 0 && !Document().equalSpacing))
         return gap;
     return int(m_engine.StretchFactor(m_state.page) * gap);
+}
+
+int PageWalk::SystemStart() const { return m_engine.SystemStart(*this); }
+
+void PageWalk::Reformat(CPiece& section, int first, int last, double spacingUnit)
+{
+    if (m_pass == PagePass::Measure && first <= last)
+        MeasureFormatter(section, Document(), m_dc, m_engine.FormatMetrics(std::max(int(spacingUnit), 1))).Format(first, last);
 }
 
 void PageWalk::LowerFrontOffset()

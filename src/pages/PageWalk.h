@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+class CPiece;
 class CVelmaroDoc;
 class PageEngine;
 struct PageGeometry;
@@ -37,6 +38,11 @@ struct PageBreak {
     bool furniture = true;
     StretchRule stretch = StretchRule::None;
 };
+
+// A layer's span carry: the measure whose spans run on into the next line, or none.
+constexpr int kNoSpanCarry = -1;
+using SpanCarry = std::array<int, 4>;
+constexpr SpanCarry kNoSpanCarries{kNoSpanCarry, kNoSpanCarry, kNoSpanCarry, kNoSpanCarry};
 
 // Where the walk stands in the order of the document.
 enum class WalkStage { Start, Cover, FrontContents, Preface, Section, Systems, SectionEnd, AfterSections, Postscript,
@@ -76,7 +82,7 @@ struct WalkState {
     QStringList notes;
     int noteNumber = 1;
     // Per staff of the current section and per layer: the measure whose spans run on.
-    std::vector<std::array<int, 4>> spanCarry;
+    std::vector<SpanCarry> spanCarry;
     // The distance the aligned grid moved y down below a section's opening text.
     int alignedDrop = 0;
 };
@@ -102,12 +108,23 @@ public:
     // the same in every pass so that each drawn page holds the systems counted.
     int BottomLimit() const;
     int FootReserve() const;
+    // The room at the page's foot that the editorial notes listed on it so far and `moreLines`
+    // lines of notes still to come take, with their rule; none when the notes are printed at the
+    // end.
+    int NotesRoom(qsizetype moreLines = 0) const;
     // The gap between the systems of this page: the document's, times the page's stretch.
     int Gap() const;
+    // Where the first system of the page stands: the top line of its first staff.
+    int SystemStart() const;
     // The document's systems per page, 0 (not fixed) to 16.
     int SystemsPerPage() const;
     int SystemsOnPage() const { return m_state.systemsOnPage; }
-    void SetSystemsOnPage(int systems) { m_state.systemsOnPage = systems; }
+    // A line that a drawing call places itself (a long measure wrapping) stands on the page.
+    void AddLine()
+    {
+        ++m_state.systemsOnPage;
+        ++m_state.linesOnPage;
+    }
     QStringList& Notes() { return m_state.notes; }
     int& NoteNumber() { return m_state.noteNumber; }
     bool NoteNumberingRestart() const { return m_state.noteNumberingRestart; }
@@ -118,6 +135,9 @@ public:
     // A further record of the drawn page's table for a line that a drawing call places itself (a
     // long measure wrapping); none when the page's lines are not recorded.
     PageLine* NewRecord();
+    // The measuring pass formats bars first..last of a section again with a system's spacing
+    // unit before the system is drawn; other passes leave the widths as they are.
+    void Reformat(CPiece& section, int first, int last, double spacingUnit);
     // Ends the page: its furniture, its stretch (measuring pass), the next page with its area at
     // the page's top. False when a drawing pass has passed its page and the walk stops.
     bool BreakPage(const PageBreak& how);

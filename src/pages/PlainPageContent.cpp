@@ -7,35 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-// A column counts as before a line's start while this much of it lies before the start.
-constexpr float kColumnOverlap = 0.25f;
-
-// The first column of a bar a line shows from a position in steps: the columns before it lie
-// before the position (less a quarter step).
-int FirstColumnAt(const CBar& bar, float position)
-{
-    float skipped = 0;
-    int k = 0;
-    while (k <= bar.GetLastColumn() && kColumnOverlap + skipped < position)
-        skipped += bar.GetColumnWidth(k++);
-    return std::min(k, std::max(bar.GetLastColumn(), 0));
-}
-
-// The last column a line shows of a bar it stops inside: the columns that begin before the
-// position; with no position the bar's last.
-int LastColumnBefore(const CBar& bar, float position)
-{
-    if (position <= 0)
-        return std::max(bar.GetLastColumn(), 0);
-    float start = 0;
-    int k = -1;
-    while (k < bar.GetLastColumn() && start < position)
-        start += bar.GetColumnWidth(++k);
-    return std::max(k, 0);
-}
-} // namespace
-
 void PlainPageContent::DrawSystem(PageWalk&, SystemStaffCall& call)
 {
     PageLine* record = call.record;
@@ -46,9 +17,9 @@ void PlainPageContent::DrawSystem(PageWalk&, SystemStaffCall& call)
     const int last = line.LastMeasure();
     const CBar& firstBar = section.BarAt(call.staff, 0, line.firstMeasure);
     const CBar& lastBar = section.BarAt(call.staff, 0, last);
-    record->FirstColumn[size_t(call.staff)] = line.startPosition > 0 ? FirstColumnAt(firstBar, line.startPosition) : 0;
+    record->FirstColumn[size_t(call.staff)] = line.startPosition > 0 ? FirstColumnShown(firstBar, line.startPosition) : 0;
     record->LastColumn[size_t(call.staff)] =
-        last == line.endMeasure ? LastColumnBefore(lastBar, line.endPosition) : std::max(lastBar.GetLastColumn(), 0);
+        last == line.endMeasure ? LastColumnShown(lastBar, line.endPosition) : std::max(lastBar.GetLastColumn(), 0);
     if (call.slot != 0)
         return;
     // Each measure as wide as its widest shown staff.
@@ -71,7 +42,7 @@ void PlainPageContent::DrawSystem(PageWalk&, SystemStaffCall& call)
     }
 }
 
-bool PlainPageContent::EndSection(PageWalk&, const SectionEndCall&) { return true; }
+void PlainPageContent::EndSection(PageWalk&, const SectionEndCall&) {}
 
 bool PlainPageContent::DrawRichTextBlock(PageWalk&, const TextBlockCall& call) { return !call.text.isEmpty(); }
 

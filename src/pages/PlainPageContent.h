@@ -8,7 +8,7 @@
 class PlainPageContent : public PageContent {
 public:
     void DrawSystem(PageWalk& walk, SystemStaffCall& call) override;
-    bool EndSection(PageWalk& walk, const SectionEndCall& call) override;
+    void EndSection(PageWalk& walk, const SectionEndCall& call) override;
     bool DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call) override;
     int DrawHeadingText(DeviceContext& dc, HeadingCall& call) override;
     void DrawTableOfContents(PageWalk& walk, const ContentsCall& call) override;

@@ -2,20 +2,15 @@
 
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
-#include "model/StaffLinesOption.h"
-#include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
 #include "pages/PrintMetrics.h"
+#include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-constexpr int kTabLines = 6;
-constexpr int kFewerTabLines = 5;
-constexpr int kFewestTabLines = 4;
-constexpr int kStaffNotationLines = 5;
 // Tablature pitches of room above a tablature staff for its rhythm signs.
 constexpr int kRhythmRoomPitches = 3;
 // A page's first system: a staff-notation staff stands two of its pitches lower, a tablature
@@ -28,26 +23,16 @@ constexpr int kLongestGap = 10000;
 int Length(int tenths) { return PageUnits::FromTenthsOfMillimetre(std::clamp(tenths, 0, kLongestGap)); }
 } // namespace
 
-int StaffLineCount(const CPiece& section, int staff)
-{
-    if (section.GetStaffKind(staff) == StaffAttributes::StaffNotation)
-        return kStaffNotationLines;
-    const int option = section.GetStaffOption(staff);
-    if (option == StaffLinesOption::Four)
-        return kFewestTabLines;
-    if (option == StaffLinesOption::Five || TabFormat::IsGerman(section.tabFormat))
-        return kFewerTabLines;
-    return kTabLines;
-}
-
 SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int tabPitch)
 {
     SectionLayout layout;
     layout.tabPitch = tabPitch;
     bool staffNotationShown = false;
     for (int s = 0; s < section.GetStaffCount(); ++s) {
-        if (section.IsStaffVisible(s) && section.GetStaffKind(s) == StaffAttributes::StaffNotation)
-            staffNotationShown = true;
+        if (section.GetStaffKind(s) != StaffAttributes::StaffNotation)
+            continue;
+        layout.staffNotation = true;
+        staffNotationShown = staffNotationShown || section.IsStaffVisible(s);
     }
     layout.staffPitch = PageUnits::StaffNotationPitch(tabPitch, section.mensStyle, staffNotationShown,
                                                       doc.notationFontSize, TablaturePoints(doc));
@@ -57,7 +42,7 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
         ShownStaff staff;
         staff.staff = s;
         staff.tablature = section.GetStaffKind(s) != StaffAttributes::StaffNotation;
-        staff.lines = StaffLineCount(section, s);
+        staff.lines = MeasureDrawingRules::StaffLineCount(section.GetStaffKind(s), section.GetStaffOption(s), section.tabFormat);
         staff.pitch = staff.tablature ? tabPitch : layout.staffPitch;
         staff.gapBelow = Length(section.GetStaffDistance(s));
         layout.shown.push_back(staff);

@@ -28,6 +28,8 @@ struct SectionLayout {
     int staffPitch = 0;
     std::vector<ShownStaff> shown;
     bool singleStaff = false;
+    // The section has staff-notation staves, shown or hidden.
+    bool staffNotation = false;
     // The gap between systems (the document's), and the gap below the section's last staff.
     int systemGap = 0;
     int lastStaffGap = 0;
@@ -43,10 +45,6 @@ struct SectionLayout {
     // staff that is not the section's first.
     int RoomAbove(int slot) const;
 };
-
-// The number of lines of a staff on the page: 5 on staff notation; on tablature 6, 5 with the
-// five-line option or in German tablature, 4 with the four-line option.
-int StaffLineCount(const CPiece& section, int staff);
 
 // The layout of a section's shown staves with the print tablature pitch.
 SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int tabPitch);

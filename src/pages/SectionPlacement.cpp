@@ -5,6 +5,7 @@
 #include "model/Piece.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
+#include "pages/EditorialNotes.h"
 #include "pages/LayoutFingerprint.h"
 #include "pages/PageContent.h"
 #include "pages/PageLineTable.h"
@@ -41,6 +42,22 @@ HeadingAlignment TitleAlignment(int documentAlignment)
     default:
         return HeadingAlignment::Centre;
     }
+}
+
+// The lines of the editorial notes a system lists: those of the bars whose start it shows, on
+// every shown staff.
+qsizetype NoteLinesOf(const CPiece& section, const SystemLine& line)
+{
+    qsizetype lines = 0;
+    for (int m = line.startPosition > 0 ? line.firstMeasure + 1 : line.firstMeasure; m <= line.LastMeasure(); ++m) {
+        for (int s = 0; s < section.GetStaffCount(); ++s) {
+            if (!section.IsStaffVisible(s))
+                continue;
+            for (const BarFootnote& note : section.BarAt(s, 0, m).Footnotes().vector())
+                lines += EditorialNoteLines(note.text).size();
+        }
+    }
+    return lines;
 }
 } // namespace
 
@@ -187,7 +204,7 @@ void PageEngine::SectionStart(PageWalk& walk)
     if (walk.m_pass == PagePass::Measure)
         FormatSection(walk, section, record);
     m_filling->PrepareBreaks();
-    state.spanCarry.assign(size_t(section.GetStaffCount()), {});
+    state.spanCarry.assign(size_t(section.GetStaffCount()), kNoSpanCarries);
 
     // A new page before the section when asked, or when its first system would not fit.
     const int pitch = std::abs(m_pitch.tabPitch);
@@ -349,26 +366,30 @@ void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* car
         state.at.stage = WalkStage::SectionEnd;
         return;
     }
+    const int indent =
+        state.at.firstSystem ? PageUnits::FromTenthsOfMillimetre(std::clamp(section.firstSystemIndent, 0, kLongestIndent))
+                             : 0;
+    int left = state.rect.left + indent;
+    int right = state.rect.right;
+    const SystemLine line = m_filling->Next(state.at.bar, state.at.startPosition, left, right);
+
+    // The page ends before a system that does not fit above the notes listed on it, its own too.
     const int pitch = std::abs(m_pitch.tabPitch);
     const int perPage = walk.SystemsPerPage();
     const bool full = perPage > 0 ? state.systemsOnPage >= perPage
                                   : state.placedOnPage
                                         && state.rect.top - kRhythmRoomPitches * pitch - SystemHeight(walk)
-                                               < walk.BottomLimit();
+                                               < walk.BottomLimit() + walk.NotesRoom(NoteLinesOf(section, line));
     if (full) {
         if (!walk.BreakPage({false, true, StretchRule::Always}))
             return;
         state.rect.top = SystemStart(walk);
         Snap(walk, true);
+        // The same width on every page; the edges of an even page of switched margins move.
+        left = state.rect.left + indent;
+        right = state.rect.right;
     }
-
     const int g = walk.Gap();
-    const int indent =
-        state.at.firstSystem ? PageUnits::FromTenthsOfMillimetre(std::clamp(section.firstSystemIndent, 0, kLongestIndent))
-                             : 0;
-    const int left = state.rect.left + indent;
-    const int right = state.rect.right;
-    const SystemLine line = m_filling->Next(state.at.bar, state.at.startPosition, left, right);
 
     PageLine* record = walk.NewRecord();
     if (record) {
@@ -405,8 +426,8 @@ void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* car
         m_content.DrawSystem(walk, call);
         if (walk.m_stopped)
             return;
-        // A long measure wrapped onto further lines: the system goes on below them.
-        y = std::min(y, call.lineRect.top);
+        // A long measure wrapped onto further lines (and pages): the system goes on below them.
+        y = call.lineRect.top;
         state.lastStaffBottom = y - staff.Height();
         if (slot + 1 < shown)
             y -= staff.Height() + m_layout.GapBelow(slot, g);
@@ -446,14 +467,11 @@ void PageEngine::SectionEnd(PageWalk& walk)
     end.section = &section;
     end.sectionIndex = index;
     end.lastSection = index + 1 == sections;
+    end.documentEnds = end.lastSection && section.textAtEnd.isEmpty() && NothingAfterSections();
     end.layout = &m_layout;
-    const bool goesOn = m_content.EndSection(walk, end);
+    m_content.EndSection(walk, end);
     if (walk.m_stopped)
         return;
-    if (!goesOn) {
-        state.at.stage = WalkStage::Done;
-        return;
-    }
     if (walk.Counting())
         record.lastPage = state.page;
 

@@ -30,6 +30,8 @@ constexpr double kDirectRoom = 2.5;           // p at the end of a line with a d
 constexpr double kCutMeterRoom = 2.5;         // p that a cut bar's meter does not take on the line
 // Positions in steps compare with this tolerance.
 constexpr float kStepTolerance = 1e-4f;
+// A column counts as before a line's start while this much of it lies before the start.
+constexpr float kColumnOverlap = 0.25f;
 
 // Beats of a bar by its meter code: the bar's duration is divided by this.
 int BeatDivisor(int meterCode, int numericMeter)
@@ -50,6 +52,26 @@ int BeatDivisor(int meterCode, int numericMeter)
 
 bool IsClefChange(int clef) { return clef != 0 && clef != -1; }
 } // namespace
+
+int FirstColumnShown(const CBar& bar, float position)
+{
+    float skipped = 0;
+    int k = 0;
+    while (k <= bar.GetLastColumn() && kColumnOverlap + skipped < position)
+        skipped += bar.GetColumnWidth(k++);
+    return std::min(k, std::max(bar.GetLastColumn(), 0));
+}
+
+int LastColumnShown(const CBar& bar, float position)
+{
+    if (position <= 0)
+        return std::max(bar.GetLastColumn(), 0);
+    float start = 0;
+    int k = -1;
+    while (k < bar.GetLastColumn() && start < position)
+        start += bar.GetColumnWidth(++k);
+    return std::max(k, 0);
+}
 
 SystemFilling::SystemFilling(CPiece& section, const FillingMetrics& metrics, Reformat reformat)
     : m_section(section), m_metrics(metrics), m_reformat(std::move(reformat)), m_barsPerSystem(BarsPerSystem(section))

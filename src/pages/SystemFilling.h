@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CBar;
 class CPiece;
 
 // One system: its measures, where it continues or stops inside a measure, and its spacing unit.
@@ -25,6 +26,12 @@ struct SystemLine {
     bool Contains(int measure) const { return measure >= firstMeasure && measure <= LastMeasure(); }
     bool operator==(const SystemLine&) const = default;
 };
+
+// The first column of a bar that a line continuing it from `position` steps shows (a column
+// counts as before the position while all but a quarter step of it lies before it), and the last
+// column that a line stopping inside it at `position` shows (with no position the bar's last).
+int FirstColumnShown(const CBar& bar, float position);
+int LastColumnShown(const CBar& bar, float position);
 
 // What the filling reads besides the section; lengths in logical units.
 struct FillingMetrics {

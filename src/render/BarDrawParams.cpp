@@ -1,7 +1,27 @@
 #include "render/BarDrawParams.h"
 
 #include "model/Bar.h"
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
 #include "platform/gui/MusicFonts.h"
+
+void BarDrawParams::TakeSectionStyles(const CPiece& section)
+{
+    tabFormat = section.tabFormat;
+    rhythmStyle = section.tabStyle;
+    staffStyle = section.mensStyle;
+    customStems = section.customStemStyle != 0;
+    fermataOverSign = section.fermataOverRhythm != 0;
+    lettersOnSpaces = section.lettersOnSpaces != 0;
+    rhythmicRelation = section.rhythmicRelation;
+}
+
+void BarDrawParams::TakeDocumentStyles(const CVelmaroDoc& doc)
+{
+    for (size_t i = 0; i < alternativeLetters.size(); ++i)
+        alternativeLetters[i] = doc.alternativeLetters[i] != 0;
+    tabColour = ColorRef(doc.tablatureColor);
+}
 
 LogFont BarDrawParams::MusicFontDescription(const QString& face, int height) const
 {

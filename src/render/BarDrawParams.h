@@ -9,6 +9,8 @@
 #include <array>
 
 class CBar;
+class CPiece;
+class CVelmaroDoc;
 
 // Face names that choose glyph variants; compared exactly.
 inline constexpr QStringView kFaceLumastrel = u"Velmaro Lumastrel";
@@ -56,6 +58,11 @@ struct BarDrawParams {
     ColorRef penColour = kBlack; // lines drawn in tablature columns
     uint8_t musicCharSet = 0;    // lfCharSet of every music font
 
+    // The section's styles: tablature format, rhythm and staff-notation styles, stems, fermatas,
+    // letters on the spaces and the rhythmic relation.
+    void TakeSectionStyles(const CPiece& section);
+    // The document's alternative letters and tablature colour.
+    void TakeDocumentStyles(const CVelmaroDoc& doc);
     // The description of a music font: face, height, normal weight and the music character set.
     LogFont MusicFontDescription(const QString& face, int height) const;
     // The staff-notation face of a bar: its own staff font when it names one, else staffFontFace.

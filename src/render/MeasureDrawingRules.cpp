@@ -18,8 +18,6 @@ constexpr int kLastBeatCode = 8;
 // A numbering base of 1 numbers the first bar too.
 constexpr int kNumberEveryBar = 1;
 
-bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
-
 // The staves after the first staff of the section's first group, up to its last staff, carry no
 // numbers or tempo marks of their own: the group's first staff carries them.
 bool InsideFirstGroup(const CPiece& section, int staff)
@@ -31,13 +29,11 @@ bool InsideFirstGroup(const CPiece& section, int staff)
 
 int MeasureDrawingRules::StaffLineCount(int staffKind, int linesOption, int tabFormat)
 {
-    if (staffKind == StaffAttributes::StaffNotation || TabFormat::IsGerman(tabFormat))
+    if (staffKind == StaffAttributes::StaffNotation)
         return kFiveLines;
-    switch (linesOption) {
-    case StaffLinesOption::Six: return kSixLines;
-    case StaffLinesOption::Four: return kFourLines;
-    default: return kFiveLines;
-    }
+    if (linesOption == StaffLinesOption::Four)
+        return kFourLines;
+    return linesOption == StaffLinesOption::Six && !TabFormat::IsGerman(tabFormat) ? kSixLines : kFiveLines;
 }
 
 MeasureDrawingRules::TempoBeat MeasureDrawingRules::TempoBeatOf(int beatCode)
@@ -46,7 +42,7 @@ MeasureDrawingRules::TempoBeat MeasureDrawingRules::TempoBeatOf(int beatCode)
     return {1 + (code + 1) / 2, code % 2 ? 0x10u : 0u};
 }
 
-bool MeasureDrawingRules::IsBarNumbered(const CPiece& section, int displayed, int firstMeasure)
+bool MeasureDrawingRules::IsBarNumbered(const CPiece& section, int displayed, bool firstOfLine)
 {
     const int base = section.barNumberingBase;
     const int offset = section.barNumberingOffset;
@@ -56,7 +52,7 @@ bool MeasureDrawingRules::IsBarNumbered(const CPiece& section, int displayed, in
     if (displayed < first - 1 || displayed + 1 + offset <= 1 || (displayed <= 0 && base != kNumberEveryBar))
         return false;
     if (section.numberEveryStaff)
-        return displayed == firstMeasure;
+        return firstOfLine;
     const int count = displayed + 1 + offset - first;
     return displayed == first - 1 || (count % base == 0 && count / base != 0);
 }
@@ -130,4 +126,14 @@ ColorRef MeasureDrawingRules::LayerColour(const LayerColours& colours, bool sele
     if (selected)
         return currentLayer || !highlightLayer ? colours.selection : colours.selectionDimmed;
     return !currentLayer && highlightLayer ? colours.dimmed : colours.symbol;
+}
+
+ColorRef MeasureDrawingRules::ExchangeColumnColour(const LayerColours& colours, const ExchangeRange& range,
+                                                   bool currentLayer, int layer, int column, bool highlightLayer)
+{
+    if (currentLayer)
+        return column >= range.first && column <= range.last ? colours.selection : colours.symbol;
+    if (layer == range.layer && column >= range.otherFirst && column <= range.otherLast)
+        return colours.selectionDimmed;
+    return highlightLayer ? colours.dimmed : colours.symbol;
 }

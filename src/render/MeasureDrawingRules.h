@@ -12,8 +12,8 @@ class CPiece;
 
 namespace MeasureDrawingRules {
 
-// The lines a staff is drawn with: 4 or 6 on tablature by the staff-lines option (2 and 0), 5 on
-// staff notation, on the five-line option and in German tablature.
+// The lines a staff is drawn with: 5 on staff notation; on tablature 4 with the four-line option,
+// else 5 with the five-line option or in German tablature, else 6.
 int StaffLineCount(int staffKind, int linesOption, int tabFormat);
 
 // The rhythm sign of a tempo mark's beat code 0 to 8: value 1 + (code + 1) / 2, dotted for odd
@@ -25,8 +25,8 @@ struct TempoBeat {
 TempoBeat TempoBeatOf(int beatCode);
 
 // Whether the bar of displayed number `displayed` (0-based, as the section's numbering gives it)
-// carries a bar number, `firstMeasure` being the first measure of the line.
-bool IsBarNumbered(const CPiece& section, int displayed, int firstMeasure);
+// carries a bar number; `firstOfLine`: it is the first measure of its line.
+bool IsBarNumbered(const CPiece& section, int displayed, bool firstOfLine);
 // Whether a visible staff carries the bar numbers, and whether it carries tempo marks.
 bool StaffCarriesBarNumbers(const CPiece& section, int staff, int firstVisibleStaff);
 bool StaffCarriesTempo(const CPiece& section, int staff, int firstVisibleStaff, bool lastGroupIsBrace);
@@ -60,5 +60,20 @@ struct LayerColours {
 // not highlighted) and the dimmed selection colour in the others; an unselected measure the symbol
 // colour, dimmed in the layers other than the current one while layers are highlighted.
 ColorRef LayerColour(const LayerColours& colours, bool selected, bool currentLayer, bool highlightLayer);
+
+// A prepared exchange of notes between two layers of the caret's measure and staff: columns first
+// to last of the caret's layer and otherFirst to otherLast of the other layer.
+struct ExchangeRange {
+    int layer = -1;  // the other layer; -1: none prepared
+    int first = 0;
+    int last = -1;
+    int otherFirst = 0;
+    int otherLast = -1;
+};
+// The colour of a column of the caret's measure and staff while an exchange is prepared: the
+// exchanged columns in the selection colours, the current layer's others in the symbol colour,
+// the other layers dimmed while layers are highlighted.
+ColorRef ExchangeColumnColour(const LayerColours& colours, const ExchangeRange& range, bool currentLayer, int layer,
+                              int column, bool highlightLayer);
 
 } // namespace MeasureDrawingRules

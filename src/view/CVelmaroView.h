@@ -10,6 +10,7 @@
 #include "pages/DocumentPageContent.h"
 #include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
+#include "pages/SystemPageContent.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
 #include "platform/gui/DeviceContext.h"
@@ -566,7 +567,17 @@ private:
     void ApplyPendingWindows();
     void TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove);
     QTextEdit* MakeOverlayWindow(const OverlayRequest& request);
+    // The window over a staff's label area (device pixels): the staff's picture at the zoom, or its
+    // name in the staff-name font at the zoom, on the paper's colour.
+    OverlayRequest StaffOverlay(int section, int staff, const QRect& rect, double zoom) const;
+    // The lyrics editor goes over a syllable (logical units) with its text once the paint is over.
+    void PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text);
     void PaintBackground(QPainter& painter, const QRect& area) const;
+    // Page editing mode's drawing (PageModeDrawing.cpp): the paper's edge and shadow and the page
+    // shown, its systems in the view's colours, selection and caret; the label windows and the
+    // lyrics editor follow the paint.
+    void DrawPage(DeviceContext& dc);
+    PageScreen ScreenOfPage() const;
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
     // Page editing mode: the page in the window, the whole page centred or its full width with
@@ -638,8 +649,9 @@ private:
     void OnUpdateStatusPage(CommandUpdate& update) const;
 
     CVelmaroDoc& m_document;
-    // The page layout of the document and the texts, headings and page furniture it draws.
-    DocumentPageContent m_pageContent{m_document};
+    // The page layout of the document with the systems, texts, headings and page furniture it draws.
+    SystemPageContent m_systemContent;
+    DocumentPageContent m_pageContent{m_document, m_systemContent};
     PageEngine m_engine{m_document, m_pageContent};
     ViewCaret* m_caret;
     std::array<QTimer, 3> m_timers;

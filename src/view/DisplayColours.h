@@ -2,6 +2,9 @@
 // blue, separated by blanks.
 #pragma once
 
+#include "platform/ColorRef.h"
+#include "render/MeasureDrawingRules.h"
+
 #include <QColor>
 #include <QString>
 
@@ -14,6 +17,9 @@ QString FormatProfileColour(const QColor& colour);
 // Each component times 0.7, truncated: the selection drawn over dimmed symbols.
 QColor SelectionShade(const QColor& selection);
 
+// A colour as the device context takes it.
+inline ColorRef ToColorRef(const QColor& colour) { return Rgb(colour.red(), colour.green(), colour.blue()); }
+
 struct DisplayColours {
     QColor background;
     QColor symbol;
@@ -24,4 +30,9 @@ struct DisplayColours {
 
     // Reads the five colours from "Defaults", each falling back to its default.
     static DisplayColours Load(const Profile& profile);
+    // The colours the layers of a staff are drawn in.
+    MeasureDrawingRules::LayerColours LayerColours() const
+    {
+        return {ToColorRef(symbol), ToColorRef(dimmedNote), ToColorRef(selection), ToColorRef(SelectionShade(selection))};
+    }
 };

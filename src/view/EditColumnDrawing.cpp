@@ -6,21 +6,19 @@
 
 #include "dialogs/AttributeBox.h"
 #include "model/BarFlags.h"
-#include "model/MusicFontCharset.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
-#include "platform/StringTable.h"
 #include "render/BarEdgeDrawing.h"
+#include "render/ContinuoFont.h"
 #include "render/LayerAccidentals.h"
 #include "render/LyricsFont.h"
 #include "render/SpanDrawOptions.h"
 #include "render/StaffColumnArgs.h"
 #include "render/StaffDrawState.h"
 #include "view/CVelmaroView.h"
-#include "view/EditWindowStrings.h"
 #include "view/ViewMetrics.h"
 
 #include <algorithm>
@@ -28,11 +26,6 @@
 namespace {
 // The bar marks after which an empty bar still shows its whole-bar rest at the section's end.
 constexpr quint16 kRestClosingMarks = 0x580;
-// Continuo figures are drawn at 0.8 of the tablature font size.
-constexpr double kContinuoSize = 0.8;
-// The lyrics editor stands this many pixels around its syllable.
-constexpr int kLyricMarginX = 5;
-constexpr int kLyricMarginY = 2;
 // The armed span kinds of the Note Attributes box that show handles.
 constexpr int kEraserKind = 7;
 constexpr int kHandleToolKind = 41;
@@ -56,13 +49,8 @@ Font& EditWindowDrawing::ColumnTextFont(const StaffFrame& frame, int measure)
         return *m_columnTextFont;
     const CVelmaroView& v = m_view;
     if (m_section.Staff(frame.staff).type >> 4) {
-        const int size = MulDiv(int(kContinuoSize * m_tabSize), v.EditFontHeight, m_tabSize);
-        LogFont continuo;
-        continuo.faceName = LoadString(IDS_CONTINUO_FONT);
-        continuo.height = ViewMetrics::FontHeight(size);
-        continuo.weight = kMusicFontWeight;
-        continuo.charSet = MusicFontCharset();
-        m_columnTextFont = Font(continuo);
+        const int size = MulDiv(int(kContinuoFontScale * m_tabSize), v.EditFontHeight, m_tabSize);
+        m_columnTextFont = Font(ContinuoFontDescription(ViewMetrics::FontHeight(size)));
     } else {
         m_columnTextFont = Font(LyricsFontAtEditZoom(m_doc, v.EditFontHeight));
     }
@@ -207,11 +195,10 @@ ColorRef EditWindowDrawing::ColumnColour(const StaffFrame& frame, const Measure&
     const LayerExchangeMark& mark = v.LayerExchangeMark;
     if (mark.Layer == -1 || measure.index != v.EditCaret.Measure || frame.staff != v.EditCaret.Staff)
         return pass.colour;
-    if (pass.current)
-        return column >= mark.FirstColumn && column <= mark.LastColumn ? m_colours.selection : m_colours.symbol;
-    if (pass.layer == mark.Layer && column >= mark.OtherFirstColumn && column <= mark.OtherLastColumn)
-        return m_colours.selectionDimmed;
-    return v.HighlightLayer ? m_colours.dimmed : m_colours.symbol;
+    const MeasureDrawingRules::ExchangeRange range{mark.Layer, mark.FirstColumn, mark.LastColumn,
+                                                   mark.OtherFirstColumn, mark.OtherLastColumn};
+    return MeasureDrawingRules::ExchangeColumnColour(m_colours, range, pass.current, pass.layer, column,
+                                                     v.HighlightLayer != 0);
 }
 
 void EditWindowDrawing::DrawGroupFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass,
@@ -254,13 +241,6 @@ void EditWindowDrawing::EnterAccidentalsBefore(const StaffFrame& frame, int meas
 
 void EditWindowDrawing::UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric)
 {
-    CVelmaroView& v = m_view;
-    if (!lyric)
-        return;
-    // The editor moves when its syllable's rectangle changed, and shows the syllable's text.
-    const QRect rect = v.ToDevice(m_dc, *lyric).adjusted(-kLyricMarginX, -kLyricMarginY, kLyricMarginX, kLyricMarginY);
-    v.LyricRect = rect;
-    v.PendingLyrics.pending = true;
-    v.PendingLyrics.rect = rect;
-    v.PendingLyrics.text = bar.GetColumnText(v.EditCaret.Column);
+    if (lyric)
+        m_view.PlaceLyricsEditor(m_dc, *lyric, bar.GetColumnText(m_view.EditCaret.Column));
 }

@@ -5,8 +5,6 @@
 #include "view/EditWindowDrawing.h"
 
 #include "model/BarFlags.h"
-#include "model/ClefStepTable.h"
-#include "model/KeyCode.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -22,46 +20,13 @@
 #include <algorithm>
 
 namespace {
-constexpr int kStyle3 = 3;
 // Shifts of the thick-thin opening and of a start repeat on the last staff, tablature pitches.
 constexpr double kThickThinShift = -0.3;
 constexpr double kStartRepeatShift = -0.5;
-// The bar line of the short form is one pitch long around the top line; the dashed form draws
-// half-pitch strokes lowered by 0.35 tablature pitches.
+// A joined bar line runs half a pitch into the next staff; German bar lines are wider.
 constexpr double kHalf = 0.5;
-constexpr double kDashDrop = 0.35;
-constexpr quint16 kDashedOpening = 0x800;
 constexpr double kGermanBarLinePen = -0.12;
-// Bar numbers: above the staff, beside an ending's hook, in a box.
-constexpr double kNumberRaise = 1.5;
-constexpr double kNumberBesideEnding = 0.4;
-constexpr double kNumberOverEnding = -1.8;
-constexpr double kNumberBoxDrop = -1.0 / 3;
-constexpr double kBoxMargin = 0.2;
-constexpr double kBoxAboveBaseline = 0.8;
-constexpr double kNumberLeftOfWindow = 0.6;
-constexpr int kContinuingEnding = BarFlags::FirstEnding | BarFlags::SecondEnding;
-// Tempo marks: a value-7 style sign and "= n", placed by the dimension unit k.
-constexpr int kTempoStyle = 7;
-constexpr int kTempoSignPoints = 700;
-constexpr int kPointsPerInch = 72;
-constexpr double kTempoNumberFont = 0.7;
-constexpr double kTempoSignSize = 0.9;
-constexpr double kTempoTabOnly = -0.2;
-constexpr double kTempoFirstMeasureKeys = 4.3;
-constexpr double kTempoSignRaise = 0.3;
-constexpr double kTempoNumberRaise = -1.7;
-constexpr double kTempoOverTablature = -2.5;
-constexpr double kTempoTextLeft = -0.6;
-constexpr double kTempoTextAfterDot = -0.4;
-constexpr double kTempoClefRoom = -2.0;
-// Clef, key and meter room, by the dimension unit k.
-constexpr double kKeyWidthDivisor = 1.6;
-constexpr double kKeyMargin = 0.5;
-constexpr double kStyle3KeyExtra = 0.8;
-constexpr double kFirstMeasureMeterRoom = 1.6;
-constexpr double kFirstMeasureClefRoom = 2.0;
-constexpr double kClefRoom = 2.5;
+// The room of a meter before the columns, by the dimension unit k.
 constexpr double kMeterRoom = -2.5;
 // Tablature staves have the room of three pitches above them.
 constexpr int kRhythmRoomPitches = 3;
@@ -70,8 +35,6 @@ constexpr double kHundredthsPerTenth = 2.54;
 
 constexpr quint16 kOpeningMarks = BarEdgeMask::Start;
 constexpr quint16 kClosingMarks = BarEdgeMask::End;
-
-bool IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
 } // namespace
 
 bool EditWindowDrawing::InRange(int x) const
@@ -89,7 +52,7 @@ void EditWindowDrawing::SetLastColumn(int staff, int measure)
 int EditWindowDrawing::BarLineLength(const StaffFrame& frame) const
 {
     const StaffFrame* next = NextVisible(frame);
-    if (!next || !frame.joined || (m_section.brokenBarLines && !m_lastGroupIsBrace))
+    if (!next || !frame.joined || (m_section.brokenBarLines && !m_groups.lastIsBrace))
         return 0;
     return int(frame.lines * frame.pitch + kHalf * frame.pitch + frame.gap
                + (next->kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0));
@@ -239,47 +202,41 @@ int EditWindowDrawing::FirstColumnDrawn(const CBar& bar, const Measure& measure)
     return bar.GetColumnCount();
 }
 
+MeasureMarks::Place EditWindowDrawing::MarkPlace(const StaffFrame& frame, const Measure& measure) const
+{
+    MeasureMarks::Place place;
+    place.staff = frame.staff;
+    place.measure = measure.index;
+    place.tablature = frame.kind == StaffAttributes::Tablature;
+    place.x = measure.x;
+    place.top = frame.top;
+    place.lines = frame.lines;
+    place.pitch = frame.pitch;
+    place.tabPitch = m_tabPitch;
+    place.staffPitch = m_staffPitch;
+    place.keyUnit = m_keyUnit;
+    place.staffNotation = m_hasStaffNotation;
+    place.firstOfLine = measure.first;
+    return place;
+}
+
 void EditWindowDrawing::DrawOpeningBarLine(const StaffFrame& frame, const Measure& measure, const CBar& bar)
 {
-    const int y = frame.top;
     const int p = frame.pitch;
-    const int n = frame.lines;
-    if (p >= 0)
-        return;
-    const int shift = m_germanShift + frame.lettersShift;
     const StaffFrame* next = NextVisible(frame);
     const bool joined =
-        next && (measure.first || (frame.joined && (!m_section.brokenBarLines || m_lastGroupIsBrace)));
-    const double end = n * p + kHalf * p + frame.gap + (next && next->kind == StaffAttributes::Tablature
-                                                             ? kRhythmRoomPitches * m_tabPitch
-                                                             : 0);
-    const bool hidden = bar.TestBarFlags(BarFlags::NotCounted);
-    const bool german = frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat);
+        next && (measure.first || (frame.joined && (!m_section.brokenBarLines || m_groups.lastIsBrace)));
+    std::optional<double> joinTo;
+    if (joined)
+        joinTo = frame.lines * p + kHalf * p + frame.gap
+                 + (next->kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0);
     Pen pen = Pen::Black();
-    if (hidden)
+    if (bar.TestBarFlags(BarFlags::NotCounted))
         pen = Pen::Simple(PenStyle::Solid, 0, m_hiddenColour);
-    else if (german)
+    else if (frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat))
         pen = Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * p), m_colours.symbol);
-    const ScopedPen scoped(m_dc, pen);
-    const int x = measure.x;
-    const auto stroke = [&](int from, int to) {
-        m_dc.MoveTo(x, from);
-        m_dc.LineTo(x, to);
-    };
-    switch (bar.TestBarFlags(BarFlags::OpeningBarLineMask)) {
-    case BarFlags::OpeningBarLineMask:
-        stroke(y - int(kHalf * p) + shift, y + int(kHalf * p) + shift);
-        break;
-    case kDashedOpening: {
-        const int drop = int(kDashDrop * m_tabPitch);
-        for (int i = 0; i <= n - 2; ++i)
-            stroke(y + i * p + drop, y + int((i + kHalf) * p) + drop);
-        for (int i = n - 1; joined && (i + kHalf) * p > end; ++i)
-            stroke(y + (i + 1) * p + drop, y + int((i + kHalf) * p) + drop);
-        break;
-    }
-    default: stroke(y + shift, joined ? y + int(end) : y + (n - 1) * p + shift); break;
-    }
+    MeasureMarks::DrawOpeningBarLine(m_dc, bar, MarkPlace(frame, measure), m_germanShift + frame.lettersShift, joinTo,
+                                     pen);
 }
 
 void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar,
@@ -287,156 +244,43 @@ void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& me
 {
     CVelmaroView& v = m_view;
     const int d = bar.barNumber;
-    const PageLine& line = Line();
+    const bool atLeftEdge = d == Line().FirstMeasure;
     if (!MeasureDrawingRules::StaffCarriesBarNumbers(m_section, frame.staff, m_firstVisibleStaff)
-        || !MeasureDrawingRules::IsBarNumbered(m_section, d, line.FirstMeasure))
+        || !MeasureDrawingRules::IsBarNumbered(m_section, d, atLeftEdge))
         return;
     if (!m_barNumberFont)
         m_barNumberFont = Font(FontDescription(m_doc.barFont, MulDiv(v.EditFont.height, m_doc.barFont.size, m_tabSize)));
-    const ScopedFont font(m_dc, *m_barNumberFont);
-    const ScopedTextAlign align(m_dc, TextAlign::Baseline | TextAlign::Left);
     const bool symbol = v.HighlightLayer && frame.currentLayer != 0;
-    const ScopedTextColor textColour(m_dc, symbol ? m_colours.symbol : colour);
-    const QString text = QString::number(d + 1 + m_section.barNumberingOffset);
-    const TextExtent extent = m_dc.GetTextExtent(text);
-    const int p = frame.pitch;
-    const int m = measure.index;
-    const bool ending = bar.TestBarFlags(kContinuingEnding);
-    const bool continuing =
-        m > 0 && m_section.BarAt(frame.staff, 0, m - 1).TestBarFlags(kContinuingEnding) == kContinuingEnding;
-    double dx = 0;
-    double dy = 0;
-    const double beside = kNumberBesideEnding * m_tabPitch - extent.cx;
-    if (frame.kind == StaffAttributes::Tablature) {
-        dy = TabFormat::IsGerman(m_section.tabFormat) ? -p / 2 : p;
-        if (ending && m_section.endingsLineHeight > 2 && !continuing)
-            dx = beside;
-    } else if (ending) {
-        if (m_section.endingsLineHeight == 1 || continuing)
-            dy = kNumberOverEnding * p;
-        else
-            dx = beside;
-    }
-    if (m_section.numberInBox)
-        dy += kNumberBoxDrop * m_tabPitch;
-    const int x = measure.x - extent.cx / 2 + int(dx);
-    const int baseline = frame.top + int(dy - kNumberRaise * p);
-    const bool atLeftEdge = d == line.FirstMeasure;
-    const int clipShift = int(kNumberLeftOfWindow * m_tabPitch - extent.cx);
-    if (atLeftEdge)
-        m_dc.OffsetClipRgn(clipShift, 0);
-    m_dc.TextOut(x, baseline, text);
-    if (m_section.numberInBox) {
-        const int margin = int(kBoxMargin * extent.cx);
-        const int left = x - margin;
-        const int right = x + extent.cx + margin;
-        const int bottom = baseline - int(kBoxMargin * extent.cy);
-        const int top = baseline + int(kBoxAboveBaseline * extent.cy);
-        m_dc.Polyline({QPoint(left, bottom), QPoint(left, top), QPoint(right, top), QPoint(right, bottom),
-                       QPoint(left, bottom)});
-    }
-    if (atLeftEdge)
-        m_dc.OffsetClipRgn(-clipShift, 0);
+    MeasureMarks::Place place = MarkPlace(frame, measure);
+    place.firstOfLine = atLeftEdge;
+    MeasureMarks::DrawBarNumber(m_dc, m_section, bar, place, *m_barNumberFont, symbol ? m_colours.symbol : colour);
 }
 
 void EditWindowDrawing::DrawTempoMark(const StaffFrame& frame, const Measure& measure, const CBar& bar)
 {
-    const CVelmaroView& v = m_view;
-    if (bar.tempo == 0 || !m_section.tempoMarkings
-        || !MeasureDrawingRules::StaffCarriesTempo(m_section, frame.staff, m_firstVisibleStaff, m_lastGroupIsBrace))
-        return;
-    const int k = m_keyUnit;
-    const int p = frame.pitch;
-    const int m = measure.index;
-    const double keyWidth = k / kKeyWidthDivisor - kKeyMargin;
-    double dx = 0;
-    if (!m_hasStaffNotation) {
-        dx = kTempoTabOnly * k;
-    } else if (bar.barNumber == Line().FirstMeasure) {
-        dx = -((m_section.GetMaxKeySignature(m, nullptr) + kTempoFirstMeasureKeys) * k / kKeyWidthDivisor - kKeyMargin);
-    } else {
-        int changed = 0;
-        const int accidentals = m_section.GetMaxKeySignature(m, &changed);
-        dx = -((changed ? accidentals : 0) * k / kKeyWidthDivisor - kKeyMargin);
-        if (m_section.mensStyle == kStyle3)
-            dx -= keyWidth;
-        if (IsClef(bar.clef)) {
-            dx += kTempoClefRoom * k;
-            if (bar.TestBarFlags(BarFlags::MeterMask))
-                dx += k;
-        }
-    }
-    const bool tab = frame.kind == StaffAttributes::Tablature;
-    const int overTab = tab ? int(kTempoOverTablature * p) : 0;
-    const MeasureDrawingRules::TempoBeat beat = MeasureDrawingRules::TempoBeatOf(bar.beatCode);
-
-    BarDrawParams params = m_params;
-    const Font signFont(params.MusicFontDescription(v.StaffFontName, -MulDiv(v.EditFontHeight, kTempoSignPoints, kPointsPerInch)));
-    params.spacingUnit = float(-m_staffPitch);
-    params.linePitch = p;
-    params.luteTabFont = false;
-    params.customStems = false;
-    params.tabFontHeight = signFont.Description().height;
-    params.musicFont = signFont;
-    const int x = measure.x + int(dx);
-    bar.DrawRhythmSign(m_dc, params, beat.value, beat.flags, kTempoStyle, x,
-                       frame.top + int(kTempoSignRaise * m_staffPitch) + overTab, int(kTempoSignSize * m_tabPitch));
-
-    const Font numberFont(FontDescription(m_doc.barFont, int(kTempoNumberFont * v.EditFont.height)));
-    const ScopedFont font(m_dc, numberFont);
-    const ScopedTextAlign align(m_dc, TextAlign::Baseline | TextAlign::Left);
-    const double textX = dx + kTempoTextLeft * k + (beat.flags ? kTempoTextAfterDot * k : 0);
-    m_dc.TextOut(measure.x + int(textX), frame.top + int(kTempoNumberRaise * m_staffPitch) + overTab,
-                 QStringLiteral("= %1").arg(bar.tempo));
+    MeasureMarks::Place place = MarkPlace(frame, measure);
+    place.firstOfLine = bar.barNumber == Line().FirstMeasure;
+    MeasureMarks::DrawTempoMark(m_dc, m_section, bar, place, m_params, FontDescription(m_doc.barFont, 0),
+                                m_view.EditFontHeight, m_groups.lastIsBrace, m_firstVisibleStaff);
 }
 
 int EditWindowDrawing::DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass)
 {
-    const CBar& bar = *pass.bar;
-    const int m = measure.index;
-    const int k = m_keyUnit;
-    const int clefInForce = MeasureDrawingRules::ClefInForce(m_section, frame.staff, pass.layer, m);
-    const int keyInForce = MeasureDrawingRules::KeyInForce(m_section, frame.staff, pass.layer, m);
-    const int barKey = KeyCode::OrUnchanged(bar.key);
-    pass.clef = clefInForce;
-    pass.key = barKey == KeyCode::Unchanged ? keyInForce : barKey;
-    if (!m_hasStaffNotation)
-        return measure.x;
-
-    const double keyWidth = k / kKeyWidthDivisor - kKeyMargin;
-    const double style3 = m_section.mensStyle == kStyle3 ? kStyle3KeyExtra * keyWidth : 0;
-    const bool meter = bar.TestBarFlags(BarFlags::MeterMask);
-    const bool hasClef = IsClef(bar.clef);
-    const bool draws = frame.kind == StaffAttributes::StaffNotation && pass.layer == 0;
-    int changed = 0;
-    const int accidentals = m_section.GetMaxKeySignature(m, &changed);
-
-    std::optional<ClefKeyCall> call;
-    double shift = 0;
-    if (measure.first) {
-        const MeasureDrawingRules::KeySignature key = MeasureDrawingRules::LineStartKey(bar.key, keyInForce, m);
-        call = ClefKeyCall{m_windowLeft + measure.e3, frame.top, 0, clefInForce, key.keyCode, clefInForce, key.naturals};
-        shift = accidentals * keyWidth + style3 + (meter ? kFirstMeasureMeterRoom : kFirstMeasureClefRoom) * k;
-    } else {
-        if (hasClef || barKey != KeyCode::Unchanged) {
-            const MeasureDrawingRules::KeySignature key = MeasureDrawingRules::KeyChange(bar.key, keyInForce, m);
-            const int x = (hasClef ? measure.x : measure.x + frame.pitch) + measure.e3;
-            call = ClefKeyCall{x, frame.top, 0, bar.clef, key.keyCode, clefInForce, key.naturals};
-        }
-        if (changed)
-            shift += accidentals * keyWidth + style3;
-        if (hasClef)
-            shift += kClefRoom * k - (meter ? k : 0);
-    }
-    if (draws && call) {
-        call->musicFontHeight = m_view.EditFont.height;
+    const MeasureMarks::ClefAndKey plan =
+        MeasureMarks::PlanClefAndKey(m_section, MarkPlace(frame, measure), pass.layer, m_windowLeft + measure.e3,
+                                     measure.x + measure.e3, frame.pitch);
+    pass.clef = plan.clef;
+    pass.key = plan.key;
+    if (plan.call) {
+        ClefKeyCall call = *plan.call;
+        call.musicFontHeight = m_view.EditFont.height;
         BarDrawParams params = m_staffParams;
-        params.tabPitch = k;
+        params.tabPitch = m_keyUnit;
         const bool dimmed = pass.colour == m_colours.dimmed;
         const ScopedTextColor colour(m_dc, dimmed ? m_colours.symbol : pass.colour);
-        bar.DrawClefAndKey(m_dc, params, *call);
+        pass.bar->DrawClefAndKey(m_dc, params, call);
     }
-    return measure.x - int(shift);
+    return measure.x - plan.room;
 }
 
 void EditWindowDrawing::DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass,

@@ -4,7 +4,6 @@
 
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
-#include "model/StaffGroup.h"
 #include "model/TabFormat.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
@@ -27,36 +26,10 @@ constexpr double kLettersOnSpacesShift = 0.35;
 // with a pen of this width.
 constexpr double kGermanLineRaise = 3.5;
 constexpr double kGermanLinePen = -0.12;
-// Group signs, in staff-notation pitches from the window's left edge.
-constexpr int kBraceGroup = 3;
-constexpr int kHookedGroup = 2;
-constexpr double kBraceX = 0.5;
-constexpr double kBarOuterX = 0.85;
-constexpr double kBarInnerX = 0.3;
-// The hooks' font: a cell height of 20 tablature pitches, an average width of 2.
-constexpr int kHookFontPitches = -20;
-constexpr int kGroupFontWidthPitches = -2;
-constexpr char16_t kBraceGlyph = u'|';
-constexpr char16_t kUpperHookGlyph = u'}';
-constexpr char16_t kLowerHookGlyph = u'~';
 // The music font of tablature in rhythm styles 7 and 8 of a Lute Tablature face.
 constexpr int kSmallRhythmStyle = 7;
 constexpr int kSmallerRhythmStyle = 8;
 constexpr double kShrunkMusicFont = 1.2;
-// The background of the overlay windows by the paper look ("PaperBack" 1 to 4).
-const QColor kPaperBackgrounds[] = {QColor(251, 249, 244), QColor(247, 244, 226), QColor(234, 228, 212),
-                                    QColor(244, 233, 207)};
-constexpr int kBoldWeight = 700;
-constexpr int kMaxFaceCharacters = 31;
-// An item's size is kept in hundredths of a millimetre.
-constexpr double kItemUnitsPerInch = 2540.0;
-// A stored size is untrusted: a picture window never exceeds this many pixels a side.
-constexpr double kMaxPicturePixels = 32767.0;
-
-int PicturePixels(double itemUnits, int pixelsPerInch, double zoom)
-{
-    return int(std::clamp(itemUnits / kItemUnitsPerInch * pixelsPerInch * zoom, 0.0, kMaxPicturePixels));
-}
 } // namespace
 
 void EditWindowDrawing::BuildStaffFrames()
@@ -74,23 +47,7 @@ void EditWindowDrawing::BuildStaffFrames()
 
     // Groups: each cut to the section's staves and trimmed of hidden staves at its ends; a group
     // joins the bar lines of its staves but the last.
-    m_groups.clear();
-    m_lastGroupIsBrace = false;
-    std::vector<bool> joined(size_t(count), m_section.staffGroups.size() == 0);
-    for (const quint32 entry : m_section.staffGroups.vector()) {
-        m_lastGroupIsBrace = StaffGroup::Kind(entry) == kBraceGroup;
-        int first = StaffGroup::FirstStaff(entry);
-        int last = std::min(StaffGroup::LastStaff(entry), count);
-        while (first <= last && first >= 1 && !m_section.IsStaffVisible(first - 1))
-            ++first;
-        while (last >= first && last >= 1 && !m_section.IsStaffVisible(last - 1))
-            --last;
-        if (first < 1 || first > last)
-            continue;
-        m_groups.push_back({first - 1, last - 1, StaffGroup::Kind(entry)});
-        for (int s = first - 1; s < last - 1; ++s)
-            joined[size_t(s)] = true;
-    }
+    m_groups = StaffGroupSigns::Of(m_section);
 
     int y = v.OriginY;
     for (int s = std::clamp(v.FirstShownStaff, 0, std::max(count - 1, 0)); s < count; ++s) {
@@ -107,7 +64,7 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.top = y + (tab ? kRhythmRoomPitches * m_tabPitch : 0);
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
             frame.lettersShift = int(kLettersOnSpacesShift * frame.pitch);
-        frame.joined = joined[size_t(s)];
+        frame.joined = m_groups.joined[size_t(s)];
         frame.currentLayer = std::clamp(m_section.Staff(s).currentLayer, 0, m_section.Staff(s).lastLayer);
         y += StaffHeight(s);
         m_frames.push_back(frame);
@@ -233,44 +190,19 @@ void EditWindowDrawing::DrawGroups(const StaffFrame& frame)
 {
     // A group's sign stands at its first staff, or at the window's top staff when that lies inside it.
     const bool windowTop = !m_frames.empty() && m_frames.front().staff == frame.staff;
-    for (const VisibleGroup& group : m_groups) {
-        if (frame.staff == group.first || (windowTop && frame.staff > group.first && frame.staff <= group.last))
-            DrawGroupSign(group.kind, StaffTop(group.first), StaffBottom(group.last), frame.lettersShift);
+    for (const StaffGroupSigns::ShownGroup& group : m_groups.shown) {
+        if (frame.staff != group.first && !(windowTop && frame.staff > group.first && frame.staff <= group.last))
+            continue;
+        StaffGroupSigns::Sign sign;
+        sign.kind = group.kind;
+        sign.left = m_windowLeft;
+        sign.top = StaffTop(group.first) + m_germanShift + frame.lettersShift;
+        sign.bottom = StaffBottom(group.last) + m_germanShift + frame.lettersShift;
+        sign.staffPitch = m_staffPitch;
+        sign.tabPitch = m_tabPitch;
+        sign.font = m_view.StaffFont;
+        StaffGroupSigns::Draw(m_dc, sign);
     }
-}
-
-void EditWindowDrawing::DrawGroupSign(int kind, int top, int bottom, int lettersShift)
-{
-    const CVelmaroView& v = m_view;
-    const int sp = m_staffPitch;
-    const int l = lettersShift;
-    top += m_germanShift;
-    bottom += m_germanShift;
-    const int saved = m_dc.SaveDC();
-    // The sign stands left of the window's left edge.
-    m_dc.OffsetClipRgn(-m_windowLeft, 0);
-    if (kind == kBraceGroup) {
-        LogFont brace = v.StaffFont;
-        brace.height = -std::abs((top - bottom) / 2);
-        brace.width = kGroupFontWidthPitches * m_tabPitch;
-        const ScopedFont font(m_dc, Font(brace));
-        const ScopedTextAlign align(m_dc, kGlyphAlign);
-        m_dc.TextOut(m_windowLeft + int(kBraceX * sp), (top + bottom) / 2 + l, QStringView(&kBraceGlyph, 1));
-    } else if (kind >= 1 && kind <= kHookedGroup) {
-        if (kind == kHookedGroup) {
-            LogFont hooks = v.StaffFont;
-            hooks.height = kHookFontPitches * m_tabPitch;
-            hooks.width = kGroupFontWidthPitches * m_tabPitch;
-            const ScopedFont font(m_dc, Font(hooks));
-            const ScopedTextAlign align(m_dc, TextAlign::Baseline | TextAlign::Left);
-            const int x = m_windowLeft + int(kBarOuterX * sp);
-            m_dc.TextOut(x, top + l, QStringView(&kUpperHookGlyph, 1));
-            m_dc.TextOut(x, bottom + l, QStringView(&kLowerHookGlyph, 1));
-        }
-        const ScopedBrush brush(m_dc, Brush::Solid(kBlack));
-        m_dc.Rectangle(m_windowLeft + int(kBarOuterX * sp), bottom + l, m_windowLeft + int(kBarInnerX * sp), top + l);
-    }
-    m_dc.RestoreDC(saved);
 }
 
 void EditWindowDrawing::PlaceOverlayWindow(const StaffFrame& frame)
@@ -287,35 +219,6 @@ void EditWindowDrawing::PlaceOverlayWindow(const StaffFrame& frame)
     if (rect.right <= rect.left)
         return;
 
-    OverlayRequest request;
-    request.section = sectionIndex;
-    request.staff = frame.staff;
-    request.rect = v.ToDevice(m_dc, rect);
-    const ViewShell& shell = ViewShell::Instance();
-    const int paper = shell.PaperBack();
-    const std::optional<DisplayColours> colours = shell.Colours();
-    request.background = paper >= 1 && paper <= int(std::size(kPaperBackgrounds)) ? kPaperBackgrounds[paper - 1]
-                         : colours                                              ? colours->background
-                                                                                : QColor(Qt::white);
-    m_doc.SetTextTarget(TextTargetStaffLine);
-    for (const auto& item : m_doc.GetItems()) {
-        if (item->textTarget == TextTargetStaffLine && item->index == sectionIndex && item->position == frame.staff) {
-            request.itemId = item->Id();
-            // The item's size, hundredths of a millimetre, at the edit zoom.
-            const double zoom = double(v.EditFontHeight) / m_tabSize;
-            request.pictureSize = QSize(PicturePixels(item->width, v.LogPixelsX, zoom),
-                                        PicturePixels(item->height, v.LogPixelsY, zoom));
-            break;
-        }
-    }
-    if (request.itemId == 0) {
-        const DocumentFont& font = m_doc.staffFont;
-        request.name = m_section.Staff(frame.staff).name;
-        request.nameFont.setFamily(font.faceName.left(kMaxFaceCharacters));
-        request.nameFont.setBold(font.weight >= kBoldWeight);
-        request.nameFont.setItalic(font.italic != 0);
-        const int points = font.size > 0 ? font.size : ViewMetrics::kDefaultFontPoints;
-        request.nameFont.setPointSizeF(qMax(1.0, double(points) * v.EditFontHeight / m_tabSize));
-    }
-    v.PendingOverlays.push_back(std::move(request));
+    v.PendingOverlays.push_back(v.StaffOverlay(sectionIndex, frame.staff, v.ToDevice(m_dc, rect),
+                                               double(v.EditFontHeight) / m_tabSize));
 }

@@ -40,7 +40,6 @@ constexpr double kClefAllowance = 2.5;
 constexpr double kLedgerCentre = 0.9;
 constexpr int kFirstLedgerBelow = 5;
 
-ColorRef ToColorRef(const QColor& colour) { return Rgb(colour.red(), colour.green(), colour.blue()); }
 } // namespace
 
 EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages)
@@ -140,8 +139,7 @@ void EditWindowDrawing::PrepareContext()
     m_dc.SetTextColor(kBlack);
     if (colours) {
         m_dc.SetBkColor(ToColorRef(colours->background));
-        m_colours = {ToColorRef(colours->symbol), ToColorRef(colours->dimmedNote), ToColorRef(colours->selection),
-                     ToColorRef(SelectionShade(colours->selection))};
+        m_colours = colours->LayerColours();
         m_hiddenColour = ToColorRef(colours->hiddenNote);
     }
     MakeFonts();
@@ -174,22 +172,14 @@ void EditWindowDrawing::MakeFonts()
     p.spacingUnit = float(m_unit);
     p.tabPitch = m_tabPitch;
     p.staffPitch = m_staffPitch;
-    p.tabFormat = m_section.tabFormat;
-    p.rhythmStyle = m_section.tabStyle;
-    p.staffStyle = m_section.mensStyle;
-    p.customStems = m_section.customStemStyle != 0;
-    p.fermataOverSign = m_section.fermataOverRhythm != 0;
-    p.lettersOnSpaces = m_section.lettersOnSpaces != 0;
-    p.rhythmicRelation = m_section.rhythmicRelation;
+    p.TakeSectionStyles(m_section);
     p.tabFace = v.EditFont.faceName;
     p.tabFontHeight = v.EditFont.height;
     p.musicFont = m_musicFont;
     p.luteTabFont = v.LuteTabFont != 0;
     p.standardTabFace = v.TabFontFamily;
     p.staffFontFace = v.StaffFontName;
-    for (size_t i = 0; i < p.alternativeLetters.size(); ++i)
-        p.alternativeLetters[i] = m_doc.alternativeLetters[i] != 0;
-    p.tabColour = ColorRef(m_doc.tablatureColor);
+    p.TakeDocumentStyles(m_doc);
     p.penColour = m_colours.symbol;
 }
 

@@ -11,7 +11,9 @@
 #include "render/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
 #include "render/MeasureDrawingRules.h"
+#include "render/MeasureMarks.h"
 #include "render/PaintMessages.h"
+#include "render/StaffGroupSigns.h"
 
 #include <optional>
 #include <vector>
@@ -46,13 +48,6 @@ private:
         int lettersShift = 0;  // l: French letters on the spaces draw their lines lower
         int currentLayer = 0;  // drawn last; selecting the other layers to draw them moves it
         bool joined = false;   // the group rule runs its bar lines on to the next visible staff
-    };
-
-    // A staff group over the section's staves, trimmed of hidden staves at its ends.
-    struct VisibleGroup {
-        int first = 0;
-        int last = 0;
-        int kind = 0;
     };
 
     // A measure of the staff being drawn, measured over every visible staff.
@@ -109,7 +104,6 @@ private:
     void BuildStaffFrames();
     void DrawStaves();
     void DrawGroups(const StaffFrame& frame);
-    void DrawGroupSign(int kind, int top, int bottom, int lettersShift);
     void DrawStaffLines(const StaffFrame& frame, int index);
     void SelectMusicFontFor(int kind);
     void PlaceOverlayWindow(const StaffFrame& frame);
@@ -127,6 +121,7 @@ private:
     void DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar, ColorRef colour);
     void DrawTempoMark(const StaffFrame& frame, const Measure& measure, const CBar& bar);
     int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
+    MeasureMarks::Place MarkPlace(const StaffFrame& frame, const Measure& measure) const;
     void DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int firstDrawn);
     void DrawOpeningMarks(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int keyX);
     void DrawEdge(const StaffFrame& frame, const Measure& measure, const CBar& bar, int x, int column, quint16 mask,
@@ -194,9 +189,8 @@ private:
 
     // The staves, and what the staff loop carries from staff to staff.
     std::vector<StaffFrame> m_frames;
-    std::vector<VisibleGroup> m_groups;
+    StaffGroupSigns::Groups m_groups;
     int m_firstVisibleStaff = -1;
-    bool m_lastGroupIsBrace = false;
     int m_footnoteNumber = 1;
     bool m_groupSeen = false;
     BarAccidentalMemory m_accidentals;

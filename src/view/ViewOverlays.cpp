@@ -4,11 +4,16 @@
 #include "view/CVelmaroView.h"
 
 #include "model/Piece.h"
+#include "model/TextTarget.h"
+#include "model/VelmaroCntrItem.h"
 #include "model/VelmaroDoc.h"
 #include "pages/CMyEdit.h"
 #include "pages/CMyEdit2.h"
 #include "pages/CMyEdit3.h"
 #include "platform/RtfPlainText.h"
+#include "view/DisplayColours.h"
+#include "view/ViewMetrics.h"
+#include "view/ViewShell.h"
 #include "view/ViewTextHost.h"
 
 #include <QImage>
@@ -23,6 +28,23 @@
 namespace {
 // The name a window was made with, to tell whether the user changed it.
 constexpr const char* kPlacedNameProperty = "velmaroPlacedName";
+// The background of the overlay windows by the paper look ("PaperBack" 1 to 4).
+const QColor kPaperBackgrounds[] = {QColor(251, 249, 244), QColor(247, 244, 226), QColor(234, 228, 212),
+                                    QColor(244, 233, 207)};
+// The lyrics editor stands this many pixels around its syllable.
+constexpr int kLyricMarginX = 5;
+constexpr int kLyricMarginY = 2;
+constexpr int kBoldWeight = 700;
+constexpr int kMaxFaceCharacters = 31;
+// An item's size is kept in hundredths of a millimetre.
+constexpr double kItemUnitsPerInch = 2540.0;
+// A stored size is untrusted: a picture window never exceeds this many pixels a side.
+constexpr double kMaxPicturePixels = 32767.0;
+
+int PicturePixels(double itemUnits, int pixelsPerInch, double zoom)
+{
+    return int(std::clamp(itemUnits / kItemUnitsPerInch * pixelsPerInch * zoom, 0.0, kMaxPicturePixels));
+}
 
 // The item of a staff picture's window; 0 for a staff name's.
 quint64 ItemOf(const QTextEdit* window)
@@ -38,6 +60,47 @@ bool Wanted(const std::vector<OverlayRequest>& requests, int row, int staff, con
     });
 }
 } // namespace
+
+OverlayRequest CVelmaroView::StaffOverlay(int section, int staff, const QRect& rect, double zoom) const
+{
+    OverlayRequest request;
+    request.section = section;
+    request.staff = staff;
+    request.rect = rect;
+    const ViewShell& shell = ViewShell::Instance();
+    const int paper = shell.PaperBack();
+    const std::optional<DisplayColours> colours = shell.Colours();
+    request.background = paper >= 1 && paper <= int(std::size(kPaperBackgrounds)) ? kPaperBackgrounds[paper - 1]
+                         : colours                                              ? colours->background
+                                                                                : QColor(Qt::white);
+    Document->SetTextTarget(TextTargetStaffLine);
+    // The items follow the open text editor's objects first.
+    Document->GetItems();
+    if (const CVelmaroCntrItem* item = Document->StaffLineItem(section, staff)) {
+        request.itemId = item->Id();
+        request.pictureSize =
+            QSize(PicturePixels(item->width, LogPixelsX, zoom), PicturePixels(item->height, LogPixelsY, zoom));
+        return request;
+    }
+    const DocumentFont& font = Document->staffFont;
+    request.name = Document->GetSection(section).Staff(staff).name;
+    request.nameFont.setFamily(font.faceName.left(kMaxFaceCharacters));
+    request.nameFont.setBold(font.weight >= kBoldWeight);
+    request.nameFont.setItalic(font.italic != 0);
+    const int points = font.size > 0 ? font.size : ViewMetrics::kDefaultFontPoints;
+    request.nameFont.setPointSizeF(qMax(1.0, double(points) * zoom));
+    return request;
+}
+
+void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text)
+{
+    // The editor moves when its syllable's rectangle changed, and shows the syllable's text.
+    const QRect rect = ToDevice(dc, syllable).adjusted(-kLyricMarginX, -kLyricMarginY, kLyricMarginX, kLyricMarginY);
+    LyricRect = rect;
+    PendingLyrics.pending = true;
+    PendingLyrics.rect = rect;
+    PendingLyrics.text = text;
+}
 
 void CVelmaroView::ApplyPendingWindows()
 {

@@ -117,8 +117,11 @@ void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
 
 void CVelmaroView::OnDraw(DeviceContext& dc)
 {
-    if (Document && CurrentSection)
-        EditWindowDrawing(*this, dc, m_paintMessages).Draw();
+    if (!Document || !CurrentSection)
+        return;
+    EditWindowDrawing(*this, dc, m_paintMessages).Draw();
+    if (PageMode && !PreviewActive)
+        DrawPage(dc);
 }
 
 std::unique_ptr<InformationContext> CVelmaroView::ClientDC()

@@ -347,7 +347,7 @@ TEST_F(Ruler, TheScaleTheDefaultTabsAndTheMarkersAsDrawn)
     }
     EXPECT_EQ(defaults, expected);
     // The three indent markers (the left one in two parts) and the one tab; free tabs are not drawn.
-    EXPECT_EQ(dc.CallsOf(DcOp::DrawImage).size(), 5u);
+    EXPECT_EQ(dc.CallsOf(DcOp::StretchPicture).size(), 5u);
     Close(editor);
 }
 

@@ -27,6 +27,7 @@ TEST(MeasureDrawingRules, StaffLineCounts)
         {StaffAttributes::Tablature, 2, TabFormat::Italian, 4},
         {StaffAttributes::Tablature, 0, TabFormat::German, 5},
         {StaffAttributes::Tablature, 0, TabFormat::GermanWithVariant(2), 5},
+        {StaffAttributes::Tablature, 2, TabFormat::German, 4},  // the four-line option wins
         {StaffAttributes::StaffNotation, 0, TabFormat::French, 5},
         {StaffAttributes::StaffNotation, 2, TabFormat::French, 5},
     };
@@ -79,7 +80,7 @@ TEST(MeasureDrawingRules, NumberedBars)
         piece->numberEveryStaff = c.everyStaff ? 1 : 0;
         std::vector<int> numbered;
         for (int d = 0; d < 12; ++d) {
-            if (IsBarNumbered(*piece, d, c.firstMeasure))
+            if (IsBarNumbered(*piece, d, d == c.firstMeasure))
                 numbered.push_back(d);
         }
         EXPECT_EQ(numbered, c.numbered) << "base " << c.base << " first " << c.firstMarked << " offset " << c.offset;

@@ -1,6 +1,7 @@
-// velmaro-render FILE [--section N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf: opens a
-// document in the program's own window, offscreen, shows a section of it in the edit view's scroll
-// mode and saves what the edit window shows, painted by the view's own paint.
+// velmaro-render FILE [--section N | --page N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf:
+// opens a document in the program's own window, offscreen, shows a section of it in the edit
+// view's scroll mode, or a page of it in page editing mode's full-page view, and saves what the
+// edit window shows, painted by the view's own paint.
 // velmaro-render FILE --text cover|begin:N|end:N|preface|postscript|contents --out OUT.png: shows a
 // text of the document in its editor instead. velmaro-render FILE --retext OUT.qv3: opens and
 // closes every text of the document in its editor without an edit (every chapter of the preface
@@ -14,6 +15,7 @@
 #include "model/VelmaroDoc.h"
 #include "pages/CPreface.h"
 #include "pages/CText.h"
+#include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowPicture.h"
@@ -25,12 +27,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 namespace {
 const QSize kDefaultSize(1600, 600);
+const QSize kDefaultPageSize(900, 1200);
 constexpr int kMaxSide = 16000;
 constexpr int kMinZoom = 6;
 constexpr int kMaxZoom = 36;
@@ -134,7 +138,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-render"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draws a section of a Velmaro document as the edit window shows it."));
+    parser.setApplicationDescription(
+        QStringLiteral("Draws a section or a page of a Velmaro document as the edit window shows it."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .qv3, .qv2 or .qvt document file."));
     const QCommandLineOption section(QStringLiteral("section"), QStringLiteral("The section, counted from 1."),
@@ -144,6 +149,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("The edit font's size in points (6 to 36); else the document's."),
                                   QStringLiteral("points"));
+    const QCommandLineOption page(QStringLiteral("page"),
+                                  QStringLiteral("A page, counted from 1, in page editing mode: the whole page."),
+                                  QStringLiteral("n"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The picture: a .png or a .pdf file."),
                                  QStringLiteral("out"));
     const QCommandLineOption text(QStringLiteral("text"),
@@ -153,21 +161,26 @@ int main(int argc, char* argv[])
     const QCommandLineOption retext(
         QStringLiteral("retext"), QStringLiteral("Opens and closes the editor of every text, then writes the document."),
         QStringLiteral("out.qv3"));
-    parser.addOptions({section, size, zoom, out, text, retext});
+    parser.addOptions({section, page, size, zoom, out, text, retext});
     parser.process(application);
     if (parser.positionalArguments().size() != 1 || parser.isSet(out) == parser.isSet(retext)
         || (parser.isSet(text) && !parser.isSet(out)))
         parser.showHelp(2);
+    const bool onPage = parser.isSet(page);
     std::optional<TextChoice> textChoice;
     if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
         return Fail("the text is not cover, begin:N, end:N, preface, postscript or contents");
-    const QSize windowSize = parser.isSet(size) ? ParseSize(parser.value(size)) : kDefaultSize;
+    const QSize windowSize =
+        parser.isSet(size) ? ParseSize(parser.value(size)) : onPage ? kDefaultPageSize : kDefaultSize;
     if (!windowSize.isValid())
         return Fail("the size is not WxH");
     bool numbered = false;
     const int sectionIndex = parser.value(section).toInt(&numbered) - 1;
     if (!numbered)
         return Fail("the section is not a number");
+    const int pageNumber = onPage ? parser.value(page).toInt(&numbered) : 0;
+    if (onPage && (!numbered || pageNumber < 1))
+        return Fail("the page is not a number from 1");
 
     // A profile of its own: the program's settings as they are out of the box, the user's untouched.
     const QTemporaryDir profileDir;
@@ -216,6 +229,27 @@ int main(int argc, char* argv[])
         frame->resize(frame->size() + windowSize - view->viewport()->size());
     }
     QApplication::processEvents();
+    if (onPage) {
+        view->OnFullPageView();
+        if (!view->PageMode)
+            view->TogglePageMode();
+        if (pageNumber > view->PageCount)
+            return Fail("no such page");
+        // The caret goes to the page's first system, which shows its page; a page of text alone
+        // is shown as it is.
+        const std::vector<SystemPlace>& systems = view->PageLayout().Systems();
+        const auto first = std::find_if(systems.begin(), systems.end(),
+                                        [&](const SystemPlace& s) { return s.page == pageNumber; });
+        if (first != systems.end()) {
+            view->GoToSection(first->section, 1, 1);
+            view->GoToBar(first->firstMeasure);
+        } else {
+            view->CurrentPage = pageNumber;
+            view->RenderPages(pageNumber);
+        }
+        view->viewport()->update();
+        QApplication::processEvents();
+    }
     const bool saved = SaveEditWindowPicture(*view, picture);
     velmaro.ExitInstance(0);
     return saved ? 0 : Fail("the picture could not be written");

@@ -15,6 +15,8 @@
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;
+// DrawText's tab stops with ExpandTabs, in characters.
+constexpr int kTabStopCharacters = 8;
 
 struct FixedMapping {
     MapMode mode;
@@ -40,8 +42,21 @@ QPoint Rounded(QPointF p)
     return {int(std::lround(p.x())), int(std::lround(p.y()))};
 }
 
-// Lines of a DrawText: split at every line break unless single-line, and wrapped at spaces to
-// the width when asked.
+// A line with its tabs turned into the spaces up to the next tab stop.
+QString ExpandedTabs(const QString& line)
+{
+    QString expanded;
+    for (const QChar c : line) {
+        if (c == u'\t')
+            expanded += QString(kTabStopCharacters - expanded.size() % kTabStopCharacters, u' ');
+        else
+            expanded += c;
+    }
+    return expanded;
+}
+
+// Lines of a DrawText: split at every line break unless single-line, tabs expanded when asked,
+// and wrapped at spaces to the width when asked.
 QStringList TextLines(QStringView text, unsigned format, const Font& font, int width)
 {
     QStringList paragraphs;
@@ -51,6 +66,10 @@ QStringList TextLines(QStringView text, unsigned format, const Font& font, int w
         QString normalised = text.toString();
         normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         paragraphs = normalised.split(u'\n');
+    }
+    if (format & DrawTextFlag::ExpandTabs) {
+        for (QString& paragraph : paragraphs)
+            paragraph = ExpandedTabs(paragraph);
     }
     if (!(format & DrawTextFlag::WordBreak) || (format & DrawTextFlag::SingleLine))
         return paragraphs;
@@ -360,13 +379,6 @@ void DeviceContext::DrawTextRange(const QTextDocument& document, const TextRange
         OutputTextRange(document, range, box);
 }
 
-void DeviceContext::DrawImage(int x, int y, const QImage& image)
-{
-    Note(DcOp::DrawImage, {x, y, image.width(), image.height()});
-    if (!image.isNull())
-        OutputImage(LPtoDP(QPoint(x, y)), image);
-}
-
 // ---- Lines and shapes ----
 
 void DeviceContext::NotePoints(DcOp op, std::span<const QPoint> points)
@@ -482,6 +494,13 @@ void DeviceContext::FillRect(const DcRect& rect, const Brush& brush)
     Note(DcOp::FillRect, {rect.left, rect.top, rect.right, rect.bottom, brush.hollow ? -1 : int(brush.color)});
     if (!brush.hollow)
         OutputFillRect(rect, brush);
+}
+
+void DeviceContext::StretchPicture(const DcRect& rect, const QImage& picture)
+{
+    Note(DcOp::StretchPicture, {rect.left, rect.top, rect.right, rect.bottom, picture.width(), picture.height()});
+    if (!picture.isNull() && rect.Width() != 0 && rect.Height() != 0)
+        OutputPicture(rect, picture);
 }
 
 QPainterPath DeviceContext::ArcPath(const DcRect& box, QPoint start, QPoint end) const

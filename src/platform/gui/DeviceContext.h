@@ -64,6 +64,8 @@ constexpr unsigned VCenter = 0x4;
 constexpr unsigned Bottom = 0x8;
 constexpr unsigned WordBreak = 0x10;
 constexpr unsigned SingleLine = 0x20;
+// A tab moves the text on to the next multiple of eight characters.
+constexpr unsigned ExpandTabs = 0x40;
 constexpr unsigned NoClip = 0x100;
 constexpr unsigned ExternalLeading = 0x200;
 constexpr unsigned CalcRect = 0x400;
@@ -106,9 +108,8 @@ enum class DcOp {
     SetTextAlign, SetTextColor, SetBkColor, SetBkMode, SetROP2,
     IntersectClipRect, OffsetClipRgn, SelectClipRgn, SaveDC, RestoreDC,
     MoveTo, LineTo, Polyline, PolyBezier, PolyBezierTo, Polygon, Rectangle, FillRect, Arc,
-    TextOut, DrawText, DrawTextRange,
-    BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath,
-    DrawImage
+    TextOut, DrawText, DrawTextRange, StretchPicture,
+    BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath
 };
 
 class DeviceContext {
@@ -173,9 +174,6 @@ public:
     // the mapping turns y. The text is laid out once, for every surface alike; its own fonts and
     // colours stand, the context's do not apply.
     void DrawTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box);
-    // A picture with its top left at a logical point, in its own pixels, blended by its alpha
-    // (a sprite blitted through its mask).
-    void DrawImage(int x, int y, const QImage& image);
     TextExtent GetTextExtent(QStringView text) const { return m_state.font.Extent(text); }
     AbcWidths GetCharABCWidths(int code) const { return m_state.font.CharAbcWidths(code); }
     TextMetrics GetTextMetrics() const { return m_state.font.Metrics(); }
@@ -196,6 +194,9 @@ public:
     void Polygon(std::initializer_list<QPoint> points) { Polygon(std::span(points.begin(), points.size())); }
     void Rectangle(int left, int top, int right, int bottom);
     void FillRect(const DcRect& rect, const Brush& brush);
+    // A picture stretched into a rectangle (StretchBlt); recorded with the picture's size in
+    // pixels after the rectangle.
+    void StretchPicture(const DcRect& rect, const QImage& picture);
     // Part of the ellipse in box, counterclockwise on the surface from the radial through start
     // to the radial through end; the whole ellipse when they coincide.
     void Arc(const DcRect& box, QPoint start, QPoint end);
@@ -242,8 +243,8 @@ protected:
     virtual void OutputPath(const QPainterPath& path, bool stroke, bool fill) = 0;
     virtual void OutputFillRect(const DcRect& rect, const Brush& brush) = 0;
     virtual void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) = 0;
-    // At a point of the device.
-    virtual void OutputImage(QPoint device, const QImage& image) = 0;
+    // Surfaces that only measure draw no pictures.
+    virtual void OutputPicture(const DcRect&, const QImage&) {}
 
     // Called for every state change and drawing call while tracing is on; drawing calls are
     // traced before they move the current position.

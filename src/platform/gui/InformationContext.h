@@ -15,5 +15,4 @@ protected:
     void OutputPath(const QPainterPath&, bool, bool) override {}
     void OutputFillRect(const DcRect&, const Brush&) override {}
     void OutputTextRange(const QTextDocument&, const TextRange&, const DcRect&) override {}
-    void OutputImage(QPoint, const QImage&) override {}
 };

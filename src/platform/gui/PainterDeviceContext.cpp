@@ -156,6 +156,12 @@ void PainterDeviceContext::OutputFillRect(const DcRect& rect, const Brush& brush
                        ToQColor(brush.color));
 }
 
+void PainterDeviceContext::OutputPicture(const DcRect& rect, const QImage& picture)
+{
+    PrepareShapes(false, false);
+    m_painter.drawImage(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(), picture);
+}
+
 void PainterDeviceContext::PrepareText()
 {
     const unsigned changes = TakeChanges();
@@ -232,11 +238,4 @@ void PainterDeviceContext::OutputTextRange(const QTextDocument& document, const 
     m_painter.restore();
     m_painterFontCurrent = false;
     m_painterPenIsShapePen = false;
-}
-
-void PainterDeviceContext::OutputImage(QPoint device, const QImage& image)
-{
-    PrepareText();
-    UseSpace(Space::Device, m_base);
-    m_painter.drawImage(device, image);
 }

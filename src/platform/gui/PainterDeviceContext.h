@@ -20,7 +20,7 @@ protected:
     void OutputPath(const QPainterPath& path, bool stroke, bool fill) override;
     void OutputFillRect(const DcRect& rect, const Brush& brush) override;
     void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) override;
-    void OutputImage(QPoint device, const QImage& image) override;
+    void OutputPicture(const DcRect& rect, const QImage& picture) override;
 
 private:
     enum class Space { Unset, Device, Logical, Text };

@@ -1,0 +1,31 @@
+// Pictures of a document's pages for people to look at, in the test artefacts' folder.
+#pragma once
+
+#include "SystemPageFixtures.h"
+
+#include <QDir>
+
+namespace page_test {
+
+// Every page painted at 100 dots per inch into test-artefacts/pages/<name>-<page>.png.
+inline bool SavePagePictures(PageEngine& engine, const QString& name)
+{
+    constexpr int kUnitsPerPixel = 10;
+    constexpr int kDotsPerMetre = 3937;
+    const DeviceInfo printer = engine.PrinterDevice();
+    const QSize size(printer.pixels.width() * 1000 / printer.dpiX / kUnitsPerPixel,
+                     printer.pixels.height() * 1000 / printer.dpiY / kUnitsPerPixel);
+    const QDir folder(QStringLiteral(VELMARO_TEST_OUTPUT "/pages"));
+    QDir().mkpath(folder.path());
+    bool saved = true;
+    for (int page = 1; page <= engine.PageCount(); ++page) {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDotsPerMeterX(kDotsPerMetre);
+        image.setDotsPerMeterY(kDotsPerMetre);
+        PaintPage(engine, page, image);
+        saved = image.save(folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(page))) && saved;
+    }
+    return saved;
+}
+
+} // namespace page_test
