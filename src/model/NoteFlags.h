@@ -65,6 +65,9 @@ constexpr quint32 Rest = 0x40;
 constexpr quint32 BarLineStart = 0x80;
 constexpr quint32 BarLineEnd = 0x200;
 constexpr quint32 BarLineMarks = BarLineStart | BarLineEnd;
+// The bar-line marks, the fermata and the rhythm ornaments: a column carrying any of them is a mark
+// column, which typing gives no rhythm sign and which, without notes, every staff carries.
+constexpr quint32 ColumnMarks = 0xF80;
 constexpr quint32 Fermata = 0x100;           // tablature rhythm word ('c')
 constexpr quint32 RhythmBracket = 0x4000;    // tablature rhythm word ('[')
 constexpr quint32 HiddenRhythmNote = 0x100000; // staff rhythm word ('h')

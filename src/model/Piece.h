@@ -204,6 +204,17 @@ public:
     // Appends bar i to bar i - 1 on every staff and layer and deletes bar i; false for i below 1.
     bool JoinBarToLeft(int index, bool rebeam);
 
+    // ---- Placeholder layers ----
+    // The layers of a staff-notation staff without a rhythm of their own at a bar become
+    // placeholder copies of the staff's current layer.
+    void RefillPlaceholderLayers(int staff, int index);
+    // A staff-notation bar left without columns takes placeholder copies of the columns of the
+    // first other layer whose bar has a rhythm of its own (read and entered in `clef`) and that
+    // bar's spans; false, with the bar left as it is, when no other layer has one.
+    bool RefillEmptyBar(int staff, int layer, int index, int clef);
+    // Whether a bar has a rhythm sign that is not a placeholder's.
+    static bool HasRealRhythm(const CBar& bar);
+
     // ---- Time within a bar ----
     // Appends rests to every layer of every staff that is shorter than the longest layer of its
     // bar (only the current bar, or all bars). Rests added to staff notation over all bars are
@@ -323,7 +334,6 @@ private:
     // Appends one column per column of a staff-notation model: each rhythm sign at its note as a
     // placeholder (read and entered in a clef); then the model's spans.
     static void AppendPlaceholderColumns(CBar& model, CBar& target, int clef);
-    static bool HasRealRhythm(const CBar& bar);
 
     // Splitting and joining (PieceSplitJoin.cpp).
     // Appends columns first.. of a bar to another with their widths and column texts.
@@ -334,9 +344,6 @@ private:
     static int ColumnsBefore(const CBar& bar, float x);
     // Moves the columns from a count on, their spans and the bar-end marks into the next bar.
     static void SplitLayerBar(CBar& left, CBar& right, int columns, quint16 flags);
-    // The layers of a staff-notation staff without a rhythm of their own at a bar become
-    // placeholder copies of the staff's current layer.
-    void RefillPlaceholderLayers(int staff, int index);
     int RhythmOffsetOf(const PieceStaff& staff) const;
     bool RebeamsStaff(const PieceStaff& staff) const;
 

@@ -6,6 +6,7 @@
 #include "model/NoteFlags.h"
 #include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
+#include "model/TabRhythmFill.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
 
@@ -23,39 +24,6 @@ constexpr int kQuarter = BeatTables::kQuarter;
 bool IsPlaceholder(const CBar& bar, const BarColumn& column)
 {
     return (column.RhythmWord(bar.GetLayout()) & NF::Placeholder) != 0;
-}
-
-// Every tablature column without a rhythm sign takes the value and dots of the nearest earlier
-// one, searched into earlier bars for the first column. Bar-line columns stay as they are.
-void FillTabRhythm(const BarLayer& layer, int index)
-{
-    CBar& bar = *layer[size_t(index)];
-    bool known = false;
-    quint8 value = BarColumn::kBlank;
-    quint32 dots = 0;
-    for (int i = index - 1; i >= 0 && !known; --i) {
-        const CBar& earlier = *layer[size_t(i)];
-        for (int k = earlier.GetLastColumn(); k >= 0 && !known; --k) {
-            const BarColumn& column = *earlier.GetColumn(k);
-            if (column.HasRhythmSign()) {
-                known = true;
-                value = column.RhythmSign();
-                dots = column.TabFlags(0) & NF::DotMask;
-            }
-        }
-    }
-    for (int k = 0; k <= bar.GetLastColumn(); ++k) {
-        BarColumn& column = *bar.GetColumn(k);
-        const quint32 word = column.TabFlags(0);
-        if (column.HasRhythmSign()) {
-            known = true;
-            value = column.RhythmSign();
-            dots = word & NF::DotMask;
-        } else if (known && !(word & NF::BarLineMarks)) {
-            column[BarColumn::kRhythmByte] = value;
-            column.SetTabFlags(0, (word & ~NF::DotMask) | dots);
-        }
-    }
 }
 } // namespace
 
@@ -123,7 +91,7 @@ bool CPiece::SplitBar(int index, int splitColumn, bool rebeam)
     const int currentLayer = SelectedLayerOf(Staff(c));
     const BarLayer& current = Layer(c, currentLayer);
     if (rebeam && !SA::IsStaffNotation(Staff(c).attributes) && BeamsTablature())
-        FillTabRhythm(current, index);
+        FillTabRhythm(current, index, NF::BarLineMarks);
     const CBar& model = *current[size_t(index)];
     const int cut = std::min(splitColumn, model.GetColumnCount());
     float x = 0.0f;
@@ -234,6 +202,20 @@ void CPiece::RefillPlaceholderLayers(int staff, int index)
     }
 }
 
+bool CPiece::RefillEmptyBar(int staff, int layer, int index, int clef)
+{
+    CBar& bar = BarAt(staff, layer, index);
+    for (int l = 0; l <= Staff(staff).lastLayer; ++l) {
+        CBar& model = BarAt(staff, l, index);
+        if (l == layer || !HasRealRhythm(model))
+            continue;
+        EmptyKeepingStart(bar);
+        AppendPlaceholderColumns(model, bar, clef);
+        return true;
+    }
+    return false;
+}
+
 bool CPiece::JoinBarToLeft(int index, bool rebeam)
 {
     if (index < 1 || m_staves.empty())
@@ -271,7 +253,7 @@ bool CPiece::JoinBarToLeft(int index, bool rebeam)
             if (!rebeam || !RebeamsStaff(staff))
                 continue;
             if (!mensural)
-                FillTabRhythm(Layer(s, l), index - 1);
+                FillTabRhythm(Layer(s, l), index - 1, NF::BarLineMarks);
             const int beat = BeatTables::SplitJoinBeatInForce(Layer(s, l), index - 1);
             left.RecomputeBeams(beat, staff.type >> 4, RhythmOffsetOf(staff));
         }

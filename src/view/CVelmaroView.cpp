@@ -18,6 +18,7 @@
 #include "platform/StringTable.h"
 #include "platform/gui/InformationContext.h"
 #include "render/LyricsFont.h"
+#include "view/CaretLedgers.h"
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMetrics.h"
@@ -62,6 +63,7 @@ CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
     : QAbstractScrollArea(parent),
       m_document(document),
       m_caret(new ViewCaret(viewport())),
+      m_ledgers(std::make_unique<CaretLedgers>(viewport())),
       m_textHost(std::make_unique<ViewTextHost>(*this))
 {
     setObjectName(QStringLiteral("EditView"));

@@ -35,6 +35,7 @@
 #include <vector>
 
 class AttributeBox;
+class CaretLedgers;
 struct InstrumentPageValues;
 class CBar;
 class CPiece;
@@ -49,6 +50,7 @@ struct SpacingOptions;
 struct StaffOptions;
 struct StyleOptions;
 class ViewCaret;
+struct NoteSignKey;
 struct UndoRecord;
 class ViewTextHost;
 
@@ -139,6 +141,10 @@ public:
     // Makes a staff of the current section current with its pitch and staff distance; false,
     // with nothing changed, for a staff that does not exist.
     bool SetCurrentStaff(int staff);
+    // Puts the caret on a line of a column of a measure of a staff of the current section, in
+    // the staff's current layer, and shows it there; the column may stand one past the measure's
+    // last. False, with nothing changed, for a place the section does not have.
+    bool PlaceCaret(int staff, int measure, int column, int line);
 
     // ---- Applying the section options ----
     // The Instrument page's step: each tablature staff of the current section whose tuning the
@@ -217,9 +223,25 @@ public:
     bool ShowsPages() const override { return PageMode != 0 || PreviewActive != 0; }
 
     // ---- Keys, scroll bars, timers ----
-    // The key handler and character entry.
+    // The key handler (ViewKeyboard.cpp): moves the caret with the arrows, Home, End, Page Up and
+    // Page Down (CaretMovement.cpp) and edits with Enter, Insert, Delete and the keypad's digits and
+    // decimal key (EditingKeys.cpp).
     void OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void OnChar(QChar character);
+    // Character entry (ViewKeyboard.cpp, CharacterEntry.cpp): a typed character becomes an edit at
+    // the caret; scanCode is the key's scan code (KeyScanCode), 0 for none.
+    void OnChar(QChar character, int scanCode = 0);
+    // The clef in force at a measure of the caret staff's current layer: the clef of the nearest
+    // measure at or before it that sets one; 1 when none does.
+    int ClefInForce(int measure) const;
+
+    // ---- What the keys hand to the note attributes and to the measure-length check
+    //      (KeyedNoteAttributes.cpp) ----
+    // A sign key applied to the note at the caret; true when the note or its spans changed. An
+    // ornament or a span takes its own undo step; the ornament side takes none.
+    bool ApplyNoteSignKey(const NoteSignKey& sign);
+    // Enter at the last measure with Auto Verify on: the selected caret measure is checked against
+    // its meter; true when the user chose to stop there.
+    bool StopAtMeasureLengths();
     // A scroll bar action (QAbstractSlider::SliderAction) at a position.
     void OnVScroll(int action, int position);
     void OnHScroll(int action, int position);
@@ -241,6 +263,10 @@ public:
     UndoSave SaveUndoState(UndoMode mode, bool clearRedo = true);
     // Drops the newest snapshot while it is the one the token names; true when it was dropped.
     bool DropUndoState(UndoToken token);
+    // Puts the music of the newest snapshot back, while it is the one the token names, and drops
+    // it: a refused edit leaves the music as it was, while the caret, the redo record and the
+    // modified flag stay as they are. False when the token names no snapshot.
+    bool TakeBackUndoState(UndoToken token);
     void ClearRedo();
     // Runs a change that may find nothing to do as one undo step: the snapshot first, dropped
     // again when the change reports that it changed nothing (Undo and Redo then stay as they
@@ -577,6 +603,10 @@ private:
     // shown, its systems in the view's colours, selection and caret; the label windows and the
     // lyrics editor follow the paint.
     void DrawPage(DeviceContext& dc);
+    // Before the page is drawn: when the caret's printed line is on another page (an edit, a search
+    // or playback took it there), that page becomes the one shown, scrolled to its top when it
+    // follows and to its foot when it comes before; true when the page was turned.
+    bool TurnToCaretPage();
     PageScreen ScreenOfPage() const;
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
@@ -601,6 +631,8 @@ private:
     void FollowPageScroll(bool down);
     void SyncScrollBars();
     void UpdateCaret();
+    // The x of the caret's column by the caret rule, on the line record (CurrentBar: the caret's).
+    int CaretX() const;
     void CreateCaret();
     // The caret at CaretPos, shown; made again only when its size changed.
     void ShowCaret();
@@ -609,6 +641,74 @@ private:
     // Keys.
     bool PreTranslateKey(QKeyEvent* event);
     void MoveLyricsCaret(int key, Qt::KeyboardModifiers modifiers);
+    // The caret's staff, layer and measure selected afresh; a caret measure that another view took
+    // away leaves the caret on the last measure. False without a measure to stand on.
+    bool SelectCaretMeasure();
+    // In page editing mode, a page without a printed line takes no keys.
+    bool OnEmptyPage() const { return PageMode && PageLineTable.LineCount == 0; }
+    // The measure's width in spacing units: its start space and its columns.
+    static float MeasureWidth(const CBar& bar);
+    // Character entry, after the caret column was made ready under the snapshot: refusing puts the
+    // measure and the caret column back.
+    struct Entry {
+        QChar typed;
+        // The character after the scan-code rule of tablature.
+        QChar character;
+        quint8 key;
+        UndoToken snapshot;
+        int formerColumn;
+        float formerWidth;
+        // A blank column was appended for the character.
+        bool appended;
+    };
+    void EnterTablatureCharacter(const Entry& entry);
+    void EnterStaffCharacter(const Entry& entry);
+    void RefuseEntry(const Entry& entry);
+    // Staff notation: the accidental of the nearest earlier note on the caret's step in the caret
+    // measure of any layer of the staff; 0 when there is none.
+    quint32 CarriedAccidental(int clef) const;
+    // Staff notation: the other layers of the caret's measure follow a typed character: an
+    // accidental goes to the note sounding with the typed one, and a layer without a rhythm of its
+    // own becomes a placeholder copy of the caret's layer.
+    void KeepOtherLayersInStep(QChar typed, int clef);
+    // The caret's tablature measure takes the rhythm signs its chords lack and its beams, when
+    // Auto Rebeam is on and the style beams tablature.
+    void FillRhythmAndBeams();
+    // Scroll mode: a caret in the window's last measure near its right edge makes the window start
+    // at the caret's measure.
+    void KeepCaretInSight();
+    // The hint of an edit of the caret's measure: by how much its width changed.
+    int WidthChangeHint(float formerWidth, bool sectionHint);
+    // Caret movement.
+    void ClearSelectedColumn();
+    // Left or Right.
+    void MoveAcross(bool right);
+    // Up or Down within the caret's column.
+    void MoveUpOrDown(bool down);
+    void MoveHome();
+    void MoveEnd();
+    void MovePage(bool down);
+    void MovePageInPageMode(bool down);
+    // Page editing mode: the printed line that shows the caret becomes current, the page turned
+    // when it is on another; `fromEnd` scrolls a turned page to its bottom.
+    void FollowCaretOnPage(bool fromEnd);
+    // The index of the page's printed line that shows the caret's column; -1 when none does.
+    int PrintedLineOfCaret() const;
+    // One step of the arrows; false when the caret stays.
+    bool StepLeft();
+    bool StepRight();
+    // With the lyrics editor open the arrows pass over columns without a syllable.
+    bool LyricsPassOver(int column) const;
+    // Whether a column of the caret's bar is a hidden rest.
+    bool IsHiddenRestColumn(int column) const;
+    // The editing keys.
+    void OnEnterKey();
+    void OnInsertKey();
+    void OnDeleteKey();
+    bool MergeContinuoColumns();
+    void DeleteMarkColumns();
+    void OnKeypadDigit(int digit);
+    void OnKeypadDecimal();
 
     // Section tabs and pages.
     void ActivateSectionTab(bool revealNeighbours);
@@ -654,6 +754,8 @@ private:
     DocumentPageContent m_pageContent{m_document, m_systemContent};
     PageEngine m_engine{m_document, m_pageContent};
     ViewCaret* m_caret;
+    // The ledger lines of a staff-notation caret outside the staff.
+    std::unique_ptr<CaretLedgers> m_ledgers;
     std::array<QTimer, 3> m_timers;
     // A drawing that failed is reported once, not on every paint after it.
     bool m_paintFailed = false;

@@ -36,9 +36,6 @@ constexpr QLatin1StringView kWideFinalBarFace("Sethun");
 constexpr double kKeyWidthDivisor = 1.6;
 constexpr double kKeyMargin = 0.5;
 constexpr double kClefAllowance = 2.5;
-// The caret's ledger marks reach 0.9 pitches either side of the caret's middle.
-constexpr double kLedgerCentre = 0.9;
-constexpr int kFirstLedgerBelow = 5;
 
 } // namespace
 
@@ -354,30 +351,6 @@ void EditWindowDrawing::PlaceCaret()
     v.UpdateCaret();
     if (v.hasFocus())
         v.ShowCaret();
-    if (m_section.GetStaffKind(v.EditCaret.Staff) == StaffAttributes::StaffNotation)
-        DrawLedgerMarks();
-}
-
-void EditWindowDrawing::DrawLedgerMarks()
-{
-    const CVelmaroView& v = m_view;
-    const int p = m_staffPitch;
-    const int top = v.CaretStaffY;
-    const int caretY = v.CaretPos.y();
-    const int centre = v.CaretPos.x() - int(kLedgerCentre * p);
-    const RasterOp previous = m_dc.SetROP2(RasterOp::Not);
-    const auto mark = [&](int y) {
-        m_dc.MoveTo(centre + p, y);
-        m_dc.LineTo(centre - p, y);
-    };
-    if (caretY > top) {
-        for (int i = 1; top - i * p < caretY - p; ++i)
-            mark(top - i * p);
-    } else if (caretY < top + kFirstLedgerBelow * p) {
-        for (int i = kFirstLedgerBelow; top + i * p > caretY; ++i)
-            mark(top + i * p);
-    }
-    m_dc.SetROP2(previous);
 }
 
 void EditWindowDrawing::UpdateScrollBars()

@@ -95,7 +95,6 @@ private:
     int IndentWidth() const;
     void KeepCaretInWindow();
     void PlaceCaret();
-    void DrawLedgerMarks();
     void UpdateScrollBars();
     void FollowCaret();
     bool IsActiveView() const;

@@ -35,8 +35,8 @@ void ViewCaret::SetPos(QPoint position)
     if (IsShown()) {
         // A moved caret shows at once and starts its blink again.
         m_lit = true;
-        Repaint(before);
-        Repaint(Rect());
+        RepaintWindowArea(m_window, before);
+        RepaintWindowArea(m_window, Rect());
         if (m_blink.isActive())
             m_blink.start();
     }
@@ -48,7 +48,7 @@ void ViewCaret::Show()
         return;
     m_shown = true;
     m_lit = true;
-    Repaint(Rect());
+    RepaintWindowArea(m_window, Rect());
     const int period = QGuiApplication::styleHints()->cursorFlashTime() / 2;
     if (period > 0)
         m_blink.start(period);
@@ -60,7 +60,7 @@ void ViewCaret::Hide()
         return;
     m_blink.stop();
     m_shown = false;
-    Repaint(Rect());
+    RepaintWindowArea(m_window, Rect());
 }
 
 QRect ViewCaret::Rect() const { return m_exists ? QRect(m_position, m_size) : QRect(); }
@@ -78,17 +78,15 @@ void ViewCaret::Paint(QPainter& painter) const
 void ViewCaret::Blink()
 {
     m_lit = !m_lit;
-    Repaint(Rect());
+    RepaintWindowArea(m_window, Rect());
 }
 
-void ViewCaret::Repaint(const QRect& rect) const
+void RepaintWindowArea(QWidget* window, const QRect& rect)
 {
     if (rect.isEmpty())
         return;
-    // Asked while the window paints (the drawing places the caret), an update would be lost: it
-    // is asked once the paint is over.
-    if (m_window->paintingActive())
-        QTimer::singleShot(0, m_window, [window = m_window, rect] { window->update(rect); });
+    if (window->paintingActive())
+        QTimer::singleShot(0, window, [window, rect] { window->update(rect); });
     else
-        m_window->update(rect);
+        window->update(rect);
 }

@@ -38,7 +38,6 @@ public:
 
 private:
     void Blink();
-    void Repaint(const QRect& rect) const;
 
     QWidget* m_window;
     QTimer m_blink;
@@ -48,3 +47,7 @@ private:
     bool m_shown = false;
     bool m_lit = false;
 };
+
+// Repaints an area of a window; asked while the window paints, the repaint follows once the paint
+// is over (an update asked inside a paint would be lost).
+void RepaintWindowArea(QWidget* window, const QRect& rect);

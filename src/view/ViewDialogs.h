@@ -6,9 +6,11 @@
 // Adding a dialog: declare its record beside the dialog in src/dialogs/ (the dialog takes the
 // record in and gives it back, e.g. `GoToMeasureValues Values() const`), add one method here,
 //     virtual std::optional<GoToMeasureValues> GoToMeasure(QWidget* parent, const GoToMeasureValues& values) = 0;
-// open the dialog in the application's ApplicationDialogs (src/app/) and answer it in the tests'
-// ScriptedViewDialogs (tests/view/). The view's command calls ViewDialogs::Installed()->GoToMeasure
-// and its update handler disables the command while Installed() is nullptr.
+// open the dialog in the application's ApplicationDialogs (src/app/), answer it in
+// ScriptedViewDialogs (view/ScriptedViewDialogs.h, which the tests and velmaro-command install) and
+// give it its row in velmaro-command's table of dialogs (tools/velmaro-command/DialogAnswers.cpp).
+// The view's command calls ViewDialogs::Installed()->GoToMeasure and its update handler disables
+// the command while Installed() is nullptr.
 #pragma once
 
 #include "dialogs/CPaperDialog.h"

@@ -2,14 +2,22 @@
 // Page Down, the open text editor, the lyrics editor), then the key handler and character entry.
 #include "view/CVelmaroView.h"
 
+#include "dialogs/AttributeBox.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
+#include "platform/CodePage1252.h"
 #include "platform/ReportedCall.h"
+#include "view/TypedCharacters.h"
 #include "view/UpdateHint.h"
 #include "view/ViewKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 bool IsKeyEvent(const QEvent* event)
@@ -42,6 +50,7 @@ bool CVelmaroView::eventFilter(QObject* watched, QEvent* event)
             return false;
         bool consumed = false;
         RunReported([&] { consumed = LyricsEditor->PreTranslateKey(*key) || PreTranslateKey(key); });
+        SwallowNextChar = 0;
         return consumed;
     }
     return QAbstractScrollArea::eventFilter(watched, event);
@@ -53,16 +62,13 @@ void CVelmaroView::keyPressEvent(QKeyEvent* event)
         if (PreTranslateKey(event))
             return;
         OnKeyDown(event->key(), event->modifiers());
-        const QString text = event->text();
-        for (const QChar character : text) {
-            // A key that made an edit drops the character it types.
-            if (SwallowNextChar) {
-                SwallowNextChar = 0;
-                continue;
-            }
-            OnChar(character);
-        }
+        const int scanCode = KeyScanCode(event->nativeScanCode());
+        for (const QChar character : event->text())
+            OnChar(character, scanCode);
     });
+    // A key whose edit dropped its character drops no character of a later key: a key that types
+    // none (Ctrl+digit) would otherwise take the next one typed.
+    SwallowNextChar = 0;
 }
 
 bool CVelmaroView::PreTranslateKey(QKeyEvent* event)
@@ -121,6 +127,119 @@ void CVelmaroView::MoveLyricsCaret(int key, Qt::KeyboardModifiers)
         UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
 }
 
-void CVelmaroView::OnKeyDown(int, Qt::KeyboardModifiers) {}
+bool CVelmaroView::SelectCaretMeasure()
+{
+    if (!Document || !CurrentSection || !SetCurrentStaff(EditCaret.Staff))
+        return false;
+    CurrentSection->SelectLayer(CurrentSection->GetCurrentLayer());
+    // Another view's Join or Undo may have taken the caret's measure away.
+    const int last = CurrentSection->GetLastBarIndex();
+    if (EditCaret.Measure > last)
+        EditCaret.Measure = last;
+    EditCaret.Column = std::max(EditCaret.Column, 0);
+    return SelectCaretBar() != nullptr;
+}
 
-void CVelmaroView::OnChar(QChar) {}
+float CVelmaroView::MeasureWidth(const CBar& bar)
+{
+    float width = bar.GetStartSpace(1.0f);
+    for (int column = 0; column <= bar.GetLastColumn(); ++column)
+        width += bar.GetColumnWidth(column);
+    return width;
+}
+
+int CVelmaroView::ClefInForce(int measure) const
+{
+    const int staff = EditCaret.Staff;
+    const BarLayer& layer = CurrentSection->Layer(staff, CPiece::SelectedLayerOf(CurrentSection->Staff(staff)));
+    for (int i = std::min(measure, int(layer.size()) - 1); i >= 0; --i) {
+        const int clef = layer[size_t(i)]->clef;
+        if (clef != 0 && clef != -1)
+            return clef;
+    }
+    return 1;
+}
+
+void CVelmaroView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!SelectCaretMeasure())
+        return;
+    if (PageMode)
+        ResetCaretRect();
+    const EditKeyPress press = ClassifyEditKey(key, modifiers);
+    switch (press.key) {
+    case EditKey::Left: MoveAcross(false); break;
+    case EditKey::Right: MoveAcross(true); break;
+    case EditKey::Up: MoveUpOrDown(false); break;
+    case EditKey::Down: MoveUpOrDown(true); break;
+    case EditKey::Home: MoveHome(); break;
+    case EditKey::End: MoveEnd(); break;
+    case EditKey::PageUp: MovePage(false); break;
+    case EditKey::PageDown: MovePage(true); break;
+    case EditKey::Enter: OnEnterKey(); break;
+    case EditKey::Insert: OnInsertKey(); break;
+    case EditKey::Delete: OnDeleteKey(); break;
+    case EditKey::KeypadDigit: OnKeypadDigit(press.digit); break;
+    case EditKey::KeypadDecimal: OnKeypadDecimal(); break;
+    case EditKey::None: break;
+    }
+    UpdateCaret();
+}
+
+void CVelmaroView::OnChar(QChar typed, int scanCode)
+{
+    if (!SelectCaretMeasure() || OnEmptyPage())
+        return;
+    if (!MeasureSelection.IsEmpty() || MeasureSelection.Column != -1) {
+        MeasureSelection.Clear();
+        UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+    }
+    const bool staffNotation = CurrentSection->GetCurrentStaffKind() == StaffAttributes::StaffNotation;
+    const QChar character = staffNotation ? typed : TypedCharacters::ByScanCode(typed, scanCode);
+    if (character == typed) {
+        if (const std::optional<NoteSignKey> span = TypedCharacters::SpanKey(typed)) {
+            ApplyNoteSignKey(*span);
+            return;
+        }
+    }
+    // Control characters type nothing: Enter's carriage return, and the DEL that Delete carries.
+    if (typed.category() == QChar::Other_Control || SwallowNextChar) {
+        SwallowNextChar = 0;
+        return;
+    }
+    // The bar takes the characters of the 8-bit code page.
+    const int key = CodePage1252::ByteOf(character);
+    if (key < 0 || Document->locked || (EditCaret.Line != 0 && (character == u':' || character == u';')))
+        return;
+    Entry entry{typed, character, quint8(key), {}, EditCaret.Column, MeasureWidth(*CurrentBar), false};
+    CBar& bar = *CurrentBar;
+    const bool beyond = EditCaret.Column > bar.GetLastColumn();
+    if (typed == u' ' && beyond)
+        return;
+    bool append = beyond;
+    if (beyond && staffNotation && TypedCharacters::ActsOnColumnBefore(typed)) {
+        if (EditCaret.Column < 1 || bar.GetColumnCount() == 0)
+            return;
+        EditCaret.Column = bar.GetLastColumn();
+        append = false;
+    } else if (beyond && !staffNotation && TypedCharacters::IgnoredBeyondTabMeasure(typed, CurrentSection->tabFormat)) {
+        return;
+    }
+    const UndoSave save = SaveUndoState(UndoMode::CaretMeasure, false);
+    if (!save) {
+        EditCaret.Column = entry.formerColumn;
+        return;
+    }
+    entry.snapshot = save.token;
+    if (append) {
+        bar.AppendBlankColumn();
+        EditCaret.Column = bar.GetCurrentColumn();
+        entry.appended = true;
+    } else {
+        bar.SetCurrentColumn(EditCaret.Column);
+    }
+    if (staffNotation)
+        EnterStaffCharacter(entry);
+    else
+        EnterTablatureCharacter(entry);
+}

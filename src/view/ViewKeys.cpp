@@ -21,6 +21,25 @@ constexpr std::array<std::pair<int, char16_t>, 13> kDeadKeyAccents{{
     {Qt::Key_Dead_Ogonek, u'\u02DB'},
 }};
 
+// The main keys of the key handler; the keypad's keys with NumLock off arrive as these too.
+constexpr std::array<std::pair<int, EditKey>, 12> kEditKeys{{
+    {Qt::Key_Left, EditKey::Left},
+    {Qt::Key_Right, EditKey::Right},
+    {Qt::Key_Up, EditKey::Up},
+    {Qt::Key_Down, EditKey::Down},
+    {Qt::Key_Home, EditKey::Home},
+    {Qt::Key_End, EditKey::End},
+    {Qt::Key_PageUp, EditKey::PageUp},
+    {Qt::Key_PageDown, EditKey::PageDown},
+    {Qt::Key_Return, EditKey::Enter},
+    {Qt::Key_Enter, EditKey::Enter},
+    {Qt::Key_Insert, EditKey::Insert},
+    {Qt::Key_Delete, EditKey::Delete},
+}};
+
+// X11 and Wayland hand out the evdev code plus this.
+constexpr quint32 kEvdevOffset = 8;
+
 // Ctrl without the Alt that types the third character of a key.
 bool PlainControl(Qt::KeyboardModifiers modifiers)
 {
@@ -60,4 +79,28 @@ KeyAction TranslateKey(int key, Qt::KeyboardModifiers modifiers, const KeyContex
         return {KeyRoute::Swallow, key, modifiers, {}};
     }
     return KeyAction();
+}
+
+EditKeyPress ClassifyEditKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return {EditKey::KeypadDigit, key - Qt::Key_0};
+        if (key == Qt::Key_Period || key == Qt::Key_Comma)
+            return {EditKey::KeypadDecimal, 0};
+    }
+    for (const auto& [qtKey, editKey] : kEditKeys) {
+        if (qtKey == key)
+            return {editKey, 0};
+    }
+    return {};
+}
+
+int KeyScanCode(quint32 nativeScanCode)
+{
+#ifdef Q_OS_WIN
+    return int(nativeScanCode);
+#else
+    return nativeScanCode > kEvdevOffset ? int(nativeScanCode - kEvdevOffset) : 0;
+#endif
 }

@@ -1,6 +1,7 @@
 // How a key pressed in the edit view (or in its lyrics editor) is routed before the usual key
 // handling: dead keys type their accent at once, Ctrl+digit acts as the keypad digit, Page Up and
-// Page Down go to the view before any shortcut, and an open text editor takes every key.
+// Page Down go to the view before any shortcut, and an open text editor takes every key. Then which
+// key of the key handler a key is, and the scan code that character entry reads.
 #pragma once
 
 #include <QChar>
@@ -40,3 +41,36 @@ struct KeyContext {
 QChar DeadKeyAccent(int key);
 
 KeyAction TranslateKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext& context);
+
+// The keys the key handler acts on. The keypad's arrows, Home, End, Page Up, Page Down, Insert and
+// Delete (NumLock off) are the main keys.
+enum class EditKey {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Enter,
+    Insert,
+    Delete,
+    // A keypad digit (NumLock on): `digit` says which.
+    KeypadDigit,
+    // The keypad's decimal key, a point or a comma by layout.
+    KeypadDecimal,
+};
+
+struct EditKeyPress {
+    EditKey key = EditKey::None;
+    int digit = 0;
+};
+
+EditKeyPress ClassifyEditKey(int key, Qt::KeyboardModifiers modifiers);
+
+// The scan code of a key event's native scan code: the evdev code (X11 and Wayland add 8 to it),
+// which equals the PC keyboard's scan code for the keys character entry reads; the native code
+// itself on Windows. 0 for a key without one.
+int KeyScanCode(quint32 nativeScanCode);

@@ -88,6 +88,19 @@ UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int secti
 
 bool CVelmaroView::DropUndoState(UndoToken token) { return UndoRing.Drop(token); }
 
+bool CVelmaroView::TakeBackUndoState(UndoToken token)
+{
+    if (!Document || token.serial == 0 || UndoRing.NewestToken().serial != token.serial)
+        return false;
+    MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
+    slot.Seek(0, FileStream::SeekFrom::Begin);
+    // A snapshot taken a moment ago is read as it was written.
+    if (std::optional<UndoRecord> record = UndoSnapshot::Read(slot, *Document))
+        UndoSnapshot::Apply(*record, *Document);
+    UndoRing.DropNewest();
+    return true;
+}
+
 bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& change)
 {
     const UndoSave save = SaveUndoState(mode, false);

@@ -229,12 +229,16 @@ void CVelmaroView::ScrollCaretStaffIntoView()
 {
     const std::unique_ptr<InformationContext> dc = ClientDC();
     const int staffY = CurrentPageLine->StaffY(EditCaret.Staff);
+    const int top = dc->LPtoDP(QPoint(0, staffY)).y();
     const int bottom = dc->LPtoDP(QPoint(0, staffY + 2 * TabLinePitch)).y();
     const QScrollBar* bar = verticalScrollBar();
     const int step = std::max(bar->pageStep() / kScrollStepsPerPage, 1);
     int position = ScrollY;
     for (int below = bottom; below > viewport()->height() && position < bar->maximum(); below -= step)
         position = std::min(position + step, bar->maximum());
+    // A staff above the window (the caret went back a line) scrolls the window up to it.
+    for (int above = top; above < 0 && position > bar->minimum(); above += step)
+        position = std::max(position - step, bar->minimum());
     if (position != ScrollY)
         ScrollPageTo(position);
     ResetCaretRect();

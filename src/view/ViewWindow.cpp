@@ -10,6 +10,7 @@
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PainterDeviceContext.h"
+#include "view/CaretLedgers.h"
 #include "view/EditWindowDrawing.h"
 #include "view/ViewCaret.h"
 #include "view/ViewShell.h"
@@ -87,6 +88,7 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
             }, Qt::QueuedConnection);
         m_paintFailed = true;
     }
+    m_ledgers->Paint(painter);
     m_caret->Paint(painter);
     if (!m_paintMessages.IsEmpty())
         QMetaObject::invokeMethod(this, [this] { m_paintMessages.ShowAll(); }, Qt::QueuedConnection);
@@ -390,10 +392,8 @@ void CVelmaroView::ShowCaret()
     m_caret->Show();
 }
 
-void CVelmaroView::UpdateCaret()
+int CVelmaroView::CaretX() const
 {
-    if (!CurrentSection || !CurrentBar || !IsLaidOut())
-        return;
     const PageLine& line = *CurrentPageLine;
     const CBar& bar = *CurrentBar;
     const int first = EditCaret.Measure == line.FirstMeasure ? std::max(line.FirstColumn[size_t(line.ColumnStaff)], 0) : 0;
@@ -403,7 +403,13 @@ void CVelmaroView::UpdateCaret()
         x += bar.GetColumnWidth(column) * ViewSpacingUnit.Unit;
     if (EditCaret.Column > lastColumn && lastColumn >= 0)
         x -= kCaretPastLastColumn * TabLinePitch + bar.GetColumnWidth(lastColumn) * ViewSpacingUnit.Unit;
+    return int(x);
+}
 
+void CVelmaroView::UpdateCaret()
+{
+    if (!CurrentSection || !CurrentBar || !IsLaidOut())
+        return;
     int y = CaretStaffY;
     const int line0 = EditCaret.Line;
     if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
@@ -421,8 +427,16 @@ void CVelmaroView::UpdateCaret()
                 y -= TabLinePitch;
         }
     }
-    CaretPos = QPoint(int(x), y);
-    m_caret->SetPos(ClientDC()->LPtoDP(CaretPos));
+    CaretPos = QPoint(CaretX(), y);
+    const std::unique_ptr<InformationContext> dc = ClientDC();
+    m_caret->SetPos(dc->LPtoDP(CaretPos));
+    // A staff-notation caret outside the staff carries its ledger lines along.
+    std::vector<QLine> ledgers;
+    if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
+        for (const QLine& line : CaretLedgerLines(CaretPos, CaretStaffY, StaffLinePitch))
+            ledgers.emplace_back(dc->LPtoDP(line.p1()), dc->LPtoDP(line.p2()));
+    }
+    m_ledgers->Set(std::move(ledgers));
 }
 
 void CVelmaroView::ResetCaretRect()

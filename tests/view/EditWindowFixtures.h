@@ -182,6 +182,14 @@ inline std::unique_ptr<CVelmaroDoc> LaidOutDocument(std::vector<std::unique_ptr<
     return doc;
 }
 
+// A document of one section, laid out.
+inline std::unique_ptr<CVelmaroDoc> LaidOutDocument(std::unique_ptr<CPiece> section)
+{
+    std::vector<std::unique_ptr<CPiece>> sections;
+    sections.push_back(std::move(section));
+    return LaidOutDocument(std::move(sections));
+}
+
 // ---- The pieces ----
 
 // A French tablature pavan for a six-course lute: sixteen bars in C, tempo and bar numbers.

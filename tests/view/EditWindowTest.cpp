@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "render/StaffGlyphs.h"
 #include "support/PngPicture.h"
+#include "view/CaretLedgers.h"
 #include "view/UpdateHint.h"
 
 #include <QTextDocument>
@@ -329,21 +330,13 @@ TEST_F(EditWindow, TheCaretPastTheLastColumnAndItsLedgerMarks)
 
     const auto ledgerMarks = [&](int caretLine) {
         view->EditCaret.Line = caretLine;
-        const auto dc = Record(*view);
-        bool inverting = false;
-        int marks = 0;
-        for (const DcCall& call : dc->Calls()) {
-            if (call.op == DcOp::SetROP2)
-                inverting = call.args[0] == int(RasterOp::Not);
-            else if (call.op == DcOp::LineTo && inverting)
-                ++marks;
-        }
-        return marks;
+        Record(*view);
+        return CaretLedgerLines(view->CaretPos, view->CaretStaffY, view->StaffLinePitch).size();
     };
-    EXPECT_EQ(ledgerMarks(4), 0) << "on the staff";
-    EXPECT_EQ(ledgerMarks(-4), 2) << "above it";
-    EXPECT_EQ(ledgerMarks(12), 2) << "below it";
-    EXPECT_EQ(ledgerMarks(16), 4);
+    EXPECT_EQ(ledgerMarks(4), 0u) << "on the staff";
+    EXPECT_EQ(ledgerMarks(-4), 2u) << "above it";
+    EXPECT_EQ(ledgerMarks(12), 2u) << "below it";
+    EXPECT_EQ(ledgerMarks(16), 4u);
 }
 
 TEST_F(EditWindow, AWindowOfManyNarrowMeasuresKeepsToItsRecord)

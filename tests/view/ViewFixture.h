@@ -3,7 +3,7 @@
 #pragma once
 
 #include "FakeViewShell.h"
-#include "ScriptedViewDialogs.h"
+#include "view/ScriptedViewDialogs.h"
 
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"

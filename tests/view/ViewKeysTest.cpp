@@ -65,4 +65,38 @@ TEST(ViewKeys, ADeadKeyTypesItsAccentAtOnce)
         << "the lyrics editor composes accented letters itself";
 }
 
+TEST(ViewKeys, TheKeysOfTheKeyHandler)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        EditKey editKey;
+        int digit;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, Qt::KeypadModifier, EditKey::Left, 0, "the keypad's arrows with NumLock off"},
+        {Qt::Key_Insert, Qt::KeypadModifier, EditKey::Insert, 0, "the keypad's 0 with NumLock off"},
+        {Qt::Key_Delete, Qt::KeypadModifier, EditKey::Delete, 0, "the keypad's point with NumLock off"},
+        {Qt::Key_Enter, Qt::KeypadModifier, EditKey::Enter, 0, "the keypad's Enter"},
+        {Qt::Key_Return, Qt::NoModifier, EditKey::Enter, 0, "Enter"},
+        {Qt::Key_7, Qt::KeypadModifier, EditKey::KeypadDigit, 7, "keypad 7"},
+        {Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier, EditKey::KeypadDigit, 3, "Ctrl+3 as routed"},
+        {Qt::Key_7, Qt::NoModifier, EditKey::None, 0, "the main keyboard's 7 is typed"},
+        {Qt::Key_Comma, Qt::KeypadModifier, EditKey::KeypadDecimal, 0, "a comma layout's decimal key"},
+        {Qt::Key_Period, Qt::KeypadModifier, EditKey::KeypadDecimal, 0, "a point layout's decimal key"},
+        {Qt::Key_Period, Qt::NoModifier, EditKey::None, 0, "the main keyboard's point is typed"},
+        {Qt::Key_PageDown, Qt::NoModifier, EditKey::PageDown, 0, "Page Down"},
+    };
+    for (const Case& c : cases) {
+        const EditKeyPress press = ClassifyEditKey(c.key, c.modifiers);
+        EXPECT_EQ(press.key, c.editKey) << c.what;
+        EXPECT_EQ(press.digit, c.digit) << c.what;
+    }
+#ifndef Q_OS_WIN
+    EXPECT_EQ(KeyScanCode(10), 2) << "X11 and Wayland report the evdev code plus 8";
+    EXPECT_EQ(KeyScanCode(0), 0) << "a key without a scan code";
+#endif
+}
+
 } // namespace

@@ -1,10 +1,11 @@
-// The view's dialogs answered by script: each dialog keeps the values it was opened with and
-// answers from its queue, Cancel once the queue is empty.
+// The view's dialogs answered by script, for the view's tests and for velmaro-command: each dialog
+// keeps the values it was opened with and answers from its queue, Cancel once the queue is empty.
 #pragma once
 
 #include "view/ViewDialogs.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -12,17 +13,33 @@
 
 template <class In, class Out = In>
 struct DialogScript {
+    // One answer: the values handed back, none for Cancel, or values made from those the dialog
+    // was opened with (none again for Cancel).
+    class Reply {
+    public:
+        using Make = std::function<std::optional<Out>(const In&)>;
+
+        Reply(std::nullopt_t) {}
+        Reply(Out values) : m_make([values = std::move(values)](const In&) { return std::optional<Out>(values); }) {}
+        Reply(Make make) : m_make(std::move(make)) {}
+
+        std::optional<Out> operator()(const In& shown) const { return m_make ? m_make(shown) : std::nullopt; }
+
+    private:
+        Make m_make;
+    };
+
     std::vector<In> asked;
-    std::deque<std::optional<Out>> answers;
+    std::deque<Reply> answers;
 
     std::optional<Out> Answer(const In& values)
     {
         asked.push_back(values);
         if (answers.empty())
             return std::nullopt;
-        std::optional<Out> answer = answers.front();
+        const Reply reply = answers.front();
         answers.pop_front();
-        return answer;
+        return reply(values);
     }
 };
 

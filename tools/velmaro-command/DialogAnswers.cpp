@@ -1,0 +1,146 @@
+#include "DialogAnswers.h"
+
+#include "platform/PrinterSettings.h"
+#include "view/ScriptedViewDialogs.h"
+
+#include <QDir>
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
+#include <limits>
+
+namespace {
+const QString kCancel = QStringLiteral("cancel");
+
+// A VALUE of the form FIELD:VALUE,FIELD:VALUE; none when a pair has no colon or a field is named
+// twice.
+std::optional<QHash<QString, QString>> Fields(const QString& value)
+{
+    QHash<QString, QString> fields;
+    for (const QString& pair : value.split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype colon = pair.indexOf(u':');
+        if (colon < 1 || fields.contains(pair.left(colon)))
+            return std::nullopt;
+        fields.insert(pair.left(colon), pair.mid(colon + 1));
+    }
+    return fields;
+}
+
+std::optional<int> Number(const QString& text, int lowest, int highest)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < lowest || number > highest)
+        return std::nullopt;
+    return number;
+}
+
+// Queues VALUE's answer in a dialog's script: Cancel for "cancel", else what `parse` makes of
+// VALUE; false when it makes nothing.
+template <class In, class Out, class Parse>
+bool Queue(DialogScript<In, Out>& script, const QString& value, Parse parse)
+{
+    if (value == kCancel) {
+        script.answers.push_back(std::nullopt);
+        return true;
+    }
+    std::optional<typename DialogScript<In, Out>::Reply> reply = parse(value);
+    if (!reply)
+        return false;
+    script.answers.push_back(*reply);
+    return true;
+}
+
+std::optional<DialogScript<PaperBackgroundValues>::Reply> PaperBackgroundAnswer(const QString& value)
+{
+    constexpr int kLastTexture = 4;
+    const std::optional<int> paper = Number(value, 0, kLastTexture);
+    if (!paper)
+        return std::nullopt;
+    return PaperBackgroundValues{*paper};
+}
+
+// The printer shown with the fields named changed.
+std::optional<DialogScript<PrinterSettings>::Reply> PrinterSetupAnswer(const QString& value)
+{
+    const std::optional<QHash<QString, QString>> fields = Fields(value);
+    if (!fields)
+        return std::nullopt;
+    constexpr int kLongestSide = std::numeric_limits<qint16>::max();
+    std::vector<std::function<void(PrinterSettings&)>> changes;
+    for (auto it = fields->cbegin(); it != fields->cend(); ++it) {
+        const QString& text = it.value();
+        if (it.key() == u"orientation" && (text == u"portrait" || text == u"landscape")) {
+            const qint16 orientation = text == u"portrait" ? PrinterSettings::kPortrait : PrinterSettings::kLandscape;
+            changes.push_back([orientation](PrinterSettings& p) { p.orientation = orientation; });
+        } else if (const std::optional<int> paper = Number(text, 1, std::numeric_limits<quint16>::max());
+                   it.key() == u"paper" && paper) {
+            changes.push_back([paper](PrinterSettings& p) { p.paperSize = quint16(*paper); });
+        } else if (const std::optional<int> side = Number(text, 1, kLongestSide);
+                   (it.key() == u"width" || it.key() == u"length") && side) {
+            const bool width = it.key() == u"width";
+            changes.push_back([width, side](PrinterSettings& p) { (width ? p.paperWidth : p.paperLength) = qint16(*side); });
+        } else {
+            return std::nullopt;
+        }
+    }
+    return DialogScript<PrinterSettings>::Reply([changes](const PrinterSettings& shown) {
+        PrinterSettings chosen = shown;
+        for (const auto& change : changes)
+            change(chosen);
+        return std::optional<PrinterSettings>(chosen);
+    });
+}
+
+std::optional<DialogScript<std::monostate, QStringList>::Reply> InsertFilesAnswer(const QString& value)
+{
+    const QStringList files = value.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    if (files.isEmpty())
+        return std::nullopt;
+    return files;
+}
+
+struct DialogRow {
+    QString name;
+    QString value;
+    std::function<bool(ScriptedViewDialogs&, const QString&)> queue;
+};
+
+const std::vector<DialogRow>& DialogRows()
+{
+    static const std::vector<DialogRow> rows = {
+        {QStringLiteral("paper-background"), QStringLiteral("the paper: 0 the background colour, 1 to 4 a paper texture"),
+         [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.paperBackground, v, PaperBackgroundAnswer); }},
+        {QStringLiteral("printer-setup"),
+         QStringLiteral("FIELD:VALUE,... changed in the printer shown: orientation (portrait, landscape), paper "
+                        "(a paper code), width and length (tenths of a millimetre)"),
+         [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.printerSetup, v, PrinterSetupAnswer); }},
+        {QStringLiteral("insert-files"), QStringLiteral("the document files, separated by '%1'").arg(QDir::listSeparator()),
+         [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.insertFiles, v, InsertFilesAnswer); }},
+    };
+    return rows;
+}
+} // namespace
+
+std::optional<QString> QueueDialogAnswer(ScriptedViewDialogs& dialogs, const QString& nameValue)
+{
+    const qsizetype equals = nameValue.indexOf(u'=');
+    const QString name = nameValue.left(equals);
+    for (const DialogRow& row : DialogRows()) {
+        if (row.name != name)
+            continue;
+        if (equals < 0 || !row.queue(dialogs, nameValue.mid(equals + 1)))
+            return QStringLiteral("the value of %1 is not %2, nor %3").arg(name, row.value, kCancel);
+        return std::nullopt;
+    }
+    return QStringLiteral("no dialog is named %1").arg(name);
+}
+
+QString DialogAnswersHelp()
+{
+    QStringList lines;
+    for (const DialogRow& row : DialogRows())
+        lines << QStringLiteral("  %1: %2").arg(row.name, row.value);
+    return lines.join(u'\n');
+}
