@@ -148,6 +148,36 @@ TEST_F(TextEditors, ALockedDocumentOrAnimatedPlaybackDisablesTheCommands)
     view->Playing = 0;
 }
 
+TEST_F(TextEditors, AnEmbeddedDocumentKeepsItsTextsOpenToEditingButOneEditorAtATime)
+{
+    MakeDocument(1);
+    CVelmaroView* view = OpenWindow();
+    Doc().firstPageNumber = 1;
+    session->SetEmbedded(true);
+    Doc().locked = 1;
+    view->Playing = 1;
+    view->AnimatePlayback = 1;
+    const struct {
+        int command;
+        bool enabled;
+    } cases[] = {
+        {ID_EDIT_COVER_PAGE, false},  {ID_EDIT_TABLE_OF_CONTENTS, false}, {ID_EDIT_TEXT_AT_BEGINNING, true},
+        {ID_EDIT_TEXT_AT_END, true},  {ID_EDIT_PREFACE, true},            {ID_EDIT_POSTSCRIPT, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Enabled(view, c.command), c.enabled) << c.command << " embedded, locked and playing";
+    // A second editor would leave the first one's text without a way back into the document.
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_TEXT_AT_END));
+    ASSERT_NE(Editor(view), nullptr);
+    for (const int command : kCommands)
+        EXPECT_FALSE(Enabled(view, command)) << command << " while an editor is open";
+    Close(view);
+    view->Playing = 0;
+    view->AnimatePlayback = 0;
+    Doc().locked = 0;
+    session->SetEmbedded(false);
+}
+
 TEST_F(TextEditors, TheFormatCommandsGoToTheOpenEditor)
 {
     MakeDocument(1);
