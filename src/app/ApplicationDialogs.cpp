@@ -1,6 +1,7 @@
 #include "app/ApplicationDialogs.h"
 
 #include "app/CVelmaroApp.h"
+#include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/PrinterSetupDialog.h"
 
 std::optional<PaperBackgroundValues> ApplicationDialogs::PaperBackground(QWidget* parent,
@@ -21,3 +22,32 @@ std::optional<PrinterSettings> ApplicationDialogs::PrinterSetup(QWidget* parent,
 }
 
 QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInsertFiles(); }
+
+namespace {
+
+// Runs a dialog that hands its values back: the values after OK, none after Cancel.
+template <class Dialog, class Values>
+std::optional<Values> Run(const Values& values, QWidget* parent)
+{
+    Dialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
+}
+
+} // namespace
+
+std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
+{
+    return Run<CMIDIDeviceDialog>(values, parent);
+}
+
+std::optional<MidiTempoValues> ApplicationDialogs::MidiTempo(QWidget* parent, const MidiTempoValues& values)
+{
+    return Run<CDialogMIDITempo>(values, parent);
+}
+
+std::optional<MidiOptionsValues> ApplicationDialogs::MidiOptions(QWidget* parent, const MidiOptionsValues& values)
+{
+    return Run<CMIDIOptPage1>(values, parent);
+}

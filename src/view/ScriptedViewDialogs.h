@@ -54,11 +54,26 @@ public:
         return printerSetup.Answer(printer);
     }
     QStringList InsertFiles(QWidget*) override { return insertFiles.Answer({}).value_or(QStringList()); }
+    std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
+    {
+        return midiDevice.Answer(values);
+    }
+    std::optional<MidiTempoValues> MidiTempo(QWidget*, const MidiTempoValues& values) override
+    {
+        return midiTempo.Answer(values);
+    }
+    std::optional<MidiOptionsValues> MidiOptions(QWidget*, const MidiOptionsValues& values) override
+    {
+        return midiOptions.Answer(values);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
     // Opened without values.
     DialogScript<std::monostate, QStringList> insertFiles;
+    DialogScript<MidiDeviceValues> midiDevice;
+    DialogScript<MidiTempoValues> midiTempo;
+    DialogScript<MidiOptionsValues> midiOptions;
 };
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.

@@ -13,7 +13,10 @@
 // the command while Installed() is nullptr.
 #pragma once
 
+#include "dialogs/CDialogMIDITempo.h"
+#include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CPaperDialog.h"
+#include "dialogs/MidiOptionsValues.h"
 #include "platform/PrinterSettings.h"
 
 #include <QStringList>
@@ -35,6 +38,12 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // Options > MIDI Device: the output device playback uses.
+    virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
+    // "MIDI Tempo": a tempo change at the caret's measure.
+    virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
+    // Options > MIDI Options: the section's MIDI settings and the playback options.
+    virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();
