@@ -11,6 +11,7 @@
 #include "dialogs/DialogControls.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
+#include "NewDocumentAnswered.h"
 #include "pages/CText.h"
 #include "pages/CToc.h"
 #include "pages/TextEditorStrings.h"
@@ -61,7 +62,7 @@ struct ClosingWithAnEditor : ::testing::Test {
     // A new document with a preface editor open over its window, the chapter typed into.
     DocumentSession* NewDocumentWithPrefaceEditor()
     {
-        DocumentSession* session = app.OnFileNew();
+        DocumentSession* session = NewDocumentWithDefaults(app);
         EXPECT_NE(session, nullptr);
         CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
         CVelmaroDoc& doc = session->Doc();
@@ -84,7 +85,7 @@ struct ClosingWithAnEditor : ::testing::Test {
 
 TEST_F(ClosingWithAnEditor, TheEditMenuOpensTheCoverPageAndTheSectionTextsOneAtATime)
 {
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     CommandRouter& router = app.MainFrame()->Router();
     CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
