@@ -18,30 +18,21 @@
 void CVelmaroView::RegisterTextEditorHandlers()
 {
     OnCommand(ID_EDIT_COVER_PAGE, [this] { OnEditCoverPage(); });
-    OnUpdate(ID_EDIT_COVER_PAGE, [this](CommandUpdate& u) {
-        u.Enable(Document && !TextEditorOpen && !(Playing && AnimatePlayback) && (IsEmbedded() || !Document->locked));
-    });
+    OnUpdate(ID_EDIT_COVER_PAGE, [this](CommandUpdate& u) { u.Enable(IsEditable()); });
+    // An embedded document's section texts open while it plays; one editor at a time all the same.
     OnCommand(ID_EDIT_TEXT_AT_BEGINNING, [this] { OnEditTextAtBeginning(); });
-    OnUpdate(ID_EDIT_TEXT_AT_BEGINNING, [this](CommandUpdate& u) { u.Enable(CanOpenSectionText()); });
+    OnUpdate(ID_EDIT_TEXT_AT_BEGINNING, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
     OnCommand(ID_EDIT_TEXT_AT_END, [this] { OnEditTextAtEnd(); });
-    OnUpdate(ID_EDIT_TEXT_AT_END, [this](CommandUpdate& u) { u.Enable(CanOpenSectionText()); });
+    OnUpdate(ID_EDIT_TEXT_AT_END, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
+    // The preface and the postscript open as the section texts do.
     OnCommand(ID_EDIT_PREFACE, [this] { OnEditPreface(); });
-    OnUpdate(ID_EDIT_PREFACE, [this](CommandUpdate& u) { u.Enable(CanOpenDocumentText()); });
+    OnUpdate(ID_EDIT_PREFACE, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
     OnCommand(ID_EDIT_POSTSCRIPT, [this] { OnEditPostscript(); });
-    OnUpdate(ID_EDIT_POSTSCRIPT, [this](CommandUpdate& u) { u.Enable(CanOpenDocumentText()); });
+    OnUpdate(ID_EDIT_POSTSCRIPT, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
     OnCommand(ID_EDIT_TABLE_OF_CONTENTS, [this] { OnEditTableOfContents(); });
-    OnUpdate(ID_EDIT_TABLE_OF_CONTENTS, [this](CommandUpdate& u) {
-        // The contents are printed only on numbered pages.
-        u.Enable(Document && !TextEditorOpen && !(Playing && AnimatePlayback) && (IsEmbedded() || !Document->locked)
-                 && Document->firstPageNumber >= 1);
-    });
-}
-
-bool CVelmaroView::CanOpenSectionText() const { return CurrentSection && CanOpenDocumentText(); }
-
-bool CVelmaroView::CanOpenDocumentText() const
-{
-    return Document && !TextEditorOpen && (IsEmbedded() || (!Document->locked && !(Playing && AnimatePlayback)));
+    // The contents are printed only on numbered pages.
+    OnUpdate(ID_EDIT_TABLE_OF_CONTENTS,
+             [this](CommandUpdate& u) { u.Enable(IsEditable() && Document->firstPageNumber >= 1); });
 }
 
 ViewTextHost& CVelmaroView::TextHost() { return *m_textHost; }

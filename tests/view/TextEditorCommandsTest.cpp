@@ -117,8 +117,14 @@ TEST_F(TextEditors, ThePrefaceThePostscriptAndTheContentsOpenTheirEditors)
         EXPECT_EQ(editor->Kind(), c.kind);
         EXPECT_TRUE(editor->windowTitle().endsWith(LoadString(c.suffix)));
         EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromLatin1(c.shown));
-        for (const int other : {ID_EDIT_PREFACE, ID_EDIT_POSTSCRIPT, ID_EDIT_TABLE_OF_CONTENTS, ID_EDIT_COVER_PAGE})
+        for (const int other : kCommands) {
             EXPECT_FALSE(Enabled(view, other)) << other << " while an editor is open";
+            // Run all the same, a command leaves the open editor and its text alone.
+            view->OnCmdMsg(other);
+            EXPECT_EQ(Editor(view), editor) << other << " one editor at a time";
+        }
+        EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Doc().prefaceChapters.size(), 2);
         EXPECT_EQ(editor->windowModality(), Qt::NonModal);
         Close(view);
     }
