@@ -121,7 +121,7 @@ TEST_F(ClosingWithAnEditor, TheEditMenuOpensTheCoverPageAndTheSectionTextsOneAtA
 
 TEST_F(ClosingWithAnEditor, AContentsEditorThatCannotReadItsSizeKeepsTheWindowOpen)
 {
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     session->Doc().firstPageNumber = 1;
     session->Doc().toc.generate = 1;
