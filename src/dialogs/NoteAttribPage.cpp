@@ -1,0 +1,42 @@
+#include "dialogs/NoteAttribPage.h"
+
+#include "dialogs/PictureButton.h"
+
+#include <QGridLayout>
+
+NoteAttribPage::NoteAttribPage(NoteAttribHost& host, const QString& caption, QWidget* parent)
+    : QWidget(parent), m_host(host), m_caption(caption), m_grid(new QGridLayout)
+{
+    m_grid->setSpacing(2);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(m_grid);
+    outer->addStretch();
+}
+
+QAbstractButton* NoteAttribPage::Button(int control) const
+{
+    return findChild<QAbstractButton*>(QString::number(control));
+}
+
+void NoteAttribPage::AddToGrid(QAbstractButton& button)
+{
+    m_grid->addWidget(&button, m_placed / kButtonsPerRow, m_placed % kButtonsPerRow);
+    ++m_placed;
+}
+
+ActionPage::ActionPage(NoteAttribHost& host, const QString& caption, std::span<const NoteAttribButton> buttons,
+                       QWidget* parent)
+    : NoteAttribPage(host, caption, parent)
+{
+    for (const NoteAttribButton& entry : buttons)
+        AddButton(entry);
+}
+
+QAbstractButton& ActionPage::AddButton(const NoteAttribButton& button)
+{
+    auto* widget = new PictureButton(button.control, QString::fromUtf8(button.picture),
+                                     QString::fromUtf8(button.picture), this);
+    AddToGrid(*widget);
+    connect(widget, &QAbstractButton::clicked, this, [this, &button] { OnButton(button); });
+    return *widget;
+}
