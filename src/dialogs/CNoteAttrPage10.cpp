@@ -209,7 +209,7 @@ void CNoteAttrPage10::OnChangeFigures()
     ShowMarker();
 }
 
-void CNoteAttrPage10::OnFigureButton(Button button)
+void CNoteAttrPage10::OnFigureButton(ContinuoFigures::Button button)
 {
     m_edit->setFocus();
     const std::optional<ContinuoFigures::Insertion> insertion =
