@@ -57,7 +57,7 @@ TEST(ContinuoFigures, TheButtonInsertions)
             EXPECT_EQ(insertion->caret, c.result->second) << c.text;
         }
     }
-    const QString full = QString("12\n").repeated(12) + "12\n1"; // 63 stored characters
+    const QString full = QString("12\n").repeated(15) + "123"; // 63 stored characters
     ASSERT_EQ(CF::Stored(full).size(), 63);
     EXPECT_FALSE(CF::Insert(B::Sharp, full, 0)) << "a full text takes no figure";
 }
@@ -127,7 +127,7 @@ protected:
     {
         for (const QChar c : text) {
             const bool enter = c == QLatin1Char('\n');
-            PressKey(Page().FiguresEdit(), enter ? Qt::Key_Return : c.toUpper().unicode(), enter ? "\r" : QString(c));
+            PressKey(Page().FiguresEdit(), enter ? int(Qt::Key_Return) : int(c.toUpper().unicode()), enter ? "\r" : QString(c));
         }
     }
 

@@ -190,6 +190,9 @@ TEST_F(NoteBoxTest, ActivationDerivesTheArmedValueFromThePressedButton)
     // A button went down without its handler; activation derives the armed code from it.
     box->TabFingering().Button(241)->setChecked(true);
     ASSERT_EQ(box->ArmedNoteCode(), 0);
+    host.window.show();
+    host.window.activateWindow();
+    QCoreApplication::processEvents();
     box->activateWindow();
     QCoreApplication::processEvents();
     if (!box->isActiveWindow())

@@ -89,6 +89,7 @@ protected:
         NoteBoxTest::SetUp();
         section->SelectStaff(kStaff);
         section->AddLayer();
+        section->SelectLayer(0);
         for (int staff : {kTab, kStaff}) {
             for (int layer = 0; layer < (staff == kTab ? 1 : 2); ++layer) {
                 CBar& bar = Bar(staff, layer);

@@ -4,6 +4,7 @@
 
 #include "DialogTesting.h"
 
+#include "dialogs/CMyPropertySheet.h"
 #include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/NoteAttribHost.h"
 #include "model/Bar.h"
