@@ -1,6 +1,7 @@
 #include "app/ApplicationDialogs.h"
 
 #include "app/CVelmaroApp.h"
+#include "dialogs/CBarAttribDialog.h"
 #include "dialogs/PrinterSetupDialog.h"
 
 std::optional<PaperBackgroundValues> ApplicationDialogs::PaperBackground(QWidget* parent,
@@ -21,3 +22,8 @@ std::optional<PrinterSettings> ApplicationDialogs::PrinterSetup(QWidget* parent,
 }
 
 QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInsertFiles(); }
+
+AttributeBox* ApplicationDialogs::MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner)
+{
+    return new CBarAttribDialog(host, owner, m_app.VirtualScreen);
+}

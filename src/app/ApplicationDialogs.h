@@ -13,6 +13,7 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
+    AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) override;
 
 private:
     CVelmaroApp& m_app;

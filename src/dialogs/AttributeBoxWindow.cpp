@@ -1,103 +1,140 @@
 #include "dialogs/AttributeBoxWindow.h"
 
+#include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScreen>
+
+#include <array>
+#include <utility>
 
 namespace {
-// A corner this close to the far edge would leave too little of the window to grab.
-constexpr int kEdgeReserve = 50;
+// A saved coordinate this near the far edge of the desktop would leave the window out of reach.
+constexpr int kEdgeMargin = 50;
+const QString kPositionFormat = QStringLiteral("%1,%2");
 
-QRect VirtualScreen()
+constexpr std::array<std::pair<int, int>, 9> kFunctionKeys = {{
+    {Qt::Key_Escape, ID_VIEW_MEASURE_ATTRIBUTES},
+    {Qt::Key_F2, ID_VIEW_MEASURE_ATTRIBUTES},
+    {Qt::Key_F3, ID_VIEW_NOTE_ATTRIBUTES},
+    {Qt::Key_F4, ID_OPTIONS_MIDI},
+    {Qt::Key_F5, ID_OPTIONS_SECTION},
+    {Qt::Key_F6, ID_OPTIONS_PAGE_LAYOUT},
+    {Qt::Key_F7, ID_OPTIONS_NOTATION_STYLE},
+    {Qt::Key_F8, ID_OPTIONS_FONTS},
+    {Qt::Key_F9, ID_OPTIONS_ALTERNATIVE_SYMBOLS},
+}};
+
+// Reads "x,y" as far as it goes: a missing or malformed number counts as 0.
+QPoint ParsePosition(const QString& text)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry() : QRect();
+    const auto leadingInt = [](QStringView part) {
+        qsizetype end = 0;
+        while (end < part.size() && (part[end].isDigit() || (end == 0 && part[end] == u'-')))
+            ++end;
+        bool ok = false;
+        const int value = part.left(end).toInt(&ok);
+        return ok ? value : 0;
+    };
+    const QStringView view(text);
+    const qsizetype comma = view.indexOf(u',');
+    const int x = leadingInt(view.trimmed());
+    const int y = comma < 0 ? 0 : leadingInt(view.mid(comma + 1).trimmed());
+    return {x, y};
 }
 } // namespace
 
-AttributeBoxWindow::AttributeBoxWindow(const QString& title, const QString& positionEntry, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_positionEntry(positionEntry)
+std::optional<int> AttributeBoxWindow::FunctionKeyCommand(int key)
 {
-    setWindowTitle(title);
+    for (const auto& [k, command] : kFunctionKeys) {
+        if (k == key)
+            return command;
+    }
+    return std::nullopt;
+}
+
+AttributeBoxWindow::AttributeBoxWindow(QWidget* owner, const QString& entry, const QRect& virtualScreen)
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_entry(entry),
+      m_virtualScreen(virtualScreen)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
     qApp->installEventFilter(this);
 }
 
-AttributeBoxWindow::~AttributeBoxWindow() = default;
+AttributeBoxWindow::~AttributeBoxWindow() { qApp->removeEventFilter(this); }
 
-std::optional<QPoint> AttributeBoxWindow::ShownPosition(const QString& saved, const QRect& virtualScreen)
+std::optional<QPoint> AttributeBoxWindow::ShowPosition(const QString& saved, const QRect& virtualScreen)
 {
-    const QStringList parts = saved.split(QLatin1Char(','));
-    if (parts.size() != 2)
+    QPoint p = ParsePosition(saved);
+    if (p.isNull())
         return std::nullopt;
-    bool xRead = false;
-    bool yRead = false;
-    int x = parts[0].trimmed().toInt(&xRead);
-    int y = parts[1].trimmed().toInt(&yRead);
-    if (!xRead || !yRead || (x == 0 && y == 0))
-        return std::nullopt;
-    if (x > virtualScreen.left() + virtualScreen.width() - kEdgeReserve || x < virtualScreen.left())
-        x = virtualScreen.left() + 1;
-    if (y > virtualScreen.top() + virtualScreen.height() - kEdgeReserve || y < virtualScreen.top())
-        y = virtualScreen.top() + 1;
-    return QPoint(x, y);
+    if (p.x() > virtualScreen.right() + 1 - kEdgeMargin || p.x() < virtualScreen.left())
+        p.setX(virtualScreen.left() + 1);
+    if (p.y() > virtualScreen.bottom() + 1 - kEdgeMargin || p.y() < virtualScreen.top())
+        p.setY(virtualScreen.top() + 1);
+    return p;
 }
 
 QPoint AttributeBoxWindow::SavedPosition(const QRect& frame, const QRect& virtualScreen)
 {
-    int x = frame.left();
-    int y = frame.top();
-    const int right = virtualScreen.left() + virtualScreen.width();
-    const int bottom = virtualScreen.top() + virtualScreen.height();
-    if (x + frame.width() > right)
-        x -= x + frame.width() - right;
-    if (y + frame.height() > bottom)
-        y -= y + frame.height() - bottom;
-    return {std::max(x, virtualScreen.left()), std::max(y, virtualScreen.top())};
+    QPoint p = frame.topLeft();
+    if (frame.right() > virtualScreen.right())
+        p.rx() -= frame.right() - virtualScreen.right();
+    if (frame.bottom() > virtualScreen.bottom())
+        p.ry() -= frame.bottom() - virtualScreen.bottom();
+    p.setX(std::max(p.x(), virtualScreen.left()));
+    p.setY(std::max(p.y(), virtualScreen.top()));
+    return p;
 }
 
-void AttributeBoxWindow::SavePosition() const
-{
-    const QPoint corner = SavedPosition(frameGeometry(), VirtualScreen());
-    Profile::Instance().WriteString(ProfileSection::kDefaults, m_positionEntry,
-                                    QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y()));
-}
-
-bool AttributeBoxWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != this)
-        return false;
-    return TakeKey(*static_cast<QKeyEvent*>(event));
-}
+void AttributeBoxWindow::CloseBox() { close(); }
 
 void AttributeBoxWindow::showEvent(QShowEvent* event)
 {
-    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_positionEntry,
-                                                        QStringLiteral("0,0"));
-    if (const std::optional<QPoint> corner = ShownPosition(saved, VirtualScreen()))
-        move(*corner);
+    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_entry, QStringLiteral("0,0"));
+    if (const std::optional<QPoint> p = ShowPosition(saved, m_virtualScreen))
+        move(*p);
     QWidget::showEvent(event);
-}
-
-void AttributeBoxWindow::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (isActiveWindow())
-        OnActivated();
-    else
-        SavePosition();
 }
 
 void AttributeBoxWindow::closeEvent(QCloseEvent* event)
 {
-    SavePosition();
+    if (!m_closed) {
+        m_closed = true;
+        SavePosition();
+        OnBoxClosed();
+    }
     QWidget::closeEvent(event);
+}
+
+void AttributeBoxWindow::SavePosition() const
+{
+    const QPoint p = SavedPosition(frameGeometry(), m_virtualScreen);
+    Profile::Instance().WriteString(ProfileSection::kDefaults, m_entry, kPositionFormat.arg(p.x()).arg(p.y()));
+}
+
+bool AttributeBoxWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const std::optional<int> command = FunctionKeyCommand(key->key());
+    if (!command || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    // The key comes as a key press to the box, not as a shortcut of the main window.
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (m_runner)
+        m_runner(*command);
+    return true;
 }

@@ -1,54 +1,76 @@
 #include "dialogs/PictureButton.h"
 
+#include "dialogs/DialogControls.h"
+#include "platform/gui/MusicFonts.h"
+
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
-#include <QPalette>
-#include <QPixmap>
+#include <QPainterPath>
+#include <QSvgRenderer>
 
 namespace {
-// The picture inside the button's frame.
-constexpr int kPictureSize = 18;
-// Pixels per device-independent pixel drawn, so that the picture stays sharp when scaled.
-constexpr qreal kPictureScale = 2.0;
-
-QPixmap SignPixmap(const QString& picture, const QColor& colour)
-{
-    QPixmap pixmap(int(kPictureSize * kPictureScale), int(kPictureSize * kPictureScale));
-    pixmap.setDevicePixelRatio(kPictureScale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont font = painter.font();
-    // Longer texts (dynamics) get a smaller font so that they fit.
-    font.setPixelSize(picture.size() > 2 ? 8 : 13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QRectF(0, 0, kPictureSize, kPictureSize), Qt::AlignCenter, picture);
-    return pixmap;
-}
+// Room around the sign, in parts of the picture.
+constexpr qreal kMargin = 0.12;
+constexpr int kLayoutPixels = 100;
 } // namespace
 
-PictureButton::PictureButton(int control, const QString& picture, const QString& tooltip, QWidget* parent)
-    : QPushButton(parent)
+PictureButton::PictureButton(int id, const QString& family, std::vector<int> codes, const QString& tooltip,
+                             QWidget* parent)
+    : QToolButton(parent), m_family(family), m_codes(std::move(codes))
 {
-    Dress(*this, control, picture, tooltip);
+    Init(id, tooltip);
 }
 
-void PictureButton::Dress(QAbstractButton& button, int control, const QString& picture, const QString& tooltip)
+PictureButton::PictureButton(int id, const QString& svg, const QString& tooltip, QWidget* parent)
+    : QToolButton(parent), m_svg(svg)
 {
-    button.setObjectName(QString::number(control));
-    button.setFixedSize(kSize, kSize);
-    button.setIcon(SignIcon(picture));
-    button.setIconSize(QSize(kPictureSize, kPictureSize));
-    button.setToolTip(tooltip);
-    button.setFocusPolicy(Qt::NoFocus);
+    Init(id, tooltip);
 }
 
-QIcon PictureButton::SignIcon(const QString& picture)
+void PictureButton::Init(int id, const QString& tooltip)
 {
-    const QPalette palette = QGuiApplication::palette();
+    SetControlId(*this, id);
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    setAutoRaise(false);
+    setFocusPolicy(Qt::TabFocus);
+    setIconSize(QSize(kSize, kSize));
     QIcon icon;
-    icon.addPixmap(SignPixmap(picture, palette.color(QPalette::Active, QPalette::ButtonText)), QIcon::Normal);
-    icon.addPixmap(SignPixmap(picture, palette.color(QPalette::Disabled, QPalette::ButtonText)), QIcon::Disabled);
-    return icon;
+    // Both resolutions a screen commonly has; QIcon picks the nearer one.
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(Picture(ratio));
+    setIcon(icon);
+}
+
+QPixmap PictureButton::Picture(qreal pixelRatio) const
+{
+    const int device = qRound(kSize * pixelRatio);
+    QPixmap pixmap(device, device);
+    pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF room = QRectF(0, 0, kSize, kSize).marginsRemoved(QMarginsF(1, 1, 1, 1) * (kMargin * kSize));
+    if (!m_svg.isEmpty()) {
+        QSvgRenderer renderer(m_svg);
+        if (renderer.isValid())
+            renderer.render(&painter, room);
+        return pixmap;
+    }
+    QFont font(m_family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setPixelSize(kLayoutPixels);
+    QPainterPath path;
+    for (const int code : m_codes)
+        path.addText(0, 0, font, QString(MusicFonts::GlyphChar(quint8(code))));
+    const QRectF drawn = path.boundingRect();
+    if (drawn.isEmpty())
+        return pixmap;
+    const qreal scale = std::min(room.width() / drawn.width(), room.height() / drawn.height());
+    painter.translate(room.center());
+    painter.scale(scale, scale);
+    painter.translate(-drawn.center());
+    painter.fillPath(path, Qt::black);
+    return pixmap;
 }

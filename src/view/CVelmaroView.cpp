@@ -20,6 +20,7 @@
 #include "view/CaretLedgers.h"
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
+#include "view/ViewMeasureBoxHost.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
@@ -106,6 +107,7 @@ void CVelmaroView::OnDestroy()
     // An editor still open stores its text; the view that goes shows nothing more.
     m_textHost->SetViewClosing();
     CloseTextEditor();
+    CloseMeasureBox();
     ViewShell::Instance().ClearToolbarChecks();
 }
 

@@ -53,6 +53,7 @@ class ViewCaret;
 struct NoteSignKey;
 struct UndoRecord;
 class ViewTextHost;
+class ViewMeasureBoxHost;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -61,6 +62,7 @@ class CVelmaroView : public QAbstractScrollArea,
                      public SectionOptionsReceiver {
     Q_OBJECT
     friend class EditWindowDrawing;
+    friend class ViewMeasureBoxHost;
 
 public:
     // The view's one-shot timers.
@@ -324,6 +326,13 @@ public:
     // section's first page shows with the caret on its first measure.
     void OnTextEditorClosed(int section);
 
+    // ---- The attribute boxes ----
+    // View > Measure Attributes Box (F2): closes the view's box, or opens one through the
+    // installed dialogs.
+    void OnMeasureAttributesBox();
+    // Closes the box as its close box does (its position saved).
+    void CloseMeasureBox();
+
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
     bool OnCmdMsg(int id) override;
@@ -524,6 +533,7 @@ private:
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
     void RegisterTextEditorHandlers();
+    void RegisterAttributeBoxHandlers();
     bool CanOpenSectionText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();
@@ -756,5 +766,6 @@ private:
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
+    std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
 };

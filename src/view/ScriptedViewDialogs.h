@@ -2,7 +2,10 @@
 // keeps the values it was opened with and answers from its queue, Cancel once the queue is empty.
 #pragma once
 
+#include "dialogs/CBarAttribDialog.h"
 #include "view/ViewDialogs.h"
+
+#include <QRect>
 
 #include <deque>
 #include <functional>
@@ -54,11 +57,17 @@ public:
         return printerSetup.Answer(printer);
     }
     QStringList InsertFiles(QWidget*) override { return insertFiles.Answer({}).value_or(QStringList()); }
+    // The real box, on a virtual screen the script sets.
+    AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) override
+    {
+        return new CBarAttribDialog(host, owner, virtualScreen);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
     // Opened without values.
     DialogScript<std::monostate, QStringList> insertFiles;
+    QRect virtualScreen{0, 0, 1920, 1080};
 };
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.

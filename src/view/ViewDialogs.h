@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+class AttributeBox;
+class MeasureBoxHost;
 class QWidget;
 
 class ViewDialogs {
@@ -35,6 +37,9 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // View > Measure Attributes Box: a new Measure Attributes box of a view over its window, not
+    // yet shown; the window owns it and it goes when it closes. Nullptr when none can be made.
+    virtual AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();

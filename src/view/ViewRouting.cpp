@@ -72,6 +72,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
     RegisterTextEditorHandlers();
+    RegisterAttributeBoxHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
