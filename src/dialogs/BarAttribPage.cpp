@@ -4,6 +4,10 @@
 #include "model/Bar.h"
 #include "model/Piece.h"
 
+namespace {
+const QString kStoredLineBreak = QStringLiteral("\r\n");
+} // namespace
+
 BarAttribPage::BarAttribPage(MeasureBoxHost& host, QWidget* parent) : QWidget(parent), m_host(host) {}
 
 void BarAttribPage::showEvent(QShowEvent* event)
@@ -45,3 +49,7 @@ void BarAttribPage::Changed(int hint) const
     m_host.MarkModified();
     m_host.UpdateAllViews(hint);
 }
+
+QString BarAttribPage::ShownLines(const QString& stored) { return QString(stored).replace(kStoredLineBreak, QStringLiteral("\n")); }
+
+QString BarAttribPage::StoredLines(const QString& shown) { return QString(shown).replace(u'\n', kStoredLineBreak); }

@@ -37,6 +37,9 @@ protected:
     void ForEachStaffLayer(const std::function<void(int staff, CBar&)>& change) const;
     // The end of a change: the caret selected again, the document marked modified, the views told.
     void Changed(int hint) const;
+    // Texts are stored with CR LF between their lines and edited with LF.
+    static QString ShownLines(const QString& stored);
+    static QString StoredLines(const QString& shown);
 
 private:
     MeasureBoxHost& m_host;

@@ -25,11 +25,6 @@
 namespace {
 constexpr int kLastAttachableColumn = 254;
 constexpr int kPointsPerInch = 72;
-const QString kStoredLineBreak = QStringLiteral("\r\n");
-
-QString Shown(const QString& stored) { return QString(stored).replace(kStoredLineBreak, QStringLiteral("\n")); }
-QString Stored(const QString& shown) { return QString(shown).replace(u'\n', kStoredLineBreak); }
-
 quint16 StyleWord(const DocumentFont& font)
 {
     return quint16((font.italic & BarText::kItalicMask) | (font.strikeOut ? BarText::kStrikeOutBit : 0)
@@ -121,7 +116,7 @@ void CBarAttrPage3::ShowEntry(int index)
     m_alignment->setCurrentIndex(std::min(Alignment(entry.size), m_alignment->count() - 1));
     const bool attached = entry.text.startsWith(BarText::kAttachedMark);
     m_attach->setChecked(attached);
-    m_text->setPlainText(Shown(attached ? entry.text.mid(BarText::kAttachedPrefix) : entry.text));
+    m_text->setPlainText(ShownLines(attached ? entry.text.mid(BarText::kAttachedPrefix) : entry.text));
     m_previous->setEnabled(index > 0);
     m_next->setEnabled(index < CaretBar().Texts().size() - 1);
     m_guard = 1;
@@ -212,7 +207,7 @@ void CBarAttrPage3::StoreWording()
 {
     if (!m_guard || m_index < 0)
         return;
-    QString text = Stored(m_text->toPlainText());
+    QString text = StoredLines(m_text->toPlainText());
     const int column = Host().CaretColumn();
     if (m_attach->isChecked() && column <= kLastAttachableColumn)
         text.prepend(QChar(BarText::kAttachedMark)).insert(1, QChar(column + 1));

@@ -7,13 +7,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-const QString kStoredLineBreak = QStringLiteral("\r\n");
-} // namespace
 
 CBarAttrPage5::CBarAttrPage5(MeasureBoxHost& host, QWidget* parent) : BarAttribPage(host, parent) {}
 
@@ -78,7 +75,7 @@ void CBarAttrPage5::ShowEntry(int index)
     const BarFootnote& entry = Entry();
     m_y->SetValue(entry.y);
     m_x->SetValue(entry.x);
-    m_text->setPlainText(QString(entry.text).replace(kStoredLineBreak, QStringLiteral("\n")));
+    m_text->setPlainText(ShownLines(entry.text));
     m_previous->setEnabled(index > 0);
     m_next->setEnabled(index < CaretBar().Footnotes().size() - 1);
     m_guard = 1;
@@ -150,7 +147,7 @@ void CBarAttrPage5::StoreWording()
     if (!m_guard || m_index < 0)
         return;
     // A change of wording shows on the printed page only: nothing is redrawn.
-    Entry().text = m_text->toPlainText().left(kMaxCharacters).replace(u'\n', kStoredLineBreak);
+    Entry().text = StoredLines(m_text->toPlainText().left(kMaxCharacters));
     Host().MarkModified();
 }
 

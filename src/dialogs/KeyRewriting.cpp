@@ -12,6 +12,11 @@ using KeySignature::kSharpLetters;
 using NoteFlags::Flat;
 using NoteFlags::Sharp;
 
+constexpr int kLetterC = 0;
+constexpr int kLetterE = 2;
+constexpr int kLetterF = 3;
+constexpr int kLetterB = 6;
+
 int Order(int i) { return kSharpLetters[size_t(i)]; }
 } // namespace
 
@@ -26,6 +31,9 @@ Note Rewrite(Note note, int oldKey, int newKey)
     if ((oldKey < 0 && newKey > 0) || (oldKey > 0 && newKey < 0))
         return note;
     const int j = KeySignature::Letter(note.code);
+    // The second pass of an added accidental looks at the signs the note came with, not at those
+    // the first pass gave it.
+    const quint32 original = note.flags;
     quint32& f = note.flags;
     int d = 0;
     if (oldKey <= 0 && newKey <= 0) {
@@ -44,7 +52,7 @@ Note Rewrite(Note note, int oldKey, int newKey)
                 }
             }
             for (int x = oldKey + 6; x >= newKey + 7; --x) {
-                if (j == Order(x) - 1 && (f & Sharp)) {
+                if (j == Order(x) - 1 && (original & Sharp) && (f & Sharp)) {
                     f &= ~Sharp;
                     d = 1;
                 }
@@ -56,10 +64,12 @@ Note Rewrite(Note note, int oldKey, int newKey)
                     continue;
                 if (f & Sharp) {
                     f &= ~Sharp;
-                } else if (j != 3 && j != 0) {
+                } else if (j != kLetterF && j != kLetterC) {
                     f |= Flat;
                 } else {
-                    f |= Sharp;
+                    // F flat is E, C flat is B: the step below, natural in the new key.
+                    if (KeySignature::Alteration(newKey, KeySignature::Letter(note.code - 1)) != 0)
+                        f |= Sharp;
                     d = -1;
                 }
             }
@@ -71,8 +81,10 @@ Note Rewrite(Note note, int oldKey, int newKey)
                 continue;
             if (f & Flat) {
                 f &= ~Flat;
-            } else if (j == 2 || j == 6) {
-                f |= Flat;
+            } else if (j == kLetterE || j == kLetterB) {
+                // E sharp is F, B sharp is C: the step above, natural in the new key.
+                if (KeySignature::Alteration(newKey, KeySignature::Letter(note.code + 1)) != 0)
+                    f |= Flat;
                 d = 1;
             } else {
                 f |= Sharp;
@@ -93,7 +105,7 @@ Note Rewrite(Note note, int oldKey, int newKey)
             }
         }
         for (int x = oldKey; x <= newKey - 1; ++x) {
-            if (j == Order(x) + 1 && (f & Flat)) {
+            if (j == Order(x) + 1 && (original & Flat) && (f & Flat)) {
                 f &= ~Flat;
                 d = -1;
             }
