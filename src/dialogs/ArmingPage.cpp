@@ -2,7 +2,7 @@
 
 #include "dialogs/CToggleButton.h"
 #include "dialogs/NoteAttribHost.h"
-#include "dialogs/PictureButton.h"
+#include "dialogs/NoteAttribPicture.h"
 
 #include <QButtonGroup>
 
@@ -14,7 +14,7 @@ ArmingPage::ArmingPage(NoteAttribHost& host, ArmedValues& armed, const QString& 
     group->setExclusive(false);
     for (const NoteAttribButton& entry : buttons) {
         auto* button = new CToggleButton(QString(), this);
-        PictureButton::Dress(*button, entry.control, QString::fromUtf8(entry.picture),
+        NoteAttribPicture::Dress(*button, entry.control, QString::fromUtf8(entry.picture),
                              QString::fromUtf8(entry.picture));
         group->addButton(button);
         AddToGrid(*button);

@@ -1,7 +1,7 @@
 #include "dialogs/CNoteAttrPage10.h"
 
 #include "dialogs/DialogStringIds.h"
-#include "dialogs/PictureButton.h"
+#include "dialogs/NoteAttribPicture.h"
 #include "model/Bar.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
@@ -81,8 +81,9 @@ CNoteAttrPage10::CNoteAttrPage10(NoteAttribHost& host, QWidget* parent)
     m_edit->setTabChangesFocus(true);
     Grid().addWidget(m_edit, 0, 0, 1, kButtonsPerRow);
     for (const FigureButton& figure : kFigureButtons) {
-        auto* button = new PictureButton(figure.control, QString::fromUtf8(figure.picture),
-                                         QString::fromUtf8(figure.picture), this);
+        auto* button = new QPushButton(this);
+        NoteAttribPicture::Dress(*button, figure.control, QString::fromUtf8(figure.picture),
+                                 QString::fromUtf8(figure.picture));
         AddToGrid(*button);
         connect(button, &QAbstractButton::clicked, this, [this, &figure] { OnFigureButton(figure.button); });
     }

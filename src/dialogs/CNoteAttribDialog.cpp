@@ -10,10 +10,15 @@
 #include "dialogs/CNoteAttrPage7.h"
 #include "dialogs/CNoteAttrPage8.h"
 #include "dialogs/CNoteAttrPage9.h"
+#include "dialogs/CommandIds.h"
+#include "dialogs/DialogStringIds.h"
 #include "dialogs/NoteAttribHost.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
+#include "model/ProfileSections.h"
 #include "model/TabFormat.h"
+#include "platform/Profile.h"
+#include "platform/StringTable.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,15 +28,9 @@
 
 #include <algorithm>
 
-namespace {
-// The keys every page hands to the view's F-key operations.
-constexpr std::array<int, 9> kViewKeys = {Qt::Key_Escape, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5,
-                                          Qt::Key_F6,     Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
-} // namespace
-
-CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, const QString& title, int staffKind, int continuoType,
-                                     QWidget* parent)
-    : AttributeBoxWindow(title, kPositionEntry, parent),
+CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, QWidget* owner, const QRect& virtualScreen,
+                                     int staffKind, int continuoType)
+    : AttributeBoxWindow(owner, kPositionEntry, virtualScreen),
       m_host(host),
       m_sheet(new CMyPropertySheet(this)),
       m_staffKind(staffKind),
@@ -46,6 +45,7 @@ CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, const QString& title,
       m_staffFingering(new CNoteAttrPage9(host, m_armed, m_sheet)),
       m_continuo(new CNoteAttrPage10(host, m_sheet))
 {
+    setWindowTitle(LoadString(IDS_NOTE_ATTRIBUTES));
     // The sheet is a part of this window, not a dialog of its own.
     m_sheet->setWindowFlags(Qt::Widget);
     for (QWidget* page : std::initializer_list<QWidget*>{m_ornaments, m_tabFingering, m_marks, m_slurs, m_signs,
@@ -58,6 +58,7 @@ CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, const QString& title,
     AddPages(m_staffKind, m_continuoType);
     m_activePage = qobject_cast<NoteAttribPage*>(m_sheet->Pages()->currentWidget());
     connect(m_sheet->Pages(), &QTabWidget::currentChanged, this, &CNoteAttribDialog::OnTabChanged);
+    SetCommandRunner([this](int command) { m_host.RunCommand(command); });
 }
 
 CNoteAttribDialog::~CNoteAttribDialog() = default;
@@ -155,27 +156,64 @@ void CNoteAttribDialog::RefreshContinuoPage()
         m_continuo->UpdateContinuoMarker();
 }
 
-bool CNoteAttribDialog::TakeKey(QKeyEvent& event)
+bool CNoteAttribDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (std::find(kViewKeys.begin(), kViewKeys.end(), event.key()) != kViewKeys.end()) {
-        m_host.RunFunctionKey(event.key());
+    const QEvent::Type type = event->type();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !widget || widget->window() != this)
+        return AttributeBoxWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Esc closes this box, as F3 does.
+    if (key->key() == Qt::Key_Escape && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (type == QEvent::ShortcutOverride)
+            event->accept();
+        else
+            m_host.RunCommand(ID_VIEW_NOTE_ATTRIBUTES);
         return true;
     }
-    return m_continuo->isVisible() && m_continuo->TakeKey(event);
+    if (type == QEvent::KeyPress && m_continuo->isVisible() && m_continuo->TakeKey(*key))
+        return true;
+    return AttributeBoxWindow::eventFilter(watched, event);
 }
 
-void CNoteAttribDialog::OnActivated()
+bool CNoteAttribDialog::ReadsAsPosition(const QString& saved)
 {
-    if (ArmingPage* active = ActiveArmingPage())
+    const QStringList parts = saved.split(QLatin1Char(','));
+    bool x = false;
+    bool y = false;
+    if (parts.size() == 2) {
+        parts[0].trimmed().toInt(&x);
+        parts[1].trimmed().toInt(&y);
+    }
+    return x && y;
+}
+
+void CNoteAttribDialog::showEvent(QShowEvent* event)
+{
+    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, kPositionEntry);
+    if (ReadsAsPosition(saved))
+        AttributeBoxWindow::showEvent(event);
+    else
+        QWidget::showEvent(event);
+}
+
+void CNoteAttribDialog::changeEvent(QEvent* event)
+{
+    AttributeBoxWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow())
+        SavePosition();
+    else if (ArmingPage* active = ActiveArmingPage())
         active->Rederive();
 }
 
-void CNoteAttribDialog::closeEvent(QCloseEvent* event)
+void CNoteAttribDialog::OnBoxClosed()
 {
-    AttributeBoxWindow::closeEvent(event);
     // The span handles show while a tool is armed; they go with the box.
     if (ArmedSpan::IsTool(m_armed.spanKind)) {
         m_armed.spanKind = ArmedSpan::None;
         m_host.RepaintView();
     }
+    m_host.BoxClosed();
 }

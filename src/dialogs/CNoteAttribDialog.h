@@ -26,15 +26,16 @@ class NoteAttribPage;
 class CNoteAttribDialog : public AttributeBoxWindow, public AttributeBox {
     Q_OBJECT
 public:
-    // The profile value of the box's corner under "Defaults".
+    // The profile value of "Defaults" that keeps the box's position.
     static inline const QString kPositionEntry = QStringLiteral("NoteAttribPos");
     // A rebuild keeps the active tab up to this index.
     static constexpr int kLastKeptTab = 3;
 
-    // The box over the view for the staff kind (0 tablature, 1 staff notation) and continuo
-    // type of the caret's staff.
-    CNoteAttribDialog(NoteAttribHost& host, const QString& title, int staffKind, int continuoType,
-                      QWidget* parent = nullptr);
+    // A box of the view `host` over its window `owner`, placed within the virtual screen, with
+    // the pages for the staff kind (0 tablature, 1 staff notation) and continuo type of the
+    // caret's staff.
+    CNoteAttribDialog(NoteAttribHost& host, QWidget* owner, const QRect& virtualScreen, int staffKind,
+                      int continuoType);
     ~CNoteAttribDialog() override;
 
     // ---- AttributeBox ----
@@ -58,10 +59,15 @@ public:
     CNoteAttrPage9& StaffFingering() { return *m_staffFingering; }
     CNoteAttrPage10& Continuo() { return *m_continuo; }
 
+    // Whether a saved position reads as two numbers; any other leaves the box where the window
+    // system puts it.
+    static bool ReadsAsPosition(const QString& saved);
+
 protected:
-    bool TakeKey(QKeyEvent& event) override;
-    void OnActivated() override;
-    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void OnBoxClosed() override;
 
 private:
     // The pages for a staff kind and continuo type, in tab order.

@@ -59,8 +59,10 @@ public:
     virtual void ShowContinuoMarker(const QPolygon& triangle) = 0;
     virtual void HideContinuoMarker() = 0;
 
-    // Esc and F2 to F9 pressed in the box: the view's F-key operations (Esc as F3).
-    virtual void RunFunctionKey(int key) = 0;
+    // Runs a view command by its id (Esc and F2 to F9 pressed in the box).
+    virtual void RunCommand(int id) = 0;
+    // The box closed: the view forgets it.
+    virtual void BoxClosed() = 0;
 };
 
 // Update hints the pages send.

@@ -1,8 +1,9 @@
 #include "dialogs/NoteAttribPage.h"
 
-#include "dialogs/PictureButton.h"
+#include "dialogs/NoteAttribPicture.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 
 NoteAttribPage::NoteAttribPage(NoteAttribHost& host, const QString& caption, QWidget* parent)
     : QWidget(parent), m_host(host), m_caption(caption), m_grid(new QGridLayout)
@@ -34,8 +35,9 @@ ActionPage::ActionPage(NoteAttribHost& host, const QString& caption, std::span<c
 
 QAbstractButton& ActionPage::AddButton(const NoteAttribButton& button)
 {
-    auto* widget = new PictureButton(button.control, QString::fromUtf8(button.picture),
-                                     QString::fromUtf8(button.picture), this);
+    auto* widget = new QPushButton(this);
+    NoteAttribPicture::Dress(*widget, button.control, QString::fromUtf8(button.picture),
+                             QString::fromUtf8(button.picture));
     AddToGrid(*widget);
     connect(widget, &QAbstractButton::clicked, this, [this, &button] { OnButton(button); });
     return *widget;

@@ -9,6 +9,7 @@
 #include "dialogs/CNoteAttrPage7.h"
 #include "dialogs/CNoteAttrPage8.h"
 #include "dialogs/CNoteAttrPage9.h"
+#include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
 #include "model/TabFormat.h"
 #include "platform/Profile.h"
@@ -255,33 +256,37 @@ TEST_F(NoteBoxTest, ClosingWithAToolArmedRepaintsTheView)
     }
 }
 
-TEST_F(NoteBoxTest, FunctionKeysGoToTheView)
+TEST_F(NoteBoxTest, FunctionKeysGoToTheViewAndEscClosesThisBox)
 {
     OpenBox();
     QWidget& focus = *box->Ornaments().Button(228);
     for (const int key : {Qt::Key_Escape, Qt::Key_F2, Qt::Key_F3, Qt::Key_F9})
         PressKey(focus, key);
-    EXPECT_EQ(host.keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_F2, Qt::Key_F3, Qt::Key_F9}));
+    EXPECT_EQ(host.commands, (std::vector<int>{ID_VIEW_NOTE_ATTRIBUTES, ID_VIEW_MEASURE_ATTRIBUTES,
+                                               ID_VIEW_NOTE_ATTRIBUTES, ID_OPTIONS_ALTERNATIVE_SYMBOLS}));
     PressKey(focus, Qt::Key_F10);
-    EXPECT_EQ(host.keys.size(), 4u);
+    EXPECT_EQ(host.commands.size(), 4u);
 }
 
-TEST(NoteBoxPosition, SavedCornerShownOnTheVirtualScreen)
+TEST(NoteBoxPosition, OnlyTwoNumbersMoveTheBox)
 {
-    const QRect screen(0, 0, 1920, 1080);
-    struct Case {
-        QString saved;
-        std::optional<QPoint> shown;
-    };
-    const Case cases[] = {
-        {"5000,20", QPoint(1, 20)}, {"100,1040", QPoint(100, 1)}, {"300,200", QPoint(300, 200)},
-        {"0,0", std::nullopt},      {"12", std::nullopt},         {"a,b", std::nullopt},
-        {"", std::nullopt},         {"1,2,3", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AttributeBoxWindow::ShownPosition(c.saved, screen), c.shown) << c.saved.toStdString();
-    EXPECT_EQ(AttributeBoxWindow::SavedPosition(QRect(1800, 1000, 300, 200), screen), QPoint(1620, 880));
-    EXPECT_EQ(AttributeBoxWindow::SavedPosition(QRect(-40, -5, 300, 200), screen), QPoint(0, 0));
+    for (const char* saved : {"5000,20", "-3, 7", "0,0"})
+        EXPECT_TRUE(CNoteAttribDialog::ReadsAsPosition(saved)) << saved;
+    for (const char* saved : {"12", "a,b", "", "1,2,3", "4,x"})
+        EXPECT_FALSE(CNoteAttribDialog::ReadsAsPosition(saved)) << saved;
+    EXPECT_EQ(AttributeBoxWindow::ShowPosition("5000,20", QRect(0, 0, 1920, 1080)), QPoint(1, 20));
+}
+
+TEST_F(NoteBoxTest, AMalformedPositionLeavesTheBoxWhereItIs)
+{
+    Profile::Instance().WriteString(ProfileSection::kDefaults, "NoteAttribPos", "40,60");
+    OpenBox();
+    EXPECT_EQ(box->pos(), QPoint(40, 60));
+    box->hide();
+    box->move(70, 90);
+    Profile::Instance().WriteString(ProfileSection::kDefaults, "NoteAttribPos", "12");
+    box->show();
+    EXPECT_EQ(box->pos(), QPoint(70, 90));
 }
 
 TEST_F(NoteBoxTest, PositionIsSavedAtCloseAndAppliedWhenShown)
@@ -294,4 +299,5 @@ TEST_F(NoteBoxTest, PositionIsSavedAtCloseAndAppliedWhenShown)
     const QPoint corner = box->frameGeometry().topLeft();
     EXPECT_EQ(Profile::Instance().GetString(ProfileSection::kDefaults, "NoteAttribPos"),
               QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y()));
+    EXPECT_EQ(host.closes, 1);
 }

@@ -41,7 +41,8 @@ public:
     void ReturnFocusToView() override { ++focusReturns; }
     void ShowContinuoMarker(const QPolygon& triangle) override { marker = triangle; }
     void HideContinuoMarker() override { marker.reset(); }
-    void RunFunctionKey(int key) override { keys.push_back(key); }
+    void RunCommand(int id) override { commands.push_back(id); }
+    void BoxClosed() override { ++closes; }
 
     QWidget window;
     CPiece* section = nullptr;
@@ -57,7 +58,8 @@ public:
     int displacementMode = 1;
     int focusReturns = 0;
     std::optional<QPolygon> marker;
-    std::vector<int> keys;
+    std::vector<int> commands;
+    int closes = 0;
 };
 
 class NoteBoxTest : public DialogTest {
@@ -96,9 +98,10 @@ protected:
 
     CNoteAttribDialog& OpenBox()
     {
-        box = std::make_unique<CNoteAttribDialog>(host, QStringLiteral("Note Attributes"),
-                                                  section->GetCurrentStaffKind(), section->GetContinuoType(),
-                                                  &host.window);
+        box = std::make_unique<CNoteAttribDialog>(host, &host.window, QRect(0, 0, 1920, 1080),
+                                                  section->GetCurrentStaffKind(), section->GetContinuoType());
+        // The test keeps the box after it closed.
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
         box->show();
         QCoreApplication::processEvents();
         return *box;
