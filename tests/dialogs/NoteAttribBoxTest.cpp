@@ -301,3 +301,27 @@ TEST_F(NoteBoxTest, PositionIsSavedAtCloseAndAppliedWhenShown)
               QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y()));
     EXPECT_EQ(host.closes, 1);
 }
+
+// Pictures of every page for people to look at.
+TEST_F(NoteBoxTest, PicturesOfEveryPage)
+{
+    section->AddStaff(StaffAttributes::StaffNotation);
+    MakeContinuo(2);
+    struct Set {
+        int staff;
+        std::vector<const char*> names;
+    };
+    const Set sets[] = {
+        {kTab, {"ornaments", "fingering-tablature", "marks", "slurs"}},
+        {kStaff, {"signs", "fingering-staff", "marks-staff", "slurs-forks", "guitar"}},
+        {2, {"signs-continuo", "marks-continuo", "slurs-forks-continuo", "continuo"}},
+    };
+    OpenBox();
+    for (const Set& set : sets) {
+        MoveCaret(set.staff, 0, 0, 0);
+        for (int tab = 0; tab < int(set.names.size()); ++tab) {
+            box->Sheet().Pages()->setCurrentIndex(tab);
+            SaveArtefact(*box, QStringLiteral("note-attributes-") + set.names[size_t(tab)]);
+        }
+    }
+}
