@@ -129,17 +129,10 @@ QPolygon CNoteAttrPage10::MarkerTriangle(const NoteBoxCaret& caret)
     return QPolygon({QPoint(cx, base), QPoint(cx - halfPitch, tip), QPoint(cx - 2 * halfPitch, base)});
 }
 
-CBar* CNoteAttrPage10::CaretBar() const
+CBar* CNoteAttrPage10::FiguresBar() const
 {
-    CPiece* section = m_host.HostSection();
-    const NoteBoxCaret caret = m_host.HostCaret();
-    if (!section || caret.staff < 0 || caret.staff >= section->GetStaffCount())
-        return nullptr;
-    const auto& bars = section->Layer(caret.staff, 0);
-    if (caret.measure < 0 || caret.measure >= int(bars.size()))
-        return nullptr;
-    CBar* bar = bars[size_t(caret.measure)].get();
-    return bar->IsStaffBar() ? bar : nullptr;
+    CBar* bar = CaretBar(0);
+    return bar && bar->IsStaffBar() ? bar : nullptr;
 }
 
 void CNoteAttrPage10::ShowFigures(const CBar* bar, int column)
@@ -163,7 +156,7 @@ void CNoteAttrPage10::UpdateContinuoMarker()
 {
     if (!isVisible())
         return;
-    CBar* bar = CaretBar();
+    CBar* bar = FiguresBar();
     const int column = m_host.HostCaret().column;
     if (bar)
         bar->SetCurrentColumn(column);
@@ -189,7 +182,7 @@ void CNoteAttrPage10::hideEvent(QHideEvent* event)
 
 void CNoteAttrPage10::OnChangeFigures()
 {
-    CBar* bar = CaretBar();
+    CBar* bar = FiguresBar();
     const int column = m_host.HostCaret().column;
     if (!bar || !bar->SetCurrentColumn(column))
         return;
@@ -227,35 +220,26 @@ void CNoteAttrPage10::OnFigureButton(ContinuoFigures::Button button)
     m_edit->setTextCursor(cursor);
 }
 
-void CNoteAttrPage10::OnPrevious()
+void CNoteAttrPage10::StepCaret(bool forward)
 {
     CPiece* section = m_host.HostSection();
     if (!section)
         return;
     const int layer = section->GetCurrentLayer();
     section->SelectLayer(0);
-    m_host.StepCaretColumn(false);
-    FillMiddleCipherList();
-    section->SelectLayer(layer);
-    m_edit->setFocus();
-}
-
-void CNoteAttrPage10::OnNext()
-{
-    CPiece* section = m_host.HostSection();
-    if (!section)
-        return;
-    const int layer = section->GetCurrentLayer();
-    section->SelectLayer(0);
-    m_host.StepCaretColumn(true);
-    // From the last column the first step reaches the insertion point after it.
-    const CBar* bar = CaretBar();
-    if (bar && m_host.HostCaret().column > bar->GetLastColumn())
+    m_host.StepCaretColumn(forward);
+    // From the last column a step forward reaches the insertion point after it; one more.
+    const CBar* bar = FiguresBar();
+    if (forward && bar && m_host.HostCaret().column > bar->GetLastColumn())
         m_host.StepCaretColumn(true);
     FillMiddleCipherList();
     section->SelectLayer(layer);
     m_edit->setFocus();
 }
+
+void CNoteAttrPage10::OnPrevious() { StepCaret(false); }
+
+void CNoteAttrPage10::OnNext() { StepCaret(true); }
 
 void CNoteAttrPage10::SetEnabledSplitting(bool add, bool remove)
 {
@@ -267,7 +251,7 @@ void CNoteAttrPage10::SetEnabledSplitting(bool add, bool remove)
 void CNoteAttrPage10::FillMiddleCipherList()
 {
     m_splitList->clear();
-    CBar* bar = CaretBar();
+    CBar* bar = FiguresBar();
     const int column = m_host.HostCaret().column;
     if (!bar || column < 0 || column > bar->GetLastColumn()) {
         SetEnabledSplitting(false, false);
@@ -288,7 +272,7 @@ void CNoteAttrPage10::FillMiddleCipherList()
 
 void CNoteAttrPage10::OnAddMiddleCipher()
 {
-    CBar* bar = CaretBar();
+    CBar* bar = FiguresBar();
     const int column = m_host.HostCaret().column;
     if (!bar || column < 0 || column > bar->GetLastColumn() || m_splitList->currentIndex() < 0)
         return;
@@ -320,7 +304,7 @@ void CNoteAttrPage10::OnAddMiddleCipher()
 
 void CNoteAttrPage10::OnDeleteMiddleCipher()
 {
-    CBar* bar = CaretBar();
+    CBar* bar = FiguresBar();
     const int column = m_host.HostCaret().column;
     if (!bar || column < 0 || column > bar->GetLastColumn())
         return;

@@ -55,7 +55,9 @@ protected:
 
 private:
     // The caret measure's bar of layer 0 on the caret staff, or nullptr.
-    CBar* CaretBar() const;
+    CBar* FiguresBar() const;
+    // Steps the caret with layer 0 current, as the figures are layer 0's.
+    void StepCaret(bool forward);
     void ShowFigures(const CBar* bar, int column);
     void ShowMarker();
     void SetEnabledSplitting(bool add, bool remove);

@@ -89,13 +89,10 @@ void CNoteAttrPage3::OnMark(quint32 mark)
 {
     CPiece* section = m_host.HostSection();
     const NoteBoxCaret caret = m_host.HostCaret();
-    if (!section || caret.staff < 0 || caret.staff >= section->GetStaffCount())
+    CBar* bar = CaretBar();
+    if (!bar || caret.column < 0)
         return;
-    const int layer = CPiece::SelectedLayerOf(section->Staff(caret.staff));
-    const auto& caretBars = section->Layer(caret.staff, layer);
-    if (caret.measure < 0 || caret.measure >= int(caretBars.size()) || caret.column < 0)
-        return;
-    CBar& caretBar = *caretBars[size_t(caret.measure)];
+    CBar& caretBar = *bar;
     if (caret.column > caretBar.GetLastColumn())
         caretBar.AppendBlankColumn();
     const int column = std::min(caret.column, caretBar.GetLastColumn());
@@ -128,15 +125,10 @@ void CNoteAttrPage3::OnRemoveMarks()
 {
     CPiece* section = m_host.HostSection();
     const NoteBoxCaret caret = m_host.HostCaret();
-    if (!section || caret.staff < 0 || caret.staff >= section->GetStaffCount())
+    const CBar* bar = CaretBar();
+    if (!bar || caret.column < 0 || caret.column > bar->GetLastColumn())
         return;
-    const int layer = CPiece::SelectedLayerOf(section->Staff(caret.staff));
-    const auto& caretBars = section->Layer(caret.staff, layer);
-    if (caret.measure < 0 || caret.measure >= int(caretBars.size()) || caret.column < 0)
-        return;
-    const CBar& caretBar = *caretBars[size_t(caret.measure)];
-    if (caret.column > caretBar.GetLastColumn())
-        return;
+    const CBar& caretBar = *bar;
     if (!IsBlank(caretBar, caret.column)) {
         ForEachLayerBar(*section, caret.staff, caret.measure, [&](CBar& bar) {
             if (caret.column > bar.GetLastColumn())

@@ -35,16 +35,15 @@ void CNoteAttrPage5::OnButton(const NoteAttribButton& button)
 
 bool CNoteAttrPage5::ToggleSignSide()
 {
-    CPiece* section = m_host.HostSection();
+    CBar* caretBar = CaretBar();
+    if (!caretBar)
+        return false;
+    const CPiece& section = *m_host.HostSection();
     const NoteBoxCaret caret = m_host.HostCaret();
-    if (!section || caret.staff < 0 || caret.staff >= section->GetStaffCount())
-        return false;
-    const int layer = CPiece::SelectedLayerOf(section->Staff(caret.staff));
-    if (caret.measure < 0 || caret.measure >= int(section->Layer(caret.staff, layer).size()))
-        return false;
+    const int layer = CPiece::SelectedLayerOf(section.Staff(caret.staff));
     // The clef in force as the view's own sign entry finds it, a Treble clef set on a bar included.
-    const int clef = MeasureDrawingRules::ClefInForce(*section, caret.staff, layer, caret.measure);
-    CBar& bar = section->BarAt(caret.staff, layer, caret.measure);
+    const int clef = MeasureDrawingRules::ClefInForce(section, caret.staff, layer, caret.measure);
+    CBar& bar = *caretBar;
     if (!bar.IsStaffBar() || !bar.SetCurrentColumn(caret.column))
         return false;
     quint8 rhythm = 0;

@@ -1,6 +1,8 @@
 #include "dialogs/NoteAttribPage.h"
 
+#include "dialogs/NoteAttribHost.h"
 #include "dialogs/NoteAttribPicture.h"
+#include "model/Piece.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -17,6 +19,20 @@ NoteAttribPage::NoteAttribPage(NoteAttribHost& host, const QString& caption, QWi
 QAbstractButton* NoteAttribPage::Button(int control) const
 {
     return findChild<QAbstractButton*>(QString::number(control));
+}
+
+CBar* NoteAttribPage::CaretBar(int layer) const
+{
+    CPiece* section = m_host.HostSection();
+    const NoteBoxCaret caret = m_host.HostCaret();
+    if (!section || caret.staff < 0 || caret.staff >= section->GetStaffCount())
+        return nullptr;
+    if (layer == kCurrentLayer)
+        layer = CPiece::SelectedLayerOf(section->Staff(caret.staff));
+    const auto& bars = section->Staff(caret.staff).layers[size_t(layer)];
+    if (!bars || caret.measure < 0 || caret.measure >= int(bars->size()))
+        return nullptr;
+    return (*bars)[size_t(caret.measure)].get();
 }
 
 void NoteAttribPage::AddToGrid(QAbstractButton& button)

@@ -9,6 +9,7 @@
 
 #include <span>
 
+class CBar;
 class NoteAttribHost;
 class QGridLayout;
 
@@ -24,6 +25,11 @@ public:
 protected:
     // Buttons per row of the grid.
     static constexpr int kButtonsPerRow = 7;
+
+    // The bar of the caret's measure on the caret staff, in a layer (the staff's current layer
+    // when none is given); nullptr when the section has no such bar.
+    CBar* CaretBar(int layer = kCurrentLayer) const;
+    static constexpr int kCurrentLayer = -1;
 
     // Places a button at the next free place of the grid.
     void AddToGrid(QAbstractButton& button);
