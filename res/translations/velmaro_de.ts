@@ -423,6 +423,10 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>MIDI playback progress</source>
+        <translation>Fortschritt der MIDI-Wiedergabe</translation>
+    </message>
+    <message>
         <source>Section title</source>
         <translation>Titel des Abschnitts</translation>
     </message>

@@ -423,6 +423,10 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>MIDI playback progress</source>
+        <translation>Progreso de la reproducción MIDI</translation>
+    </message>
+    <message>
         <source>Section title</source>
         <translation>Título de la sección</translation>
     </message>

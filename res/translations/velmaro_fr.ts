@@ -423,6 +423,10 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>MIDI playback progress</source>
+        <translation>Progression de la lecture MIDI</translation>
+    </message>
+    <message>
         <source>Section title</source>
         <translation>Titre de la section</translation>
     </message>

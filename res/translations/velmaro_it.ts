@@ -423,6 +423,10 @@
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>MIDI playback progress</source>
+        <translation>Avanzamento della riproduzione MIDI</translation>
+    </message>
+    <message>
         <source>Section title</source>
         <translation>Titolo della sezione</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "app/CVelmaroApp.h"
 #include "dialogs/CBarAttribDialog.h"
+#include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/PrinterSetupDialog.h"
 
 std::optional<PaperBackgroundValues> ApplicationDialogs::PaperBackground(QWidget* parent,
@@ -26,4 +27,33 @@ QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInser
 AttributeBox* ApplicationDialogs::MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner)
 {
     return new CBarAttribDialog(host, owner, m_app.VirtualScreen);
+}
+
+namespace {
+
+// Runs a dialog that hands its values back: the values after OK, none after Cancel.
+template <class Dialog, class Values>
+std::optional<Values> Run(const Values& values, QWidget* parent)
+{
+    Dialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
+}
+
+} // namespace
+
+std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
+{
+    return Run<CMIDIDeviceDialog>(values, parent);
+}
+
+std::optional<MidiTempoValues> ApplicationDialogs::MidiTempo(QWidget* parent, const MidiTempoValues& values)
+{
+    return Run<CDialogMIDITempo>(values, parent);
+}
+
+std::optional<MidiOptionsValues> ApplicationDialogs::MidiOptions(QWidget* parent, const MidiOptionsValues& values)
+{
+    return Run<CMIDIOptPage1>(values, parent);
 }

@@ -75,6 +75,14 @@ bool ApplicationShell::IsActiveView(const CVelmaroView& view) const
     return child && child->EditView() == &view;
 }
 
+void ApplicationShell::EnableDocumentWindow(const CVelmaroView& view, bool enable)
+{
+    // The window itself stays enabled, so that it stays the active one and the commands of the
+    // menus and toolbars still reach its view.
+    if (CMDIVelmaroChild* window = WindowOf(view))
+        window->widget()->setEnabled(enable);
+}
+
 bool ApplicationShell::HasSectionTabs(const CVelmaroView& view) const { return TabsOf(view) != nullptr; }
 
 void ApplicationShell::SetSectionTabs(const CVelmaroView& view, const QStringList& labels, int current)
@@ -152,6 +160,8 @@ int ApplicationShell::PaperBack() const { return m_app.PaperBack; }
 void ApplicationShell::SetPaperBack(int paperBack) { m_app.PaperBack = paperBack; }
 
 const QBrush* ApplicationShell::PaperTexture(int paperBack) const { return m_app.Paper().Brush(paperBack); }
+
+bool ApplicationShell::PlayRepeats() const { return m_app.PlayRepeats != 0; }
 
 bool ApplicationShell::PlayAllSections() const { return m_app.PlayAllSections != 0; }
 

@@ -16,6 +16,7 @@ public:
     void SetCaption(const CVelmaroView& view, const QString& text) override;
     std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView& view) const override;
     bool IsActiveView(const CVelmaroView& view) const override;
+    void EnableDocumentWindow(const CVelmaroView& view, bool enable) override;
 
     bool HasSectionTabs(const CVelmaroView& view) const override;
     void SetSectionTabs(const CVelmaroView& view, const QStringList& labels, int current) override;
@@ -36,6 +37,7 @@ public:
     int PaperBack() const override;
     void SetPaperBack(int paperBack) override;
     const QBrush* PaperTexture(int paperBack) const override;
+    bool PlayRepeats() const override;
     bool PlayAllSections() const override;
     void SetPlayAllSections(bool playAll) override;
 

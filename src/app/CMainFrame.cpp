@@ -157,9 +157,14 @@ QAction* CMainFrame::CreateCommand(const MenuItem& item)
         action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
     if (item.icon)
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(item.icon))));
-    // A command's status-bar prompt is the text of its own number.
-    if (StringTable::Instance().Has(item.id))
-        action->setStatusTip(LoadString(item.id));
+    // A command's prompt is the text of its own number: the status-bar text, then after a line
+    // break the toolbar button's tip.
+    if (StringTable::Instance().Has(item.id)) {
+        const QString prompt = LoadString(item.id);
+        action->setStatusTip(prompt.section(u'\n', 0, 0));
+        if (prompt.contains(u'\n'))
+            action->setToolTip(prompt.section(u'\n', 1, 1));
+    }
     return action;
 }
 
@@ -237,11 +242,18 @@ void CMainFrame::BeginProgress(int maximum)
     m_progress->setRange(0, maximum);
     m_progress->setValue(0);
     m_progress->show();
+    // Playback is what shows progress there.
+    m_progress->setToolTip(tr("MIDI playback progress"));
+    Pane(ID_INDICATOR_SECTION)->setToolTip(tr("MIDI playback progress"));
 }
 
 void CMainFrame::SetProgress(int value) { m_progress->setValue(value); }
 
-void CMainFrame::EndProgress() { m_progress->hide(); }
+void CMainFrame::EndProgress()
+{
+    m_progress->hide();
+    Pane(ID_INDICATOR_SECTION)->setToolTip(tr("Section title"));
+}
 
 quint8 CMainFrame::CheckMusicFont(const QString& face)
 {

@@ -9,6 +9,7 @@
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
+#include "view/CVelmaroView.h"
 #include "view/DocumentTitle.h"
 
 #include <QDir>
@@ -69,8 +70,16 @@ void DocumentSession::UpdateFrameTitles()
     }
 }
 
+void DocumentSession::StopPlayback(const CMDIVelmaroChild* frame)
+{
+    // Stop takes the rests of the padding out before the document is saved or dropped.
+    if (CVelmaroView* view = CVelmaroView::Of(frame->EditView()))
+        view->OnStop();
+}
+
 bool DocumentSession::CanCloseFrame(const CMDIVelmaroChild* frame)
 {
+    StopPlayback(frame);
     const bool otherWindows = std::any_of(m_frames.begin(), m_frames.end(),
                                           [frame](const CMDIVelmaroChild* f) { return f != frame; });
     return otherWindows || SaveModified();
@@ -82,6 +91,8 @@ bool DocumentSession::SaveModified()
     // document when the question comes.
     for (CMDIVelmaroChild* frame : m_frames)
         frame->CloseTextEditor();
+    for (const CMDIVelmaroChild* frame : m_frames)
+        StopPlayback(frame);
     if (!m_document->IsModified())
         return true;
     const QString name = m_document->GetPathName().isEmpty() ? m_title : m_document->GetPathName();

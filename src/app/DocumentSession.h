@@ -36,11 +36,11 @@ public:
     const std::vector<CMDIVelmaroChild*>& Frames() const { return m_frames; }
     void AddFrame(CMDIVelmaroChild* frame);
     void RemoveFrame(CMDIVelmaroChild* frame);
-    // True when the window may close: another window shows the document, or the user saved or
-    // dropped its changes.
+    // True when the window may close (its playback is stopped first): another window shows the
+    // document, or the user saved or dropped its changes.
     bool CanCloseFrame(const CMDIVelmaroChild* frame);
     // Asks whether to save a modified document, after its open text editors closed and stored
-    // their texts; false when the user cancels.
+    // their texts and the playback of its windows stopped; false when the user cancels.
     bool SaveModified();
 
     // File > Save: false when the document was not saved.
@@ -63,6 +63,8 @@ signals:
     void Closed(DocumentSession* session);
 
 private:
+    // Ends the playback of a window's view, paused or waiting for the next section.
+    static void StopPlayback(const CMDIVelmaroChild* frame);
     void UpdateFrameTitles();
     void RegisterHandlers();
 

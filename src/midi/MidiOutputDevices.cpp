@@ -18,6 +18,11 @@ QStringList MidiOutputDevices::DeviceNames()
     return QStringList{kSynthesizerName} + PortNames();
 }
 
+std::unique_ptr<MidiClock> MidiOutputDevices::CreateClock()
+{
+    return std::make_unique<SystemMidiClock>();
+}
+
 MidiOutputDevices& MidiOutputDevices::Instance()
 {
     return *Installed();

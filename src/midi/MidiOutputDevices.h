@@ -4,6 +4,7 @@
 // the message service.
 #pragma once
 
+#include "midi/MidiClock.h"
 #include "midi/MidiOutputDevice.h"
 
 #include <QStringList>
@@ -22,6 +23,9 @@ public:
     virtual QStringList PortNames() = 0;
     // The device of that id; an id that names no port of these plays on the synthesizer.
     virtual std::unique_ptr<MidiOutputDevice> Create(int id, const QStringList& portNames) = 0;
+
+    // The time source that playback runs by: the machine's clock; tests and tools step their own.
+    virtual std::unique_ptr<MidiClock> CreateClock();
 
     // The device to play on for that id, among the ports as they are now.
     std::unique_ptr<MidiOutputDevice> DeviceFor(int id) { return Create(id, PortNames()); }

@@ -14,7 +14,9 @@ enum MidiStringId : int {
     IDS_MIDI_WRITE_ACCESS_DENIED = 37952,
     IDS_MIDI_WRITE_DISK_FULL = 37953,
     IDS_MIDI_WRITE_UNEXPECTED = 37954,
-    // Failures of the output devices while playing (res/strings/<language>/midi-output.tsv).
+    // Playback: the section gave no events (res/strings/<language>/midi-output.tsv), and the
+    // failures of the output devices while playing.
+    IDS_MIDI_NO_EVENT_STREAM = 37682,
     IDS_MIDI_NO_SOUNDFONT = 37960,
     IDS_MIDI_SOUNDFONT_UNREADABLE = 37961,
     IDS_MIDI_SYNTHESIZER_FAILED = 37962,

@@ -188,7 +188,6 @@ void PageEngine::SectionStart(PageWalk& walk)
     }
     if (walk.m_stopped)
         return;
-    state.systemsOnPage = 0;
 
     if (size_t(index) >= m_sections.size())
         m_sections.resize(size_t(sections));
@@ -206,7 +205,8 @@ void PageEngine::SectionStart(PageWalk& walk)
     m_filling->PrepareBreaks();
     state.spanCarry.assign(size_t(section.GetStaffCount()), kNoSpanCarries);
 
-    // A new page before the section when asked, or when its first system would not fit.
+    // A new page before the section when asked, or when its first system would not fit. The count
+    // of systems runs on from the sections before on this page: only opening a page restarts it.
     const int pitch = std::abs(m_pitch.tabPitch);
     const int perPage = walk.SystemsPerPage();
     const bool fits = state.rect.top - kRhythmRoomPitches * pitch - SystemHeight(walk) >= walk.BottomLimit();

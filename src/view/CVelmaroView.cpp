@@ -17,6 +17,7 @@
 #include "platform/StringTable.h"
 #include "platform/gui/InformationContext.h"
 #include "render/LyricsFont.h"
+#include "view/CPlayMIDI.h"
 #include "view/CaretLedgers.h"
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
@@ -95,6 +96,9 @@ CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
 
 CVelmaroView::~CVelmaroView()
 {
+    // The playback ends with the window: its padding goes and no callback comes afterwards.
+    Player.reset();
+    Playing = 0;
     OnDestroy();
     if (PageMode)
         ViewShell::Instance().ClearStatusPanes();

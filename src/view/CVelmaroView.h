@@ -35,7 +35,9 @@
 #include <vector>
 
 class AttributeBox;
+class CPlayMIDI;
 class CaretLedgers;
+struct MidiPositionCallback;
 struct InstrumentPageValues;
 class CBar;
 class CPiece;
@@ -63,6 +65,7 @@ class CVelmaroView : public QAbstractScrollArea,
     Q_OBJECT
     friend class EditWindowDrawing;
     friend class ViewMeasureBoxHost;
+    friend class CPlayMIDI;
 
 public:
     // The view's one-shot timers.
@@ -307,6 +310,28 @@ public:
     void OnFillRhythmicValues();
     void OnRhythmicSignOnMainBeat();
 
+    // ---- Playback (ViewPlayback.cpp) ----
+    // Play: the current section from the caret's measure, with the highlight following the
+    // measures as they sound while Animate Playback is on.
+    void OnPlay();
+    // Pause: holds the playback, or plays on from where it was held.
+    void OnPause();
+    // Stop: ends the playback, paused or not, or the wait before the next section is played.
+    void OnStop();
+    void OnContinuousRepeat();
+    // A played event of the playback that carries the callback flag: the progress, a measure
+    // marker's highlight, the end. A callback of a playback that is over is dropped.
+    void OnMidiPositionCallback(const MidiPositionCallback& callback);
+    // The output device failed while playing: the user is told with the stop icon.
+    void OnMidiFailure(quint64 playback, const QString& text);
+
+    // ---- MIDI options (ViewMidiOptions.cpp) ----
+    // Options > MIDI Device: the output device, kept in the profile.
+    void OnMidiDevice();
+    // Options > MIDI Options: every staff's MIDI settings, the first measure's tempo and the
+    // playback options.
+    void OnMidiOptions();
+
     // ---- Text editors ----
     // Opens a text editor over the view: its commands hand the editor its title, the kind and the
     // document's text. One at a time: false, with the editor deleted, while another is open, and
@@ -368,6 +393,7 @@ public:
     int PageMode = 0;
     int MidiDeviceCount = 0;
     int AnimatePlayback = 1;
+    int ContinuousRepeat = 0;
     // 0x800000 while Colored Tablature Signs is on: the flag word of typed tablature characters.
     quint32 ColoredSignsFlag = 0;
 
@@ -469,7 +495,14 @@ public:
     // The open text editor; while it is open the formatting commands and the keys go to it.
     QPointer<QWidget> TextEditorWindow;
     int TextEditorOpen = 0;
+    // The playback of the current section while it plays or is paused.
+    std::unique_ptr<CPlayMIDI> Player;
+    // Set while the section plays, and while the next section waits to be played (without a
+    // player then).
     int Playing = 0;
+    // The generated ticks of the playback's start and its last event: the progress's range.
+    int PlaybackStartTick = 0;
+    int PlaybackEndTick = 0;
     int SwallowNextChar = 0;
     OverlayWindowTable OverlayWindows;
     int TabsRebuilding = 0;
@@ -539,6 +572,8 @@ private:
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();
     void RegisterRhythmHandlers();
+    void RegisterPlaybackHandlers();
+    void RegisterMidiOptionHandlers();
     // The usual condition of an editing command: the document embedded, or neither locked nor
     // playing with Animate Playback; no text editor open.
     bool CanEdit() const;
@@ -565,6 +600,20 @@ private:
     // chord or only the first chord of each measure.
     bool FillRhythmSigns(bool firstChordsOnly);
     void OnDestroy();
+
+    // Playback (ViewPlayback.cpp): the end of the playback, repeated or over.
+    void OnPlaybackEnd();
+    // The highlight moves to a measure as it sounds: in scroll mode the line scrolls to it, in
+    // page mode the page turns to it.
+    void FollowPlayedMeasure(int measure);
+    void RedrawPlayedMeasure(int measure);
+    void ShowPlayedPageLine();
+    // Pause or Stop: the caret goes to the measure highlighted last and the highlight goes.
+    void LeavePlaybackHighlight();
+    // Resume: the highlight comes back on the measure it left.
+    void ResumePlaybackHighlight(int measure);
+    // Shows or hides the floating attribute boxes that are open.
+    void ShowAttributeBoxes(bool show);
 
     // Initial update steps.
     void ReadScreenMetrics();
@@ -607,6 +656,10 @@ private:
     // shown, its systems in the view's colours, selection and caret; the label windows and the
     // lyrics editor follow the paint.
     void DrawPage(DeviceContext& dc);
+    // Before the page is drawn: when the caret's printed line is on another page (an edit, a search
+    // or playback took it there), that page becomes the one shown, scrolled to its top when it
+    // follows and to its foot when it comes before; true when the page was turned.
+    bool TurnToCaretPage();
     PageScreen ScreenOfPage() const;
     // The paper and the printer's margins in page units, from the printer information context.
     void ComputePageGeometry();
@@ -623,6 +676,8 @@ private:
     void FollowChangedMeasures();
     void PartialRedraw(CVelmaroView* from, DeviceContext& dc);
     void InvalidateCaretLine(CVelmaroView* from, DeviceContext& dc);
+    // Marks the strip of a measure of the current line for painting.
+    void InvalidateMeasure(int measure, DeviceContext& dc);
     void ScrollCaretStaffIntoView();
     void ResetCaretRect();
     void OnSize();
@@ -717,6 +772,11 @@ private:
     // line on the caret's system (or on line `fallbackLine` of the section's first page when no
     // system holds it).
     void ShowCaretPage(int fallbackLine = 0);
+    // Page editing mode: the line of page `page`, laid out in the table, that holds the caret's
+    // measure becomes the current line; false when the page has none.
+    bool ShowCaretLineOfPage(int page);
+    // Page editing mode: scrolls until the current line's top and the caret staff show.
+    void ScrollCaretLineIntoView();
     // Page editing mode: line `line` of page `page`, just laid out into the table, becomes the
     // current line; the edges, the origin, the pitches and the spacing unit are the printed page's.
     void ShowPageLine(int page, int line);

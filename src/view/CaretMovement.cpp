@@ -115,6 +115,10 @@ int CVelmaroView::PrintedLineOfCaret() const
         if (next && next->Section == EditCaret.Section && next->FirstMeasure == EditCaret.Measure
             && next->FirstColumn[staff] > 0 && EditCaret.Column >= next->FirstColumn[staff])
             continue;
+        // The page's last line may cut it too: the rest is on the next page.
+        if (!next && EditCaret.Measure == line.LastMeasure && CurrentBar
+            && line.LastColumn[staff] < CurrentBar->GetLastColumn() && EditCaret.Column > line.LastColumn[staff])
+            continue;
         return i;
     }
     return -1;

@@ -10,6 +10,7 @@
 #include "view/ViewShell.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -59,7 +60,12 @@ void CVelmaroView::DrawPage(DeviceContext& dc)
     if (CurrentPage > layout.PageCount() && layout.PageCount() >= 1) {
         CurrentPage = layout.PageCount();
         RenderPages(CurrentPage);
+        ScrollPageTo(verticalScrollBar()->maximum());
+        viewport()->update();
     }
+    // The scroll position this paint was set up with is gone: the turned page comes with the next.
+    if (TurnToCaretPage())
+        viewport()->update();
     m_systemContent.SetScreen(ScreenOfPage());
     m_systemContent.ScreenOutput().Clear();
     // The printer and the preview draw the pages in black.
@@ -80,4 +86,28 @@ void CVelmaroView::DrawPage(DeviceContext& dc)
         const CBar& bar = CurrentSection->BarAt(EditCaret.Staff, 0, EditCaret.Measure);
         PlaceLyricsEditor(dc, *output.lyricRect, bar.GetColumnText(EditCaret.Column));
     }
+    // The caret section's tab is current; switching it is left to the event loop, outside the paint.
+    if (!IsEmbedded())
+        QMetaObject::invokeMethod(this, [this] { ActivateSectionTab(false); }, Qt::QueuedConnection);
+}
+
+bool CVelmaroView::TurnToCaretPage()
+{
+    // A page without printed lines (text only) has no caret to keep.
+    if (PageLineTable.LineCount == 0 || PrintedLineOfCaret() >= 0)
+        return false;
+    const int shown = CurrentPage;
+    ShowCaretPage();
+    // A measure cut at a page's last line goes on at the top of the pages after it.
+    int page = CurrentPage;
+    while (PrintedLineOfCaret() < 0 && page < PageCount)
+        RenderPages(++page);
+    if (const int line = PrintedLineOfCaret(); line >= 0)
+        ShowPageLine(page, line);
+    else if (page != CurrentPage)
+        RenderPages(CurrentPage);
+    if (CurrentPage == shown)
+        return false;
+    ScrollPageTo(CurrentPage > shown ? 0 : verticalScrollBar()->maximum());
+    return true;
 }

@@ -62,12 +62,27 @@ public:
     {
         return new CBarAttribDialog(host, owner, virtualScreen);
     }
+    std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
+    {
+        return midiDevice.Answer(values);
+    }
+    std::optional<MidiTempoValues> MidiTempo(QWidget*, const MidiTempoValues& values) override
+    {
+        return midiTempo.Answer(values);
+    }
+    std::optional<MidiOptionsValues> MidiOptions(QWidget*, const MidiOptionsValues& values) override
+    {
+        return midiOptions.Answer(values);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
     // Opened without values.
     DialogScript<std::monostate, QStringList> insertFiles;
     QRect virtualScreen{0, 0, 1920, 1080};
+    DialogScript<MidiDeviceValues> midiDevice;
+    DialogScript<MidiTempoValues> midiTempo;
+    DialogScript<MidiOptionsValues> midiOptions;
 };
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.

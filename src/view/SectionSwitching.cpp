@@ -126,27 +126,32 @@ void CVelmaroView::ShowSectionPage(int repaginate, int scrollIntoView)
     if (const PageLine* line = PageLineTable.LastLine())
         PageSignature = {PageLineTable.LineCount, line->LastMeasure, line->Section};
 
-    if (scrollIntoView && PageLineTable.LineCount > 0) {
-        const std::unique_ptr<InformationContext> dc = ClientDC();
-        const QScrollBar* bar = verticalScrollBar();
-        const int step = std::max(bar->pageStep() / kScrollStepsPerPage, 1);
-        const int lineTop = dc->LPtoDP(QPoint(0, OriginY - kPitchesAboveLine * TabLinePitch)).y();
-        const int staffBottom = dc->LPtoDP(QPoint(0, CaretStaffY + kPitchesBelowStaff * TabLinePitch)).y();
-        int position = ScrollY;
-        if (lineTop < 0) {
-            for (int above = lineTop; above < 0 && position > 0; above += step)
-                position = std::max(position - step, 0);
-        } else {
-            for (int below = staffBottom; below > viewport()->height() && position < bar->maximum(); below -= step)
-                position = std::min(position + step, bar->maximum());
-        }
-        ScrollPageTo(position);
-        ResetCaretRect();
-    }
+    if (scrollIntoView && PageLineTable.LineCount > 0)
+        ScrollCaretLineIntoView();
     viewport()->update();
     setFocus();
     if (!IsEmbedded())
         ActivateSectionTab(true);
+}
+
+void CVelmaroView::ScrollCaretLineIntoView()
+{
+    const std::unique_ptr<InformationContext> dc = ClientDC();
+    const QScrollBar* bar = verticalScrollBar();
+    const int step = std::max(bar->pageStep() / kScrollStepsPerPage, 1);
+    const int lineTop = dc->LPtoDP(QPoint(0, OriginY - kPitchesAboveLine * TabLinePitch)).y();
+    const int staffBottom = dc->LPtoDP(QPoint(0, CaretStaffY + kPitchesBelowStaff * TabLinePitch)).y();
+    // Both searches end at the scroll bar's limits, also for a line taller than the window.
+    int position = ScrollY;
+    if (lineTop < 0) {
+        for (int above = lineTop; above < 0 && position > 0; above += step)
+            position = std::max(position - step, 0);
+    } else {
+        for (int below = staffBottom; below > viewport()->height() && position < bar->maximum(); below -= step)
+            position = std::min(position + step, bar->maximum());
+    }
+    ScrollPageTo(position);
+    ResetCaretRect();
 }
 
 void CVelmaroView::ActivateSectionTab(bool revealNeighbours)

@@ -13,7 +13,10 @@
 // the command while Installed() is nullptr.
 #pragma once
 
+#include "dialogs/CDialogMIDITempo.h"
+#include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CPaperDialog.h"
+#include "dialogs/MidiOptionsValues.h"
 #include "platform/PrinterSettings.h"
 
 #include <QStringList>
@@ -40,6 +43,12 @@ public:
     // View > Measure Attributes Box: a new Measure Attributes box of a view over its window, not
     // yet shown; the window owns it and it goes when it closes. Nullptr when none can be made.
     virtual AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) = 0;
+    // Options > MIDI Device: the output device playback uses.
+    virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
+    // "MIDI Tempo": a tempo change at the caret's measure.
+    virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
+    // Options > MIDI Options: the section's MIDI settings and the playback options.
+    virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();

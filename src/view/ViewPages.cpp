@@ -99,15 +99,22 @@ void CVelmaroView::ShowCaretPage(int fallbackLine)
     const int section = EditCaret.Section;
     const int firstPage = std::max(PageLayout().SectionFirstPage(section), 1);
     const int page = PageLayout().PageOfMeasure(section, EditCaret.Measure);
-    RenderPages(page >= 1 ? page : firstPage);
+    const int shown = page >= 1 ? page : firstPage;
+    RenderPages(shown);
+    if (!ShowCaretLineOfPage(shown))
+        ShowPageLine(shown, fallbackLine);
+}
+
+bool CVelmaroView::ShowCaretLineOfPage(int page)
+{
     for (int i = 0; i < PageLineTable.LineCount; ++i) {
         const PageLine& printed = PageLineTable.Lines[size_t(i)];
-        if (printed.Section == section && printed.Contains(EditCaret.Measure)) {
+        if (printed.Section == EditCaret.Section && printed.Contains(EditCaret.Measure)) {
             ShowPageLine(page, i);
-            return;
+            return true;
         }
     }
-    ShowPageLine(page >= 1 ? page : firstPage, fallbackLine);
+    return false;
 }
 
 void CVelmaroView::ShowPageLine(int page, int line)

@@ -71,6 +71,8 @@ void CVelmaroView::RegisterHandlers()
     RegisterUndoHandlers();
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
+    RegisterPlaybackHandlers();
+    RegisterMidiOptionHandlers();
     RegisterTextEditorHandlers();
     RegisterAttributeBoxHandlers();
 }
@@ -220,6 +222,8 @@ void CVelmaroView::OnTimer(int id)
         MouseDrag.DragFirstMove = 1;
         break;
     case TIMER_PLAY_NEXT_SECTION: {
+        // The wait is over, whether the next section plays or not.
+        Playing = 0;
         const bool nextSection = Document && EditCaret.Section < Document->GetLastSectionIndex();
         if (!ViewShell::Instance().PlayAllSections() || !nextSection)
             break;

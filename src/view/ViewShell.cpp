@@ -12,6 +12,7 @@ public:
     void SetCaption(const CVelmaroView&, const QString&) override {}
     std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView&) const override { return {}; }
     bool IsActiveView(const CVelmaroView&) const override { return true; }
+    void EnableDocumentWindow(const CVelmaroView&, bool) override {}
 
     bool HasSectionTabs(const CVelmaroView&) const override { return false; }
     void SetSectionTabs(const CVelmaroView&, const QStringList&, int) override {}
@@ -32,6 +33,7 @@ public:
     int PaperBack() const override { return m_paperBack; }
     void SetPaperBack(int paperBack) override { m_paperBack = paperBack; }
     const QBrush* PaperTexture(int) const override { return nullptr; }
+    bool PlayRepeats() const override { return true; }
     bool PlayAllSections() const override { return m_playAllSections; }
     void SetPlayAllSections(bool playAll) override { m_playAllSections = playAll; }
 

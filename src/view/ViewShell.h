@@ -41,6 +41,9 @@ public:
     virtual std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView& view) const = 0;
     // True when the view's window is the active document window, or when no main window chooses one.
     virtual bool IsActiveView(const CVelmaroView& view) const = 0;
+    // Enables or disables what the view's document window holds (the view, its section tabs):
+    // while a section plays the window takes no input.
+    virtual void EnableDocumentWindow(const CVelmaroView& view, bool enable) = 0;
 
     // ---- The section tabs below the view ----
     virtual bool HasSectionTabs(const CVelmaroView& view) const = 0;
@@ -57,7 +60,8 @@ public:
     // Shows or hides the page pane alone.
     virtual void ShowPagePane(bool show) = 0;
     virtual void ClearStatusPanes() = 0;
-    // The progress bar of the status bar, shown from BeginProgress to EndProgress.
+    // The progress bar of the status bar, shown from BeginProgress to EndProgress: the playback's,
+    // with its tip.
     virtual void BeginProgress(int maximum) = 0;
     virtual void SetProgress(int value) = 0;
     virtual void EndProgress() = 0;
@@ -78,6 +82,8 @@ public:
     virtual void SetPaperBack(int paperBack) = 0;
     // The brush of a paper texture 1 to 4; nullptr for any other value or when there is none.
     virtual const QBrush* PaperTexture(int paperBack) const = 0;
+    // Options > Play Repeat Signs: playback follows the repeat signs.
+    virtual bool PlayRepeats() const = 0;
     // Options > Play Sections in Sequence: playback goes on with the next section.
     virtual bool PlayAllSections() const = 0;
     virtual void SetPlayAllSections(bool playAll) = 0;

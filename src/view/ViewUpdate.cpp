@@ -201,6 +201,12 @@ void CVelmaroView::InvalidateCaretLine(CVelmaroView* from, DeviceContext& dc)
         if (measure == line.LastMeasure && column > line.LastColumn[size_t(staff)] + 1)
             return;
     }
+    InvalidateMeasure(measure, dc);
+}
+
+void CVelmaroView::InvalidateMeasure(int measure, DeviceContext& dc)
+{
+    const PageLine& line = *CurrentPageLine;
     const DcRect client = dc.GetClipBox();
     DcRect area;
     area.left = line.MeasureX(measure) + TabLinePitch / 2;

@@ -41,6 +41,22 @@ TEST(PageLayout, SystemsPerPageFixesTheSystemsOfEveryPage)
     }
 }
 
+TEST(PageLayout, SystemsPerPageCountsTheSystemsOfEverySectionOnThePage)
+{
+    auto doc = MakeDocument();
+    for (int i = 0; i < 5; ++i)
+        AddSection(*doc, u"T", 9);
+    doc->systemsPerPage = 4;
+    ScriptedContent content;
+    PageEngine engine(*doc, content);
+    const int pages = engine.Repaginate();
+    const auto tops = TopsByPage(content);
+    ASSERT_GE(pages, 2);
+    for (const auto& [page, pageTops] : tops)
+        EXPECT_LE(pageTops.size(), 4u) << "page " << page;
+    EXPECT_EQ(tops.at(1).size(), 4u);
+}
+
 TEST(PageLayout, SystemsOfOneStaffFollowEachOtherByTheirHeightAndTheGap)
 {
     for (const auto& [format, lines] : std::vector<std::pair<int, int>>{{TabFormat::French, 6}, {TabFormat::German, 5}}) {

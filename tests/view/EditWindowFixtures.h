@@ -1,7 +1,7 @@
 // Documents of real music for the edit window's tests and pictures, built column by column and
 // laid out by the measure layout as an opened document is: a French lute solo, a lute song with a
-// texted voice, a consort of three staff-notation staves, Italian and German tablature, and a long
-// section for the benchmarks.
+// texted voice, a consort of three staff-notation staves, Italian and German tablature, a lute duet
+// whose second part is short, and a long section for the benchmarks.
 #pragma once
 
 #include "model/BarFlags.h"
@@ -309,6 +309,18 @@ inline std::unique_ptr<CPiece> GermanTablature()
     auto piece = FrenchLuteSolo(8);
     piece->tabFormat = TabFormat::German;
     piece->title = QStringLiteral("Tanz");
+    return piece;
+}
+
+// Two lutes whose second part is a quarter short in the first of its three measures: playback pads
+// it with a rest.
+inline std::unique_ptr<CPiece> ShortDuet()
+{
+    auto piece = MakeSection(u"TT", 3, QStringLiteral("Duet"));
+    for (int bar = 0; bar < 3; ++bar) {
+        SetTab(piece->BarAt(0, 0, bar), {"3a.....", "3c....."});
+        SetTab(piece->BarAt(1, 0, bar), bar == 0 ? QStringList{"3..a..."} : QStringList{"3..a...", "3..c..."});
+    }
     return piece;
 }
 

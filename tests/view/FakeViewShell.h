@@ -71,6 +71,12 @@ public:
         return views;
     }
     bool IsActiveView(const CVelmaroView&) const override { return true; }
+    void EnableDocumentWindow(const CVelmaroView& view, bool enable) override { m_disabled[&view] = !enable; }
+    bool WindowDisabled(const CVelmaroView& view) const
+    {
+        const auto it = m_disabled.find(&view);
+        return it != m_disabled.end() && it->second;
+    }
 
     bool HasSectionTabs(const CVelmaroView& view) const override { return DocumentOf(view) != nullptr; }
     void SetSectionTabs(const CVelmaroView& view, const QStringList& labels, int current) override
@@ -87,9 +93,9 @@ public:
     void ShowStatusPanes(bool pageMode) override { pagePaneShown = pageMode; }
     void ShowPagePane(bool show) override { pagePaneShown = show; }
     void ClearStatusPanes() override {}
-    void BeginProgress(int) override {}
-    void SetProgress(int) override {}
-    void EndProgress() override {}
+    void BeginProgress(int maximum) override { progress = Progress{true, maximum, 0}; }
+    void SetProgress(int value) override { progress.value = value; }
+    void EndProgress() override { progress.shown = false; }
     void ClearToolbarChecks() override {}
     MemoryFile* SelectionStream() override { return nullptr; }
     void AddRecentFile(const QString&) override {}
@@ -99,14 +105,22 @@ public:
     int PaperBack() const override { return paperBack; }
     void SetPaperBack(int paper) override { paperBack = paper; }
     const QBrush* PaperTexture(int) const override { return nullptr; }
+    bool PlayRepeats() const override { return playRepeats; }
     bool PlayAllSections() const override { return playAllSections; }
     void SetPlayAllSections(bool playAll) override { playAllSections = playAll; }
 
     bool paintingSuspended = false;
     std::optional<DisplayColours> colours;
     int paperBack = 0;
+    bool playRepeats = true;
     bool playAllSections = false;
     bool pagePaneShown = false;
+    // The status bar's progress as the views last set it.
+    struct Progress {
+        bool shown = false;
+        int maximum = 0;
+        int value = 0;
+    } progress;
 
 private:
     struct Window {
@@ -124,6 +138,7 @@ private:
     std::vector<Window> m_windows;
     std::map<const CVelmaroView*, Tabs> m_tabs;
     std::map<const CVelmaroView*, QString> m_captions;
+    std::map<const CVelmaroView*, bool> m_disabled;
 };
 
 // Installs a fake shell for the lifetime of the guard and puts the previous one back.
