@@ -1,9 +1,27 @@
 #include "app/ApplicationDialogs.h"
 
 #include "app/CVelmaroApp.h"
-#include "dialogs/CBarAttribDialog.h"
+#include "dialogs/CDialogOpts.h"
+#include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CMIDIOptPage1.h"
+#include "dialogs/COptsPage6.h"
+#include "dialogs/FontsSheet.h"
+#include "dialogs/NotationStyleSheet.h"
 #include "dialogs/PrinterSetupDialog.h"
+
+namespace {
+
+// Runs a dialog that hands its values back: the values after OK, none after Cancel.
+template <class Dialog, class Values>
+std::optional<Values> Run(const Values& values, QWidget* parent)
+{
+    Dialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
+}
+
+} // namespace
 
 std::optional<PaperBackgroundValues> ApplicationDialogs::PaperBackground(QWidget* parent,
                                                                          const PaperBackgroundValues& values)
@@ -24,24 +42,65 @@ std::optional<PrinterSettings> ApplicationDialogs::PrinterSetup(QWidget* parent,
 
 QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInsertFiles(); }
 
-AttributeBox* ApplicationDialogs::MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner)
+std::optional<SectionOptions> ApplicationDialogs::EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                                     SectionOptionsReceiver& view)
 {
-    return new CBarAttribDialog(host, owner, m_app.VirtualScreen);
+    CDialogOpts sheet(doc, view, CDialogOpts::Mode::Editing, parent);
+    sheet.AddInstrumentPage(new COptsPage6(doc));
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
 }
 
-namespace {
-
-// Runs a dialog that hands its values back: the values after OK, none after Cancel.
-template <class Dialog, class Values>
-std::optional<Values> Run(const Values& values, QWidget* parent)
+std::optional<SectionOptions> ApplicationDialogs::DefineSection(QWidget* parent, const SectionOptions& values)
 {
-    Dialog dialog(values, parent);
+    CDialogOpts sheet(parent);
+    sheet.AddInstrumentPage(new COptsPage6(COptsPage6::Binding::Unbound));
+    sheet.SetOptions(values);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
+}
+
+std::optional<PageLayoutOptions> ApplicationDialogs::EditPageLayout(QWidget* parent, CVelmaroDoc& doc,
+                                                                    PageOptionsReceiver& view,
+                                                                    const PageLayoutOptions& values)
+{
+    CDialogPrintOpt sheet(doc, view, parent);
+    sheet.Options() = values;
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
+}
+
+std::optional<StyleOptions> ApplicationDialogs::EditNotationStyles(QWidget* parent, CVelmaroDoc& doc,
+                                                                   int sectionIndex)
+{
+    NotationStyleSheet sheet(doc, sectionIndex, parent);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Values();
+}
+
+std::optional<PageLayoutOptions> ApplicationDialogs::EditFonts(QWidget* parent, CVelmaroDoc& doc,
+                                                               const PageLayoutOptions& values)
+{
+    FontsSheet sheet(doc, values, parent);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Values();
+}
+
+std::optional<CAltLetters::Flags> ApplicationDialogs::EditAlternativeLetters(QWidget* parent,
+                                                                             const QString& tablatureFamily,
+                                                                             const CAltLetters::Flags& documentFlags)
+{
+    CAltLetters dialog(tablatureFamily, parent);
+    dialog.Boxes = CAltLetters::BoxesFromDocumentFlags(documentFlags);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.Values();
+    return CAltLetters::DocumentFlagsFromBoxes(dialog.Boxes);
 }
-
-} // namespace
 
 std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
 {

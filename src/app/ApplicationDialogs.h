@@ -13,7 +13,19 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
-    AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) override;
+    // The application offers no floating attribute boxes yet: F2 and F3 stay disabled.
+    bool HasAttributeBox(AttributeBoxKind) const override { return false; }
+    AttributeBox* OpenAttributeBox(CVelmaroView&, const AttributeBoxRequest&) override { return nullptr; }
+    std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                     SectionOptionsReceiver& view) override;
+    std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) override;
+    std::optional<PageLayoutOptions> EditPageLayout(QWidget* parent, CVelmaroDoc& doc, PageOptionsReceiver& view,
+                                                    const PageLayoutOptions& values) override;
+    std::optional<StyleOptions> EditNotationStyles(QWidget* parent, CVelmaroDoc& doc, int sectionIndex) override;
+    std::optional<PageLayoutOptions> EditFonts(QWidget* parent, CVelmaroDoc& doc,
+                                               const PageLayoutOptions& values) override;
+    std::optional<CAltLetters::Flags> EditAlternativeLetters(QWidget* parent, const QString& tablatureFamily,
+                                                             const CAltLetters::Flags& documentFlags) override;
     std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
     std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;
     std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) override;

@@ -75,6 +75,9 @@ void CMainFrame::OnCreate()
     setWindowTitle(LoadString(IDS_APP_TITLE));
     setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
     CreateMenus();
+    // The key-only commands act through the main window's own shortcuts.
+    for (const MenuItem& item : MenuLayout::KeyCommands())
+        addAction(CreateCommand(item));
 
     m_documents = new QMdiArea(this);
     m_documents->setViewMode(QMdiArea::TabbedView);

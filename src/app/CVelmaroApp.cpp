@@ -13,6 +13,7 @@
 #include "app/OpenFilesDialog.h"
 #include "dialogs/CommandIds.h"
 #include "dialogs/CDialogLanguages.h"
+#include "dialogs/SectionOptions.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/MusicFonts.h"
 #include "view/CVelmaroView.h"
 #include "view/DisplayColours.h"
+#include "view/ViewDialogs.h"
 #include "view/ViewProfile.h"
 
 #include <QCoreApplication>
@@ -313,10 +315,17 @@ DocumentSession* CVelmaroApp::OnFileNew()
     if (defaultTemplate.isFile() && defaultTemplate.isReadable()) {
         session = OpenDocumentFile(defaultTemplate.filePath());
     } else if (CMyMultiDocTemplate* main = MainTemplate()) {
+        // The first section's options are asked for before the document exists: Cancel makes none.
+        const SectionOptions defaults = SectionOptions::ForNewDocument();
+        ViewDialogs* dialogs = ViewDialogs::Installed();
+        const std::optional<SectionOptions> options = dialogs ? dialogs->DefineSection(m_mainFrame.get(), defaults)
+                                                              : std::optional<SectionOptions>(defaults);
+        if (!options)
+            return nullptr;
         session = main->OpenDocumentFile(QString());
         if (session && !session->Frames().empty()) {
             if (CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView()))
-                view->ApplyNewDocumentPresets();
+                view->BuildFirstSection(*options);
         }
     }
     // Making its first section, or reading it from the template, is no change of the user's: a new

@@ -60,7 +60,8 @@ public:
     DocumentSession* OpenDocumentFile(const QString& path);
 
     // File > New: a new untitled document from "default.qvt" in the program's folder when that
-    // file can be read, else a new document of the main type.
+    // file can be read, else a new document of the main type whose first section is defined in
+    // the unbound Section Options sheet (none after Cancel).
     DocumentSession* OnFileNew();
     // File > Open: the open-file dialog, then every chosen file in the order given.
     void OnFileOpen();

@@ -201,6 +201,15 @@ const std::vector<MenuItem>& MenuLayout::MainMenu()
     return menu;
 }
 
+const std::vector<MenuItem>& MenuLayout::KeyCommands()
+{
+    static const std::vector<MenuItem> keys = {
+        Item(ID_EDIT_MOVE_NOTE_DOWN, nullptr, "Shift+Down"),
+        Item(ID_EDIT_MOVE_NOTE_UP, nullptr, "Shift+Up"),
+    };
+    return keys;
+}
+
 const ToolbarLayout& MenuLayout::MainToolbar()
 {
     static const ToolbarLayout toolbar{ID_VIEW_TOOLBAR, "MainToolbar", TR("Velmaro Toolbar"),

@@ -24,6 +24,8 @@ namespace MenuLayout {
 const char* const kContext = "MainMenu";
 
 const std::vector<MenuItem>& MainMenu();
+// The commands that only keys reach: no menu entry, no text, a shortcut each.
+const std::vector<MenuItem>& KeyCommands();
 const ToolbarLayout& MainToolbar();
 const ToolbarLayout& PlaybackToolbar();
 // The menu entry of a command, searched through every submenu; nullptr when it has none.

@@ -66,6 +66,9 @@ enum CommandId : int {
     ID_EDIT_DEFAULT_MEASURE_LAYOUT = 33054,
     ID_EDIT_MEASURE_DISPLACEMENT = 33053,
     ID_EDIT_DELETE_CHORD_DISPLACEMENTS = 32988,
+    // Keys only: the note at the caret to the next or previous line with the same sound.
+    ID_EDIT_MOVE_NOTE_DOWN = 32810,
+    ID_EDIT_MOVE_NOTE_UP = 32809,
 
     // View
     ID_VIEW_TOOLBAR = 59392,

@@ -36,6 +36,7 @@
 
 class AttributeBox;
 class CPlayMIDI;
+enum class AttributeBoxKind;
 class CaretLedgers;
 struct MidiPositionCallback;
 struct InstrumentPageValues;
@@ -88,9 +89,9 @@ public:
     // view's profile values, builds the edit fonts and pitches, puts the caret on section 0,
     // staff 0, measure 0 and starts in scroll or page mode as the profile says.
     void OnInitialUpdate();
-    // File > New without a default template: the first section takes the profile's presets of
-    // style, horizontal step and first staff, and the view lays it out afresh.
-    void ApplyNewDocumentPresets();
+    // File > New without a default template: the first section takes the values of the unbound
+    // Section Options sheet (SectionOptions::ToNewSection), and the view lays it out afresh.
+    void BuildFirstSection(const SectionOptions& options);
 
     // ---- Update hints ----
     // Tells the views of the document what changed: every view when sender is nullptr, else
@@ -105,6 +106,8 @@ public:
     // Marks the document modified after an edit, unless it is locked, and mends in the current
     // section what the drawing relies on (DrawingMends).
     void MarkModified();
+    // The same in a locked document, for the edits that keep the music's sound.
+    void MarkModifiedEvenIfLocked();
 
     // ---- Drawing ----
     // Gives a device context the edit window's mapping: thousandths of an inch with y upwards,
@@ -160,6 +163,46 @@ public:
     // Abort, gives the section back as it was. The caller marks the document and redraws.
     void ApplyInstrumentPage(const InstrumentPageValues& page);
 
+    // ---- Function keys: the attribute boxes and the option sheets (OptionCommands.cpp) ----
+    // F2 and F3: the Measure Attributes or Note Attributes box shown over the view, or closed when
+    // it is open.
+    void OnMeasureAttributesBox();
+    void OnNoteAttributesBox();
+    // F5: the Section Options sheet on the caret's section, with the Instrument page; its values
+    // are applied after OK as by its Apply.
+    void OnSectionOptions();
+    // F6: the Page & Layout Options sheet on the document, the caret's section current; its values
+    // are applied after OK as by its Apply.
+    void OnPageLayoutOptions();
+    // F7: the Styles page alone on the caret's section; after OK its eight drawing styles go into
+    // the section (not the rhythmic relation), which is laid out again with the pitches that
+    // follow them.
+    void OnNotationStyle();
+    // F8: the Fonts page alone; after OK the document takes the fonts, and the edit fonts, pitches
+    // and spacing unit follow them.
+    void OnFonts();
+    // F9: the seven alternative letters of French tablature.
+    void OnAlternativeSymbols();
+
+    // ---- Moving a note between lines (NoteMoves.cpp) ----
+    // Shift+Down and Shift+Up: the note on the caret line goes to the next or previous line with
+    // the same sound, and the caret follows it; one undo step, also in a locked document. A move
+    // that cannot be made changes nothing and leaves no undo step.
+    void OnMoveNoteDown();
+    void OnMoveNoteUp();
+    // Moves the note of the caret column on a line one line down (a tablature course further, a
+    // staff step lower) or up, pushing a tablature note that stands in the way on; 1 when it
+    // moved, 0 with nothing changed. Tablature lines count as in French tablature.
+    int MoveNoteToNextLine(int line);
+    int MoveNoteToPreviousLine(int line);
+
+    // ---- The mouse cursor (ViewCursor.cpp) ----
+    // Shows over the window what a click would do at a point of the window (viewport pixels):
+    // move measures, drag or grab a bar line, drop a dragged note or sign, or the usual arrow.
+    void OnSetCursor(const QPoint& point);
+    // The same at the mouse pointer, after the drag state or a mode changed.
+    void UpdateCursor();
+
     // ---- Display options ----
     // Edit > Colored Tablature Signs: typed tablature characters carry the colour bit.
     void OnColoredTabSigns();
@@ -210,10 +253,10 @@ public:
     // WM_APPLY_SECTION_OPTIONS and the Section Options sheet's Apply: the Styles, Note Spacing
     // and Bar Numbers pages go into the caret's section, or into every section when the page says
     // so (a change of the rhythmic relation converting the note values when the user agrees); the
-    // Section and Staves pages, then the Instrument page (when given), into the caret's section
-    // alone; the section is laid out again, the document marked modified and the views updated.
+    // Section and Staves pages, then the Instrument page (when the sheet had one), into the
+    // caret's section alone; the section is laid out again, the document marked modified and the
+    // views updated.
     void ApplySectionOptions(const SectionOptions& options) override;
-    void ApplySectionOptions(const SectionOptions& options, const InstrumentPageValues* instrument);
     // SectionOptionsReceiver: the sheet moves the view from section to section (renderPage false
     // keeps page editing mode from laying out the section's first page), asks whether the view
     // plays with Animate Playback, and has every view drawn again.
@@ -572,8 +615,20 @@ private:
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();
     void RegisterRhythmHandlers();
+    void RegisterOptionHandlers();
     void RegisterPlaybackHandlers();
     void RegisterMidiOptionHandlers();
+    void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
+    void ToggleAttributeBox(AttributeBoxKind kind);
+    // The edit fonts, the line pitches and the spacing unit built again from the document's fonts.
+    void RebuildEditMetrics();
+    // The caret's section laid out again after a change of its styles or of the fonts.
+    void LayOutSectionAgain();
+    // Moving a note: a tablature staff's move from line to line + step (step +1 or -1), and a
+    // staff-notation staff's by one step down (-1) or up.
+    bool MoveTabNote(int line, int step);
+    bool MoveStaffNote(int line, int step);
+    void OnMoveNote(int step);
     // The usual condition of an editing command: the document embedded, or neither locked nor
     // playing with Animate Playback; no text editor open.
     bool CanEdit() const;
@@ -620,6 +675,8 @@ private:
     void UpdateDocumentTitle();
     void SetPageDefaults();
     void BuildEditFonts();
+    // The edit system's origin: where staff 0 starts in scroll mode (staff 0 is made current).
+    void PlaceSystemOrigin();
     void MeasureLyricsSpaces();
     void ReadMidiDevice();
 
@@ -828,4 +885,7 @@ private:
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
+    // Watches the attribute boxes' windows: their destruction clears MeasureBox or NoteBox. Goes
+    // before the view's children, the boxes among them.
+    QObject m_boxWatch;
 };

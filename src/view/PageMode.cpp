@@ -48,4 +48,5 @@ void CVelmaroView::TogglePageMode()
     RefreshAttributeBoxes();
     viewport()->update();
     UpdateCaret();
+    UpdateCursor();
 }

@@ -2,10 +2,14 @@
 // keeps the values it was opened with and answers from its queue, Cancel once the queue is empty.
 #pragma once
 
-#include "dialogs/CBarAttribDialog.h"
+#include "dialogs/AttributeBox.h"
+#include "dialogs/SectionOptionsReceiver.h"
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
+#include "view/CVelmaroView.h"
 #include "view/ViewDialogs.h"
 
-#include <QRect>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
@@ -46,6 +50,20 @@ struct DialogScript {
     }
 };
 
+// A floating box that does nothing but exist: a window of its own over the view.
+class StandInBox : public QWidget, public AttributeBox {
+public:
+    explicit StandInBox(QWidget* view) : QWidget(view, Qt::Tool) {}
+    void UpdatePages() override {}
+};
+
+// The boxes: offered or not; a box that fails to be made; every request.
+struct BoxScript {
+    bool offered = false;
+    bool failing = false;
+    std::vector<AttributeBoxRequest> opened;
+};
+
 class ScriptedViewDialogs : public ViewDialogs {
 public:
     std::optional<PaperBackgroundValues> PaperBackground(QWidget*, const PaperBackgroundValues& values) override
@@ -57,10 +75,38 @@ public:
         return printerSetup.Answer(printer);
     }
     QStringList InsertFiles(QWidget*) override { return insertFiles.Answer({}).value_or(QStringList()); }
-    // The real box, on a virtual screen the script sets.
-    AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) override
+    bool HasAttributeBox(AttributeBoxKind) const override { return boxes.offered; }
+    AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
+    // The values the sheet shows: the view's current section's, with its Instrument page.
+    std::optional<SectionOptions> EditSectionOptions(QWidget*, CVelmaroDoc& doc, SectionOptionsReceiver& view) override
     {
-        return new CBarAttribDialog(host, owner, virtualScreen);
+        const int index = view.CurrentSectionIndex();
+        SectionOptions values = SectionOptions::FromSection(doc, index);
+        values.instrument = InstrumentPageValues::FromSection(doc.GetSection(index));
+        return sectionOptions.Answer(values);
+    }
+    std::optional<SectionOptions> DefineSection(QWidget*, const SectionOptions& values) override
+    {
+        return newSection.Answer(values);
+    }
+    std::optional<PageLayoutOptions> EditPageLayout(QWidget*, CVelmaroDoc& doc, PageOptionsReceiver&,
+                                                    const PageLayoutOptions& values) override
+    {
+        pageLayoutSections.push_back(doc.GetCurrentSectionIndex());
+        return pageLayout.Answer(values);
+    }
+    std::optional<StyleOptions> EditNotationStyles(QWidget*, CVelmaroDoc& doc, int sectionIndex) override
+    {
+        return notationStyles.Answer(StyleOptions::FromSection(doc.GetSection(sectionIndex)));
+    }
+    std::optional<PageLayoutOptions> EditFonts(QWidget*, CVelmaroDoc&, const PageLayoutOptions& values) override
+    {
+        return fonts.Answer(values);
+    }
+    std::optional<CAltLetters::Flags> EditAlternativeLetters(QWidget*, const QString&,
+                                                             const CAltLetters::Flags& documentFlags) override
+    {
+        return alternativeLetters.Answer(documentFlags);
     }
     std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
     {
@@ -79,11 +125,29 @@ public:
     DialogScript<PrinterSettings> printerSetup;
     // Opened without values.
     DialogScript<std::monostate, QStringList> insertFiles;
-    QRect virtualScreen{0, 0, 1920, 1080};
+    BoxScript boxes;
+    DialogScript<SectionOptions> sectionOptions;
+    DialogScript<SectionOptions> newSection;
+    DialogScript<PageLayoutOptions> pageLayout;
+    // The document's current section as each Page & Layout Options sheet opened.
+    std::vector<int> pageLayoutSections;
+    DialogScript<StyleOptions> notationStyles;
+    DialogScript<PageLayoutOptions> fonts;
+    DialogScript<CAltLetters::Flags> alternativeLetters;
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;
     DialogScript<MidiOptionsValues> midiOptions;
 };
+
+inline AttributeBox* ScriptedViewDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)
+{
+    boxes.opened.push_back(request);
+    if (boxes.failing)
+        return nullptr;
+    auto* box = new StandInBox(&view);
+    box->show();
+    return box;
+}
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.
 class ScopedScriptedDialogs {

@@ -13,20 +13,39 @@
 // the command while Installed() is nullptr.
 #pragma once
 
+#include "dialogs/CAltLetters.h"
 #include "dialogs/CDialogMIDITempo.h"
 #include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CPaperDialog.h"
 #include "dialogs/MidiOptionsValues.h"
+#include "dialogs/PageLayoutOptions.h"
+#include "dialogs/SectionOptions.h"
 #include "platform/PrinterSettings.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
 
 class AttributeBox;
-class MeasureBoxHost;
+class CVelmaroDoc;
+class CVelmaroView;
+class PageOptionsReceiver;
 class QWidget;
+class SectionOptionsReceiver;
+
+// The floating boxes that F2 and F3 show and hide.
+enum class AttributeBoxKind { Measure, Note };
+
+// What a floating box is opened with: its kind and caption, the kind of the caret's staff
+// (StaffAttributes) and, for the Note Attributes box, the staff's continuo type.
+struct AttributeBoxRequest {
+    AttributeBoxKind kind = AttributeBoxKind::Measure;
+    QString caption;
+    int staffKind = 0;
+    int continuoType = 0;
+};
 
 class ViewDialogs {
 public:
@@ -40,15 +59,42 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
-    // View > Measure Attributes Box: a new Measure Attributes box of a view over its window, not
-    // yet shown; the window owns it and it goes when it closes. Nullptr when none can be made.
-    virtual AttributeBox* MeasureAttributesBox(MeasureBoxHost& host, QWidget* owner) = 0;
     // Options > MIDI Device: the output device playback uses.
     virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
     // "MIDI Tempo": a tempo change at the caret's measure.
     virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
     // Options > MIDI Options: the section's MIDI settings and the playback options.
     virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
+
+    // View > Measure Attributes Box and Note Attributes Box: whether boxes of the kind are
+    // offered, and a new box over the view: a window of its own (a QWidget) that goes with the
+    // view; nullptr when it could not be made. The view closes it with close() and forgets it once
+    // the window is destroyed.
+    virtual bool HasAttributeBox(AttributeBoxKind kind) const = 0;
+    virtual AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) = 0;
+    // Options > Section Options: the sheet bound to the view, on the view's current section of
+    // the document, with the Instrument page; its Apply hands the pages' values to the view
+    // meanwhile. The values after OK.
+    virtual std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                             SectionOptionsReceiver& view) = 0;
+    // File > New without the default template: the Section Options sheet unbound, with the
+    // Instrument page, on the values of the section being defined. The values after OK.
+    virtual std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) = 0;
+    // Options > Page & Layout Options: the sheet on the values of the document, whose current
+    // section is the view's; its Apply hands them to the view meanwhile. The values after OK.
+    virtual std::optional<PageLayoutOptions> EditPageLayout(QWidget* parent, CVelmaroDoc& doc,
+                                                            PageOptionsReceiver& view,
+                                                            const PageLayoutOptions& values) = 0;
+    // Options > Tablature & Notation Style: the Styles page alone on a section of the document.
+    virtual std::optional<StyleOptions> EditNotationStyles(QWidget* parent, CVelmaroDoc& doc, int sectionIndex) = 0;
+    // Options > Fonts: the Fonts page alone on the values of the document, whose current section
+    // is the view's.
+    virtual std::optional<PageLayoutOptions> EditFonts(QWidget* parent, CVelmaroDoc& doc,
+                                                       const PageLayoutOptions& values) = 0;
+    // Options > Alternative Tablature symbols: the document's seven flags, the pictures drawn in
+    // the tablature font of that family.
+    virtual std::optional<CAltLetters::Flags> EditAlternativeLetters(QWidget* parent, const QString& tablatureFamily,
+                                                                     const CAltLetters::Flags& documentFlags) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();

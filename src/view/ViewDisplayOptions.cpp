@@ -47,7 +47,10 @@ void CVelmaroView::RegisterDisplayHandlers()
     OnCommand(ID_EDIT_DEFAULT_MEASURE_LAYOUT, [this] { OnDefaultMeasureLayout(); });
     OnUpdate(ID_EDIT_DEFAULT_MEASURE_LAYOUT,
              [this](CommandUpdate& u) { u.Enable(PageMode != 0 && CanNavigate()); });
-    OnCommand(ID_EDIT_MEASURE_DISPLACEMENT, [this] { DisplacementMode ^= 1; });
+    OnCommand(ID_EDIT_MEASURE_DISPLACEMENT, [this] {
+        DisplacementMode ^= 1;
+        UpdateCursor();
+    });
     OnUpdate(ID_EDIT_MEASURE_DISPLACEMENT, [this](CommandUpdate& u) { OnUpdateMeasureDisplacementMode(u); });
     OnCommand(ID_OPTIONS_PAGE_EDITING_MODE, [this] { TogglePageMode(); });
     OnUpdate(ID_OPTIONS_PAGE_EDITING_MODE, [this](CommandUpdate& u) {

@@ -12,6 +12,9 @@ enum ViewStringId : int {
     IDS_STAFF_LAYER_CAPTION = 37666,
     IDS_LAYER_CAPTION = 37664,
     IDS_UNTITLED = 37688,
+    // The captions of the floating attribute boxes.
+    IDS_MEASURE_ATTRIBUTES_CAPTION = 37689,
+    IDS_NOTE_ATTRIBUTES_CAPTION = 37690,
     // A snapshot could not be taken; Yes goes on without one.
     IDS_UNDO_LOW_MEMORY = 1024,
 };

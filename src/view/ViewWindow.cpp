@@ -16,6 +16,7 @@
 #include "view/ViewShell.h"
 
 #include <QAbstractSlider>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -51,6 +52,9 @@ bool CVelmaroView::viewportEvent(QEvent* event)
         RunReported([&] { OnPaint(static_cast<QPaintEvent*>(event)); });
         return true;
     }
+    // The cursor follows the pointer; the move goes on to the mouse handling.
+    if (event->type() == QEvent::MouseMove)
+        RunReported([&] { OnSetCursor(static_cast<QMouseEvent*>(event)->position().toPoint()); });
     return QAbstractScrollArea::viewportEvent(event);
 }
 

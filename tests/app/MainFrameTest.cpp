@@ -10,6 +10,7 @@
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
+#include "NewDocumentAnswered.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
 
@@ -141,7 +142,7 @@ TEST_F(StartUpFixture, ClosingWritesTheWindowStateAndStopsWhenADocumentStays)
     CVelmaroApp app;
     ASSERT_TRUE(app.InitInstance({}));
     CMainFrame& frame = *app.MainFrame();
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     session->Doc().SetModifiedFlag(true);
     EXPECT_FALSE(frame.close());

@@ -66,6 +66,19 @@ inspect(${WORK}/inserted.qv3)
 string(JSON sections LENGTH "${json}" sections)
 expect_equal("sections after a failed Insert File" ${sections} 1)
 
+# The option sheets F5 to F8 answered with OK on the values they show leave the document as a
+# plain save leaves it.
+run_command(0 --out ${WORK}/saved.qv3)
+inspect(${WORK}/saved.qv3)
+set(saved "${json}")
+run_command(0 --dialog section-options=ok --run 32825 --dialog page-layout-options=ok --run 32795
+            --dialog notation-styles=ok --run 32984 --dialog fonts=ok --run 32983 --out ${WORK}/options.qv3)
+inspect(${WORK}/options.qv3)
+string(JSON unchanged EQUAL "${saved}" "${json}")
+if(NOT unchanged)
+    message(FATAL_ERROR "the option sheets answered OK changed the document")
+endif()
+
 # A disabled command (Split Measure at the first column) stops the run before anything is saved;
 # so does a caret outside the section.
 file(REMOVE ${WORK}/refused.qv3)
