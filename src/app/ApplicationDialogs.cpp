@@ -1,6 +1,7 @@
 #include "app/ApplicationDialogs.h"
 
 #include "app/CVelmaroApp.h"
+#include "dialogs/CBarAttribDialog.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CMIDIOptPage1.h"
@@ -8,6 +9,7 @@
 #include "dialogs/FontsSheet.h"
 #include "dialogs/NotationStyleSheet.h"
 #include "dialogs/PrinterSetupDialog.h"
+#include "view/CVelmaroView.h"
 
 namespace {
 
@@ -41,6 +43,16 @@ std::optional<PrinterSettings> ApplicationDialogs::PrinterSetup(QWidget* parent,
 }
 
 QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInsertFiles(); }
+
+AttributeBox* ApplicationDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)
+{
+    if (request.kind != AttributeBoxKind::Measure)
+        return nullptr;
+    auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, m_app.VirtualScreen);
+    box->setWindowTitle(request.caption);
+    box->show();
+    return box;
+}
 
 std::optional<SectionOptions> ApplicationDialogs::EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                                      SectionOptionsReceiver& view)

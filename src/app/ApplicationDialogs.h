@@ -13,9 +13,9 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
-    // The application offers no floating attribute boxes yet: F2 and F3 stay disabled.
-    bool HasAttributeBox(AttributeBoxKind) const override { return false; }
-    AttributeBox* OpenAttributeBox(CVelmaroView&, const AttributeBoxRequest&) override { return nullptr; }
+    // The Measure Attributes box; the Note Attributes box is not offered yet.
+    bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
+    AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
     std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                      SectionOptionsReceiver& view) override;
     std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) override;

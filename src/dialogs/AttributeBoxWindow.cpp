@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 

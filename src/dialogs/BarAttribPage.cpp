@@ -12,11 +12,13 @@ BarAttribPage::BarAttribPage(MeasureBoxHost& host, QWidget* parent) : QWidget(pa
 
 void BarAttribPage::showEvent(QShowEvent* event)
 {
-    if (!m_built) {
-        m_built = true;
-        Build();
-    }
-    OnShown();
+    RunReported([this] {
+        if (!m_built) {
+            m_built = true;
+            Build();
+        }
+        OnShown();
+    });
     QWidget::showEvent(event);
 }
 

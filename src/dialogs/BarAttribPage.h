@@ -3,9 +3,12 @@
 // document modified and tells the views with an update hint.
 #pragma once
 
+#include "platform/ReportedCall.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
 class CBar;
 class CPiece;
@@ -37,6 +40,20 @@ protected:
     void ForEachStaffLayer(const std::function<void(int staff, CBar&)>& change) const;
     // The end of a change: the caret selected again, the document marked modified, the views told.
     void Changed(int hint) const;
+    // Connects a control's signal to an action of the page (given the signal's arguments when it
+    // takes them); what the action raises is reported and goes no further than the page.
+    template <class Sender, class Signal, class Action>
+    void ConnectReported(Sender* sender, Signal signal, Action action)
+    {
+        connect(sender, signal, this, [action](auto... args) {
+            RunReported([&] {
+                if constexpr (std::is_invocable_v<Action, decltype(args)...>)
+                    action(args...);
+                else
+                    action();
+            });
+        });
+    }
     // Texts are stored with CR LF between their lines and edited with LF.
     static QString ShownLines(const QString& stored);
     static QString StoredLines(const QString& shown);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 // The bar-line style field that the Endings page adds to the flag word.
@@ -60,7 +61,7 @@ constexpr std::array<ToggleRule, 8> kToggles = {{
 
 quint16 Toggled(quint16 flags, quint16 mask, quint16 value)
 {
-    if (mask == value)
+    if (mask == value && std::has_single_bit(unsigned(mask)))
         return flags ^ mask;
     return (flags & mask) == value ? flags & ~mask : (flags & ~mask) | value;
 }
@@ -115,7 +116,7 @@ void CBarAttrPage1::Build()
         const Picture& p = *std::find_if(kPictures.begin(), kPictures.end(), [id](const Picture& q) { return q.id == id; });
         auto* b = new PictureButton(id, QStringLiteral(":/icons/boxes/%1.svg").arg(QLatin1String(p.svg)),
                                     tr(p.tooltip), this);
-        connect(b, &QToolButton::clicked, this, [this, id] {
+        ConnectReported(b, &QToolButton::clicked, [this, id] {
             switch (id) {
             case IDC_REPEAT_OPENING: RepeatOpening(); break;
             case IDC_REPEAT_CLOSING: RepeatClosing(); break;
@@ -144,7 +145,7 @@ void CBarAttrPage1::Build()
     offsetRow->addWidget(MakeLabel(*this, tr("Bar # offset"), m_offset));
     offsetRow->addWidget(m_offset);
     grid->addLayout(offsetRow, 1, int(kFirstRow.size()) + 1);
-    connect(m_offset, &QLineEdit::textChanged, this, &CBarAttrPage1::OnOffsetEdited);
+    ConnectReported(m_offset, &QLineEdit::textChanged, [this](const QString& text) { OnOffsetEdited(text); });
     RefreshControls(true);
 }
 

@@ -65,14 +65,14 @@ void CBarAttrPage2::Build()
         grid->addWidget(button, int(i) / kSignsPerRow, int(i) % kSignsPerRow);
         const quint16 code = sign.code;
         if (sign.id == IDC_METER_NUMERIC)
-            connect(button, &QToolButton::clicked, this, &CBarAttrPage2::AskNumericMeter);
+            ConnectReported(button, &QToolButton::clicked, [this] { AskNumericMeter(); });
         else
-            connect(button, &QToolButton::clicked, this, [this, code] { SetMeter(code); });
+            ConnectReported(button, &QToolButton::clicked, [this, code] { SetMeter(code); });
     }
     grid->setColumnMinimumWidth(kSignsPerRow, PictureButton::kSize);
     auto* remove = new PictureButton(IDC_METER_REMOVE, QStringLiteral(":/icons/boxes/remove.svg"), tr("Remove the meter"), this);
     grid->addWidget(remove, 0, kSignsPerRow + 1);
-    connect(remove, &QToolButton::clicked, this, &CBarAttrPage2::RemoveMeter);
+    ConnectReported(remove, &QToolButton::clicked, [this] { RemoveMeter(); });
 }
 
 void CBarAttrPage2::PutMeter(quint16 code, int numericWord)

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,11 +32,23 @@ quint16 StyleWord(const DocumentFont& font)
                    | (font.underline ? BarText::kUnderlineBit : 0));
 }
 
+DocumentFont TextFont(int charSet, int weight, int style, const QString& face)
+{
+    DocumentFont font;
+    font.charSet = quint8(charSet);
+    font.weight = weight;
+    font.italic = quint8(style & BarText::kItalicMask);
+    font.strikeOut = (style & BarText::kStrikeOutBit) ? 1 : 0;
+    font.underline = (style & BarText::kUnderlineBit) ? 1 : 0;
+    font.faceName = face;
+    return font;
+}
+
 int Alignment(int sizeWord) { return (sizeWord >> BarText::kAlignShift) & BarText::kAlignMask; }
 } // namespace
 
 CBarAttrPage3::CBarAttrPage3(MeasureBoxHost& host, CBarAttribDialog& box, QWidget* parent)
-    : BarAttribPage(host, parent), m_box(box)
+    : BarEntriesPage(host, parent), m_box(box)
 {
 }
 
@@ -51,10 +64,6 @@ void CBarAttrPage3::Build()
     m_x = new ClampedNumberEdit(IDC_TEXT_X, IDC_TEXT_X_SPIN, -kLimit, kLimit, this);
     m_y = new ClampedNumberEdit(IDC_TEXT_Y, IDC_TEXT_Y_SPIN, -kLimit, kLimit, this);
     m_font = MakeButton(*this, IDC_FONT, tr("&Font"));
-    m_new = MakeButton(*this, IDC_NEW, tr("&New"));
-    m_delete = MakeButton(*this, IDC_DELETE, tr("&Delete"));
-    m_next = MakeButton(*this, IDC_NEXT, tr("Ne&xt"));
-    m_previous = MakeButton(*this, IDC_PREVIOUS, tr("&Previous"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_text, 0, 0, 4, 1);
@@ -65,74 +74,49 @@ void CBarAttrPage3::Build()
     grid->addWidget(MakeLabel(*this, tr("Y pos (1/10 mm)"), m_y->Edit()), 2, 1);
     grid->addWidget(m_y, 2, 2);
     grid->addWidget(m_attach, 3, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_new, m_delete, m_previous, m_next, m_font})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = MakeNavigation();
+    buttons->addWidget(m_font);
     grid->addLayout(buttons, 4, 0, 1, 3);
 
-    connect(m_text, &QPlainTextEdit::textChanged, this, &CBarAttrPage3::StoreWording);
-    connect(m_attach, &QCheckBox::clicked, this, &CBarAttrPage3::OnAttachClicked);
-    connect(m_x, &ClampedNumberEdit::ValueEdited, this, &CBarAttrPage3::OnXEdited);
-    connect(m_y, &ClampedNumberEdit::ValueEdited, this, &CBarAttrPage3::OnYEdited);
-    connect(m_alignment, &QComboBox::currentIndexChanged, this, &CBarAttrPage3::OnAlignmentChanged);
-    connect(m_font, &QPushButton::clicked, this, &CBarAttrPage3::ChooseFont);
-    connect(m_new, &QPushButton::clicked, this, &CBarAttrPage3::NewText);
-    connect(m_delete, &QPushButton::clicked, this, &CBarAttrPage3::DeleteText);
-    connect(m_next, &QPushButton::clicked, this, &CBarAttrPage3::ShowNext);
-    connect(m_previous, &QPushButton::clicked, this, &CBarAttrPage3::ShowPrevious);
+    ConnectReported(m_text, &QPlainTextEdit::textChanged, [this] { StoreWording(); });
+    ConnectReported(m_attach, &QCheckBox::clicked, [this] { OnAttachClicked(); });
+    ConnectReported(m_x, &ClampedNumberEdit::ValueEdited, [this](int x) { OnXEdited(x); });
+    ConnectReported(m_y, &ClampedNumberEdit::ValueEdited, [this](int y) { OnYEdited(y); });
+    ConnectReported(m_alignment, &QComboBox::currentIndexChanged, [this](int index) { OnAlignmentChanged(index); });
+    ConnectReported(m_font, &QPushButton::clicked, [this] { ChooseFont(); });
 }
 
-BarText& CBarAttrPage3::Entry() const { return CaretBar().Texts().at(m_index); }
+BarText& CBarAttrPage3::Entry() const { return CaretBar().Texts().at(Shown()); }
 
-void CBarAttrPage3::EnableEntry(bool on)
+int CBarAttrPage3::EntryCount() const { return int(CaretBar().Texts().size()); }
+
+std::vector<QWidget*> CBarAttrPage3::EntryControls() const
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_x), static_cast<QWidget*>(m_y),
-                       static_cast<QWidget*>(m_alignment), static_cast<QWidget*>(m_attach),
-                       static_cast<QWidget*>(m_font), static_cast<QWidget*>(m_delete)})
-        w->setEnabled(on);
+    return {m_text, m_x, m_y, m_alignment, m_attach, m_font};
 }
 
-void CBarAttrPage3::ShowNone()
+void CBarAttrPage3::ClearFields()
 {
-    m_guard = 0;
-    m_index = -1;
     m_x->SetValue(0);
     m_y->SetValue(0);
     m_text->clear();
     m_attach->setChecked(false);
-    EnableEntry(false);
-    m_next->setEnabled(false);
-    m_previous->setEnabled(false);
-    m_guard = 1;
 }
 
-void CBarAttrPage3::ShowEntry(int index)
+void CBarAttrPage3::FillFields(int index)
 {
-    m_guard = 0;
-    m_index = index;
-    const BarText& entry = Entry();
+    const BarText& entry = CaretBar().Texts().at(index);
     m_y->SetValue(entry.y);
     m_x->SetValue(entry.x);
     m_alignment->setCurrentIndex(std::min(Alignment(entry.size), m_alignment->count() - 1));
     const bool attached = entry.text.startsWith(BarText::kAttachedMark);
     m_attach->setChecked(attached);
     m_text->setPlainText(ShownLines(attached ? entry.text.mid(BarText::kAttachedPrefix) : entry.text));
-    m_previous->setEnabled(index > 0);
-    m_next->setEnabled(index < CaretBar().Texts().size() - 1);
-    m_guard = 1;
 }
 
-void CBarAttrPage3::Refresh()
-{
-    if (CaretBar().Texts().empty()) {
-        ShowNone();
-        return;
-    }
-    ShowEntry(0);
-    EnableEntry(true);
-}
+void CBarAttrPage3::EraseEntry(int index) { CaretBar().Texts().erase(index); }
 
-void CBarAttrPage3::NewText()
+void CBarAttrPage3::NewEntry()
 {
     CBar& bar = CaretBar();
     CVelmaroDoc& doc = Host().Document();
@@ -160,41 +144,9 @@ void CBarAttrPage3::NewText()
         text.face = composer.faceName;
     }
     bar.Texts().push_back(text);
-    ShowEntry(int(bar.Texts().size()) - 1);
+    ShowAdded();
     m_attach->setChecked(false);
-    EnableEntry(true);
-    m_next->setEnabled(false);
     m_text->setFocus();
-}
-
-void CBarAttrPage3::DeleteText()
-{
-    if (m_index < 0)
-        return;
-    CBar& bar = CaretBar();
-    bar.Texts().erase(m_index);
-    --m_index;
-    Stored();
-    if (m_index < 0 && !bar.Texts().empty())
-        m_index = 0;
-    if (bar.Texts().empty()) {
-        ShowNone();
-        m_new->setFocus();
-        return;
-    }
-    ShowEntry(m_index);
-}
-
-void CBarAttrPage3::ShowNext()
-{
-    if (m_index + 1 < CaretBar().Texts().size())
-        ShowEntry(m_index + 1);
-}
-
-void CBarAttrPage3::ShowPrevious()
-{
-    if (m_index > 0)
-        ShowEntry(m_index - 1);
 }
 
 void CBarAttrPage3::Stored()
@@ -205,7 +157,7 @@ void CBarAttrPage3::Stored()
 
 void CBarAttrPage3::StoreWording()
 {
-    if (!m_guard || m_index < 0)
+    if (!UserChange())
         return;
     QString text = StoredLines(m_text->toPlainText());
     const int column = Host().CaretColumn();
@@ -217,7 +169,7 @@ void CBarAttrPage3::StoreWording()
 
 void CBarAttrPage3::OnAttachClicked()
 {
-    if (m_index < 0)
+    if (!UserChange())
         return;
     StoreWording();
     Entry().x = 0;
@@ -227,7 +179,7 @@ void CBarAttrPage3::OnAttachClicked()
 
 void CBarAttrPage3::OnXEdited(int x)
 {
-    if (!m_guard || m_index < 0)
+    if (!UserChange())
         return;
     Entry().x = qint16(x);
     Stored();
@@ -235,7 +187,7 @@ void CBarAttrPage3::OnXEdited(int x)
 
 void CBarAttrPage3::OnYEdited(int y)
 {
-    if (!m_guard || m_index < 0)
+    if (!UserChange())
         return;
     Entry().y = qint16(y);
     Host().Document().barTextSettings.y = qint16(y);
@@ -244,7 +196,7 @@ void CBarAttrPage3::OnYEdited(int y)
 
 void CBarAttrPage3::OnAlignmentChanged(int index)
 {
-    if (!m_guard || m_index < 0 || index < 0)
+    if (!UserChange() || index < 0)
         return;
     BarText& entry = Entry();
     entry.size = quint16((entry.size & ~(BarText::kAlignMask << BarText::kAlignShift)) | index << BarText::kAlignShift);
@@ -254,29 +206,16 @@ void CBarAttrPage3::OnAlignmentChanged(int index)
 
 void CBarAttrPage3::ChooseFont()
 {
-    if (m_index < 0)
+    if (Shown() < 0)
         return;
     BarText& entry = Entry();
     CVelmaroDoc& doc = Host().Document();
     BarTextSettings& last = doc.barTextSettings;
-    DocumentFont font;
-    if (!entry.face.isEmpty()) {
-        font.charSet = quint8(entry.charSet);
-        font.weight = entry.weight;
-        font.italic = quint8(entry.style & BarText::kItalicMask);
-        font.strikeOut = (entry.style & BarText::kStrikeOutBit) ? 1 : 0;
-        font.underline = (entry.style & BarText::kUnderlineBit) ? 1 : 0;
-        font.faceName = entry.face;
-    } else if (!last.faceName.isEmpty()) {
-        font.charSet = quint8(last.charSet);
-        font.weight = last.weight;
-        font.italic = quint8(last.style & BarText::kItalicMask);
-        font.strikeOut = (last.style & BarText::kStrikeOutBit) ? 1 : 0;
-        font.underline = (last.style & BarText::kUnderlineBit) ? 1 : 0;
-        font.faceName = last.faceName;
-    } else {
-        font = doc.composerFont;
-    }
+    DocumentFont font = doc.composerFont;
+    if (!entry.face.isEmpty())
+        font = TextFont(entry.charSet, entry.weight, entry.style, entry.face);
+    else if (!last.faceName.isEmpty())
+        font = TextFont(last.charSet, last.weight, last.style, last.faceName);
     const int resolution = Host().PrinterResolution();
     // The point size is the low byte alone; the bits above it are the alignment and others.
     font.height = -MulDiv(entry.size & BarText::kPointsMask, resolution, kPointsPerInch);

@@ -3,7 +3,7 @@
 // caret's column. The document remembers the last format chosen here for the next new text.
 #pragma once
 
-#include "dialogs/BarAttribPage.h"
+#include "dialogs/BarEntriesPage.h"
 
 class CBarAttribDialog;
 class ClampedNumberEdit;
@@ -13,17 +13,13 @@ class QPlainTextEdit;
 class QPushButton;
 struct BarText;
 
-class CBarAttrPage3 : public BarAttribPage {
+class CBarAttrPage3 : public BarEntriesPage {
     Q_OBJECT
 public:
     enum Id {
         IDC_TEXT = 264,
         IDC_TEXT_X = 266,
         IDC_TEXT_Y = 267,
-        IDC_NEW = 271,
-        IDC_DELETE = 441,
-        IDC_NEXT = 442,
-        IDC_PREVIOUS = 443,
         IDC_ALIGNMENT = 451,
         IDC_TEXT_Y_SPIN = 478,
         IDC_TEXT_X_SPIN = 479,
@@ -34,24 +30,19 @@ public:
 
     CBarAttrPage3(MeasureBoxHost& host, CBarAttribDialog& box, QWidget* parent = nullptr);
 
-    // Shows the measure's first text again.
-    void Refresh() override;
-    int Shown() const { return m_index; }
-
-    void NewText();
-    void DeleteText();
-    void ShowNext();
-    void ShowPrevious();
     void ChooseFont();
 
 protected:
     void Build() override;
-    void OnShown() override { Refresh(); }
+    int EntryCount() const override;
+    // A new text at the caret's column in the document's last text format.
+    void NewEntry() override;
+    void FillFields(int index) override;
+    void ClearFields() override;
+    void EraseEntry(int index) override;
+    std::vector<QWidget*> EntryControls() const override;
 
 private:
-    void ShowEntry(int index);
-    void ShowNone();
-    void EnableEntry(bool on);
     BarText& Entry() const;
     void StoreWording();
     void OnAttachClicked();
@@ -67,11 +58,4 @@ private:
     ClampedNumberEdit* m_x = nullptr;
     ClampedNumberEdit* m_y = nullptr;
     QPushButton* m_font = nullptr;
-    QPushButton* m_new = nullptr;
-    QPushButton* m_delete = nullptr;
-    QPushButton* m_next = nullptr;
-    QPushButton* m_previous = nullptr;
-    int m_index = -1;
-    // 0 while the page fills its own controls.
-    int m_guard = 1;
 };

@@ -81,11 +81,11 @@ void CBarAttrPage4::Build()
     grid->addWidget(m_rewritten, 2, 2);
     grid->addWidget(m_unchanged, 2, 3);
 
-    connect(m_major, &QRadioButton::clicked, this, [this] { ChooseMode(true); });
-    connect(m_minor, &QRadioButton::clicked, this, [this] { ChooseMode(false); });
-    connect(m_key, &QComboBox::activated, this, &CBarAttrPage4::ChooseKey);
-    connect(m_clef, &QComboBox::activated, this, &CBarAttrPage4::ChooseClef);
-    connect(m_allStaves, &QCheckBox::clicked, this, &CBarAttrPage4::SetAllStaves);
+    ConnectReported(m_major, &QRadioButton::clicked, [this] { ChooseMode(true); });
+    ConnectReported(m_minor, &QRadioButton::clicked, [this] { ChooseMode(false); });
+    ConnectReported(m_key, &QComboBox::activated, [this](int item) { ChooseKey(item); });
+    ConnectReported(m_clef, &QComboBox::activated, [this](int item) { ChooseClef(item); });
+    ConnectReported(m_allStaves, &QCheckBox::clicked, [this](bool on) { SetAllStaves(on); });
 }
 
 void CBarAttrPage4::OnShown()

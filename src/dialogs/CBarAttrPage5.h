@@ -2,21 +2,16 @@
 // time, with their wording and the position of their mark.
 #pragma once
 
-#include "dialogs/BarAttribPage.h"
+#include "dialogs/BarEntriesPage.h"
 
 class ClampedNumberEdit;
 class QPlainTextEdit;
-class QPushButton;
 struct BarFootnote;
 
-class CBarAttrPage5 : public BarAttribPage {
+class CBarAttrPage5 : public BarEntriesPage {
     Q_OBJECT
 public:
     enum Id {
-        IDC_NEW = 271,
-        IDC_DELETE = 441,
-        IDC_NEXT = 442,
-        IDC_PREVIOUS = 443,
         IDC_FOOTNOTE = 526,
         IDC_FOOTNOTE_X = 527,
         IDC_FOOTNOTE_Y = 528,
@@ -30,23 +25,17 @@ public:
 
     explicit CBarAttrPage5(MeasureBoxHost& host, QWidget* parent = nullptr);
 
-    // Shows the measure's first footnote again.
-    void Refresh() override;
-    int Shown() const { return m_index; }
-
-    void NewFootnote();
-    void DeleteFootnote();
-    void ShowNext();
-    void ShowPrevious();
-
 protected:
     void Build() override;
-    void OnShown() override { Refresh(); }
+    int EntryCount() const override;
+    // A new footnote marked at the caret's column.
+    void NewEntry() override;
+    void FillFields(int index) override;
+    void ClearFields() override;
+    void EraseEntry(int index) override;
+    std::vector<QWidget*> EntryControls() const override;
 
 private:
-    void ShowEntry(int index);
-    void ShowNone();
-    void EnableEntry(bool on);
     BarFootnote& Entry() const;
     void StoreWording();
     void OnXEdited(int x);
@@ -56,11 +45,4 @@ private:
     QPlainTextEdit* m_text = nullptr;
     ClampedNumberEdit* m_x = nullptr;
     ClampedNumberEdit* m_y = nullptr;
-    QPushButton* m_new = nullptr;
-    QPushButton* m_delete = nullptr;
-    QPushButton* m_next = nullptr;
-    QPushButton* m_previous = nullptr;
-    int m_index = -1;
-    // 0 while the page fills its own controls.
-    int m_guard = 1;
 };

@@ -6,10 +6,9 @@
 #include "dialogs/CBarAttrPage4.h"
 #include "dialogs/CBarAttrPage5.h"
 #include "dialogs/CMyPropertySheet.h"
-#include "dialogs/DialogStringIds.h"
 #include "dialogs/MeasureBoxHost.h"
 #include "dialogs/MeasureBoxPrompts.h"
-#include "platform/StringTable.h"
+#include "platform/ReportedCall.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -29,7 +28,6 @@ CBarAttribDialog::CBarAttribDialog(MeasureBoxHost& host, QWidget* owner, const Q
       m_keyClef(new CBarAttrPage4(host)),
       m_notes(new CBarAttrPage5(host))
 {
-    setWindowTitle(LoadString(IDS_MEASURE_ATTRIBUTES));
     // The sheet is a part of the box, not a window of its own.
     m_sheet->setWindowFlags(Qt::Widget);
     m_sheet->AddPage(m_endings, tr("Endings"));
@@ -41,7 +39,7 @@ CBarAttribDialog::CBarAttribDialog(MeasureBoxHost& host, QWidget* owner, const Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_sheet);
-    SetCommandRunner([this](int command) { m_host.RunCommand(command); });
+    SetCommandRunner([this](int command) { RunReported([&] { m_host.RunCommand(command); }); });
 }
 
 CBarAttribDialog::~CBarAttribDialog() = default;

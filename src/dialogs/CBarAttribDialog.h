@@ -1,6 +1,7 @@
 // The Measure Attributes box: the floating window that the edit view opens with F2, holding the
 // pages "Endings", "Meter", "Text", "Key / Clef" and "Notes" of the measure at the caret. It is
-// one of the view's attribute boxes and follows the caret through UpdatePages.
+// one of the view's attribute boxes and follows the caret through UpdatePages; its opener gives it
+// its caption.
 #pragma once
 
 #include "dialogs/AttributeBox.h"

@@ -11,7 +11,6 @@
 #include "dialogs/CNoteAttrPage8.h"
 #include "dialogs/CNoteAttrPage9.h"
 #include "dialogs/CommandIds.h"
-#include "dialogs/DialogStringIds.h"
 #include "dialogs/NoteAttribHost.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -45,7 +44,6 @@ CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, QWidget* owner, const
       m_staffFingering(new CNoteAttrPage9(host, m_armed, m_sheet)),
       m_continuo(new CNoteAttrPage10(host, m_sheet))
 {
-    setWindowTitle(LoadString(IDS_NOTE_ATTRIBUTES));
     // The sheet is a part of this window, not a dialog of its own.
     m_sheet->setWindowFlags(Qt::Widget);
     for (QWidget* page : std::initializer_list<QWidget*>{m_ornaments, m_tabFingering, m_marks, m_slurs, m_signs,

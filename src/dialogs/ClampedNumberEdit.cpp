@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <climits>
 
 ClampedNumberEdit::ClampedNumberEdit(int editId, int spinId, int minimum, int maximum, QWidget* parent)
     : QWidget(parent),

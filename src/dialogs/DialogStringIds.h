@@ -4,8 +4,6 @@
 enum DialogStringId : int {
     IDS_STAFF_NUMBER_NOT_EXISTING = 37649,
     IDS_GROUP_INTERSECTS = 37650,
-    IDS_MEASURE_ATTRIBUTES = 37689,
-    IDS_NOTE_ATTRIBUTES = 37690,
     // The Continuo page's note values, separated by ";", from the dotted whole note down.
     IDS_NOTE_VALUE_NAMES = 37721,
     IDS_NOTES_OUT_OF_STAFF = 37751,

@@ -56,6 +56,7 @@ class ViewCaret;
 struct NoteSignKey;
 struct UndoRecord;
 class ViewTextHost;
+class MeasureBoxHost;
 class ViewMeasureBoxHost;
 
 class CVelmaroView : public QAbstractScrollArea,
@@ -394,10 +395,9 @@ public:
     // section's first page shows with the caret on its first measure.
     void OnTextEditorClosed(int section);
 
-    // ---- The attribute boxes ----
-    // View > Measure Attributes Box (F2): closes the view's box, or opens one through the
-    // installed dialogs.
-    void OnMeasureAttributesBox();
+    // ---- The Measure Attributes box (ViewAttributeBoxes.cpp) ----
+    // What the box asks of the view; made when a box first asks for it.
+    MeasureBoxHost& MeasureAttributesHost();
     // Closes the box as its close box does (its position saved).
     void CloseMeasureBox();
 
@@ -609,7 +609,6 @@ private:
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
     void RegisterTextEditorHandlers();
-    void RegisterAttributeBoxHandlers();
     bool CanOpenSectionText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();

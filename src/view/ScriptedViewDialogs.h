@@ -3,12 +3,14 @@
 #pragma once
 
 #include "dialogs/AttributeBox.h"
+#include "dialogs/CBarAttribDialog.h"
 #include "dialogs/SectionOptionsReceiver.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewDialogs.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <deque>
@@ -61,6 +63,9 @@ public:
 struct BoxScript {
     bool offered = false;
     bool failing = false;
+    // The real Measure Attributes box in place of a stand-in, on this virtual screen.
+    bool realMeasureBox = false;
+    QRect virtualScreen{0, 0, 1920, 1080};
     std::vector<AttributeBoxRequest> opened;
 };
 
@@ -144,6 +149,12 @@ inline AttributeBox* ScriptedViewDialogs::OpenAttributeBox(CVelmaroView& view, c
     boxes.opened.push_back(request);
     if (boxes.failing)
         return nullptr;
+    if (boxes.realMeasureBox && request.kind == AttributeBoxKind::Measure) {
+        auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, boxes.virtualScreen);
+        box->setWindowTitle(request.caption);
+        box->show();
+        return box;
+    }
     auto* box = new StandInBox(&view);
     box->show();
     return box;

@@ -28,7 +28,11 @@ void ViewMeasureBoxHost::SelectCaret() { m_view.SelectCaretMeasure(); }
 
 void ViewMeasureBoxHost::FormatMeasures(int first, int last) { m_view.FormatMeasures(first, last); }
 
-void ViewMeasureBoxHost::UpdateAllViews(int hint) { m_view.UpdateAllViews(nullptr, hint, &m_view); }
+void ViewMeasureBoxHost::UpdateAllViews(int hint)
+{
+    // A full redraw names no view: every window selects its own caret afresh and redraws.
+    m_view.UpdateAllViews(nullptr, hint, hint == MeasureBoxHint::Full ? nullptr : &m_view);
+}
 
 void ViewMeasureBoxHost::MarkModified() { m_view.MarkModified(); }
 

@@ -74,7 +74,6 @@ void CVelmaroView::RegisterHandlers()
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
     RegisterTextEditorHandlers();
-    RegisterAttributeBoxHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

@@ -8,26 +8,8 @@ namespace {
 using namespace edit_fixtures;
 using P = CBarAttrPage1;
 
-constexpr int kMeasures = 4;
-
-// A lute over a two-layer voice, four measures: the lute's measures hold four chords, the
-// voice's two notes a layer.
-std::unique_ptr<CVelmaroDoc> LuteAndVoice()
-{
-    auto piece = MakeSection(u"TM", kMeasures, QStringLiteral("Duo"));
-    piece->SelectStaff(1);
-    piece->AddLayer();
-    for (int i = 0; i < kMeasures; ++i) {
-        SetTab(piece->BarAt(0, 0, i), {"3a.....", "3.a....", "3..a...", "3...a.."});
-        for (int l = 0; l < 2; ++l)
-            SetStaff(piece->BarAt(1, l, i), kTreble, {N('4', 3), N('4', 4)});
-    }
-    piece->SelectStaff(0);
-    return LaidOutDocument(std::move(piece));
-}
-
 struct EndingsPage : MeasureBoxFixture {
-    void SetUp() override { OpenWithBox(LuteAndVoice()); }
+    void SetUp() override { OpenWithBox(LuteAndVoice(false)); }
     P& Page() { return *box->EndingsPage(); }
     // Every staff's and layer's measure i: its flag word.
     std::vector<quint16> Flags(int measure)
@@ -190,7 +172,7 @@ TEST_F(EndingsPage, RemoveAllKeepsTheMeterAndPlacesTheCaret)
     Click(Endings, P::IDC_REMOVE_ALL);
     EXPECT_EQ(Flags(1), (std::vector<quint16>{kMeterC, kMeterC, kMeterC}));
     for (const CBar* bar : {&Bar(0, 0, 1), &Bar(1, 0, 1), &Bar(1, 1, 1)})
-        EXPECT_TRUE(MarkTimes(*bar, NoteFlags::BarLineMarks).empty());
+        EXPECT_TRUE(MarkColumns(*bar, NoteFlags::BarLineMarks).empty());
     EXPECT_EQ(Bar(0, 0, 1).GetColumnCount(), 4);
     // One mark column stood before the caret's column in its layer: the caret moves one left.
     EXPECT_EQ(view->EditCaret.Column, 2);

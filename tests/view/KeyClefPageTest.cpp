@@ -114,7 +114,13 @@ TEST_F(KeyClefPage, RewrittenNotesKeepSoundingAndTheLuteStaysAsItIs)
 {
     Click(KeyClef, K::IDC_NOTES_REWRITTEN);
     Caret(0, 2, 0);
-    const QByteArray lute = Bytes(Bar(2, 0, 2));
+    const auto columns = [this] {
+        std::vector<BarColumn> all;
+        for (int k = 0; k < Bar(2, 0, 2).GetColumnCount(); ++k)
+            all.push_back(*Bar(2, 0, 2).GetColumn(k));
+        return all;
+    };
+    const std::vector<BarColumn> lute = columns();
     Choose(K::IDC_KEY, kItemG);
     for (const int i : {2, 3}) {
         const BarColumn& f = *Bar(0, 0, i).GetColumn(0);
@@ -125,7 +131,8 @@ TEST_F(KeyClefPage, RewrittenNotesKeepSoundingAndTheLuteStaysAsItIs)
     }
     EXPECT_EQ(Code(0, 0, 1, 0), kCodeF);
     EXPECT_EQ(Bar(0, 0, 1).GetColumn(0)->StaffFlags(0) & NoteFlags::Flat, 0u) << "before the caret nothing changes";
-    EXPECT_EQ(Bytes(Bar(2, 0, 2)), lute);
+    EXPECT_TRUE(columns() == lute);
+    EXPECT_EQ(Bar(2, 0, 2).key, 1) << "the new key stands on every staff";
 }
 
 TEST_F(KeyClefPage, TransposingALuteFromCToBMovesItsNotesDownASemitoneAsOneUndoStep)

@@ -23,6 +23,25 @@
 #include <utility>
 #include <vector>
 
+// A lute and a two-layer voice, four measures: the lute's measures hold four chords, each layer of
+// the voice two notes. voiceFirst puts the voice on staff 0, else the lute.
+inline std::unique_ptr<CVelmaroDoc> LuteAndVoice(bool voiceFirst)
+{
+    using namespace edit_fixtures;
+    constexpr int kMeasures = 4;
+    auto piece = MakeSection(voiceFirst ? u"MT" : u"TM", kMeasures, QStringLiteral("Duo"));
+    const int voice = voiceFirst ? 0 : 1;
+    piece->SelectStaff(voice);
+    piece->AddLayer();
+    for (int i = 0; i < kMeasures; ++i) {
+        SetTab(piece->BarAt(1 - voice, 0, i), {"3a.....", "3.a....", "3..a...", "3...a.."});
+        for (int l = 0; l < 2; ++l)
+            SetStaff(piece->BarAt(voice, l, i), kTreble, {N('4', 3), N('4', 4)});
+    }
+    piece->SelectStaff(0);
+    return LaidOutDocument(std::move(piece));
+}
+
 struct ScriptedBoxPrompts : MeasureBoxPrompts {
     std::optional<std::pair<int, int>> AskMeter(QWidget*, int numerator, int denominator) override
     {
@@ -88,6 +107,10 @@ struct MeasureBoxFixture : EditingFixture {
     // Opens a window on the document and its box with F2's command.
     void OpenWithBox(std::unique_ptr<CVelmaroDoc> doc)
     {
+        // The windows of an earlier document go before it does.
+        frames.clear();
+        dialogs->boxes.offered = true;
+        dialogs->boxes.realMeasureBox = true;
         view = Open(std::move(doc));
         ASSERT_TRUE(Run(view, ID_VIEW_MEASURE_ATTRIBUTES));
         box = dynamic_cast<CBarAttribDialog*>(view->MeasureBox);

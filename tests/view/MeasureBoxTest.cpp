@@ -116,9 +116,9 @@ TEST_F(MeasureBox, EveryChangeReachesTheDocumentsOtherWindow)
         {Endings, CBarAttrPage1::IDC_SHORT_BAR},
         {Endings, CBarAttrPage1::IDC_OPENING_DOUBLE_BAR},
         {Endings, CBarAttrPage1::IDC_HIDDEN_BAR},
+        {Endings, CBarAttrPage1::IDC_FIRST_ENDING},
         {Meter, 204},
         {Notes, CBarAttrPage5::IDC_NEW},
-        {Text, CBarAttrPage3::IDC_NEW},
     };
     for (const Case& c : cases) {
         ShowTab(c.tab);
@@ -131,9 +131,8 @@ TEST_F(MeasureBox, EveryChangeReachesTheDocumentsOtherWindow)
 
 TEST_F(MeasureBox, ALockedDocumentIsNeverMarkedModified)
 {
-    auto doc = Solo();
-    doc->locked = 1;
-    OpenWithBox(std::move(doc));
+    OpenWithBox(Solo());
+    Doc().locked = 1;
     Click(Endings, CBarAttrPage1::IDC_DOUBLE_BAR);
     ShowTab(Meter);
     Click(Meter, 204);

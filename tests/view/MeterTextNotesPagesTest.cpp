@@ -17,29 +17,18 @@ using M = CBarAttrPage2;
 using T = CBarAttrPage3;
 using N5 = CBarAttrPage5;
 
-constexpr int kMeasures = 4;
-
-// A two-layer voice over a lute, four measures of two notes and four chords; the lute's measure 2
-// holds its own meter.
-std::unique_ptr<CVelmaroDoc> VoiceAndLute()
-{
-    auto piece = MakeSection(u"MT", kMeasures, QStringLiteral("Duo"));
-    piece->SelectStaff(0);
-    piece->AddLayer();
-    for (int i = 0; i < kMeasures; ++i) {
-        for (int l = 0; l < 2; ++l)
-            SetStaff(piece->BarAt(0, l, i), kTreble, {N('4', 3), N('4', 4)});
-        SetTab(piece->BarAt(1, 0, i), {"3a.....", "3.a....", "3..a...", "3...a.."});
-    }
-    piece->BarAt(1, 0, 2).SetBarFlags(kMeterThree);
-    piece->SelectStaff(0);
-    return LaidOutDocument(std::move(piece));
-}
-
 struct Pages : MeasureBoxFixture {
-    void SetUp() override { OpenWithBox(VoiceAndLute()); }
-    quint16 Meter(int staff, int layer, int measure) { return Bar(staff, layer, measure).TestBarFlags(0xE007); }
-    std::vector<quint16> Meters(int measure) { return {Meter(0, 0, measure), Meter(0, 1, measure), Meter(1, 0, measure)}; }
+    void SetUp() override
+    {
+        OpenWithBox(LuteAndVoice(true));
+        // The lute's measure 2 holds a meter of its own.
+        Bar(1, 0, 2).SetBarFlags(kMeterThree);
+    }
+    quint16 MeterOf(int staff, int layer, int measure) { return Bar(staff, layer, measure).TestBarFlags(0xE007); }
+    std::vector<quint16> Meters(int measure)
+    {
+        return {MeterOf(0, 0, measure), MeterOf(0, 1, measure), MeterOf(1, 0, measure)};
+    }
 };
 
 TEST_F(Pages, AMeterSignLeavesPlaceholdersWhereOtherStavesHaveNoMeter)
@@ -179,7 +168,7 @@ TEST_F(Pages, DeletingTheOnlyTextLeavesNewAlone)
     Caret(1, 1, 0);
     Click(Text, T::IDC_DELETE);
     EXPECT_TRUE(Bar(1, 0, 1).Texts().empty());
-    for (const int id : {T::IDC_DELETE, T::IDC_NEXT, T::IDC_PREVIOUS, T::IDC_FONT})
+    for (const int id : {int(T::IDC_DELETE), int(T::IDC_NEXT), int(T::IDC_PREVIOUS), int(T::IDC_FONT)})
         EXPECT_FALSE(Find(Text, id)->isEnabled()) << id;
     EXPECT_FALSE(Find<QWidget>(Text, T::IDC_TEXT)->isEnabled());
     EXPECT_TRUE(Find(Text, T::IDC_NEW)->isEnabled());
