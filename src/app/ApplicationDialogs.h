@@ -13,8 +13,8 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
-    // The Measure Attributes box; the Note Attributes box is not offered yet.
-    bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
+    // The Measure Attributes and the Note Attributes box.
+    bool HasAttributeBox(AttributeBoxKind) const override { return true; }
     AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
     std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                      SectionOptionsReceiver& view) override;

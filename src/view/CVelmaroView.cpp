@@ -22,6 +22,7 @@
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMeasureBoxHost.h"
+#include "view/ViewNoteBoxHost.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
@@ -114,6 +115,7 @@ void CVelmaroView::OnDestroy()
     m_textHost->SetViewClosing();
     CloseTextEditor();
     CloseMeasureBox();
+    CloseNoteBox();
     ViewShell::Instance().ClearToolbarChecks();
 }
 

@@ -25,6 +25,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPointer>
+#include <QPolygon>
 #include <QStringList>
 #include <QTimer>
 
@@ -58,6 +59,8 @@ struct UndoRecord;
 class ViewTextHost;
 class MeasureBoxHost;
 class ViewMeasureBoxHost;
+class NoteAttribHost;
+class ViewNoteBoxHost;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -67,6 +70,7 @@ class CVelmaroView : public QAbstractScrollArea,
     Q_OBJECT
     friend class EditWindowDrawing;
     friend class ViewMeasureBoxHost;
+    friend class ViewNoteBoxHost;
     friend class CPlayMIDI;
 
 public:
@@ -400,6 +404,9 @@ public:
     MeasureBoxHost& MeasureAttributesHost();
     // Closes the box as its close box does (its position saved).
     void CloseMeasureBox();
+    // The same for the Note Attributes box.
+    NoteAttribHost& NoteAttributesHost();
+    void CloseNoteBox();
 
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
@@ -533,6 +540,8 @@ public:
     MemoryFile RedoStream;
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
+    // The Continuo page's marker over the caret column, logical units; drawn inverted while set.
+    QPolygon ContinuoMarker;
     // The lyrics editor watches its keys through this view's event filter.
     QPointer<CMyEdit> LyricsEditor;
     // The open text editor; while it is open the formatting commands and the keys go to it.
@@ -883,6 +892,7 @@ private:
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
+    std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
     // Watches the attribute boxes' windows: their destruction clears MeasureBox or NoteBox. Goes
     // before the view's children, the boxes among them.
