@@ -1,18 +1,79 @@
 #include "app/ApplicationDialogs.h"
 
+#include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/CBarAttribDialog.h"
 #include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
+#include "dialogs/CDialogGroupStaff.h"
 #include "dialogs/CMIDIOptPage1.h"
+#include "dialogs/CMyPrintingDialog.h"
 #include "dialogs/COptsPage6.h"
 #include "dialogs/FontsSheet.h"
 #include "dialogs/NotationStyleSheet.h"
 #include "dialogs/PrinterSetupDialog.h"
 #include "view/CVelmaroView.h"
 
+#include <QFileDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
 namespace {
+// The picture files that Add Staff Picture offers.
+const char* const kStaffPictureFilter =
+    "Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|"
+    "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
+    "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||";
+const char* const kStaffPictureExtension = "jpg";
+
+// A filter of "name|patterns|" pairs as the file dialog's list of filters.
+QStringList FilterList(const QString& pairs)
+{
+    const QStringList parts = pairs.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (!parts[i].isEmpty())
+            filters.append(parts[i]);
+    }
+    return filters;
+}
+
+const QString kPrintToFileName = QStringLiteral("Output.pdf");
+
+// The printing dialog over the window that prints, the main window disabled meanwhile. The dialog
+// has no parent, so that it stays enabled while the main window is not.
+class PrintingProgress final : public PrintProgress {
+public:
+    PrintingProgress(QWidget* mainWindow, QWidget* over, const PrintingTexts& texts) : m_mainWindow(mainWindow)
+    {
+        m_dialog.SetDocumentName(texts.document);
+        m_dialog.SetPrinterName(texts.printer);
+        m_dialog.SetPortText(texts.port);
+        if (m_mainWindow)
+            m_mainWindow->setEnabled(false);
+        m_dialog.adjustSize();
+        if (const QWidget* window = over ? over->window() : nullptr)
+            m_dialog.move(window->frameGeometry().center() - m_dialog.rect().center());
+        m_dialog.show();
+    }
+    ~PrintingProgress() override
+    {
+        m_dialog.hide();
+        if (m_mainWindow)
+            m_mainWindow->setEnabled(true);
+    }
+    PrintingProgress(const PrintingProgress&) = delete;
+    PrintingProgress& operator=(const PrintingProgress&) = delete;
+
+    void SetPage(int page) override { m_dialog.SetPage(page); }
+    bool ContinuePrinting() override { return m_dialog.ContinuePrinting(); }
+
+private:
+    QPointer<QWidget> m_mainWindow;
+    CMyPrintingDialog m_dialog;
+};
 
 // Runs a dialog that hands its values back: the values after OK, none after Cancel.
 template <class Dialog, class Values>
@@ -124,6 +185,37 @@ std::optional<CAltLetters::Flags> ApplicationDialogs::EditAlternativeLetters(QWi
     return CAltLetters::DocumentFlagsFromBoxes(dialog.Boxes);
 }
 
+std::optional<NumericMeterValues> ApplicationDialogs::VerificationMeter(QWidget* parent,
+                                                                       const NumericMeterValues& values)
+{
+    CCustTempo dialog(CCustTempo::VerifyMeasureLength, parent);
+    dialog.Numerator = values.numerator;
+    dialog.Denominator = values.denominator;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return NumericMeterValues{dialog.Numerator, dialog.Denominator};
+}
+
+QString ApplicationDialogs::StaffPictureFile(QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FilterList(QString::fromLatin1(kStaffPictureFilter)));
+    dialog.setDefaultSuffix(QString::fromLatin1(kStaffPictureExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ApplicationDialogs::GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section,
+                                     const std::function<void()>& changed)
+{
+    CDialogGroupStaff dialog(doc, section, parent);
+    QObject::connect(&dialog, &CDialogGroupStaff::GroupsChanged, &dialog, [&changed] { changed(); });
+    dialog.exec();
+}
+
 std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
 {
     return Run<CMIDIDeviceDialog>(values, parent);
@@ -137,4 +229,31 @@ std::optional<MidiTempoValues> ApplicationDialogs::MidiTempo(QWidget* parent, co
 std::optional<MidiOptionsValues> ApplicationDialogs::MidiOptions(QWidget* parent, const MidiOptionsValues& values)
 {
     return Run<CMIDIOptPage1>(values, parent);
+}
+
+std::optional<PageSetupValues> ApplicationDialogs::PageSetup(QWidget* parent, const PageSetupValues& values)
+{
+    return Run<CMyPageSetupDialog>(values, parent);
+}
+
+bool ApplicationDialogs::Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The whole document or a range of its pages, copies collated or not, or a PDF file; there is
+    // no selection to print. The printer's Properties stay available.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(minPage, maxPage);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString ApplicationDialogs::PrintToFile(QWidget* parent)
+{
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Print to File"), kPrintToFileName,
+                                        QObject::tr("PDF Files (*.pdf);;All Files (*)"));
+}
+
+std::unique_ptr<PrintProgress> ApplicationDialogs::Printing(QWidget* parent, const PrintingTexts& texts)
+{
+    return std::make_unique<PrintingProgress>(m_app.MainFrame(), parent, texts);
 }

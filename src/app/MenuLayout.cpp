@@ -30,6 +30,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_FILE_CLOSE, TR("&Close")),
                     Item(ID_FILE_SAVE, TR("&Save"), "Ctrl+S", "save"),
                     Item(ID_FILE_SAVE_AS, TR("Save &As...")),
+                    Item(ID_FILE_SAVE_AS_META_FILE, TR("Save Selection as S&VG...")),
                     kSeparator,
                     Item(ID_FILE_CATALOG, TR("Ca&talog...")),
                     Item(ID_FILE_EXTRACT_PARTS, TR("E&xtract Parts...")),
@@ -80,6 +81,10 @@ std::vector<MenuItem> BuildMainMenu()
                                 kSeparator,
                                 Item(ID_EDIT_ADD_LAYER, TR("Add &Layer")),
                                 Item(ID_EDIT_DELETE_LAYER, TR("D&elete Layer")),
+                                kSeparator,
+                                Item(ID_EDIT_LYRICS, TR("Edit Lyrics")),
+                                Item(ID_EDIT_ADD_STAFF_PICTURE, TR("Add Staff Picture...")),
+                                Item(ID_EDIT_DELETE_STAFF_PICTURE, TR("Delete Staff Picture")),
                             }),
                     Submenu(TR("&Measures"),
                             {
@@ -100,6 +105,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_EDIT_OCTAVE_LOWER, TR("Notation One Octave &Lower")),
                     kSeparator,
                     Item(ID_EDIT_COLORED_TAB_SIGNS, TR("Colored Tablature Si&gns")),
+                    Item(ID_EDIT_VERIFY_MEASURE_LENGTH, TR("Verif&y Measure Length")),
                     Item(ID_EDIT_AUTO_VERIFY, TR("Auto &Verify Measure Length")),
                     Item(ID_EDIT_DEFAULT_MEASURE_LAYOUT, TR("Default &Measure Layout")),
                     Item(ID_EDIT_MEASURE_DISPLACEMENT, TR("Measure &Displacement Mode")),
@@ -206,6 +212,8 @@ const std::vector<MenuItem>& MenuLayout::KeyCommands()
     static const std::vector<MenuItem> keys = {
         Item(ID_EDIT_MOVE_NOTE_DOWN, nullptr, "Shift+Down"),
         Item(ID_EDIT_MOVE_NOTE_UP, nullptr, "Shift+Up"),
+        Item(ID_EDIT_MOVE_STAFF_UP, nullptr, "Ctrl+Shift+Up"),
+        Item(ID_EDIT_MOVE_STAFF_DOWN, nullptr, "Ctrl+Shift+Down"),
     };
     return keys;
 }

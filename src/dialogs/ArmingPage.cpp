@@ -51,7 +51,7 @@ void ArmingPage::ReleaseAll()
 
 void FingeringPage::OnButton(const NoteAttribButton& button, bool pressed)
 {
-    m_armed.noteCode = pressed ? button.code : 0;
+    m_armed.noteCode = pressed ? quint32(button.code) : 0;
 }
 
 void FingeringPage::LeaveTab()
@@ -63,7 +63,7 @@ void FingeringPage::LeaveTab()
 void FingeringPage::Rederive()
 {
     const NoteAttribButton* pressed = Pressed();
-    m_armed.noteCode = pressed ? pressed->code : 0;
+    m_armed.noteCode = pressed ? quint32(pressed->code) : 0;
 }
 
 SpanPage::SpanPage(NoteAttribHost& host, ArmedValues& armed, const QString& caption,

@@ -12,7 +12,7 @@ class CToggleButton;
 
 // What the Note Attributes box has armed for the view's mouse handlers; 0 none.
 struct ArmedValues {
-    int noteCode = 0;
+    quint32 noteCode = 0;
     int spanKind = 0;
 };
 

@@ -14,8 +14,8 @@ int CNoteAttrPage4::KindOf(const NoteAttribButton& button) const
     const CPiece* section = m_host.HostSection();
     const bool italian = section && TabFormat::Base(section->tabFormat) == TabFormat::Italian;
     if (italian && button.control == NoteAttribControl::ArcAbove)
-        return ArmedSpan::SlurBelow;
+        return SpanKind::SlurOtherSide;
     if (italian && button.control == NoteAttribControl::ArcBelow)
-        return ArmedSpan::SlurAbove;
+        return SpanKind::Slur;
     return button.code;
 }

@@ -30,7 +30,7 @@ void CNoteAttrPage8::OnBarreSelected(int index)
 {
     if (index < 0)
         return;
-    m_barreKind = ArmedSpan::FirstBarre + index;
+    m_barreKind = SpanKind::FirstBarre + index;
     const QAbstractButton* barre = Button(NoteAttribControl::Barre);
     if (barre && barre->isChecked())
         Arm(m_barreKind);

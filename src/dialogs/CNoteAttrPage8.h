@@ -22,5 +22,5 @@ private:
     void OnBarreSelected(int index);
 
     QComboBox* m_barreList;
-    int m_barreKind = ArmedSpan::FirstBarre;
+    int m_barreKind = SpanKind::FirstBarre;
 };

@@ -59,7 +59,12 @@ CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, QWidget* owner, const
     SetCommandRunner([this](int command) { m_host.RunCommand(command); });
 }
 
-CNoteAttribDialog::~CNoteAttribDialog() = default;
+CNoteAttribDialog::~CNoteAttribDialog()
+{
+    // The sheet and its pages go after this part of the box: a tab change they signal on their way
+    // must find no page to leave.
+    disconnect(m_sheet->Pages(), nullptr, this, nullptr);
+}
 
 std::vector<NoteAttribPage*> CNoteAttribDialog::PageSet(int staffKind, int continuoType) const
 {

@@ -42,8 +42,7 @@ public:
     void UpdatePages() override;
     void RefreshContinuoPage() override;
     int ArmedSpanKind() const override { return m_armed.spanKind; }
-    // The fingering armed for the next click on a note (0 none).
-    int ArmedNoteCode() const { return m_armed.noteCode; }
+    quint32 ArmedNoteCode() const override { return m_armed.noteCode; }
 
     CMyPropertySheet& Sheet() { return *m_sheet; }
     // The pages the sheet shows, in tab order.

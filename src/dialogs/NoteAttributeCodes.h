@@ -4,6 +4,8 @@
 // page writes into a column's rhythm word. The control ids are the buttons' object names.
 #pragma once
 
+#include "model/BarSpan.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -15,38 +17,23 @@ constexpr int Remove = 0;
 constexpr int OrnamentDotOtherSide = 0x4A00;
 // Armed by either Fingering page: clears every fingering of the clicked note. A code of its own,
 // never written into a flag word.
-constexpr int RemoveFingering = 0x200;
+constexpr quint32 RemoveFingering = 0x200;
 // The Signs page's own toggle: the sign drawn on the other side of the note.
 constexpr quint32 SignOtherSide = 0x40000000;
 } // namespace NoteAttributeCode
 
-// The span kinds the slur pages arm for the mouse (0 none). Kind 37 is never armed.
+// What the slur pages arm for the mouse is a span kind (0 none): a kind of span to draw, or one of
+// the editing tools that pick existing spans.
 namespace ArmedSpan {
 constexpr int None = 0;
-constexpr int SlurAbove = 1;
-constexpr int CurvedBracket = 2;
-constexpr int StraightLine = 3;
-constexpr int SlantingLine = 4;
-constexpr int TupletAbove = 5;
-constexpr int SlurBelow = 6;
-constexpr int RemoveTool = 7;
-constexpr int TupletBelow = 8;
-constexpr int Diminuendo = 9;
-constexpr int Crescendo = 10;
-constexpr int SquareBracketAbove = 11;
-constexpr int FirstStringNumber = 12; // circled 0; 18 is circled 6
-constexpr int FirstBarre = 19;        // "C I"; 36 is "C XVIII"
-constexpr int BarreCount = 18;
-constexpr int Arpeggio = 38;
-constexpr int ArpeggioUp = 39;
-constexpr int ArpeggioDown = 40;
-constexpr int EndPointTool = 41;
-constexpr int CurvatureTool = 42;
-constexpr int LeftSquareBracket = 43;
-constexpr int RightSquareBracket = 44;
+// The barré kinds the Guitar page's list arms, "C I" to "C XVIII"; the last stored kind is never armed.
+constexpr int BarreCount = SpanKind::LastBarre - SpanKind::FirstBarre;
 
-// The tools pick existing spans; the view shows the span handles while one is armed.
-constexpr bool IsTool(int kind) { return kind == RemoveTool || kind == EndPointTool || kind == CurvatureTool; }
+// The view shows the span handles while a tool is armed.
+constexpr bool IsTool(int kind)
+{
+    return kind == SpanKind::Eraser || kind == SpanKind::HandleTool || kind == SpanKind::CurvatureTool;
+}
 } // namespace ArmedSpan
 
 // Mark values of a column's rhythm word (the Marks page).
@@ -116,31 +103,34 @@ inline constexpr std::array<NoteAttribButton, 11> kStaffFingeringButtons = {{
 
 // Slurs page (tablature). The arcs 247 and 293 arm 1 and 6, swapped in Italian tablature.
 inline constexpr std::array<NoteAttribButton, 11> kSlurButtons = {{
-    {247, ArmedSpan::SlurAbove, "\u2312"}, {293, ArmedSpan::SlurBelow, "\u203F"},
-    {249, ArmedSpan::CurvedBracket, "("}, {250, ArmedSpan::StraightLine, "|"},
-    {251, ArmedSpan::SlantingLine, "/"}, {253, ArmedSpan::TupletAbove, "3\u0311"},
-    {327, ArmedSpan::EndPointTool, "\u21C4"}, {328, ArmedSpan::CurvatureTool, "\u21C5"},
-    {223, ArmedSpan::LeftSquareBracket, "["}, {234, ArmedSpan::RightSquareBracket, "]"},
-    {252, ArmedSpan::RemoveTool, "\u2716"},
+    {247, SpanKind::Slur, "\u2312"}, {293, SpanKind::SlurOtherSide, "\u203F"},
+    {249, SpanKind::Arc, "("}, {250, SpanKind::Line, "|"},
+    {251, SpanKind::AdjustableLine, "/"}, {253, SpanKind::Tuplet, "3\u0311"},
+    {327, SpanKind::HandleTool, "\u21C4"}, {328, SpanKind::CurvatureTool, "\u21C5"},
+    {223, SpanKind::ChordBracketLeft, "["}, {234, SpanKind::ChordBracketRight, "]"},
+    {252, SpanKind::Eraser, "\u2716"},
 }};
 
 // Slurs / Forks page (staff notation).
 inline constexpr std::array<NoteAttribButton, 13> kSlurForkButtons = {{
-    {247, ArmedSpan::SlurAbove, "\u2312"}, {293, ArmedSpan::SlurBelow, "\u203F"},
-    {253, ArmedSpan::TupletAbove, "3\u0311"}, {368, ArmedSpan::TupletBelow, "3\u032E"},
-    {365, ArmedSpan::Diminuendo, ">"}, {366, ArmedSpan::Crescendo, "<"},
-    {418, ArmedSpan::SquareBracketAbove, "\u23B4"}, {251, ArmedSpan::SlantingLine, "/"},
-    {327, ArmedSpan::EndPointTool, "\u21C4"}, {328, ArmedSpan::CurvatureTool, "\u21C5"},
-    {223, ArmedSpan::LeftSquareBracket, "["}, {234, ArmedSpan::RightSquareBracket, "]"},
-    {252, ArmedSpan::RemoveTool, "\u2716"},
+    {247, SpanKind::Slur, "\u2312"}, {293, SpanKind::SlurOtherSide, "\u203F"},
+    {253, SpanKind::Tuplet, "3\u0311"}, {368, SpanKind::TupletOtherSide, "3\u032E"},
+    {365, SpanKind::Diminuendo, ">"}, {366, SpanKind::Crescendo, "<"},
+    {418, SpanKind::Bracket, "\u23B4"}, {251, SpanKind::AdjustableLine, "/"},
+    {327, SpanKind::HandleTool, "\u21C4"}, {328, SpanKind::CurvatureTool, "\u21C5"},
+    {223, SpanKind::ChordBracketLeft, "["}, {234, SpanKind::ChordBracketRight, "]"},
+    {252, SpanKind::Eraser, "\u2716"},
 }};
 
 // Guitar page (staff notation). The barré button arms the barré kind chosen in the list.
 inline constexpr std::array<NoteAttribButton, 13> kGuitarButtons = {{
-    {327, ArmedSpan::EndPointTool, "\u21C4"}, {452, 12, "\u24EA"}, {453, 13, "\u2460"}, {454, 14, "\u2461"},
-    {455, 15, "\u2462"}, {456, 16, "\u2463"}, {457, 17, "\u2464"}, {458, 18, "\u2465"},
-    {462, ArmedSpan::FirstBarre, "C"}, {461, ArmedSpan::Arpeggio, "\u2307"}, {471, ArmedSpan::ArpeggioUp, "\u2191"},
-    {472, ArmedSpan::ArpeggioDown, "\u2193"}, {252, ArmedSpan::RemoveTool, "\u2716"},
+    {327, SpanKind::HandleTool, "\u21C4"},
+    {452, SpanKind::FirstCircledNumber, "\u24EA"}, {453, SpanKind::FirstCircledNumber + 1, "\u2460"},
+    {454, SpanKind::FirstCircledNumber + 2, "\u2461"}, {455, SpanKind::FirstCircledNumber + 3, "\u2462"},
+    {456, SpanKind::FirstCircledNumber + 4, "\u2463"}, {457, SpanKind::FirstCircledNumber + 5, "\u2464"},
+    {458, SpanKind::FirstCircledNumber + 6, "\u2465"}, {462, SpanKind::FirstBarre, "C"},
+    {461, SpanKind::FirstArpeggio, "\u2307"}, {471, SpanKind::FirstArpeggio + 1, "\u2191"},
+    {472, SpanKind::LastArpeggio, "\u2193"}, {252, SpanKind::Eraser, "\u2716"},
 }};
 
 // Marks page.

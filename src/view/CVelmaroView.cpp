@@ -3,6 +3,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/AttributeBox.h"
+#include "dialogs/AttributeBoxWindow.h"
 #include "midi/MidiOutputDevices.h"
 #include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
@@ -116,6 +117,9 @@ void CVelmaroView::OnDestroy()
     CloseTextEditor();
     CloseMeasureBox();
     CloseNoteBox();
+    // The boxes answer to hosts that go with the view before its child windows do: every box,
+    // open or closed and still waiting for its deletion, goes now, while the hosts are there.
+    qDeleteAll(findChildren<AttributeBoxWindow*>(Qt::FindDirectChildrenOnly));
     ViewShell::Instance().ClearToolbarChecks();
 }
 

@@ -11,6 +11,7 @@
 #include "view/CVelmaroView.h"
 #include "view/ViewDialogs.h"
 
+#include <QPrinter>
 #include <QRect>
 #include <QWidget>
 
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -53,6 +55,28 @@ struct DialogScript {
     }
 };
 
+// What the user sets in the print dialog: a page range (none: all pages), the copies and their
+// collation, a PDF file to print to.
+struct PrintChoice {
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool collate = true;
+    QString file;
+};
+
+// The printing dialog of a job: the pages it showed; Cancel after so many pages (0: never).
+class ScriptedPrintProgress : public PrintProgress {
+public:
+    ScriptedPrintProgress(std::vector<int>& pages, int cancelAfter) : m_pages(pages), m_cancelAfter(cancelAfter) {}
+    void SetPage(int page) override { m_pages.push_back(page); }
+    bool ContinuePrinting() override { return m_cancelAfter == 0 || int(m_pages.size()) < m_cancelAfter; }
+
+private:
+    std::vector<int>& m_pages;
+    int m_cancelAfter;
+};
+
 // A floating box that does nothing but exist: a window of its own over the view.
 class StandInBox : public QWidget, public AttributeBox {
 public:
@@ -82,6 +106,31 @@ public:
         return printerSetup.Answer(printer);
     }
     QStringList InsertFiles(QWidget*) override { return insertFiles.Answer({}).value_or(QStringList()); }
+    std::optional<PageSetupValues> PageSetup(QWidget*, const PageSetupValues& values) override
+    {
+        return pageSetup.Answer(values);
+    }
+    bool Print(QWidget*, QPrinter& printer, int minPage, int maxPage) override
+    {
+        const std::optional<PrintChoice> choice = print.Answer({minPage, maxPage});
+        if (!choice)
+            return false;
+        if (choice->fromPage != 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(choice->fromPage, choice->toPage);
+        }
+        printer.setCopyCount(choice->copies);
+        printer.setCollateCopies(choice->collate);
+        if (!choice->file.isEmpty())
+            printer.setOutputFileName(choice->file);
+        return true;
+    }
+    QString PrintToFile(QWidget*) override { return printToFile.Answer({}).value_or(QString()); }
+    std::unique_ptr<PrintProgress> Printing(QWidget*, const PrintingTexts& texts) override
+    {
+        printing.push_back(texts);
+        return std::make_unique<ScriptedPrintProgress>(progressPages, cancelAfterPages);
+    }
     bool HasAttributeBox(AttributeBoxKind) const override { return boxes.offered; }
     AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
     // The values the sheet shows: the view's current section's, with its Instrument page.
@@ -115,6 +164,19 @@ public:
     {
         return alternativeLetters.Answer(documentFlags);
     }
+    std::optional<NumericMeterValues> VerificationMeter(QWidget*, const NumericMeterValues& values) override
+    {
+        return verificationMeter.Answer(values);
+    }
+    QString StaffPictureFile(QWidget*) override { return staffPictureFile.Answer({}).value_or(QString()); }
+    // Each change the script names is made to the section's groups, and told.
+    void GroupStaves(QWidget*, CVelmaroDoc&, CPiece& section, const std::function<void()>& changed) override
+    {
+        if (const std::optional<std::function<void(CPiece&)>> change = groupStaves.Answer({})) {
+            (*change)(section);
+            changed();
+        }
+    }
     std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
     {
         return midiDevice.Answer(values);
@@ -132,6 +194,14 @@ public:
     DialogScript<PrinterSettings> printerSetup;
     // Opened without values.
     DialogScript<std::monostate, QStringList> insertFiles;
+    DialogScript<PageSetupValues> pageSetup;
+    // Opened with the first and the last page.
+    DialogScript<std::pair<int, int>, PrintChoice> print;
+    DialogScript<std::monostate, QString> printToFile;
+    // The printing dialogs shown, the pages they showed, and the pages after which Cancel is pressed.
+    std::vector<PrintingTexts> printing;
+    std::vector<int> progressPages;
+    int cancelAfterPages = 0;
     BoxScript boxes;
     DialogScript<SectionOptions> sectionOptions;
     DialogScript<SectionOptions> newSection;
@@ -141,6 +211,9 @@ public:
     DialogScript<StyleOptions> notationStyles;
     DialogScript<PageLayoutOptions> fonts;
     DialogScript<CAltLetters::Flags> alternativeLetters;
+    DialogScript<NumericMeterValues> verificationMeter;
+    DialogScript<std::monostate, QString> staffPictureFile;
+    DialogScript<std::monostate, std::function<void(CPiece&)>> groupStaves;
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;
     DialogScript<MidiOptionsValues> midiOptions;

@@ -14,24 +14,30 @@
 #pragma once
 
 #include "dialogs/CAltLetters.h"
+#include "dialogs/CCustTempo.h"
 #include "dialogs/CDialogMIDITempo.h"
 #include "dialogs/CMIDIDeviceDialog.h"
+#include "dialogs/CMyPageSetupDialog.h"
 #include "dialogs/CPaperDialog.h"
 #include "dialogs/MidiOptionsValues.h"
 #include "dialogs/PageLayoutOptions.h"
 #include "dialogs/SectionOptions.h"
+#include "pages/PrintLoop.h"
 #include "platform/PrinterSettings.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class AttributeBox;
+class CPiece;
 class CVelmaroDoc;
 class CVelmaroView;
 class PageOptionsReceiver;
+class QPrinter;
 class QWidget;
 class SectionOptionsReceiver;
 
@@ -47,6 +53,14 @@ struct AttributeBoxRequest {
     int continuoType = 0;
 };
 
+// What the printing dialog tells of a job: the document, the printer and where the pages go
+// ("on" the printer, or "to" a file).
+struct PrintingTexts {
+    QString document;
+    QString printer;
+    QString port;
+};
+
 class ViewDialogs {
 public:
     virtual ~ViewDialogs() = default;
@@ -59,6 +73,26 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // Verify Measure Length, when no measure up to the first one checked has a meter: the meter to
+    // check against (the "Meter" dialog in its form for the check); none after Cancel.
+    virtual std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) = 0;
+    // Edit > Staves > Add Staff Picture: the picture file chosen; empty after Cancel.
+    virtual QString StaffPictureFile(QWidget* parent) = 0;
+    // Edit > Staves > Group Staves: the "Staff Groups" dialog on a section, which changes the
+    // section's groups itself and calls `changed` after each change.
+    virtual void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) = 0;
+    // File > Page Setup: the document's paper, orientation, margins and lateral-margin switch.
+    virtual std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) = 0;
+    // File > Print: the print dialog over the job's printer, which takes the printer, the range
+    // (minPage to maxPage, no selection), the copies, the collation and a file to print to, as
+    // chosen; false after Cancel.
+    virtual bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) = 0;
+    // The PDF file a job to a file goes to when the print dialog named none: the "Print to File"
+    // file dialog; empty after Cancel.
+    virtual QString PrintToFile(QWidget* parent) = 0;
+    // The progress of a job while it prints: the modeless printing dialog with its Cancel, the
+    // main window disabled, until the object goes.
+    virtual std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) = 0;
     // Options > MIDI Device: the output device playback uses.
     virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
     // "MIDI Tempo": a tempo change at the caret's measure.

@@ -21,11 +21,9 @@ NoteBoxCaret ViewNoteBoxHost::HostCaret() const
     return caret;
 }
 
-// The view's note-attribute operations are not in this branch yet: the buttons that call them
-// leave the note as it is.
-void ViewNoteBoxHost::SetNoteAttribute(int) {}
+void ViewNoteBoxHost::SetNoteAttribute(int code) { m_view.SetNoteAttribute(code); }
 
-void ViewNoteBoxHost::ToggleOrnamentSide() {}
+void ViewNoteBoxHost::ToggleOrnamentSide() { m_view.ToggleOrnamentSide(); }
 
 void ViewNoteBoxHost::StepCaretColumn(bool forward) { m_view.OnKeyDown(forward ? Qt::Key_Right : Qt::Key_Left, {}); }
 

@@ -66,6 +66,8 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
     RegisterDisplayHandlers();
+    RegisterPrintHandlers();
+    RegisterPageSetupHandlers();
     RegisterZoomHandlers();
     RegisterUndoHandlers();
     RegisterMeasureHandlers();
@@ -74,6 +76,10 @@ void CVelmaroView::RegisterHandlers()
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
     RegisterTextEditorHandlers();
+    RegisterVerifyHandlers();
+    RegisterStaffHandlers();
+    RegisterStaffPictureHandlers();
+    RegisterStaffNotationHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

@@ -93,6 +93,7 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
             }, Qt::QueuedConnection);
         m_paintFailed = true;
     }
+    PaintRubberBand(painter);
     m_ledgers->Paint(painter);
     m_caret->Paint(painter);
     if (!m_paintMessages.IsEmpty())
@@ -370,7 +371,7 @@ void CVelmaroView::focusOutEvent(QFocusEvent* event)
     m_caret->Destroy();
 }
 
-QSize CVelmaroView::CaretSize(InformationContext& dc) const
+QSize CVelmaroView::CaretSize(DeviceContext& dc) const
 {
     const int height = PageMode ? Document->tablatureFont.height : EditFont.height;
     const QSize size = dc.LPtoDP(QSize(-TabLinePitch, int(height * kCaretHeightFactor - 0.5)));
@@ -439,11 +440,16 @@ void CVelmaroView::UpdateCaret()
     CaretPos = QPoint(CaretX(), y);
     const std::unique_ptr<InformationContext> dc = ClientDC();
     m_caret->SetPos(dc->LPtoDP(CaretPos));
+    ShowCaretLedgers(*dc);
+}
+
+void CVelmaroView::ShowCaretLedgers(DeviceContext& dc)
+{
     // A staff-notation caret outside the staff carries its ledger lines along.
     std::vector<QLine> ledgers;
     if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
         for (const QLine& line : CaretLedgerLines(CaretPos, CaretStaffY, StaffLinePitch))
-            ledgers.emplace_back(dc->LPtoDP(line.p1()), dc->LPtoDP(line.p2()));
+            ledgers.emplace_back(dc.LPtoDP(line.p1()), dc.LPtoDP(line.p2()));
     }
     m_ledgers->Set(std::move(ledgers));
 }

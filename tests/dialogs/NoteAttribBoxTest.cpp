@@ -82,26 +82,26 @@ TEST_F(NoteBoxTest, FingeringButtonsArmTheNoteCode)
     box->Sheet().Pages()->setCurrentIndex(1);
     auto& page = box->TabFingering();
     Click(page, 240);
-    EXPECT_EQ(box->ArmedNoteCode(), 128);
+    EXPECT_EQ(box->ArmedNoteCode(), 128u);
     Click(page, 240);
-    EXPECT_EQ(box->ArmedNoteCode(), 0) << "digit 3 twice";
+    EXPECT_EQ(box->ArmedNoteCode(), 0u) << "digit 3 twice";
     EXPECT_EQ(page.Pressed(), nullptr);
     Click(page, 238);
     Click(page, 244);
-    EXPECT_EQ(box->ArmedNoteCode(), 8) << "1 then two dots";
+    EXPECT_EQ(box->ArmedNoteCode(), 8u) << "1 then two dots";
     EXPECT_EQ(page.Pressed()->control, 244);
     box->Sheet().Pages()->setCurrentIndex(2);
-    EXPECT_EQ(box->ArmedNoteCode(), 0) << "leaving the tab";
+    EXPECT_EQ(box->ArmedNoteCode(), 0u) << "leaving the tab";
     box->Sheet().Pages()->setCurrentIndex(1);
     EXPECT_EQ(page.Pressed(), nullptr);
     Click(page, 246);
-    EXPECT_EQ(box->ArmedNoteCode(), 0x200);
+    EXPECT_EQ(box->ArmedNoteCode(), 0x200u);
 
     MoveCaret(kStaff, 0, 0, 0);
     Click(box->StaffFingering(), 467);
-    EXPECT_EQ(box->ArmedNoteCode(), 0x20000000);
+    EXPECT_EQ(box->ArmedNoteCode(), 0x20000000u);
     Click(box->StaffFingering(), 450);
-    EXPECT_EQ(box->ArmedNoteCode(), 0x1000000);
+    EXPECT_EQ(box->ArmedNoteCode(), 0x1000000u);
 }
 
 TEST_F(NoteBoxTest, ArcButtonsSwapInItalianTablatureAtTheClick)
@@ -190,7 +190,7 @@ TEST_F(NoteBoxTest, ActivationDerivesTheArmedValueFromThePressedButton)
     box->Sheet().Pages()->setCurrentIndex(1);
     // A button went down without its handler; activation derives the armed code from it.
     box->TabFingering().Button(241)->setChecked(true);
-    ASSERT_EQ(box->ArmedNoteCode(), 0);
+    ASSERT_EQ(box->ArmedNoteCode(), 0u);
     host.window.show();
     host.window.activateWindow();
     QCoreApplication::processEvents();
@@ -198,7 +198,7 @@ TEST_F(NoteBoxTest, ActivationDerivesTheArmedValueFromThePressedButton)
     QCoreApplication::processEvents();
     if (!box->isActiveWindow())
         GTEST_SKIP() << "the window system activates no window";
-    EXPECT_EQ(box->ArmedNoteCode(), 256);
+    EXPECT_EQ(box->ArmedNoteCode(), 256u);
 }
 
 // After a rebuild only the page now at the active tab keeps a value armed.
@@ -227,15 +227,15 @@ TEST_F(NoteBoxTest, RebuildsKeepOnlyWhatTheShownPagesArm)
     MoveCaret(kStaff, 0, 0, 0);
     box->Sheet().Pages()->setCurrentIndex(1);
     Click(box->StaffFingering(), 246);
-    ASSERT_EQ(box->ArmedNoteCode(), 0x200);
+    ASSERT_EQ(box->ArmedNoteCode(), 0x200u);
     MoveCaret(2, 0, 0, 0);
-    EXPECT_EQ(box->ArmedNoteCode(), 0);
+    EXPECT_EQ(box->ArmedNoteCode(), 0u);
     // The tablature set from the second tab: the tablature Fingering page has no button down.
     MoveCaret(kStaff, 0, 0, 0);
     box->Sheet().Pages()->setCurrentIndex(1);
     Click(box->StaffFingering(), 246);
     MoveCaret(kTab, 0, 0, 2);
-    EXPECT_EQ(box->ArmedNoteCode(), 0);
+    EXPECT_EQ(box->ArmedNoteCode(), 0u);
 }
 
 TEST_F(NoteBoxTest, ClosingWithAToolArmedRepaintsTheView)

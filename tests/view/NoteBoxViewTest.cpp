@@ -1,10 +1,14 @@
-// The Note Attributes box as the view opens it with F3: the box on the view's caret, the Continuo
-// page's changes undone through the view, its marker in the view's drawing, and the box closed
-// with the view.
+// The Note Attributes box as the view opens it with F3: the box on the view's caret, an ornament
+// put on the caret's note and the Continuo page's changes undone through the view, the marker in
+// the view's drawing, and the box closed with the view.
 #include "MeasureBoxFixture.h"
 
+#include "dialogs/CNoteAttrPage1.h"
 #include "dialogs/CNoteAttrPage10.h"
+#include "dialogs/CNoteAttrPage7.h"
 #include "dialogs/CNoteAttribDialog.h"
+#include "dialogs/NoteAttributeCodes.h"
+#include "model/NoteFlags.h"
 #include "platform/gui/RecordingDeviceContext.h"
 
 #include <QComboBox>
@@ -80,13 +84,82 @@ TEST_F(NoteBoxView, F3OpensTheBoxOnTheCaretsStaffAndClosesIt)
     EXPECT_EQ(view->NoteBox, nullptr);
 }
 
+// The tabs follow the staff kind under the caret: on opening, and as the caret moves to a staff
+// of the other kind.
+TEST_F(NoteBoxView, F3OpensTheTabsOfTheCaretsStaff)
+{
+    const QStringList tablature = {"Ornaments", "Fingering", "Marks", "Slurs"};
+    const QStringList staffNotation = {"Signs", "Fingering", "Marks", "Slurs / Forks", "Guitar"};
+    struct Case {
+        const char* what;
+        bool voiceFirst;
+        QStringList opened;
+        QStringList moved;
+    };
+    const Case cases[] = {
+        {"the caret on the lute", false, tablature, staffNotation},
+        {"the caret on the voice", true, staffNotation, tablature},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenWithNoteBox(LuteAndVoice(c.voiceFirst));
+        EXPECT_EQ(Captions(), c.opened);
+        PutCaret(view, 1, 0, 0);
+        view->NoteBox->UpdatePages();
+        EXPECT_EQ(Captions(), c.moved);
+    }
+}
+
+// An ornament button puts its ornament on the note at the caret as one undo step; the side button
+// moves it to the other side of the letter without one.
+TEST_F(NoteBoxView, AnOrnamentButtonActsOnTheCaretsNote)
+{
+    constexpr int kLute = 0;
+    constexpr int kTrill = 229;
+    constexpr quint32 kTrillCode = 0x800;
+    const int line = BarColumn::Tab::kFirstCourse;
+    OpenWithNoteBox(LuteAndVoice(false));
+    PutCaret(view, kLute, 0, 0);
+    view->EditCaret.Line = line;
+    const QByteArray before = Bytes(Section());
+    const int snapshots = SnapshotCount(view);
+    auto flags = [&] { return Bar(kLute, 0, 0).GetNoteFlags(0, line); };
+
+    FindControl<QAbstractButton>(noteBox->Ornaments(), kTrill)->click();
+    EXPECT_EQ(NoteFlags::Ornament(flags()), kTrillCode);
+    EXPECT_EQ(SnapshotCount(view), snapshots + 1);
+    EXPECT_TRUE(Doc().IsModified());
+
+    FindControl<QAbstractButton>(noteBox->Ornaments(), NoteAttribControl::OrnamentSide)->click();
+    EXPECT_NE(flags() & NoteFlags::OrnamentVariant, 0u);
+    EXPECT_EQ(SnapshotCount(view), snapshots + 1) << "the side takes no undo step";
+
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Bytes(Section()), before);
+}
+
 TEST_F(NoteBoxView, TheBoxClosesWithTheView)
 {
     OpenWithNoteBox(LuteAndVoice(false));
     QPointer<QWidget> window(noteBox);
     frames.clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_TRUE(window.isNull()) << "the box goes with its view";
+}
+
+// A box closed by F3 is deleted later; a view that goes first takes it along while the host the
+// box holds is still there.
+TEST_F(NoteBoxView, AClosedBoxWaitingForDeletionGoesWithTheView)
+{
+    OpenWithNoteBox(LuteAndVoice(true));
+    // A tool armed, so that the box's last steps would repaint the view through its host.
+    noteBox->Sheet().Pages()->setCurrentIndex(3);
+    FindControl<QAbstractButton>(noteBox->SlursForks(), NoteAttribControl::EndPoint)->click();
+    ASSERT_EQ(noteBox->ArmedSpanKind(), SpanKind::HandleTool);
+    QPointer<QWidget> window(noteBox);
+    ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
+    ASSERT_FALSE(window.isNull()) << "the box waits for the event loop";
+    frames.clear();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(NoteBoxView, ContinuoAddIsOneUndoStepAndTheMarkerIsDrawnInverted)

@@ -56,6 +56,16 @@ string(JSON note GET "${json}" sections 0 staves 1 layers 0 0 columns 1)
 string(SUBSTRING "${note}" 0 2 sign)
 expect_equal("the rhythm sign of the typed note" ${sign} 34)
 
+# Verify Measure Length tells what it found (or asks about a meter, answered 3/4) and changes no
+# measure.
+run_command(0 --dialog verification-meter=3/4 --answer yes --run 32835 --out ${WORK}/verified.qv3)
+if(NOT printed MATCHES "message: [^\n]+ -> [a-z]+\n")
+    message(FATAL_ERROR "Verify Measure Length printed no message:\n${printed}")
+endif()
+inspect(${WORK}/verified.qv3)
+string(JSON measures LENGTH "${json}" sections 0 staves 0 layers 0)
+expect_equal("measures after Verify Measure Length" ${measures} ${bars})
+
 # Insert File answered with a file that cannot be read: the reader's message is printed and
 # answered, and the document keeps its sections.
 run_command(0 --dialog insert-files=${WORK}/missing.qv3 --answer ok --run 32902 --out ${WORK}/inserted.qv3)

@@ -127,6 +127,27 @@ std::optional<DialogScript<CAltLetters::Flags>::Reply> AlternativeLettersAnswer(
     return flags;
 }
 
+// "N/D": a numeric meter; a stored meter keeps each number in a byte.
+std::optional<DialogScript<NumericMeterValues>::Reply> VerificationMeterAnswer(const QString& value)
+{
+    constexpr int kLargestMeterNumber = 255;
+    const QStringList parts = value.split(u'/');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<int> numerator = Number(parts[0], 1, kLargestMeterNumber);
+    const std::optional<int> denominator = Number(parts[1], 1, kLargestMeterNumber);
+    if (!numerator || !denominator)
+        return std::nullopt;
+    return NumericMeterValues{*numerator, *denominator};
+}
+
+std::optional<DialogScript<std::monostate, QString>::Reply> StaffPictureFileAnswer(const QString& value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    return value;
+}
+
 struct DialogRow {
     QString name;
     QString value;
@@ -162,6 +183,15 @@ const std::vector<DialogRow>& DialogRows()
          QStringLiteral("the seven flags as the document keeps them, a digit 0 or 1 each, e.g. 1000010 (F9)"),
          [](ScriptedViewDialogs& d, const QString& v) {
              return Queue(d.alternativeLetters, v, AlternativeLettersAnswer);
+         }},
+        {QStringLiteral("verification-meter"),
+         QStringLiteral("N/D: the meter Verify Measure Length checks against when no measure before gives one"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.verificationMeter, v, VerificationMeterAnswer);
+         }},
+        {QStringLiteral("staff-picture-file"), QStringLiteral("the picture file put in front of the caret's staff"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.staffPictureFile, v, StaffPictureFileAnswer);
          }},
     };
     return rows;
