@@ -316,7 +316,7 @@ TEST_F(SelectionPictureFixture, SaveSelectionAsSvg)
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_TRUE(messages->messages[0].text.startsWith(
         QStringLiteral("The picture could not be saved as %1.\n").arg(QDir::toNativeSeparators(nowhere))))
-        << messages->messages[0].text;
+        << messages->messages[0].text.toStdString();
     EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_EQ(Bytes(Doc()), before);
