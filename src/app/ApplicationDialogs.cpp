@@ -27,6 +27,9 @@ const char* const kStaffPictureFilter =
     "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
     "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||";
 const char* const kStaffPictureExtension = "jpg";
+// The file Save Selection as SVG writes.
+const char* const kSelectionPictureFilter = "SVG Pictures (*.svg)";
+const char* const kSelectionPictureExtension = "svg";
 
 // A filter of "name|patterns|" pairs as the file dialog's list of filters.
 QStringList FilterList(const QString& pairs)
@@ -203,6 +206,19 @@ QString ApplicationDialogs::StaffPictureFile(QWidget* parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FilterList(QString::fromLatin1(kStaffPictureFilter)));
     dialog.setDefaultSuffix(QString::fromLatin1(kStaffPictureExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString ApplicationDialogs::SelectionPictureFile(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromLatin1(kSelectionPictureFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(kSelectionPictureExtension));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

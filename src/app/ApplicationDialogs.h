@@ -32,6 +32,7 @@ public:
                                                              const CAltLetters::Flags& documentFlags) override;
     std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) override;
     QString StaffPictureFile(QWidget* parent) override;
+    QString SelectionPictureFile(QWidget* parent, const QString& suggested) override;
     void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) override;
     std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
     std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;

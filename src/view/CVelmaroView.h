@@ -378,6 +378,9 @@ public:
     // Draws the picture into dc in the context's mapping, its top left corner at (0, 0) and y
     // growing upwards. The document stays as it is.
     void DrawSelection(DeviceContext& dc);
+    // File > Save Selection as SVG: the picture of the selected measures written as an SVG file
+    // chosen in the save dialog; a file that cannot be written is reported and left as it was.
+    void OnFileSaveAsMetaFile();
 
     // ---- Overlay windows ----
     // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
@@ -813,6 +816,7 @@ private:
     void RegisterVerifyHandlers();
     void RegisterStaffHandlers();
     void RegisterStaffPictureHandlers();
+    void RegisterSelectionPictureHandlers();
     void RegisterStaffNotationHandlers();
     void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
     void ToggleAttributeBox(AttributeBoxKind kind);

@@ -169,6 +169,10 @@ public:
         return verificationMeter.Answer(values);
     }
     QString StaffPictureFile(QWidget*) override { return staffPictureFile.Answer({}).value_or(QString()); }
+    QString SelectionPictureFile(QWidget*, const QString& suggested) override
+    {
+        return selectionPictureFile.Answer(suggested).value_or(QString());
+    }
     // Each change the script names is made to the section's groups, and told.
     void GroupStaves(QWidget*, CVelmaroDoc&, CPiece& section, const std::function<void()>& changed) override
     {
@@ -213,6 +217,8 @@ public:
     DialogScript<CAltLetters::Flags> alternativeLetters;
     DialogScript<NumericMeterValues> verificationMeter;
     DialogScript<std::monostate, QString> staffPictureFile;
+    // Opened with the file name suggested.
+    DialogScript<QString> selectionPictureFile;
     DialogScript<std::monostate, std::function<void(CPiece&)>> groupStaves;
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;

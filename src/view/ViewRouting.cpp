@@ -79,6 +79,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterVerifyHandlers();
     RegisterStaffHandlers();
     RegisterStaffPictureHandlers();
+    RegisterSelectionPictureHandlers();
     RegisterStaffNotationHandlers();
 }
 
