@@ -4,6 +4,7 @@
 #include "app/CVelmaroApp.h"
 #include "dialogs/CAnnotationText.h"
 #include "dialogs/CBarAttribDialog.h"
+#include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CDialogGroupStaff.h"
@@ -29,6 +30,9 @@ const char* const kStaffPictureFilter =
     "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
     "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||";
 const char* const kStaffPictureExtension = "jpg";
+// The file Save Selection as SVG writes.
+const char* const kSelectionPictureFilter = "SVG Pictures (*.svg)";
+const char* const kSelectionPictureExtension = "svg";
 
 // A filter of "name|patterns|" pairs as the file dialog's list of filters.
 QStringList FilterList(const QString& pairs)
@@ -110,12 +114,21 @@ QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInser
 
 AttributeBox* ApplicationDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)
 {
-    if (request.kind != AttributeBoxKind::Measure)
-        return nullptr;
-    auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, m_app.VirtualScreen);
+    AttributeBoxWindow* box = nullptr;
+    AttributeBox* opened = nullptr;
+    if (request.kind == AttributeBoxKind::Measure) {
+        auto* measureBox = new CBarAttribDialog(view.MeasureAttributesHost(), &view, m_app.VirtualScreen);
+        box = measureBox;
+        opened = measureBox;
+    } else {
+        auto* noteBox = new CNoteAttribDialog(view.NoteAttributesHost(), &view, m_app.VirtualScreen,
+                                              request.staffKind, request.continuoType);
+        box = noteBox;
+        opened = noteBox;
+    }
     box->setWindowTitle(request.caption);
     box->show();
-    return box;
+    return opened;
 }
 
 std::optional<int> ApplicationDialogs::TransposeSteps(QWidget* parent)
@@ -220,6 +233,19 @@ QString ApplicationDialogs::StaffPictureFile(QWidget* parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FilterList(QString::fromLatin1(kStaffPictureFilter)));
     dialog.setDefaultSuffix(QString::fromLatin1(kStaffPictureExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString ApplicationDialogs::SelectionPictureFile(QWidget* parent, const QString& suggested)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromLatin1(kSelectionPictureFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(kSelectionPictureExtension));
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

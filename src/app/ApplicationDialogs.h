@@ -20,8 +20,8 @@ public:
     std::optional<int> TransposeSteps(QWidget* parent) override;
     TranscriptionOptionValues TranscriptionOptions(QWidget* parent) override;
     std::optional<QString> SectionAnnotations(QWidget* parent, const QString& text) override;
-    // The Measure Attributes box; the Note Attributes box is not offered yet.
-    bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
+    // The Measure Attributes and the Note Attributes box.
+    bool HasAttributeBox(AttributeBoxKind) const override { return true; }
     AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
     std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                      SectionOptionsReceiver& view) override;
@@ -35,6 +35,7 @@ public:
                                                              const CAltLetters::Flags& documentFlags) override;
     std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) override;
     QString StaffPictureFile(QWidget* parent) override;
+    QString SelectionPictureFile(QWidget* parent, const QString& suggested) override;
     void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) override;
     std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
     std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;

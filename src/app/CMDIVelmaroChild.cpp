@@ -39,8 +39,12 @@ CMDIVelmaroChild::~CMDIVelmaroChild() { LeaveSession(); }
 
 void CMDIVelmaroChild::closeEvent(QCloseEvent* event)
 {
-    // An open text editor stores its text first, so that the save question sees it.
-    CloseTextEditor();
+    // An open text editor stores its text first, so that the save question sees it; an editor that
+    // stays open keeps the window open.
+    if (!CloseTextEditor()) {
+        event->ignore();
+        return;
+    }
     // The save question may save the document; a failure there keeps the window open.
     bool mayClose = !m_session;
     if (m_session)
@@ -60,10 +64,10 @@ void CMDIVelmaroChild::LeaveSession()
         session->RemoveFrame(this);
 }
 
-void CMDIVelmaroChild::CloseTextEditor()
+bool CMDIVelmaroChild::CloseTextEditor()
 {
-    if (CVelmaroView* view = CVelmaroView::Of(EditView()))
-        view->CloseTextEditor();
+    CVelmaroView* view = CVelmaroView::Of(EditView());
+    return !view || view->CloseTextEditor();
 }
 
 QWidget* CMDIVelmaroChild::EditView() const { return m_tabbedView->EditView(); }

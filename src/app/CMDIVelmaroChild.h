@@ -27,8 +27,9 @@ public:
     // The window became the active document window (true) or stopped being it (false): the
     // floating attribute boxes of its edit view show or hide with it.
     void OnMDIActivate(bool activate);
-    // The edit view's open text editor closes as its close box closes it, storing its text.
-    void CloseTextEditor();
+    // The edit view's open text editor closes as its close box closes it, storing its text; false
+    // when it stays open.
+    bool CloseTextEditor();
 
 protected:
     // The last window of a modified document asks whether to save it first.

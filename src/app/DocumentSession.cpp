@@ -89,8 +89,10 @@ bool DocumentSession::SaveModified()
 {
     // An open text editor closes first, as its close box closes it, so that its text is in the
     // document when the question comes.
-    for (CMDIVelmaroChild* frame : m_frames)
-        frame->CloseTextEditor();
+    for (CMDIVelmaroChild* frame : m_frames) {
+        if (!frame->CloseTextEditor())
+            return false;
+    }
     for (const CMDIVelmaroChild* frame : m_frames)
         StopPlayback(frame);
     if (!m_document->IsModified())

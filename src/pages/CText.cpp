@@ -6,10 +6,11 @@
 #include "model/Piece.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
+#include "pages/FormatBarColours.h"
 #include "pages/PageTextDocument.h"
 #include "pages/TextEditorHost.h"
-#include "pages/TextItems.h"
 #include "pages/TextEditorStrings.h"
+#include "pages/TextItems.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr int kRichEditGap = 3;
 // The rich edit may be made as low as this when the editor is made lower.
 constexpr int kMinRichEditHeight = 20;
+// The ruler's border under its strip is one and a half times its own.
+constexpr std::pair<int, int> kRulerBottomScale{3, 2};
 
 // The document's text face when it is offered, else "Times New Roman", else the system's serif.
 RichTextFormats::FontFace DefaultFace(const DocumentFont& font)
@@ -156,30 +159,31 @@ bool CText::OnInitDialog()
             [this](int position, int removed, int added) { OnContentsChange(position, removed, added); });
     connect(m_richEdit, &QTextEdit::cursorPositionChanged, this, [this] { RunReported([&] { OnSelChange(); }); });
     connect(m_richEdit, &QTextEdit::selectionChanged, this, [this] { RunReported([&] { OnSelChange(); }); });
+    connect(m_richEdit, &QTextEdit::currentCharFormatChanged, this, [this] { m_selectionFormats.reset(); });
+    m_formatBar->SetDocumentColours(
+        [this] { return TextColours(*m_richEdit->document(), kFormatBarColourColumns); });
 
-    QTextCursor start(m_richEdit->document());
-    m_richEdit->setTextCursor(start);
+    CaretToStart();
+    return true;
+}
+
+void CText::CaretToStart()
+{
+    m_richEdit->setTextCursor(QTextCursor(m_richEdit->document()));
     if (m_richEdit->document()->isEmpty())
         m_richEdit->setCurrentCharFormat(m_defaultFormat);
     OnSelChange();
     m_formatBar->UpdateCommandStates();
-    return true;
 }
 
-TextFormatBar* CText::CreateFormatBar() { return new EmptyFormatBar(this); }
+CFormatBar* CText::CreateFormatBar() { return new CFormatBar(*this, this); }
 
-QWidget* CText::CreateRuler()
-{
-    auto* ruler = new QWidget(this);
-    ruler->setObjectName(QStringLiteral("Ruler"));
-    ruler->setProperty("controlId", kRulerId);
-    return ruler;
-}
+CRulerBar* CText::CreateRuler() { return new CRulerBar(*m_richEdit, this); }
 
 void CText::BuildWindow()
 {
     m_layout->setSpacing(0);
-    m_layout->addWidget(m_formatBar->Widget());
+    m_layout->addWidget(m_formatBar);
     m_layout->addWidget(m_ruler);
     m_layout->addSpacing(kRichEditGap);
     m_layout->addWidget(m_richEdit, 1);
@@ -233,6 +237,10 @@ void CText::ApplyGeometry()
     adjustSize();
     m_richEdit->setMinimumHeight(kMinRichEditHeight);
     setMinimumHeight(kMinEditorHeight);
+
+    const TextEditorRulerPage ruler = RulerPageOf(m_screenPage, m_ruler->PixelsPerInch());
+    m_ruler->SetPage(ruler.width, ruler.left, ruler.right);
+    m_ruler->SetBottomBorder(CRulerBar::kBottomBorder * kRulerBottomScale.first / kRulerBottomScale.second);
 }
 
 void CText::MakeDefaultFormat()
@@ -292,6 +300,7 @@ void CText::showEvent(QShowEvent* event)
 
 void CText::OnContentsChange(int position, int removed, int added)
 {
+    m_selectionFormats.reset();
     // An object may have left the text, or entered it.
     bool objects = removed > 0;
     const QTextDocument& document = *m_richEdit->document();
@@ -365,8 +374,18 @@ void CText::OnPageBreakAfterText(bool checked)
 
 void CText::reject() { close(); }
 
+void CText::CloseNow()
+{
+    m_closingNow = true;
+    close();
+}
+
 void CText::closeEvent(QCloseEvent* event)
 {
+    if (!m_closed && !m_closingNow && !CanClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (std::exchange(m_closed, true))
         return;

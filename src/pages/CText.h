@@ -5,10 +5,12 @@
 #pragma once
 
 #include "model/EditedText.h"
+#include "pages/CFormatBar.h"
+#include "pages/CRulerBar.h"
 #include "pages/RichEditControl.h"
 #include "pages/TextClipboard.h"
 #include "pages/TextEditorGeometry.h"
-#include "pages/TextFormatBar.h"
+#include "pages/TextSelectionFormat.h"
 #include "platform/CommandTarget.h"
 #include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/RichTextFormats.h"
@@ -33,7 +35,6 @@ public:
     // is open; the template form (chapters, contents) does not.
     enum class Form { SingleText, Template };
 
-    static constexpr int kRulerId = 59397;
     static constexpr int kBlankPageAfterCoverId = 1077;
     static constexpr int kPageBreakAfterTextId = 1078;
 
@@ -46,6 +47,9 @@ public:
     // Sets the editor up (OnInitDialog) and shows it. False, after "Command failed.", when it
     // cannot be set up: it then closes at once, stores nothing, tells the host and deletes itself.
     bool Create();
+    // Closes the editor even when it would rather stay open (its view goes): what it cannot store
+    // it leaves as it was.
+    void CloseNow();
 
     // The default text when the document's text font is not installed, before the system's serif.
     static const QString kFallbackFace;
@@ -55,8 +59,8 @@ public:
     // shown for the chapters, -1 for the others.
     int EditorIndex() const;
     RichEditControl& RichEdit() { return *m_richEdit; }
-    TextFormatBar& FormatBar() { return *m_formatBar; }
-    QWidget& Ruler() { return *m_ruler; }
+    CFormatBar& FormatBar() { return *m_formatBar; }
+    CRulerBar& Ruler() { return *m_ruler; }
     // How much wider than its template the editor was made.
     float WidthScale() const { return m_widthScale; }
     // The page the lines follow, on the printer and on the screen.
@@ -82,8 +86,10 @@ protected:
     // The set-up steps; false stops the set-up (see Create).
     virtual bool OnInitDialog();
     // The bar and the ruler in their places; nullptr when they cannot be made.
-    virtual TextFormatBar* CreateFormatBar();
-    virtual QWidget* CreateRuler();
+    virtual CFormatBar* CreateFormatBar();
+    virtual CRulerBar* CreateRuler();
+    // Whether the editor may close now; false keeps it open (CloseNow closes it all the same).
+    virtual bool CanClose() { return true; }
     // Closing: the text reaches the document, the items of the text follow it.
     virtual void OnClose();
     // Stores the working text into the document's text.
@@ -95,8 +101,17 @@ protected:
     void LoadText(const QString& text);
     // The document's items of the text shown take the places of their placeholders.
     void ReinsertObjects();
+    // While the text is handed to the document, its items follow the objects in the rich edit.
+    void HandTextToDocument();
+    void ReleaseDocument();
+    // Items of the document without a text take this editor's.
+    void TieNewItems();
+    // The caret to the start, the bar and the ruler following it.
+    void CaretToStart();
     // The controls of a derived editor go below the text.
     QVBoxLayout& BottomLayout() { return *m_bottom; }
+    // The text the set-up loads, in place of the owner text.
+    void SetWorkingText(const QString& text) { m_workingText = text; }
 
     CVelmaroDoc& Document();
 
@@ -119,17 +134,15 @@ private:
     void BuildWindow();
     void ApplyGeometry();
     void MakeDefaultFormat();
-    void HandTextToDocument();
     void Fail();
     void OnContentsChange(int position, int removed, int added);
     void OnBlankPageAfterCover(bool checked);
     void OnPageBreakAfterText(bool checked);
-    // Items of the document without a text take this editor's.
-    void TieNewItems();
-    void ReleaseDocument();
 
     // ---- Format commands (TextFormatCommands.cpp) ----
     void RegisterFormatCommands();
+    // The selection's formats as the update handlers read them, read once per selection.
+    const SelectionFormat& SelectionFormats() const;
     void ToggleBold();
     void ToggleItalic();
     void ApplyUnderline(RichTextFormats::Underline kind);
@@ -174,8 +187,8 @@ private:
     int m_viewSection;
     QString m_workingText;
     RichEditControl* m_richEdit;
-    TextFormatBar* m_formatBar = nullptr;
-    QWidget* m_ruler = nullptr;
+    CFormatBar* m_formatBar = nullptr;
+    CRulerBar* m_ruler = nullptr;
     QVBoxLayout* m_layout;
     QVBoxLayout* m_bottom;
     float m_widthScale = 1.0f;
@@ -187,6 +200,8 @@ private:
     // The text is handed to the document (EditedText) from the set-up to the close.
     bool m_handedToDocument = false;
     bool m_closed = false;
+    bool m_closingNow = false;
+    mutable std::optional<SelectionFormat> m_selectionFormats;
     // The stored data of every object that was in the text, so that an object brought back by Undo
     // after its item went gets an item again.
     QHash<quint64, QByteArray> m_objectData;

@@ -73,6 +73,14 @@ TextEditorScreenPage OnScreen(const TextEditorPage& page, double screenDpi)
     return screen;
 }
 
+TextEditorRulerPage RulerPageOf(const TextEditorScreenPage& page, int rulerDpi)
+{
+    if (rulerDpi <= 0)
+        return {};
+    const auto twips = [rulerDpi](int pixels) { return MulDiv(pixels, kTwipsPerInch, rulerDpi); };
+    return {twips(page.pageWidth - kPageWidthReduction), twips(page.left), twips(page.right)};
+}
+
 TextEditorRect RichEditRect(int kind, const TextEditorScreenPage& page, const QFontMetrics& font, int scrollBarExtent)
 {
     TextEditorRect rect;

@@ -36,6 +36,15 @@ struct TextEditorScreenPage {
 };
 TextEditorScreenPage OnScreen(const TextEditorPage& page, double screenDpi);
 
+// The page as the ruler shows it, twips at the ruler's resolution: the page on the screen less 2
+// pixels, and its margins.
+struct TextEditorRulerPage {
+    int width = 0;
+    int left = 0;
+    int right = 0;
+};
+TextEditorRulerPage RulerPageOf(const TextEditorScreenPage& page, int rulerDpi);
+
 // The rich edit's rectangle in the editor, pixels: its left edge, its width (the page on the
 // screen less 2, and one and a half scroll bars) and its height (by the text's kind, in dialog
 // units of the editor's font).

@@ -83,20 +83,6 @@ void ModifyCharacters(QTextEdit& edit, const std::function<void(QTextCharFormat&
     run.endEditBlock();
 }
 
-// The paragraphs that the selection touches.
-std::vector<QTextBlock> SelectedBlocks(const QTextCursor& cursor)
-{
-    std::vector<QTextBlock> blocks;
-    const QTextDocument& document = *cursor.document();
-    const QTextBlock last = document.findBlock(cursor.selectionEnd());
-    for (QTextBlock block = document.findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
-        blocks.push_back(block);
-        if (block == last)
-            break;
-    }
-    return blocks;
-}
-
 // Changes the paragraph format of every paragraph that the selection touches; one step of undo.
 void ModifyParagraphs(QTextEdit& edit, const std::function<void(QTextBlockFormat&)>& change)
 {
@@ -152,7 +138,7 @@ int CheckedSizeTwips(const QString& text)
 
 void CText::RegisterFormatCommands()
 {
-    const auto selection = [this] { return ReadSelectionFormat(m_richEdit->textCursor()); };
+    const auto selection = [this]() -> const SelectionFormat& { return SelectionFormats(); };
 
     OnCommand(ID_TEXT_BOLD, [this] { ToggleBold(); });
     OnUpdate(ID_TEXT_BOLD, [selection](CommandUpdate& u) { u.SetCheck(selection().bold); });
@@ -208,12 +194,20 @@ void CText::RunKeyCommand(int command)
     RunReported([&] { OnCmdMsg(command); });
 }
 
+const SelectionFormat& CText::SelectionFormats() const
+{
+    if (!m_selectionFormats)
+        m_selectionFormats = ReadSelectionFormat(m_richEdit->textCursor());
+    return *m_selectionFormats;
+}
+
 void CText::OnSelChange()
 {
+    m_selectionFormats.reset();
     if (!m_formatBar)
         return;
-    const FormatBarState state = FormatBarStateOf(ReadSelectionFormat(m_richEdit->textCursor()));
-    m_formatBar->ShowSelection(state);
+    m_formatBar->ShowSelection(FormatBarStateOf(SelectionFormats()));
+    m_ruler->UpdateFromSelection();
 }
 
 void CText::RefreshBar()

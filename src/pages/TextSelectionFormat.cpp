@@ -111,6 +111,40 @@ void SetLineSpacing(QTextBlockFormat& format, LineSpacingRule rule)
     }
 }
 
+std::vector<QTextBlock> SelectedBlocks(const QTextCursor& cursor)
+{
+    std::vector<QTextBlock> blocks;
+    const QTextDocument& document = *cursor.document();
+    const QTextBlock last = document.findBlock(cursor.selectionEnd());
+    for (QTextBlock block = document.findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        blocks.push_back(block);
+        if (block == last)
+            break;
+    }
+    return blocks;
+}
+
+QList<QColor> TextColours(const QTextDocument& document, int most)
+{
+    QList<QColor> colours;
+    const auto note = [&](int colour) {
+        if (colour == kAutomaticColour || colours.size() >= most)
+            return;
+        const auto c = ColorRef(colour);
+        const QColor seen(RedOf(c), GreenOf(c), BlueOf(c));
+        if (!colours.contains(seen))
+            colours.append(seen);
+    };
+    for (QTextBlock block = document.begin(); block.isValid() && colours.size() < most; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            note(ForegroundColour(format));
+            note(BackgroundColour(format));
+        }
+    }
+    return colours;
+}
+
 SelectionFormat ReadSelectionFormat(const QTextCursor& selection)
 {
     const QTextDocument& document = *selection.document();

@@ -3,12 +3,18 @@
 // them.
 #pragma once
 
-#include "pages/TextFormatBar.h"
+#include "pages/FormatBarState.h"
 #include "platform/gui/RichTextFormats.h"
 
+#include <QColor>
+#include <QList>
+#include <QTextBlock>
 #include <QTextCharFormat>
 
+#include <vector>
+
 class QTextCursor;
+class QTextDocument;
 
 // The rich edit's line spacing rules that the commands set.
 enum class LineSpacingRule { Single = 0, OneAndHalf = 1, Double = 2 };
@@ -34,6 +40,12 @@ struct SelectionFormat {
 };
 
 SelectionFormat ReadSelectionFormat(const QTextCursor& selection);
+
+// The paragraphs that the selection touches.
+std::vector<QTextBlock> SelectedBlocks(const QTextCursor& selection);
+
+// The colours the characters of a text are written in or on, each once, at most `most` of them.
+QList<QColor> TextColours(const QTextDocument& document, int most);
 
 // The format bar's state for a selection: the boxes and colour buttons show its values, each menu
 // button the command of its style.

@@ -3,6 +3,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/AttributeBox.h"
+#include "dialogs/AttributeBoxWindow.h"
 #include "midi/MidiOutputDevices.h"
 #include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
@@ -11,6 +12,7 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CText.h"
 #include "pages/PageEngine.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
@@ -22,6 +24,7 @@
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMeasureBoxHost.h"
+#include "view/ViewNoteBoxHost.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
@@ -112,8 +115,13 @@ void CVelmaroView::OnDestroy()
 {
     // An editor still open stores its text; the view that goes shows nothing more.
     m_textHost->SetViewClosing();
-    CloseTextEditor();
+    if (auto* editor = qobject_cast<CText*>(TextEditorWindow.data()))
+        editor->CloseNow();
     CloseMeasureBox();
+    CloseNoteBox();
+    // The boxes answer to hosts that go with the view before its child windows do: every box,
+    // open or closed and still waiting for its deletion, goes now, while the hosts are there.
+    qDeleteAll(findChildren<AttributeBoxWindow*>(Qt::FindDirectChildrenOnly));
     ViewShell::Instance().ClearToolbarChecks();
 }
 

@@ -28,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QLine>
 #include <QPointer>
+#include <QPolygon>
 #include <QStringList>
 #include <QTimer>
 
@@ -65,6 +66,8 @@ class ViewTextHost;
 class ViewDialogs;
 class MeasureBoxHost;
 class ViewMeasureBoxHost;
+class NoteAttribHost;
+class ViewNoteBoxHost;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -74,6 +77,7 @@ class CVelmaroView : public QAbstractScrollArea,
     Q_OBJECT
     friend class EditWindowDrawing;
     friend class ViewMeasureBoxHost;
+    friend class ViewNoteBoxHost;
     friend class CPlayMIDI;
 
 public:
@@ -375,6 +379,9 @@ public:
     // Draws the picture into dc in the context's mapping, its top left corner at (0, 0) and y
     // growing upwards. The document stays as it is.
     void DrawSelection(DeviceContext& dc);
+    // File > Save Selection as SVG: the picture of the selected measures written as an SVG file
+    // chosen in the save dialog; a file that cannot be written is reported and left as it was.
+    void OnFileSaveAsMetaFile();
 
     // ---- Overlay windows ----
     // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
@@ -590,14 +597,19 @@ public:
     bool OpenTextEditor(CText* editor);
     // A text editor's title: the document window's followed by a suffix (a string id).
     QString TextEditorTitle(int suffixId) const;
-    // Closes the open text editor as its close box does: its text reaches the document.
-    void CloseTextEditor();
+    // Closes the open text editor as its close box does: its text reaches the document. False when
+    // it stays open (a contents editor whose entry size it cannot read keeps the user there).
+    bool CloseTextEditor();
     // The view as its text editor and its windows on the score see it.
     ViewTextHost& TextHost();
-    // Edit > Cover page, Edit > Sections > Text at Beginning and Text at End of Section.
+    // Edit > Cover page, Edit > Sections > Text at Beginning and Text at End of Section, Edit >
+    // Preface, Postscript and Table of Contents.
     void OnEditCoverPage();
     void OnEditTextAtBeginning();
     void OnEditTextAtEnd();
+    void OnEditPreface();
+    void OnEditPostscript();
+    void OnEditTableOfContents();
     // The open editor closed; in page editing mode the pages are laid out again and the edited
     // section's first page shows with the caret on its first measure.
     void OnTextEditorClosed(int section);
@@ -607,6 +619,9 @@ public:
     MeasureBoxHost& MeasureAttributesHost();
     // Closes the box as its close box does (its position saved).
     void CloseMeasureBox();
+    // The same for the Note Attributes box.
+    NoteAttribHost& NoteAttributesHost();
+    void CloseNoteBox();
 
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
@@ -766,6 +781,8 @@ public:
     MemoryFile RedoStream;
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
+    // The Continuo page's marker over the caret column, logical units; drawn inverted while set.
+    QPolygon ContinuoMarker;
     // The lyrics editor watches its keys through this view's event filter.
     QPointer<CMyEdit> LyricsEditor;
     // The open text editor; while it is open the formatting commands and the keys go to it.
@@ -861,6 +878,7 @@ private:
     void RegisterVerifyHandlers();
     void RegisterStaffHandlers();
     void RegisterStaffPictureHandlers();
+    void RegisterSelectionPictureHandlers();
     void RegisterStaffNotationHandlers();
     void RegisterLayerHandlers();
     void RegisterChordHandlers();
@@ -1321,6 +1339,7 @@ private:
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
+    std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
     // Printing: the fonts made when printing began (their presence tells that printing values are
     // in force), the editing values kept meanwhile, each section's measure before the print

@@ -1,7 +1,8 @@
 // The selection picture: its range and extent (members of the view), its drawing through the
-// edit window's drawing, and the SVG and PNG made of it.
+// edit window's drawing, the SVG and PNG made of it, and File > Save Selection as SVG.
 #include "view/SelectionPicture.h"
 
+#include "dialogs/CommandIds.h"
 #include "model/BarFlags.h"
 #include "model/ClefStepTable.h"
 #include "model/KeyCode.h"
@@ -9,27 +10,37 @@
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
+#include "platform/MessageService.h"
 #include "platform/MulDiv.h"
+#include "platform/StringTable.h"
 #include "platform/gui/PainterDeviceContext.h"
 #include "render/MeasureDrawingRules.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowDrawing.h"
 #include "view/MeasureRoom.h"
+#include "view/ViewDialogs.h"
 #include "view/ViewMetrics.h"
+#include "view/ViewStrings.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
-// The picture's units: thousandths of an inch.
+// The picture's units: thousandths of an inch; its physical size: hundredths of a millimetre.
 constexpr int kUnitsPerInch = 1000;
+constexpr int kHiMetricPerInch = 2540;
+constexpr double kHiMetricPerMetre = 100000.0;
 constexpr int kPointsPerInch = 72;
 // The dimension unit k is 0.7 font heights; key accidentals are k / 1.6 wide, with half a unit
 // between them, 1.7 times that at the line's start and 0.8 more in mensural style 3.
@@ -198,28 +209,57 @@ void DrawPicture(CVelmaroView& view, QPaintDevice& device, double scale)
     dc.SetMapMode(MapMode::HiEnglish);
     view.DrawSelection(dc);
 }
+
+// The picture's units that make an inch of its physical size under a display scale factor. The
+// document file keeps the factors: one that makes no unit counts as 1.0.
+double ScaledUnitsPerInch(float scale)
+{
+    const double units = std::trunc(double(scale) * kUnitsPerInch);
+    return std::isfinite(units) && units >= 1 ? units : kUnitsPerInch;
+}
+
+QSize HiMetricOf(const DcRect& extent, const CVelmaroDoc& doc)
+{
+    const auto side = [](int units, float scale) {
+        const double hiMetric = std::round(std::abs(double(units)) * kHiMetricPerInch / ScaledUnitsPerInch(scale));
+        return int(std::min(hiMetric, double(std::numeric_limits<int>::max())));
+    };
+    return {side(extent.Width(), doc.horizontalScale), side(extent.Height(), doc.verticalScale)};
+}
 } // namespace
+
+QSize SelectionPicture::HiMetricSize(CVelmaroView& view)
+{
+    if (!view.Document)
+        return {};
+    return HiMetricOf(view.GetSelectionExtent(), *view.Document);
+}
 
 QByteArray SelectionPicture::Svg(CVelmaroView& view)
 {
     const DcRect extent = view.GetSelectionExtent();
-    const QSize size(std::abs(extent.Width()), std::abs(extent.Height()));
-    if (size.isEmpty())
+    const QSize units(std::abs(extent.Width()), std::abs(extent.Height()));
+    const QSize physical = view.Document ? HiMetricOf(extent, *view.Document) : QSize();
+    if (units.isEmpty() || physical.isEmpty())
         return {};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setResolution(kUnitsPerInch);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    DrawPicture(view, svg, 1.0);
+    // Width and height in hundredths of a millimetre; the drawing in thousandths of an inch.
+    svg.setResolution(kHiMetricPerInch);
+    svg.setSize(physical);
+    svg.setViewBox(QRect(QPoint(0, 0), units));
+    DrawPicture(view, svg, double(kUnitsPerInch) / kHiMetricPerInch);
     return buffer.data();
 }
 
 QImage SelectionPicture::Image(CVelmaroView& view)
 {
     const DcRect extent = view.GetSelectionExtent();
+    const QSize physical = view.Document ? HiMetricOf(extent, *view.Document) : QSize();
+    if (physical.isEmpty())
+        return {};
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : double(view.LogPixelsX);
     QSizeF pixels(std::abs(extent.Width()) * dpi / kUnitsPerInch, std::abs(extent.Height()) * dpi / kUnitsPerInch);
@@ -233,8 +273,9 @@ QImage SelectionPicture::Image(CVelmaroView& view)
     }
     QImage image(std::max(int(std::ceil(pixels.width())), 1), std::max(int(std::ceil(pixels.height())), 1),
                  QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(int(dpi / 0.0254));
-    image.setDotsPerMeterY(int(dpi / 0.0254));
+    // The resolution that makes the image measure the picture's physical size.
+    image.setDotsPerMeterX(qRound(image.width() * kHiMetricPerMetre / physical.width()));
+    image.setDotsPerMeterY(qRound(image.height() * kHiMetricPerMetre / physical.height()));
     image.fill(Qt::white);
     DrawPicture(view, image, scale);
     return image;
@@ -249,4 +290,39 @@ bool SelectionPicture::Save(CVelmaroView& view, const QString& path)
     }
     const QImage image = Image(view);
     return !image.isNull() && image.save(path, "PNG");
+}
+
+// ---- File > Save Selection as SVG ----
+
+void CVelmaroView::RegisterSelectionPictureHandlers()
+{
+    OnCommand(ID_FILE_SAVE_AS_META_FILE, [this] { OnFileSaveAsMetaFile(); });
+    OnUpdate(ID_FILE_SAVE_AS_META_FILE, [this](CommandUpdate& u) {
+        u.Enable(ViewDialogs::Installed() && Document && CurrentSection && !MeasureSelection.IsEmpty()
+                 && !Document->locked && !(Playing && AnimatePlayback));
+    });
+}
+
+void CVelmaroView::OnFileSaveAsMetaFile()
+{
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs || !Document)
+        return;
+    // Beside the document, named after it.
+    QString suggested;
+    if (!Document->GetPathName().isEmpty()) {
+        const QFileInfo document(Document->GetPathName());
+        suggested = document.dir().filePath(document.completeBaseName() + kSvgExtension);
+    }
+    const QString path = dialogs->SelectionPictureFile(this, suggested);
+    if (path.isEmpty())
+        return;
+    const QByteArray svg = SelectionPicture::Svg(*this);
+    if (svg.isEmpty())
+        return;
+    // Written to the side and put in place whole, so that a failed write leaves a file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
+        ShowMessage(LoadString(IDS_PICTURE_NOT_SAVED).arg(QDir::toNativeSeparators(path), file.errorString()),
+                    MessageButtons::Ok, MessageIcon::Error);
 }

@@ -79,6 +79,9 @@ public:
     virtual std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) = 0;
     // Edit > Staves > Add Staff Picture: the picture file chosen; empty after Cancel.
     virtual QString StaffPictureFile(QWidget* parent) = 0;
+    // File > Save Selection as SVG: the SVG file the selection picture is saved as, the dialog
+    // starting at `suggested` (empty: no suggestion); empty after Cancel.
+    virtual QString SelectionPictureFile(QWidget* parent, const QString& suggested) = 0;
     // Edit > Staves > Group Staves: the "Staff Groups" dialog on a section, which changes the
     // section's groups itself and calls `changed` after each change.
     virtual void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) = 0;

@@ -85,6 +85,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterVerifyHandlers();
     RegisterStaffHandlers();
     RegisterStaffPictureHandlers();
+    RegisterSelectionPictureHandlers();
     RegisterStaffNotationHandlers();
 }
 

@@ -32,6 +32,8 @@ enum ViewStringId : int {
     IDS_METER_MISMATCH_LAYER = 37725,
     // Add Staff Picture: the file is no picture that can be read.
     IDS_CANNOT_EMBED = 37673,
+    // Save Selection as SVG: the file named and why it could not be written.
+    IDS_PICTURE_NOT_SAVED = 38160,
 };
 
 // A caption format ("Section %d") with each "%d" replaced by the next of the numbers in turn.

@@ -1,12 +1,15 @@
-// The view's text editors: the commands that open the cover page and the texts of a section, the
-// one editor open at a time, and what the view does when it closes.
+// The view's text editors: the commands that open the cover page, the texts of a section, the
+// preface, the postscript and the table of contents, the one editor open at a time, and what the
+// view does when it closes.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CPreface.h"
 #include "pages/CText.h"
+#include "pages/CToc.h"
 #include "pages/TextEditorStrings.h"
 #include "platform/StringTable.h"
 #include "platform/gui/WaitCursor.h"
@@ -21,6 +24,15 @@ void CVelmaroView::RegisterTextEditorHandlers()
     OnUpdate(ID_EDIT_TEXT_AT_BEGINNING, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
     OnCommand(ID_EDIT_TEXT_AT_END, [this] { OnEditTextAtEnd(); });
     OnUpdate(ID_EDIT_TEXT_AT_END, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
+    // The preface and the postscript open as the section texts do.
+    OnCommand(ID_EDIT_PREFACE, [this] { OnEditPreface(); });
+    OnUpdate(ID_EDIT_PREFACE, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
+    OnCommand(ID_EDIT_POSTSCRIPT, [this] { OnEditPostscript(); });
+    OnUpdate(ID_EDIT_POSTSCRIPT, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
+    OnCommand(ID_EDIT_TABLE_OF_CONTENTS, [this] { OnEditTableOfContents(); });
+    // The contents are printed only on numbered pages.
+    OnUpdate(ID_EDIT_TABLE_OF_CONTENTS,
+             [this](CommandUpdate& u) { u.Enable(IsEditable() && Document->firstPageNumber >= 1); });
 }
 
 ViewTextHost& CVelmaroView::TextHost() { return *m_textHost; }
@@ -48,10 +60,11 @@ bool CVelmaroView::OpenTextEditor(CText* editor)
     return editor->Create();
 }
 
-void CVelmaroView::CloseTextEditor()
+bool CVelmaroView::CloseTextEditor()
 {
     if (TextEditorWindow)
         TextEditorWindow->close();
+    return TextEditorWindow.isNull();
 }
 
 void CVelmaroView::OnEditCoverPage()
@@ -76,6 +89,29 @@ void CVelmaroView::OnEditTextAtEnd()
         return;
     OpenTextEditor(
         new CText(TextHost(), TextEditorTitle(IDS_TITLE_TEXT_AT_END), TextTargetSectionEnd, CurrentSection->textAtEnd));
+}
+
+void CVelmaroView::OnEditPreface()
+{
+    if (!Document)
+        return;
+    OpenTextEditor(new CPreface(TextHost(), TextEditorTitle(IDS_TITLE_PREFACE), TextTargetPrefaceChapter,
+                                Document->prefaceChapters, Document->prefaceTitles));
+}
+
+void CVelmaroView::OnEditPostscript()
+{
+    if (!Document)
+        return;
+    OpenTextEditor(new CPreface(TextHost(), TextEditorTitle(IDS_TITLE_POSTSCRIPT), TextTargetPostscriptChapter,
+                                Document->postscriptChapters, Document->postscriptTitles));
+}
+
+void CVelmaroView::OnEditTableOfContents()
+{
+    if (!Document)
+        return;
+    OpenTextEditor(new CToc(TextHost(), TextEditorTitle(IDS_TITLE_CONTENTS)));
 }
 
 void CVelmaroView::OnTextEditorClosed(int section)

@@ -8,10 +8,12 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
+#include "dialogs/DialogControls.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
 #include "NewDocumentAnswered.h"
 #include "pages/CText.h"
+#include "pages/CToc.h"
 #include "pages/TextEditorStrings.h"
 #include "platform/MessageService.h"
 #include "platform/RtfPlainText.h"
@@ -21,6 +23,8 @@
 #include "view/ViewTextHost.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -62,9 +66,11 @@ struct ClosingWithAnEditor : ::testing::Test {
         EXPECT_NE(session, nullptr);
         CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
         CVelmaroDoc& doc = session->Doc();
-        auto* editor = new CText(CText::Form::Template, view->TextHost(), view->TextEditorTitle(IDS_TITLE_PREFACE),
-                                 TextTargetPrefaceChapter, doc.prefaceChapters[0]);
-        EXPECT_TRUE(view->OpenTextEditor(editor));
+        EXPECT_TRUE(app.MainFrame()->Router().Execute(ID_EDIT_PREFACE));
+        auto* editor = qobject_cast<CText*>(view->TextEditorWindow.data());
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return session;
         EXPECT_EQ(editor->windowTitle(), session->Frames().front()->windowTitle() + QStringLiteral(" - Preface"));
         editor->RichEdit().insertPlainText(QStringLiteral("To the reader"));
         messages->note = [&doc] { return RtfToPlainText(doc.prefaceChapters[0]); };
@@ -83,6 +89,7 @@ TEST_F(ClosingWithAnEditor, TheEditMenuOpensTheCoverPageAndTheSectionTextsOneAtA
     ASSERT_NE(session, nullptr);
     CommandRouter& router = app.MainFrame()->Router();
     CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    session->Doc().firstPageNumber = 1;
     const struct {
         int command;
         int title;
@@ -90,6 +97,9 @@ TEST_F(ClosingWithAnEditor, TheEditMenuOpensTheCoverPageAndTheSectionTextsOneAtA
         {ID_EDIT_COVER_PAGE, IDS_TITLE_COVER_PAGE},
         {ID_EDIT_TEXT_AT_BEGINNING, IDS_TITLE_TEXT_AT_BEGINNING},
         {ID_EDIT_TEXT_AT_END, IDS_TITLE_TEXT_AT_END},
+        {ID_EDIT_PREFACE, IDS_TITLE_PREFACE},
+        {ID_EDIT_POSTSCRIPT, IDS_TITLE_POSTSCRIPT},
+        {ID_EDIT_TABLE_OF_CONTENTS, IDS_TITLE_CONTENTS},
     };
     for (const auto& text : texts) {
         router.UpdateAll();
@@ -107,6 +117,33 @@ TEST_F(ClosingWithAnEditor, TheEditMenuOpensTheCoverPageAndTheSectionTextsOneAtA
         EXPECT_TRUE(view->TextEditorWindow.isNull());
     }
     session->Doc().SetModifiedFlag(false);
+}
+
+TEST_F(ClosingWithAnEditor, AContentsEditorThatCannotReadItsSizeKeepsTheWindowOpen)
+{
+    DocumentSession* session = NewDocumentWithDefaults(app);
+    ASSERT_NE(session, nullptr);
+    session->Doc().firstPageNumber = 1;
+    session->Doc().toc.generate = 1;
+    CMDIVelmaroChild* frame = session->Frames().front();
+    CVelmaroView* view = CVelmaroView::Of(frame->EditView());
+    ASSERT_TRUE(app.MainFrame()->Router().Execute(ID_EDIT_TABLE_OF_CONTENTS));
+    QPointer<CToc> editor = qobject_cast<CToc*>(view->TextEditorWindow.data());
+    ASSERT_NE(editor, nullptr);
+    FindControl<QLineEdit>(*editor, CToc::kSizeId)->setText(QStringLiteral("99"));
+    EXPECT_FALSE(frame->close()) << "the window stays with the editor";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(editor.isNull());
+    ASSERT_EQ(messages->said.size(), 1);
+    EXPECT_EQ(messages->said[0], QStringLiteral("Enter an integer between 8 and 22.")) << "no save question";
+    EXPECT_EQ(view->TextEditorWindow, editor.data());
+
+    FindControl<QLineEdit>(*editor, CToc::kSizeId)->setText(QStringLiteral("20"));
+    const CVelmaroDoc& doc = session->Doc();
+    messages->note = [&doc] { return QString::number(doc.toc.entrySize); };
+    EXPECT_TRUE(frame->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messages->noted.last(), QStringLiteral("20")) << "stored before the save question";
 }
 
 TEST_F(ClosingWithAnEditor, ClosingTheWindowStoresTheTextBeforeTheSaveQuestion)

@@ -1,5 +1,5 @@
-// Text editors over a fake view: a host with a printer of known margins, a format bar whose boxes
-// the test fills in, scripted object dialogs and scripted messages.
+// Text editors over a fake view: a host with a printer of known margins, scripted object dialogs
+// and scripted messages.
 #pragma once
 
 #include "model/Piece.h"
@@ -71,53 +71,17 @@ private:
     CVelmaroDoc& m_doc;
 };
 
-// The format bar with boxes the test types into; it records what it was shown.
-class TypedFormatBar : public EmptyFormatBar {
-public:
-    using EmptyFormatBar::EmptyFormatBar;
-
-    QString FontText() const override { return typedFont.value_or(EmptyFormatBar::FontText()); }
-    QString SizeText() const override { return typedSize.value_or(EmptyFormatBar::SizeText()); }
-    int ButtonColour(int command) const override
-    {
-        const auto& chosen = command == ID_TEXT_BACK_COLOR ? backColour : textColour;
-        return chosen.value_or(EmptyFormatBar::ButtonColour(command));
-    }
-    void ShowSelection(const FormatBarState& state) override
-    {
-        shown = state;
-        typedFont.reset();
-        typedSize.reset();
-        EmptyFormatBar::ShowSelection(state);
-    }
-    void UpdateCommandStates() override { ++refreshes; }
-
-    std::optional<QString> typedFont;
-    std::optional<QString> typedSize;
-    std::optional<int> textColour;
-    std::optional<int> backColour;
-    FormatBarState shown;
-    int refreshes = 0;
-};
-
-// The editor with the test's format bar, or without one when the bar cannot be made.
+// The editor, or one without a format bar when the bar cannot be made.
 class TestText : public CText {
 public:
     using CText::ClipboardData;
     using CText::CText;
     using CText::Paste;
 
-    TypedFormatBar* bar = nullptr;
     bool barFails = false;
 
 protected:
-    TextFormatBar* CreateFormatBar() override
-    {
-        if (barFails)
-            return nullptr;
-        bar = new TypedFormatBar(this);
-        return bar;
-    }
+    CFormatBar* CreateFormatBar() override { return barFails ? nullptr : CText::CreateFormatBar(); }
 };
 
 class ScriptedTextEditorDialogs : public TextEditorDialogs {

@@ -3,13 +3,19 @@
 // selection.
 #include "TextEditorFixture.h"
 
+#include "dialogs/CMyToolBarMenuButton.h"
 #include "dialogs/FontChooser.h"
 #include "pages/TextCommandIds.h"
 #include "pages/TextEditorStrings.h"
 #include "platform/ColorRef.h"
 #include "platform/StringTable.h"
+#include "platform/gui/ColourPalette.h"
 
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -38,6 +44,17 @@ struct Commands : TextEditorFixture {
         CommandUpdate update(id);
         EXPECT_TRUE(editor->OnUpdateCmdUI(update)) << id;
         return update;
+    }
+    // Picks a colour of the format bar's palette of a colour command by its name.
+    static void PickColour(CFormatBar& bar, int command, const char* name)
+    {
+        for (QToolButton* swatch : bar.Palette(command)->Swatches()) {
+            if (swatch->toolTip() == QLatin1StringView(name)) {
+                swatch->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no colour " << name;
     }
     // Closes the editor and opens the stored text again with "two" selected.
     void Reopen()
@@ -102,12 +119,10 @@ TEST_F(Commands, EachToggleSetsItsStyleTakesItOffAgainAndSurvivesReopening)
         Select(editor, kFrom, kTo);
         EXPECT_FALSE(c.set(Selected())) << c.name;
         EXPECT_FALSE(Update(c.command).Checked().value_or(false)) << c.name;
-        auto* bar = static_cast<TestText*>(editor)->bar;
-        const int refreshes = bar->refreshes;
         editor->OnCmdMsg(c.command);
         EXPECT_TRUE(c.set(Selected())) << c.name;
         EXPECT_TRUE(Update(c.command).Checked().value_or(false)) << c.name;
-        EXPECT_GT(bar->refreshes, refreshes) << c.name << ": the bar follows at once";
+        EXPECT_TRUE(editor->FormatBar().Action(c.command)->isChecked()) << c.name << ": the bar follows at once";
         editor->OnCmdMsg(c.command);
         EXPECT_FALSE(c.set(Selected())) << c.name << " twice";
         editor->OnCmdMsg(c.command);
@@ -175,28 +190,29 @@ TEST_F(Commands, TheRichEditsOwnCtrlKeysRunTheCommandsAndTheBarFollows)
 {
     struct Case {
         Qt::Key key;
+        int command;
         std::function<bool(const SelectionFormat&)> set;
     };
     const Case cases[] = {
-        {Qt::Key_B, [](const SelectionFormat& f) { return f.bold; }},
-        {Qt::Key_I, [](const SelectionFormat& f) { return f.italic; }},
-        {Qt::Key_U, [](const SelectionFormat& f) { return f.underline == Underline::Single; }},
-        {Qt::Key_E, [](const SelectionFormat& f) { return f.alignment == Qt::AlignHCenter; }},
-        {Qt::Key_R, [](const SelectionFormat& f) { return f.alignment == Qt::AlignRight; }},
-        {Qt::Key_J, [](const SelectionFormat& f) { return f.alignment == Qt::AlignJustify; }},
-        {Qt::Key_5, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::OneAndHalf; }},
-        {Qt::Key_2, [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::Double; }},
+        {Qt::Key_B, ID_TEXT_BOLD, [](const SelectionFormat& f) { return f.bold; }},
+        {Qt::Key_I, ID_TEXT_ITALIC, [](const SelectionFormat& f) { return f.italic; }},
+        {Qt::Key_U, ID_TEXT_UNDERLINE_SINGLE, [](const SelectionFormat& f) { return f.underline == Underline::Single; }},
+        {Qt::Key_E, ID_TEXT_ALIGN_CENTER, [](const SelectionFormat& f) { return f.alignment == Qt::AlignHCenter; }},
+        {Qt::Key_R, ID_TEXT_ALIGN_RIGHT, [](const SelectionFormat& f) { return f.alignment == Qt::AlignRight; }},
+        {Qt::Key_J, ID_TEXT_ALIGN_JUSTIFY, [](const SelectionFormat& f) { return f.alignment == Qt::AlignJustify; }},
+        {Qt::Key_5, ID_TEXT_LINE_ONE_AND_HALF,
+         [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::OneAndHalf; }},
+        {Qt::Key_2, ID_TEXT_LINE_DOUBLE,
+         [](const SelectionFormat& f) { return f.lineSpacing == LineSpacingRule::Double; }},
     };
     doc->coverText = kText;
     ASSERT_NE(OpenText(), nullptr);
-    auto* bar = static_cast<TestText*>(editor)->bar;
     for (const Case& c : cases) {
         Select(editor, kFrom, kTo);
-        const int refreshes = bar->refreshes;
         QTest::keyClick(&editor->RichEdit(), c.key, Qt::ControlModifier);
         EXPECT_TRUE(c.set(Selected())) << c.key;
         EXPECT_EQ(editor->RichEdit().toPlainText(), QStringLiteral("one two three\nfour")) << "no character typed";
-        EXPECT_GT(bar->refreshes, refreshes) << c.key;
+        EXPECT_TRUE(editor->FormatBar().Action(c.command)->isChecked()) << c.key << ": the bar follows at once";
     }
     QTest::keyClick(&editor->RichEdit(), Qt::Key_B, Qt::ControlModifier);
     EXPECT_FALSE(Selected().bold) << "a second Ctrl+B takes bold off";
@@ -247,22 +263,21 @@ TEST_F(Commands, ColoursComeFromTheButtonsAndAutomaticTakesTheColourOff)
 {
     doc->coverText = kText;
     ASSERT_NE(OpenText(), nullptr);
-    auto* bar = static_cast<TestText*>(editor)->bar;
     Select(editor, kFrom, kTo);
-    EXPECT_EQ(bar->shown.textColour, kAutomaticColour);
-    bar->textColour = int(Rgb(0, 0, 255));
-    bar->backColour = int(Rgb(255, 255, 0));
-    editor->OnCmdMsg(ID_TEXT_COLOR);
-    editor->OnCmdMsg(ID_TEXT_BACK_COLOR);
+    EXPECT_EQ(editor->FormatBar().ButtonColour(ID_TEXT_COLOR), kAutomaticColour);
+    PickColour(editor->FormatBar(), ID_TEXT_COLOR, "Blue");
+    PickColour(editor->FormatBar(), ID_TEXT_BACK_COLOR, "Yellow");
     EXPECT_EQ(Selected().textColour, int(Rgb(0, 0, 255)));
     EXPECT_EQ(Selected().backColour, int(Rgb(255, 255, 0)));
-    EXPECT_EQ(bar->shown.textColour, int(Rgb(0, 0, 255))) << "the button shows the selection's colour";
+    Select(editor, 0, 3);
+    EXPECT_EQ(editor->FormatBar().ButtonColour(ID_TEXT_COLOR), kAutomaticColour);
+    Select(editor, kFrom, kTo);
+    EXPECT_EQ(editor->FormatBar().ButtonColour(ID_TEXT_COLOR), int(Rgb(0, 0, 255)))
+        << "the button shows the selection's colour";
     Reopen();
     EXPECT_EQ(Selected().textColour, int(Rgb(0, 0, 255)));
     EXPECT_EQ(Selected().backColour, int(Rgb(255, 255, 0)));
-    bar = static_cast<TestText*>(editor)->bar;
-    bar->textColour = kAutomaticColour;
-    editor->OnCmdMsg(ID_TEXT_COLOR);
+    editor->FormatBar().Palette(ID_TEXT_COLOR)->AutomaticButton()->click();
     EXPECT_EQ(Selected().textColour, kAutomaticColour);
     EXPECT_EQ(Selected().backColour, int(Rgb(255, 255, 0)));
     Close(editor);
@@ -287,14 +302,14 @@ TEST_F(Commands, TheSizeBoxTakesOneTo1638PointsAndFallsBackTo12)
     for (const Case& c : cases) {
         doc->coverText = kText;
         ASSERT_NE(OpenText(), nullptr);
-        auto* bar = static_cast<TestText*>(editor)->bar;
         Select(editor, kFrom, kTo);
         ASSERT_EQ(Selected().heightTwips, 280);
         messages->messages.clear();
-        bar->typedSize = QString::fromLatin1(c.typed);
+        editor->FormatBar().SizeBox()->setEditText(QString::fromLatin1(c.typed));
         editor->OnCmdMsg(ID_TEXT_SIZE);
         EXPECT_EQ(Selected().heightTwips, c.twips) << c.typed;
-        EXPECT_EQ(bar->shown.heightTwips, c.twips) << c.typed << ": the box shows the selection's size";
+        EXPECT_EQ(editor->FormatBar().SizeText(), QString::number(c.twips / 20.0))
+            << c.typed << ": the box shows the selection's size";
         if (c.message) {
             ASSERT_EQ(messages->messages.size(), 1u) << c.typed;
             EXPECT_EQ(messages->messages[0].text, LoadString(c.message));
@@ -313,7 +328,7 @@ TEST_F(Commands, TheFontBoxTakesAnOfferedFaceAndNothingElse)
 {
     doc->coverText = kText;
     ASSERT_NE(OpenText(), nullptr);
-    auto* bar = static_cast<TestText*>(editor)->bar;
+    CFormatBar& bar = editor->FormatBar();
     Select(editor, kFrom, kTo);
     const RichTextFormats::FontFace before = Selected().face;
     const QStringList offered = FontChooser::Families();
@@ -321,22 +336,22 @@ TEST_F(Commands, TheFontBoxTakesAnOfferedFaceAndNothingElse)
     const QString other = offered.front() != before.family ? offered.front() : offered.back();
 
     for (const QString& typed : {QStringLiteral("No Such Font"), QString()}) {
-        bar->typedFont = typed;
+        bar.FontBox()->setEditText(typed);
         editor->OnCmdMsg(ID_TEXT_FONT);
         EXPECT_EQ(Selected().face, before) << typed.toStdString();
-        EXPECT_EQ(bar->FontText(), before.family) << "the box shows the selection's face again";
+        EXPECT_EQ(bar.FontText(), before.family) << "the box shows the selection's face again";
     }
     EXPECT_TRUE(messages->messages.empty());
 
-    bar->typedFont = other.toLower();
+    bar.FontBox()->setEditText(other.toLower());
     editor->OnCmdMsg(ID_TEXT_FONT);
     EXPECT_EQ(Selected().face.family, other) << "looked up without regard to case";
     EXPECT_EQ(Selected().heightTwips, 280) << "the size stays";
     EXPECT_TRUE(messages->messages.empty());
 
     // The size box is checked for the new face as the size command checks it; the sizes stay.
-    bar->typedFont = other;
-    bar->typedSize = QStringLiteral("abc");
+    bar.FontBox()->setEditText(other);
+    bar.SizeBox()->setEditText(QStringLiteral("abc"));
     editor->OnCmdMsg(ID_TEXT_FONT);
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_EQ(messages->messages[0].text, LoadString(IDS_NOT_A_NUMBER));
@@ -459,16 +474,17 @@ TEST_F(Commands, TheBarFollowsTheSelection)
         QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}{\\colortbl ;\\red0\\green128\\blue0;}"
                        "\\f0\\fs20 plain \\uldash\\cf1 dashed\\par}");
     ASSERT_NE(OpenText(), nullptr);
-    auto* bar = static_cast<TestText*>(editor)->bar;
-    EXPECT_EQ(bar->shown.underlineCommand, ID_TEXT_UNDERLINE_SINGLE) << "at opening the caret is at the start";
+    const CFormatBar& bar = editor->FormatBar();
+    const CMyToolBarMenuButton& underline = *bar.MenuButton(CFormatBar::kUnderlineButton);
+    EXPECT_EQ(underline.CommandId(), ID_TEXT_UNDERLINE_SINGLE) << "at opening the caret is at the start";
     Select(editor, 6, 12);
-    EXPECT_EQ(bar->shown.underlineCommand, ID_TEXT_UNDERLINE_DASH);
-    EXPECT_EQ(bar->shown.textColour, int(Rgb(0, 128, 0)));
-    EXPECT_EQ(bar->shown.face.family, QStringLiteral("Arial"));
-    EXPECT_EQ(bar->shown.heightTwips, 200);
+    EXPECT_EQ(underline.CommandId(), ID_TEXT_UNDERLINE_DASH);
+    EXPECT_EQ(bar.ButtonColour(ID_TEXT_COLOR), int(Rgb(0, 128, 0)));
+    EXPECT_EQ(bar.FontText().toLower(), QStringLiteral("arial"));
+    EXPECT_EQ(bar.SizeText(), QStringLiteral("10"));
     Select(editor, 0, 12);
-    EXPECT_EQ(bar->shown.underlineCommand, ID_TEXT_UNDERLINE_SINGLE) << "a mixed selection";
-    EXPECT_EQ(bar->shown.textColour, kAutomaticColour);
+    EXPECT_EQ(underline.CommandId(), ID_TEXT_UNDERLINE_SINGLE) << "a mixed selection";
+    EXPECT_EQ(bar.ButtonColour(ID_TEXT_COLOR), kAutomaticColour);
     Close(editor);
 }
 

@@ -1,14 +1,18 @@
-// The selection picture: its extent, its drawing as recorded, its SVG and PNG, and the document
-// left as it was.
+// The selection picture: its extent, its drawing as recorded, its SVG and PNG with their physical
+// size, saving it as SVG, and the document left as it was.
 #include "MouseFixture.h"
 
+#include "dialogs/CommandIds.h"
 #include "model/NoteFlags.h"
 #include "view/SelectionPicture.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -31,6 +35,39 @@ struct SelectionPictureFixture : MouseFixture {
         dc->SetMapMode(MapMode::HiEnglish);
         view->DrawSelection(*dc);
         return dc;
+    }
+    // The physical size of an extent: thousandths of an inch in hundredths of a millimetre.
+    static QSize HiMetric(const DcRect& extent)
+    {
+        const auto side = [](int units) { return int(std::lround(std::abs(units) * 2.54)); };
+        return {side(extent.Width()), side(extent.Height())};
+    }
+    // The SVG's width and height in millimetres and its view box.
+    struct SvgFrame {
+        QSizeF millimetres;
+        QString viewBox;
+    };
+    static SvgFrame Frame(const QByteArray& svg)
+    {
+        QXmlStreamReader reader(svg);
+        while (reader.readNextStartElement()) {
+            if (reader.name() != QStringLiteral("svg"))
+                continue;
+            const auto millimetres = [&](const char* name) {
+                QString value = reader.attributes().value(QString::fromLatin1(name)).toString();
+                EXPECT_TRUE(value.endsWith(QStringLiteral("mm"))) << name;
+                value.chop(2);
+                return value.toDouble();
+            };
+            return {QSizeF(millimetres("width"), millimetres("height")),
+                    reader.attributes().value(QStringLiteral("viewBox")).toString()};
+        }
+        ADD_FAILURE() << "no svg element";
+        return {};
+    }
+    static QString ViewBoxOf(const DcRect& extent)
+    {
+        return QStringLiteral("0 0 %1 %2").arg(std::abs(extent.Width())).arg(std::abs(extent.Height()));
     }
     // The staff lines: the horizontal lines drawn rightwards from where the system begins.
     static std::vector<DrawnLine> StaffLines(const RecordingDeviceContext& dc)
@@ -187,4 +224,130 @@ TEST_F(SelectionPictureFixture, SvgAndImage)
     QDir().mkpath(folder);
     EXPECT_TRUE(SelectionPicture::Save(*view, folder + QStringLiteral("/lute-song.svg")));
     EXPECT_TRUE(SelectionPicture::Save(*view, folder + QStringLiteral("/lute-song.png")));
+}
+
+// The picture's physical size is its extent in hundredths of a millimetre, for one bar as for the
+// whole section; the SVG's width and height and the image's resolution carry it.
+TEST_F(SelectionPictureFixture, PhysicalSizeIsTheExtentInHundredthsOfAMillimetre)
+{
+    CVelmaroView* view = OpenMusic(TabOverVoice());
+    struct Case {
+        const char* name;
+        std::function<void()> select;
+    };
+    const Case cases[] = {
+        {"one bar of the voice", [&] { Select(view, 1, 1, 1, 1); }},
+        {"the whole section", [&] { view->MeasureSelection.Clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.select();
+        const DcRect extent = view->GetSelectionExtent();
+        const QSize size = SelectionPicture::HiMetricSize(*view);
+        ASSERT_FALSE(size.isEmpty());
+        EXPECT_EQ(size, HiMetric(extent));
+        const SvgFrame frame = Frame(SelectionPicture::Svg(*view));
+        EXPECT_NEAR(frame.millimetres.width(), size.width() / 100.0, 0.01);
+        EXPECT_NEAR(frame.millimetres.height(), size.height() / 100.0, 0.01);
+        EXPECT_EQ(frame.viewBox, ViewBoxOf(extent));
+        const QImage image = SelectionPicture::Image(*view);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_NEAR(image.width() * 100000.0 / image.dotsPerMeterX(), size.width(), 2);
+        EXPECT_NEAR(image.height() * 100000.0 / image.dotsPerMeterY(), size.height(), 2);
+    }
+}
+
+// A horizontal display scale of 2.0 halves the picture's width and keeps its drawing; scale
+// factors that a damaged file gives count as 1.0.
+TEST_F(SelectionPictureFixture, TheDisplayScaleDividesThePhysicalSize)
+{
+    CVelmaroView* view = OpenMusic(LuteSong());
+    const DcRect extent = view->GetSelectionExtent();
+    const QSize normal = SelectionPicture::HiMetricSize(*view);
+    const QImage normalImage = SelectionPicture::Image(*view);
+    Doc().horizontalScale = 2.0f;
+    const QSize scaled = SelectionPicture::HiMetricSize(*view);
+    EXPECT_NEAR(scaled.width(), normal.width() / 2.0, 1);
+    EXPECT_EQ(scaled.height(), normal.height());
+    const SvgFrame frame = Frame(SelectionPicture::Svg(*view));
+    EXPECT_NEAR(frame.millimetres.width(), scaled.width() / 100.0, 0.01);
+    EXPECT_EQ(frame.viewBox, ViewBoxOf(extent));
+    const QImage image = SelectionPicture::Image(*view);
+    EXPECT_EQ(image.size(), normalImage.size());
+    EXPECT_NEAR(image.dotsPerMeterX(), 2 * normalImage.dotsPerMeterX(), 2);
+    EXPECT_EQ(image.dotsPerMeterY(), normalImage.dotsPerMeterY());
+    for (const float damaged : {0.0f, -2.0f, 0.0004f, std::numeric_limits<float>::quiet_NaN(),
+                                std::numeric_limits<float>::infinity()}) {
+        Doc().horizontalScale = damaged;
+        Doc().verticalScale = damaged;
+        EXPECT_EQ(SelectionPicture::HiMetricSize(*view), normal) << damaged;
+    }
+}
+
+// Save Selection as SVG: the picture of the selected bars at its physical size, the dialog
+// starting beside the document; nothing after Cancel; a file that cannot be written is reported
+// by name. The document is never changed.
+TEST_F(SelectionPictureFixture, SaveSelectionAsSvg)
+{
+    CVelmaroView* view = OpenMusic(TabOverVoice());
+    Doc().SetPathName(scratch.Folder() + QStringLiteral("/air.qv3"));
+    Doc().SetModifiedFlag(false);
+    Select(view, 1, 2, 0, 1);
+    const QByteArray before = Bytes(Doc());
+    const QString path = scratch.Folder() + QStringLiteral("/bars.svg");
+    dialogs->selectionPictureFile.answers.push_back(path);
+    ASSERT_TRUE(Run(view, ID_FILE_SAVE_AS_META_FILE));
+    EXPECT_EQ(dialogs->selectionPictureFile.asked, std::vector<QString>{scratch.Folder() + QStringLiteral("/air.svg")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const SvgFrame frame = Frame(file.readAll());
+    const QSize size = SelectionPicture::HiMetricSize(*view);
+    EXPECT_NEAR(frame.millimetres.width(), size.width() / 100.0, 0.01);
+    EXPECT_NEAR(frame.millimetres.height(), size.height() / 100.0, 0.01);
+    EXPECT_EQ(frame.viewBox, ViewBoxOf(view->GetSelectionExtent()));
+    EXPECT_TRUE(messages->messages.empty());
+
+    ASSERT_TRUE(Run(view, ID_FILE_SAVE_AS_META_FILE)) << "Cancel";
+    EXPECT_TRUE(messages->messages.empty());
+
+    const QString nowhere = scratch.Folder() + QStringLiteral("/no such folder/bars.svg");
+    dialogs->selectionPictureFile.answers.push_back(nowhere);
+    ASSERT_TRUE(Run(view, ID_FILE_SAVE_AS_META_FILE));
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_TRUE(messages->messages[0].text.startsWith(
+        QStringLiteral("The picture could not be saved as %1.\n").arg(QDir::toNativeSeparators(nowhere))))
+        << messages->messages[0].text.toStdString();
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_EQ(Bytes(Doc()), before);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+// Save Selection as SVG needs selected measures, an unlocked document, no animated playback and a
+// file dialog.
+TEST_F(SelectionPictureFixture, SaveSelectionAsSvgEnabling)
+{
+    CVelmaroView* view = OpenMusic(TabOverVoice());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool enabled;
+    };
+    std::unique_ptr<ViewDialogs> removed;
+    const Case cases[] = {
+        {"nothing selected", [] {}, false},
+        {"bars selected", [&] { Select(view, 0, 1, 0, 1); }, true},
+        {"a locked document", [&] { Doc().locked = 1; }, false},
+        {"unlocked again", [&] { Doc().locked = 0; }, true},
+        {"playing, not animated", [&] { view->Playing = 1;
+             view->AnimatePlayback = 0; }, true},
+        {"playing with Animate Playback", [&] { view->AnimatePlayback = 1; }, false},
+        {"playback stopped", [&] { view->Playing = 0; }, true},
+        {"no file dialog", [&] { removed = ViewDialogs::Install(nullptr); }, false},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(Enabled(view, ID_FILE_SAVE_AS_META_FILE), c.enabled) << c.what;
+    }
+    ViewDialogs::Install(std::move(removed));
 }

@@ -10,6 +10,7 @@
 #include "pages/TextCommandIds.h"
 #include "pages/TextEditorStrings.h"
 #include "pages/TextSelectionFormat.h"
+#include "platform/Exceptions.h"
 #include "platform/RtfPlainText.h"
 #include "platform/StringTable.h"
 #include "view/ViewTextHost.h"
@@ -40,7 +41,8 @@ struct TextEditors : ViewFixture {
     }
 };
 
-constexpr int kCommands[] = {ID_EDIT_COVER_PAGE, ID_EDIT_TEXT_AT_BEGINNING, ID_EDIT_TEXT_AT_END};
+constexpr int kCommands[] = {ID_EDIT_COVER_PAGE, ID_EDIT_TEXT_AT_BEGINNING, ID_EDIT_TEXT_AT_END, ID_EDIT_PREFACE,
+                             ID_EDIT_POSTSCRIPT, ID_EDIT_TABLE_OF_CONTENTS};
 
 TEST_F(TextEditors, EachCommandOpensItsTextAndOnlyOneEditorIsOpen)
 {
@@ -86,10 +88,58 @@ TEST_F(TextEditors, EachCommandOpensItsTextAndOnlyOneEditorIsOpen)
     EXPECT_TRUE(Doc().GetSection(0).textAtEnd.isEmpty()) << "the caret's section only";
 }
 
+TEST_F(TextEditors, ThePrefaceThePostscriptAndTheContentsOpenTheirEditors)
+{
+    MakeDocument(1);
+    CVelmaroView* view = OpenWindow();
+    Doc().firstPageNumber = 0;
+    EXPECT_FALSE(Enabled(view, ID_EDIT_TABLE_OF_CONTENTS)) << "no contents without page numbers";
+    Doc().firstPageNumber = 1;
+    Doc().prefaceChapters = {QStringLiteral("To the reader"), QStringLiteral("Of the lute")};
+    Doc().prefaceTitles = {QString(), QString()};
+    Doc().postscriptChapters = {QStringLiteral("Finis")};
+    Doc().postscriptTitles = {QString()};
+    const struct {
+        int command;
+        int kind;
+        int suffix;
+        const char* shown;
+    } cases[] = {
+        {ID_EDIT_PREFACE, TextTargetPrefaceChapter, IDS_TITLE_PREFACE, "To the reader"},
+        {ID_EDIT_POSTSCRIPT, TextTargetPostscriptChapter, IDS_TITLE_POSTSCRIPT, "Finis"},
+        {ID_EDIT_TABLE_OF_CONTENTS, TextTargetContentsHeader, IDS_TITLE_CONTENTS, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Enabled(view, c.command)) << c.command;
+        EXPECT_TRUE(view->OnCmdMsg(c.command));
+        CText* editor = Editor(view);
+        ASSERT_NE(editor, nullptr) << c.command;
+        EXPECT_EQ(editor->Kind(), c.kind);
+        EXPECT_TRUE(editor->windowTitle().endsWith(LoadString(c.suffix)));
+        EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromLatin1(c.shown));
+        for (const int other : kCommands) {
+            EXPECT_FALSE(Enabled(view, other)) << other << " while an editor is open";
+            // Run all the same, a command leaves the open editor and its text alone.
+            view->OnCmdMsg(other);
+            EXPECT_EQ(Editor(view), editor) << other << " one editor at a time";
+        }
+        EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Doc().prefaceChapters.size(), 2);
+        EXPECT_EQ(editor->windowModality(), Qt::NonModal);
+        Close(view);
+    }
+    Doc().prefaceChapters.clear();
+    Doc().prefaceTitles.clear();
+    EXPECT_THROW(view->OnCmdMsg(ID_EDIT_PREFACE), InvalidArgumentException) << "a preface without chapters";
+    EXPECT_EQ(view->TextEditorWindow, nullptr);
+    EXPECT_EQ(view->TextEditorOpen, 0);
+}
+
 TEST_F(TextEditors, ALockedDocumentOrAnimatedPlaybackDisablesTheCommands)
 {
     MakeDocument(1);
     CVelmaroView* view = OpenWindow();
+    Doc().firstPageNumber = 1;
     Doc().locked = 1;
     for (const int command : kCommands)
         EXPECT_FALSE(Enabled(view, command)) << command << " in a locked document";
@@ -102,6 +152,36 @@ TEST_F(TextEditors, ALockedDocumentOrAnimatedPlaybackDisablesTheCommands)
     for (const int command : kCommands)
         EXPECT_TRUE(Enabled(view, command)) << command << " playing without animation";
     view->Playing = 0;
+}
+
+TEST_F(TextEditors, AnEmbeddedDocumentKeepsItsTextsOpenToEditingButOneEditorAtATime)
+{
+    MakeDocument(1);
+    CVelmaroView* view = OpenWindow();
+    Doc().firstPageNumber = 1;
+    session->SetEmbedded(true);
+    Doc().locked = 1;
+    view->Playing = 1;
+    view->AnimatePlayback = 1;
+    const struct {
+        int command;
+        bool enabled;
+    } cases[] = {
+        {ID_EDIT_COVER_PAGE, false},  {ID_EDIT_TABLE_OF_CONTENTS, false}, {ID_EDIT_TEXT_AT_BEGINNING, true},
+        {ID_EDIT_TEXT_AT_END, true},  {ID_EDIT_PREFACE, true},            {ID_EDIT_POSTSCRIPT, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Enabled(view, c.command), c.enabled) << c.command << " embedded, locked and playing";
+    // A second editor would leave the first one's text without a way back into the document.
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_TEXT_AT_END));
+    ASSERT_NE(Editor(view), nullptr);
+    for (const int command : kCommands)
+        EXPECT_FALSE(Enabled(view, command)) << command << " while an editor is open";
+    Close(view);
+    view->Playing = 0;
+    view->AnimatePlayback = 0;
+    Doc().locked = 0;
+    session->SetEmbedded(false);
 }
 
 TEST_F(TextEditors, TheFormatCommandsGoToTheOpenEditor)

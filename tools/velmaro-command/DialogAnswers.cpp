@@ -141,11 +141,13 @@ std::optional<DialogScript<NumericMeterValues>::Reply> VerificationMeterAnswer(c
     return NumericMeterValues{*numerator, *denominator};
 }
 
-std::optional<DialogScript<std::monostate, QString>::Reply> StaffPictureFileAnswer(const QString& value)
+// A file dialog's answer: the file named, whatever the dialog was opened with.
+template <class In>
+std::optional<typename DialogScript<In, QString>::Reply> FileAnswer(const QString& value)
 {
     if (value.isEmpty())
         return std::nullopt;
-    return value;
+    return typename DialogScript<In, QString>::Reply(value);
 }
 
 // The half steps, 12 up to 12 down.
@@ -232,7 +234,12 @@ const std::vector<DialogRow>& DialogRows()
          }},
         {QStringLiteral("staff-picture-file"), QStringLiteral("the picture file put in front of the caret's staff"),
          [](ScriptedViewDialogs& d, const QString& v) {
-             return Queue(d.staffPictureFile, v, StaffPictureFileAnswer);
+             return Queue(d.staffPictureFile, v, FileAnswer<std::monostate>);
+         }},
+        {QStringLiteral("selection-picture-file"),
+         QStringLiteral("the SVG file Save Selection as SVG writes the selection picture to"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.selectionPictureFile, v, FileAnswer<QString>);
          }},
         {QStringLiteral("transpose"), QStringLiteral("the half steps of Transpose Section or Transpose Staff, -12 to 12"),
          [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.transposeSteps, v, TransposeStepsAnswer); }},

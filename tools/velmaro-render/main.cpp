@@ -4,9 +4,10 @@
 // edit window shows, painted by the view's own paint. With --selection FIRST-LAST[:TOP-BOTTOM]
 // --out OUT.svg|OUT.png it selects those measures of those staves of the section and saves the
 // selection picture instead.
-// velmaro-render FILE --text cover|begin:N|end:N --out OUT.png: shows a text of the document in
-// its editor instead. velmaro-render FILE --retext OUT.qv3: opens and closes every text of the
-// document in its editor without an edit and writes the document.
+// velmaro-render FILE --text cover|begin:N|end:N|preface|postscript|contents --out OUT.png: shows a
+// text of the document in its editor instead. velmaro-render FILE --retext OUT.qv3: opens and
+// closes every text of the document in its editor without an edit (every chapter of the preface
+// and the postscript shown once) and writes the document.
 // velmaro-render FILE --pages [A-B] --out OUT.pdf: prints every page of the document (or pages A to
 // B) through the program's print loop, as a direct print job, into one PDF file.
 #include "app/CMDIVelmaroChild.h"
@@ -18,6 +19,7 @@
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "pages/CMyPrintInfo.h"
+#include "pages/CPreface.h"
 #include "pages/CText.h"
 #include "pages/PageEngine.h"
 #include "platform/Profile.h"
@@ -121,8 +123,19 @@ struct TextChoice {
 };
 std::optional<TextChoice> ParseText(const QString& text)
 {
-    if (text == QLatin1StringView("cover"))
-        return TextChoice{ID_EDIT_COVER_PAGE, -1};
+    const struct {
+        const char* name;
+        int command;
+    } documentTexts[] = {
+        {"cover", ID_EDIT_COVER_PAGE},
+        {"preface", ID_EDIT_PREFACE},
+        {"postscript", ID_EDIT_POSTSCRIPT},
+        {"contents", ID_EDIT_TABLE_OF_CONTENTS},
+    };
+    for (const auto& documentText : documentTexts) {
+        if (text == QLatin1StringView(documentText.name))
+            return TextChoice{documentText.command, -1};
+    }
     const QStringList parts = text.split(u':');
     bool numbered = false;
     const int section = parts.size() == 2 ? parts[1].toInt(&numbered) - 1 : -1;
@@ -145,16 +158,22 @@ CText* OpenEditor(CVelmaroView& view, const TextChoice& choice)
     return qobject_cast<CText*>(view.TextEditorWindow.data());
 }
 
+// Closes an editor; one that would rather stay open (a contents editor whose entry size it cannot
+// read) closes all the same and keeps what it cannot store as it was.
 void CloseEditor(CText* editor)
 {
-    editor->close();
+    editor->CloseNow();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Opens and closes the editor of every text of the document; false when one does not open.
+// Opens and closes the editor of every text of the document, showing every chapter of the chapter
+// editors; false when one does not open. The table of contents' editor opens only for a document
+// whose pages are numbered.
 bool Retext(CVelmaroView& view)
 {
-    std::vector<TextChoice> texts = {{ID_EDIT_COVER_PAGE, -1}};
+    std::vector<TextChoice> texts = {{ID_EDIT_COVER_PAGE, -1}, {ID_EDIT_PREFACE, -1}, {ID_EDIT_POSTSCRIPT, -1}};
+    if (view.Document->firstPageNumber >= 1)
+        texts.push_back({ID_EDIT_TABLE_OF_CONTENTS, -1});
     for (int section = 0; section <= view.Document->GetLastSectionIndex(); ++section) {
         texts.push_back({ID_EDIT_TEXT_AT_BEGINNING, section});
         texts.push_back({ID_EDIT_TEXT_AT_END, section});
@@ -163,6 +182,10 @@ bool Retext(CVelmaroView& view)
         CText* editor = OpenEditor(view, text);
         if (!editor)
             return false;
+        if (auto* chapters = qobject_cast<CPreface*>(editor)) {
+            while (chapters->ChapterShown() < chapters->ChapterCount() - 1)
+                chapters->OnNextChapter();
+        }
         CloseEditor(editor);
     }
     return true;
@@ -198,7 +221,8 @@ int main(int argc, char* argv[])
                                  QStringLiteral("The picture: a .png or a .pdf file (.svg or .png with --selection)."),
                                  QStringLiteral("out"));
     const QCommandLineOption text(QStringLiteral("text"),
-                                  QStringLiteral("A text shown in its editor: cover, begin:N or end:N (section N)."),
+                                  QStringLiteral("A text shown in its editor: cover, begin:N or end:N (section N), preface, "
+                                                 "postscript or contents."),
                                   QStringLiteral("text"));
     const QCommandLineOption retext(
         QStringLiteral("retext"), QStringLiteral("Opens and closes the editor of every text, then writes the document."),
@@ -222,7 +246,7 @@ int main(int argc, char* argv[])
     const bool onPage = parser.isSet(page);
     std::optional<TextChoice> textChoice;
     if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
-        return Fail("the text is not cover, begin:N or end:N");
+        return Fail("the text is not cover, begin:N, end:N, preface, postscript or contents");
     const QSize windowSize =
         parser.isSet(size) ? ParseSize(parser.value(size)) : onPage ? kDefaultPageSize : kDefaultSize;
     if (!windowSize.isValid())

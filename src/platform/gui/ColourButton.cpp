@@ -1,13 +1,5 @@
 #include "platform/gui/ColourButton.h"
 
-#include <QColorDialog>
-#include <QFrame>
-#include <QGridLayout>
-#include <QPainter>
-#include <QPixmap>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include <array>
 
 namespace {
@@ -21,41 +13,25 @@ constexpr std::array<QRgb, ColourButton::kPaletteColumns * ColourButton::kPalett
     0xFF99CC, 0xFFCC99, 0xFFFF99, 0xCCFFCC, 0xCCFFFF, 0x99CCFF, 0xCC99FF, 0xFFFFFF,
 };
 
-constexpr int kSwatchSize = 16;
+constexpr int kSwatchHeight = 16;
 constexpr int kButtonSwatchWidth = 40;
 
-QIcon SwatchIcon(const QColor& colour, QSize size)
+QList<ColourPalette::NamedColour> NamedPalette()
 {
-    QPixmap swatch(size);
-    swatch.fill(colour);
-    QPainter painter(&swatch);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    return QIcon(swatch);
+    QList<ColourPalette::NamedColour> colours;
+    for (const QColor& colour : ColourButton::PaletteColours())
+        colours.append({colour, QString()});
+    return colours;
 }
 
 } // namespace
 
-ColourButton::ColourButton(QWidget* parent) : QToolButton(parent), m_palette(new QFrame(this, Qt::Popup))
+ColourButton::ColourButton(QWidget* parent)
+    : QToolButton(parent), m_palette(new ColourPalette(NamedPalette(), kPaletteColumns, this, Qt::Popup))
 {
-    setIconSize(QSize(kButtonSwatchWidth, kSwatchSize));
-    m_palette->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(m_palette);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(2);
-    const QList<QColor>& colours = PaletteColours();
-    for (int i = 0; i < colours.size(); ++i) {
-        auto* swatch = new QToolButton(m_palette);
-        swatch->setAutoRaise(true);
-        swatch->setIcon(SwatchIcon(colours[i], QSize(kSwatchSize, kSwatchSize)));
-        swatch->setToolTip(colours[i].name());
-        connect(swatch, &QToolButton::clicked, this, [this, colour = colours[i]] {
-            m_palette->hide();
-            Pick(colour);
-        });
-        grid->addWidget(swatch, i / kPaletteColumns, i % kPaletteColumns);
-    }
-    layout->addLayout(grid);
+    setIconSize(QSize(kButtonSwatchWidth, kSwatchHeight));
+    connect(m_palette, &ColourPalette::Done, m_palette, &QWidget::hide);
+    connect(m_palette, &ColourPalette::ColourPicked, this, &ColourButton::Pick);
     connect(this, &QToolButton::clicked, this, &ColourButton::ShowPalette);
     UpdateSwatch();
 }
@@ -74,25 +50,11 @@ const QList<QColor>& ColourButton::PaletteColours()
 void ColourButton::SetColour(const QColor& colour)
 {
     m_colour = colour;
+    m_palette->SetCurrent(colour);
     UpdateSwatch();
 }
 
-void ColourButton::EnableOtherButton(const QString& label)
-{
-    if (!m_other) {
-        m_other = new QPushButton(m_palette);
-        m_palette->layout()->addWidget(m_other);
-        connect(m_other, &QPushButton::clicked, this, &ColourButton::OpenColourDialog);
-    }
-    m_other->setText(label);
-}
-
-QList<QToolButton*> ColourButton::Swatches() const
-{
-    return m_palette->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-QColorDialog* ColourButton::ColourDialog() const { return m_dialog; }
+void ColourButton::EnableOtherButton(const QString& label) { m_palette->EnableOtherButton(label, this); }
 
 void ColourButton::ShowPalette()
 {
@@ -107,16 +69,4 @@ void ColourButton::Pick(const QColor& colour)
     emit ColourPicked(colour);
 }
 
-void ColourButton::OpenColourDialog()
-{
-    m_palette->hide();
-    if (m_dialog)
-        return;
-    // Window-modal and asynchronous, so that no nested event loop runs inside the click.
-    m_dialog = new QColorDialog(m_colour, window());
-    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_dialog, &QColorDialog::colorSelected, this, &ColourButton::Pick);
-    m_dialog->open();
-}
-
-void ColourButton::UpdateSwatch() { setIcon(SwatchIcon(m_colour, iconSize())); }
+void ColourButton::UpdateSwatch() { setIcon(ColourSwatch(m_colour, iconSize())); }

@@ -3,12 +3,12 @@
 // dialog.
 #pragma once
 
+#include "platform/gui/ColourPalette.h"
+
 #include <QColor>
-#include <QPointer>
 #include <QToolButton>
 
 class QColorDialog;
-class QFrame;
 class QPushButton;
 
 class ColourButton : public QToolButton {
@@ -31,10 +31,10 @@ public:
 
     // The drop-down with the palette (hidden unless dropped down), its swatches in the order of
     // PaletteColours(), the "Other" button (none until enabled) and the open colour dialog.
-    QFrame* Palette() const { return m_palette; }
-    QList<QToolButton*> Swatches() const;
-    QPushButton* OtherButton() const { return m_other; }
-    QColorDialog* ColourDialog() const;
+    ColourPalette* Palette() const { return m_palette; }
+    QList<QToolButton*> Swatches() const { return m_palette->Swatches(); }
+    QPushButton* OtherButton() const { return m_palette->OtherButton(); }
+    QColorDialog* ColourDialog() const { return m_palette->ColourDialog(); }
 
     // Drops the palette down below the button.
     void ShowPalette();
@@ -45,11 +45,8 @@ signals:
 
 private:
     void Pick(const QColor& colour);
-    void OpenColourDialog();
     void UpdateSwatch();
 
     QColor m_colour = Qt::black;
-    QFrame* m_palette;
-    QPushButton* m_other = nullptr;
-    QPointer<QColorDialog> m_dialog;
+    ColourPalette* m_palette;
 };
