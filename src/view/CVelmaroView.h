@@ -138,6 +138,38 @@ public:
     // Makes a measure of the caret staff's current layer the caret measure (clamped to the
     // section's measures), column 0; in page mode shows the page that holds it.
     void GoToBar(int measure);
+    // ---- Navigation (ViewNavigation.cpp) ----
+    // View > Go To Measure: the measure whose number, as the section shows it, the user typed.
+    void OnGoToMeasure();
+    // The measure index of a measure number as displayed (the section's numbering offset taken
+    // off); GoToBar keeps it inside the section.
+    int MeasureOfNumber(int number) const;
+    // View > Go To Section: the section chosen in the dialog.
+    void OnGoToSection();
+    // Options > Edit Window Colours: the five colours, however the dialog closes, into the
+    // program, the profile and the section tabs; every view is drawn again.
+    void OnEditWindowColours();
+    // The right-click menu at a point of the screen; none during a column or bar-line drag, for
+    // an embedded document or in measure displacement mode.
+    void OnContextMenu(const QPoint& globalPos);
+    // Ctrl+Home and Ctrl+End: the first measure of the first section, the last column of the last
+    // measure of the last section, on staff 0, with the section's tab active.
+    void GoToDocumentEdge(bool end);
+    // Ctrl+PgDn and Ctrl+PgUp in page editing mode: the next or previous page, the caret on its
+    // first printed line.
+    void TurnPage(bool next);
+    // Alt+Down and Alt+Up in page editing mode: the next or previous printed line, over pages
+    // without music, the caret at its first measure on line 2.
+    void StepPrintedLine(bool down);
+    // The wheel's turn in eighths of a degree (positive: away from the user), added up to whole
+    // notches: in page mode each scrolls the page, in scroll mode each goes to the previous or
+    // next staff.
+    void OnMouseWheel(int delta);
+    // Ctrl+T: the tempo marking of the caret measure, on every staff and layer.
+    void OnMidiTempo();
+    // Shift+Insert: a blank column after the caret's column, the caret on it.
+    void OnInsertColumn();
+
     // Options > Page Editing Mode: switches between scroll mode and page editing mode and
     // remembers the mode in the profile.
     void TogglePageMode();
@@ -537,6 +569,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // The view scrolls itself: by staves and measures in scroll mode, by ScrollY in page mode.
     void scrollContentsBy(int, int) override {}
 
@@ -564,6 +598,17 @@ private:
     void RegisterRhythmHandlers();
     void RegisterPlaybackHandlers();
     void RegisterMidiOptionHandlers();
+    void RegisterNavigationHandlers();
+    void RegisterRhythmicValueHandlers();
+    // Double (true) or Half Rhythmic Values on the caret staff's current layer.
+    void StepRhythmicValues(bool doubled);
+    // Page editing mode, not while playing with Animate Playback.
+    bool PagesNavigable() const;
+    // Line `line` of page `page`, just laid out into the table, becomes the caret's line, its
+    // section current; the caret goes to the line's first measure and column, on line 2 of a
+    // tablature staff with caretOnLineTwo.
+    void ShowPrintedLine(int page, int line, bool caretOnLineTwo);
+    void WheelNotch(bool away);
     // The usual condition of an editing command: the document embedded, or neither locked nor
     // playing with Animate Playback; no text editor open.
     bool CanEdit() const;
@@ -817,4 +862,6 @@ private:
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
+    // The wheel's turn not yet making a whole notch.
+    int m_wheelDelta = 0;
 };

@@ -66,6 +66,13 @@ public:
     {
         return midiOptions.Answer(values);
     }
+    std::optional<int> GoToMeasure(QWidget*) override { return goToMeasure.Answer({}); }
+    std::optional<int> GoToSection(QWidget*, const CVelmaroDoc&) override { return goToSection.Answer({}); }
+    // Without an answer the colours stay as shown, as when the dialog is closed untouched.
+    DisplayColours EditWindowColours(QWidget*, const DisplayColours& colours) override
+    {
+        return editWindowColours.Answer(colours).value_or(colours);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
@@ -74,6 +81,10 @@ public:
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;
     DialogScript<MidiOptionsValues> midiOptions;
+    // Opened without values: the number typed, the section chosen.
+    DialogScript<std::monostate, int> goToMeasure;
+    DialogScript<std::monostate, int> goToSection;
+    DialogScript<DisplayColours> editWindowColours;
 };
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.

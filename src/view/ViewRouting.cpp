@@ -73,6 +73,8 @@ void CVelmaroView::RegisterHandlers()
     RegisterRhythmHandlers();
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
+    RegisterNavigationHandlers();
+    RegisterRhythmicValueHandlers();
     RegisterTextEditorHandlers();
 }
 
