@@ -94,8 +94,6 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_EDIT_FILL_RHYTHMIC_VALUES, TR("&Fill Rhythmic Values")),
                     Item(ID_EDIT_CLEAN_RHYTHMIC_VALUES, TR("Clea&n Rhythmic Values")),
                     Item(ID_EDIT_RHYTHMIC_SIGN_ON_MAIN_BEAT, TR("Rhythmic Sign &on Main Beat")),
-                    Item(ID_EDIT_DOUBLE_RHYTHMIC_VALUES, TR("&Double Rhythmic Values"), "Ctrl+D"),
-                    Item(ID_EDIT_HALF_RHYTHMIC_VALUES, TR("&Half Rhythmic Values"), "Ctrl+H"),
                     Item(ID_EDIT_TRANSPOSE_STAFF, TR("T&ranspose Staff...")),
                     Item(ID_EDIT_TRANSPOSE_SECTION, TR("Transpose &Section...")),
                     Item(ID_EDIT_OCTAVE_HIGHER, TR("Notation One Octave &Higher")),

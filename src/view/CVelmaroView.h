@@ -599,9 +599,6 @@ private:
     void RegisterPlaybackHandlers();
     void RegisterMidiOptionHandlers();
     void RegisterNavigationHandlers();
-    void RegisterRhythmicValueHandlers();
-    // Double (true) or Half Rhythmic Values on the caret staff's current layer.
-    void StepRhythmicValues(bool doubled);
     // Page editing mode, not while playing with Animate Playback.
     bool PagesNavigable() const;
     // Line `line` of page `page`, just laid out into the table, becomes the caret's line, its

@@ -74,7 +74,6 @@ void CVelmaroView::RegisterHandlers()
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
     RegisterNavigationHandlers();
-    RegisterRhythmicValueHandlers();
     RegisterTextEditorHandlers();
 }
 

@@ -12,9 +12,6 @@ enum ViewStringId : int {
     IDS_STAFF_LAYER_CAPTION = 37666,
     IDS_LAYER_CAPTION = 37664,
     IDS_UNTITLED = 37688,
-    // Double and Half Rhythmic Values refused at the longest or the shortest value.
-    IDS_CANNOT_HALF_VALUES = 37660,
-    IDS_CANNOT_DOUBLE_VALUES = 37661,
     // A snapshot could not be taken; Yes goes on without one.
     IDS_UNDO_LOW_MEMORY = 1024,
 };
