@@ -29,7 +29,6 @@ enum AppStringId : int {
 
     // Texts of the shell that carry no number of their own.
     IDS_LANGUAGE_VERSION_MISMATCH = 38100,
-    IDS_PRINT_NOT_AVAILABLE = 38101,
     IDS_ASK_TO_SAVE = 38102,
     // The title of Edit > Insert File's file dialog.
     IDS_INSERT_FILE = 38103,

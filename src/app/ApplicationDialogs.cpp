@@ -1,11 +1,93 @@
 #include "app/ApplicationDialogs.h"
 
+#include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "dialogs/CBarAttribDialog.h"
 #include "dialogs/CDialogColours.h"
 #include "dialogs/CDialogGoBar.h"
 #include "dialogs/CDialogGoSection.h"
+#include "dialogs/CDialogGroupStaff.h"
+#include "dialogs/CDialogOpts.h"
+#include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CMIDIOptPage1.h"
+#include "dialogs/CMyPrintingDialog.h"
+#include "dialogs/COptsPage6.h"
+#include "dialogs/FontsSheet.h"
+#include "dialogs/NotationStyleSheet.h"
 #include "dialogs/PrinterSetupDialog.h"
+#include "view/CVelmaroView.h"
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+// The picture files that Add Staff Picture offers.
+const char* const kStaffPictureFilter =
+    "Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|"
+    "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
+    "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||";
+const char* const kStaffPictureExtension = "jpg";
+
+// A filter of "name|patterns|" pairs as the file dialog's list of filters.
+QStringList FilterList(const QString& pairs)
+{
+    const QStringList parts = pairs.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (!parts[i].isEmpty())
+            filters.append(parts[i]);
+    }
+    return filters;
+}
+
+const QString kPrintToFileName = QStringLiteral("Output.pdf");
+
+// The printing dialog over the window that prints, the main window disabled meanwhile. The dialog
+// has no parent, so that it stays enabled while the main window is not.
+class PrintingProgress final : public PrintProgress {
+public:
+    PrintingProgress(QWidget* mainWindow, QWidget* over, const PrintingTexts& texts) : m_mainWindow(mainWindow)
+    {
+        m_dialog.SetDocumentName(texts.document);
+        m_dialog.SetPrinterName(texts.printer);
+        m_dialog.SetPortText(texts.port);
+        if (m_mainWindow)
+            m_mainWindow->setEnabled(false);
+        m_dialog.adjustSize();
+        if (const QWidget* window = over ? over->window() : nullptr)
+            m_dialog.move(window->frameGeometry().center() - m_dialog.rect().center());
+        m_dialog.show();
+    }
+    ~PrintingProgress() override
+    {
+        m_dialog.hide();
+        if (m_mainWindow)
+            m_mainWindow->setEnabled(true);
+    }
+    PrintingProgress(const PrintingProgress&) = delete;
+    PrintingProgress& operator=(const PrintingProgress&) = delete;
+
+    void SetPage(int page) override { m_dialog.SetPage(page); }
+    bool ContinuePrinting() override { return m_dialog.ContinuePrinting(); }
+
+private:
+    QPointer<QWidget> m_mainWindow;
+    CMyPrintingDialog m_dialog;
+};
+
+// Runs a dialog that hands its values back: the values after OK, none after Cancel.
+template <class Dialog, class Values>
+std::optional<Values> Run(const Values& values, QWidget* parent)
+{
+    Dialog dialog(values, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
+}
+
+} // namespace
 
 std::optional<PaperBackgroundValues> ApplicationDialogs::PaperBackground(QWidget* parent,
                                                                          const PaperBackgroundValues& values)
@@ -26,19 +108,106 @@ std::optional<PrinterSettings> ApplicationDialogs::PrinterSetup(QWidget* parent,
 
 QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInsertFiles(); }
 
-namespace {
-
-// Runs a dialog that hands its values back: the values after OK, none after Cancel.
-template <class Dialog, class Values>
-std::optional<Values> Run(const Values& values, QWidget* parent)
+AttributeBox* ApplicationDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)
 {
-    Dialog dialog(values, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.Values();
+    if (request.kind != AttributeBoxKind::Measure)
+        return nullptr;
+    auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, m_app.VirtualScreen);
+    box->setWindowTitle(request.caption);
+    box->show();
+    return box;
 }
 
-} // namespace
+std::optional<SectionOptions> ApplicationDialogs::EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                                     SectionOptionsReceiver& view)
+{
+    CDialogOpts sheet(doc, view, CDialogOpts::Mode::Editing, parent);
+    sheet.AddInstrumentPage(new COptsPage6(doc));
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
+}
+
+std::optional<SectionOptions> ApplicationDialogs::DefineSection(QWidget* parent, const SectionOptions& values)
+{
+    CDialogOpts sheet(parent);
+    sheet.AddInstrumentPage(new COptsPage6(COptsPage6::Binding::Unbound));
+    sheet.SetOptions(values);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
+}
+
+std::optional<PageLayoutOptions> ApplicationDialogs::EditPageLayout(QWidget* parent, CVelmaroDoc& doc,
+                                                                    PageOptionsReceiver& view,
+                                                                    const PageLayoutOptions& values)
+{
+    CDialogPrintOpt sheet(doc, view, parent);
+    sheet.Options() = values;
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
+}
+
+std::optional<StyleOptions> ApplicationDialogs::EditNotationStyles(QWidget* parent, CVelmaroDoc& doc,
+                                                                   int sectionIndex)
+{
+    NotationStyleSheet sheet(doc, sectionIndex, parent);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Values();
+}
+
+std::optional<PageLayoutOptions> ApplicationDialogs::EditFonts(QWidget* parent, CVelmaroDoc& doc,
+                                                               const PageLayoutOptions& values)
+{
+    FontsSheet sheet(doc, values, parent);
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Values();
+}
+
+std::optional<CAltLetters::Flags> ApplicationDialogs::EditAlternativeLetters(QWidget* parent,
+                                                                             const QString& tablatureFamily,
+                                                                             const CAltLetters::Flags& documentFlags)
+{
+    CAltLetters dialog(tablatureFamily, parent);
+    dialog.Boxes = CAltLetters::BoxesFromDocumentFlags(documentFlags);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return CAltLetters::DocumentFlagsFromBoxes(dialog.Boxes);
+}
+
+std::optional<NumericMeterValues> ApplicationDialogs::VerificationMeter(QWidget* parent,
+                                                                       const NumericMeterValues& values)
+{
+    CCustTempo dialog(CCustTempo::VerifyMeasureLength, parent);
+    dialog.Numerator = values.numerator;
+    dialog.Denominator = values.denominator;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return NumericMeterValues{dialog.Numerator, dialog.Denominator};
+}
+
+QString ApplicationDialogs::StaffPictureFile(QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FilterList(QString::fromLatin1(kStaffPictureFilter)));
+    dialog.setDefaultSuffix(QString::fromLatin1(kStaffPictureExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ApplicationDialogs::GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section,
+                                     const std::function<void()>& changed)
+{
+    CDialogGroupStaff dialog(doc, section, parent);
+    QObject::connect(&dialog, &CDialogGroupStaff::GroupsChanged, &dialog, [&changed] { changed(); });
+    dialog.exec();
+}
 
 std::optional<MidiDeviceValues> ApplicationDialogs::MidiDevice(QWidget* parent, const MidiDeviceValues& values)
 {
@@ -87,4 +256,31 @@ DisplayColours ApplicationDialogs::EditWindowColours(QWidget* parent, const Disp
     chosen.hiddenNote = dialog.HiddenNoteColour;
     chosen.selection = dialog.SelectionColour;
     return chosen;
+}
+
+std::optional<PageSetupValues> ApplicationDialogs::PageSetup(QWidget* parent, const PageSetupValues& values)
+{
+    return Run<CMyPageSetupDialog>(values, parent);
+}
+
+bool ApplicationDialogs::Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The whole document or a range of its pages, copies collated or not, or a PDF file; there is
+    // no selection to print. The printer's Properties stay available.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(minPage, maxPage);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString ApplicationDialogs::PrintToFile(QWidget* parent)
+{
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Print to File"), kPrintToFileName,
+                                        QObject::tr("PDF Files (*.pdf);;All Files (*)"));
+}
+
+std::unique_ptr<PrintProgress> ApplicationDialogs::Printing(QWidget* parent, const PrintingTexts& texts)
+{
+    return std::make_unique<PrintingProgress>(m_app.MainFrame(), parent, texts);
 }

@@ -13,6 +13,26 @@ public:
                                                          const PaperBackgroundValues& values) override;
     std::optional<PrinterSettings> PrinterSetup(QWidget* parent, const PrinterSettings& printer) override;
     QStringList InsertFiles(QWidget* parent) override;
+    std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) override;
+    bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
+    QString PrintToFile(QWidget* parent) override;
+    std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) override;
+    // The Measure Attributes box; the Note Attributes box is not offered yet.
+    bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
+    AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
+    std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                     SectionOptionsReceiver& view) override;
+    std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) override;
+    std::optional<PageLayoutOptions> EditPageLayout(QWidget* parent, CVelmaroDoc& doc, PageOptionsReceiver& view,
+                                                    const PageLayoutOptions& values) override;
+    std::optional<StyleOptions> EditNotationStyles(QWidget* parent, CVelmaroDoc& doc, int sectionIndex) override;
+    std::optional<PageLayoutOptions> EditFonts(QWidget* parent, CVelmaroDoc& doc,
+                                               const PageLayoutOptions& values) override;
+    std::optional<CAltLetters::Flags> EditAlternativeLetters(QWidget* parent, const QString& tablatureFamily,
+                                                             const CAltLetters::Flags& documentFlags) override;
+    std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) override;
+    QString StaffPictureFile(QWidget* parent) override;
+    void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) override;
     std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
     std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;
     std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) override;

@@ -13,15 +13,18 @@
 #include "app/OpenFilesDialog.h"
 #include "dialogs/CommandIds.h"
 #include "dialogs/CDialogLanguages.h"
+#include "dialogs/SectionOptions.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
+#include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/MusicFonts.h"
 #include "view/CVelmaroView.h"
 #include "view/DisplayColours.h"
+#include "view/ViewDialogs.h"
 #include "view/ViewProfile.h"
 
 #include <QCoreApplication>
@@ -33,6 +36,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -117,6 +121,9 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     }
     if (!ProcessShellCommand(commandLine))
         return false;
+    // The documents are printed: the program ends without showing its window.
+    if (m_shellExitCode)
+        return true;
 
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, kTooltipFill);
@@ -234,10 +241,30 @@ bool CVelmaroApp::ProcessShellCommand(const CMyCommandLineInfo& commandLine)
     }
     case CMyCommandLineInfo::FilePrint:
     case CMyCommandLineInfo::FilePrintTo:
-        ShowMessage(IDS_PRINT_NOT_AVAILABLE, MessageButtons::Ok, MessageIcon::Error);
-        return false;
+        m_shellExitCode = PrintDocumentFiles(commandLine) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return true;
     default: return true;
     }
+}
+
+bool CVelmaroApp::PrintDocumentFiles(const CMyCommandLineInfo& commandLine)
+{
+    const QString printTo = commandLine.m_nShellCommand == CMyCommandLineInfo::FilePrintTo ? commandLine.PrinterName
+                                                                                            : QString();
+    bool allPrinted = !commandLine.FileNames.isEmpty();
+    for (const QString& path : commandLine.FileNames) {
+        DocumentSession* session = OpenDocumentFile(path);
+        CVelmaroView* view = session && !session->Frames().empty() ? CVelmaroView::Of(session->Frames().front()->EditView())
+                                                                   : nullptr;
+        // A document that fails is reported and counts as not printed; the next ones still print.
+        bool printed = false;
+        if (view)
+            RunReported([&] { printed = view->OnFilePrintDirect(printTo); });
+        allPrinted = allPrinted && printed;
+        if (session)
+            session->CloseWindows();
+    }
+    return allPrinted;
 }
 
 void CVelmaroApp::CreateTemplates()
@@ -313,10 +340,17 @@ DocumentSession* CVelmaroApp::OnFileNew()
     if (defaultTemplate.isFile() && defaultTemplate.isReadable()) {
         session = OpenDocumentFile(defaultTemplate.filePath());
     } else if (CMyMultiDocTemplate* main = MainTemplate()) {
+        // The first section's options are asked for before the document exists: Cancel makes none.
+        const SectionOptions defaults = SectionOptions::ForNewDocument();
+        ViewDialogs* dialogs = ViewDialogs::Installed();
+        const std::optional<SectionOptions> options = dialogs ? dialogs->DefineSection(m_mainFrame.get(), defaults)
+                                                              : std::optional<SectionOptions>(defaults);
+        if (!options)
+            return nullptr;
         session = main->OpenDocumentFile(QString());
         if (session && !session->Frames().empty()) {
             if (CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView()))
-                view->ApplyNewDocumentPresets();
+                view->BuildFirstSection(*options);
         }
     }
     // Making its first section, or reading it from the template, is no change of the user's: a new

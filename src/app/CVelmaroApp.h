@@ -17,6 +17,7 @@
 #include <QVersionNumber>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CMainFrame;
@@ -32,6 +33,10 @@ public:
 
     // The start-up: false ends the program. `arguments` are those after the program's name.
     bool InitInstance(const QStringList& arguments);
+    // After a start-up that printed documents from the command line ("/p FILE...", "/pt FILE
+    // PRINTER [DRIVER PORT]"): the program's exit status, not 0 when a document was not printed.
+    // None when the program runs on.
+    std::optional<int> ShellCommandExitCode() const { return m_shellExitCode; }
     // The shut-down: writes what the program keeps and returns the exit code.
     int ExitInstance(int exitCode);
 
@@ -60,7 +65,8 @@ public:
     DocumentSession* OpenDocumentFile(const QString& path);
 
     // File > New: a new untitled document from "default.qvt" in the program's folder when that
-    // file can be read, else a new document of the main type.
+    // file can be read, else a new document of the main type whose first section is defined in
+    // the unbound Section Options sheet (none after Cancel).
     DocumentSession* OnFileNew();
     // File > Open: the open-file dialog, then every chosen file in the order given.
     void OnFileOpen();
@@ -134,6 +140,9 @@ private:
     static void UpdateSettingsGeneration();
     void LoadDisplaySettings();
     bool ProcessShellCommand(const CMyCommandLineInfo& commandLine);
+    // Opens, prints directly and closes each file of the command line; false when one of them was
+    // not printed.
+    bool PrintDocumentFiles(const CMyCommandLineInfo& commandLine);
     void RegisterHandlers();
     void CreateTemplates();
 
@@ -143,6 +152,7 @@ private:
     LanguageModule m_language;
     RecentFileList m_recentFiles;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    std::optional<int> m_shellExitCode;
 };
 
 CVelmaroApp* VelmaroApp();

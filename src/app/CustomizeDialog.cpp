@@ -1,20 +1,31 @@
 #include "app/CustomizeDialog.h"
 
+#include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/MenuLayout.h"
 #include "dialogs/CommandIds.h"
+#include "model/ProfileSections.h"
+#include "model/VelmaroDoc.h"
+#include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"
+#include "view/CVelmaroView.h"
+#include "view/ViewProfile.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
@@ -41,6 +52,16 @@ void AddCommands(QTreeWidgetItem* parent, const std::vector<MenuItem>& items, Co
         }
     }
 }
+// The commands of the menus that an edit view handles, as "Menu > Command", in menu order.
+void AddViewCommands(QComboBox* box, const QString& path, const std::vector<MenuItem>& items, const CVelmaroView& view)
+{
+    for (const MenuItem& item : items) {
+        if (!item.items.empty())
+            AddViewCommands(box, path + WithoutMnemonic(Translated(item.text)) + QStringLiteral(" > "), item.items, view);
+        else if (item.id && item.text && view.HasHandler(item.id))
+            box->addItem(path + WithoutMnemonic(Translated(item.text)), item.id);
+    }
+}
 } // namespace
 
 CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page) : QDialog(frame), m_pages(new QTabWidget(this))
@@ -48,6 +69,7 @@ CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page) : QDialog(frame),
     setWindowTitle(tr("Customize"));
     m_pages->addTab(MakeToolbarsPage(frame), tr("Toolbars"));
     m_pages->addTab(MakeKeyboardPage(frame), tr("Keyboard"));
+    m_pages->addTab(MakeMousePage(frame), tr("Mouse"));
     m_pages->setCurrentIndex(page);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -89,4 +111,36 @@ QWidget* CustomizeDialog::MakeKeyboardPage(CMainFrame* frame)
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     return tree;
+}
+
+QWidget* CustomizeDialog::MakeMousePage(CMainFrame* frame)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* label = new QLabel(tr("A double click in the edit window runs:"), page);
+    auto* commands = new QComboBox(page);
+    label->setBuddy(commands);
+    commands->addItem(tr("(nothing)"), 0);
+    // The active document window's view, or else a view of no document, knows the commands every
+    // edit view handles.
+    const CMDIVelmaroChild* child = frame->ActiveChild();
+    const CVelmaroView* active = child ? CVelmaroView::Of(child->EditView()) : nullptr;
+    CVelmaroDoc empty;
+    std::unique_ptr<CVelmaroView> probe;
+    if (!active)
+        probe = std::make_unique<CVelmaroView>(empty);
+    for (const MenuItem& menu : MenuLayout::MainMenu())
+        AddViewCommands(commands, WithoutMnemonic(Translated(menu.text)) + QStringLiteral(" > "), menu.items,
+                        active ? *active : *probe);
+    Profile& profile = Profile::Instance();
+    const int chosen = profile.GetInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand, 0);
+    commands->setCurrentIndex(std::max(commands->findData(chosen), 0));
+    connect(commands, &QComboBox::currentIndexChanged, this, [commands] {
+        Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand,
+                                     commands->currentData().toInt());
+    });
+    layout->addWidget(label);
+    layout->addWidget(commands);
+    layout->addStretch();
+    return page;
 }

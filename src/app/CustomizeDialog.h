@@ -1,5 +1,6 @@
-// Toolbar and keyboard customisation: shows and hides the toolbars and the status bar, and
-// lists every command with its shortcut.
+// Toolbar, keyboard and mouse customisation: shows and hides the toolbars and the status bar, lists
+// every command with its shortcut, and chooses the edit view's command that a double click runs
+// (kept in the profile; none at first).
 #pragma once
 
 #include <QDialog>
@@ -10,13 +11,14 @@ class QTabWidget;
 class CustomizeDialog : public QDialog {
     Q_OBJECT
 public:
-    enum Page { ToolbarsPage = 0, KeyboardPage = 1 };
+    enum Page { ToolbarsPage = 0, KeyboardPage = 1, MousePage = 2 };
 
     explicit CustomizeDialog(CMainFrame* frame, Page page = ToolbarsPage);
 
 private:
     QWidget* MakeToolbarsPage(CMainFrame* frame);
     QWidget* MakeKeyboardPage(CMainFrame* frame);
+    QWidget* MakeMousePage(CMainFrame* frame);
 
     QTabWidget* m_pages;
 };

@@ -30,6 +30,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_FILE_CLOSE, TR("&Close")),
                     Item(ID_FILE_SAVE, TR("&Save"), "Ctrl+S", "save"),
                     Item(ID_FILE_SAVE_AS, TR("Save &As...")),
+                    Item(ID_FILE_SAVE_AS_META_FILE, TR("Save Selection as S&VG...")),
                     kSeparator,
                     Item(ID_FILE_CATALOG, TR("Ca&talog...")),
                     Item(ID_FILE_EXTRACT_PARTS, TR("E&xtract Parts...")),
@@ -80,6 +81,10 @@ std::vector<MenuItem> BuildMainMenu()
                                 kSeparator,
                                 Item(ID_EDIT_ADD_LAYER, TR("Add &Layer")),
                                 Item(ID_EDIT_DELETE_LAYER, TR("D&elete Layer")),
+                                kSeparator,
+                                Item(ID_EDIT_LYRICS, TR("Edit Lyrics")),
+                                Item(ID_EDIT_ADD_STAFF_PICTURE, TR("Add Staff Picture...")),
+                                Item(ID_EDIT_DELETE_STAFF_PICTURE, TR("Delete Staff Picture")),
                             }),
                     Submenu(TR("&Measures"),
                             {
@@ -92,6 +97,8 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_EDIT_REBEAM_NOTES, TR("Re&beam Notes"), "Ctrl+R"),
                     Item(ID_EDIT_AUTO_REBEAM, TR("A&uto Rebeam")),
                     Item(ID_EDIT_FILL_RHYTHMIC_VALUES, TR("&Fill Rhythmic Values")),
+                    Item(ID_EDIT_DOUBLE_RHYTHMIC_VALUES, TR("&Double Rhythmic Values"), "Ctrl+D"),
+                    Item(ID_EDIT_HALF_RHYTHMIC_VALUES, TR("&Half Rhythmic Values"), "Ctrl+H"),
                     Item(ID_EDIT_CLEAN_RHYTHMIC_VALUES, TR("Clea&n Rhythmic Values")),
                     Item(ID_EDIT_RHYTHMIC_SIGN_ON_MAIN_BEAT, TR("Rhythmic Sign &on Main Beat")),
                     Item(ID_EDIT_TRANSPOSE_STAFF, TR("T&ranspose Staff...")),
@@ -100,6 +107,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_EDIT_OCTAVE_LOWER, TR("Notation One Octave &Lower")),
                     kSeparator,
                     Item(ID_EDIT_COLORED_TAB_SIGNS, TR("Colored Tablature Si&gns")),
+                    Item(ID_EDIT_VERIFY_MEASURE_LENGTH, TR("Verif&y Measure Length")),
                     Item(ID_EDIT_AUTO_VERIFY, TR("Auto &Verify Measure Length")),
                     Item(ID_EDIT_DEFAULT_MEASURE_LAYOUT, TR("Default &Measure Layout")),
                     Item(ID_EDIT_MEASURE_DISPLACEMENT, TR("Measure &Displacement Mode")),
@@ -216,6 +224,10 @@ const std::vector<MenuItem>& MenuLayout::KeyCommands()
         Item(ID_MOVE_TO_LINE_ABOVE, TR("Move Note to Line Above"), "Ctrl+Up"),
         Item(ID_MOVE_TO_LINE_BELOW, TR("Move Note to Line Below"), "Ctrl+Down"),
         Item(ID_INSERT_COLUMN, TR("Insert Column"), "Shift+Ins"),
+        Item(ID_EDIT_MOVE_NOTE_DOWN, TR("Move Note Down"), "Shift+Down"),
+        Item(ID_EDIT_MOVE_NOTE_UP, TR("Move Note Up"), "Shift+Up"),
+        Item(ID_EDIT_MOVE_STAFF_UP, TR("Move Staff Up"), "Ctrl+Shift+Up"),
+        Item(ID_EDIT_MOVE_STAFF_DOWN, TR("Move Staff Down"), "Ctrl+Shift+Down"),
     };
     return keys;
 }

@@ -27,5 +27,7 @@ int main(int argc, char* argv[])
     CVelmaroApp app;
     if (!app.InitInstance(QCoreApplication::arguments().mid(1)))
         return app.ExitInstance(EXIT_FAILURE);
+    if (const std::optional<int> printed = app.ShellCommandExitCode())
+        return app.ExitInstance(*printed);
     return app.ExitInstance(QApplication::exec());
 }

@@ -4,6 +4,8 @@
 // with it; a box that closes clears the view's pointer to it.
 #pragma once
 
+#include <QtGlobal>
+
 class AttributeBox {
 public:
     virtual ~AttributeBox() = default;
@@ -17,4 +19,9 @@ public:
     // The span kind the Note Attributes box has armed for the mouse (0 none); 7 the eraser, 41 the
     // handle tool, 42 the curvature tool.
     virtual int ArmedSpanKind() const { return 0; }
+    // The note sign the Note Attributes box has armed for the next click on a note (0 none): on
+    // tablature the right-hand fingerings 2, 4, 8, 0x10, the marks 0x20 to 0x100 and 0x200 to
+    // clear them; on staff notation the left-hand fingerings 0x1000000 to 0x6000000, the
+    // right-hand ones 0x8000000 to 0x20000000 and 0x200 to clear them.
+    virtual quint32 ArmedNoteCode() const { return 0; }
 };

@@ -7,6 +7,14 @@
 class QComboBox;
 class QPushButton;
 
+// A numeric meter, numerator over denominator, as an opener hands it to the dialog and takes it back.
+struct NumericMeterValues {
+    int numerator = 4;
+    int denominator = 4;
+
+    bool operator==(const NumericMeterValues&) const = default;
+};
+
 class CCustTempo : public ModalDialog {
     Q_OBJECT
 public:

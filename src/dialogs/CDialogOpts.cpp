@@ -5,6 +5,7 @@
 #include "dialogs/COptsPage3.h"
 #include "dialogs/COptsPage4.h"
 #include "dialogs/COptsPage5.h"
+#include "dialogs/COptsPage6.h"
 #include "dialogs/DialogControls.h"
 #include "dialogs/SectionOptionsReceiver.h"
 #include "dialogs/SectionOptionsStringIds.h"
@@ -82,6 +83,8 @@ SectionOptions CDialogOpts::Options() const
     options.spacing = m_spacingPage->Values();
     options.staves = m_stavesPage->Values();
     options.barNumbers = m_barNumbersPage->Values();
+    if (const auto* instrument = qobject_cast<const COptsPage6*>(m_instrumentPage))
+        options.instrument = instrument->Values();
     return options;
 }
 
@@ -92,6 +95,9 @@ void CDialogOpts::SetOptions(const SectionOptions& options)
     m_spacingPage->SetValues(options.spacing);
     m_stavesPage->SetValues(options.staves);
     m_barNumbersPage->SetValues(options.barNumbers);
+    auto* instrument = qobject_cast<COptsPage6*>(m_instrumentPage);
+    if (instrument && options.instrument)
+        instrument->SetValues(*options.instrument);
 }
 
 int CDialogOpts::DoModal()

@@ -1,6 +1,6 @@
 // The "Section Options" sheet: the settings of one section on the pages Section, Styles, Note
-// Spacing, Staves and Bar Numbers, and the Instrument page added by its opener. The pages hold
-// copies of the values; the sheet changes nothing in the document itself.
+// Spacing, Staves and Bar Numbers, and the Instrument page (COptsPage6) added by its opener. The
+// pages hold copies of the values; the sheet changes nothing in the document itself.
 //
 // Bound to the editing view (or to the print preview, in preview mode) it shows the view's
 // current section, walks from section to section with "<", ">", Page Up and Page Down (in preview
@@ -38,9 +38,11 @@ public:
     // every move; while the view plays with Animate Playback the page is left out (and deleted).
     void AddInstrumentPage(SectionOptionsPage* page);
 
-    // The pages' values as they were last taken from the controls.
+    // The pages' values as they were last taken from the controls; the Instrument page's too when
+    // the sheet has one.
     SectionOptions Options() const;
-    // Unbound: the values of the section being defined.
+    // Unbound: the values of the section being defined, the Instrument page's too when the record
+    // has them and the sheet has the page (add it first).
     void SetOptions(const SectionOptions& options);
 
     // Runs the sheet. Bound, it first settles the sections it can reach (in preview mode moving

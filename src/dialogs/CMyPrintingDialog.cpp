@@ -9,7 +9,11 @@
 #include <QVBoxLayout>
 
 CMyPrintingDialog::CMyPrintingDialog(QWidget* parent)
-    : QDialog(parent), m_document(new QLabel(this)), m_printer(new QLabel(this)), m_page(new QLabel(this))
+    : QDialog(parent),
+      m_document(new QLabel(this)),
+      m_printer(new QLabel(this)),
+      m_port(new QLabel(this)),
+      m_page(new QLabel(this))
 {
     setModal(false);
     setWindowTitle(LoadString(IDS_APP_TITLE));
@@ -18,6 +22,7 @@ CMyPrintingDialog::CMyPrintingDialog(QWidget* parent)
     layout->addWidget(m_document, 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(tr("on the"), this), 0, Qt::AlignHCenter);
     layout->addWidget(m_printer, 0, Qt::AlignHCenter);
+    layout->addWidget(m_port, 0, Qt::AlignHCenter);
     layout->addWidget(m_page, 0, Qt::AlignHCenter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->setCenterButtons(true);
@@ -28,6 +33,8 @@ CMyPrintingDialog::CMyPrintingDialog(QWidget* parent)
 void CMyPrintingDialog::SetDocumentName(const QString& name) { m_document->setText(name); }
 
 void CMyPrintingDialog::SetPrinterName(const QString& name) { m_printer->setText(name); }
+
+void CMyPrintingDialog::SetPortText(const QString& text) { m_port->setText(text); }
 
 void CMyPrintingDialog::SetPage(int page) { m_page->setText(tr("Page %1").arg(page)); }
 

@@ -1,5 +1,5 @@
 // The modeless dialog that the print loops show while they print: which document goes to which
-// printer, and the page in progress. Cancel asks the loop to stop after that page.
+// printer and where, and the page in progress. Cancel asks the loop to stop after that page.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +14,8 @@ public:
 
     void SetDocumentName(const QString& name);
     void SetPrinterName(const QString& name);
+    // Where the pages go: "on" the printer's port, or "to" a file.
+    void SetPortText(const QString& text);
     // The page in progress, counted from 1.
     void SetPage(int page);
 
@@ -29,5 +31,6 @@ private:
     bool m_userAbort = false;
     QLabel* m_document;
     QLabel* m_printer;
+    QLabel* m_port;
     QLabel* m_page;
 };

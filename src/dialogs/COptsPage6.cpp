@@ -8,6 +8,7 @@
 #include "dialogs/UserTunings.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
 #include "platform/StringTable.h"
 
 #include <QCheckBox>
@@ -128,8 +129,17 @@ void CMyTuningList::SetRows(const QStringList& names, int firstUserRow)
     }
 }
 
-COptsPage6::COptsPage6(Binding binding, Layout layout, QWidget* parent)
-    : OptionPage(tr("Instrument"), parent),
+COptsPage6::COptsPage6(Binding binding, Layout layout, QWidget* parent) : COptsPage6(binding, layout, nullptr, parent)
+{
+}
+
+COptsPage6::COptsPage6(CVelmaroDoc& doc, QWidget* parent)
+    : COptsPage6(Binding::BoundToView, Layout::Full, &doc, parent)
+{
+}
+
+COptsPage6::COptsPage6(Binding binding, Layout layout, CVelmaroDoc* doc, QWidget* parent)
+    : SectionOptionsPage(tr("Instrument"), doc, parent),
       TuningCopies{StaffTuning::Default()},
       m_binding(binding),
       m_layout(layout),
@@ -209,6 +219,31 @@ StaffTuning& COptsPage6::CurrentTuning()
 
 InstrumentPageValues COptsPage6::Values() const { return {TuningCopies, Transcribe, TransposeAndTranscribe}; }
 
+void COptsPage6::SetValues(const InstrumentPageValues& values)
+{
+    TuningCopies = values.tunings;
+    Transcribe = values.transcribe;
+    TransposeAndTranscribe = values.transposeAndTranscribe;
+    if (IsInitialised()) {
+        ShowSection();
+        UpdateData(false);
+    }
+}
+
+void COptsPage6::LoadSection(int sectionIndex)
+{
+    if (!Document())
+        return;
+    SetSectionIndex(sectionIndex);
+    CPiece& section = Document()->GetSection(sectionIndex);
+    TuningCopies = InstrumentPageValues::FromSection(section).tunings;
+    Transcribe = 0;
+    TransposeAndTranscribe = 0;
+    SetSection(&section, section.GetLastStaffIndex(), section.GetCurrentStaffIndex());
+    if (IsInitialised())
+        UpdateData(false);
+}
+
 void COptsPage6::DoDataExchange(DataExchange& dx)
 {
     dx.Check(*m_transcribe, Transcribe);
@@ -217,7 +252,7 @@ void COptsPage6::DoDataExchange(DataExchange& dx)
 
 void COptsPage6::OnInitDialog()
 {
-    OptionPage::OnInitDialog();
+    SectionOptionsPage::OnInitDialog();
     ShowSection();
     // The page moves the section's current staff with its own; whatever ends the sheet puts it back.
     if (auto* sheet = qobject_cast<QDialog*>(window()))
@@ -406,8 +441,11 @@ void COptsPage6::MarkModified()
 {
     if (m_binding != Binding::BoundToView)
         return;
-    SetModified();
-    emit Edited();
+    // A page of the sheet also tells the sheet that edits wait to be applied.
+    if (Document())
+        MarkChanged();
+    else
+        SetModified();
 }
 
 void COptsPage6::PutBackCurrentStaff()

@@ -5,11 +5,13 @@
 // sound ("&Transcribe") or moved with the first course ("Tra&nspose && transcribe").
 //
 // The page edits a copy of every staff's tuning and shows the selected staff's. It is the sixth
-// page of the Section Options sheet, bound to the edit view, and alone, unbound, the page of the
-// "Instrument Tuning" sheet, in one of three layouts.
+// page of the Section Options sheet, bound to the document of the edit view, which loads it from
+// the section the sheet shows, and alone, unbound, the page of the "Instrument Tuning" sheet, in
+// one of three layouts.
 #pragma once
 
-#include "dialogs/OptionPage.h"
+#include "dialogs/InstrumentPageValues.h"
+#include "dialogs/SectionOptionsPage.h"
 #include "dialogs/TuningListEntry.h"
 #include "model/InstrumentTuningSheet.h"
 
@@ -22,14 +24,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-
-// What the view applies of the page: every staff's tuning and the transcription boxes.
-struct InstrumentPageValues {
-    // Copy s for staff s.
-    std::vector<StaffTuning> tunings;
-    int transcribe = 0;
-    int transposeAndTranscribe = 0;
-};
 
 // The tuning list: one column without a header, one row selected at a time and shown selected
 // also while the list has no focus; the user's own tunings in italics.
@@ -47,7 +41,7 @@ private:
     int m_firstUserRow = 0;
 };
 
-class COptsPage6 : public OptionPage {
+class COptsPage6 : public SectionOptionsPage {
     Q_OBJECT
 public:
     enum ControlId {
@@ -66,6 +60,13 @@ public:
 
     // Starts with one copy, the default six-course lute, shown for staff 0 of no section.
     explicit COptsPage6(Binding binding, Layout layout = Layout::Full, QWidget* parent = nullptr);
+    // The page of the Section Options sheet opened from the edit view on a document: bound, in
+    // the full layout, loaded by LoadSection.
+    explicit COptsPage6(CVelmaroDoc& doc, QWidget* parent = nullptr);
+
+    // A copy of the tuning of every staff of the document's section, the section's current staff
+    // shown, the transcription boxes clear.
+    void LoadSection(int sectionIndex) override;
 
     // "&Transcribe" and "Tra&nspose && transcribe", at most one of them ticked.
     int Transcribe = 0;
@@ -83,6 +84,8 @@ public:
     StaffTuning& CurrentTuning();
 
     InstrumentPageValues Values() const;
+    // Unbound: the copies and the boxes of a section being defined.
+    void SetValues(const InstrumentPageValues& values);
 
     // Rebuilds the rows (the built-in tunings, the user's, "Custom tuning" holding the copy shown)
     // and selects the row that holds the copy's pitches, with its first course.
@@ -94,10 +97,6 @@ public:
     QComboBox* StaffList() const { return m_staffList; }
     QComboBox* FirstCourseList() const { return m_firstCourse; }
     CMyTuningList* TuningList() const { return m_tuningList; }
-
-signals:
-    // A bound page's values changed: edits wait to be applied.
-    void Edited();
 
 protected:
     void OnInitDialog() override;
@@ -125,6 +124,8 @@ private:
     void FollowUserRow(int row);
     // The section's current staff as it was given.
     void PutBackCurrentStaff();
+
+    COptsPage6(Binding binding, Layout layout, CVelmaroDoc* doc, QWidget* parent);
 
     const Binding m_binding;
     const Layout m_layout;

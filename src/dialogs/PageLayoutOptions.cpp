@@ -58,13 +58,7 @@ void PageLayoutOptions::ToDocument(CVelmaroDoc& doc) const
 {
     doc.pageNumberString = pageNumberString;
     doc.footnoteText = footnoteText;
-    doc.tablatureFont = tablatureFont;
-    doc.titleFont = titleFont;
-    doc.subtitleFont = subtitleFont;
-    doc.barFont = barFont;
-    doc.lyricsFont = lyricsFont;
-    doc.composerFont = notesFont;
-    doc.staffFont = staffFont;
+    FontsToDocument(doc);
     doc.gapBetweenSystems = Stored(gapBetweenSystems, kTenthsPerCentimetre);
     doc.gapStaffToLyrics = Stored(gapStaffToLyrics, kTenthsPerMillimetre);
     doc.gapTitleToStaff = Stored(gapTitleToStaff, kHundredthsPerMillimetre);
@@ -73,7 +67,6 @@ void PageLayoutOptions::ToDocument(CVelmaroDoc& doc) const
     doc.noteSpacing = noteSpacing;
     doc.systemsPerPage = systemsPerPage;
     doc.pageBlankPercent = pageBlankPercent;
-    doc.notationFontSize = notationFontSize;
     doc.notesFontSize = notesFontSize;
     doc.firstPageNumber = firstPageNumber;
     doc.pageNumberSize = pageNumberSize;
@@ -86,6 +79,18 @@ void PageLayoutOptions::ToDocument(CVelmaroDoc& doc) const
     doc.editorialNotesAtEnd = editorialNotesAtEnd;
     doc.footnoteLeft = footnoteLeft;
     doc.equalSpacing = equalSpacing;
+}
+
+void PageLayoutOptions::FontsToDocument(CVelmaroDoc& doc) const
+{
+    doc.tablatureFont = tablatureFont;
+    doc.titleFont = titleFont;
+    doc.subtitleFont = subtitleFont;
+    doc.barFont = barFont;
+    doc.lyricsFont = lyricsFont;
+    doc.composerFont = notesFont;
+    doc.staffFont = staffFont;
+    doc.notationFontSize = notationFontSize;
     doc.notationBold = notationBold;
     doc.tablatureColor = tablatureColor;
 }

@@ -69,6 +69,9 @@ struct PageLayoutOptions {
     static PageLayoutOptions FromDocument(const CVelmaroDoc& doc);
     // Writes the values into the document in its units, each distance rounded to the nearest unit.
     void ToDocument(CVelmaroDoc& doc) const;
+    // Writes the values of the Fonts page alone: the seven fonts, the staff-notation size and
+    // weight and the tablature colour.
+    void FontsToDocument(CVelmaroDoc& doc) const;
 
     bool operator==(const PageLayoutOptions&) const = default;
 };

@@ -1,21 +1,13 @@
 #include "dialogs/PrinterSetupDialog.h"
 
-#include "dialogs/CMyPageSetupDialog.h"
 #include "dialogs/DialogControls.h"
 #include "platform/gui/PaperSizes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPrinter>
-
-#include <cmath>
 
 namespace {
-constexpr double kHundredthsPerMillimetre = 100.0;
 constexpr int kHundredthsPerTenth = 10;
-
-int Hundredths(double millimetres) { return int(std::lround(millimetres * kHundredthsPerMillimetre)); }
 
 // The page setup's values for the printer: its paper and orientation, and as margins the edges
 // on which it cannot print, shown only.
@@ -24,18 +16,22 @@ PageSetupValues PrinterValues(const PrinterSettings& printer)
     PageSetupValues values;
     values.deviceName = printer.deviceName;
     values.paperCode = printer.paperSize;
-    const QPageSize page = PageSizeForPaper({printer.paperSize, printer.paperWidth, printer.paperLength});
-    const QSizeF millimetres = page.size(QPageSize::Millimeter);
-    values.paperSize = QSize(Hundredths(millimetres.width()), Hundredths(millimetres.height()));
+    values.paperSize = PortraitHundredths({printer.paperSize, printer.paperWidth, printer.paperLength});
     values.orientation = printer.orientation == PrinterSettings::kLandscape ? 1 : 0;
-    QPageLayout layout = MakePrinter(printer)->pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF least = layout.minimumMargins();
-    values.margins = QMargins(Hundredths(least.left()), Hundredths(least.top()), Hundredths(least.right()),
-                              Hundredths(least.bottom()));
+    values.margins = LeastMargins(printer);
     return values;
 }
 } // namespace
+
+PrinterSettings PrinterWithPaper(const PrinterSettings& printer, const PageSetupValues& chosen)
+{
+    PrinterSettings settings = printer;
+    settings.paperSize = chosen.paperCode;
+    settings.paperWidth = qint16(chosen.paperSize.width() / kHundredthsPerTenth);
+    settings.paperLength = qint16(chosen.paperSize.height() / kHundredthsPerTenth);
+    settings.orientation = chosen.orientation == 1 ? PrinterSettings::kLandscape : PrinterSettings::kPortrait;
+    return settings;
+}
 
 std::optional<PrinterSettings> RunPrinterSetupDialog(const PrinterSettings& printer, QWidget* parent)
 {
@@ -51,11 +47,5 @@ std::optional<PrinterSettings> RunPrinterSetupDialog(const PrinterSettings& prin
         lateral->setEnabled(false);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const PageSetupValues& values = dialog.Values();
-    PrinterSettings chosen = printer;
-    chosen.paperSize = values.paperCode;
-    chosen.paperWidth = qint16(values.paperSize.width() / kHundredthsPerTenth);
-    chosen.paperLength = qint16(values.paperSize.height() / kHundredthsPerTenth);
-    chosen.orientation = values.orientation == 1 ? PrinterSettings::kLandscape : PrinterSettings::kPortrait;
-    return chosen;
+    return PrinterWithPaper(printer, dialog.Values());
 }

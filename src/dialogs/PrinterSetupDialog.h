@@ -2,11 +2,15 @@
 // printer as for any other.
 #pragma once
 
+#include "dialogs/CMyPageSetupDialog.h"
 #include "platform/PrinterSettings.h"
 
 #include <optional>
 
 class QWidget;
+
+// The printer with the paper and orientation a page setup chose.
+PrinterSettings PrinterWithPaper(const PrinterSettings& printer, const PageSetupValues& chosen);
 
 // Shows the printer's paper and orientation, and the edges it cannot print on; the settings with
 // the paper and orientation chosen after OK, none after Cancel.

@@ -218,6 +218,7 @@ SectionOptions SectionOptions::ForNewDocument()
     staff.attributes = StaffAttributes::New(StaffAttributes::Tablature);
     staff.gapBelow = PieceStaff::kDefaultGap;
     o.staves.staves = {staff};
+    o.instrument = InstrumentPageValues{{StaffTuning::Default()}, 0, 0};
     return o;
 }
 
@@ -243,5 +244,13 @@ void SectionOptions::ToNewSection(CVelmaroDoc& doc, CPiece& section) const
     spacing.ToSection(section);
     staves.ToSection(section);
     barNumbers.ToSection(section);
+    if (instrument) {
+        const int count = std::min(section.GetStaffCount(), int(instrument->tunings.size()));
+        for (int i = 0; i < count; ++i) {
+            // A staff the page kept no copy for keeps its tuning.
+            if (instrument->tunings[std::size_t(i)] != StaffTuning{})
+                section.Staff(i).tuning = instrument->tunings[std::size_t(i)];
+        }
+    }
     SectionDefaults::WriteHorizontalStep(int(spacing.horizontalStep));
 }

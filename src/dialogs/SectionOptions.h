@@ -4,10 +4,13 @@
 // whole record; the F7 command the Styles record alone.
 #pragma once
 
+#include "dialogs/InstrumentPageValues.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CPiece;
@@ -167,18 +170,22 @@ struct SectionOptions {
     SpacingOptions spacing;
     StaffOptions staves;
     BarNumberOptions barNumbers;
+    // The Instrument page's values; none when the sheet has no Instrument page.
+    std::optional<InstrumentPageValues> instrument;
 
+    // The values of the five pages; no Instrument page.
     static SectionOptions FromSection(const CVelmaroDoc& doc, int sectionIndex);
     // The first section of a new document made without the default template: the title alignment,
-    // the styles and the horizontal step of the profile's defaults, one tablature staff, nothing
-    // else set.
+    // the styles and the horizontal step of the profile's defaults, one tablature staff with the
+    // Instrument page's default lute, nothing else set.
     static SectionOptions ForNewDocument();
     // A section added without the default template: as ForNewDocument, with the styles (but the
     // profile's rhythmic relation) and the bar numbering switches and base of the current section.
     static SectionOptions ForNewSection(const CPiece& current);
     // Fills a new section (one staff per staff of the record, as ForNewDocument and ForNewSection
-    // make it) with every value, the title alignment into the document, and keeps the horizontal
-    // step as the default of the next new section.
+    // make it) with every value, the staves' tunings from the Instrument page's copies when the
+    // record has them, the title alignment into the document, and keeps the horizontal step as the
+    // default of the next new section.
     void ToNewSection(CVelmaroDoc& doc, CPiece& section) const;
 
     bool operator==(const SectionOptions&) const = default;

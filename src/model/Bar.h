@@ -135,11 +135,13 @@ public:
     bool PutStaffNote(int line, int key, quint32 flags, int clef);
     bool PutNote(int line, int key, quint32 flags, int formatOrClef);
     // Staff notation: every note one octave up or down, spans with them. False, and nothing
-    // changed, when a note would leave the range of note codes.
+    // changed, when a note or a span's start would leave the range of its signed byte.
     bool OctaveUp();
     bool OctaveDown();
     // The same for any number of diatonic steps (positive = up).
     bool ShiftNotes(int steps);
+    // Whether ShiftNotes would take the steps.
+    bool CanShiftNotes(int steps) const;
 
     // ---- Spacing ----
     void SetColumnSpacing(float value, int column);

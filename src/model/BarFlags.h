@@ -17,8 +17,10 @@ constexpr quint16 ClosingBarLineMask = 0x180;
 constexpr quint16 DoubleBarLine = 0x80;
 constexpr quint16 DottedBarLine = 0x100;
 constexpr quint16 ThinThickBarLine = 0x180;
-// Opening bar line (two-bit field).
+// Opening bar line (two-bit field): the full line (0), dashed, thick-thin, or the short form of one
+// pitch over the top line (the whole field).
 constexpr quint16 OpeningBarLineMask = 0x1800;
+constexpr quint16 DashedBarLine = 0x800;
 constexpr quint16 ThickThinBarLine = 0x1000;
 // Not counted by the bar numbering when every staff's bar at that index has it.
 constexpr quint16 NotCounted = 0x200;

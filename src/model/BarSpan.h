@@ -22,6 +22,7 @@ constexpr int FirstBarre = 19; // "C I" .. "C XIX"
 constexpr int LastBarre = 37;
 constexpr int FirstArpeggio = 38;
 constexpr int LastArpeggio = 40;
+constexpr int HandleTool = 41;    // an editing tool, never stored
 constexpr int CurvatureTool = 42; // an editing tool, never stored
 constexpr int ChordBracketLeft = 43;
 constexpr int ChordBracketRight = 44;

@@ -28,6 +28,9 @@ constexpr quint8 kLastDoubleDottedSign = '5';
 constexpr quint8 kShortestSign = '7';
 constexpr quint8 kBreveSign = '/';
 constexpr int kOctave = 7;
+// Note codes and span start positions are signed bytes.
+constexpr int kMinNoteCode = -128;
+constexpr int kMaxNoteCode = 127;
 
 int NormalizeStaffKey(int key)
 {
@@ -348,18 +351,28 @@ bool CBar::OctaveUp() { return ShiftNotes(kOctave); }
 
 bool CBar::OctaveDown() { return ShiftNotes(-kOctave); }
 
-bool CBar::ShiftNotes(int steps)
+bool CBar::CanShiftNotes(int steps) const
 {
     if (!IsStaffBar())
         return false;
-    auto shifted = [steps](quint8 code) { return int(qint8(code)) + steps; };
     for (const auto& column : m_columns) {
         for (int s = 0; s < Staff::kEntrySlots && !IsBlank((*column)[Staff::NoteByte(s)]); ++s) {
-            const int code = shifted((*column)[Staff::NoteByte(s)]);
-            if (code < -128 || code > 127 || code == BarColumn::kBlank)
+            const int code = int(qint8((*column)[Staff::NoteByte(s)])) + steps;
+            if (code < kMinNoteCode || code > kMaxNoteCode || code == BarColumn::kBlank)
                 return false;
         }
     }
+    return std::all_of(m_spans.begin(), m_spans.end(), [steps](const BarSpan& span) {
+        const int start = span.StartPosition() - steps;
+        return start >= kMinNoteCode && start <= kMaxNoteCode;
+    });
+}
+
+bool CBar::ShiftNotes(int steps)
+{
+    if (!CanShiftNotes(steps))
+        return false;
+    auto shifted = [steps](quint8 code) { return int(qint8(code)) + steps; };
     for (const auto& column : m_columns) {
         for (int s = 0; s < Staff::kEntrySlots && !IsBlank((*column)[Staff::NoteByte(s)]); ++s)
             (*column)[Staff::NoteByte(s)] = quint8(shifted((*column)[Staff::NoteByte(s)]));

@@ -33,9 +33,8 @@ CVelmaroCntrItem* CVelmaroDoc::LookupItem(quint64 itemId) const
 
 const CVelmaroCntrItem* CVelmaroDoc::StaffLineItem(int section, int staff) const
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const auto& item) {
-        return item->textTarget == TextTargetStaffLine && item->index == section && item->position == staff;
-    });
+    const auto it = std::find_if(m_items.begin(), m_items.end(),
+                                 [&](const auto& item) { return item->IsOnStaffLine(section, staff); });
     return it != m_items.end() ? it->get() : nullptr;
 }
 

@@ -168,6 +168,12 @@ public:
     // neighbour's old place. False at the end of the staves.
     bool MoveStaffDown();
     bool MoveStaffUp();
+    // Renumbers the staff groups for staff `staff` (0-based) deleted (delta -1; merging two
+    // staves deletes the lower one) or for delta staves inserted after it (exploding its
+    // layers): the staves after it move by delta, and a group that reaches it or beyond grows or
+    // shrinks with it. A group left with one staff goes; the others keep their sign, their high
+    // byte cleared.
+    void RenumberStaffGroups(int staff, int delta);
     // A new layer on the current staff-notation staff carrying the rhythm of layer 0 as
     // placeholders; it becomes current. False on tablature and at four layers.
     bool AddLayer();

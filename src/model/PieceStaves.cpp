@@ -7,6 +7,7 @@
 #include "model/LayerStemModes.h"
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
+#include "model/StaffGroup.h"
 
 #include <utility>
 
@@ -101,6 +102,22 @@ bool CPiece::MoveStaffUp()
     SelectStaff(m_currentStaff);
     RefreshCurrentBar();
     return true;
+}
+
+void CPiece::RenumberStaffGroups(int staff, int delta)
+{
+    std::vector<quint32> groups;
+    for (const quint32 entry : staffGroups.vector()) {
+        int first = StaffGroup::FirstStaff(entry) - 1;
+        int last = StaffGroup::LastStaff(entry) - 1;
+        if (first > staff)
+            first += delta;
+        if (last >= staff)
+            last += delta;
+        if (first < last)
+            groups.push_back(StaffGroup::Make(first + 1, last + 1, StaffGroup::Kind(entry)));
+    }
+    staffGroups.vector() = std::move(groups);
 }
 
 bool CPiece::AddLayer()

@@ -2,6 +2,7 @@
 // it belongs to and where, and the object itself as the framework stored it, kept byte for byte.
 #pragma once
 
+#include "model/TextTarget.h"
 #include "platform/SerialObject.h"
 
 #include <QByteArray>
@@ -31,6 +32,11 @@ public:
     QByteArray PictureData() const;
     // Takes over the stored object of another item (the item's own fields stay).
     void CloneObject(const CVelmaroCntrItem& other);
+    // A picture on a staff line of a section: of any staff, or of the staff given.
+    bool IsOnStaffLine(int section, int staff = -1) const
+    {
+        return textTarget == TextTargetStaffLine && index == section && (staff < 0 || position == staff);
+    }
 
     quint16 itemVersion = kItemVersion;
     // The character position in the text; the staff index for a staff-line picture.

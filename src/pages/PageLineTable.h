@@ -101,12 +101,14 @@ struct PageLine {
             ++n;
         return int(n);
     }
-    // The y of the top line of a staff; 0 when the line does not show it.
-    int StaffY(int staff) const
+    // The y of the top line of a staff, and of its bottom edge; 0 when the line does not show it.
+    int StaffY(int staff) const { return ShownStaffValue(StaffTopY, staff); }
+    int StaffBottom(int staff) const { return ShownStaffValue(StaffBottomY, staff); }
+    int ShownStaffValue(const LineValues& values, int staff) const
     {
         for (int i = 0; i < ShownStaves(); ++i) {
             if (StaffIndex[size_t(i)] == staff)
-                return StaffTopY[size_t(i)];
+                return values[size_t(i)];
         }
         return 0;
     }

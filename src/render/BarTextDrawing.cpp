@@ -20,19 +20,15 @@ constexpr int kMaxTextLines = 256;
 constexpr int kMaxFaceCharacters = 31;
 constexpr int kMaxFootnoteCharacters = 1024;
 
-// A text that begins with this character is attached to the column named by its second one.
-constexpr char16_t kAttachedMark = 0x01;
-constexpr int kAttachedPrefix = 2;
-
-// The size word: points in the low byte, the alignment code in bits 8-11.
-constexpr int kPointsMask = 0xFF;
-constexpr int kAlignShift = 8;
-constexpr int kAlignMask = 0xF;
+constexpr char16_t kAttachedMark = BarText::kAttachedMark;
+constexpr int kAttachedPrefix = BarText::kAttachedPrefix;
+constexpr int kPointsMask = BarText::kPointsMask;
+constexpr int kAlignShift = BarText::kAlignShift;
+constexpr int kAlignMask = BarText::kAlignMask;
 enum TextAlignment { Centred = 0, LeftAligned = 1, RightAligned = 2 };
-// The style word: italic in the low byte, then strike-out and underline bits.
-constexpr int kItalicMask = 0xFF;
-constexpr int kStrikeOutBit = 0x100;
-constexpr int kUnderlineBit = 0x200;
+constexpr int kItalicMask = BarText::kItalicMask;
+constexpr int kStrikeOutBit = BarText::kStrikeOutBit;
+constexpr int kUnderlineBit = BarText::kUnderlineBit;
 constexpr int kCharSetMask = 0xFF;
 
 constexpr int kUnitsPerInch = 1000;

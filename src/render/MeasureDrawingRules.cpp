@@ -74,6 +74,8 @@ bool MeasureDrawingRules::StaffCarriesTempo(const CPiece& section, int staff, in
     return section.staffGroups.size() == 0 || !InsideFirstGroup(section, staff);
 }
 
+bool MeasureDrawingRules::IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }
+
 int MeasureDrawingRules::ClefInForce(const CPiece& section, int staff, int layer, int bar)
 {
     const BarLayer& bars = section.Layer(staff, layer);

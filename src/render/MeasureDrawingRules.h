@@ -31,6 +31,8 @@ bool IsBarNumbered(const CPiece& section, int displayed, bool firstOfLine);
 bool StaffCarriesBarNumbers(const CPiece& section, int staff, int firstVisibleStaff);
 bool StaffCarriesTempo(const CPiece& section, int staff, int firstVisibleStaff, bool lastGroupIsBrace);
 
+// A bar's clef field names a clef (1 to 9); 0 leaves the clef in force, as does tablature's -1.
+bool IsClef(int clef);
 // The clef in force at a bar of a layer: the bar's own clef, else the nearest earlier one, else 1.
 int ClefInForce(const CPiece& section, int staff, int layer, int bar);
 // The key code in force before a bar of a layer: the nearest earlier key; at bar 0 the bar's own

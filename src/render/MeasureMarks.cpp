@@ -19,7 +19,6 @@ constexpr int kStyle3 = 3;
 // half-pitch strokes lowered by 0.35 tablature pitches.
 constexpr double kHalf = 0.5;
 constexpr double kDashDrop = 0.35;
-constexpr quint16 kDashedOpening = 0x800;
 // Bar numbers: above the staff, beside an ending's hook, in a box.
 constexpr double kNumberRaise = 1.5;
 constexpr double kNumberBesideEnding = 0.4;
@@ -68,7 +67,7 @@ void MeasureMarks::DrawOpeningBarLine(DeviceContext& dc, const CBar& bar, const 
     case BarFlags::OpeningBarLineMask:
         stroke(y - int(kHalf * p) + shift, y + int(kHalf * p) + shift);
         break;
-    case kDashedOpening: {
+    case BarFlags::DashedBarLine: {
         const int drop = int(kDashDrop * place.tabPitch);
         for (int i = 0; i <= n - 2; ++i)
             stroke(y + i * p + drop, y + int((i + kHalf) * p) + drop);

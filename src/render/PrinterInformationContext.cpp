@@ -5,7 +5,7 @@
 
 #include <QPrinter>
 
-std::unique_ptr<InformationContext> CreatePrinterInformationContext(const CVelmaroDoc& doc)
+PrinterSettings PrinterForDocument(const CVelmaroDoc& doc)
 {
     PrinterSettings& printer = ApplicationPrinter();
     // A document stores its orientation as the printer's code - 1.
@@ -13,6 +13,11 @@ std::unique_ptr<InformationContext> CreatePrinterInformationContext(const CVelma
     printer.paperSize = doc.paperSize;
     printer.paperWidth = doc.paperWidth;
     printer.paperLength = doc.paperLength;
-    const std::unique_ptr<QPrinter> device = MakePrinter(printer);
+    return printer;
+}
+
+std::unique_ptr<InformationContext> CreatePrinterInformationContext(const CVelmaroDoc& doc)
+{
+    const std::unique_ptr<QPrinter> device = MakePrinter(PrinterForDocument(doc));
     return std::make_unique<InformationContext>(DeviceInfo::Of(*device));
 }

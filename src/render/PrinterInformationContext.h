@@ -2,10 +2,15 @@
 // printer is first given the document's paper and orientation, as it will print the document.
 #pragma once
 
+#include "platform/PrinterSettings.h"
 #include "platform/gui/InformationContext.h"
 
 #include <memory>
 
 class CVelmaroDoc;
+
+// Writes the document's paper and orientation into the application's printer and returns the
+// printer's settings as they now are.
+PrinterSettings PrinterForDocument(const CVelmaroDoc& doc);
 
 std::unique_ptr<InformationContext> CreatePrinterInformationContext(const CVelmaroDoc& doc);

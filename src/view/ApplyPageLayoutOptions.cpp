@@ -23,11 +23,7 @@ void CVelmaroView::ApplyPageLayoutOptions(const PageLayoutOptions& options)
         Document->GetSection(i).headingHeights.fill(CPiece::kMeasureHeading);
     SelectSection(EditCaret.Section);
 
-    BuildEditFonts();
-    MeasureLyricsSpaces();
-    ComputeLinePitches();
-    SetCurrentStaff(EditCaret.Staff);
-    ComputeSpacingUnit();
+    RebuildEditMetrics();
     Document->noteSpacing = ViewMetrics::FitNoteSpacing(ViewSpacingUnit.Base, Document->noteSpacing);
     if (Document->noteSpacing != noteSpacing)
         PageLayout().InvalidateLayout(-1);

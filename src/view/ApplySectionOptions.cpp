@@ -30,9 +30,7 @@ constexpr int kMaxBarsPerSystem = 32;
 bool IsContinuo(const PieceStaff& staff) { return StaffAttributes::IsStaffNotation(staff.attributes) && (staff.type >> 4) != 0; }
 } // namespace
 
-void CVelmaroView::ApplySectionOptions(const SectionOptions& options) { ApplySectionOptions(options, nullptr); }
-
-void CVelmaroView::ApplySectionOptions(const SectionOptions& options, const InstrumentPageValues* instrument)
+void CVelmaroView::ApplySectionOptions(const SectionOptions& options)
 {
     if (!Document || !CurrentSection)
         return;
@@ -73,8 +71,8 @@ void CVelmaroView::ApplySectionOptions(const SectionOptions& options, const Inst
     const bool headingsChanged = ApplySectionPage(section, options.section);
     if (ApplySectionStaves(section, options.staves))
         relayout(caretSection);
-    if (instrument)
-        ApplyInstrumentPage(*instrument);
+    if (options.instrument)
+        ApplyInstrumentPage(*options.instrument);
     FinishSectionOptions(relayoutFrom, headingsChanged);
 }
 
@@ -181,14 +179,8 @@ void CVelmaroView::FinishSectionOptions(int relayoutFrom, bool headingsChanged)
 {
     SelectSection(EditCaret.Section);
     ComputeLinePitches();
-    if (PeakStaffIndex == 0) {
-        SetCurrentStaff(0);
-        if (IsEmbedded())
-            OriginY = CurrentSection->GetCurrentStaffKind() == StaffAttributes::StaffNotation ? StaffDistance / 2
-                                                                                              : TabLinePitch;
-        else
-            OriginY = StaffDistance / 2 + 3 * TabLinePitch;
-    }
+    if (PeakStaffIndex == 0)
+        PlaceSystemOrigin();
     SetCurrentStaff(EditCaret.Staff);
     ComputeSpacingUnit();
     if (!CurrentSection->layoutValid)

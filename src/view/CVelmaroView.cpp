@@ -21,6 +21,7 @@
 #include "view/CaretLedgers.h"
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
+#include "view/ViewMeasureBoxHost.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
@@ -70,6 +71,8 @@ CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The cursor tells at every move what a click would do.
+    viewport()->setMouseTracking(true);
     verticalScrollBar()->setRange(0, 0);
     horizontalScrollBar()->setRange(0, 0);
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
@@ -110,6 +113,7 @@ void CVelmaroView::OnDestroy()
     // An editor still open stores its text; the view that goes shows nothing more.
     m_textHost->SetViewClosing();
     CloseTextEditor();
+    CloseMeasureBox();
     ViewShell::Instance().ClearToolbarChecks();
 }
 
@@ -153,14 +157,7 @@ void CVelmaroView::OnInitialUpdate()
     ComputeLinePitches();
     ComputeSpacingUnit();
     LayoutFontHeight = EditFont.height;
-    SetCurrentStaff(0);
-    const int kind = CurrentSection->GetCurrentStaffKind();
-    OriginX = ViewMetrics::SystemOriginX(IsEmbedded(), CurrentSection->staffGroups.size() > 0, TabLinePitch,
-                                         StaffLinePitch);
-    if (IsEmbedded())
-        OriginY = kind == StaffAttributes::StaffNotation ? StaffDistance / 2 : TabLinePitch;
-    else
-        OriginY = 3 * TabLinePitch + StaffDistance / 2;
+    PlaceSystemOrigin();
     CaretStaffY = OriginY;
 
     SelectSection(0);
@@ -248,6 +245,18 @@ void CVelmaroView::BuildEditFonts()
         SetPointHeight(*font);
 }
 
+void CVelmaroView::PlaceSystemOrigin()
+{
+    SetCurrentStaff(0);
+    OriginX = ViewMetrics::SystemOriginX(IsEmbedded(), CurrentSection->staffGroups.size() > 0, TabLinePitch,
+                                         StaffLinePitch);
+    if (IsEmbedded())
+        OriginY = CurrentSection->GetCurrentStaffKind() == StaffAttributes::StaffNotation ? StaffDistance / 2
+                                                                                          : TabLinePitch;
+    else
+        OriginY = 3 * TabLinePitch + StaffDistance / 2;
+}
+
 void CVelmaroView::MeasureLyricsSpaces()
 {
     LyricsSpaceWidthZoomed = Font(LyricsFontAtEditZoom(*Document, EditFontHeight)).Extent(u" ").cx;
@@ -332,7 +341,13 @@ void CVelmaroView::RefreshAttributeBoxes()
 
 void CVelmaroView::MarkModified()
 {
-    if (!Document || Document->locked)
+    if (Document && !Document->locked)
+        MarkModifiedEvenIfLocked();
+}
+
+void CVelmaroView::MarkModifiedEvenIfLocked()
+{
+    if (!Document)
         return;
     // An edit may leave what the drawing must not find; it is mended here, not while drawing.
     if (CurrentSection)

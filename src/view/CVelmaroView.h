@@ -10,6 +10,8 @@
 #include "pages/DocumentPageContent.h"
 #include "pages/PageEngine.h"
 #include "pages/PageLineTable.h"
+#include "pages/PrintFonts.h"
+#include "pages/PrintLoop.h"
 #include "pages/SystemPageContent.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
@@ -24,7 +26,10 @@
 #include "view/UndoRing.h"
 
 #include <QAbstractScrollArea>
+#include <QBrush>
+#include <QLine>
 #include <QPointer>
+#include <QRegion>
 #include <QStringList>
 #include <QTimer>
 
@@ -36,16 +41,20 @@
 
 class AttributeBox;
 class CPlayMIDI;
+enum class AttributeBoxKind;
 class CaretLedgers;
 struct MidiPositionCallback;
 struct InstrumentPageValues;
 class CBar;
 class CPiece;
 class CText;
+class CVelmaroCntrItem;
 class CVelmaroDoc;
 class InformationContext;
 struct PageLayoutOptions;
+struct CMyPrintInfo;
 struct PrintInfo;
+class PrintTarget;
 struct PrinterSettings;
 struct SectionPageOptions;
 struct SpacingOptions;
@@ -55,6 +64,14 @@ class ViewCaret;
 struct NoteSignKey;
 struct UndoRecord;
 class ViewTextHost;
+class MeasureBoxHost;
+class ViewMeasureBoxHost;
+
+// One fill of the edit window's background: an area of the window (pixels) and its brush.
+struct BackgroundFill {
+    QRegion area;
+    QBrush brush;
+};
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -63,6 +80,7 @@ class CVelmaroView : public QAbstractScrollArea,
                      public SectionOptionsReceiver {
     Q_OBJECT
     friend class EditWindowDrawing;
+    friend class ViewMeasureBoxHost;
     friend class CPlayMIDI;
 
 public:
@@ -72,6 +90,11 @@ public:
     static constexpr int kDragHoverDelay = 500;
     static constexpr int kPressHoldDelay = 200;
     static constexpr int kMaxCaptionLength = 63;
+    // Page editing mode scrolls by a twentieth of the page to bring a staff into the window, with
+    // this many tablature pitches above it and below it.
+    static constexpr int kPageScrollSteps = 20;
+    static constexpr int kScrollPitchesAbove = 4;
+    static constexpr int kScrollPitchesBelow = 2;
 
     // A view of the document; the document is bound by OnInitialUpdate. The view reaches the
     // windows around it through the installed ViewShell.
@@ -86,9 +109,9 @@ public:
     // view's profile values, builds the edit fonts and pitches, puts the caret on section 0,
     // staff 0, measure 0 and starts in scroll or page mode as the profile says.
     void OnInitialUpdate();
-    // File > New without a default template: the first section takes the profile's presets of
-    // style, horizontal step and first staff, and the view lays it out afresh.
-    void ApplyNewDocumentPresets();
+    // File > New without a default template: the first section takes the values of the unbound
+    // Section Options sheet (SectionOptions::ToNewSection), and the view lays it out afresh.
+    void BuildFirstSection(const SectionOptions& options);
 
     // ---- Update hints ----
     // Tells the views of the document what changed: every view when sender is nullptr, else
@@ -103,6 +126,8 @@ public:
     // Marks the document modified after an edit, unless it is locked, and mends in the current
     // section what the drawing relies on (DrawingMends).
     void MarkModified();
+    // The same in a locked document, for the edits that keep the music's sound.
+    void MarkModifiedEvenIfLocked();
 
     // ---- Drawing ----
     // Gives a device context the edit window's mapping: thousandths of an inch with y upwards,
@@ -111,6 +136,13 @@ public:
     void OnPrepareDC(DeviceContext& dc, bool printing = false);
     // Draws the current section: the background, then the edit window's contents.
     void OnDraw(DeviceContext& dc);
+    // The background under a paint of `clip` (window pixels), painted before the drawing: none
+    // without a document or for an embedded one (the window's own erasing stays); the surround
+    // grey all over while the view is not laid out; in page editing mode the grey around the page
+    // and the paper on it, or only the paper inside the caret rectangle while
+    // LimitEraseToCaretRect is set; the paper all over in scroll mode. The paper is the paper
+    // texture chosen, else the background colour (white for black).
+    std::vector<BackgroundFill> BackgroundFills(const QRect& clip) const;
     // Spaces the columns of measures first to last of the current section (first -1: every
     // measure; last -1: the first alone) on dc, or on the printer information context.
     void FormatMeasures(int first, int last, DeviceContext* dc = nullptr);
@@ -169,6 +201,16 @@ public:
     void OnMidiTempo();
     // Shift+Insert: a blank column after the caret's column, the caret on it.
     void OnInsertColumn();
+    // Ctrl+Right and Ctrl+Left: the caret's tablature note to the free place on its line in the
+    // next or previous column (not in German tablature), or the caret's staff-notation column over
+    // its blank neighbour; the caret follows.
+    void OnMoveToNextColumn();
+    void OnMoveToPreviousColumn();
+    // Ctrl+Up and Ctrl+Down: the caret's tablature note to the free line above or below, with its
+    // fret, flags and fingering marks' offset (German tablature: shown one row higher or lower),
+    // or the caret's staff-notation chord one step up or down; the caret line follows.
+    void OnMoveToLineAbove();
+    void OnMoveToLineBelow();
 
     // Options > Page Editing Mode: switches between scroll mode and page editing mode and
     // remembers the mode in the profile.
@@ -190,6 +232,46 @@ public:
     // Abort, gives the section back as it was. The caller marks the document and redraws.
     void ApplyInstrumentPage(const InstrumentPageValues& page);
 
+    // ---- Function keys: the attribute boxes and the option sheets (OptionCommands.cpp) ----
+    // F2 and F3: the Measure Attributes or Note Attributes box shown over the view, or closed when
+    // it is open.
+    void OnMeasureAttributesBox();
+    void OnNoteAttributesBox();
+    // F5: the Section Options sheet on the caret's section, with the Instrument page; its values
+    // are applied after OK as by its Apply.
+    void OnSectionOptions();
+    // F6: the Page & Layout Options sheet on the document, the caret's section current; its values
+    // are applied after OK as by its Apply.
+    void OnPageLayoutOptions();
+    // F7: the Styles page alone on the caret's section; after OK its eight drawing styles go into
+    // the section (not the rhythmic relation), which is laid out again with the pitches that
+    // follow them.
+    void OnNotationStyle();
+    // F8: the Fonts page alone; after OK the document takes the fonts, and the edit fonts, pitches
+    // and spacing unit follow them.
+    void OnFonts();
+    // F9: the seven alternative letters of French tablature.
+    void OnAlternativeSymbols();
+
+    // ---- Moving a note between lines (NoteMoves.cpp) ----
+    // Shift+Down and Shift+Up: the note on the caret line goes to the next or previous line with
+    // the same sound, and the caret follows it; one undo step, also in a locked document. A move
+    // that cannot be made changes nothing and leaves no undo step.
+    void OnMoveNoteDown();
+    void OnMoveNoteUp();
+    // Moves the note of the caret column on a line one line down (a tablature course further, a
+    // staff step lower) or up, pushing a tablature note that stands in the way on; 1 when it
+    // moved, 0 with nothing changed. Tablature lines count as in French tablature.
+    int MoveNoteToNextLine(int line);
+    int MoveNoteToPreviousLine(int line);
+
+    // ---- The mouse cursor (ViewCursor.cpp) ----
+    // Shows over the window what a click would do at a point of the window (viewport pixels):
+    // move measures, drag or grab a bar line, drop a dragged note or sign, or the usual arrow.
+    void OnSetCursor(const QPoint& point);
+    // The same at the mouse pointer, after the drag state or a mode changed.
+    void UpdateCursor();
+
     // ---- Display options ----
     // Edit > Colored Tablature Signs: typed tablature characters carry the colour bit.
     void OnColoredTabSigns();
@@ -202,13 +284,52 @@ public:
     void OnFullWidthView();
     // Edit > Default Measure Layout: every section is laid out afresh.
     void OnDefaultMeasureLayout();
+
+    // ---- Page setup (ViewPageSetup.cpp) ----
+    // File > Page Setup: the document's paper, orientation, margins and lateral-margin switch; a
+    // new paper or orientation lays every section out again, and any change marks the document
+    // modified.
+    void OnFilePageSetup();
     // File > Printer Setup: the printer and paper; a document whose paper changed takes it and is
     // laid out again.
     void OnFilePrinterSetup();
     // What Printer Setup does once the printer was `before` and is now `after`.
     void ApplyPrinterSetup(const PrinterSettings& before, const PrinterSettings& after);
-    // A printer's paper in hundredths of a millimetre, as it lies in the printer.
-    static QSize PaperHundredths(const PrinterSettings& printer);
+
+    // ---- Printing (ViewPrinting.cpp) ----
+    // File > Print: the print dialog over the pages, then the job; nothing after Cancel.
+    void OnFilePrint();
+    // Print direct: every page on the application's printer (or on `printTo`, for this job alone),
+    // without a dialog; on the virtual printer the PDF goes beside the document, named after it.
+    // False when nothing was printed: the printer does not exist, the job could not start, a
+    // page failed or the user cancelled.
+    bool OnFilePrintDirect(const QString& printTo = QString());
+    // One print job: the pages counted, the print dialog (unless direct), the file a job to a file
+    // goes to, the pages printed on the job's printer with the progress dialog; afterwards, however
+    // the job ended, the view is not printing and shows its section again with its own spacing
+    // and pitches. True when the pages were printed.
+    bool RunPrintJob(CMyPrintInfo& job);
+    // The print loop over the job's pages on a target, between the beginning and the end of
+    // printing.
+    PrintResult PrintPages(CMyPrintInfo& job, PrintTarget& target, PrintProgress* progress = nullptr);
+    // The beginning of printing (or of a preview): the editing spacing unit and pitches are kept
+    // and the printing values take their place, and the print fonts are made. Nothing happens
+    // while the print preview shows and the job is not the preview's, nor while printing values
+    // are in force already.
+    void OnBeginPrinting(const PrintInfo& info);
+    // A page's preparation: the printer's mapping; a page outside the document is not printed.
+    void OnPrepareDC(DeviceContext& dc, CMyPrintInfo& job);
+    // Draws the job's current page.
+    void OnPrint(DeviceContext& dc, PrintInfo& info);
+    // The end of printing: the sections' measures, the editing spacing unit and pitches come back
+    // (not the preview's own while a job of the preview prints), then the print fonts go.
+    void OnEndPrinting(const PrintInfo& info);
+    // 1: keeps the spacing unit and the two pitches and puts the printing values in their place;
+    // 0: gives every section back its measure of before the print preparation and, while the
+    // printing values are in force, puts the kept values back.
+    void SavePrintState(int save);
+    // The print fonts while printing values are in force.
+    const std::optional<PrintFonts>& PrintFontsInForce() const { return m_printFonts; }
 
     // ---- Pages (ViewPages.cpp): the view's state around the document's page layout ----
     // The page layout of the document; the view passes it its caret and its line table.
@@ -220,7 +341,11 @@ public:
     // section that changed), counts them (PageCount) and notes where each section starts
     // (SectionFirstPage, SectionFirstLine); info's current page becomes the first page of the
     // caret's section. The printer and the preview leave out the sections not to be printed.
-    void OnPreparePrinting(PrintInfo& info);
+    // Before, each section's measure is kept for the end of printing, and a section with right
+    // justified bars whose widest bar is wider than the page gets a smaller horizontal step (or,
+    // with one tablature staff, loses its right justification). False, with nothing done, for the
+    // preview's own pages while the preview shows and no re-pagination was asked for.
+    bool OnPreparePrinting(PrintInfo& info);
     // Page editing mode's re-pagination: the view's table, the view's current page.
     void OnPreparePrinting();
     // One pass of the page layout on dc: a drawing pass draws info's current page and records its
@@ -240,10 +365,10 @@ public:
     // WM_APPLY_SECTION_OPTIONS and the Section Options sheet's Apply: the Styles, Note Spacing
     // and Bar Numbers pages go into the caret's section, or into every section when the page says
     // so (a change of the rhythmic relation converting the note values when the user agrees); the
-    // Section and Staves pages, then the Instrument page (when given), into the caret's section
-    // alone; the section is laid out again, the document marked modified and the views updated.
+    // Section and Staves pages, then the Instrument page (when the sheet had one), into the
+    // caret's section alone; the section is laid out again, the document marked modified and the
+    // views updated.
     void ApplySectionOptions(const SectionOptions& options) override;
-    void ApplySectionOptions(const SectionOptions& options, const InstrumentPageValues* instrument);
     // SectionOptionsReceiver: the sheet moves the view from section to section (renderPage false
     // keeps page editing mode from laying out the section's first page), asks whether the view
     // plays with Animate Playback, and has every view drawn again.
@@ -265,9 +390,6 @@ public:
     // Character entry (ViewKeyboard.cpp, CharacterEntry.cpp): a typed character becomes an edit at
     // the caret; scanCode is the key's scan code (KeyScanCode), 0 for none.
     void OnChar(QChar character, int scanCode = 0);
-    // The clef in force at a measure of the caret staff's current layer: the clef of the nearest
-    // measure at or before it that sets one; 1 when none does.
-    int ClefInForce(int measure) const;
 
     // ---- What the keys hand to the note attributes and to the measure-length check
     //      (KeyedNoteAttributes.cpp) ----
@@ -275,7 +397,8 @@ public:
     // ornament or a span takes its own undo step; the ornament side takes none.
     bool ApplyNoteSignKey(const NoteSignKey& sign);
     // Enter at the last measure with Auto Verify on: the selected caret measure is checked against
-    // its meter; true when the user chose to stop there.
+    // its meter and the other staves; true when a mismatch was reported and the user went on
+    // (Cancel), and Enter then appends no measure.
     bool StopAtMeasureLengths();
     // A scroll bar action (QAbstractSlider::SliderAction) at a position.
     void OnVScroll(int action, int position);
@@ -283,6 +406,31 @@ public:
     void SetTimer(int id, int milliseconds);
     void KillTimer(int id);
     void OnTimer(int id);
+
+    // ---- The mouse (ViewMouse.cpp, CaretPlacement.cpp, MouseDrags.cpp, ViewDisplacement.cpp) ----
+    // Puts the caret on the staff, measure, column and line under a point of the window (pixels):
+    // in page editing mode on the printed line under it, going to that line's section first. dc
+    // is a device context of the window prepared by OnPrepareDC. False, the caret only shown,
+    // when the point lies beside the page, on a page without music, or while playback animates.
+    bool PlaceCaretAt(QPoint point, DeviceContext& dc);
+    // The left button going down, moving while held, going up and clicking twice, and the right
+    // button going down (points in the window's pixels).
+    void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnMouseMove(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnLButtonUp(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnLButtonDblClk(Qt::KeyboardModifiers modifiers, QPoint point);
+    void OnRButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
+
+    // ---- The selection picture (SelectionPicture.cpp) ----
+    // What the picture shows: the selected measures of the selected staves, kept inside the
+    // current section, or the whole current section when nothing is selected; none without music.
+    std::optional<MeasureRange> SelectionRange() const;
+    // The picture's size in logical units: left and top 0, right its width and bottom its
+    // (negative) height.
+    DcRect GetSelectionExtent();
+    // Draws the picture into dc in the context's mapping, its top left corner at (0, 0) and y
+    // growing upwards. The document stays as it is.
+    void DrawSelection(DeviceContext& dc);
 
     // ---- Overlay windows ----
     // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
@@ -340,6 +488,74 @@ public:
     void OnFillRhythmicValues();
     void OnRhythmicSignOnMainBeat();
 
+    // ---- The view's state for editing ----
+    // Edits are taken: no playback with Animate Playback, the document embedded or not locked, and
+    // no text editor open. The update handlers of the editing commands enable them by it.
+    bool IsEditable() const;
+    // The clef in force at a measure of the caret staff's current layer: the clef of the nearest
+    // measure at or before it that sets one; 1 when none does.
+    int ClefInForce(int measure) const;
+
+    // ---- Note attributes at the caret (NoteAttributes.cpp) ----
+    // Puts an ornament (tablature) or a sign (staff notation) on the note at the caret as one undo
+    // step: the ornament the note carries already, or 0, takes it off; a sign replaces the sign
+    // the note has. A refused code changes nothing, not even the undo history. True when changed.
+    bool SetNoteAttribute(int code);
+    // Moves the ornament of the tablature note at the caret to the other side of its letter. No
+    // undo step. True when changed.
+    bool ToggleOrnamentSide();
+    // Adds a slur (kind 6, forward non-zero) or a slur on the other side (kind 1) from the note at
+    // the caret to the next note, or takes off the one that starts there; one undo step. True when
+    // changed.
+    bool ToggleSpanToNextNote(int forward);
+
+    // ---- Measure lengths (MeasureVerification.cpp) ----
+    // Adds up every staff and layer of the selected measures (else of the whole section) and
+    // compares each with its meter and with the first staff; each mismatch moves the caret there
+    // and asks whether to stop. 1 when a mismatch was reported and the check went on to the end,
+    // else 0. fromEnter: the Enter key checks the caret measure.
+    int VerifyMeasureLengths(int fromEnter);
+
+    // ---- Staves (StaffCommands.cpp) ----
+    // View > Previous Staff and Next Staff: the caret to the staff before or after, round the
+    // section, passing hidden staves (but stopping at the first staff and the last).
+    void OnPreviousStaff();
+    void OnNextStaff();
+    // Makes EditCaret.Staff the caret's staff: column 0 of the caret measure in the staff's current
+    // layer on its first line, the staff brought into the window, the caption and the boxes.
+    void ChangeStaff();
+    // Ctrl+Shift+Up and Ctrl+Shift+Down: the caret's staff trades places with the one above or
+    // below, with its pictures and windows. No undo step: the undo histories are emptied.
+    void OnMoveStaffUp();
+    void OnMoveStaffDown();
+    // Edit > Staves > Delete Staff: the caret's staff, its pictures and its place in the staff
+    // groups; one undo step.
+    void OnDeleteStaff();
+    // Edit > Staves > Add Mensural Staff and Add Tablature Staff: a staff after the last, with the
+    // caret's measures; one undo step. Nothing at 128 staves.
+    void OnAddMensuralStaff();
+    void OnAddTablatureStaff();
+
+    // ---- Staff pictures and lyrics (StaffPictures.cpp) ----
+    // Edit > Staves > Add Staff Picture: a picture file in front of the caret's staff, in place of
+    // its name; one undo step. A file that is no picture is reported and changes nothing.
+    void OnAddStaffPicture();
+    // Edit > Staves > Delete Staff Picture: the caret staff's picture; one undo step.
+    void OnDeleteStaffPicture();
+    // Edit > Staves > Edit Lyrics: opens the lyrics editor at the caret's note, or closes it.
+    void OnEditLyrics();
+    // The picture in front of a staff of the caret's section, or nullptr.
+    CVelmaroCntrItem* StaffPicture(int staff) const;
+
+    // ---- Octaves and staff groups (StaffNotationCommands.cpp) ----
+    // Edit > Notation One Octave Lower and Higher: every note of every layer of the caret's
+    // staff-notation staff, and the spans' starts with them, as one undo step; nothing when a note
+    // or span would leave its range.
+    void OnOctaveLower();
+    void OnOctaveHigher();
+    // Edit > Staves > Group Staves: the "Staff Groups" dialog on the section.
+    void OnGroupStaves();
+
     // ---- Playback (ViewPlayback.cpp) ----
     // Play: the current section from the caret's measure, with the highlight following the
     // measures as they sound while Animate Playback is on.
@@ -380,6 +596,12 @@ public:
     // The open editor closed; in page editing mode the pages are laid out again and the edited
     // section's first page shows with the caret on its first measure.
     void OnTextEditorClosed(int section);
+
+    // ---- The Measure Attributes box (ViewAttributeBoxes.cpp) ----
+    // What the box asks of the view; made when a box first asks for it.
+    MeasureBoxHost& MeasureAttributesHost();
+    // Closes the box as its close box does (its position saved).
+    void CloseMeasureBox();
 
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
@@ -457,13 +679,23 @@ public:
     // Scroll mode: the client area in logical units; page mode: the page in the window, pixels.
     DcRect ClientRect;
     DcRect CaretRect;
+    // While set in page editing mode, the background is painted inside CaretRect only.
+    int LimitEraseToCaretRect = 0;
     int ScrollY = 0;
     int ClientBottomY = 0;
     // Page height / page width.
     float PageAspect = 0.0f;
 
-    // ---- Page mode and the page layout ----
+    // ---- Page mode, printing and the page layout ----
     int PreviewActive = 0;
+    // Set for the whole of a print job.
+    int Printing = 0;
+    // Set while the print preview shows and the layout changed: the preview lays the pages out
+    // again before it next draws.
+    int RepaginationRequest = 0;
+    // Set while the pages are laid out for another program: the layout is not redone on every
+    // change and the sections keep the measures the layout leaves them at.
+    int OutsideRendering = 0;
     int RenderOnSectionSwitch = 1;
     int CurrentPage = 1;
     int PageCount = 0;
@@ -489,20 +721,38 @@ public:
     // layout; 0 until it gave one.
     float PageDrawingScale = 0.0f;
 
-    // ---- Mouse drags, armed by the button handlers and the timers ----
+    // ---- Mouse drags, armed by the button handlers and the timers (the values every view shares
+    //      live in MouseDragState) ----
     struct {
-        // 0 none, 1 a note or sign is dragged, 2 the drag hovered.
+        // 0 none, 1 a fingering mark is dragged (cross cursor), 2 a column drag (drag cursor).
         int DragMode = 0;
+        // A column is dragged sideways (set by TIMER_DRAG_HOVER).
         int ColumnDragActive = 0;
+        // Until the first move of a column or bar-line drag has set its limits.
         int DragFirstMove = 0;
-        // Press and hold: the button stayed down.
+        // A span is being drawn (set by TIMER_PRESS_HOLD) or a span handle dragged.
         int SpanDragActive = 0;
+        // The rubber band of a span being drawn, in the window's pixels; empty while none shows.
         DcRect SpanDragRect;
-        // The span whose handle is being dragged, -1 none.
+        // The span of CurrentBar whose handle the press hit, -1 none.
         int DraggedSpan = -1;
+        // A bar line, or the start of the section's first system, is dragged.
         int BarLineDragActive = 0;
-        // Page mode: bars are moved between printed lines with the right button.
         int RightDragActive = 0;
+        // The column, line and measure of the caret's last placement: where a span starts.
+        int ClickColumn = 0;
+        int ClickLine = 0;
+        int ClickMeasure = 0;
+        // Logical units: the pressed point (the caret placement leaves the caret's point there,
+        // half a pitch right and up), the end of a span being drawn ((0, 0) none), and the snapped
+        // start and end of a span.
+        QPoint DragPoint;
+        QPoint DragEnd;
+        QPoint DragAnchor;
+        QPoint DragEndAnchor;
+        // Where the handlers last put the mouse pointer less where it is: a move of the pointer
+        // that did not take effect (it never does on some platforms) still counts.
+        QPoint PointerShift;
     } MouseDrag;
 
     // ---- Windows, objects and streams ----
@@ -570,6 +820,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The view scrolls itself: by staves and measures in scroll mode, by ScrollY in page mode.
     void scrollContentsBy(int, int) override {}
@@ -586,19 +840,40 @@ private:
     // partly re-fitted).
     bool RefitStaff(int staff, StaffTuning tuning, bool transpose);
     void RegisterDisplayHandlers();
+    void RegisterPrintHandlers();
+    void RegisterPageSetupHandlers();
+    // Print and Page Setup: not while the view plays with Animate Playback or a text editor is open.
+    bool CanPrint() const;
     void OnUpdateColoredTabSigns(CommandUpdate& update) const;
     void OnUpdateFullView(CommandUpdate& update, bool fullPage) const;
     void OnUpdateMeasureDisplacementMode(CommandUpdate& update) const;
     void RegisterZoomHandlers();
     void RegisterTextEditorHandlers();
-    bool CanOpenSectionText() const;
     void StepEditFont(int points);
     void RegisterUndoHandlers();
     void RegisterMeasureHandlers();
     void RegisterRhythmHandlers();
+    void RegisterOptionHandlers();
     void RegisterPlaybackHandlers();
     void RegisterMidiOptionHandlers();
     void RegisterNavigationHandlers();
+    void RegisterNoteStepHandlers();
+    void RegisterRhythmicValueHandlers();
+    // Double (true) or Half Rhythmic Values on the caret staff's current layer.
+    void StepRhythmicValues(bool doubled);
+    // The Ctrl+arrow moves (NoteStepCommands.cpp), inside one undo step each: the caret's note or
+    // column by one column (step +1 or -1), the note or chord by one line (step +1 down, -1 up).
+    void MoveNoteToColumn(int step);
+    bool MoveTabNoteToColumn(CBar& bar, int from, int to);
+    bool MoveStaffColumn(CBar& bar, int from, int to);
+    void MoveNoteToLine(int step);
+    bool MoveTabNoteToLine(CBar& bar, int step);
+    bool MoveGermanRow(CBar& bar, int step);
+    // Every note of the caret's chord `steps` staff steps higher (negative: lower).
+    bool RaiseStaffChord(CBar& bar, int steps);
+    // Whether the staff-notation caret may go one step further down or up: it stays within half a
+    // staff distance of the staff.
+    bool StaffCaretCanStep(bool down);
     // Page editing mode, not while playing with Animate Playback.
     bool PagesNavigable() const;
     // Line `line` of page `page`, just laid out into the table, becomes the caret's line, its
@@ -606,8 +881,23 @@ private:
     // tablature staff with caretOnLineTwo.
     void ShowPrintedLine(int page, int line, bool caretOnLineTwo);
     void WheelNotch(bool away);
-    // The usual condition of an editing command: the document embedded, or neither locked nor
-    // playing with Animate Playback; no text editor open.
+    void RegisterVerifyHandlers();
+    void RegisterStaffHandlers();
+    void RegisterStaffPictureHandlers();
+    void RegisterStaffNotationHandlers();
+    void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
+    void ToggleAttributeBox(AttributeBoxKind kind);
+    // The edit fonts, the line pitches and the spacing unit built again from the document's fonts.
+    void RebuildEditMetrics();
+    // The caret's section laid out again after a change of its styles or of the fonts.
+    void LayOutSectionAgain();
+    // Moving a note: a tablature staff's move from line to line + step (step +1 or -1), and a
+    // staff-notation staff's by one step down (-1) or up.
+    bool MoveTabNote(int line, int step);
+    bool MoveStaffNote(int line, int step);
+    void OnMoveNote(int step);
+    // The condition of the measure and rhythm commands and of the section texts: no text editor
+    // open, and the document embedded or editable.
     bool CanEdit() const;
     bool TextEditorShown() const { return TextEditorOpen != 0 || !TextEditorWindow.isNull(); }
 
@@ -627,6 +917,51 @@ private:
     // the selection cleared after it; false when it changed nothing. The end of each command.
     bool ChangeMeasures(const std::function<bool(CPiece& section)>& change);
     void EndMeasureCommand();
+
+    // Note attributes (NoteAttributes.cpp). The caret's staff, layer and measure selected; the
+    // caret measure, or nullptr.
+    CBar* SelectCaretStaffBar();
+    // Where the slur of '>' or '<' goes from a column of the caret bar: its start line and column
+    // count, the steps it rises to the next note, and whether it may lengthen a one-column slur
+    // ending at this note; none when there is no note to start at or to go to.
+    struct NextNoteSpan {
+        int position = 0;
+        int count = 1;
+        int delta = 0;
+        bool extendsPrevious = false;
+    };
+    std::optional<NextNoteSpan> TabSpanToNextNote(CBar& bar, int column);
+    std::optional<NextNoteSpan> StaffSpanToNextNote(CBar& bar, int column);
+
+    // Staves (StaffCommands.cpp). Scroll mode: the height of a staff and the y of a staff's top line
+    // as the edit window's drawing places them from the window's top staff.
+    int ScrollStaffHeight(int staff) const;
+    int ScrollStaffTop(int staff) const;
+    // Scroll mode: the window's top staff moved so that the caret's staff shows; true when moved.
+    bool BringCaretStaffOnScreen();
+    // Page editing mode: scrolls by half pages until the caret's staff shows.
+    void ScrollCaretStaffOntoPage();
+    // The document window's caption names the caret's staff and layer.
+    void UpdateStaffCaption();
+    void MoveStaff(int step);
+    void AddStaff(int kind);
+    // After a staff was deleted: the first measures' hidden meters go when every staff has one.
+    void ClearHiddenFirstMeters();
+    // After staves were deleted or added: the caret on EditCaret.Staff, the scroll bars, the boxes,
+    // no selection.
+    void ShowNewStaffSet();
+
+    // Verify Measure Length (MeasureVerification.cpp): each staff's current layer set back as it
+    // was before the check; the caret moved to a mismatch, in its layer, and shown.
+    void RestoreCurrentLayers(const std::vector<int>& layers);
+    void ShowVerificationCaret(int measure, int staff, int layer, const std::vector<int>& layers);
+
+    // Staff pictures and lyrics (StaffPictures.cpp).
+    bool CanEditLyrics() const;
+    // A lyrics editor as a child of the view's window, not placed yet.
+    CMyEdit* MakeLyricsEditor();
+    // Octaves (StaffNotationCommands.cpp): the caret's staff moved by diatonic steps.
+    void ShiftStaffNotes(int steps);
 
     // Rhythm operations: gives chords without a rhythm sign the sign before them, every such
     // chord or only the first chord of each measure.
@@ -652,6 +987,8 @@ private:
     void UpdateDocumentTitle();
     void SetPageDefaults();
     void BuildEditFonts();
+    // The edit system's origin: where staff 0 starts in scroll mode (staff 0 is made current).
+    void PlaceSystemOrigin();
     void MeasureLyricsSpaces();
     void ReadMidiDevice();
 
@@ -718,12 +1055,15 @@ private:
     void FollowPageScroll(bool down);
     void SyncScrollBars();
     void UpdateCaret();
+    // The ledger lines that a staff-notation caret at CaretPos carries outside its staff; none on
+    // tablature.
+    void ShowCaretLedgers(DeviceContext& dc);
     // The x of the caret's column by the caret rule, on the line record (CurrentBar: the caret's).
     int CaretX() const;
     void CreateCaret();
     // The caret at CaretPos, shown; made again only when its size changed.
     void ShowCaret();
-    QSize CaretSize(InformationContext& dc) const;
+    QSize CaretSize(DeviceContext& dc) const;
 
     // Keys.
     bool PreTranslateKey(QKeyEvent* event);
@@ -797,6 +1137,79 @@ private:
     void OnKeypadDigit(int digit);
     void OnKeypadDecimal();
 
+    // Caret placement by the mouse (CaretPlacement.cpp, StaffChange.cpp).
+    // Page editing mode: the printed line under a y, and the shown staff of a line under it.
+    int ChoosePageLine(int y) const;
+    int ChooseLineStaff(const PageLine& line, int y, bool tablature) const;
+    // Page editing mode: the printed line, section and staff under the point become the caret's,
+    // and the page scrolls to the staff; false when the line's section cannot be shown.
+    bool PlaceOnPrintedLine(QPoint p, DeviceContext& dc);
+    // Steps the caret staff up or down while the point lies above or below it.
+    void StepToStaffAt(QPoint& p);
+    // Page editing mode: scrolls by `step` until the level `above` lies in the window, or else
+    // the level `below`; dc follows. The change of the scroll position.
+    int ScrollPageLevelsIntoView(int above, int below, int step, DeviceContext& dc);
+    // Puts the mouse pointer on a point of the window, or counts it there when it does not move.
+    void MovePointerTo(QPoint device);
+
+    // The press of the left button (ViewMouse.cpp).
+    bool GrabBarLine(QPoint p, DeviceContext& dc);
+    bool NoteAtCaretLine() const;
+    // The span of the caret bar, or of a bar before it, whose handle lies under the point becomes
+    // MouseDrag.DraggedSpan, its bar the caret's; false when there is none.
+    bool HitSpanHandle(QPoint p, int lineSpacing, int armedKind);
+    void EraseSpanAt(QPoint p);
+    // The bars of the caret staff's other layers at the caret measure that hold a hidden rest at
+    // a column: a span there is copied to them.
+    void ForEachHiddenRestLayer(int column, const std::function<void(CBar&)>& action);
+    // A tuplet added or removed: the caret bar's beams by its meter, when Auto Rebeam is on.
+    void RebeamTuplet(int kind);
+    void KeepCaretMeasureInSight();
+    void ArmSpanDrawing(int kind, QPoint p);
+    void ApplyNoteSignAtPress(quint32 code, QPoint p);
+    // A staff note displaced right (positive) or left in its chord takes its marks along.
+    int DisplacementShift(quint32 noteFlags) const;
+    void StartMarkDrag(QPoint p, int reach, QPoint offset, int shiftX);
+    // The note of the caret step in the caret column: the current layer's, else another layer's.
+    struct StaffNoteHit {
+        CBar* bar = nullptr;
+        int layer = 0;
+        int slot = 0;
+        int clef = 1;
+        quint32 flags = 0;
+    };
+    std::optional<StaffNoteHit> FindCaretStaffNote();
+    bool PutStaffNoteFlags(const StaffNoteHit& note, quint32 flags);
+    // A change of the caret note's signs as one undo step; the document marked and the caret's line
+    // redrawn when it changed something.
+    bool ChangeNoteSigns(UndoMode mode, const std::function<bool()>& change);
+
+    // Drags and drops (MouseDrags.cpp).
+    // Keeps the pointer between two displacements of the drag (spacing units from DragPoint), on
+    // the row y (pixels) or anywhere up and down for y -1.
+    void ConfineHorizontally(DeviceContext& dc, float low, float high, int y);
+    void DragBarLine(QPoint p, DeviceContext& dc);
+    void DragFirstSystemIndent(QPoint p, DeviceContext& dc);
+    void DragColumn(QPoint p, bool shift, DeviceContext& dc);
+    void DragSpanHandle(QPoint p, DeviceContext& dc);
+    // Where a span drawn to a point ends: the glyph of the column under it and the line or step
+    // under it; the measure under it becomes the caret's. None outside the line's measures.
+    std::optional<QPoint> SpanStrokeEnd(QPoint p);
+    void DrawSpanStroke(QPoint p, DeviceContext& dc);
+    // The rubber band of a span being drawn, from DragPoint to DragEnd, painted over the window.
+    void ShowRubberBand(DeviceContext& dc);
+    void HideRubberBand();
+    void PaintRubberBand(QPainter& painter) const;
+    // Paints what the window has to paint now.
+    void UpdateWindowNow();
+    int CountSpannedColumns(int kind);
+    bool DropSpan(int kind, DeviceContext& dc);
+    void DropFingering(quint32 code, bool markMoved, QPoint releasePoint);
+
+    // Measure displacement (ViewDisplacement.cpp): a click of the left or right button at a
+    // logical point of the page.
+    void DisplaceMeasure(bool leftButton, bool shift, QPoint p);
+
     // Section tabs and pages.
     void ActivateSectionTab(bool revealNeighbours);
     void ShowSectionPage(int repaginate, int scrollIntoView);
@@ -817,6 +1230,17 @@ private:
     void RepaginateAtCaret();
     // The tablature and staff-notation pitches of the printed page.
     void UsePrintPitches();
+    // Print preparation: the sections to be printed (all of them outside printing and the
+    // preview) checked for bars wider than the page.
+    void FitWideBarsToPage(bool printedOnly);
+    // The print job's steps between its preparation and its end; false when nothing was printed.
+    bool PrintPreparedJob(CMyPrintInfo& job);
+    // After a print job, however it ended: the view is not printing, its own spacing and pitches
+    // are back, page editing mode lays its pages out again and every view is redrawn.
+    void FinishPrintJob();
+    // Page Setup and Printer Setup in page editing mode: the pages on the new paper, the first
+    // page of the section shown with the caret on its first measure.
+    void RepaginateForNewPaper();
     // Applying the section options to one section: the Styles, Note Spacing and Staves pages
     // (true when its systems must be broken again) and the Section page (true when a heading
     // changed).
@@ -846,6 +1270,12 @@ private:
     DocumentPageContent m_pageContent{m_document, m_systemContent};
     PageEngine m_engine{m_document, m_pageContent};
     ViewCaret* m_caret;
+    // Where the mouse pointer was at the last mouse event, in the window's pixels.
+    QPoint m_lastPointer;
+    // Where the press hit a span's handle (logical units).
+    QPoint m_spanHandle;
+    // The rubber band of a span being drawn, in the window's pixels.
+    QLine m_rubberBand;
     // The ledger lines of a staff-notation caret outside the staff.
     std::unique_ptr<CaretLedgers> m_ledgers;
     std::array<QTimer, 3> m_timers;
@@ -858,7 +1288,22 @@ private:
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
+    std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
     // The wheel's turn not yet making a whole notch.
     int m_wheelDelta = 0;
+    // Printing: the fonts made when printing began (their presence tells that printing values are
+    // in force), the editing values kept meanwhile, each section's measure before the print
+    // preparation, and by section whether the preparation shrank its spacing.
+    std::optional<PrintFonts> m_printFonts;
+    struct {
+        int spacingUnit = 0;
+        int tabPitch = 0;
+        int staffPitch = 0;
+    } m_editingValues;
+    std::vector<int> m_measuresBeforePrinting;
+    std::vector<bool> m_spacingShrunk;
+    // Watches the attribute boxes' windows: their destruction clears MeasureBox or NoteBox. Goes
+    // before the view's children, the boxes among them.
+    QObject m_boxWatch;
 };

@@ -5,8 +5,11 @@
 // the measure and a line of the column. The layer is not part of the caret: it is the current
 // layer of the caret's staff, which the section keeps.
 struct EditCaret {
+    // The staff kind of tablature (StaffAttributes::Tablature).
+    static constexpr int kTablatureKind = 0;
     // The line the caret starts on: a tablature staff's first course line; 0 on staff notation.
     static constexpr int kTablatureStartLine = 2;
+    static constexpr int StartLine(int staffKind) { return staffKind == kTablatureKind ? kTablatureStartLine : 0; }
 
     int Section = 0;
     int Staff = 0;
@@ -28,6 +31,15 @@ struct MeasureSelection {
 
     void Clear() { *this = MeasureSelection(); }
     bool IsEmpty() const { return FirstMeasure == -1; }
+};
+
+// Measures first to last of the staves first to last, all in a section: what the selection
+// picture shows.
+struct MeasureRange {
+    int firstMeasure = 0;
+    int lastMeasure = 0;
+    int firstStaff = 0;
+    int lastStaff = 0;
 };
 
 // A note exchange between layers that was prepared but not made: the other layer (-1: none) and

@@ -26,10 +26,6 @@
 namespace {
 // The bar marks after which an empty bar still shows its whole-bar rest at the section's end.
 constexpr quint16 kRestClosingMarks = 0x580;
-// The armed span kinds of the Note Attributes box that show handles.
-constexpr int kEraserKind = 7;
-constexpr int kHandleToolKind = 41;
-constexpr int kCurvatureToolKind = 42;
 } // namespace
 
 void EditWindowDrawing::SetStaffParams(const StaffFrame& frame)
@@ -116,7 +112,7 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
         m_staffParams.measureNumber = measure.index + 1;
         bar.DrawTabColumn(m_dc, m_staffParams, x, frame.top, &m_messages);
     } else {
-        const bool lyricsEditor = v.LyricsEditor && v.LyricsEditor->isVisible() && measure.index == v.EditCaret.Measure
+        const bool lyricsEditor = !IsPicture() && v.LyricsEditor && v.LyricsEditor->isVisible() && measure.index == v.EditCaret.Measure
                                   && column == v.EditCaret.Column && frame.staff == v.EditCaret.Staff
                                   && pass.layer == 0;
         const StaffColumnResult result =
@@ -129,13 +125,14 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
     if (rhythm & NoteFlags::Placeholder)
         return;
     SpanDrawOptions options;
-    if (v.NoteBox && pass.current) {
+    // The spans' handles show in the window while the Note Attributes box arms a tool.
+    if (v.NoteBox && pass.current && !IsPicture()) {
         switch (v.NoteBox->ArmedSpanKind()) {
-        case kEraserKind: options.showStarts = true; break;
-        case kCurvatureToolKind:
+        case SpanKind::Eraser: options.showStarts = true; break;
+        case SpanKind::CurvatureTool:
             options.handles = v.MouseDrag.DraggedSpan != -1 ? SpanHandles::HitCurve : SpanHandles::Curves;
             break;
-        case kHandleToolKind: options.handles = SpanHandles::All; break;
+        case SpanKind::HandleTool: options.handles = SpanHandles::All; break;
         default: break;
         }
     }
@@ -159,8 +156,8 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
     args.accidentals = &m_accidentals;
     args.textsAbove = (staff.type & 0xF) != 0;
     args.continuo = (staff.type >> 4) != 0;
-    args.clipShiftFirst = measure.first && column == FirstColumnDrawn(bar, measure);
-    args.clipShiftLast = column == bar.GetLastColumn() && x >= m_clipRight;
+    args.clipShiftFirst = !IsPicture() && measure.first && column == FirstColumnDrawn(bar, measure);
+    args.clipShiftLast = !IsPicture() && column == bar.GetLastColumn() && x >= m_clipRight;
     args.colour = ColumnColour(frame, measure, pass, column);
     args.hiddenColour = m_hiddenColour;
     args.stemMode = pass.stemMode;
@@ -177,7 +174,7 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
             args.stemMode = 0;
     }
     args.drawMarks = pass.layer == 0;
-    args.showHidden = v.HiddenNotes != 0;
+    args.showHidden = !IsPicture() && v.HiddenNotes != 0;
     const bool pickup = measure.index == 0 && bar.TestBarFlags(BarFlags::NotCounted);
     const bool singleRest = bar.GetColumnCount() == 1 && (bar.GetNoteFlags(0, 0) & NoteFlags::Rest) && !pickup;
     const bool emptyBar = measure.allEmpty
@@ -193,7 +190,7 @@ ColorRef EditWindowDrawing::ColumnColour(const StaffFrame& frame, const Measure&
 {
     const CVelmaroView& v = m_view;
     const LayerExchangeMark& mark = v.LayerExchangeMark;
-    if (mark.Layer == -1 || measure.index != v.EditCaret.Measure || frame.staff != v.EditCaret.Staff)
+    if (IsPicture() || mark.Layer == -1 || measure.index != v.EditCaret.Measure || frame.staff != v.EditCaret.Staff)
         return pass.colour;
     const MeasureDrawingRules::ExchangeRange range{mark.Layer, mark.FirstColumn, mark.LastColumn,
                                                    mark.OtherFirstColumn, mark.OtherLastColumn};

@@ -16,6 +16,7 @@
 #include "render/LyricsFont.h"
 #include "render/SpanDrawOptions.h"
 #include "view/CVelmaroView.h"
+#include "view/ViewMetrics.h"
 
 #include <algorithm>
 
@@ -28,8 +29,7 @@ constexpr double kHalf = 0.5;
 constexpr double kGermanBarLinePen = -0.12;
 // The room of a meter before the columns, by the dimension unit k.
 constexpr double kMeterRoom = -2.5;
-// Tablature staves have the room of three pitches above them.
-constexpr int kRhythmRoomPitches = 3;
+using ViewMetrics::kRhythmRoomPitches;
 // Positions of texts are stored in tenths of a millimetre, the minimum spacing in hundredths.
 constexpr double kHundredthsPerTenth = 2.54;
 
@@ -39,6 +39,8 @@ constexpr quint16 kClosingMarks = BarEdgeMask::End;
 
 bool EditWindowDrawing::InRange(int x) const
 {
+    if (IsPicture())
+        return true;
     const int margin = 2 * std::max(m_unit, -m_tabPitch);
     return x > m_clipLeft - margin && x < m_clipRight + margin;
 }
@@ -62,8 +64,6 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
 {
     PageLine& line = Line();
     const int last = m_section.GetLastBarIndex();
-    const int lastLayer = m_section.Staff(frame.staff).lastLayer;
-    const int current = frame.currentLayer;
     int m = std::max(line.FirstMeasure, 0);
     int x = m_windowLeft;
     for (;;) {
@@ -77,15 +77,9 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
             SetLastColumn(frame.staff, m - 1);
             return;
         }
-        Measure measure = MeasureAt(m, x);
-        for (int l = 0; l <= lastLayer && measure.allEmpty; ++l) {
-            const CBar& bar = m_section.BarAt(frame.staff, l, m);
-            if (bar.GetColumnCount() > 0 && !bar.IsBlankColumn(bar.GetColumn(0), false)
-                && !(bar.GetNoteFlags(0, 0) & NoteFlags::Placeholder))
-                measure.allEmpty = false;
-        }
-        for (int slot = 0; slot <= lastLayer; ++slot)
-            DrawLayer(frame, measure, slot == current ? lastLayer : slot == lastLayer ? current : slot);
+        // The window's measures always have a width: every staff's current layer gives one.
+        Measure measure = *MeasureAt(m, x);
+        DrawMeasureLayers(frame, measure);
         if (measure.lineEnded || measure.columnsReached >= m_windowRight) {
             if (!measure.lineEnded)
                 SetLastColumn(frame.staff, m);
@@ -97,7 +91,35 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
     }
 }
 
-EditWindowDrawing::Measure EditWindowDrawing::MeasureAt(int index, int x) const
+void EditWindowDrawing::DrawMeasureLayers(const StaffFrame& frame, Measure& measure)
+{
+    const int lastLayer = m_section.Staff(frame.staff).lastLayer;
+    const int current = frame.currentLayer;
+    for (int l = 0; l <= lastLayer && measure.allEmpty; ++l) {
+        const CBar& bar = m_section.BarAt(frame.staff, l, measure.index);
+        if (bar.GetColumnCount() > 0 && !bar.IsBlankColumn(bar.GetColumn(0), false)
+            && !(bar.GetNoteFlags(0, 0) & NoteFlags::Placeholder))
+            measure.allEmpty = false;
+    }
+    // The current layer last, in front of the others.
+    for (int slot = 0; slot <= lastLayer; ++slot)
+        DrawLayer(frame, measure, slot == current ? lastLayer : slot == lastLayer ? current : slot);
+}
+
+std::optional<int> EditWindowDrawing::DrawPictureMeasures(const StaffFrame& frame)
+{
+    int x = m_windowLeft;
+    for (int m = m_picture->firstMeasure; m <= m_picture->lastMeasure; ++m) {
+        std::optional<Measure> measure = MeasureAt(m, x);
+        if (!measure)
+            return std::nullopt;
+        DrawMeasureLayers(frame, *measure);
+        x = measure->closingX;
+    }
+    return x;
+}
+
+std::optional<EditWindowDrawing::Measure> EditWindowDrawing::MeasureAt(int index, int x) const
 {
     Measure measure;
     measure.index = index;
@@ -106,17 +128,23 @@ EditWindowDrawing::Measure EditWindowDrawing::MeasureAt(int index, int x) const
     double widest = 0;
     bool thickThin = false;
     const CBar* lastVisible = nullptr;
-    for (int s = 0; s < m_section.GetStaffCount(); ++s) {
+    // The window measures every visible staff by its current layer, the picture its own staves.
+    const int firstStaff = IsPicture() ? m_picture->firstStaff : 0;
+    const int lastStaff = IsPicture() ? m_picture->lastStaff : m_section.GetLastStaffIndex();
+    for (int s = firstStaff; s <= lastStaff; ++s) {
         if (!m_section.IsStaffVisible(s))
             continue;
         const PieceStaff& staff = m_section.Staff(s);
-        const CBar& bar = m_section.BarAt(s, std::clamp(staff.currentLayer, 0, staff.lastLayer), index);
-        double width = bar.GetStartSpace(float(m_tabPitch)) / m_unit;
-        for (int col = 0; col <= bar.GetLastColumn(); ++col)
-            width += bar.GetColumnWidth(col);
+        const CBar* bar = IsPicture() ? PictureWidthBar(s, index)
+                                      : &m_section.BarAt(s, std::clamp(staff.currentLayer, 0, staff.lastLayer), index);
+        if (!bar)
+            return std::nullopt;
+        double width = bar->GetStartSpace(float(m_tabPitch)) / m_unit;
+        for (int col = 0; col <= bar->GetLastColumn(); ++col)
+            width += bar->GetColumnWidth(col);
         widest = std::max(widest, width);
-        thickThin = thickThin || bar.TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine;
-        lastVisible = &bar;
+        thickThin = thickThin || bar->TestBarFlags(BarFlags::OpeningBarLineMask) == BarFlags::ThickThinBarLine;
+        lastVisible = bar;
     }
     measure.e1 = thickThin ? int(kThickThinShift * m_tabPitch) : 0;
     measure.width = m_unit * widest - (measure.first ? m_skipped : 0);
@@ -144,10 +172,13 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     pass.layer = layer;
     pass.bar = bar;
     const MeasureSelection& selection = v.MeasureSelection;
-    const bool selected = selection.FirstMeasure != -1 && selection.FirstStaff != -1 && m >= selection.FirstMeasure
-                          && m <= selection.LastMeasure && s >= selection.FirstStaff && s <= selection.LastStaff;
+    // The picture shows no selection and no layer highlighting.
+    const bool selected = !IsPicture() && selection.FirstMeasure != -1 && selection.FirstStaff != -1
+                          && m >= selection.FirstMeasure && m <= selection.LastMeasure && s >= selection.FirstStaff
+                          && s <= selection.LastStaff;
     pass.current = layer == frame.currentLayer;
-    pass.colour = MeasureDrawingRules::LayerColour(m_colours, selected, pass.current, v.HighlightLayer != 0);
+    pass.colour =
+        MeasureDrawingRules::LayerColour(m_colours, selected, pass.current, !IsPicture() && v.HighlightLayer != 0);
     m_dc.SetTextColor(pass.colour);
     m_accidentals.Clear();
     pass.firstColumnOfLine = measure.first ? Line().FirstColumn[size_t(s)] : 0;
@@ -173,7 +204,7 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     pass.firstColumnX = pass.contentX + int(bar->GetStartSpace(float(m_tabPitch)));
 
     const int firstDrawn = FirstColumnDrawn(*bar, measure);
-    if (measure.first)
+    if (measure.first && !IsPicture())
         DrawSpansFromLeft(frame, measure, pass, firstDrawn);
     int stemMode = 0;
     int onlyWithOthers = 0;
@@ -223,20 +254,39 @@ MeasureMarks::Place EditWindowDrawing::MarkPlace(const StaffFrame& frame, const 
 void EditWindowDrawing::DrawOpeningBarLine(const StaffFrame& frame, const Measure& measure, const CBar& bar)
 {
     const int p = frame.pitch;
-    const StaffFrame* next = NextVisible(frame);
-    const bool joined =
-        next && (measure.first || (frame.joined && (!m_section.brokenBarLines || m_groups.lastIsBrace)));
-    std::optional<double> joinTo;
-    if (joined)
-        joinTo = frame.lines * p + kHalf * p + frame.gap
-                 + (next->kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0);
+    std::optional<double> joinTo = JoinTo(frame, measure.first);
     Pen pen = Pen::Black();
     if (bar.TestBarFlags(BarFlags::NotCounted))
         pen = Pen::Simple(PenStyle::Solid, 0, m_hiddenColour);
     else if (frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat))
         pen = Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * p), m_colours.symbol);
+    // The picture draws no full opening bar line for a bar the numbering does not count (the short
+    // and the dashed ones it draws).
+    const quint16 opening = bar.TestBarFlags(BarFlags::OpeningBarLineMask);
+    if (IsPicture() && bar.TestBarFlags(BarFlags::NotCounted) && opening != BarFlags::OpeningBarLineMask
+        && opening != BarFlags::DashedBarLine)
+        return;
     MeasureMarks::DrawOpeningBarLine(m_dc, bar, MarkPlace(frame, measure), m_germanShift + frame.lettersShift, joinTo,
                                      pen);
+}
+
+std::optional<double> EditWindowDrawing::JoinTo(const StaffFrame& frame, bool lineStart) const
+{
+    const StaffFrame* next = NextVisible(frame);
+    const bool joined = next && (lineStart || (frame.joined && (!m_section.brokenBarLines || m_groups.lastIsBrace)));
+    if (!joined)
+        return std::nullopt;
+    return frame.lines * frame.pitch + kHalf * frame.pitch + frame.gap
+           + (next->kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0);
+}
+
+void EditWindowDrawing::DrawClosingBarLine(const StaffFrame& frame, int x)
+{
+    const std::optional<double> joinTo = JoinTo(frame, false);
+    const int shift = m_germanShift + frame.lettersShift;
+    const ScopedPen pen(m_dc, Pen::Black());
+    m_dc.MoveTo(x, frame.top + shift);
+    m_dc.LineTo(x, joinTo ? frame.top + int(*joinTo) : frame.top + (frame.lines - 1) * frame.pitch + shift);
 }
 
 void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar,
@@ -252,7 +302,8 @@ void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& me
         m_barNumberFont = Font(FontDescription(m_doc.barFont, MulDiv(v.EditFont.height, m_doc.barFont.size, m_tabSize)));
     const bool symbol = v.HighlightLayer && frame.currentLayer != 0;
     MeasureMarks::Place place = MarkPlace(frame, measure);
-    place.firstOfLine = atLeftEdge;
+    // The picture has no window edge to keep a line's first number inside.
+    place.firstOfLine = atLeftEdge && !IsPicture();
     MeasureMarks::DrawBarNumber(m_dc, m_section, bar, place, *m_barNumberFont, symbol ? m_colours.symbol : colour);
 }
 
@@ -280,7 +331,7 @@ int EditWindowDrawing::DrawClefAndKey(const StaffFrame& frame, const Measure& me
         const ScopedTextColor colour(m_dc, dimmed ? m_colours.symbol : pass.colour);
         pass.bar->DrawClefAndKey(m_dc, params, call);
     }
-    return measure.x - plan.room;
+    return measure.x + plan.room;
 }
 
 void EditWindowDrawing::DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass,

@@ -18,14 +18,15 @@
 #include <cstdlib>
 
 namespace {
-// Tablature staves have the room of three pitches above them for their rhythm signs.
-constexpr int kRhythmRoomPitches = 3;
+using ViewMetrics::kRhythmRoomPitches;
 // French letters on the spaces: the lines stand 0.35 pitches lower than the letters' lines.
 constexpr double kLettersOnSpacesShift = 0.35;
 // German tablature without staff notation draws one line this many pitches above the staff,
 // with a pen of this width.
 constexpr double kGermanLineRaise = 3.5;
 constexpr double kGermanLinePen = -0.12;
+// The selection picture's staff lines begin 1.8 staff-notation pitches in, after the groups' signs.
+constexpr double kPictureLinesStart = 1.8;
 // The music font of tablature in rhythm styles 7 and 8 of a Lute Tablature face.
 constexpr int kSmallRhythmStyle = 7;
 constexpr int kSmallerRhythmStyle = 8;
@@ -49,8 +50,23 @@ void EditWindowDrawing::BuildStaffFrames()
     // joins the bar lines of its staves but the last.
     m_groups = StaffGroupSigns::Of(m_section);
 
+    // The window's staves from its top staff; the picture's from its range's first staff, the
+    // first starting half its distance (staff notation) or a tablature pitch down.
+    int firstStaff = std::clamp(v.FirstShownStaff, 0, std::max(count - 1, 0));
+    int lastStaff = count - 1;
     int y = v.OriginY;
-    for (int s = std::clamp(v.FirstShownStaff, 0, std::max(count - 1, 0)); s < count; ++s) {
+    if (IsPicture()) {
+        firstStaff = m_picture->firstStaff;
+        lastStaff = m_picture->lastStaff;
+        int top = firstStaff;
+        while (top < lastStaff && !m_section.IsStaffVisible(top))
+            ++top;
+        const int gap = count > 1 ? m_section.GetStaffDistance(top) : m_doc.gapBetweenSystems;
+        y = m_section.GetStaffKind(top) == StaffAttributes::StaffNotation
+                ? ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize) / 2
+                : m_tabPitch;
+    }
+    for (int s = firstStaff; s <= lastStaff; ++s) {
         if (!m_section.IsStaffVisible(s))
             continue;
         StaffFrame frame;
@@ -58,8 +74,7 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.kind = m_section.GetStaffKind(s);
         frame.pitch = ViewMetrics::StaffPitch(frame.kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
         frame.lines = MeasureDrawingRules::StaffLineCount(frame.kind, m_section.GetStaffOption(s), m_section.tabFormat);
-        const int gap = count > 1 ? m_section.GetStaffDistance(s) : m_doc.gapBetweenSystems;
-        frame.gap = ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize);
+        frame.gap = ViewMetrics::ScrollStaffGap(m_section, s, m_doc.gapBetweenSystems, m_tabPitch, m_tabSize);
         const bool tab = frame.kind == StaffAttributes::Tablature;
         frame.top = y + (tab ? kRhythmRoomPitches * m_tabPitch : 0);
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
@@ -73,12 +88,8 @@ void EditWindowDrawing::BuildStaffFrames()
 
 int EditWindowDrawing::StaffHeight(int staff) const
 {
-    const int kind = m_section.GetStaffKind(staff);
-    const int pitch = ViewMetrics::StaffPitch(kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
-    const int lines = MeasureDrawingRules::StaffLineCount(kind, m_section.GetStaffOption(staff), m_section.tabFormat);
-    const int gap = m_section.GetStaffCount() > 1 ? m_section.GetStaffDistance(staff) : m_doc.gapBetweenSystems;
-    return (kind == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0) + lines * pitch
-           + ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize);
+    return ViewMetrics::ScrollStaffHeight(m_section, staff, m_doc.gapBetweenSystems, m_tabPitch, m_staffPitch,
+                                          m_tabSize);
 }
 
 int EditWindowDrawing::StaffTop(int staff) const
@@ -87,15 +98,8 @@ int EditWindowDrawing::StaffTop(int staff) const
         if (frame.staff == staff)
             return frame.top;
     }
-    if (staff < 0 || staff >= m_section.GetStaffCount() || !m_section.IsStaffVisible(staff))
-        return 0;
     // A staff above the window: measured upwards from the window's top.
-    int y = m_view.OriginY;
-    for (int t = staff; t < m_view.FirstShownStaff; ++t) {
-        if (m_section.IsStaffVisible(t))
-            y -= StaffHeight(t);
-    }
-    return y + (m_section.GetStaffKind(staff) == StaffAttributes::Tablature ? kRhythmRoomPitches * m_tabPitch : 0);
+    return m_view.ScrollStaffTop(staff);
 }
 
 int EditWindowDrawing::StaffBottom(int staff) const
@@ -122,7 +126,9 @@ void EditWindowDrawing::DrawStaves()
     line.StaffBottomY.clear();
     m_footnoteNumber = 1;
     m_groupSeen = false;
-    const bool overlays = m_section.firstSystemIndent > 0 && line.FirstMeasure == 0 && !v.MouseDrag.BarLineDragActive;
+    const bool overlays = !IsPicture() && m_section.firstSystemIndent > 0 && line.FirstMeasure == 0
+                          && !v.MouseDrag.BarLineDragActive;
+    const int pictureLinesFrom = m_section.staffGroups.size() > 0 ? int(-kPictureLinesStart * m_staffPitch) : 0;
     int index = 0;
     for (const StaffFrame& frame : m_frames) {
         v.SetCurrentStaff(frame.staff);
@@ -133,15 +139,26 @@ void EditWindowDrawing::DrawStaves()
         DrawGroups(frame);
         SelectMusicFontFor(frame.kind);
         SetStaffParams(frame);
-        DrawStaffLines(frame, index);
-        DrawMeasures(frame);
-        v.SetCurrentStaff(frame.staff);
-        m_section.SelectLayer(m_section.GetCurrentLayer());
+        if (IsPicture()) {
+            const std::optional<int> reached = DrawPictureMeasures(frame);
+            // A measure whose width no layer of a staff-notation staff gives ends the picture.
+            if (!reached)
+                return;
+            m_dc.SelectClipRgn(std::nullopt);
+            DrawStaffLines(frame, index, pictureLinesFrom, *reached);
+            if (m_picture->lastMeasure < m_section.GetLastBarIndex())
+                DrawClosingBarLine(frame, *reached);
+        } else {
+            DrawStaffLines(frame, index, m_windowLeft, m_windowRight);
+            DrawMeasures(frame);
+            v.SetCurrentStaff(frame.staff);
+            m_section.SelectLayer(m_section.GetCurrentLayer());
+        }
         ++index;
     }
 }
 
-void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
+void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index, int from, int to)
 {
     PageLine& line = Line();
     line.StaffIndex[size_t(index)] = frame.staff;
@@ -152,8 +169,8 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
         const ScopedPen pen(m_dc, Pen::Black());
         for (int i = 0; i < frame.lines; ++i) {
             const int y = frame.top + i * frame.pitch + shift;
-            m_dc.MoveTo(m_windowLeft, y);
-            m_dc.LineTo(m_windowRight, y);
+            m_dc.MoveTo(from, y);
+            m_dc.LineTo(to, y);
         }
         line.StaffBottomY[size_t(index)] = frame.top + (frame.lines - 1) * frame.pitch + shift;
         return;
@@ -162,8 +179,8 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index)
         return;
     const int y = frame.top - int(kGermanLineRaise * frame.pitch) + shift;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanLinePen * frame.pitch), m_colours.symbol));
-    m_dc.MoveTo(m_windowLeft, y);
-    m_dc.LineTo(m_windowRight, y);
+    m_dc.MoveTo(from, y);
+    m_dc.LineTo(to, y);
     line.StaffBottomY[size_t(index)] = y;
 }
 
@@ -171,7 +188,7 @@ void EditWindowDrawing::SelectMusicFontFor(int kind)
 {
     CVelmaroView& v = m_view;
     const bool smallStyle = m_section.tabStyle == kSmallRhythmStyle || m_section.tabStyle == kSmallerRhythmStyle;
-    if (m_section.customStemStyle || !smallStyle || !v.LuteTabFont)
+    if (m_section.customStemStyle || !smallStyle || !m_luteTabFont)
         return;
     if (kind == StaffAttributes::Tablature && !v.NotationFontShrunk) {
         m_musicFont = Font(m_params.MusicFontDescription(v.StaffFontName, int(v.StaffFont.height / kShrunkMusicFont)));

@@ -13,25 +13,20 @@
 #include "platform/MulDiv.h"
 #include "render/StaffColumnArgs.h"
 #include "view/CVelmaroView.h"
+#include "view/MeasureRoom.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewShell.h"
-#include "view/ViewStrings.h"
 
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // The tablature pitch and the dimension unit are 0.7 font heights.
 constexpr double kPitchOfFontHeight = 0.7;
 // The clip region of German tablature lies this many staff pitches to the side.
 constexpr double kGermanClipShift = 0.07;
-// Placement: room of a meter and of the final bar's flourish (tablature pitches), and of the
-// flourish of the custom stems of a face whose name has this mark.
-constexpr double kMeterRoom = 2.5;
-constexpr double kFinalBarRoom = 5;
-constexpr double kCustomFinalBarRoom = 6;
-constexpr QLatin1StringView kWideFinalBarFace("Sethun");
 // The clef-and-key allowance: key accidentals are k / 1.6 wide, with half a unit between them.
 constexpr double kKeyWidthDivisor = 1.6;
 constexpr double kKeyMargin = 0.5;
@@ -44,10 +39,21 @@ EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, Pain
 {
 }
 
-PageLine& EditWindowDrawing::Line() const { return *m_view.CurrentPageLine; }
+EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages,
+                                     const MeasureRange& picture)
+    : EditWindowDrawing(view, dc, messages)
+{
+    m_picture = picture;
+}
+
+PageLine& EditWindowDrawing::Line() const { return IsPicture() ? m_pictureLine : *m_view.CurrentPageLine; }
 
 void EditWindowDrawing::Draw()
 {
+    if (IsPicture()) {
+        DrawPicture();
+        return;
+    }
     CheckCaretMeasure();
     m_view.PendingOverlays.clear();
     SetCaption();
@@ -67,6 +73,84 @@ void EditWindowDrawing::Draw()
     m_dc.SelectFont(previousFont);
     UpdateScrollBars();
     FollowCaret();
+}
+
+// ---- The selection picture ----
+
+void EditWindowDrawing::DrawPicture()
+{
+    CVelmaroView& v = m_view;
+    const MeasureRange& range = *m_picture;
+    m_tabSize = m_doc.tablatureFont.size > 0 ? m_doc.tablatureFont.size : ViewMetrics::kDefaultFontPoints;
+    m_tabPitch = v.TabLinePitch;
+    m_staffPitch = v.StaffLinePitch;
+    // The meters' room is measured by the tablature pitch.
+    m_keyUnit = m_tabPitch;
+    m_unit = std::max(v.ViewSpacingUnit.Unit, 1);
+    m_baseUnit = std::max(v.ViewSpacingUnit.Base, 1);
+    m_hasStaffNotation = v.MensuralStaffCount > 0;
+    m_section.NumberBars();
+
+    m_dc.SelectClipRgn(std::nullopt);
+    const Font previousFont = m_dc.CurrentFont();
+    const Pen previousPen = m_dc.SelectPen(Pen::Black());
+    const ColorRef previousColour = m_dc.SetTextColor(kBlack);
+    const BkMode previousMode = m_dc.SetBkMode(BkMode::Transparent);
+    const int previousAlign = m_dc.SetTextAlign(kGlyphAlign);
+    m_colours = {kBlack, kBlack, kBlack, kBlack};
+    m_hiddenColour = kBlack;
+    MakeFonts();
+    m_germanShift = TabFormat::IsGerman(m_section.tabFormat) && !m_hasStaffNotation ? -m_tabPitch : 0;
+
+    PageLine& line = Line();
+    line.FirstMeasure = range.firstMeasure;
+    line.LastMeasure = range.lastMeasure;
+    line.SpacingUnit = m_unit;
+    m_skipped = 0;
+    m_firstColumn = 0;
+    // The system starts after the room of the staff groups' signs, or a bar number before it.
+    const CBar* first = m_section.SelectBar(range.firstMeasure);
+    const bool numbered = first && MeasureDrawingRules::IsBarNumbered(m_section, first->barNumber, true);
+    m_windowLeft = m_section.staffGroups.size() > 0 ? int(-MeasureRoom::kPictureGroupSigns * m_staffPitch)
+                   : numbered                         ? -m_tabPitch
+                                                      : 0;
+    m_windowRight = std::numeric_limits<int>::max() / 2;
+    m_clipLeft = std::numeric_limits<int>::min() / 2;
+    m_clipRight = m_windowRight;
+
+    BuildStaffFrames();
+    DrawStaves();
+
+    // Each staff's current layer, and the caret's staff and measure, as they were.
+    for (int s = 0; s < m_section.GetStaffCount(); ++s) {
+        m_section.SelectStaff(s);
+        m_section.SelectLayer(m_section.GetCurrentLayer());
+    }
+    v.SetCurrentStaff(v.EditCaret.Staff);
+    m_section.SelectLayer(m_section.GetCurrentLayer());
+    v.SelectCaretBar();
+    m_dc.SelectClipRgn(std::nullopt);
+    m_dc.SetTextAlign(previousAlign);
+    m_dc.SetBkMode(previousMode);
+    m_dc.SetTextColor(previousColour);
+    m_dc.SelectPen(previousPen);
+    m_dc.SelectFont(previousFont);
+}
+
+const CBar* EditWindowDrawing::PictureWidthBar(int staff, int measure) const
+{
+    const CBar& first = m_section.BarAt(staff, 0, measure);
+    const auto placeholder = [](const CBar& bar) {
+        return bar.GetColumnCount() > 0 && (bar.GetNoteFlags(0, 0) & NoteFlags::Placeholder);
+    };
+    if (m_section.GetStaffKind(staff) != StaffAttributes::StaffNotation || !placeholder(first))
+        return &first;
+    for (int layer = 1; layer <= std::min(m_section.Staff(staff).lastLayer, CPiece::kMaxLayers - 1); ++layer) {
+        const CBar& bar = m_section.BarAt(staff, layer, measure);
+        if (!placeholder(bar))
+            return &bar;
+    }
+    return nullptr;
 }
 
 // ---- Prologue ----
@@ -92,18 +176,7 @@ void EditWindowDrawing::CheckCaretMeasure()
     v.LyricsDistance = ViewMetrics::StaffDistance(m_doc.gapStaffToLyrics, v.TabLinePitch, m_tabSize);
 }
 
-void EditWindowDrawing::SetCaption()
-{
-    CVelmaroView& v = m_view;
-    if (v.IsEmbedded() || m_section.GetStaffCount() == 0 || !v.SetCurrentStaff(v.EditCaret.Staff))
-        return;
-    const std::optional<QString> text =
-        StaffLayerCaption(v.LayerCaptionFormat, v.StaffCaptionFormat, v.StaffLayerCaptionFormat,
-                          m_section.GetStaffCount(), v.EditCaret.Staff, m_section.GetLastLayerIndex() + 1,
-                          m_section.GetCurrentLayer());
-    if (text)
-        ViewShell::Instance().SetCaption(v, *text);
-}
+void EditWindowDrawing::SetCaption() { m_view.UpdateStaffCaption(); }
 
 // ---- Scroll mode: pitches, units, fonts and the window ----
 
@@ -161,10 +234,14 @@ void EditWindowDrawing::MakeFonts()
     m_staffFont = Font(staff);
     m_headWidth = NoteHeadWidth(m_staffFont, m_section.mensStyle);
     p.stemHeight = StemHeight(m_musicFont);
-    v.LuteTabFont = IsLuteTablatureFont(m_tabFont) ? 1 : 0;
-    if (v.LuteTabFont)
+    // The picture makes no Lute Tablature test: its tablature is drawn at the pitch it has.
+    m_luteTabFont = !IsPicture() && IsLuteTablatureFont(m_tabFont);
+    if (m_luteTabFont)
         m_tabPitch = -m_tabFont.Metrics().ascent;
-    v.NotationFontShrunk = 0;
+    if (!IsPicture()) {
+        v.LuteTabFont = m_luteTabFont ? 1 : 0;
+        v.NotationFontShrunk = 0;
+    }
 
     p.spacingUnit = float(m_unit);
     p.tabPitch = m_tabPitch;
@@ -173,7 +250,7 @@ void EditWindowDrawing::MakeFonts()
     p.tabFace = v.EditFont.faceName;
     p.tabFontHeight = v.EditFont.height;
     p.musicFont = m_musicFont;
-    p.luteTabFont = v.LuteTabFont != 0;
+    p.luteTabFont = m_luteTabFont;
     p.standardTabFace = v.TabFontFamily;
     p.staffFontFace = v.StaffFontName;
     p.TakeDocumentStyles(m_doc);
@@ -258,11 +335,11 @@ void EditWindowDrawing::PlaceWindow()
                 x -= int(bar->GetColumnWidth(col) * m_unit);
                 if (col == 0) {
                     if (bar->TestBarFlags(BarFlags::MeterMask))
-                        x += int(kMeterRoom * m_tabPitch);
+                        x += int(MeasureRoom::kMeter * m_tabPitch);
                     if (bar->TestBarFlags(BarFlags::FinalBar)) {
-                        x += int(kFinalBarRoom * m_tabPitch);
-                        if (m_section.customStemStyle && m_params.tabFace.contains(kWideFinalBarFace))
-                            x += int(kCustomFinalBarRoom * m_tabPitch);
+                        x += int(MeasureRoom::kFinalBar * m_tabPitch);
+                        if (m_section.customStemStyle && m_params.tabFace.contains(MeasureRoom::kWideFinalBarFace))
+                            x += int(MeasureRoom::kCustomFinalBar * m_tabPitch);
                     }
                 }
                 if (x - c < m_clipLeft + m_unit) {

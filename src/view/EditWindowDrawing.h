@@ -5,8 +5,13 @@
 // bar's own drawing methods, and finally keeps the caret in the window. It records where it put
 // every staff and measure in the view's line record, which the caret, the mouse and the partial
 // redraws read. The drawing reads the model and never changes it.
+//
+// The same drawing makes the selection picture: a fixed range of measures of a range of staves,
+// drawn from x = 0 downwards from y = 0, all in black, without the window (no edge, no clip), the
+// caret, the overlay windows or the scroll bars, and without touching the view's line record.
 #pragma once
 
+#include "pages/PageLineTable.h"
 #include "platform/gui/DeviceContext.h"
 #include "render/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
@@ -14,6 +19,7 @@
 #include "render/MeasureMarks.h"
 #include "render/PaintMessages.h"
 #include "render/StaffGroupSigns.h"
+#include "view/EditCaret.h"
 
 #include <optional>
 #include <vector>
@@ -31,6 +37,8 @@ public:
     // Draws on dc, prepared by the view's OnPrepareDC; the view's current section must be valid.
     // Warnings of the tablature drawing go to messages, to be shown once the paint is over.
     EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages);
+    // The selection picture of a range that lies in the view's current section.
+    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages, const MeasureRange& picture);
     EditWindowDrawing(const EditWindowDrawing&) = delete;
     EditWindowDrawing& operator=(const EditWindowDrawing&) = delete;
 
@@ -80,6 +88,13 @@ private:
         bool stemModeOnlyWithOthers = false;
     };
 
+    // ---- The selection picture (EditWindowDrawing.cpp) ----
+    void DrawPicture();
+    bool IsPicture() const { return m_picture.has_value(); }
+    // The bar a staff's measure is measured by in the picture: layer 0's, or on staff notation the
+    // first layer's that does not begin with a placeholder; none when every layer does.
+    const CBar* PictureWidthBar(int staff, int measure) const;
+
     // ---- Prologue (EditWindowDrawing.cpp) ----
     void CheckCaretMeasure();
     void SetCaption();
@@ -101,9 +116,11 @@ private:
 
     // ---- Staff frames (EditStaffFrame.cpp) ----
     void BuildStaffFrames();
+    // Each staff: its frame, lines and measures; in the picture its lines and closing bar line come
+    // after its measures.
     void DrawStaves();
     void DrawGroups(const StaffFrame& frame);
-    void DrawStaffLines(const StaffFrame& frame, int index);
+    void DrawStaffLines(const StaffFrame& frame, int index, int from, int to);
     void SelectMusicFontFor(int kind);
     void PlaceOverlayWindow(const StaffFrame& frame);
     // The y of a visible staff's top line, also for staves above the window; 0 for a hidden one.
@@ -114,9 +131,17 @@ private:
 
     // ---- Measures (EditMeasureDrawing.cpp) ----
     void DrawMeasures(const StaffFrame& frame);
-    Measure MeasureAt(int index, int x) const;
+    // The picture's measures of a staff; the x they reached, none when the picture stops.
+    std::optional<int> DrawPictureMeasures(const StaffFrame& frame);
+    // A measure measured over the visible staves; none when a picture's staff gives no width.
+    std::optional<Measure> MeasureAt(int index, int x) const;
+    void DrawMeasureLayers(const StaffFrame& frame, Measure& measure);
     void DrawLayer(const StaffFrame& frame, Measure& measure, int layer);
     void DrawOpeningBarLine(const StaffFrame& frame, const Measure& measure, const CBar& bar);
+    // How far below the staff's top line a bar line at the line's start (or inside it) runs on to
+    // the next visible staff; none when it stops at the staff.
+    std::optional<double> JoinTo(const StaffFrame& frame, bool lineStart) const;
+    void DrawClosingBarLine(const StaffFrame& frame, int x);
     void DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar, ColorRef colour);
     void DrawTempoMark(const StaffFrame& frame, const Measure& measure, const CBar& bar);
     int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
@@ -193,4 +218,10 @@ private:
     int m_footnoteNumber = 1;
     bool m_groupSeen = false;
     BarAccidentalMemory m_accidentals;
+
+    // The picture's range and its own line record; the tablature font's Lute Tablature test
+    // (none in the picture).
+    std::optional<MeasureRange> m_picture;
+    mutable PageLine m_pictureLine;
+    bool m_luteTabFont = false;
 };

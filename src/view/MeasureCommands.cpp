@@ -27,11 +27,16 @@ void CVelmaroView::RegisterMeasureHandlers()
     OnUpdate(ID_EDIT_INSERT_MEASURE, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
 }
 
+bool CVelmaroView::IsEditable() const
+{
+    return Document && CurrentSection && !(Playing && AnimatePlayback) && (IsEmbedded() || !Document->locked)
+           && !TextEditorShown();
+}
+
 bool CVelmaroView::CanEdit() const
 {
-    if (!Document || !CurrentSection || TextEditorShown())
-        return false;
-    return IsEmbedded() || (!Document->locked && !(Playing && AnimatePlayback));
+    // The measure commands also take an embedded document's edits while it plays.
+    return Document && CurrentSection && !TextEditorShown() && (IsEmbedded() || IsEditable());
 }
 
 bool CVelmaroView::ChangeMeasures(const std::function<bool(CPiece& section)>& change)

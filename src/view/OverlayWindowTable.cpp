@@ -26,6 +26,20 @@ void OverlayWindowTable::Place(int row, int staff, const CPiece* owner, QTextEdi
     m_owners[row] = owner;
 }
 
+void OverlayWindowTable::SwapStaves(int row, int a, int b)
+{
+    auto first = m_windows.extract({row, a});
+    auto second = m_windows.extract({row, b});
+    if (first) {
+        first.key() = {row, b};
+        m_windows.insert(std::move(first));
+    }
+    if (second) {
+        second.key() = {row, a};
+        m_windows.insert(std::move(second));
+    }
+}
+
 bool OverlayWindowTable::NoteText(int row, int staff, const QString& text)
 {
     const auto found = m_windows.find({row, staff});

@@ -4,6 +4,7 @@
 
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
+#include "pages/PrintInfo.h"
 #include "platform/Profile.h"
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
@@ -33,7 +34,12 @@ void CVelmaroView::TogglePageMode()
         GoToBar(EditCaret.Measure);
     } else {
         PageLineTable.Clear();
-        OnPreparePrinting();
+        PrintInfo pages;
+        pages.preview = true;
+        pages.table = &PageLineTable;
+        OnBeginPrinting(pages);
+        OnPreparePrinting(pages);
+        OnEndPrinting(pages);
         ComputePageGeometry();
         ScrollY = 0;
         FitPageToWindow();
@@ -48,4 +54,5 @@ void CVelmaroView::TogglePageMode()
     RefreshAttributeBoxes();
     viewport()->update();
     UpdateCaret();
+    UpdateCursor();
 }

@@ -2,12 +2,23 @@
 // keeps the values it was opened with and answers from its queue, Cancel once the queue is empty.
 #pragma once
 
+#include "dialogs/AttributeBox.h"
+#include "dialogs/CBarAttribDialog.h"
+#include "dialogs/SectionOptionsReceiver.h"
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
+#include "view/CVelmaroView.h"
 #include "view/ViewDialogs.h"
+
+#include <QPrinter>
+#include <QRect>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -43,6 +54,45 @@ struct DialogScript {
     }
 };
 
+// What the user sets in the print dialog: a page range (none: all pages), the copies and their
+// collation, a PDF file to print to.
+struct PrintChoice {
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool collate = true;
+    QString file;
+};
+
+// The printing dialog of a job: the pages it showed; Cancel after so many pages (0: never).
+class ScriptedPrintProgress : public PrintProgress {
+public:
+    ScriptedPrintProgress(std::vector<int>& pages, int cancelAfter) : m_pages(pages), m_cancelAfter(cancelAfter) {}
+    void SetPage(int page) override { m_pages.push_back(page); }
+    bool ContinuePrinting() override { return m_cancelAfter == 0 || int(m_pages.size()) < m_cancelAfter; }
+
+private:
+    std::vector<int>& m_pages;
+    int m_cancelAfter;
+};
+
+// A floating box that does nothing but exist: a window of its own over the view.
+class StandInBox : public QWidget, public AttributeBox {
+public:
+    explicit StandInBox(QWidget* view) : QWidget(view, Qt::Tool) {}
+    void UpdatePages() override {}
+};
+
+// The boxes: offered or not; a box that fails to be made; every request.
+struct BoxScript {
+    bool offered = false;
+    bool failing = false;
+    // The real Measure Attributes box in place of a stand-in, on this virtual screen.
+    bool realMeasureBox = false;
+    QRect virtualScreen{0, 0, 1920, 1080};
+    std::vector<AttributeBoxRequest> opened;
+};
+
 class ScriptedViewDialogs : public ViewDialogs {
 public:
     std::optional<PaperBackgroundValues> PaperBackground(QWidget*, const PaperBackgroundValues& values) override
@@ -54,6 +104,77 @@ public:
         return printerSetup.Answer(printer);
     }
     QStringList InsertFiles(QWidget*) override { return insertFiles.Answer({}).value_or(QStringList()); }
+    std::optional<PageSetupValues> PageSetup(QWidget*, const PageSetupValues& values) override
+    {
+        return pageSetup.Answer(values);
+    }
+    bool Print(QWidget*, QPrinter& printer, int minPage, int maxPage) override
+    {
+        const std::optional<PrintChoice> choice = print.Answer({minPage, maxPage});
+        if (!choice)
+            return false;
+        if (choice->fromPage != 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(choice->fromPage, choice->toPage);
+        }
+        printer.setCopyCount(choice->copies);
+        printer.setCollateCopies(choice->collate);
+        if (!choice->file.isEmpty())
+            printer.setOutputFileName(choice->file);
+        return true;
+    }
+    QString PrintToFile(QWidget*) override { return printToFile.Answer({}).value_or(QString()); }
+    std::unique_ptr<PrintProgress> Printing(QWidget*, const PrintingTexts& texts) override
+    {
+        printing.push_back(texts);
+        return std::make_unique<ScriptedPrintProgress>(progressPages, cancelAfterPages);
+    }
+    bool HasAttributeBox(AttributeBoxKind) const override { return boxes.offered; }
+    AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
+    // The values the sheet shows: the view's current section's, with its Instrument page.
+    std::optional<SectionOptions> EditSectionOptions(QWidget*, CVelmaroDoc& doc, SectionOptionsReceiver& view) override
+    {
+        const int index = view.CurrentSectionIndex();
+        SectionOptions values = SectionOptions::FromSection(doc, index);
+        values.instrument = InstrumentPageValues::FromSection(doc.GetSection(index));
+        return sectionOptions.Answer(values);
+    }
+    std::optional<SectionOptions> DefineSection(QWidget*, const SectionOptions& values) override
+    {
+        return newSection.Answer(values);
+    }
+    std::optional<PageLayoutOptions> EditPageLayout(QWidget*, CVelmaroDoc& doc, PageOptionsReceiver&,
+                                                    const PageLayoutOptions& values) override
+    {
+        pageLayoutSections.push_back(doc.GetCurrentSectionIndex());
+        return pageLayout.Answer(values);
+    }
+    std::optional<StyleOptions> EditNotationStyles(QWidget*, CVelmaroDoc& doc, int sectionIndex) override
+    {
+        return notationStyles.Answer(StyleOptions::FromSection(doc.GetSection(sectionIndex)));
+    }
+    std::optional<PageLayoutOptions> EditFonts(QWidget*, CVelmaroDoc&, const PageLayoutOptions& values) override
+    {
+        return fonts.Answer(values);
+    }
+    std::optional<CAltLetters::Flags> EditAlternativeLetters(QWidget*, const QString&,
+                                                             const CAltLetters::Flags& documentFlags) override
+    {
+        return alternativeLetters.Answer(documentFlags);
+    }
+    std::optional<NumericMeterValues> VerificationMeter(QWidget*, const NumericMeterValues& values) override
+    {
+        return verificationMeter.Answer(values);
+    }
+    QString StaffPictureFile(QWidget*) override { return staffPictureFile.Answer({}).value_or(QString()); }
+    // Each change the script names is made to the section's groups, and told.
+    void GroupStaves(QWidget*, CVelmaroDoc&, CPiece& section, const std::function<void()>& changed) override
+    {
+        if (const std::optional<std::function<void(CPiece&)>> change = groupStaves.Answer({})) {
+            (*change)(section);
+            changed();
+        }
+    }
     std::optional<MidiDeviceValues> MidiDevice(QWidget*, const MidiDeviceValues& values) override
     {
         return midiDevice.Answer(values);
@@ -78,6 +199,26 @@ public:
     DialogScript<PrinterSettings> printerSetup;
     // Opened without values.
     DialogScript<std::monostate, QStringList> insertFiles;
+    DialogScript<PageSetupValues> pageSetup;
+    // Opened with the first and the last page.
+    DialogScript<std::pair<int, int>, PrintChoice> print;
+    DialogScript<std::monostate, QString> printToFile;
+    // The printing dialogs shown, the pages they showed, and the pages after which Cancel is pressed.
+    std::vector<PrintingTexts> printing;
+    std::vector<int> progressPages;
+    int cancelAfterPages = 0;
+    BoxScript boxes;
+    DialogScript<SectionOptions> sectionOptions;
+    DialogScript<SectionOptions> newSection;
+    DialogScript<PageLayoutOptions> pageLayout;
+    // The document's current section as each Page & Layout Options sheet opened.
+    std::vector<int> pageLayoutSections;
+    DialogScript<StyleOptions> notationStyles;
+    DialogScript<PageLayoutOptions> fonts;
+    DialogScript<CAltLetters::Flags> alternativeLetters;
+    DialogScript<NumericMeterValues> verificationMeter;
+    DialogScript<std::monostate, QString> staffPictureFile;
+    DialogScript<std::monostate, std::function<void(CPiece&)>> groupStaves;
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;
     DialogScript<MidiOptionsValues> midiOptions;
@@ -86,6 +227,22 @@ public:
     DialogScript<std::monostate, int> goToSection;
     DialogScript<DisplayColours> editWindowColours;
 };
+
+inline AttributeBox* ScriptedViewDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)
+{
+    boxes.opened.push_back(request);
+    if (boxes.failing)
+        return nullptr;
+    if (boxes.realMeasureBox && request.kind == AttributeBoxKind::Measure) {
+        auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, boxes.virtualScreen);
+        box->setWindowTitle(request.caption);
+        box->show();
+        return box;
+    }
+    auto* box = new StandInBox(&view);
+    box->show();
+    return box;
+}
 
 // Installs scripted dialogs for the lifetime of the guard and puts the previous ones back.
 class ScopedScriptedDialogs {

@@ -26,11 +26,6 @@ constexpr int kMaxTabLabelLength = 255;
 // The caret's first line in Italian tablature with fewer lines.
 constexpr int kItalianFiveLineCaretLine = 3;
 constexpr int kItalianFourLineCaretLine = 4;
-// A page's line is scrolled into view with this many pitches above its first staff and this
-// many below the caret staff.
-constexpr int kPitchesAboveLine = 4;
-constexpr int kPitchesBelowStaff = 2;
-constexpr int kScrollStepsPerPage = 20;
 
 // Sets a flag for the lifetime of the guard, whichever way the scope ends.
 class FlagGuard {
@@ -138,9 +133,9 @@ void CVelmaroView::ScrollCaretLineIntoView()
 {
     const std::unique_ptr<InformationContext> dc = ClientDC();
     const QScrollBar* bar = verticalScrollBar();
-    const int step = std::max(bar->pageStep() / kScrollStepsPerPage, 1);
-    const int lineTop = dc->LPtoDP(QPoint(0, OriginY - kPitchesAboveLine * TabLinePitch)).y();
-    const int staffBottom = dc->LPtoDP(QPoint(0, CaretStaffY + kPitchesBelowStaff * TabLinePitch)).y();
+    const int step = std::max(bar->pageStep() / kPageScrollSteps, 1);
+    const int lineTop = dc->LPtoDP(QPoint(0, OriginY - kScrollPitchesAbove * TabLinePitch)).y();
+    const int staffBottom = dc->LPtoDP(QPoint(0, CaretStaffY + kScrollPitchesBelow * TabLinePitch)).y();
     // Both searches end at the scroll bar's limits, also for a line taller than the window.
     int position = ScrollY;
     if (lineTop < 0) {
@@ -221,9 +216,16 @@ void CVelmaroView::GoToBar(int measure)
         }
         SyncScrollBars();
     } else {
+        // The page layout knows the page of the measure: it is rendered, shown from its top when
+        // it is another page, and the caret staff brought into the window by half pages.
+        const int shown = CurrentPage;
         ShowCaretPage();
-        ScrollCaretStaffIntoView();
+        if (CurrentPage != shown)
+            ScrollPageTo(0);
+        ScrollCaretStaffOntoPage();
+        ResetCaretRect();
     }
+    viewport()->update();
     RefreshAttributeBoxes();
 }
 

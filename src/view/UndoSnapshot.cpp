@@ -1,6 +1,7 @@
 #include "view/UndoSnapshot.h"
 
 #include "model/Piece.h"
+#include "model/VelmaroCntrItem.h"
 #include "model/VelmaroDoc.h"
 #include "platform/Archive.h"
 
@@ -29,6 +30,49 @@ void WriteCaretMeasure(Archive& ar, CPiece& section, int measure)
             ar << quint16(layer);
             section.BarAt(staff, layer, measure).Serialize(ar);
         }
+    }
+}
+
+void WriteStaffPictures(Archive& ar, CVelmaroDoc& doc, int section)
+{
+    std::vector<CVelmaroCntrItem*> pictures;
+    for (const auto& item : doc.GetItems()) {
+        if (item->IsOnStaffLine(section) && !item->IsBlank())
+            pictures.push_back(item.get());
+    }
+    ar << quint32(pictures.size());
+    for (CVelmaroCntrItem* picture : pictures)
+        picture->Serialize(ar);
+}
+
+void ReadStaffPictures(Archive& ar, std::vector<std::unique_ptr<CVelmaroCntrItem>>& pictures)
+{
+    const quint32 count = ar.ReadDWord();
+    for (quint32 i = 0; i < count; ++i) {
+        auto picture = std::make_unique<CVelmaroCntrItem>();
+        picture->Serialize(ar);
+        pictures.push_back(std::move(picture));
+    }
+}
+
+// The section's staff pictures become the record's.
+void PutBackStaffPictures(CVelmaroDoc& doc, int section, const std::vector<std::unique_ptr<CVelmaroCntrItem>>& pictures)
+{
+    std::vector<CVelmaroCntrItem*> present;
+    for (const auto& item : doc.Items()) {
+        if (item->IsOnStaffLine(section))
+            present.push_back(item.get());
+    }
+    for (CVelmaroCntrItem* item : present)
+        doc.DeleteItem(item);
+    for (const auto& picture : pictures) {
+        CVelmaroCntrItem* item = doc.CreateClientItem(picture->ObjectData());
+        item->itemVersion = picture->itemVersion;
+        item->textTarget = picture->textTarget;
+        item->index = section;
+        item->position = picture->position;
+        item->width = picture->width;
+        item->height = picture->height;
     }
 }
 
@@ -71,7 +115,10 @@ void Write(FileStream& file, CVelmaroDoc& doc, const UndoRecordHeader& header)
     switch (header.mode) {
     case UndoMode::WholeDocument: doc.Serialize(ar); break;
     case UndoMode::Section:
-    case UndoMode::SectionKeepCaret: doc.GetSection(header.section).Serialize(ar); break;
+    case UndoMode::SectionKeepCaret:
+        doc.GetSection(header.section).Serialize(ar);
+        WriteStaffPictures(ar, doc, header.section);
+        break;
     case UndoMode::CaretMeasure: WriteCaretMeasure(ar, doc.GetSection(header.section), header.measure); break;
     }
 }
@@ -102,6 +149,7 @@ std::optional<UndoRecord> Read(FileStream& file, const CVelmaroDoc& doc)
     }
     record.section = std::make_unique<CPiece>();
     record.section->Serialize(ar);
+    ReadStaffPictures(ar, record.staffPictures);
     return record;
 }
 
@@ -111,7 +159,10 @@ void Apply(UndoRecord& record, CVelmaroDoc& doc)
     switch (header.mode) {
     case UndoMode::WholeDocument: doc.TakeArchivedContent(*record.document); break;
     case UndoMode::Section:
-    case UndoMode::SectionKeepCaret: doc.GetSection(header.section).TakeContentOf(*record.section); break;
+    case UndoMode::SectionKeepCaret:
+        doc.GetSection(header.section).TakeContentOf(*record.section);
+        PutBackStaffPictures(doc, header.section, record.staffPictures);
+        break;
     case UndoMode::CaretMeasure: {
         CPiece& section = doc.GetSection(header.section);
         for (UndoRecord::Bar& bar : record.bars)

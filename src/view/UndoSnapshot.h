@@ -7,9 +7,11 @@
 //   5       2     section index
 //   7       2     measure index
 //   9       -     body: WholeDocument the document archive; Section and SectionKeepCaret the
-//                 section's archive; CaretMeasure a WORD last staff index, then for each staff s
-//                 a WORD s and a WORD last layer index, and for each of its layers l (at most 3)
-//                 a WORD l and the archive of bar `measure` of that staff layer.
+//                 section's archive, then a DWORD count and the section's staff pictures (each
+//                 item as the document's item list stores it, without its object tag);
+//                 CaretMeasure a WORD last staff index, then for each staff s a WORD s and a WORD
+//                 last layer index, and for each of its layers l (at most 3) a WORD l and the
+//                 archive of bar `measure` of that staff layer.
 //
 // Integers are little-endian. A record is read whole into objects of its own before anything of
 // the document changes, so that a damaged record, or one that names music the document no
@@ -24,6 +26,7 @@
 
 class CBar;
 class CPiece;
+class CVelmaroCntrItem;
 class CVelmaroDoc;
 class FileStream;
 
@@ -50,6 +53,8 @@ struct UndoRecord {
     UndoRecordHeader header;
     std::unique_ptr<CVelmaroDoc> document;
     std::unique_ptr<CPiece> section;
+    // The section's staff pictures, which go with it.
+    std::vector<std::unique_ptr<CVelmaroCntrItem>> staffPictures;
     std::vector<Bar> bars;
 };
 

@@ -13,20 +13,54 @@
 // the command while Installed() is nullptr.
 #pragma once
 
+#include "dialogs/CAltLetters.h"
+#include "dialogs/CCustTempo.h"
 #include "dialogs/CDialogMIDITempo.h"
 #include "dialogs/CMIDIDeviceDialog.h"
+#include "dialogs/CMyPageSetupDialog.h"
 #include "dialogs/CPaperDialog.h"
 #include "dialogs/MidiOptionsValues.h"
+#include "dialogs/PageLayoutOptions.h"
+#include "dialogs/SectionOptions.h"
+#include "pages/PrintLoop.h"
 #include "platform/PrinterSettings.h"
 #include "view/DisplayColours.h"
 
+#include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class AttributeBox;
+class CPiece;
 class CVelmaroDoc;
+class CVelmaroView;
+class PageOptionsReceiver;
+class QPrinter;
 class QWidget;
+class SectionOptionsReceiver;
+
+// The floating boxes that F2 and F3 show and hide.
+enum class AttributeBoxKind { Measure, Note };
+
+// What a floating box is opened with: its kind and caption, the kind of the caret's staff
+// (StaffAttributes) and, for the Note Attributes box, the staff's continuo type.
+struct AttributeBoxRequest {
+    AttributeBoxKind kind = AttributeBoxKind::Measure;
+    QString caption;
+    int staffKind = 0;
+    int continuoType = 0;
+};
+
+// What the printing dialog tells of a job: the document, the printer and where the pages go
+// ("on" the printer, or "to" a file).
+struct PrintingTexts {
+    QString document;
+    QString printer;
+    QString port;
+};
 
 class ViewDialogs {
 public:
@@ -40,6 +74,26 @@ public:
     // Edit > Insert File: the document files whose sections are inserted, as chosen; none after
     // Cancel.
     virtual QStringList InsertFiles(QWidget* parent) = 0;
+    // Verify Measure Length, when no measure up to the first one checked has a meter: the meter to
+    // check against (the "Meter" dialog in its form for the check); none after Cancel.
+    virtual std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) = 0;
+    // Edit > Staves > Add Staff Picture: the picture file chosen; empty after Cancel.
+    virtual QString StaffPictureFile(QWidget* parent) = 0;
+    // Edit > Staves > Group Staves: the "Staff Groups" dialog on a section, which changes the
+    // section's groups itself and calls `changed` after each change.
+    virtual void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) = 0;
+    // File > Page Setup: the document's paper, orientation, margins and lateral-margin switch.
+    virtual std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) = 0;
+    // File > Print: the print dialog over the job's printer, which takes the printer, the range
+    // (minPage to maxPage, no selection), the copies, the collation and a file to print to, as
+    // chosen; false after Cancel.
+    virtual bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) = 0;
+    // The PDF file a job to a file goes to when the print dialog named none: the "Print to File"
+    // file dialog; empty after Cancel.
+    virtual QString PrintToFile(QWidget* parent) = 0;
+    // The progress of a job while it prints: the modeless printing dialog with its Cancel, the
+    // main window disabled, until the object goes.
+    virtual std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) = 0;
     // Options > MIDI Device: the output device playback uses.
     virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
     // "MIDI Tempo": a tempo change at the caret's measure.
@@ -53,6 +107,36 @@ public:
     // Options > Edit Window Colours: the five colours as the dialog leaves them, however it
     // closes (the selection shade is not the dialog's).
     virtual DisplayColours EditWindowColours(QWidget* parent, const DisplayColours& colours) = 0;
+
+    // View > Measure Attributes Box and Note Attributes Box: whether boxes of the kind are
+    // offered, and a new box over the view: a window of its own (a QWidget) that goes with the
+    // view; nullptr when it could not be made. The view closes it with close() and forgets it once
+    // the window is destroyed.
+    virtual bool HasAttributeBox(AttributeBoxKind kind) const = 0;
+    virtual AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) = 0;
+    // Options > Section Options: the sheet bound to the view, on the view's current section of
+    // the document, with the Instrument page; its Apply hands the pages' values to the view
+    // meanwhile. The values after OK.
+    virtual std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                             SectionOptionsReceiver& view) = 0;
+    // File > New without the default template: the Section Options sheet unbound, with the
+    // Instrument page, on the values of the section being defined. The values after OK.
+    virtual std::optional<SectionOptions> DefineSection(QWidget* parent, const SectionOptions& values) = 0;
+    // Options > Page & Layout Options: the sheet on the values of the document, whose current
+    // section is the view's; its Apply hands them to the view meanwhile. The values after OK.
+    virtual std::optional<PageLayoutOptions> EditPageLayout(QWidget* parent, CVelmaroDoc& doc,
+                                                            PageOptionsReceiver& view,
+                                                            const PageLayoutOptions& values) = 0;
+    // Options > Tablature & Notation Style: the Styles page alone on a section of the document.
+    virtual std::optional<StyleOptions> EditNotationStyles(QWidget* parent, CVelmaroDoc& doc, int sectionIndex) = 0;
+    // Options > Fonts: the Fonts page alone on the values of the document, whose current section
+    // is the view's.
+    virtual std::optional<PageLayoutOptions> EditFonts(QWidget* parent, CVelmaroDoc& doc,
+                                                       const PageLayoutOptions& values) = 0;
+    // Options > Alternative Tablature symbols: the document's seven flags, the pictures drawn in
+    // the tablature font of that family.
+    virtual std::optional<CAltLetters::Flags> EditAlternativeLetters(QWidget* parent, const QString& tablatureFamily,
+                                                                     const CAltLetters::Flags& documentFlags) = 0;
 
     // The dialogs in use, nullptr while none are installed.
     static ViewDialogs* Installed();

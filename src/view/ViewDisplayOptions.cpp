@@ -1,6 +1,6 @@
 // The commands that switch how the view shows or enters the score: coloured tablature signs, the
 // paper background, the automatic length check, full page or full width, the default measure
-// layout, measure displacement, page editing mode; and Printer Setup as the view handles it.
+// layout, measure displacement, page editing mode.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/AttributeBox.h"
@@ -10,10 +10,7 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
-#include "pages/PageEngine.h"
 #include "platform/Profile.h"
-#include "platform/gui/InformationContext.h"
-#include "platform/gui/PaperSizes.h"
 #include "view/UpdateHint.h"
 #include "view/ViewDialogs.h"
 #include "view/ViewProfile.h"
@@ -21,14 +18,8 @@
 
 #include <QScrollBar>
 
-#include <cstdlib>
 
 namespace {
-// Papers that differ by no more than this (hundredths of a millimetre) are the same paper.
-constexpr int kPaperTolerance = 10;
-constexpr int kHundredthsPerTenth = 10;
-constexpr int kHundredthsPerMillimetre = 100;
-
 void WriteDefault(const QString& entry, int value) { Profile::Instance().WriteInt(ProfileSection::kDefaults, entry, value); }
 } // namespace
 
@@ -47,15 +38,16 @@ void CVelmaroView::RegisterDisplayHandlers()
     OnCommand(ID_EDIT_DEFAULT_MEASURE_LAYOUT, [this] { OnDefaultMeasureLayout(); });
     OnUpdate(ID_EDIT_DEFAULT_MEASURE_LAYOUT,
              [this](CommandUpdate& u) { u.Enable(PageMode != 0 && CanNavigate()); });
-    OnCommand(ID_EDIT_MEASURE_DISPLACEMENT, [this] { DisplacementMode ^= 1; });
+    OnCommand(ID_EDIT_MEASURE_DISPLACEMENT, [this] {
+        DisplacementMode ^= 1;
+        UpdateCursor();
+    });
     OnUpdate(ID_EDIT_MEASURE_DISPLACEMENT, [this](CommandUpdate& u) { OnUpdateMeasureDisplacementMode(u); });
     OnCommand(ID_OPTIONS_PAGE_EDITING_MODE, [this] { TogglePageMode(); });
     OnUpdate(ID_OPTIONS_PAGE_EDITING_MODE, [this](CommandUpdate& u) {
         u.Enable(CurrentSection != nullptr && !IsEmbedded() && CanNavigate());
         u.SetCheck(PageMode != 0);
     });
-    OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrinterSetup(); });
-    OnUpdate(ID_FILE_PRINT_SETUP, [](CommandUpdate& u) { u.Enable(ViewDialogs::Installed() != nullptr); });
 }
 
 void CVelmaroView::OnColoredTabSigns() { ColoredSignsFlag = ColoredSignsFlag ? 0 : NoteFlags::TabColour; }
@@ -130,57 +122,4 @@ void CVelmaroView::OnUpdateMeasureDisplacementMode(CommandUpdate& update) const
     const bool spanArmed = NoteBox && NoteBox->ArmedSpanKind() != 0 && MouseDrag.DraggedSpan == -1;
     update.Enable(PageMode != 0 && CanNavigate() && !spanArmed);
     update.SetCheck(DisplacementMode != 0);
-}
-
-// ---- Printer Setup ----
-
-QSize CVelmaroView::PaperHundredths(const PrinterSettings& printer)
-{
-    if (PaperCode::IsUserDefined(printer.paperSize))
-        return {printer.paperWidth * kHundredthsPerTenth, printer.paperLength * kHundredthsPerTenth};
-    const QSizeF millimetres = PageSizeForPaper({printer.paperSize, printer.paperWidth, printer.paperLength})
-                                   .size(QPageSize::Millimeter);
-    const QSize paper = (millimetres * kHundredthsPerMillimetre).toSize();
-    return printer.orientation == PrinterSettings::kLandscape ? paper.transposed() : paper;
-}
-
-void CVelmaroView::OnFilePrinterSetup()
-{
-    ViewDialogs* dialogs = ViewDialogs::Installed();
-    if (!dialogs)
-        return;
-    PrinterSettings& printer = ApplicationPrinter();
-    const PrinterSettings before = printer;
-    if (const std::optional<PrinterSettings> chosen = dialogs->PrinterSetup(this, before))
-        printer = *chosen;
-    ApplyPrinterSetup(before, printer);
-}
-
-void CVelmaroView::ApplyPrinterSetup(const PrinterSettings& before, const PrinterSettings& after)
-{
-    if (!Document)
-        return;
-    PageWidth = 0;
-    const QSize old = PaperHundredths(before);
-    const QSize chosen = PaperHundredths(after);
-    if (std::abs(old.width() - chosen.width()) > kPaperTolerance
-        || std::abs(old.height() - chosen.height()) > kPaperTolerance
-        || Document->orientation != after.orientation - 1 || Document->paperSize != after.paperSize) {
-        Document->orientation = after.orientation - 1;
-        Document->paperSize = after.paperSize;
-        Document->paperWidth = after.paperWidth;
-        Document->paperLength = after.paperLength;
-        InvalidateLayout(-1);
-        MarkModified();
-    }
-    if (!PageMode)
-        return;
-    PageLayout().ResetPrinter();
-    PageLineTable.Clear();
-    OnPreparePrinting();
-    ShowSectionPage(0, 1);
-    EditCaret.Measure = 0;
-    EditCaret.Column = 0;
-    SelectCaretBar();
-    RedrawAll();
 }

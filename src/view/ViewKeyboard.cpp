@@ -9,6 +9,7 @@
 #include "model/VelmaroDoc.h"
 #include "platform/CodePage1252.h"
 #include "platform/ReportedCall.h"
+#include "render/MeasureDrawingRules.h"
 #include "view/TypedCharacters.h"
 #include "view/UpdateHint.h"
 #include "view/ViewKeys.h"
@@ -44,7 +45,9 @@ bool CVelmaroView::event(QEvent* event)
 bool CVelmaroView::eventFilter(QObject* watched, QEvent* event)
 {
     // The lyrics editor's keys pass its own handling, then the view's routing, as the view's own do.
-    if (watched == LyricsEditor.data() && IsKeyEvent(event)) {
+    // The event comes first: a dying editor's last events (its focus going) must not be read
+    // through the pointer, which would take the half-destroyed widget for an editor.
+    if (IsKeyEvent(event) && watched == LyricsEditor.data()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::ShortcutOverride)
             return false;
@@ -85,7 +88,7 @@ bool CVelmaroView::PreTranslateKey(QKeyEvent* event)
         return true;
     case KeyRoute::EndPressHold:
         MouseDrag.SpanDragActive = 0;
-        MouseDrag.SpanDragRect = {};
+        HideRubberBand();
         UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
         return false;
     case KeyRoute::LyricsCaret: MoveLyricsCaret(action.key, action.modifiers); return true;
@@ -146,18 +149,6 @@ float CVelmaroView::MeasureWidth(const CBar& bar)
     for (int column = 0; column <= bar.GetLastColumn(); ++column)
         width += bar.GetColumnWidth(column);
     return width;
-}
-
-int CVelmaroView::ClefInForce(int measure) const
-{
-    const int staff = EditCaret.Staff;
-    const BarLayer& layer = CurrentSection->Layer(staff, CPiece::SelectedLayerOf(CurrentSection->Staff(staff)));
-    for (int i = std::min(measure, int(layer.size()) - 1); i >= 0; --i) {
-        const int clef = layer[size_t(i)]->clef;
-        if (clef != 0 && clef != -1)
-            return clef;
-    }
-    return 1;
 }
 
 void CVelmaroView::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)

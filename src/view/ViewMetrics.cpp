@@ -3,7 +3,9 @@
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
+#include "render/MeasureDrawingRules.h"
 #include "platform/MulDiv.h"
+#include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@ constexpr double kGermanPitchFactor = 1.3;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
 constexpr int kOriginTabPitches = 2;
+constexpr int kRhythmRoomPitches = 3;
 constexpr double kEmbeddedOriginFactor = 0.5;
 constexpr double kStaffGroupOriginFactor = 1.7;
 
@@ -47,6 +50,23 @@ int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int 
 int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints)
 {
     return int(gapTenthsOfMillimetre * double(tabLinePitch) / TablaturePitchTenths(tablaturePoints));
+}
+
+int ViewMetrics::ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch,
+                                int tablaturePoints)
+{
+    const int gap = section.GetStaffCount() > 1 ? section.GetStaffDistance(staff) : gapBetweenSystems;
+    return StaffDistance(gap, tabLinePitch, Points(tablaturePoints));
+}
+
+int ViewMetrics::ScrollStaffHeight(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch,
+                                   int staffLinePitch, int tablaturePoints)
+{
+    const int kind = section.GetStaffKind(staff);
+    const int pitch = StaffPitch(kind, section.tabFormat, tabLinePitch, staffLinePitch);
+    const int lines = MeasureDrawingRules::StaffLineCount(kind, section.GetStaffOption(staff), section.tabFormat);
+    const int room = kind == StaffAttributes::Tablature ? kRhythmRoomPitches * tabLinePitch : 0;
+    return room + lines * pitch + ScrollStaffGap(section, staff, gapBetweenSystems, tabLinePitch, tablaturePoints);
 }
 
 int ViewMetrics::SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch)

@@ -35,6 +35,17 @@ int StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitc
 // A gap of tenths of a millimetre in view units at the tablature pitch of the edit zoom.
 int StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints);
 
+// Scroll mode's column of staves: a tablature staff has the room of this many tablature pitches
+// above its lines for its rhythm signs.
+constexpr int kRhythmRoomPitches = 3;
+// The distance below a staff of scroll mode: the staff's own gap, or the system gap in a section of
+// one staff (tenths of a millimetre, in view units at the tablature pitch).
+int ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch, int tablaturePoints);
+// The height a staff takes in scroll mode, from the top of its rhythm room to the next staff: its
+// rhythm room, its lines and its gap. Negative, as the pitches are.
+int ScrollStaffHeight(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch, int staffLinePitch,
+                      int tablaturePoints);
+
 // The x of the system's left end: two tablature pitches in; an embedded document's picture
 // starts half a staff-notation pitch in, and further in for the brackets of staff groups.
 int SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch);

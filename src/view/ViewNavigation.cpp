@@ -251,8 +251,12 @@ void CVelmaroView::OnMouseWheel(int delta)
 void CVelmaroView::WheelNotch(bool away)
 {
     if (!PageMode) {
-        if (!LyricsEditor)
-            OnCmdMsg(away ? ID_VIEW_PREVIOUS_STAFF : ID_VIEW_NEXT_STAFF);
+        if (!LyricsEditor) {
+            if (away)
+                OnPreviousStaff();
+            else
+                OnNextStaff();
+        }
         return;
     }
     if (!CurrentPageLine || PageLineTable.LineCount == 0)

@@ -6,25 +6,55 @@
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "pages/PageEngine.h"
+#include "pages/PageGeometry.h"
 #include "pages/PrintInfo.h"
+#include "pages/PrintMetrics.h"
+#include "pages/WideBarFit.h"
 #include "platform/gui/InformationContext.h"
+#include "platform/gui/WaitCursor.h"
 #include "view/ViewMetrics.h"
 
 #include <algorithm>
+
+namespace {
+// The face of the lute-tablature fonts whose closing flourish is the wide one.
+const QString kWideFlourishFace = QStringLiteral("Sethun");
+
+bool SectionsLeftOut(const CVelmaroDoc& doc)
+{
+    for (int i = 0; i <= doc.GetLastSectionIndex(); ++i) {
+        if (!doc.GetSection(i).printThisSection)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 PageEngine& CVelmaroView::PageLayout() { return m_engine; }
 
 InformationContext& CVelmaroView::PrinterContext() { return PageLayout().PrinterContext(); }
 
-void CVelmaroView::OnPreparePrinting(PrintInfo& info)
+bool CVelmaroView::OnPreparePrinting(PrintInfo& info)
 {
     if (!Document)
-        return;
+        return false;
+    // The preview keeps its pages until a change asks for new ones.
+    if (PreviewActive && !RepaginationRequest && info.preview && !OutsideRendering)
+        return false;
+    const WaitCursor wait;
     PageEngine& engine = PageLayout();
-    // The printer (its pages are not recorded) and the print preview print the chosen sections.
-    engine.SetPrintSelection(PreviewActive != 0 || !info.preview);
+    // The printer (its pages are not recorded) and the print preview print the chosen sections;
+    // while every section is chosen that is the whole document, whose layout stands.
+    const bool printedOnly = PreviewActive != 0 || !info.preview;
+    engine.SetPrintSelection(printedOnly && SectionsLeftOut(*Document));
     if (info.table)
         info.table->LayoutDC = &engine.PrinterContext();
+    if (!OutsideRendering) {
+        m_measuresBeforePrinting.clear();
+        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
+            m_measuresBeforePrinting.push_back(Document->GetSection(i).GetCurrentBarIndex());
+    }
+    FitWideBarsToPage(printedOnly || Printing);
     PageCount = engine.Repaginate({EditCaret.Section, EditCaret.Measure}, &info);
     const size_t sections = size_t(Document->GetLastSectionIndex() + 1);
     SectionFirstPage.resize(sections);
@@ -35,6 +65,39 @@ void CVelmaroView::OnPreparePrinting(PrintInfo& info)
     }
     if (PageMode && engine.PrintSpacingUnit(EditCaret.Section) > 0)
         ViewSpacingUnit.Unit = engine.PrintSpacingUnit(EditCaret.Section);
+    return true;
+}
+
+void CVelmaroView::FitWideBarsToPage(bool printedOnly)
+{
+    InformationContext& printer = PrinterContext();
+    printer.SetMapMode(MapMode::HiEnglish);
+    const PrintPitch pitch = ComputePrintPitch(*Document);
+    const WideBarMetrics metrics{::ComputePageGeometry(printer, *Document).page.Width(), LineUnit(*Document),
+                                 pitch.tabPitch,
+                                 pitch.luteTablatureFont && Document->tablatureFont.faceName.contains(kWideFlourishFace)};
+    const int sections = Document->GetLastSectionIndex() + 1;
+    m_spacingShrunk.resize(size_t(sections));
+    for (int i = 0; i < sections; ++i) {
+        CPiece& section = Document->GetSection(i);
+        if (printedOnly && !section.printThisSection)
+            continue;
+        const int formulaUnit = ::PrintSpacingUnit(Document->noteSpacing, section.minimumSpacing);
+        int unit = formulaUnit;
+        const WideBarFit fit = FitWideBars(section, Document->noteSpacing, metrics, unit);
+        // A spacing shrunk before that is the section's own again gives its layout one more pass.
+        bool changed = fit != WideBarFit::Fits;
+        if (fit == WideBarFit::SpacingShrunk) {
+            m_spacingShrunk[size_t(i)] = true;
+        } else if (m_spacingShrunk[size_t(i)] && unit == formulaUnit) {
+            m_spacingShrunk[size_t(i)] = false;
+            changed = true;
+        }
+        if (changed) {
+            PageLayout().InvalidateLayout(i);
+            MarkModified();
+        }
+    }
 }
 
 void CVelmaroView::OnPreparePrinting()

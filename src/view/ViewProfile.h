@@ -15,6 +15,8 @@ inline const QString kHighlightLayer = QStringLiteral("HighlightLayer");
 inline const QString kHiddenNotes = QStringLiteral("HiddenNotes");
 inline const QString kPlayOctaves = QStringLiteral("PlayOctaves");
 inline const QString kPageMode = QStringLiteral("PageMode");
+// The view command a double click runs, chosen in the customisation dialog; 0 none.
+inline const QString kDoubleClickCommand = QStringLiteral("DoubleClickCommand");
 
 constexpr int kViewFullPageDefault = 0;
 constexpr int kReplaceNotesDefault = 1;

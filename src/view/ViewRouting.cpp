@@ -40,9 +40,6 @@ bool IsTextEditorCommand(int id)
     return std::any_of(std::begin(kTextEditorCommands), std::end(kTextEditorCommands),
                        [id](const auto& range) { return id >= range.first && id <= range.second; });
 }
-
-// The cursor of a drag that hovered over its target.
-constexpr Qt::CursorShape kDragHoverCursor = Qt::DragMoveCursor;
 } // namespace
 
 void CVelmaroView::RegisterHandlers()
@@ -55,6 +52,8 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_EDIT_INSERT_FILE, [this](CommandUpdate& u) {
         u.Enable(ViewDialogs::Installed() && Document && (IsEmbedded() || !Document->locked) && CanNavigate());
     });
+    OnCommand(ID_EDIT_MOVE_NOTE_DOWN, [this] { OnMoveNoteDown(); });
+    OnCommand(ID_EDIT_MOVE_NOTE_UP, [this] { OnMoveNoteUp(); });
     OnCommand(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, [] {
         ViewShell& shell = ViewShell::Instance();
         shell.SetPlayAllSections(!shell.PlayAllSections());
@@ -67,14 +66,23 @@ void CVelmaroView::RegisterHandlers()
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
     RegisterDisplayHandlers();
+    RegisterPrintHandlers();
+    RegisterPageSetupHandlers();
     RegisterZoomHandlers();
     RegisterUndoHandlers();
     RegisterMeasureHandlers();
     RegisterRhythmHandlers();
+    RegisterOptionHandlers();
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
     RegisterNavigationHandlers();
+    RegisterNoteStepHandlers();
+    RegisterRhythmicValueHandlers();
     RegisterTextEditorHandlers();
+    RegisterVerifyHandlers();
+    RegisterStaffHandlers();
+    RegisterStaffPictureHandlers();
+    RegisterStaffNotationHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)
@@ -217,7 +225,7 @@ void CVelmaroView::OnTimer(int id)
     case TIMER_PRESS_HOLD: MouseDrag.SpanDragActive = 1; break;
     case TIMER_DRAG_HOVER:
         MouseDrag.DragMode = 2;
-        viewport()->setCursor(kDragHoverCursor);
+        UpdateCursor();
         MouseDrag.ColumnDragActive = 1;
         MouseDrag.DragFirstMove = 1;
         break;

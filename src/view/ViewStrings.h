@@ -12,8 +12,29 @@ enum ViewStringId : int {
     IDS_STAFF_LAYER_CAPTION = 37666,
     IDS_LAYER_CAPTION = 37664,
     IDS_UNTITLED = 37688,
+    // The captions of the floating attribute boxes.
+    IDS_MEASURE_ATTRIBUTES_CAPTION = 37689,
+    IDS_NOTE_ATTRIBUTES_CAPTION = 37690,
     // A snapshot could not be taken; Yes goes on without one.
     IDS_UNDO_LOW_MEMORY = 1024,
+    // Verify Measure Length: "%s" of the mismatch texts is "short" or "long".
+    IDS_MEASURE_SHORT = 37641,
+    IDS_MEASURE_LONG = 37642,
+    IDS_NO_FIRST_CHORD_RHYTHM = 37662,
+    IDS_STAVES_MISMATCH_AT = 37668,
+    IDS_STAVES_MISMATCH_AT_LAYER = 37669,
+    IDS_METER_MISMATCH_AT = 37670,
+    IDS_METER_MISMATCH_AT_LAYER = 37671,
+    IDS_NO_PROBLEMS_FOUND = 37672,
+    IDS_STAVES_MISMATCH = 37722,
+    IDS_STAVES_MISMATCH_LAYER = 37723,
+    IDS_METER_MISMATCH = 37724,
+    IDS_METER_MISMATCH_LAYER = 37725,
+    // Add Staff Picture: the file is no picture that can be read.
+    IDS_CANNOT_EMBED = 37673,
+    // Double and Half Rhythmic Values refused at the longest or the shortest value.
+    IDS_CANNOT_HALF_VALUES = 37660,
+    IDS_CANNOT_DOUBLE_VALUES = 37661,
 };
 
 // A caption format ("Section %d") with each "%d" replaced by the next of the numbers in turn.

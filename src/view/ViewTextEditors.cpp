@@ -15,19 +15,12 @@
 void CVelmaroView::RegisterTextEditorHandlers()
 {
     OnCommand(ID_EDIT_COVER_PAGE, [this] { OnEditCoverPage(); });
-    OnUpdate(ID_EDIT_COVER_PAGE, [this](CommandUpdate& u) {
-        u.Enable(Document && !TextEditorOpen && !(Playing && AnimatePlayback) && (IsEmbedded() || !Document->locked));
-    });
+    OnUpdate(ID_EDIT_COVER_PAGE, [this](CommandUpdate& u) { u.Enable(IsEditable()); });
+    // An embedded document's section texts open while it plays; one editor at a time all the same.
     OnCommand(ID_EDIT_TEXT_AT_BEGINNING, [this] { OnEditTextAtBeginning(); });
-    OnUpdate(ID_EDIT_TEXT_AT_BEGINNING, [this](CommandUpdate& u) { u.Enable(CanOpenSectionText()); });
+    OnUpdate(ID_EDIT_TEXT_AT_BEGINNING, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
     OnCommand(ID_EDIT_TEXT_AT_END, [this] { OnEditTextAtEnd(); });
-    OnUpdate(ID_EDIT_TEXT_AT_END, [this](CommandUpdate& u) { u.Enable(CanOpenSectionText()); });
-}
-
-bool CVelmaroView::CanOpenSectionText() const
-{
-    return Document && CurrentSection && !TextEditorOpen
-           && (IsEmbedded() || (!Document->locked && !(Playing && AnimatePlayback)));
+    OnUpdate(ID_EDIT_TEXT_AT_END, [this](CommandUpdate& u) { u.Enable(CanEdit()); });
 }
 
 ViewTextHost& CVelmaroView::TextHost() { return *m_textHost; }

@@ -4,7 +4,6 @@
 
 #include "dialogs/CommandIds.h"
 #include "model/Piece.h"
-#include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
@@ -17,14 +16,6 @@
 
 #include <algorithm>
 #include <new>
-
-namespace {
-// The line the caret starts on after a section was put back: by the kind of the current staff.
-int StartLine(const CPiece& section)
-{
-    return section.GetCurrentStaffKind() == StaffAttributes::Tablature ? ::EditCaret::kTablatureStartLine : 0;
-}
-} // namespace
 
 void CVelmaroView::RegisterUndoHandlers()
 {
@@ -276,7 +267,7 @@ void CVelmaroView::PlaceCaretAfterSectionRestore()
         PeakStaffIndex = std::max(PeakStaffIndex, Document->GetSection(i).GetLastStaffIndex());
     SetCurrentStaff(0);
     CurrentSection->SelectLayer(0);
-    EditCaret.Line = StartLine(*CurrentSection);
+    EditCaret.Line = ::EditCaret::StartLine(CurrentSection->GetCurrentStaffKind());
     RefreshSectionTabs();
 }
 
@@ -294,7 +285,7 @@ void CVelmaroView::PlaceCaretAfterKeepCaretRestore(int keptLayer, int keptLastLa
     const bool sameLayers = keptLayer >= 0 && CurrentSection->GetLastLayerIndex() == keptLastLayer;
     CurrentSection->SelectLayer(sameLayers ? keptLayer : 0);
     EditCaret.Column = 0;
-    EditCaret.Line = StartLine(*CurrentSection);
+    EditCaret.Line = ::EditCaret::StartLine(CurrentSection->GetCurrentStaffKind());
 }
 
 void CVelmaroView::PlaceCaretAfterMeasureRestore()

@@ -20,8 +20,6 @@ namespace {
 constexpr double kPageStripGapFactor = 1.9;
 // A measure that the bar numbering skips starts its drawing later by this many pitches.
 constexpr double kUncountedMeasureShift = 1.5;
-// Page scrolling moves in steps of this fraction of the scroll page.
-constexpr int kScrollStepsPerPage = 20;
 } // namespace
 
 void CVelmaroView::UpdateAllViews(CVelmaroView* sender, int hint, CVelmaroView* hintView)
@@ -238,7 +236,7 @@ void CVelmaroView::ScrollCaretStaffIntoView()
     const int top = dc->LPtoDP(QPoint(0, staffY)).y();
     const int bottom = dc->LPtoDP(QPoint(0, staffY + 2 * TabLinePitch)).y();
     const QScrollBar* bar = verticalScrollBar();
-    const int step = std::max(bar->pageStep() / kScrollStepsPerPage, 1);
+    const int step = std::max(bar->pageStep() / kPageScrollSteps, 1);
     int position = ScrollY;
     for (int below = bottom; below > viewport()->height() && position < bar->maximum(); below -= step)
         position = std::min(position + step, bar->maximum());

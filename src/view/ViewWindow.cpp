@@ -16,6 +16,7 @@
 #include "view/ViewShell.h"
 
 #include <QAbstractSlider>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -51,6 +52,9 @@ bool CVelmaroView::viewportEvent(QEvent* event)
         RunReported([&] { OnPaint(static_cast<QPaintEvent*>(event)); });
         return true;
     }
+    // The cursor follows the pointer; the move goes on to the mouse handling.
+    if (event->type() == QEvent::MouseMove)
+        RunReported([&] { OnSetCursor(static_cast<QMouseEvent*>(event)->position().toPoint()); });
     return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -62,6 +66,8 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     // to lay out.
     const bool awaitsLayout = ViewSpacingUnit.Unit == 0 && Document->GetLastSectionIndex() >= 0;
     const bool suspended = TabsRebuilding || LayoutBusy || awaitsLayout || ViewShell::Instance().PaintingSuspended();
+    QPainter painter(viewport());
+    PaintBackground(painter, event->rect());
     if (suspended && !IsEmbedded()) {
         // The window stays to be painted: it is painted once the suspension ends.
         QTimer::singleShot(kSuspendedPaintRetry, this, [this] { viewport()->update(); });
@@ -69,8 +75,6 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     }
     if (!SelectSection(EditCaret.Section))
         return;
-    QPainter painter(viewport());
-    PaintBackground(painter, event->rect());
     try {
         PainterDeviceContext dc(painter);
         OnPrepareDC(dc);
@@ -88,6 +92,7 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
             }, Qt::QueuedConnection);
         m_paintFailed = true;
     }
+    PaintRubberBand(painter);
     m_ledgers->Paint(painter);
     m_caret->Paint(painter);
     if (!m_paintMessages.IsEmpty())
@@ -100,8 +105,20 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     }
 }
 
-void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
+std::vector<BackgroundFill> CVelmaroView::BackgroundFills(const QRect& clip) const
 {
+    // Without a document, or for an embedded one, the window's own erasing stays.
+    if (!Document || IsEmbedded())
+        return {};
+    QRect area = clip;
+    const bool caretRectOnly = PageMode && LimitEraseToCaretRect != 0;
+    if (caretRectOnly)
+        area &= ToQRect(CaretRect);
+    if (area.isEmpty())
+        return {};
+    if (ViewSpacingUnit.Unit == 0)
+        return {{QRegion(area), QBrush(kPageSurround)}};
+
     const ViewShell& shell = ViewShell::Instance();
     QBrush paper(Qt::white);
     if (const std::optional<DisplayColours> colours = shell.Colours()) {
@@ -109,12 +126,26 @@ void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
         // A black background would hide the black notes.
         paper = texture ? *texture : QBrush(colours->background == Qt::black ? Qt::white : colours->background);
     }
-    if (!PageMode) {
-        painter.fillRect(area, paper);
-        return;
+    if (!PageMode || caretRectOnly)
+        return {{QRegion(area), paper}};
+    // The page's own rectangle: the caret rectangle grown back by its inset.
+    const int inset = ScreenStep / kCaretRectDivisor;
+    const QRect page = ToQRect(CaretRect).adjusted(-inset, -inset, inset, inset) & area;
+    std::vector<BackgroundFill> fills;
+    const QRegion surround = QRegion(area).subtracted(QRegion(page));
+    if (!surround.isEmpty())
+        fills.push_back({surround, QBrush(kPageSurround)});
+    if (!page.isEmpty())
+        fills.push_back({QRegion(page), paper});
+    return fills;
+}
+
+void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
+{
+    for (const BackgroundFill& fill : BackgroundFills(area)) {
+        for (const QRect& rect : fill.area)
+            painter.fillRect(rect, fill.brush);
     }
-    painter.fillRect(area, kPageSurround);
-    painter.fillRect(ToQRect(ClientRect).translated(0, -ScrollY).intersected(area), paper);
 }
 
 void CVelmaroView::OnDraw(DeviceContext& dc)
@@ -361,7 +392,7 @@ void CVelmaroView::focusOutEvent(QFocusEvent* event)
     m_caret->Destroy();
 }
 
-QSize CVelmaroView::CaretSize(InformationContext& dc) const
+QSize CVelmaroView::CaretSize(DeviceContext& dc) const
 {
     const int height = PageMode ? Document->tablatureFont.height : EditFont.height;
     const QSize size = dc.LPtoDP(QSize(-TabLinePitch, int(height * kCaretHeightFactor - 0.5)));
@@ -430,11 +461,16 @@ void CVelmaroView::UpdateCaret()
     CaretPos = QPoint(CaretX(), y);
     const std::unique_ptr<InformationContext> dc = ClientDC();
     m_caret->SetPos(dc->LPtoDP(CaretPos));
+    ShowCaretLedgers(*dc);
+}
+
+void CVelmaroView::ShowCaretLedgers(DeviceContext& dc)
+{
     // A staff-notation caret outside the staff carries its ledger lines along.
     std::vector<QLine> ledgers;
     if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
         for (const QLine& line : CaretLedgerLines(CaretPos, CaretStaffY, StaffLinePitch))
-            ledgers.emplace_back(dc->LPtoDP(line.p1()), dc->LPtoDP(line.p2()));
+            ledgers.emplace_back(dc.LPtoDP(line.p1()), dc.LPtoDP(line.p2()));
     }
     m_ledgers->Set(std::move(ledgers));
 }

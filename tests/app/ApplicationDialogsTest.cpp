@@ -1,13 +1,20 @@
 // The view's dialogs as the application shows them.
 #include "app/ApplicationDialogs.h"
 #include "app/CVelmaroApp.h"
+#include "dialogs/CDialogOpts.h"
+#include "dialogs/COptsPage6.h"
+#include "dialogs/SectionOptionsReceiver.h"
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
 #include "support/ScratchProfile.h"
 
 #include "dialogs/CMIDIOptPage1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,6 +69,49 @@ TEST_F(ApplicationDialogsFixture, ThePaperDialogShowsEachChoiceAtOnceAndCancelPu
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->paperBack, 3);
     EXPECT_EQ(app.PaperBack, 3);
+}
+
+TEST_F(ApplicationDialogsFixture, TheAlternativeLettersDialogTakesAndGivesTheDocumentsFlags)
+{
+    // The document keeps the h and the k the other way round from the boxes.
+    const CAltLetters::Flags documentFlags = {1, 0, 0, 0, 0, 1, 0};
+    AnswerDialog<CAltLetters>(true, [&](CAltLetters& dialog) {
+        for (int box = 0; box < CAltLetters::kLetters; ++box)
+            EXPECT_EQ(dialog.Box(box)->isChecked(), CAltLetters::BoxesFromDocumentFlags(documentFlags)[size_t(box)] != 0);
+        dialog.Box(0)->click();
+    });
+    const std::optional<CAltLetters::Flags> chosen =
+        ViewDialogs::Installed()->EditAlternativeLetters(nullptr, QStringLiteral("Velmaro Lumastrel"), documentFlags);
+    ASSERT_TRUE(chosen.has_value());
+    CAltLetters::Flags expected = documentFlags;
+    expected[0] = 0;
+    EXPECT_EQ(*chosen, expected);
+}
+
+// A view that stays on its section and applies nothing.
+struct StillView : SectionOptionsReceiver {
+    void ApplySectionOptions(const SectionOptions&) override { ++applied; }
+    int CurrentSectionIndex() const override { return 0; }
+    void GoToSection(int, bool) override {}
+    bool PlaysAnimated() const override { return false; }
+    void RedrawAllViews() override {}
+    int applied = 0;
+};
+
+TEST_F(ApplicationDialogsFixture, TheSectionOptionsSheetHasTheInstrumentPageAndGivesItsTunings)
+{
+    CVelmaroDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    StillView view;
+    AnswerDialog<CDialogOpts>(true, [](CDialogOpts& sheet) {
+        ASSERT_EQ(sheet.Tabs()->count(), 6);
+        EXPECT_NE(qobject_cast<COptsPage6*>(sheet.Tabs()->widget(5)), nullptr);
+    });
+    const std::optional<SectionOptions> options = ViewDialogs::Installed()->EditSectionOptions(nullptr, doc, view);
+    ASSERT_TRUE(options.has_value());
+    ASSERT_TRUE(options->instrument.has_value());
+    EXPECT_EQ(*options->instrument, InstrumentPageValues::FromSection(doc.GetSection(0)));
+    EXPECT_EQ(view.applied, 0);
 }
 
 TEST_F(ApplicationDialogsFixture, TheMidiDialogsHandBackTheirValuesAfterOkAndNoneAfterCancel)

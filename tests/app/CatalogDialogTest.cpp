@@ -10,6 +10,7 @@
 #include "dialogs/CommandIds.h"
 #include "app/DocumentSession.h"
 #include "app/ScaleBitmapToScreen.h"
+#include "NewDocumentAnswered.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 
@@ -208,7 +209,7 @@ TEST_F(CatalogDialogFixture, ADoubleClickOpensTheSectionItStandsFor)
     EXPECT_EQ(CVelmaroView::Of(frame->EditView())->EditCaret.Section, 2)
         << "the document's own index, not the place among the nodes shown";
 
-    app.OnFileNew();
+    NewDocumentWithDefaults(app);
     ASSERT_NE(app.MainFrame()->ActiveChild(), frame);
     dialog.OnTreeDblClk(gamma->parent());
     EXPECT_EQ(app.MainFrame()->ActiveChild(), frame) << "the file node activates the document's window";

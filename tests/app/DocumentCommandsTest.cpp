@@ -3,18 +3,29 @@
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyMultiDocTemplate.h"
 #include "app/DocumentSession.h"
+#include "dialogs/BuiltInTunings.h"
+#include "dialogs/COptsPage3.h"
+#include "dialogs/COptsPage6.h"
 #include "dialogs/CommandIds.h"
+#include "dialogs/DialogControls.h"
+#include "NewDocumentAnswered.h"
+#include "model/Piece.h"
+#include "model/ProfileSections.h"
+#include "platform/Profile.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
+#include "support/ModalRuns.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -118,7 +129,7 @@ TEST_F(DocumentFixture, AFileThatCannotBeReadIsNamedAndLeavesNoWindowAndPainting
 
 TEST_F(DocumentFixture, FileNewOpensDefaultTemplateWhenReadable)
 {
-    DocumentSession* plain = app.OnFileNew();
+    DocumentSession* plain = NewDocumentWithDefaults(app);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Title(), QStringLiteral("Velmaro1"));
     EXPECT_EQ(plain->Doc().noteSpacing, 100);
@@ -134,9 +145,42 @@ TEST_F(DocumentFixture, FileNewOpensDefaultTemplateWhenReadable)
     EXPECT_TRUE(messages->messages.empty());
 }
 
+TEST_F(DocumentFixture, FileNewWithoutTheTemplateAsksForTheFirstSectionAndCancelMakesNoDocument)
+{
+    WhenModal<CDialogOpts>([](CDialogOpts& sheet) {
+        EXPECT_EQ(sheet.PreviousButton(), nullptr) << "unbound";
+        sheet.CancelButton()->click();
+    });
+    EXPECT_EQ(app.OnFileNew(), nullptr);
+    EXPECT_TRUE(app.Documents().empty());
+    EXPECT_EQ(WindowCount(), 0u);
+
+    StaffTuning chosen;
+    WhenModal<CDialogOpts>([&chosen](CDialogOpts& sheet) {
+        ASSERT_EQ(sheet.Tabs()->count(), 6);
+        sheet.Tabs()->setCurrentWidget(sheet.SpacingPage());
+        Retype(*FindControl<QLineEdit>(*sheet.SpacingPage(), COptsPage3::IDC_HORIZONTAL_STEP), QStringLiteral("450"));
+        auto& instrument = *qobject_cast<COptsPage6*>(sheet.Tabs()->widget(5));
+        sheet.Tabs()->setCurrentWidget(&instrument);
+        EXPECT_EQ(instrument.CurrentTuning(), StaffTuning::Default()) << "the page's own lute";
+        instrument.TuningList()->setCurrentRow(BuiltInTunings::kArchlute);
+        chosen = instrument.CurrentTuning();
+        sheet.OkButton()->click();
+    });
+    DocumentSession* session = app.OnFileNew();
+    ASSERT_NE(session, nullptr);
+    const CPiece& first = session->Doc().GetSection(0);
+    EXPECT_EQ(first.minimumSpacing, 450);
+    EXPECT_EQ(Profile::Instance().GetInt(ProfileSection::kDefaults, QStringLiteral("DefHStep"), 0), 450);
+    EXPECT_NE(chosen, StaffTuning::Default());
+    EXPECT_EQ(first.Staff(0).tuning, chosen);
+    EXPECT_EQ(first.Staff(0).attributes, 0x190100u) << "one tablature staff";
+    EXPECT_FALSE(session->Doc().IsModified());
+}
+
 TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)
 {
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     session->Doc().SetModifiedFlag(true);
     const QString path = FilePath(QStringLiteral("My Lute BOOK.qv3"));
@@ -217,7 +261,7 @@ TEST(DocumentPaths, SavingGoesToADocumentFile)
 
 TEST_F(DocumentFixture, TheLastWindowOfAModifiedDocumentAsksBeforeClosing)
 {
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     session->Doc().SetModifiedFlag(true);
     CMDIVelmaroChild* second = Frame().OnWindowNew();
@@ -246,7 +290,7 @@ TEST_F(DocumentFixture, TheLastWindowOfAModifiedDocumentAsksBeforeClosing)
 
 TEST_F(DocumentFixture, AFailingSaveQuestionIsReportedAndKeepsTheWindowOpen)
 {
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     session->Doc().SetModifiedFlag(true);
     const FailingMessages::Scope failing;

@@ -3,6 +3,7 @@
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "NewDocumentAnswered.h"
 #include "platform/MessageService.h"
 #include "dialogs/AttributeBox.h"
 #include "view/CVelmaroView.h"
@@ -29,7 +30,7 @@ struct BoxesFixture : ::testing::Test {
     {
         ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
         for (int i = 0; i < 3; ++i)
-            ASSERT_NE(app.OnFileNew(), nullptr);
+            ASSERT_NE(NewDocumentWithDefaults(app), nullptr);
         windows = app.MainFrame()->Children();
         ASSERT_EQ(windows.size(), 3u);
     }

@@ -6,6 +6,7 @@
 #include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
 #include "model/Piece.h"
+#include "NewDocumentAnswered.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QAction>
@@ -78,7 +79,7 @@ TEST_F(DocumentWindows, EveryDocumentWindowFillsTheTabbedAreaAndFollowsTheMainWi
     ASSERT_NE(app.OpenDocumentFile(Write(QStringLiteral("Pavan.qv3"))), nullptr);
     Settle();
     ExpectAllFillTheArea("one document");
-    ASSERT_NE(app.OnFileNew(), nullptr);
+    ASSERT_NE(NewDocumentWithDefaults(app), nullptr);
     Settle();
     ExpectAllFillTheArea("a new document beside it");
     ASSERT_NE(Frame().OnWindowNew(), nullptr);
@@ -109,7 +110,7 @@ TEST_F(DocumentWindows, ANewDocumentIsNotModifiedUntilEdited)
             app.ProgramFolder = files.path() + u'/';
             Write(QStringLiteral("default.qvt"));
         }
-        DocumentSession* session = app.OnFileNew();
+        DocumentSession* session = NewDocumentWithDefaults(app);
         ASSERT_NE(session, nullptr);
         Settle();
         Frame().ActiveChild()->EditView()->repaint();
@@ -133,7 +134,7 @@ TEST_F(DocumentWindows, TheSectionPaneShowsTheActiveDocumentsSection)
     Frame().Router().UpdateAll();
     EXPECT_EQ(SectionPane(), QStringLiteral("Pavana"));
 
-    ASSERT_NE(app.OnFileNew(), nullptr);
+    ASSERT_NE(NewDocumentWithDefaults(app), nullptr);
     Settle();
     Frame().Router().UpdateAll();
     EXPECT_EQ(SectionPane(), QString()) << "the new document's section has no title";

@@ -10,13 +10,17 @@
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
+#include "NewDocumentAnswered.h"
 #include "platform/MessageService.h"
+#include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"
+#include "view/ViewProfile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
@@ -103,10 +107,11 @@ TEST_F(StartUpFixture, DocumentsFolderBecomesCurrentOnlyWhenNoFileIsNamed)
     }
 }
 
-TEST_F(StartUpFixture, PrintingFromTheCommandLineEndsStartUpWithAMessage)
+TEST_F(StartUpFixture, PrintingFromTheCommandLineEndsStartUpWithoutTheWindow)
 {
     CVelmaroApp app;
-    EXPECT_FALSE(app.InitInstance({QStringLiteral("/p"), QStringLiteral("a.qv3")}));
+    EXPECT_TRUE(app.InitInstance({QStringLiteral("/p"), QStringLiteral("a.qv3")}));
+    EXPECT_EQ(app.ShellCommandExitCode(), std::optional<int>(1)) << "the file cannot be read";
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_FALSE(app.MainFrame()->isVisible());
     app.ExitInstance(1);
@@ -141,7 +146,7 @@ TEST_F(StartUpFixture, ClosingWritesTheWindowStateAndStopsWhenADocumentStays)
     CVelmaroApp app;
     ASSERT_TRUE(app.InitInstance({}));
     CMainFrame& frame = *app.MainFrame();
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     session->Doc().SetModifiedFlag(true);
     EXPECT_FALSE(frame.close());
@@ -262,6 +267,25 @@ TEST_F(FrameFixture, CustomizeShowsAndTogglesToolbarsAndListsShortcuts)
     const auto found = keys->findItems(QStringLiteral("Open..."), Qt::MatchRecursive | Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0]->text(1), QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText));
+}
+
+// The edit view's double click runs nothing until a view command is chosen for it; the choice is
+// kept in the profile.
+TEST_F(FrameFixture, CustomizeChoosesTheDoubleClickCommand)
+{
+    CustomizeDialog dialog(&frame, CustomizeDialog::MousePage);
+    auto* commands = dialog.findChild<QComboBox*>();
+    ASSERT_NE(commands, nullptr);
+    EXPECT_EQ(commands->currentData().toInt(), 0);
+    const int displacement = commands->findData(int(ID_EDIT_MEASURE_DISPLACEMENT));
+    ASSERT_GE(displacement, 0);
+    EXPECT_TRUE(commands->itemText(displacement).startsWith(QStringLiteral("Edit > ")));
+    // Frame commands are not the view's.
+    EXPECT_EQ(commands->findData(int(ID_FILE_OPEN)), -1);
+    commands->setCurrentIndex(displacement);
+    EXPECT_EQ(Profile::Instance().GetInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand, 0),
+              int(ID_EDIT_MEASURE_DISPLACEMENT));
+    EXPECT_EQ(CustomizeDialog(&frame).findChild<QComboBox*>()->currentData().toInt(), int(ID_EDIT_MEASURE_DISPLACEMENT));
 }
 
 } // namespace

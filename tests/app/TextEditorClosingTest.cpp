@@ -10,6 +10,7 @@
 #include "dialogs/CommandIds.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
+#include "NewDocumentAnswered.h"
 #include "pages/CText.h"
 #include "pages/TextEditorStrings.h"
 #include "platform/MessageService.h"
@@ -57,7 +58,7 @@ struct ClosingWithAnEditor : ::testing::Test {
     // A new document with a preface editor open over its window, the chapter typed into.
     DocumentSession* NewDocumentWithPrefaceEditor()
     {
-        DocumentSession* session = app.OnFileNew();
+        DocumentSession* session = NewDocumentWithDefaults(app);
         EXPECT_NE(session, nullptr);
         CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
         CVelmaroDoc& doc = session->Doc();
@@ -78,7 +79,7 @@ struct ClosingWithAnEditor : ::testing::Test {
 
 TEST_F(ClosingWithAnEditor, TheEditMenuOpensTheCoverPageAndTheSectionTextsOneAtATime)
 {
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     CommandRouter& router = app.MainFrame()->Router();
     CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());

@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,20 @@ TEST(PrintingDialog, CancelStopsThePageLoopAfterThePageInProgress)
     EXPECT_EQ(printed, (std::vector<int>{1, 2}));
     EXPECT_TRUE(dialog.UserAbort());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(PrintingDialog, ShowsTheDocumentThePrinterWhereThePagesGoAndThePage)
+{
+    CMyPrintingDialog dialog;
+    dialog.SetDocumentName(QStringLiteral("Pavana"));
+    dialog.SetPrinterName(QStringLiteral("PDF"));
+    dialog.SetPortText(QStringLiteral("to pavana.pdf"));
+    dialog.SetPage(3);
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        shown << label->text();
+    for (const char* text : {"Pavana", "PDF", "to pavana.pdf", "Page 3"})
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(text))) << text;
 }
 
 TEST(PrintingDialog, ANewDialogLetsTheLoopPrint)

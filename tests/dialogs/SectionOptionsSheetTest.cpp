@@ -1,10 +1,13 @@
 #include "SectionOptionsTesting.h"
+#include "TuningTesting.h"
 
 #include "dialogs/COptsPage1.h"
 #include "dialogs/COptsPage2.h"
 #include "dialogs/COptsPage3.h"
 #include "dialogs/COptsPage4.h"
 #include "dialogs/COptsPage5.h"
+#include "dialogs/COptsPage6.h"
+#include "dialogs/BuiltInTunings.h"
 #include "dialogs/DataExchange.h"
 #include "dialogs/HeadingEdit.h"
 #include "dialogs/SectionOptionsPage.h"
@@ -366,6 +369,36 @@ TEST_F(SectionOptionsSheet, TheInstrumentPageIsTheSixthUnlessTheViewPlaysAnimate
     CDialogOpts unbound;
     unbound.AddInstrumentPage(new InstrumentStandIn(nullptr));
     EXPECT_EQ(unbound.Tabs()->count(), 6);
+}
+
+TEST_F(SectionOptionsSheet, TheInstrumentPageFollowsTheSectionsAndItsTuningsGoWithTheValues)
+{
+    Furnish(1);
+    const StaffTuning guitar = Tuning({64, 59, 55, 50, 45, 40});
+    doc.GetSection(1).Staff(0).tuning = guitar;
+    const auto sheet = Sheet();
+    sheet->AddInstrumentPage(new COptsPage6(doc));
+    ASSERT_TRUE(sheet->Options().instrument.has_value());
+    EXPECT_EQ(*sheet->Options().instrument, InstrumentPageValues::FromSection(doc.GetSection(0)));
+    const StaffTuning archlute = BuiltInTunings::Rows()[BuiltInTunings::kArchlute].tuning;
+    RunSheet(*sheet, [&](CDialogOpts& s) {
+        s.NextButton()->click();
+        const InstrumentPageValues shown = *s.Options().instrument;
+        EXPECT_EQ(shown.tunings.size(), 2u) << "a copy for each staff of the section moved to";
+        EXPECT_EQ(shown.tunings[0], guitar);
+        auto& page = static_cast<COptsPage6&>(*s.Pages().back());
+        s.Tabs()->setCurrentWidget(&page);
+        ClickRow(*page.TuningList(), BuiltInTunings::kArchlute);
+        EXPECT_TRUE(s.SectionOptionsChanged()) << "a tuning chosen waits to be applied";
+        ASSERT_TRUE(s.ApplyNowButton()->isEnabled());
+        s.ApplyNowButton()->click();
+        s.CancelButton()->click();
+    });
+    ASSERT_EQ(view.applied.size(), 1u);
+    ASSERT_TRUE(view.applied[0].instrument.has_value());
+    EXPECT_EQ(view.applied[0].instrument->tunings[0], archlute);
+    EXPECT_EQ(view.applied[0].instrument->tunings[1], doc.GetSection(1).GetStaffTuning(1));
+    EXPECT_EQ(doc.GetSection(1).Staff(0).tuning, guitar) << "the sheet changes nothing itself";
 }
 
 TEST_F(SectionOptionsSheet, UnboundItOffersNoNavigationAndNeverApply)

@@ -267,4 +267,13 @@ TEST(BarStaffNotes, OctavesMoveNotesAndSpans)
     EXPECT_FALSE(bar->OctaveUp());
     EXPECT_EQ(Codes(*bar, 0), (std::vector<quint8>{25, 5}));
     EXPECT_FALSE(MakeBar(BarLayout::Tablature, 1)->OctaveUp());
+
+    // So does a span whose start would leave its signed byte.
+    (*bar->GetColumn(0))[1] = 7;
+    bar->SpanAt(0).SetStartPosition(124);
+    EXPECT_FALSE(bar->CanShiftNotes(-7));
+    EXPECT_FALSE(bar->OctaveDown());
+    EXPECT_EQ(Codes(*bar, 0), (std::vector<quint8>{7, 5}));
+    EXPECT_TRUE(bar->OctaveUp());
+    EXPECT_EQ(bar->SpanAt(0).StartPosition(), 117);
 }

@@ -5,6 +5,7 @@
 #include "model/ClefStepTable.h"
 #include "model/KeyCode.h"
 #include "model/NoteFlags.h"
+#include "model/StaffGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,33 @@ TEST(PieceStaves, MergeKeepsSpansAtTheirPitchUnderTheNewClef)
     // A clef outside the table places notes without a shift.
     EXPECT_EQ(piece->BarAt(1, 2, 2).SpanAt(0).StartPosition(), 3 + ClefStep(1) - ClefStep(0));
     ExpectInvariants(*piece);
+}
+
+TEST(PieceStaves, GroupsFollowDeletedAndInsertedStaves)
+{
+    struct Case {
+        const char* what;
+        int staff, delta;
+        std::vector<quint32> before, after;
+    };
+    const Case cases[] = {
+        // Staves counted from 0 here, from 1 in the entries.
+        {"deleting staff 1 shortens a group over 1 to 3 and removes one over 0 to 1", 1, -1,
+         {StaffGroup::Make(2, 4, 1), StaffGroup::Make(1, 2, 3)}, {StaffGroup::Make(2, 3, 1)}},
+        {"a group after the deleted staff moves up", 0, -1, {StaffGroup::Make(2, 3, 2)}, {StaffGroup::Make(1, 2, 2)}},
+        {"a group before it stays", 3, -1, {StaffGroup::Make(1, 2, 2)}, {StaffGroup::Make(1, 2, 2)}},
+        {"merging staves 1 and 2 deletes staff 2", 2, -1, {StaffGroup::Make(2, 4, 1)}, {StaffGroup::Make(2, 3, 1)}},
+        {"exploding staff 1 into three grows its group", 1, 2, {StaffGroup::Make(1, 2, 1), StaffGroup::Make(3, 4, 2)},
+         {StaffGroup::Make(1, 4, 1), StaffGroup::Make(5, 6, 2)}},
+        {"a rewritten entry loses its high byte", 5, -1, {StaffGroup::Make(1, 2, 1) | 0xAB000000u},
+         {StaffGroup::Make(1, 2, 1)}},
+    };
+    for (const Case& c : cases) {
+        CPiece section{QString(), QString(), QString()};
+        section.staffGroups.vector() = c.before;
+        section.RenumberStaffGroups(c.staff, c.delta);
+        EXPECT_EQ(section.staffGroups.vector(), c.after) << c.what;
+    }
 }
 
 TEST(PieceBars, InsertAtZeroMovesTheStartAttributes)

@@ -207,8 +207,9 @@ TEST_F(ApplySectionOptions, TheInstrumentPageGoesIntoTheCaretsSection)
     view->GoToSection(1, 0, 1);
     StaffTuning lute = StaffTuning::Default();
     lute.pitch[0] = 69;
-    const InstrumentPageValues instrument{{lute}, 0, 0};
-    view->ApplySectionOptions(Values(1), &instrument);
+    SectionOptions values = Values(1);
+    values.instrument = InstrumentPageValues{{lute}, 0, 0};
+    view->ApplySectionOptions(values);
     EXPECT_EQ(Doc().GetSection(1).Staff(0).tuning, lute);
     EXPECT_EQ(Doc().GetSection(0).Staff(0).tuning, StaffTuning::Default());
     EXPECT_TRUE(Doc().IsModified());

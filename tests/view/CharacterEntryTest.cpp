@@ -151,11 +151,65 @@ TEST_F(CharacterEntry, SignKeysDependOnTheFormatAndTheLine)
         CVelmaroView* view = Open(LaidOutDocument(c.piece()));
         Caret(view, 0, 0, c.column, c.line);
         const QByteArray before = Bytes(Bar(0, 0, 0));
+        const QChar shown = Shown(view, 0, c.column, c.line);
         Type(view, QString(c.typed));
-        EXPECT_EQ(Bytes(Bar(0, 0, 0)) != before, c.entered);
+        if (!c.entered) {
+            EXPECT_EQ(Shown(view, 0, c.column, c.line), shown) << "a sign leaves the line's character";
+        }
+        EXPECT_NE(Bytes(Bar(0, 0, 0)), before);
         // A sign takes its one undo step from the note attribute it applies.
-        EXPECT_EQ(SnapshotCount(view), c.entered ? 1 : 0);
+        EXPECT_EQ(SnapshotCount(view), 1);
     }
+}
+
+TEST_F(CharacterEntry, SignKeysPutOrnamentsSidesAndSlursOnTheCaretNote)
+{
+    // Measure 1 of the solo: "3.ad.c.", "-..cd..", "4a.....", "-c.....", ...; the first course
+    // lies on line 2.
+    constexpr int kCourse1 = 2;
+    constexpr quint32 kCross = 0xC00;
+    CVelmaroView* view = Open(LaidOutDocument(FrenchLuteSolo(4)));
+    CBar& bar = Bar(0, 0, 1);
+    const QByteArray before = Bytes(Section());
+    const auto flags = [&] { return bar.GetNoteFlags(2, kCourse1) & (NF::OrnamentMask | NF::OrnamentVariant); };
+
+    Caret(view, 0, 1, 2, kCourse1);
+    Type(view, QStringLiteral("x"));
+    EXPECT_EQ(flags(), kCross);
+    EXPECT_EQ(SnapshotCount(view), 1);
+    EXPECT_TRUE(Doc().IsModified());
+    Type(view, QStringLiteral("\\"));
+    EXPECT_EQ(flags(), kCross | NF::OrnamentVariant) << "the ornament on the other side";
+    EXPECT_EQ(SnapshotCount(view), 2) << "the character's own step";
+    Type(view, QStringLiteral("x"));
+    EXPECT_EQ(flags(), NF::OrnamentVariant) << "the same sign again takes it off";
+    EXPECT_EQ(SnapshotCount(view), 3);
+
+    Type(view, QStringLiteral(">"));
+    ASSERT_EQ(bar.GetSpanCount(), 1);
+    EXPECT_EQ(bar.SpanAt(0).StartColumn(), 2);
+    EXPECT_EQ(bar.SpanAt(0).ColumnCount(), 1);
+    EXPECT_EQ(bar.SpanAt(0).kind, SpanKind::SlurOtherSide);
+    Type(view, QStringLiteral(">"));
+    EXPECT_EQ(bar.GetSpanCount(), 0) << "'>' twice takes the slur off";
+    Type(view, QStringLiteral("<"));
+    ASSERT_EQ(bar.GetSpanCount(), 1);
+    EXPECT_EQ(bar.SpanAt(0).kind, SpanKind::Slur);
+    EXPECT_EQ(SnapshotCount(view), 6);
+    for (int step = 0; step < 6; ++step)
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Bytes(Section()), before) << "every key one undo step";
+
+    // Refused: a slur from a line without a note, a sign beyond the last column.
+    LeaveRedoRecord(view);
+    const QByteArray refused = Bytes(Section());
+    Caret(view, 0, 1, 2, kCourse1 + 1);
+    Type(view, QStringLiteral(">"));
+    Caret(view, 0, 1, bar.GetColumnCount(), kCourse1);
+    Type(view, QStringLiteral("x\\"));
+    EXPECT_EQ(Bytes(Section()), refused);
+    EXPECT_EQ(SnapshotCount(view), 0);
+    EXPECT_GT(view->RedoStream.GetLength(), 0);
 }
 
 TEST_F(CharacterEntry, ARefusedCharacterLeavesTheCaretBeyondTheMeasure)

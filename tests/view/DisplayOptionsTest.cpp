@@ -6,6 +6,7 @@
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
 #include "pages/PageEngine.h"
+#include "pages/PageSetup.h"
 #include "platform/PrinterSettings.h"
 #include "platform/Profile.h"
 
@@ -195,7 +196,7 @@ TEST_F(DisplayOptions, PrinterSetupTakesANewPaperIntoTheDocument)
     view->ApplyPrinterSetup(letter, landscape);
     EXPECT_EQ(Doc().orientation, 1);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(CVelmaroView::PaperHundredths(landscape), CVelmaroView::PaperHundredths(letter).transposed());
+    EXPECT_EQ(PaperHundredths(landscape), PaperHundredths(letter).transposed());
 }
 
 } // namespace

@@ -56,6 +56,43 @@ TEST_F(EditingKeys, EnterMovesOnOrAppendsAMeasureAtTheEnd)
     EXPECT_EQ(Measures(), measures);
 }
 
+TEST_F(EditingKeys, EnterWithAutoVerifyStaysAtAMismatchTheUserGoesOnFrom)
+{
+    auto song = LuteSong();
+    const int last = song->GetLastBarIndex();
+    // The lute's last measure holds a half note more than its meter.
+    SetTab(song->BarAt(1, 0, last), {"1.a.c.a", "2.a...."});
+    std::vector<std::unique_ptr<CPiece>> sections;
+    sections.push_back(std::move(song));
+    CVelmaroView* view = Open(LaidOutDocument(std::move(sections)));
+    const int measures = Measures();
+    view->AutoVerify = 1;
+    const QString tooLong = QStringLiteral("Measure length doesn't match meter at:\n  staff 2\n\nMeasure is too long");
+
+    // Cancel goes on with the check: Enter appends nothing and the caret shows the mismatch.
+    Caret(view, 0, last, 0, 1);
+    messages->QueueAnswer(MessageAnswer::Cancel);
+    Press(view, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, tooLong);
+    EXPECT_EQ(messages->messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(Measures(), measures);
+    EXPECT_EQ(view->EditCaret.Staff, 1);
+    EXPECT_EQ(view->EditCaret.Measure, last);
+    EXPECT_TRUE(view->MeasureSelection.IsEmpty());
+    EXPECT_EQ(SnapshotCount(view), 0);
+    EXPECT_FALSE(Doc().IsModified());
+
+    // OK stops the check, and Enter goes on to append the next measure.
+    messages->messages.clear();
+    messages->QueueAnswer(MessageAnswer::Ok);
+    Press(view, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(Measures(), measures + 1);
+    EXPECT_EQ(view->EditCaret.Measure, measures);
+    EXPECT_EQ(SnapshotCount(view), 1);
+}
+
 TEST_F(EditingKeys, InsertPutsABlankColumnBeforeTheCaret)
 {
     CVelmaroView* view = Open(LaidOutDocument(FrenchLuteSolo(2)));

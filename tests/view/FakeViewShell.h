@@ -107,7 +107,11 @@ public:
     void SetColours(const DisplayColours& chosen) override { colours = chosen; }
     int PaperBack() const override { return paperBack; }
     void SetPaperBack(int paper) override { paperBack = paper; }
-    const QBrush* PaperTexture(int) const override { return nullptr; }
+    const QBrush* PaperTexture(int paper) const override
+    {
+        const auto found = paperTextures.find(paper);
+        return found != paperTextures.end() ? &found->second : nullptr;
+    }
     bool PlayRepeats() const override { return playRepeats; }
     bool PlayAllSections() const override { return playAllSections; }
     void SetPlayAllSections(bool playAll) override { playAllSections = playAll; }
@@ -115,6 +119,8 @@ public:
     bool paintingSuspended = false;
     std::optional<DisplayColours> colours;
     int paperBack = 0;
+    // The paper textures by PaperBack (1 to 4).
+    std::map<int, QBrush> paperTextures;
     bool playRepeats = true;
     bool playAllSections = false;
     bool pagePaneShown = false;

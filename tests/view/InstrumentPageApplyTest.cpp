@@ -113,7 +113,11 @@ protected:
             return {};
         EXPECT_EQ(quint8(slot[0]), 0) << "the document was not modified";
         EXPECT_EQ(slot.mid(1, 4), QByteArray("\x00\x00\x01\x00", 4)) << "a section snapshot";
-        return slot.mid(9);
+        // The section's archive, then its staff pictures: none.
+        constexpr qsizetype kHeader = 9;
+        constexpr qsizetype kPictureCount = 4;
+        EXPECT_EQ(slot.right(kPictureCount), QByteArray(kPictureCount, '\0'));
+        return slot.mid(kHeader, slot.size() - kHeader - kPictureCount);
     }
 
     CVelmaroView* view = nullptr;

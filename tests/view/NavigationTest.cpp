@@ -47,6 +47,21 @@ TEST_F(Navigation, GoToBarKeepsTheMeasureInsideTheSection)
     }
 }
 
+TEST_F(Navigation, GoToBarInPageModeShowsTheMeasuresLaterPage)
+{
+    CVelmaroView* view = OpenPages({150});
+    ASSERT_EQ(view->CurrentPage, 1);
+    view->GoToBar(140);
+    EXPECT_GT(view->CurrentPage, 1);
+    EXPECT_EQ(view->CurrentPage, view->PageLayout().PageOfMeasure(0, 140));
+    ASSERT_TRUE(view->CurrentPageLine);
+    EXPECT_TRUE(view->CurrentPageLine->Contains(140));
+    EXPECT_EQ(view->EditCaret.Measure, 140);
+    EXPECT_EQ(view->EditCaret.Column, 0);
+    EXPECT_GE(view->ScrollY, view->verticalScrollBar()->minimum());
+    EXPECT_LE(view->ScrollY, view->verticalScrollBar()->maximum());
+}
+
 TEST_F(Navigation, GoToMeasureTakesTheNumberAsTheSectionShowsIt)
 {
     MakeDocument(1, 20);
@@ -286,6 +301,86 @@ TEST_F(Navigation, TheWheelKeepsTheCaretOnALineInTheWindow)
         view->OnMouseWheel(-120);
     EXPECT_GT(view->CurrentPageLineIndex, 0) << "the caret's line left the window at the top";
     EXPECT_EQ(view->EditCaret.Measure, view->CurrentPageLine->FirstMeasure);
+}
+
+// The background: what each fill covers and its brush.
+struct Fill {
+    QRegion area;
+    QBrush brush;
+};
+
+TEST_F(Navigation, TheBackgroundIsThePaperTheSurroundOrTheWindowsOwn)
+{
+    const QBrush grey(QColor(0x80, 0x80, 0x80));
+    const QBrush cream(QColor(250, 240, 200));
+    const QBrush texture(QColor(10, 20, 30), Qt::Dense4Pattern);
+    shell->paperTextures[2] = texture;
+    DisplayColours colours = DisplayColours::Load(Profile::Instance());
+    colours.background = cream.color();
+    shell->colours = colours;
+
+    CVelmaroView* view = OpenBook({8});
+    const QRect window = view->viewport()->rect();
+    const auto fills = [&] {
+        std::vector<Fill> result;
+        for (const BackgroundFill& fill : view->BackgroundFills(window))
+            result.push_back({fill.area, fill.brush});
+        return result;
+    };
+    const auto one = [&](const QRegion& area, const QBrush& brush, const char* what) {
+        const std::vector<Fill> got = fills();
+        ASSERT_EQ(got.size(), 1u) << what;
+        EXPECT_EQ(got[0].area, area) << what;
+        EXPECT_EQ(got[0].brush, brush) << what;
+    };
+    one(QRegion(window), cream, "scroll mode: the background colour");
+    shell->colours->background = Qt::black;
+    one(QRegion(window), QBrush(Qt::white), "a black background is white");
+    shell->paperBack = 2;
+    one(QRegion(window), texture, "the paper texture");
+    shell->paperBack = 0;
+    shell->colours->background = cream.color();
+
+    view->TogglePageMode();
+    const int inset = view->ScreenStep / 5;
+    const QRect caret(QPoint(view->CaretRect.left, view->CaretRect.top),
+                      QPoint(view->CaretRect.right - 1, view->CaretRect.bottom - 1));
+    const QRect page = caret.adjusted(-inset, -inset, inset, inset) & window;
+    {
+        const std::vector<Fill> got = fills();
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].brush, grey) << "the surround";
+        EXPECT_EQ(got[0].area, QRegion(window).subtracted(page));
+        EXPECT_EQ(got[1].brush, cream) << "the page";
+        EXPECT_EQ(got[1].area, QRegion(page));
+    }
+    view->LimitEraseToCaretRect = 1;
+    one(QRegion(caret & window), cream, "the caret rectangle only");
+    view->LimitEraseToCaretRect = 0;
+
+    const int unit = view->ViewSpacingUnit.Unit;
+    view->ViewSpacingUnit.Unit = 0;
+    one(QRegion(window), grey, "not laid out");
+    view->ViewSpacingUnit.Unit = unit;
+
+    session->SetEmbedded(true);
+    EXPECT_TRUE(fills().empty()) << "an embedded document";
+    session->SetEmbedded(false);
+    CVelmaroView bare(Doc());
+    EXPECT_TRUE(bare.BackgroundFills(window).empty()) << "no document";
+}
+
+TEST_F(Navigation, TheWheelChangesTheStaffInScrollMode)
+{
+    auto piece = edit_fixtures::MakeSection(u"TT", 2, QStringLiteral("Duo"));
+    CVelmaroView* view = Open(edit_fixtures::LaidOutDocument(std::move(piece)));
+    ASSERT_EQ(view->EditCaret.Staff, 0);
+    view->OnMouseWheel(-120);
+    EXPECT_EQ(view->EditCaret.Staff, 1) << "towards the user: the next staff";
+    view->OnMouseWheel(60);
+    EXPECT_EQ(view->EditCaret.Staff, 1) << "half a notch";
+    view->OnMouseWheel(60);
+    EXPECT_EQ(view->EditCaret.Staff, 0);
 }
 
 TEST_F(Navigation, ShiftInsertAddsABlankColumnAfterTheCaret)

@@ -75,8 +75,10 @@ struct ViewFixture : ::testing::Test {
         UseDocument(NewDocument(sections, bars));
         return session->Doc();
     }
+    // The windows on the document before go with it: none outlives the document it shows.
     void UseDocument(std::unique_ptr<CVelmaroDoc> doc)
     {
+        frames.clear();
         session = std::make_unique<ShellDocument>(std::move(doc));
     }
     CVelmaroDoc& Doc() { return session->Doc(); }

@@ -2,6 +2,8 @@
 
 #include "dialogs/AttributeBox.h"
 #include "dialogs/CommandIds.h"
+#include "dialogs/SectionOptions.h"
+#include "model/StaffTuning.h"
 #include "platform/CommandTarget.h"
 #include "platform/Profile.h"
 #include "view/ViewMetrics.h"
@@ -170,25 +172,26 @@ TEST_F(Routing, TheViewsKeysWinOverShortcuts)
     EXPECT_FALSE(overridden(Qt::Key_PageDown, Qt::ControlModifier));
 }
 
-TEST_F(Routing, FileNewWithoutATemplateTakesThePresetsOfTheProfile)
+TEST_F(Routing, FileNewWithoutATemplateBuildsTheFirstSectionFromTheSheetsValues)
 {
     Profile& profile = Profile::Instance();
     profile.WriteInt(QStringLiteral("Defaults"), QStringLiteral("TabFormat"), 2);
     profile.WriteInt(QStringLiteral("Defaults"), QStringLiteral("TabStyle"), 5);
     profile.WriteInt(QStringLiteral("Defaults"), QStringLiteral("MensStyle"), 9);
-    profile.WriteInt(QStringLiteral("Defaults"), QStringLiteral("DefHStep"), 300);
+    profile.WriteInt(QStringLiteral("Defaults"), QStringLiteral("DefHStep"), 500);
     MakeDocument(1);
     CVelmaroView* view = OpenWindow();
     const int unitBefore = view->ViewSpacingUnit.Base;
-    view->ApplyNewDocumentPresets();
+    SectionOptions options = SectionOptions::ForNewDocument();
+    options.spacing.horizontalStep = 300;
+    view->BuildFirstSection(options);
     const CPiece& section = Doc().GetSection(0);
     EXPECT_EQ(section.tabFormat, 2);
     EXPECT_EQ(section.tabStyle, 5);
     EXPECT_EQ(section.mensStyle, 1) << "a preset out of its range takes its default";
     EXPECT_EQ(section.minimumSpacing, 300);
     EXPECT_EQ(section.Staff(0).attributes, 0x190100u);
-    EXPECT_EQ(section.Staff(0).tuning.pitch[5], 43);
-    EXPECT_EQ(section.Staff(0).tuning.octave[5], 0) << "no octave strings";
+    EXPECT_EQ(section.Staff(0).tuning, StaffTuning::Default()) << "the Instrument page's lute";
     EXPECT_EQ(profile.GetInt(QStringLiteral("Defaults"), QStringLiteral("DefHStep"), 0), 300);
     EXPECT_LT(view->ViewSpacingUnit.Base, unitBefore) << "the smaller step gives a smaller unit";
 }

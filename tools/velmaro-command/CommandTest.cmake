@@ -56,6 +56,16 @@ string(JSON note GET "${json}" sections 0 staves 1 layers 0 0 columns 1)
 string(SUBSTRING "${note}" 0 2 sign)
 expect_equal("the rhythm sign of the typed note" ${sign} 34)
 
+# Verify Measure Length tells what it found (or asks about a meter, answered 3/4) and changes no
+# measure.
+run_command(0 --dialog verification-meter=3/4 --answer yes --run 32835 --out ${WORK}/verified.qv3)
+if(NOT printed MATCHES "message: [^\n]+ -> [a-z]+\n")
+    message(FATAL_ERROR "Verify Measure Length printed no message:\n${printed}")
+endif()
+inspect(${WORK}/verified.qv3)
+string(JSON measures LENGTH "${json}" sections 0 staves 0 layers 0)
+expect_equal("measures after Verify Measure Length" ${measures} ${bars})
+
 # Insert File answered with a file that cannot be read: the reader's message is printed and
 # answered, and the document keeps its sections.
 run_command(0 --dialog insert-files=${WORK}/missing.qv3 --answer ok --run 32902 --out ${WORK}/inserted.qv3)
@@ -65,6 +75,19 @@ endif()
 inspect(${WORK}/inserted.qv3)
 string(JSON sections LENGTH "${json}" sections)
 expect_equal("sections after a failed Insert File" ${sections} 1)
+
+# The option sheets F5 to F8 answered with OK on the values they show leave the document as a
+# plain save leaves it.
+run_command(0 --out ${WORK}/saved.qv3)
+inspect(${WORK}/saved.qv3)
+set(saved "${json}")
+run_command(0 --dialog section-options=ok --run 32825 --dialog page-layout-options=ok --run 32795
+            --dialog notation-styles=ok --run 32984 --dialog fonts=ok --run 32983 --out ${WORK}/options.qv3)
+inspect(${WORK}/options.qv3)
+string(JSON unchanged EQUAL "${saved}" "${json}")
+if(NOT unchanged)
+    message(FATAL_ERROR "the option sheets answered OK changed the document")
+endif()
 
 # A disabled command (Split Measure at the first column) stops the run before anything is saved;
 # so does a caret outside the section.

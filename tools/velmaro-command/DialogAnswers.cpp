@@ -12,6 +12,7 @@
 
 namespace {
 const QString kCancel = QStringLiteral("cancel");
+const QString kAsShown = QStringLiteral("ok");
 
 // A VALUE of the form FIELD:VALUE,FIELD:VALUE; none when a pair has no colon or a field is named
 // twice.
@@ -101,6 +102,52 @@ std::optional<DialogScript<std::monostate, QStringList>::Reply> InsertFilesAnswe
     return files;
 }
 
+// OK on the values the dialog was opened with.
+template <class Values>
+std::optional<typename DialogScript<Values>::Reply> AsShownAnswer(const QString& value)
+{
+    if (value != kAsShown)
+        return std::nullopt;
+    return typename DialogScript<Values>::Reply(
+        typename DialogScript<Values>::Reply::Make([](const Values& shown) { return std::optional<Values>(shown); }));
+}
+
+// The seven flags in the document's order, one digit 0 or 1 each.
+std::optional<DialogScript<CAltLetters::Flags>::Reply> AlternativeLettersAnswer(const QString& value)
+{
+    CAltLetters::Flags flags{};
+    if (value.size() != qsizetype(flags.size()))
+        return std::nullopt;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const std::optional<int> flag = Number(value.at(qsizetype(i)), 0, 1);
+        if (!flag)
+            return std::nullopt;
+        flags[i] = *flag;
+    }
+    return flags;
+}
+
+// "N/D": a numeric meter; a stored meter keeps each number in a byte.
+std::optional<DialogScript<NumericMeterValues>::Reply> VerificationMeterAnswer(const QString& value)
+{
+    constexpr int kLargestMeterNumber = 255;
+    const QStringList parts = value.split(u'/');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<int> numerator = Number(parts[0], 1, kLargestMeterNumber);
+    const std::optional<int> denominator = Number(parts[1], 1, kLargestMeterNumber);
+    if (!numerator || !denominator)
+        return std::nullopt;
+    return NumericMeterValues{*numerator, *denominator};
+}
+
+std::optional<DialogScript<std::monostate, QString>::Reply> StaffPictureFileAnswer(const QString& value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    return value;
+}
+
 struct DialogRow {
     QString name;
     QString value;
@@ -118,6 +165,34 @@ const std::vector<DialogRow>& DialogRows()
          [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.printerSetup, v, PrinterSetupAnswer); }},
         {QStringLiteral("insert-files"), QStringLiteral("the document files, separated by '%1'").arg(QDir::listSeparator()),
          [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.insertFiles, v, InsertFilesAnswer); }},
+        {QStringLiteral("section-options"), QStringLiteral("ok: OK on the section's options as shown (F5)"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.sectionOptions, v, AsShownAnswer<SectionOptions>);
+         }},
+        {QStringLiteral("page-layout-options"), QStringLiteral("ok: OK on the page and layout options as shown (F6)"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.pageLayout, v, AsShownAnswer<PageLayoutOptions>);
+         }},
+        {QStringLiteral("notation-styles"), QStringLiteral("ok: OK on the section's styles as shown (F7)"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.notationStyles, v, AsShownAnswer<StyleOptions>);
+         }},
+        {QStringLiteral("fonts"), QStringLiteral("ok: OK on the fonts as shown (F8)"),
+         [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.fonts, v, AsShownAnswer<PageLayoutOptions>); }},
+        {QStringLiteral("alternative-letters"),
+         QStringLiteral("the seven flags as the document keeps them, a digit 0 or 1 each, e.g. 1000010 (F9)"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.alternativeLetters, v, AlternativeLettersAnswer);
+         }},
+        {QStringLiteral("verification-meter"),
+         QStringLiteral("N/D: the meter Verify Measure Length checks against when no measure before gives one"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.verificationMeter, v, VerificationMeterAnswer);
+         }},
+        {QStringLiteral("staff-picture-file"), QStringLiteral("the picture file put in front of the caret's staff"),
+         [](ScriptedViewDialogs& d, const QString& v) {
+             return Queue(d.staffPictureFile, v, StaffPictureFileAnswer);
+         }},
     };
     return rows;
 }

@@ -1,28 +1,38 @@
 // velmaro-render FILE [--section N | --page N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf:
 // opens a document in the program's own window, offscreen, shows a section of it in the edit
 // view's scroll mode, or a page of it in page editing mode's full-page view, and saves what the
-// edit window shows, painted by the view's own paint.
+// edit window shows, painted by the view's own paint. With --selection FIRST-LAST[:TOP-BOTTOM]
+// --out OUT.svg|OUT.png it selects those measures of those staves of the section and saves the
+// selection picture instead.
 // velmaro-render FILE --text cover|begin:N|end:N --out OUT.png: shows a text of the document in
 // its editor instead. velmaro-render FILE --retext OUT.qv3: opens and closes every text of the
 // document in its editor without an edit and writes the document.
+// velmaro-render FILE --pages [A-B] --out OUT.pdf: prints every page of the document (or pages A to
+// B) through the program's print loop, as a direct print job, into one PDF file.
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
+#include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CMyPrintInfo.h"
 #include "pages/CText.h"
 #include "pages/PageEngine.h"
 #include "platform/Profile.h"
+#include "render/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
 #include "view/EditWindowPicture.h"
+#include "view/SelectionPicture.h"
 #include "view/ViewProfile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -48,10 +58,59 @@ QSize ParseSize(const QString& text)
     return size;
 }
 
+// "FIRST-LAST" or "FIRST-LAST:TOP-BOTTOM", counted from 1, as a selection counted from 0; without
+// staves the last staff is -1, every staff.
+std::optional<MeasureSelection> ParseSelection(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)-(\\d+)(?::(\\d+)-(\\d+))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    MeasureSelection selection;
+    selection.FirstMeasure = match.captured(1).toInt() - 1;
+    selection.LastMeasure = match.captured(2).toInt() - 1;
+    selection.FirstStaff = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt() - 1;
+    const bool staves = !match.captured(3).isEmpty();
+    selection.LastStaff = staves ? match.captured(4).toInt() - 1 : -1;
+    if (selection.FirstMeasure < 0 || selection.LastMeasure < selection.FirstMeasure || selection.FirstStaff < 0
+        || (staves && selection.LastStaff < selection.FirstStaff))
+        return std::nullopt;
+    return selection;
+}
+
 int Fail(const char* text)
 {
     std::fprintf(stderr, "velmaro-render: %s\n", text);
     return 1;
+}
+
+// "A-B": the first and the last page to print, both from 1 (A above B prints backwards).
+bool ParsePageRange(const QString& text, int& from, int& to)
+{
+    const QStringList parts = text.split(u'-');
+    bool first = false;
+    bool last = false;
+    if (parts.size() == 2) {
+        from = parts[0].toInt(&first);
+        to = parts[1].toInt(&last);
+    }
+    return first && last && from >= 1 && to >= 1;
+}
+
+// Every page, or pages from..to (0 for all), of the view's document into a PDF file, as a direct
+// print job without the progress dialog; the program's exit status.
+int PrintPages(CVelmaroView& view, const QString& pdf, int from, int to)
+{
+    CMyPrintInfo job(PrinterForDocument(*view.Document));
+    job.direct = true;
+    job.progressShown = false;
+    job.fromPage = from;
+    job.toPage = to;
+    job.Printer().setOutputFileName(pdf);
+    if (!view.RunPrintJob(job))
+        return Fail("the pages could not be printed");
+    std::printf("%d\n", view.PageCount);
+    return 0;
 }
 
 // The text that --text names: the command that opens its editor and its section (counted from 0;
@@ -119,6 +178,7 @@ int main(int argc, char* argv[])
         QStringLiteral("Draws a section or a page of a Velmaro document as the edit window shows it."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .qv3, .qv2 or .qvt document file."));
+    parser.addPositionalArgument(QStringLiteral("A-B"), QStringLiteral("With --pages: the pages to print."), QStringLiteral("[A-B]"));
     const QCommandLineOption section(QStringLiteral("section"), QStringLiteral("The section, counted from 1."),
                                      QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The edit window's size in pixels."),
@@ -129,7 +189,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption page(QStringLiteral("page"),
                                   QStringLiteral("A page, counted from 1, in page editing mode: the whole page."),
                                   QStringLiteral("n"));
-    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The picture: a .png or a .pdf file."),
+    const QCommandLineOption selectionOption(
+        QStringLiteral("selection"),
+        QStringLiteral("Draw the selection picture of measures FIRST to LAST of staves TOP to BOTTOM (all staves "
+                       "when not given), counted from 1, to a .svg or .png file."),
+        QStringLiteral("FIRST-LAST[:TOP-BOTTOM]"));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("The picture: a .png or a .pdf file (.svg or .png with --selection)."),
                                  QStringLiteral("out"));
     const QCommandLineOption text(QStringLiteral("text"),
                                   QStringLiteral("A text shown in its editor: cover, begin:N or end:N (section N)."),
@@ -137,11 +203,22 @@ int main(int argc, char* argv[])
     const QCommandLineOption retext(
         QStringLiteral("retext"), QStringLiteral("Opens and closes the editor of every text, then writes the document."),
         QStringLiteral("out.qv3"));
-    parser.addOptions({section, page, size, zoom, out, text, retext});
+    const QCommandLineOption pages(QStringLiteral("pages"),
+                                   QStringLiteral("Print the document's pages (or pages A to B) into the PDF file; "
+                                                  "the document's page count is written to standard output."));
+    parser.addOptions({section, page, size, zoom, selectionOption, out, text, retext, pages});
     parser.process(application);
-    if (parser.positionalArguments().size() != 1 || parser.isSet(out) == parser.isSet(retext)
+    const QStringList positional = parser.positionalArguments();
+    const bool printing = parser.isSet(pages);
+    if (positional.isEmpty() || positional.size() > (printing ? 2 : 1) || parser.isSet(out) == parser.isSet(retext)
         || (parser.isSet(text) && !parser.isSet(out)))
         parser.showHelp(2);
+    int fromPage = 0;
+    int toPage = 0;
+    if (positional.size() == 2 && !ParsePageRange(positional[1], fromPage, toPage))
+        return Fail("the pages are not A-B");
+    if (printing && !parser.value(out).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return Fail("the pages are printed into a .pdf file");
     const bool onPage = parser.isSet(page);
     std::optional<TextChoice> textChoice;
     if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
@@ -157,6 +234,12 @@ int main(int argc, char* argv[])
     const int pageNumber = onPage ? parser.value(page).toInt(&numbered) : 0;
     if (onPage && (!numbered || pageNumber < 1))
         return Fail("the page is not a number from 1");
+    std::optional<MeasureSelection> selection;
+    if (parser.isSet(selectionOption)) {
+        selection = ParseSelection(parser.value(selectionOption));
+        if (!selection)
+            return Fail("the selection is not FIRST-LAST[:TOP-BOTTOM]");
+    }
 
     // A profile of its own: the program's settings as they are out of the box, the user's untouched.
     const QTemporaryDir profileDir;
@@ -168,7 +251,7 @@ int main(int argc, char* argv[])
             return Fail("the zoom is not a size of 6 to 36 points");
         Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kEditFontHeight, points);
     }
-    const QString path = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+    const QString path = QFileInfo(positional.constFirst()).absoluteFilePath();
     const QString picture = QFileInfo(parser.value(parser.isSet(out) ? out : retext)).absoluteFilePath();
     QDir().mkpath(QFileInfo(picture).absolutePath());
 
@@ -181,6 +264,11 @@ int main(int argc, char* argv[])
     CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
     if (!view)
         return Fail("the document has no edit view");
+    if (printing) {
+        const int status = PrintPages(*view, picture, fromPage, toPage);
+        velmaro.ExitInstance(status);
+        return status;
+    }
     if (parser.isSet(retext)) {
         const bool retexted = Retext(*view) && session->Doc().OnSaveDocument(picture);
         velmaro.ExitInstance(0);
@@ -226,7 +314,20 @@ int main(int argc, char* argv[])
         view->viewport()->update();
         QApplication::processEvents();
     }
-    const bool saved = SaveEditWindowPicture(*view, picture);
+    bool saved = false;
+    if (selection) {
+        if (selection->LastStaff == -1)
+            selection->LastStaff = view->CurrentSection->GetLastStaffIndex();
+        if (selection->LastMeasure > view->CurrentSection->GetLastBarIndex()
+            || selection->LastStaff > view->CurrentSection->GetLastStaffIndex()) {
+            velmaro.ExitInstance(0);
+            return Fail("the selection lies beyond the section");
+        }
+        view->MeasureSelection = *selection;
+        saved = SelectionPicture::Save(*view, picture);
+    } else {
+        saved = SaveEditWindowPicture(*view, picture);
+    }
     velmaro.ExitInstance(0);
     return saved ? 0 : Fail("the picture could not be written");
 }

@@ -8,8 +8,11 @@
 #include <cmath>
 
 namespace {
-// Tenths of a millimetre per millimetre.
+// Tenths and hundredths of a millimetre per millimetre.
 constexpr double kTenthsPerMillimetre = 10.0;
+constexpr double kHundredthsPerMillimetre = 100.0;
+
+int Hundredths(double millimetres) { return int(std::lround(millimetres * kHundredthsPerMillimetre)); }
 
 qint16 ToTenths(double millimetres) { return qint16(std::lround(millimetres * kTenthsPerMillimetre)); }
 } // namespace
@@ -25,6 +28,12 @@ QPageSize PageSizeForPaper(const PaperSize& paper)
         return QPageSize(QPageSize::A4);
     return QPageSize(QSizeF(paper.width / kTenthsPerMillimetre, paper.length / kTenthsPerMillimetre),
                      QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+}
+
+QSize PortraitHundredths(const PaperSize& paper)
+{
+    const QSizeF millimetres = PageSizeForPaper(paper).size(QPageSize::Millimeter);
+    return {Hundredths(millimetres.width()), Hundredths(millimetres.height())};
 }
 
 PaperSize PaperForPageSize(const QPageSize& pageSize)
@@ -101,4 +110,18 @@ std::unique_ptr<QPrinter> MakePrinter(const PrinterSettings& settings)
     printer->setPageOrientation(settings.orientation == PrinterSettings::kLandscape ? QPageLayout::Landscape
                                                                                     : QPageLayout::Portrait);
     return printer;
+}
+
+QMargins LeastMargins(const PrinterSettings& settings)
+{
+    PrinterSettings portrait = settings;
+    portrait.orientation = PrinterSettings::kPortrait;
+    QPageLayout layout = MakePrinter(portrait)->pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    const QMargins margins(Hundredths(least.left()), Hundredths(least.top()), Hundredths(least.right()),
+                           Hundredths(least.bottom()));
+    if (settings.orientation != PrinterSettings::kLandscape)
+        return margins;
+    return {margins.top(), margins.right(), margins.bottom(), margins.left()};
 }

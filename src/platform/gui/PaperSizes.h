@@ -5,6 +5,7 @@
 #include "platform/PrinterSettings.h"
 
 #include <QList>
+#include <QMargins>
 #include <QPageSize>
 
 #include <memory>
@@ -21,6 +22,8 @@ struct PaperSize {
 // The page size of a paper code; a user-defined code, or a code unknown to Qt, takes the width
 // and length given (A4 when they are not positive).
 QPageSize PageSizeForPaper(const PaperSize& paper);
+// The paper standing in portrait, in hundredths of a millimetre.
+QSize PortraitHundredths(const PaperSize& paper);
 // The paper code of a page size with its size; a size without a code is user-defined.
 PaperSize PaperForPageSize(const QPageSize& pageSize);
 
@@ -36,3 +39,6 @@ QList<int> PrinterPaperSources(const QString& deviceName);
 PrinterSettings DefaultPrinterSettings();
 // A printer set up from the settings; the virtual default printer prints to PDF.
 std::unique_ptr<QPrinter> MakePrinter(const PrinterSettings& settings);
+// The edges of the paper the printer cannot print on, in hundredths of a millimetre, for the page
+// as it stands in the settings' orientation (a landscape page's left edge is the portrait top).
+QMargins LeastMargins(const PrinterSettings& settings);

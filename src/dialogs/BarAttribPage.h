@@ -1,0 +1,64 @@
+// The base of the Measure Attributes pages: each builds its controls the first time its tab is
+// shown, reads and writes the bars at the caret through its host, and after a change marks the
+// document modified and tells the views with an update hint.
+#pragma once
+
+#include "platform/ReportedCall.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <type_traits>
+
+class CBar;
+class CPiece;
+class MeasureBoxHost;
+
+class BarAttribPage : public QWidget {
+    Q_OBJECT
+public:
+    BarAttribPage(MeasureBoxHost& host, QWidget* parent = nullptr);
+
+    bool IsBuilt() const { return m_built; }
+    // The box's refresh after the caret moved or the measure changed; built pages only.
+    virtual void Refresh() {}
+
+protected:
+    // Makes the controls; runs once, before the page first shows.
+    virtual void Build() = 0;
+    // Runs every time the page shows.
+    virtual void OnShown() {}
+    void showEvent(QShowEvent* event) override;
+
+    MeasureBoxHost& Host() const { return m_host; }
+    CPiece& Section() const;
+    // The caret measure of the caret staff's current layer.
+    CBar& CaretBar() const;
+    // The bar at the caret's measure in every layer of a staff.
+    void ForEachLayer(int staff, const std::function<void(CBar&)>& change) const;
+    // The same on every staff.
+    void ForEachStaffLayer(const std::function<void(int staff, CBar&)>& change) const;
+    // The end of a change: the caret selected again, the document marked modified, the views told.
+    void Changed(int hint) const;
+    // Connects a control's signal to an action of the page (given the signal's arguments when it
+    // takes them); what the action raises is reported and goes no further than the page.
+    template <class Sender, class Signal, class Action>
+    void ConnectReported(Sender* sender, Signal signal, Action action)
+    {
+        connect(sender, signal, this, [action](auto... args) {
+            RunReported([&] {
+                if constexpr (std::is_invocable_v<Action, decltype(args)...>)
+                    action(args...);
+                else
+                    action();
+            });
+        });
+    }
+    // Texts are stored with CR LF between their lines and edited with LF.
+    static QString ShownLines(const QString& stored);
+    static QString StoredLines(const QString& shown);
+
+private:
+    MeasureBoxHost& m_host;
+    bool m_built = false;
+};

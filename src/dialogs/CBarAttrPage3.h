@@ -1,0 +1,61 @@
+// The "Text" page of the Measure Attributes box: the free texts of the caret's measure, one at a
+// time, with their wording, position, alignment and font, and whether a text is attached to the
+// caret's column. The document remembers the last format chosen here for the next new text.
+#pragma once
+
+#include "dialogs/BarEntriesPage.h"
+
+class CBarAttribDialog;
+class ClampedNumberEdit;
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+struct BarText;
+
+class CBarAttrPage3 : public BarEntriesPage {
+    Q_OBJECT
+public:
+    enum Id {
+        IDC_TEXT = 264,
+        IDC_TEXT_X = 266,
+        IDC_TEXT_Y = 267,
+        IDC_ALIGNMENT = 451,
+        IDC_TEXT_Y_SPIN = 478,
+        IDC_TEXT_X_SPIN = 479,
+        IDC_ATTACH = 1058,
+        IDC_FONT = 1064,
+    };
+    static constexpr int kLimit = 1000;
+
+    CBarAttrPage3(MeasureBoxHost& host, CBarAttribDialog& box, QWidget* parent = nullptr);
+
+    void ChooseFont();
+
+protected:
+    void Build() override;
+    int EntryCount() const override;
+    // A new text at the caret's column in the document's last text format.
+    void NewEntry() override;
+    void FillFields(int index) override;
+    void ClearFields() override;
+    void EraseEntry(int index) override;
+    std::vector<QWidget*> EntryControls() const override;
+
+private:
+    BarText& Entry() const;
+    void StoreWording();
+    void OnAttachClicked();
+    void OnXEdited(int x);
+    void OnYEdited(int y);
+    void OnAlignmentChanged(int index);
+    void Stored();
+
+    CBarAttribDialog& m_box;
+    QPlainTextEdit* m_text = nullptr;
+    QComboBox* m_alignment = nullptr;
+    QCheckBox* m_attach = nullptr;
+    ClampedNumberEdit* m_x = nullptr;
+    ClampedNumberEdit* m_y = nullptr;
+    QPushButton* m_font = nullptr;
+};

@@ -1,0 +1,44 @@
+#include "view/MeasureDisplacement.h"
+
+namespace MeasureDisplacement {
+
+std::vector<BreakChange> Changes(bool leftButton, bool leftHalf, int first, int last, int lastMeasure)
+{
+    const auto clearAndSet = [&](int cleared, int set) {
+        std::vector<BreakChange> changes{{cleared, false}};
+        if (set <= lastMeasure)
+            changes.push_back({set, true});
+        return changes;
+    };
+    if (leftButton && leftHalf) {
+        // The line's first measure goes up to the line before; the last line's only measure joins it.
+        if (first == 0)
+            return {};
+        if (first == last && last == lastMeasure)
+            return {{first, false}};
+        return clearAndSet(first, first + 1);
+    }
+    if (leftButton) {
+        // The next line's first measure comes up into this line.
+        if (last == lastMeasure)
+            return {};
+        return clearAndSet(last + 1, last + 2);
+    }
+    if (leftHalf) {
+        // The line's only measure takes the next line's first with it; else the line before gives
+        // its last measure to this line.
+        if (first == 0)
+            return {};
+        if (first == last && first != lastMeasure)
+            return {{first, true}, {first + 1, false}};
+        return {{first - 1, true}, {first, false}};
+    }
+    // The line's last measure goes down to the next line, the section's last to a line of its own.
+    if (first == last && first == 0)
+        return {};
+    if (last == lastMeasure)
+        return {{lastMeasure, true}};
+    return {{last, true}, {last + 1, false}};
+}
+
+} // namespace MeasureDisplacement

@@ -1,0 +1,41 @@
+// The mouse cursor over the edit window: set at every move of the mouse and whenever a drag or a
+// mode changes what a click would do.
+#include "view/CVelmaroView.h"
+
+#include "dialogs/AttributeBox.h"
+#include "model/Piece.h"
+#include "platform/gui/InformationContext.h"
+#include "view/BarLineHitTest.h"
+#include "view/EditCursor.h"
+
+#include <QCursor>
+
+#include <cstdlib>
+
+void CVelmaroView::OnSetCursor(const QPoint& point)
+{
+    EditCursorState state;
+    state.displacementMode = DisplacementMode != 0;
+    state.pageMode = PageMode != 0;
+    state.pointerInPage = point.x() >= CaretRect.left && point.x() < CaretRect.right && point.y() >= CaretRect.top
+                          && point.y() < CaretRect.bottom;
+    state.barLineDragged = MouseDrag.BarLineDragActive != 0;
+    state.dragMode = MouseDrag.DragMode;
+    state.pressAndHold = MouseDrag.SpanDragActive != 0;
+    state.spanArmed = NoteBox && NoteBox->ArmedSpanKind() != 0 && MouseDrag.DraggedSpan == -1;
+    const EditCursor cursor = ChooseEditCursor(state, [&] {
+        if (!CurrentSection)
+            return false;
+        // Page editing mode tests every printed line of the page, scroll mode the window's line.
+        const int lines = PageMode ? PageLineTable.LineCount : 1;
+        const QPoint logical = ClientDC()->DPtoLP(point);
+        return HitBarLine(PageLineTable, lines, logical, std::abs(StaffLinePitch) / 2, CurrentSection->brokenBarLines != 0)
+            .has_value();
+    });
+    if (cursor == EditCursor::Default)
+        viewport()->unsetCursor();
+    else
+        viewport()->setCursor(ShapeOf(cursor));
+}
+
+void CVelmaroView::UpdateCursor() { OnSetCursor(viewport()->mapFromGlobal(QCursor::pos())); }

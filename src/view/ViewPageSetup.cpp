@@ -1,0 +1,83 @@
+// File > Page Setup and File > Printer Setup: the document's paper, orientation and margins, and
+// the application's printer; the pages are laid out again on the new paper.
+#include "view/CVelmaroView.h"
+
+#include "dialogs/CommandIds.h"
+#include "model/VelmaroDoc.h"
+#include "pages/PageEngine.h"
+#include "pages/PageSetup.h"
+#include "platform/PrinterSettings.h"
+#include "platform/gui/PaperSizes.h"
+#include "render/PrinterInformationContext.h"
+#include "view/ViewDialogs.h"
+
+void CVelmaroView::RegisterPageSetupHandlers()
+{
+    OnCommand(ID_FILE_PAGE_SETUP, [this] { OnFilePageSetup(); });
+    OnUpdate(ID_FILE_PAGE_SETUP, [this](CommandUpdate& u) { u.Enable(ViewDialogs::Installed() && CanPrint()); });
+    OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrinterSetup(); });
+    OnUpdate(ID_FILE_PRINT_SETUP, [](CommandUpdate& u) { u.Enable(ViewDialogs::Installed() != nullptr); });
+}
+
+void CVelmaroView::OnFilePageSetup()
+{
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs || !Document)
+        return;
+    const PrinterSettings before = PrinterForDocument(*Document);
+    const std::optional<PageSetupValues> chosen =
+        dialogs->PageSetup(this, PageSetupValuesFor(*Document, before, LeastMargins(before)));
+    if (chosen) {
+        const PrinterSettings after = PrinterWithPaper(before, *chosen);
+        ApplicationPrinter() = after;
+        PageWidth = 0;
+        TakeMargins(*Document, *chosen);
+        if (TakePaper(*Document, before, after)) {
+            PageLayout().ResetPrinter();
+            PageLayout().InvalidateLayout(-1);
+        }
+        MarkModified();
+    } else {
+        // The printer keeps the document's paper.
+        PrinterForDocument(*Document);
+    }
+    if (PageMode)
+        RepaginateForNewPaper();
+}
+
+void CVelmaroView::OnFilePrinterSetup()
+{
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs)
+        return;
+    PrinterSettings& printer = ApplicationPrinter();
+    const PrinterSettings before = printer;
+    if (const std::optional<PrinterSettings> chosen = dialogs->PrinterSetup(this, before))
+        printer = *chosen;
+    ApplyPrinterSetup(before, printer);
+}
+
+void CVelmaroView::ApplyPrinterSetup(const PrinterSettings& before, const PrinterSettings& after)
+{
+    if (!Document)
+        return;
+    PageWidth = 0;
+    if (TakePaper(*Document, before, after)) {
+        InvalidateLayout(-1);
+        MarkModified();
+    }
+    if (PageMode)
+        RepaginateForNewPaper();
+}
+
+void CVelmaroView::RepaginateForNewPaper()
+{
+    PageLayout().ResetPrinter();
+    PageLineTable.Clear();
+    OnPreparePrinting();
+    ShowSectionPage(0, 1);
+    EditCaret.Measure = 0;
+    EditCaret.Column = 0;
+    SelectCaretBar();
+    RedrawAll();
+}
