@@ -29,6 +29,7 @@
 #include <QBrush>
 #include <QLine>
 #include <QPointer>
+#include <QPolygon>
 #include <QRegion>
 #include <QStringList>
 #include <QTimer>
@@ -66,6 +67,8 @@ struct UndoRecord;
 class ViewTextHost;
 class MeasureBoxHost;
 class ViewMeasureBoxHost;
+class NoteAttribHost;
+class ViewNoteBoxHost;
 
 // One fill of the edit window's background: an area of the window (pixels) and its brush.
 struct BackgroundFill {
@@ -81,6 +84,7 @@ class CVelmaroView : public QAbstractScrollArea,
     Q_OBJECT
     friend class EditWindowDrawing;
     friend class ViewMeasureBoxHost;
+    friend class ViewNoteBoxHost;
     friend class CPlayMIDI;
 
 public:
@@ -602,6 +606,9 @@ public:
     MeasureBoxHost& MeasureAttributesHost();
     // Closes the box as its close box does (its position saved).
     void CloseMeasureBox();
+    // The same for the Note Attributes box.
+    NoteAttribHost& NoteAttributesHost();
+    void CloseNoteBox();
 
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
@@ -763,6 +770,8 @@ public:
     MemoryFile RedoStream;
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
+    // The Continuo page's marker over the caret column, logical units; drawn inverted while set.
+    QPolygon ContinuoMarker;
     // The lyrics editor watches its keys through this view's event filter.
     QPointer<CMyEdit> LyricsEditor;
     // The open text editor; while it is open the formatting commands and the keys go to it.
@@ -1289,6 +1298,7 @@ private:
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
+    std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
     // The wheel's turn not yet making a whole notch.
     int m_wheelDelta = 0;

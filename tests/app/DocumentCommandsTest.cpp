@@ -197,7 +197,7 @@ TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)
 
 TEST_F(DocumentFixture, SaveWaitsForAChangeAndALockWordForbidsBoth)
 {
-    DocumentSession* session = app.OnFileNew();
+    DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
     const auto enabled = [this](int id) {
         Frame().Router().Update(id);
