@@ -4,13 +4,16 @@
 #include "app/CVelmaroApp.h"
 #include "dialogs/CAnnotationText.h"
 #include "dialogs/CBarAttribDialog.h"
-#include "dialogs/CNoteAttribDialog.h"
+#include "dialogs/CDialogColours.h"
+#include "dialogs/CDialogGoBar.h"
+#include "dialogs/CDialogGoSection.h"
+#include "dialogs/CDialogGroupStaff.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
-#include "dialogs/CDialogGroupStaff.h"
 #include "dialogs/CDialogSteps.h"
 #include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/CMyPrintingDialog.h"
+#include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/COptsPage6.h"
 #include "dialogs/CTranscriptionOpt.h"
 #include "dialogs/FontsSheet.h"
@@ -272,6 +275,40 @@ std::optional<MidiTempoValues> ApplicationDialogs::MidiTempo(QWidget* parent, co
 std::optional<MidiOptionsValues> ApplicationDialogs::MidiOptions(QWidget* parent, const MidiOptionsValues& values)
 {
     return Run<CMIDIOptPage1>(values, parent);
+}
+
+std::optional<int> ApplicationDialogs::GoToMeasure(QWidget* parent)
+{
+    CDialogGoBar dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Bar;
+}
+
+std::optional<int> ApplicationDialogs::GoToSection(QWidget* parent, const CVelmaroDoc& doc)
+{
+    CDialogGoSection dialog(doc, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.Section < 0)
+        return std::nullopt;
+    return dialog.Section;
+}
+
+DisplayColours ApplicationDialogs::EditWindowColours(QWidget* parent, const DisplayColours& colours)
+{
+    CDialogColours dialog(parent);
+    dialog.BackgroundColour = colours.background;
+    dialog.SymbolColour = colours.symbol;
+    dialog.DimmedSymbolColour = colours.dimmedNote;
+    dialog.HiddenNoteColour = colours.hiddenNote;
+    dialog.SelectionColour = colours.selection;
+    dialog.exec();
+    DisplayColours chosen = colours;
+    chosen.background = dialog.BackgroundColour;
+    chosen.symbol = dialog.SymbolColour;
+    chosen.dimmedNote = dialog.DimmedSymbolColour;
+    chosen.hiddenNote = dialog.HiddenNoteColour;
+    chosen.selection = dialog.SelectionColour;
+    return chosen;
 }
 
 std::optional<PageSetupValues> ApplicationDialogs::PageSetup(QWidget* parent, const PageSetupValues& values)

@@ -40,6 +40,9 @@ public:
     std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
     std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;
     std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) override;
+    std::optional<int> GoToMeasure(QWidget* parent) override;
+    std::optional<int> GoToSection(QWidget* parent, const CVelmaroDoc& doc) override;
+    DisplayColours EditWindowColours(QWidget* parent, const DisplayColours& colours) override;
 
 private:
     CVelmaroApp& m_app;

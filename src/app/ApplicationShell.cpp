@@ -97,6 +97,18 @@ void ApplicationShell::ActivateSectionTab(const CVelmaroView& view, int index, b
         tabs->ActivateSectionTab(index, revealNeighbours);
 }
 
+void ApplicationShell::SetActiveTabColour(const CVelmaroView& view, const QColor& colour)
+{
+    if (CMyTabCtrl* tabs = TabsOf(view))
+        tabs->SetActiveTabColour(colour);
+}
+
+void ApplicationShell::ShowContextMenu(CVelmaroView&, const QPoint& globalPos)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->ShowContextMenu(globalPos);
+}
+
 void ApplicationShell::ShowStatusPanes(bool pageMode)
 {
     if (CMainFrame* frame = MainFrame())
@@ -153,6 +165,16 @@ std::optional<DisplayColours> ApplicationShell::Colours() const
 {
     return DisplayColours{m_app.BackgroundColour, m_app.SymbolColour,         m_app.DimmedNoteColour,
                           m_app.SelectionColour,  m_app.SelectionShadeColour, m_app.HiddenNoteColour};
+}
+
+void ApplicationShell::SetColours(const DisplayColours& colours)
+{
+    m_app.BackgroundColour = colours.background;
+    m_app.SymbolColour = colours.symbol;
+    m_app.DimmedNoteColour = colours.dimmedNote;
+    m_app.SelectionColour = colours.selection;
+    m_app.SelectionShadeColour = colours.selectionShade;
+    m_app.HiddenNoteColour = colours.hiddenNote;
 }
 
 int ApplicationShell::PaperBack() const { return m_app.PaperBack; }

@@ -21,6 +21,8 @@ public:
     bool HasSectionTabs(const CVelmaroView& view) const override;
     void SetSectionTabs(const CVelmaroView& view, const QStringList& labels, int current) override;
     void ActivateSectionTab(const CVelmaroView& view, int index, bool revealNeighbours) override;
+    void SetActiveTabColour(const CVelmaroView& view, const QColor& colour) override;
+    void ShowContextMenu(CVelmaroView& view, const QPoint& globalPos) override;
 
     void ShowStatusPanes(bool pageMode) override;
     void ShowPagePane(bool show) override;
@@ -34,6 +36,7 @@ public:
 
     bool PaintingSuspended() const override;
     std::optional<DisplayColours> Colours() const override;
+    void SetColours(const DisplayColours& colours) override;
     int PaperBack() const override;
     void SetPaperBack(int paperBack) override;
     const QBrush* PaperTexture(int paperBack) const override;

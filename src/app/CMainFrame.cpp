@@ -151,6 +151,33 @@ QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)
     return menu;
 }
 
+namespace {
+// A menu of actions of its own, each carrying its command's id, so that its texts leave the main
+// menu's actions of the same commands alone.
+void AddContextItems(QMenu* menu, const std::vector<MenuItem>& items, CommandRouter& router)
+{
+    for (const MenuItem& entry : items) {
+        if (!entry.items.empty()) {
+            AddContextItems(menu->addMenu(Translated(entry.text)), entry.items, router);
+        } else if (entry.id == 0) {
+            menu->addSeparator();
+        } else {
+            QAction* action = menu->addAction(Translated(entry.text));
+            action->setData(entry.id);
+            router.UpdateAction(action);
+            QObject::connect(action, &QAction::triggered, &router, [&router, id = entry.id] { router.Execute(id); });
+        }
+    }
+}
+} // namespace
+
+void CMainFrame::ShowContextMenu(const QPoint& globalPos)
+{
+    QMenu menu(this);
+    AddContextItems(&menu, MenuLayout::ContextMenu(), *m_router);
+    menu.exec(globalPos);
+}
+
 QAction* CMainFrame::CreateCommand(const MenuItem& item)
 {
     QAction* action = m_router->Action(item.id);

@@ -48,6 +48,10 @@ public:
     // Takes the check marks off the main toolbar's buttons, but for the framework's own commands.
     void ClearToolbarChecks();
 
+    // The edit view's right-click menu at a point of the screen, each command enabled as its update
+    // handler says and sent along the command route.
+    void ShowContextMenu(const QPoint& globalPos);
+
     // The measure clipboard that every edit view shares.
     MemoryFile& SelectionStream() { return m_selectionStream; }
 

@@ -146,3 +146,10 @@ void CMyTabCtrl::tabRemoved(int index)
 }
 
 void CMyTabCtrl::UpdateVisibility() { setVisible(!m_rebuilding && count() > 1); }
+
+void CMyTabCtrl::SetActiveTabColour(const QColor& colour)
+{
+    m_activeTabColour = colour;
+    setStyleSheet(QStringLiteral("QTabBar::tab:selected { background: %1; }").arg(colour.name()));
+    repaint();
+}

@@ -2,6 +2,7 @@
 // makes its section current in the view. The strip hides itself while it holds one tab.
 #pragma once
 
+#include <QColor>
 #include <QTabBar>
 
 #include <functional>
@@ -43,6 +44,9 @@ public:
         bool m_wasRebuilding;
     };
     void RemoveAllTabs();
+    // The active tab is drawn on this colour; redrawn at once.
+    void SetActiveTabColour(const QColor& colour);
+    QColor ActiveTabColour() const { return m_activeTabColour; }
     bool IsRebuilding() const { return m_rebuilding; }
 
 protected:
@@ -61,4 +65,5 @@ private:
     TooltipProvider m_tooltipProvider;
     bool m_rebuilding = false;
     bool m_activating = false;
+    QColor m_activeTabColour;
 };

@@ -105,6 +105,8 @@ QWidget* CustomizeDialog::MakeKeyboardPage(CMainFrame* frame)
         auto* top = new QTreeWidgetItem(tree, {WithoutMnemonic(Translated(menu.text))});
         AddCommands(top, menu.items, frame->Router());
     }
+    auto* keysOnly = new QTreeWidgetItem(tree, {tr("Keys Only")});
+    AddCommands(keysOnly, MenuLayout::KeyCommands(), frame->Router());
     tree->expandAll();
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);

@@ -108,6 +108,8 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_EDIT_AUTO_REBEAM, TR("A&uto Rebeam")),
                     Item(ID_EDIT_REPLACE_NOTES, TR("Re&place Notes")),
                     Item(ID_EDIT_FILL_RHYTHMIC_VALUES, TR("&Fill Rhythmic Values")),
+                    Item(ID_EDIT_DOUBLE_RHYTHMIC_VALUES, TR("&Double Rhythmic Values"), "Ctrl+D"),
+                    Item(ID_EDIT_HALF_RHYTHMIC_VALUES, TR("&Half Rhythmic Values"), "Ctrl+H"),
                     Item(ID_EDIT_CLEAN_RHYTHMIC_VALUES, TR("Clea&n Rhythmic Values")),
                     Item(ID_EDIT_RHYTHMIC_SIGN_ON_MAIN_BEAT, TR("Rhythmic Sign &on Main Beat")),
                     Item(ID_EDIT_OCTAVE_HIGHER, TR("Notation One Octave &Higher")),
@@ -228,18 +230,86 @@ const std::vector<MenuItem>& MenuLayout::MainMenu()
 const std::vector<MenuItem>& MenuLayout::KeyCommands()
 {
     static const std::vector<MenuItem> keys = {
-        Item(ID_EDIT_MOVE_NOTE_DOWN, nullptr, "Shift+Down"),
-        Item(ID_EDIT_MOVE_NOTE_UP, nullptr, "Shift+Up"),
-        Item(ID_EDIT_SHIFT_NOTES_RIGHT, nullptr, "Shift+Right"),
-        Item(ID_EDIT_SHIFT_NOTES_LEFT, nullptr, "Shift+Left"),
-        Item(ID_EDIT_DISPLACE_CHORD_LEFT, nullptr, "Alt+Left"),
-        Item(ID_EDIT_DISPLACE_CHORD_RIGHT, nullptr, "Alt+Right"),
-        Item(ID_EDIT_DISPLACE_TIME_LEFT, nullptr, "Alt+Shift+Left"),
-        Item(ID_EDIT_DISPLACE_TIME_RIGHT, nullptr, "Alt+Shift+Right"),
-        Item(ID_EDIT_MOVE_STAFF_UP, nullptr, "Ctrl+Shift+Up"),
-        Item(ID_EDIT_MOVE_STAFF_DOWN, nullptr, "Ctrl+Shift+Down"),
+        Item(ID_NEXT_PAGE, TR("Next Page"), "Ctrl+PgDown"),
+        Item(ID_PREVIOUS_PAGE, TR("Previous Page"), "Ctrl+PgUp"),
+        Item(ID_NEXT_PRINTED_LINE, TR("Next Printed Line"), "Alt+Down"),
+        Item(ID_PREVIOUS_PRINTED_LINE, TR("Previous Printed Line"), "Alt+Up"),
+        Item(ID_MIDI_TEMPO, TR("MIDI Tempo"), "Ctrl+T"),
+        Item(ID_GO_TO_START, TR("Go to Start"), "Ctrl+Home"),
+        Item(ID_GO_TO_END, TR("Go to End"), "Ctrl+End"),
+        Item(ID_MOVE_TO_NEXT_COLUMN, TR("Move Note to Next Column"), "Ctrl+Right"),
+        Item(ID_MOVE_TO_PREVIOUS_COLUMN, TR("Move Note to Previous Column"), "Ctrl+Left"),
+        Item(ID_MOVE_TO_LINE_ABOVE, TR("Move Note to Line Above"), "Ctrl+Up"),
+        Item(ID_MOVE_TO_LINE_BELOW, TR("Move Note to Line Below"), "Ctrl+Down"),
+        Item(ID_INSERT_COLUMN, TR("Insert Column"), "Shift+Ins"),
+        Item(ID_EDIT_MOVE_NOTE_DOWN, TR("Move Note Down"), "Shift+Down"),
+        Item(ID_EDIT_MOVE_NOTE_UP, TR("Move Note Up"), "Shift+Up"),
+        Item(ID_EDIT_MOVE_STAFF_UP, TR("Move Staff Up"), "Ctrl+Shift+Up"),
+        Item(ID_EDIT_MOVE_STAFF_DOWN, TR("Move Staff Down"), "Ctrl+Shift+Down"),
+        Item(ID_EDIT_SHIFT_NOTES_RIGHT, TR("Shift Notes Right"), "Shift+Right"),
+        Item(ID_EDIT_SHIFT_NOTES_LEFT, TR("Shift Notes Left"), "Shift+Left"),
+        Item(ID_EDIT_DISPLACE_CHORD_LEFT, TR("Displace Chord Left"), "Alt+Left"),
+        Item(ID_EDIT_DISPLACE_CHORD_RIGHT, TR("Displace Chord Right"), "Alt+Right"),
+        Item(ID_EDIT_DISPLACE_TIME_LEFT, TR("Displace Chord Left in Time"), "Alt+Shift+Left"),
+        Item(ID_EDIT_DISPLACE_TIME_RIGHT, TR("Displace Chord Right in Time"), "Alt+Shift+Right"),
     };
     return keys;
+}
+
+const std::vector<MenuItem>& MenuLayout::ContextMenu()
+{
+    static const std::vector<MenuItem> menu = {
+        Item(ID_EDIT_UNDO, TR("&Undo")),
+        kSeparator,
+        Item(ID_EDIT_CUT, TR("Cu&t")),
+        Item(ID_EDIT_COPY, TR("&Copy")),
+        Item(ID_EDIT_PASTE, TR("&Paste")),
+        Item(ID_EDIT_SELECT_ALL, TR("Se&lect All")),
+        Item(ID_EDIT_SET_SELECTION, TR("&Set Selection...")),
+        kSeparator,
+        Submenu(TR("S&ections..."),
+                {
+                    Item(ID_EDIT_ADD_SECTION, TR("&Add New Section...")),
+                    Item(ID_EDIT_INSERT_SECTION, TR("&Insert New Section...")),
+                    Item(ID_EDIT_DELETE_SECTION, TR("&Delete Section")),
+                    Item(ID_EDIT_COPY_SECTION, TR("Copy Section")),
+                    Item(ID_EDIT_REORDER_SECTIONS, TR("&Reorder Sections...")),
+                    Item(ID_EDIT_TEXT_AT_BEGINNING, TR("Text at &Beginning of Section...")),
+                    Item(ID_EDIT_TEXT_AT_END, TR("Text at &End of Section...")),
+                    Item(ID_EDIT_SECTION_ANNOTATIONS, TR("Section A&nnotations...")),
+                }),
+        Submenu(TR("Sta&ves..."),
+                {
+                    Item(ID_EDIT_ADD_TABLATURE_STAFF, TR("Add &Tablature Staff")),
+                    Item(ID_EDIT_ADD_MENSURAL_STAFF, TR("Add &Mensural Staff")),
+                    Item(ID_EDIT_DELETE_STAFF, TR("&Delete Staff")),
+                    Item(ID_EDIT_GROUP_STAVES, TR("&Group Staves...")),
+                    Item(ID_EDIT_EXPLODE_STAFF, TR("&Explode Staff")),
+                    Item(ID_EDIT_MERGE_STAVES, TR("Me&rge Staves")),
+                    Item(ID_EDIT_LYRICS, TR("Edit Lyrics on Page")),
+                    Item(ID_EDIT_ADD_STAFF_PICTURE, TR("Add Staff Picture...")),
+                    Item(ID_EDIT_DELETE_STAFF_PICTURE, TR("Delete Staff Picture")),
+                }),
+        Submenu(TR("La&yers..."),
+                {
+                    Item(ID_EDIT_ADD_LAYER, TR("&Add Layer")),
+                    Item(ID_EDIT_DELETE_LAYER, TR("&Delete Layer")),
+                    Item(ID_EDIT_EXCHANGE_LAYER_1, TR("Exchange with Layer #1")),
+                    Item(ID_EDIT_EXCHANGE_LAYER_2, TR("Exchange with Layer #2")),
+                    Item(ID_EDIT_EXCHANGE_LAYER_3, TR("Exchange with Layer #3")),
+                    Item(ID_EDIT_EXCHANGE_LAYER_4, TR("Exchange with Layer #4")),
+                }),
+        Submenu(TR("&Bars..."),
+                {
+                    Item(ID_EDIT_INSERT_MEASURE, TR("&Insert New Bar")),
+                    Item(ID_EDIT_DELETE_MEASURE, TR("&Delete Bar")),
+                    Item(ID_EDIT_JOIN_TO_LEFT, TR("&Join To Left Bar")),
+                    Item(ID_EDIT_SPLIT_MEASURE, TR("&Split Bar")),
+                }),
+        kSeparator,
+        Item(ID_EDIT_REBEAM_NOTES, TR("&Rebeam Notes")),
+    };
+    return menu;
 }
 
 const ToolbarLayout& MenuLayout::MainToolbar()

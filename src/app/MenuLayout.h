@@ -24,8 +24,11 @@ namespace MenuLayout {
 const char* const kContext = "MainMenu";
 
 const std::vector<MenuItem>& MainMenu();
-// The commands that only keys reach: no menu entry, no text, a shortcut each.
+// The commands that only keys reach: no menu entry, a shortcut each; the text names them in the
+// keyboard map.
 const std::vector<MenuItem>& KeyCommands();
+// The edit view's right-click menu.
+const std::vector<MenuItem>& ContextMenu();
 const ToolbarLayout& MainToolbar();
 const ToolbarLayout& PlaybackToolbar();
 // The menu entry of a command, searched through every submenu; nullptr when it has none.

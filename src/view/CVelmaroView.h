@@ -26,9 +26,11 @@
 #include "view/UndoRing.h"
 
 #include <QAbstractScrollArea>
+#include <QBrush>
 #include <QLine>
 #include <QPointer>
 #include <QPolygon>
+#include <QRegion>
 #include <QStringList>
 #include <QTimer>
 
@@ -68,6 +70,12 @@ class MeasureBoxHost;
 class ViewMeasureBoxHost;
 class NoteAttribHost;
 class ViewNoteBoxHost;
+
+// One fill of the edit window's background: an area of the window (pixels) and its brush.
+struct BackgroundFill {
+    QRegion area;
+    QBrush brush;
+};
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -133,6 +141,13 @@ public:
     void OnPrepareDC(DeviceContext& dc, bool printing = false);
     // Draws the current section: the background, then the edit window's contents.
     void OnDraw(DeviceContext& dc);
+    // The background under a paint of `clip` (window pixels), painted before the drawing: none
+    // without a document or for an embedded one (the window's own erasing stays); the surround
+    // grey all over while the view is not laid out; in page editing mode the grey around the page
+    // and the paper on it, or only the paper inside the caret rectangle while
+    // LimitEraseToCaretRect is set; the paper all over in scroll mode. The paper is the paper
+    // texture chosen, else the background colour (white for black).
+    std::vector<BackgroundFill> BackgroundFills(const QRect& clip) const;
     // Spaces the columns of measures first to last of the current section (first -1: every
     // measure; last -1: the first alone) on dc, or on the printer information context.
     void FormatMeasures(int first, int last, DeviceContext* dc = nullptr);
@@ -160,6 +175,48 @@ public:
     // Makes a measure of the caret staff's current layer the caret measure (clamped to the
     // section's measures), column 0; in page mode shows the page that holds it.
     void GoToBar(int measure);
+    // ---- Navigation (ViewNavigation.cpp) ----
+    // View > Go To Measure: the measure whose number, as the section shows it, the user typed.
+    void OnGoToMeasure();
+    // The measure index of a measure number as displayed (the section's numbering offset taken
+    // off); GoToBar keeps it inside the section.
+    int MeasureOfNumber(int number) const;
+    // View > Go To Section: the section chosen in the dialog.
+    void OnGoToSection();
+    // Options > Edit Window Colours: the five colours, however the dialog closes, into the
+    // program, the profile and the section tabs; every view is drawn again.
+    void OnEditWindowColours();
+    // The right-click menu at a point of the screen; none during a column or bar-line drag, for
+    // an embedded document or in measure displacement mode.
+    void OnContextMenu(const QPoint& globalPos);
+    // Ctrl+Home and Ctrl+End: the first measure of the first section, the last column of the last
+    // measure of the last section, on staff 0, with the section's tab active.
+    void GoToDocumentEdge(bool end);
+    // Ctrl+PgDn and Ctrl+PgUp in page editing mode: the next or previous page, the caret on its
+    // first printed line.
+    void TurnPage(bool next);
+    // Alt+Down and Alt+Up in page editing mode: the next or previous printed line, over pages
+    // without music, the caret at its first measure on line 2.
+    void StepPrintedLine(bool down);
+    // The wheel's turn in eighths of a degree (positive: away from the user), added up to whole
+    // notches: in page mode each scrolls the page, in scroll mode each goes to the previous or
+    // next staff.
+    void OnMouseWheel(int delta);
+    // Ctrl+T: the tempo marking of the caret measure, on every staff and layer.
+    void OnMidiTempo();
+    // Shift+Insert: a blank column after the caret's column, the caret on it.
+    void OnInsertColumn();
+    // Ctrl+Right and Ctrl+Left: the caret's tablature note to the free place on its line in the
+    // next or previous column (not in German tablature), or the caret's staff-notation column over
+    // its blank neighbour; the caret follows.
+    void OnMoveToNextColumn();
+    void OnMoveToPreviousColumn();
+    // Ctrl+Up and Ctrl+Down: the caret's tablature note to the free line above or below, with its
+    // fret, flags and fingering marks' offset (German tablature: shown one row higher or lower),
+    // or the caret's staff-notation chord one step up or down; the caret line follows.
+    void OnMoveToLineAbove();
+    void OnMoveToLineBelow();
+
     // Options > Page Editing Mode: switches between scroll mode and page editing mode and
     // remembers the mode in the profile.
     void TogglePageMode();
@@ -699,6 +756,8 @@ public:
     // Scroll mode: the client area in logical units; page mode: the page in the window, pixels.
     DcRect ClientRect;
     DcRect CaretRect;
+    // While set in page editing mode, the background is painted inside CaretRect only.
+    int LimitEraseToCaretRect = 0;
     int ScrollY = 0;
     int ClientBottomY = 0;
     // Page height / page width.
@@ -839,6 +898,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -875,6 +935,31 @@ private:
     void RegisterOptionHandlers();
     void RegisterPlaybackHandlers();
     void RegisterMidiOptionHandlers();
+    void RegisterNavigationHandlers();
+    void RegisterNoteStepHandlers();
+    void RegisterRhythmicValueHandlers();
+    // Double (true) or Half Rhythmic Values on the caret staff's current layer.
+    void StepRhythmicValues(bool doubled);
+    // The Ctrl+arrow moves (NoteStepCommands.cpp), inside one undo step each: the caret's note or
+    // column by one column (step +1 or -1), the note or chord by one line (step +1 down, -1 up).
+    void MoveNoteToColumn(int step);
+    bool MoveTabNoteToColumn(CBar& bar, int from, int to);
+    bool MoveStaffColumn(CBar& bar, int from, int to);
+    void MoveNoteToLine(int step);
+    bool MoveTabNoteToLine(CBar& bar, int step);
+    bool MoveGermanRow(CBar& bar, int step);
+    // Every note of the caret's chord `steps` staff steps higher (negative: lower).
+    bool RaiseStaffChord(CBar& bar, int steps);
+    // Whether the staff-notation caret may go one step further down or up: it stays within half a
+    // staff distance of the staff.
+    bool StaffCaretCanStep(bool down);
+    // Page editing mode, not while playing with Animate Playback.
+    bool PagesNavigable() const;
+    // Line `line` of page `page`, just laid out into the table, becomes the caret's line, its
+    // section current; the caret goes to the line's first measure and column, on line 2 of a
+    // tablature staff with caretOnLineTwo.
+    void ShowPrintedLine(int page, int line, bool caretOnLineTwo);
+    void WheelNotch(bool away);
     void RegisterVerifyHandlers();
     void RegisterStaffHandlers();
     void RegisterStaffPictureHandlers();
@@ -1341,6 +1426,8 @@ private:
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
+    // The wheel's turn not yet making a whole notch.
+    int m_wheelDelta = 0;
     // Printing: the fonts made when printing began (their presence tells that printing values are
     // in force), the editing values kept meanwhile, each section's measure before the print
     // preparation, and by section whether the preparation shrank its spacing.

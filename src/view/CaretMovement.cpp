@@ -254,6 +254,14 @@ void CVelmaroView::MoveAcross(bool right)
 
 // ---- Up and Down ----
 
+bool CVelmaroView::StaffCaretCanStep(bool down)
+{
+    UpdateCaret();
+    const int y = CaretPos.y();
+    return down ? y > CaretStaffY + kStaffLinePitches * StaffLinePitch + StaffDistance / 2
+                : y < CaretStaffY - StaffDistance / 2 + StaffLinePitch;
+}
+
 void CVelmaroView::MoveUpOrDown(bool down)
 {
     if (OnEmptyPage())
@@ -261,12 +269,8 @@ void CVelmaroView::MoveUpOrDown(bool down)
     ClearSelectedColumn();
     int& line = EditCaret.Line;
     if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
-        UpdateCaret();
-        const int y = CaretPos.y();
-        if (down && y > CaretStaffY + kStaffLinePitches * StaffLinePitch + StaffDistance / 2)
-            ++line;
-        else if (!down && y < CaretStaffY - StaffDistance / 2 + StaffLinePitch)
-            --line;
+        if (StaffCaretCanStep(down))
+            line += down ? 1 : -1;
         return;
     }
     CBar& bar = *CurrentBar;

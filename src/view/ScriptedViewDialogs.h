@@ -203,6 +203,13 @@ public:
     {
         return midiOptions.Answer(values);
     }
+    std::optional<int> GoToMeasure(QWidget*) override { return goToMeasure.Answer({}); }
+    std::optional<int> GoToSection(QWidget*, const CVelmaroDoc&) override { return goToSection.Answer({}); }
+    // Without an answer the colours stay as shown, as when the dialog is closed untouched.
+    DisplayColours EditWindowColours(QWidget*, const DisplayColours& colours) override
+    {
+        return editWindowColours.Answer(colours).value_or(colours);
+    }
 
     DialogScript<PaperBackgroundValues> paperBackground;
     DialogScript<PrinterSettings> printerSetup;
@@ -237,6 +244,10 @@ public:
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;
     DialogScript<MidiOptionsValues> midiOptions;
+    // Opened without values: the number typed, the section chosen.
+    DialogScript<std::monostate, int> goToMeasure;
+    DialogScript<std::monostate, int> goToSection;
+    DialogScript<DisplayColours> editWindowColours;
 };
 
 inline AttributeBox* ScriptedViewDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)

@@ -216,9 +216,16 @@ void CVelmaroView::GoToBar(int measure)
         }
         SyncScrollBars();
     } else {
+        // The page layout knows the page of the measure: it is rendered, shown from its top when
+        // it is another page, and the caret staff brought into the window by half pages.
+        const int shown = CurrentPage;
         ShowCaretPage();
-        ScrollCaretStaffIntoView();
+        if (CurrentPage != shown)
+            ScrollPageTo(0);
+        ScrollCaretStaffOntoPage();
+        ResetCaretRect();
     }
+    viewport()->update();
     RefreshAttributeBoxes();
 }
 

@@ -25,6 +25,7 @@
 #include "dialogs/SectionOptions.h"
 #include "pages/PrintLoop.h"
 #include "platform/PrinterSettings.h"
+#include "view/DisplayColours.h"
 
 #include <QString>
 #include <QStringList>
@@ -103,6 +104,13 @@ public:
     virtual std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) = 0;
     // Options > MIDI Options: the section's MIDI settings and the playback options.
     virtual std::optional<MidiOptionsValues> MidiOptions(QWidget* parent, const MidiOptionsValues& values) = 0;
+    // View > Go To Measure: the measure number as the user typed it.
+    virtual std::optional<int> GoToMeasure(QWidget* parent) = 0;
+    // View > Go To Section: the index of the section chosen among the document's.
+    virtual std::optional<int> GoToSection(QWidget* parent, const CVelmaroDoc& doc) = 0;
+    // Options > Edit Window Colours: the five colours as the dialog leaves them, however it
+    // closes (the selection shade is not the dialog's).
+    virtual DisplayColours EditWindowColours(QWidget* parent, const DisplayColours& colours) = 0;
 
     // Transpose Section and Transpose Staff: the "Transpose" dialog; the half steps chosen, 12 up
     // to 12 down.

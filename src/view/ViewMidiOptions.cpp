@@ -21,7 +21,7 @@ void CVelmaroView::RegisterMidiOptionHandlers()
         u.Enable(ViewDialogs::Installed() && !(Playing && AnimatePlayback) && MidiDeviceCount != 0);
     });
     OnUpdate(ID_OPTIONS_MIDI, [this](CommandUpdate& u) {
-        u.Enable(ViewDialogs::Installed() && CurrentSection && CurrentSection->GetStaffCount() > 0);
+        u.Enable(ViewDialogs::Installed() && !Playing && CurrentSection && CurrentSection->GetStaffCount() > 0);
     });
 }
 

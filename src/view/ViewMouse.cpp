@@ -24,7 +24,6 @@
 #include "view/ViewCaret.h"
 #include "view/ViewProfile.h"
 
-#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -100,16 +99,6 @@ void CVelmaroView::mouseDoubleClickEvent(QMouseEvent* event)
         if (event->button() == Qt::LeftButton)
             OnLButtonDblClk(event->modifiers(), m_lastPointer);
     });
-}
-
-void CVelmaroView::contextMenuEvent(QContextMenuEvent* event)
-{
-    // In measure displacement mode the right button moves measures: no menu opens.
-    if (DisplacementMode) {
-        event->accept();
-        return;
-    }
-    QAbstractScrollArea::contextMenuEvent(event);
 }
 
 // ---- The double click and the right button ----

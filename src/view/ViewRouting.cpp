@@ -81,6 +81,9 @@ void CVelmaroView::RegisterHandlers()
     RegisterAnnotationHandlers();
     RegisterPlaybackHandlers();
     RegisterMidiOptionHandlers();
+    RegisterNavigationHandlers();
+    RegisterNoteStepHandlers();
+    RegisterRhythmicValueHandlers();
     RegisterTextEditorHandlers();
     RegisterVerifyHandlers();
     RegisterStaffHandlers();

@@ -17,6 +17,8 @@ public:
     bool HasSectionTabs(const CVelmaroView&) const override { return false; }
     void SetSectionTabs(const CVelmaroView&, const QStringList&, int) override {}
     void ActivateSectionTab(const CVelmaroView&, int, bool) override {}
+    void SetActiveTabColour(const CVelmaroView&, const QColor&) override {}
+    void ShowContextMenu(CVelmaroView&, const QPoint&) override {}
 
     void ShowStatusPanes(bool) override {}
     void ShowPagePane(bool) override {}
@@ -30,6 +32,7 @@ public:
 
     bool PaintingSuspended() const override { return false; }
     std::optional<DisplayColours> Colours() const override { return std::nullopt; }
+    void SetColours(const DisplayColours&) override {}
     int PaperBack() const override { return m_paperBack; }
     void SetPaperBack(int paperBack) override { m_paperBack = paperBack; }
     const QBrush* PaperTexture(int) const override { return nullptr; }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class CVelmaroView;
+class QPoint;
 class MemoryFile;
 class QBrush;
 
@@ -52,6 +53,10 @@ public:
     // Makes tab `index` active (an index without a tab does nothing); with revealNeighbours the
     // tabs either side of it scroll into sight as well.
     virtual void ActivateSectionTab(const CVelmaroView& view, int index, bool revealNeighbours) = 0;
+    // The active section tab of the view's window is drawn in this colour.
+    virtual void SetActiveTabColour(const CVelmaroView& view, const QColor& colour) = 0;
+    // The view's context menu at a point of the screen; its commands go to the view.
+    virtual void ShowContextMenu(CVelmaroView& view, const QPoint& globalPos) = 0;
 
     // ---- The main window ----
     // The status bar's document panes in scroll mode or page editing mode: the page pane shows in
@@ -77,6 +82,7 @@ public:
     virtual bool PaintingSuspended() const = 0;
     // The edit window's colours; none for a view standing alone, which draws black on white.
     virtual std::optional<DisplayColours> Colours() const = 0;
+    virtual void SetColours(const DisplayColours& colours) = 0;
     // The edit window's background: 0 the background colour, 1 to 4 a paper texture.
     virtual int PaperBack() const = 0;
     virtual void SetPaperBack(int paperBack) = 0;

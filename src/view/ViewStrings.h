@@ -34,6 +34,9 @@ enum ViewStringId : int {
     IDS_CANNOT_EMBED = 37673,
     // Save Selection as SVG: the file named and why it could not be written.
     IDS_PICTURE_NOT_SAVED = 38160,
+    // Double and Half Rhythmic Values refused at the longest or the shortest value.
+    IDS_CANNOT_HALF_VALUES = 37660,
+    IDS_CANNOT_DOUBLE_VALUES = 37661,
 };
 
 // A caption format ("Section %d") with each "%d" replaced by the next of the numbers in turn.

@@ -67,6 +67,8 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     // to lay out.
     const bool awaitsLayout = ViewSpacingUnit.Unit == 0 && Document->GetLastSectionIndex() >= 0;
     const bool suspended = TabsRebuilding || LayoutBusy || awaitsLayout || ViewShell::Instance().PaintingSuspended();
+    QPainter painter(viewport());
+    PaintBackground(painter, event->rect());
     if (suspended && !IsEmbedded()) {
         // The window stays to be painted: it is painted once the suspension ends.
         QTimer::singleShot(kSuspendedPaintRetry, this, [this] { viewport()->update(); });
@@ -74,8 +76,6 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     }
     if (!SelectSection(EditCaret.Section))
         return;
-    QPainter painter(viewport());
-    PaintBackground(painter, event->rect());
     try {
         PainterDeviceContext dc(painter);
         OnPrepareDC(dc);
@@ -106,8 +106,20 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
     }
 }
 
-void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
+std::vector<BackgroundFill> CVelmaroView::BackgroundFills(const QRect& clip) const
 {
+    // Without a document, or for an embedded one, the window's own erasing stays.
+    if (!Document || IsEmbedded())
+        return {};
+    QRect area = clip;
+    const bool caretRectOnly = PageMode && LimitEraseToCaretRect != 0;
+    if (caretRectOnly)
+        area &= ToQRect(CaretRect);
+    if (area.isEmpty())
+        return {};
+    if (ViewSpacingUnit.Unit == 0)
+        return {{QRegion(area), QBrush(kPageSurround)}};
+
     const ViewShell& shell = ViewShell::Instance();
     QBrush paper(Qt::white);
     if (const std::optional<DisplayColours> colours = shell.Colours()) {
@@ -115,12 +127,26 @@ void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
         // A black background would hide the black notes.
         paper = texture ? *texture : QBrush(colours->background == Qt::black ? Qt::white : colours->background);
     }
-    if (!PageMode) {
-        painter.fillRect(area, paper);
-        return;
+    if (!PageMode || caretRectOnly)
+        return {{QRegion(area), paper}};
+    // The page's own rectangle: the caret rectangle grown back by its inset.
+    const int inset = ScreenStep / kCaretRectDivisor;
+    const QRect page = ToQRect(CaretRect).adjusted(-inset, -inset, inset, inset) & area;
+    std::vector<BackgroundFill> fills;
+    const QRegion surround = QRegion(area).subtracted(QRegion(page));
+    if (!surround.isEmpty())
+        fills.push_back({surround, QBrush(kPageSurround)});
+    if (!page.isEmpty())
+        fills.push_back({QRegion(page), paper});
+    return fills;
+}
+
+void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
+{
+    for (const BackgroundFill& fill : BackgroundFills(area)) {
+        for (const QRect& rect : fill.area)
+            painter.fillRect(rect, fill.brush);
     }
-    painter.fillRect(area, kPageSurround);
-    painter.fillRect(ToQRect(ClientRect).translated(0, -ScrollY).intersected(area), paper);
 }
 
 void CVelmaroView::OnDraw(DeviceContext& dc)

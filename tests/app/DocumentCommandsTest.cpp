@@ -195,6 +195,31 @@ TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)
     EXPECT_FALSE(session->Doc().IsModified());
 }
 
+TEST_F(DocumentFixture, SaveWaitsForAChangeAndALockWordForbidsBoth)
+{
+    DocumentSession* session = NewDocumentWithDefaults(app);
+    ASSERT_NE(session, nullptr);
+    const auto enabled = [this](int id) {
+        Frame().Router().Update(id);
+        return Frame().Router().FindAction(id)->isEnabled();
+    };
+    struct Case {
+        bool modified;
+        int lockWord;
+        bool save;
+        bool saveAs;
+    };
+    for (const Case c : {Case{false, 0, false, true}, Case{true, 0, true, true}, Case{true, 7, false, false},
+                         Case{false, 7, false, false}}) {
+        session->Doc().SetModifiedFlag(c.modified);
+        session->Doc().lockWord = c.lockWord;
+        EXPECT_EQ(enabled(ID_FILE_SAVE), c.save) << c.modified << " " << c.lockWord;
+        EXPECT_EQ(enabled(ID_FILE_SAVE_AS), c.saveAs) << c.modified << " " << c.lockWord;
+    }
+    session->Doc().lockWord = 0;
+    session->Doc().SetModifiedFlag(false);
+}
+
 TEST_F(DocumentFixture, OpenAndInsertFileNameTheirFileDialogs)
 {
     QString shown;

@@ -63,10 +63,12 @@ TEST_F(ScratchFilesFixture, ADocumentNamedOnTheCommandLineIsActiveWithItsCommand
         EXPECT_EQ(active->Session()->Doc().GetPathName(), named.last());
         const QString title = QFileInfo(named.last()).completeBaseName();
         EXPECT_EQ(frame.windowTitle(), QStringLiteral("VELMARO - Lute Tablature Editor - [%1]").arg(title));
-        for (const int id : {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_EDIT_INSERT_FILE}) {
+        for (const int id : {ID_FILE_CLOSE, ID_FILE_SAVE_AS, ID_EDIT_INSERT_FILE}) {
             frame.Router().Update(id);
             EXPECT_TRUE(frame.Router().FindAction(id)->isEnabled()) << id;
         }
+        frame.Router().Update(ID_FILE_SAVE);
+        EXPECT_FALSE(frame.Router().FindAction(ID_FILE_SAVE)->isEnabled()) << "nothing to save yet";
         app.ExitInstance(0);
     }
     EXPECT_TRUE(messages->messages.empty());

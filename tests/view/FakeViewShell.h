@@ -89,6 +89,8 @@ public:
         if (index >= 0 && index < tabs.labels.size())
             tabs.current = index;
     }
+    void SetActiveTabColour(const CVelmaroView& view, const QColor& colour) override { activeTabColours[&view] = colour; }
+    void ShowContextMenu(CVelmaroView& view, const QPoint&) override { contextMenus.push_back(&view); }
 
     void ShowStatusPanes(bool pageMode) override { pagePaneShown = pageMode; }
     void ShowPagePane(bool show) override { pagePaneShown = show; }
@@ -102,9 +104,14 @@ public:
 
     bool PaintingSuspended() const override { return paintingSuspended; }
     std::optional<DisplayColours> Colours() const override { return colours; }
+    void SetColours(const DisplayColours& chosen) override { colours = chosen; }
     int PaperBack() const override { return paperBack; }
     void SetPaperBack(int paper) override { paperBack = paper; }
-    const QBrush* PaperTexture(int) const override { return nullptr; }
+    const QBrush* PaperTexture(int paper) const override
+    {
+        const auto found = paperTextures.find(paper);
+        return found != paperTextures.end() ? &found->second : nullptr;
+    }
     bool PlayRepeats() const override { return playRepeats; }
     void SetPlayRepeats(bool play) override { playRepeats = play; }
     bool PlayAllSections() const override { return playAllSections; }
@@ -113,9 +120,14 @@ public:
     bool paintingSuspended = false;
     std::optional<DisplayColours> colours;
     int paperBack = 0;
+    // The paper textures by PaperBack (1 to 4).
+    std::map<int, QBrush> paperTextures;
     bool playRepeats = true;
     bool playAllSections = false;
     bool pagePaneShown = false;
+    std::map<const CVelmaroView*, QColor> activeTabColours;
+    // The views whose context menu was shown, in order.
+    std::vector<CVelmaroView*> contextMenus;
     // The status bar's progress as the views last set it.
     struct Progress {
         bool shown = false;

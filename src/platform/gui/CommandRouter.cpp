@@ -124,6 +124,12 @@ void CommandRouter::Update(int id)
         Apply(pane, result);
 }
 
+void CommandRouter::UpdateAction(QAction* action) const
+{
+    if (const int id = IdOf(action))
+        Apply(action, RunUpdate(id));
+}
+
 void CommandRouter::UpdateAll()
 {
     if (m_updating)

@@ -47,6 +47,9 @@ public:
     void Update(int id);
     void UpdateAll();
     void UpdateMenu(QMenu* menu);
+    // Updates an action of a menu of its own, which carries its command's id as its data, as the
+    // command's own action would be.
+    void UpdateAction(QAction* action) const;
     // Updates the menu's actions each time it is about to show.
     void WatchMenu(QMenu* menu);
     // Updates every action and pane each time the event loop is about to wait for events.
