@@ -107,13 +107,7 @@ void CVelmaroView::OnPaint(QPaintEvent* event)
 
 void CVelmaroView::PaintBackground(QPainter& painter, const QRect& area) const
 {
-    const ViewShell& shell = ViewShell::Instance();
-    QBrush paper(Qt::white);
-    if (const std::optional<DisplayColours> colours = shell.Colours()) {
-        const QBrush* texture = shell.PaperBack() > 0 ? shell.PaperTexture(shell.PaperBack()) : nullptr;
-        // A black background would hide the black notes.
-        paper = texture ? *texture : QBrush(colours->background == Qt::black ? Qt::white : colours->background);
-    }
+    const QBrush paper = PaperBrush();
     if (!PageMode) {
         painter.fillRect(area, paper);
         return;

@@ -100,6 +100,22 @@ public:
     MemoryFile* SelectionStream() override { return nullptr; }
     void AddRecentFile(const QString&) override {}
 
+    bool ShowPrintPreview(const CVelmaroView&, QWidget* preview, QToolBar*) override
+    {
+        if (refusePreview)
+            return false;
+        previewShown = preview;
+        return true;
+    }
+    void EndPrintPreview(const CVelmaroView&) override { previewShown = nullptr; }
+    void SetStatusMessage(const QString& text) override { statusMessage = text; }
+    void SetPaintingSuspended(bool suspended) override
+    {
+        paintingSuspended = suspended;
+        if (suspended)
+            ++paintingSuspensions;
+    }
+
     bool PaintingSuspended() const override { return paintingSuspended; }
     std::optional<DisplayColours> Colours() const override { return colours; }
     int PaperBack() const override { return paperBack; }
@@ -115,6 +131,12 @@ public:
     bool playRepeats = true;
     bool playAllSections = false;
     bool pagePaneShown = false;
+    // The print preview: refused when asked to, the one shown, the message pane's text, and how
+    // often painting was suspended.
+    bool refusePreview = false;
+    QWidget* previewShown = nullptr;
+    QString statusMessage;
+    int paintingSuspensions = 0;
     // The status bar's progress as the views last set it.
     struct Progress {
         bool shown = false;
