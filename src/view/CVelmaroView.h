@@ -1185,6 +1185,9 @@ private:
     // After a print job, however it ended: the view is not printing, its own spacing and pitches
     // are back, page editing mode lays its pages out again and every view is redrawn.
     void FinishPrintJob();
+    // After printing or the preview: the current section shown with the view's own spacing and
+    // pitches; page editing mode lays its pages out again at the caret.
+    void ShowSectionAfterPrinting();
     // After a print job of the print preview, however it ended: the view is not printing, the
     // preview's print fonts are there and the preview lays its pages out again.
     void FinishPreviewPrintJob();

@@ -149,14 +149,8 @@ void CVelmaroView::OnEndPrintPreview()
                 EditCaret.Measure = std::max(CurrentSection->GetLastBarIndex(), 0);
             EditCaret.Column = 0;
             SelectCaretBar();
-            if (PageMode) {
-                RepaginateAtCaret();
-            } else {
-                ComputeLinePitches();
-                ComputeSpacingUnit();
-                FormatMeasures(-1, 0);
-            }
         }
+        ShowSectionAfterPrinting();
         ShowAttributeBoxes(true);
         RefreshAttributeBoxes();
         if (!IsEmbedded())

@@ -190,16 +190,21 @@ void CVelmaroView::FinishPrintJob()
         PrintInfo ended;
         OnEndPrinting(ended);
     }
-    if (CurrentSection) {
-        if (PageMode) {
-            RepaginateAtCaret();
-        } else {
-            ComputeLinePitches();
-            ComputeSpacingUnit();
-            FormatMeasures(-1, 0);
-        }
-    }
+    ShowSectionAfterPrinting();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+}
+
+void CVelmaroView::ShowSectionAfterPrinting()
+{
+    if (!CurrentSection)
+        return;
+    if (PageMode) {
+        RepaginateAtCaret();
+    } else {
+        ComputeLinePitches();
+        ComputeSpacingUnit();
+        FormatMeasures(-1, 0);
+    }
 }
 
 void CVelmaroView::FinishPreviewPrintJob()
