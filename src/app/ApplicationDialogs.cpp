@@ -9,6 +9,8 @@
 #include "dialogs/CDialogGoSection.h"
 #include "dialogs/CDialogGroupStaff.h"
 #include "dialogs/CDialogOpts.h"
+#include "dialogs/CPrintOptPage4.h"
+#include "dialogs/OptionSheet.h"
 #include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CDialogSteps.h"
 #include "dialogs/CMIDIOptPage1.h"
@@ -325,6 +327,34 @@ bool ApplicationDialogs::Print(QWidget* parent, QPrinter& printer, int minPage, 
                       | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(minPage, maxPage);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool ApplicationDialogs::PrintFromPreview(QWidget* parent, QPrinter& printer, int minPage, int maxPage)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The selection is the page the preview shows.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintSelection);
+    dialog.setMinMax(minPage, maxPage);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<SectionOptions> ApplicationDialogs::PreviewSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                                        SectionOptionsReceiver& preview)
+{
+    CDialogOpts sheet(doc, preview, CDialogOpts::Mode::Preview, parent);
+    sheet.AddInstrumentPage(new COptsPage6(doc));
+    if (sheet.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.Options();
+}
+
+bool ApplicationDialogs::PrintSelection(QWidget* parent, CVelmaroDoc& doc, PageOptionsReceiver& view)
+{
+    OptionSheet sheet(QObject::tr("Print Selection"), OptionSheet::ApplyButton::Left, parent);
+    sheet.AddPage(new CPrintOptPage4(doc, &view));
+    return sheet.exec() == QDialog::Accepted;
 }
 
 QString ApplicationDialogs::PrintToFile(QWidget* parent)

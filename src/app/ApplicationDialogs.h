@@ -16,6 +16,10 @@ public:
     std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) override;
     bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
     QString PrintToFile(QWidget* parent) override;
+    bool PrintFromPreview(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
+    std::optional<SectionOptions> PreviewSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                        SectionOptionsReceiver& preview) override;
+    bool PrintSelection(QWidget* parent, CVelmaroDoc& doc, PageOptionsReceiver& view) override;
     std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) override;
     std::optional<int> TransposeSteps(QWidget* parent) override;
     TranscriptionOptionValues TranscriptionOptions(QWidget* parent) override;

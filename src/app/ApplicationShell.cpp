@@ -159,6 +159,29 @@ MemoryFile* ApplicationShell::SelectionStream()
 
 void ApplicationShell::AddRecentFile(const QString& path) { m_app.RecentFiles().Add(path); }
 
+bool ApplicationShell::ShowPrintPreview(const CVelmaroView&, QWidget* preview, QToolBar* toolbar)
+{
+    CMainFrame* frame = MainFrame();
+    if (!frame || frame->PrintPreview())
+        return false;
+    frame->ShowPrintPreview(preview, toolbar);
+    return true;
+}
+
+void ApplicationShell::EndPrintPreview(const CVelmaroView&)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->EndPrintPreview();
+}
+
+void ApplicationShell::SetStatusMessage(const QString& text)
+{
+    if (CMainFrame* frame = MainFrame())
+        frame->SetStatusMessage(text);
+}
+
+void ApplicationShell::SetPaintingSuspended(bool suspended) { m_app.PaintingSuspended = suspended ? 1 : 0; }
+
 bool ApplicationShell::PaintingSuspended() const { return m_app.PaintingSuspended != 0; }
 
 std::optional<DisplayColours> ApplicationShell::Colours() const

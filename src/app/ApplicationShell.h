@@ -34,6 +34,11 @@ public:
     MemoryFile* SelectionStream() override;
     void AddRecentFile(const QString& path) override;
 
+    bool ShowPrintPreview(const CVelmaroView& view, QWidget* preview, QToolBar* toolbar) override;
+    void EndPrintPreview(const CVelmaroView& view) override;
+    void SetStatusMessage(const QString& text) override;
+    void SetPaintingSuspended(bool suspended) override;
+
     bool PaintingSuspended() const override;
     std::optional<DisplayColours> Colours() const override;
     void SetColours(const DisplayColours& colours) override;

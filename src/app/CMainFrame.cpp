@@ -15,6 +15,8 @@
 #include "model/DocumentStringIds.h"
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
+#include "pages/CVelmaroPreview.h"
+#include "pages/PreviewCommandIds.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
@@ -30,6 +32,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
@@ -87,7 +91,9 @@ void CMainFrame::OnCreate()
     m_documents->setTabPosition(QTabWidget::North);
     if (auto* tabs = m_documents->findChild<QTabBar*>())
         tabs->setExpanding(false);
-    setCentralWidget(m_documents);
+    m_central = new QStackedWidget(this);
+    m_central->addWidget(m_documents);
+    setCentralWidget(m_central);
     m_documents->viewport()->installEventFilter(this);
     connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateTitle);
     connect(m_documents, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
@@ -485,6 +491,12 @@ bool CMainFrame::event(QEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // Closing the window while the print preview shows closes the preview only.
+    if (auto* preview = qobject_cast<CVelmaroPreview*>(PrintPreview())) {
+        preview->Execute(ID_PREVIEW_CLOSE);
+        event->ignore();
+        return;
+    }
     Profile& profile = Profile::Instance();
     profile.WriteInt(ProfileSection::kDefaults, AppProfile::kMaximized, isMaximized() ? 1 : 0);
     const CMDIVelmaroChild* child = ActiveChild();
@@ -528,3 +540,63 @@ void CMainFrame::changeEvent(QEvent* event)
             child->widget()->setFocus();
     }
 }
+
+// ---- The print preview ----
+
+void CMainFrame::ShowPrintPreview(QWidget* preview, QToolBar* toolbar)
+{
+    if (!preview || m_previewState.preview)
+        return;
+    m_previewState.preview = preview;
+    m_previewState.toolbar = toolbar;
+    m_previewState.toolbarsShown.clear();
+    for (QToolBar* bar : Toolbars()) {
+        m_previewState.toolbarsShown.emplace_back(bar, bar->isVisible());
+        bar->hide();
+    }
+    // The main window's keys are off: Ctrl+O zooms out in the preview, it opens no file.
+    m_previewState.shortcuts.clear();
+    for (const int id : m_router->Ids()) {
+        QAction* action = m_router->FindAction(id);
+        if (action && !action->shortcuts().isEmpty()) {
+            m_previewState.shortcuts.emplace_back(action, action->shortcuts());
+            action->setShortcuts(QList<QKeySequence>());
+        }
+    }
+    menuBar()->setEnabled(false);
+    for (const int id : kDocumentPanes)
+        Pane(id)->hide();
+    if (toolbar) {
+        addToolBar(Qt::TopToolBarArea, toolbar);
+        toolbar->show();
+    }
+    m_central->addWidget(preview);
+    m_central->setCurrentWidget(preview);
+}
+
+void CMainFrame::EndPrintPreview()
+{
+    if (QWidget* preview = m_previewState.preview) {
+        m_central->removeWidget(preview);
+        preview->setParent(nullptr);
+    }
+    if (QToolBar* toolbar = m_previewState.toolbar) {
+        removeToolBar(toolbar);
+        toolbar->setParent(nullptr);
+    }
+    m_central->setCurrentWidget(m_documents);
+    for (const auto& [bar, shown] : m_previewState.toolbarsShown)
+        bar->setVisible(shown);
+    for (const auto& [action, keys] : m_previewState.shortcuts) {
+        if (action)
+            action->setShortcuts(keys);
+    }
+    menuBar()->setEnabled(true);
+    for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_POSITION})
+        Pane(id)->show();
+    m_previewState = PreviewState();
+}
+
+QWidget* CMainFrame::PrintPreview() const { return m_previewState.preview; }
+
+void CMainFrame::SetStatusMessage(const QString& text) { statusBar()->showMessage(text); }

@@ -6,9 +6,12 @@
 #include "platform/MemoryFile.h"
 
 #include <QMainWindow>
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CMDIVelmaroChild;
@@ -18,6 +21,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
+class QStackedWidget;
 class QToolBar;
 struct MenuItem;
 struct ToolbarLayout;
@@ -66,6 +70,16 @@ public:
     void SetProgress(int value);
     void EndProgress();
     QProgressBar* ProgressBar() const { return m_progress; }
+
+    // The print preview in the place of the document windows, its toolbar in the place of the
+    // main and playback toolbars, the menu bar shown but disabled, the main window's keys off and
+    // the status bar down to its message pane; EndPrintPreview puts all of it back as it was.
+    void ShowPrintPreview(QWidget* preview, QToolBar* toolbar);
+    void EndPrintPreview();
+    // The preview while it is shown, else nullptr.
+    QWidget* PrintPreview() const;
+    // The text of the status bar's message pane.
+    void SetStatusMessage(const QString& text);
 
     // The music fonts' character set for a staff-notation font face: the ANSI set when the
     // face resolves to itself (installed or loaded), the symbol set when another stands in.
@@ -124,4 +138,14 @@ private:
     MemoryFile m_selectionStream;
     QPointer<CMDIVelmaroChild> m_activeChild;
     QPointer<CMDIVelmaroChild> m_pendingActiveChild;
+    // The document area, or the print preview in its place.
+    QStackedWidget* m_central = nullptr;
+    // While the preview shows: the preview and its toolbar, which toolbars were shown and the
+    // keys of the commands, to be put back.
+    struct PreviewState {
+        QPointer<QWidget> preview;
+        QPointer<QToolBar> toolbar;
+        std::vector<std::pair<QToolBar*, bool>> toolbarsShown;
+        std::vector<std::pair<QPointer<QAction>, QList<QKeySequence>>> shortcuts;
+    } m_previewState;
 };

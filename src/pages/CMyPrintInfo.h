@@ -34,6 +34,9 @@ struct CMyPrintInfo : PrintInfo {
 
     // Printed without a print dialog (the print-direct command, the command line).
     bool direct = false;
+    // A job of the print preview: the page the preview shows, which the print dialog offers as its
+    // Selection; 0 for a job of the edit view.
+    int selectionPage = 0;
     // Cleared by the preparation of a page that is not to be printed.
     bool continuePrinting = true;
     // The pages that exist: print preparation sets the maximum to the page count.

@@ -13,7 +13,9 @@
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "pages/CText.h"
+#include "pages/CVelmaroPreview.h"
 #include "pages/PageEngine.h"
+#include "pages/PrintInfo.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
@@ -26,6 +28,7 @@
 #include "view/ViewMeasureBoxHost.h"
 #include "view/ViewNoteBoxHost.h"
 #include "view/ViewMetrics.h"
+#include "view/ViewPreviewHost.h"
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
 #include "view/ViewStrings.h"
@@ -104,6 +107,11 @@ CVelmaroView::~CVelmaroView()
     // The playback ends with the window: its padding goes and no callback comes afterwards.
     Player.reset();
     Playing = 0;
+    // A preview shown for this view goes first: it asks the view for its pages.
+    if (m_preview) {
+        ViewShell::Instance().EndPrintPreview(*this);
+        delete m_preview.data();
+    }
     OnDestroy();
     if (PageMode)
         ViewShell::Instance().ClearStatusPanes();

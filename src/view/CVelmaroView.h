@@ -68,6 +68,8 @@ class ViewTextHost;
 class ViewDialogs;
 class MeasureBoxHost;
 class ViewMeasureBoxHost;
+class CVelmaroPreview;
+class ViewPreviewHost;
 class NoteAttribHost;
 class ViewNoteBoxHost;
 
@@ -87,6 +89,7 @@ class CVelmaroView : public QAbstractScrollArea,
     friend class ViewMeasureBoxHost;
     friend class ViewNoteBoxHost;
     friend class CPlayMIDI;
+    friend class ViewPreviewHost;
 
 public:
     // The view's one-shot timers.
@@ -335,6 +338,23 @@ public:
     void SavePrintState(int save);
     // The print fonts while printing values are in force.
     const std::optional<PrintFonts>& PrintFontsInForce() const { return m_printFonts; }
+
+    // ---- The print preview (PrintPreview.cpp, ViewPreviewHost.cpp) ----
+    // File > Print Preview: the lyrics editor, the overlay windows and the attribute boxes go, and
+    // the preview takes the place of the document windows; "Command failed." with everything as
+    // it was when it cannot be shown.
+    void OnFilePrintPreview();
+    // Makes the preview and shows it in the main window, laid out on the printer; false when it
+    // could not be shown. A preview whose pages cannot be set up closes at once (true then).
+    bool StartPrintPreview();
+    // The end of the preview (its Close, Esc, closing the main window): the printing values go,
+    // the document windows, bars, keys, status panes, boxes and section tabs come back as they
+    // were and the view shows its section again.
+    void OnEndPrintPreview();
+    // The preview while it is shown, else nullptr.
+    CVelmaroPreview* Preview() const;
+    // The preview's print-information record: its current page and its page tables.
+    PrintInfo& PreviewInfo();
 
     // ---- Pages (ViewPages.cpp): the view's state around the document's page layout ----
     // The page layout of the document; the view passes it its caret and its line table.
@@ -921,6 +941,9 @@ private:
     void RegisterDisplayHandlers();
     void RegisterPrintHandlers();
     void RegisterPageSetupHandlers();
+    void RegisterPreviewHandlers();
+    // The edit window's paper: the background colour (white for black) or a paper texture.
+    QBrush PaperBrush() const;
     // Print and Page Setup: not while the view plays with Animate Playback or a text editor is open.
     bool CanPrint() const;
     void OnUpdateColoredTabSigns(CommandUpdate& update) const;
@@ -1373,6 +1396,17 @@ private:
     // After a print job, however it ended: the view is not printing, its own spacing and pitches
     // are back, page editing mode lays its pages out again and every view is redrawn.
     void FinishPrintJob();
+    // After printing or the preview: the current section shown with the view's own spacing and
+    // pitches; page editing mode lays its pages out again at the caret.
+    void ShowSectionAfterPrinting();
+    // After a print job of the print preview, however it ended: the view is not printing, the
+    // preview's print fonts are there and the preview lays its pages out again.
+    void FinishPreviewPrintJob();
+    // File > Page Setup's dialog, shared with the preview's: after OK the printer, the paper and
+    // the margins go into the document and the application's printer (a new paper invalidates
+    // every section's layout); after Cancel the printer keeps the document's paper.
+    enum class PageSetupOutcome { Cancelled, Margins, Paper };
+    PageSetupOutcome RunPageSetup(QWidget* parent);
     // Page Setup and Printer Setup in page editing mode: the pages on the new paper, the first
     // page of the section shown with the caret on its first measure.
     void RepaginateForNewPaper();
@@ -1439,6 +1473,11 @@ private:
     } m_editingValues;
     std::vector<int> m_measuresBeforePrinting;
     std::vector<bool> m_spacingShrunk;
+    // The print preview while it is shown, what it asks of the view and its print-information
+    // record.
+    QPointer<CVelmaroPreview> m_preview;
+    std::unique_ptr<ViewPreviewHost> m_previewHost;
+    std::unique_ptr<PrintInfo> m_previewInfo;
     // Watches the attribute boxes' windows: their destruction clears MeasureBox or NoteBox. Goes
     // before the view's children, the boxes among them.
     QObject m_boxWatch;

@@ -1,5 +1,7 @@
 #include "view/MeasureDisplacement.h"
 
+#include "model/Piece.h"
+
 namespace MeasureDisplacement {
 
 std::vector<BreakChange> Changes(bool leftButton, bool leftHalf, int first, int last, int lastMeasure)
@@ -39,6 +41,22 @@ std::vector<BreakChange> Changes(bool leftButton, bool leftHalf, int first, int 
     if (last == lastMeasure)
         return {{lastMeasure, true}};
     return {{last, true}, {last + 1, false}};
+}
+
+void Apply(CPiece& section, const std::vector<BreakChange>& changes, bool shift)
+{
+    if (changes.empty())
+        return;
+    for (const BreakChange& change : changes) {
+        if (change.measure < 0 || change.measure > section.GetLastBarIndex())
+            continue;
+        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
+            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer)
+                section.BarAt(staff, layer, change.measure).systemBreak = change.set ? 1 : 0;
+        }
+    }
+    if (shift)
+        section.lastFixedBreak = changes.back().measure;
 }
 
 } // namespace MeasureDisplacement

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class CPiece;
+
 namespace MeasureDisplacement {
 
 // A bar index whose line break is set or cleared, in every staff and layer of the section.
@@ -20,5 +22,9 @@ struct BreakChange {
 // None where the click moves nothing (the section's first line moved up, its last measure moved
 // on, its first measure moved down from the section's first line).
 std::vector<BreakChange> Changes(bool leftButton, bool leftHalf, int first, int last, int lastMeasure);
+
+// Writes the changes into every layer of every staff of the section; with `shift` the lines
+// after the last bar changed are broken again by the layout (the section's recompute limit).
+void Apply(CPiece& section, const std::vector<BreakChange>& changes, bool shift);
 
 } // namespace MeasureDisplacement

@@ -125,6 +125,29 @@ public:
             printer.setOutputFileName(choice->file);
         return true;
     }
+    bool PrintFromPreview(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override
+    {
+        const int asked = int(print.asked.size());
+        if (!Print(parent, printer, minPage, maxPage))
+            return false;
+        if (print.asked.size() > size_t(asked) && selectionChosen)
+            printer.setPrintRange(QPrinter::Selection);
+        return true;
+    }
+    std::optional<SectionOptions> PreviewSectionOptions(QWidget*, CVelmaroDoc& doc, SectionOptionsReceiver& preview) override
+    {
+        const int index = preview.CurrentSectionIndex();
+        previewSectionOptionsSections.push_back(index);
+        SectionOptions values = SectionOptions::FromSection(doc, index);
+        return previewSectionOptions.Answer(values);
+    }
+    bool PrintSelection(QWidget*, CVelmaroDoc& doc, PageOptionsReceiver&) override
+    {
+        const std::optional<std::function<void(CVelmaroDoc&)>> choice = printSelection.Answer({});
+        if (choice && *choice)
+            (*choice)(doc);
+        return choice.has_value();
+    }
     QString PrintToFile(QWidget*) override { return printToFile.Answer({}).value_or(QString()); }
     std::unique_ptr<PrintProgress> Printing(QWidget*, const PrintingTexts& texts) override
     {
@@ -219,6 +242,13 @@ public:
     // Opened with the first and the last page.
     DialogScript<std::pair<int, int>, PrintChoice> print;
     DialogScript<std::monostate, QString> printToFile;
+    // The preview's print dialog answers Selection while this is set.
+    bool selectionChosen = false;
+    DialogScript<SectionOptions> previewSectionOptions;
+    // The view's current section as each preview Section Options sheet opened.
+    std::vector<int> previewSectionOptionsSections;
+    // OK runs the change of the print flags on the document.
+    DialogScript<std::monostate, std::function<void(CVelmaroDoc&)>> printSelection;
     // The printing dialogs shown, the pages they showed, and the pages after which Cancel is pressed.
     std::vector<PrintingTexts> printing;
     std::vector<int> progressPages;

@@ -98,6 +98,17 @@ public:
     // The progress of a job while it prints: the modeless printing dialog with its Cancel, the
     // main window disabled, until the object goes.
     virtual std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) = 0;
+    // The print preview's Print: the print dialog as for File > Print, offering the Selection too
+    // (the page the preview shows); false after Cancel.
+    virtual bool PrintFromPreview(QWidget* parent, QPrinter& printer, int minPage, int maxPage) = 0;
+    // The print preview's Section Options: the sheet in preview mode on the view's current
+    // section, with its Rearrange button and its reports of the section moves to the preview;
+    // its Apply hands the pages' values to the preview meanwhile. The values after OK.
+    virtual std::optional<SectionOptions> PreviewSectionOptions(QWidget* parent, CVelmaroDoc& doc,
+                                                                SectionOptionsReceiver& preview) = 0;
+    // The print preview's Print Selection: the Print Selection page alone, without Help or Apply,
+    // which sets the sections' print flags as the user moves them; true after OK.
+    virtual bool PrintSelection(QWidget* parent, CVelmaroDoc& doc, PageOptionsReceiver& view) = 0;
     // Options > MIDI Device: the output device playback uses.
     virtual std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) = 0;
     // "MIDI Tempo": a tempo change at the caret's measure.

@@ -35,14 +35,7 @@ void CVelmaroView::DisplaceMeasure(bool leftButton, bool shift, QPoint p)
         MeasureDisplacement::Changes(leftButton, leftHalf, first, last, lastMeasure);
     if (changes.empty())
         return;
-    for (const MeasureDisplacement::BreakChange& change : changes) {
-        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
-            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer)
-                section.BarAt(staff, layer, change.measure).systemBreak = change.set ? 1 : 0;
-        }
-    }
-    if (shift)
-        section.lastFixedBreak = changes.back().measure;
+    MeasureDisplacement::Apply(section, changes, shift);
 
     if (PageMode) {
         OnPreparePrinting();

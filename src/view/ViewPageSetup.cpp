@@ -21,28 +21,37 @@ void CVelmaroView::RegisterPageSetupHandlers()
 
 void CVelmaroView::OnFilePageSetup()
 {
-    ViewDialogs* dialogs = ViewDialogs::Installed();
-    if (!dialogs || !Document)
+    if (!ViewDialogs::Installed() || !Document)
         return;
-    const PrinterSettings before = PrinterForDocument(*Document);
-    const std::optional<PageSetupValues> chosen =
-        dialogs->PageSetup(this, PageSetupValuesFor(*Document, before, LeastMargins(before)));
-    if (chosen) {
-        const PrinterSettings after = PrinterWithPaper(before, *chosen);
-        ApplicationPrinter() = after;
-        PageWidth = 0;
-        TakeMargins(*Document, *chosen);
-        if (TakePaper(*Document, before, after)) {
-            PageLayout().ResetPrinter();
-            PageLayout().InvalidateLayout(-1);
-        }
-        MarkModified();
-    } else {
-        // The printer keeps the document's paper.
-        PrinterForDocument(*Document);
-    }
+    RunPageSetup(this);
     if (PageMode)
         RepaginateForNewPaper();
+}
+
+CVelmaroView::PageSetupOutcome CVelmaroView::RunPageSetup(QWidget* parent)
+{
+    ViewDialogs* dialogs = ViewDialogs::Installed();
+    if (!dialogs || !Document)
+        return PageSetupOutcome::Cancelled;
+    const PrinterSettings before = PrinterForDocument(*Document);
+    const std::optional<PageSetupValues> chosen =
+        dialogs->PageSetup(parent, PageSetupValuesFor(*Document, before, LeastMargins(before)));
+    if (!chosen) {
+        // The printer keeps the document's paper.
+        PrinterForDocument(*Document);
+        return PageSetupOutcome::Cancelled;
+    }
+    const PrinterSettings after = PrinterWithPaper(before, *chosen);
+    ApplicationPrinter() = after;
+    PageWidth = 0;
+    TakeMargins(*Document, *chosen);
+    const bool paperChanged = TakePaper(*Document, before, after);
+    if (paperChanged) {
+        PageLayout().ResetPrinter();
+        PageLayout().InvalidateLayout(-1);
+    }
+    MarkModified();
+    return paperChanged ? PageSetupOutcome::Paper : PageSetupOutcome::Margins;
 }
 
 void CVelmaroView::OnFilePrinterSetup()

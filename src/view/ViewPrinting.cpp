@@ -7,6 +7,7 @@
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "pages/CMyPrintInfo.h"
+#include "pages/CVelmaroPreview.h"
 #include "pages/PrintStringIds.h"
 #include "pages/PrinterTarget.h"
 #include "platform/MessageService.h"
@@ -119,14 +120,16 @@ bool CVelmaroView::RunPrintJob(CMyPrintInfo& job)
     if (!Document)
         return false;
     Printing = 1;
+    // The preview's job leaves the preview's printing values in force.
+    const bool fromPreview = job.selectionPage > 0 && PreviewActive;
     bool printed = false;
     try {
         printed = PrintPreparedJob(job);
     } catch (...) {
-        FinishPrintJob();
+        fromPreview ? FinishPreviewPrintJob() : FinishPrintJob();
         throw;
     }
-    FinishPrintJob();
+    fromPreview ? FinishPreviewPrintJob() : FinishPrintJob();
     return printed;
 }
 
@@ -136,17 +139,24 @@ bool CVelmaroView::PrintPreparedJob(CMyPrintInfo& job)
     job.maxPage = PageCount;
     QPrinter& printer = job.Printer();
     ViewDialogs* dialogs = ViewDialogs::Installed();
+    const bool fromPreview = job.selectionPage > 0 && Preview();
+    QWidget* parent = fromPreview ? static_cast<QWidget*>(Preview()) : this;
     if (!job.direct) {
-        if (!dialogs || !dialogs->Print(this, printer, job.minPage, job.maxPage))
+        if (!dialogs)
+            return false;
+        if (!(fromPreview ? dialogs->PrintFromPreview(parent, printer, job.minPage, job.maxPage)
+                          : dialogs->Print(parent, printer, job.minPage, job.maxPage)))
             return false;
         job.TakePrinterChoice();
+        if (fromPreview && printer.printRange() == QPrinter::Selection)
+            job.fromPage = job.toPage = job.selectionPage;
     }
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
         QString file;
         if (job.direct && !Document->GetPathName().isEmpty())
             file = PdfBeside(Document->GetPathName());
         else if (dialogs)
-            file = dialogs->PrintToFile(this);
+            file = dialogs->PrintToFile(parent);
         if (file.isEmpty())
             return false;
         printer.setOutputFileName(file);
@@ -160,7 +170,7 @@ bool CVelmaroView::PrintPreparedJob(CMyPrintInfo& job)
         texts.printer = toFile ? QStringLiteral("PDF") : printer.printerName();
         texts.port = toFile ? LoadString(IDS_PRINTING_TO).arg(QFileInfo(printer.outputFileName()).fileName())
                             : LoadString(IDS_PRINTING_ON).arg(printer.printerName());
-        progress = dialogs->Printing(this, texts);
+        progress = dialogs->Printing(parent, texts);
     }
     PrinterTarget target(printer);
     return PrintPages(job, target, progress.get()) == PrintResult::Printed;
@@ -180,16 +190,31 @@ void CVelmaroView::FinishPrintJob()
         PrintInfo ended;
         OnEndPrinting(ended);
     }
-    if (CurrentSection) {
-        if (PageMode) {
-            RepaginateAtCaret();
-        } else {
-            ComputeLinePitches();
-            ComputeSpacingUnit();
-            FormatMeasures(-1, 0);
-        }
-    }
+    ShowSectionAfterPrinting();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+}
+
+void CVelmaroView::ShowSectionAfterPrinting()
+{
+    if (!CurrentSection)
+        return;
+    if (PageMode) {
+        RepaginateAtCaret();
+    } else {
+        ComputeLinePitches();
+        ComputeSpacingUnit();
+        FormatMeasures(-1, 0);
+    }
+}
+
+void CVelmaroView::FinishPreviewPrintJob()
+{
+    Printing = 0;
+    // The job's end of printing took the preview's fonts; its values stay the printing ones.
+    if (!m_printFonts && Document)
+        m_printFonts = PrintFonts::Of(*Document, StaffFont);
+    // The job laid the pages out on its own printer: the preview lays them out again.
+    RepaginationRequest = 1;
 }
 
 // ---- The steps of printing ----

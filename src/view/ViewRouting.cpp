@@ -68,6 +68,7 @@ void CVelmaroView::RegisterHandlers()
     RegisterDisplayHandlers();
     RegisterPrintHandlers();
     RegisterPageSetupHandlers();
+    RegisterPreviewHandlers();
     RegisterZoomHandlers();
     RegisterUndoHandlers();
     RegisterMeasureHandlers();

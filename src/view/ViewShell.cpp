@@ -30,6 +30,11 @@ public:
     MemoryFile* SelectionStream() override { return nullptr; }
     void AddRecentFile(const QString&) override {}
 
+    bool ShowPrintPreview(const CVelmaroView&, QWidget*, QToolBar*) override { return true; }
+    void EndPrintPreview(const CVelmaroView&) override {}
+    void SetStatusMessage(const QString&) override {}
+    void SetPaintingSuspended(bool) override {}
+
     bool PaintingSuspended() const override { return false; }
     std::optional<DisplayColours> Colours() const override { return std::nullopt; }
     void SetColours(const DisplayColours&) override {}

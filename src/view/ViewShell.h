@@ -24,6 +24,8 @@ class CVelmaroView;
 class QPoint;
 class MemoryFile;
 class QBrush;
+class QToolBar;
+class QWidget;
 
 class ViewShell {
 public:
@@ -76,6 +78,18 @@ public:
     virtual MemoryFile* SelectionStream() = 0;
     // Puts a document file at the top of the File menu's recent files.
     virtual void AddRecentFile(const QString& path) = 0;
+
+    // ---- The print preview ----
+    // Shows a view's print preview in the place of the document windows, its toolbar in the
+    // place of the main and playback toolbars, the menu bar disabled, the main window's keys off
+    // and only the status bar's message pane; false when it cannot be shown.
+    virtual bool ShowPrintPreview(const CVelmaroView& view, QWidget* preview, QToolBar* toolbar) = 0;
+    // Puts the document windows, the toolbars as they were, the menu bar and the keys back.
+    virtual void EndPrintPreview(const CVelmaroView& view) = 0;
+    // The text of the status bar's message pane (the preview's page numbers).
+    virtual void SetStatusMessage(const QString& text) = 0;
+    // While set the edit views paint nothing.
+    virtual void SetPaintingSuspended(bool suspended) = 0;
 
     // ---- Program-wide settings ----
     // While true the edit views paint nothing (a document opens, a tab or section changes).

@@ -120,13 +120,7 @@ std::vector<BackgroundFill> CVelmaroView::BackgroundFills(const QRect& clip) con
     if (ViewSpacingUnit.Unit == 0)
         return {{QRegion(area), QBrush(kPageSurround)}};
 
-    const ViewShell& shell = ViewShell::Instance();
-    QBrush paper(Qt::white);
-    if (const std::optional<DisplayColours> colours = shell.Colours()) {
-        const QBrush* texture = shell.PaperBack() > 0 ? shell.PaperTexture(shell.PaperBack()) : nullptr;
-        // A black background would hide the black notes.
-        paper = texture ? *texture : QBrush(colours->background == Qt::black ? Qt::white : colours->background);
-    }
+    const QBrush paper = PaperBrush();
     if (!PageMode || caretRectOnly)
         return {{QRegion(area), paper}};
     // The page's own rectangle: the caret rectangle grown back by its inset.

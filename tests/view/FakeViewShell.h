@@ -102,6 +102,22 @@ public:
     MemoryFile* SelectionStream() override { return nullptr; }
     void AddRecentFile(const QString&) override {}
 
+    bool ShowPrintPreview(const CVelmaroView&, QWidget* preview, QToolBar*) override
+    {
+        if (refusePreview)
+            return false;
+        previewShown = preview;
+        return true;
+    }
+    void EndPrintPreview(const CVelmaroView&) override { previewShown = nullptr; }
+    void SetStatusMessage(const QString& text) override { statusMessage = text; }
+    void SetPaintingSuspended(bool suspended) override
+    {
+        paintingSuspended = suspended;
+        if (suspended)
+            ++paintingSuspensions;
+    }
+
     bool PaintingSuspended() const override { return paintingSuspended; }
     std::optional<DisplayColours> Colours() const override { return colours; }
     void SetColours(const DisplayColours& chosen) override { colours = chosen; }
@@ -128,6 +144,12 @@ public:
     std::map<const CVelmaroView*, QColor> activeTabColours;
     // The views whose context menu was shown, in order.
     std::vector<CVelmaroView*> contextMenus;
+    // The print preview: refused when asked to, the one shown, the message pane's text, and how
+    // often painting was suspended.
+    bool refusePreview = false;
+    QWidget* previewShown = nullptr;
+    QString statusMessage;
+    int paintingSuspensions = 0;
     // The status bar's progress as the views last set it.
     struct Progress {
         bool shown = false;

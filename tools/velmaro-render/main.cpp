@@ -10,6 +10,8 @@
 // and the postscript shown once) and writes the document.
 // velmaro-render FILE --pages [A-B] --out OUT.pdf: prints every page of the document (or pages A to
 // B) through the program's print loop, as a direct print job, into one PDF file.
+// velmaro-render FILE --preview PAGE [--two-pages] [--zoom-state 0|1|2] --out OUT.png: opens the
+// document's print preview at that page and saves the main window with the preview in it.
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
@@ -20,6 +22,8 @@
 #include "model/VelmaroDoc.h"
 #include "pages/CMyPrintInfo.h"
 #include "pages/CPreface.h"
+#include "pages/CVelmaroPreview.h"
+#include "pages/PreviewCommandIds.h"
 #include "pages/CText.h"
 #include "pages/PageEngine.h"
 #include "platform/Profile.h"
@@ -230,7 +234,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption pages(QStringLiteral("pages"),
                                    QStringLiteral("Print the document's pages (or pages A to B) into the PDF file; "
                                                   "the document's page count is written to standard output."));
-    parser.addOptions({section, page, size, zoom, selectionOption, out, text, retext, pages});
+    const QCommandLineOption previewOption(
+        QStringLiteral("preview"), QStringLiteral("Show the print preview at a page, counted from 1."),
+        QStringLiteral("page"));
+    const QCommandLineOption twoPages(QStringLiteral("two-pages"), QStringLiteral("The preview shows two pages."));
+    const QCommandLineOption zoomState(QStringLiteral("zoom-state"),
+                                       QStringLiteral("The preview's zoom: 0 out, 1 middle, 2 in."),
+                                       QStringLiteral("0|1|2"), QStringLiteral("0"));
+    parser.addOptions({section, page, size, zoom, selectionOption, out, text, retext, pages, previewOption, twoPages,
+                       zoomState});
     parser.process(application);
     const QStringList positional = parser.positionalArguments();
     const bool printing = parser.isSet(pages);
@@ -304,6 +316,40 @@ int main(int argc, char* argv[])
             return Fail("no such text");
         const bool shown = editor->grab().save(picture);
         CloseEditor(editor);
+        velmaro.ExitInstance(0);
+        return shown ? 0 : Fail("the picture could not be written");
+    }
+    if (parser.isSet(previewOption)) {
+        bool number = false;
+        const int previewPage = parser.value(previewOption).toInt(&number);
+        bool zoomNumber = false;
+        const int zoomLevel = parser.value(zoomState).toInt(&zoomNumber);
+        if (!number || previewPage < 1 || !zoomNumber || zoomLevel < 0 || zoomLevel > 2) {
+            velmaro.ExitInstance(0);
+            return Fail("the preview's page is not a number from 1 or its zoom not 0, 1 or 2");
+        }
+        CMainFrame* frame = velmaro.MainFrame();
+        frame->resize(parser.isSet(size) ? windowSize : kDefaultPageSize);
+        QApplication::processEvents();
+        view->OnCmdMsg(ID_FILE_PRINT_PREVIEW);
+        CVelmaroPreview* preview = view->Preview();
+        if (!preview) {
+            velmaro.ExitInstance(0);
+            return Fail("the print preview could not be shown");
+        }
+        QApplication::processEvents();
+        if (previewPage > preview->PageCount()) {
+            velmaro.ExitInstance(0);
+            return Fail("no such page");
+        }
+        preview->SetZoomedOutPages(parser.isSet(twoPages) ? 2 : 1);
+        preview->SetCurrentPage(previewPage);
+        while (preview->ZoomState() < zoomLevel)
+            preview->Execute(ID_PREVIEW_ZOOMIN);
+        QApplication::processEvents();
+        const bool shown = frame->grab().save(picture);
+        preview->Execute(ID_PREVIEW_CLOSE);
+        QApplication::processEvents();
         velmaro.ExitInstance(0);
         return shown ? 0 : Fail("the picture could not be written");
     }
