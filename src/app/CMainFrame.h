@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/CommandTarget.h"
-#include "platform/MemoryFile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -47,9 +46,6 @@ public:
     std::vector<QToolBar*> Toolbars() const { return {m_mainToolbar, m_playbackToolbar}; }
     // Takes the check marks off the main toolbar's buttons, but for the framework's own commands.
     void ClearToolbarChecks();
-
-    // The measure clipboard that every edit view shares.
-    MemoryFile& SelectionStream() { return m_selectionStream; }
 
     // The status panes by their command ids; the page pane shows only in page editing mode.
     QLabel* Pane(int id) const;
@@ -117,7 +113,6 @@ private:
     QToolBar* m_playbackToolbar = nullptr;
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
-    MemoryFile m_selectionStream;
     QPointer<CMDIVelmaroChild> m_activeChild;
     QPointer<CMDIVelmaroChild> m_pendingActiveChild;
 };

@@ -80,6 +80,9 @@ void CVelmaroView::RegisterHandlers()
     RegisterStaffHandlers();
     RegisterStaffPictureHandlers();
     RegisterStaffNotationHandlers();
+    RegisterClipboardHandlers();
+    RegisterSectionCommandHandlers();
+    RegisterNewDocumentHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

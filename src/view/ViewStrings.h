@@ -32,6 +32,15 @@ enum ViewStringId : int {
     IDS_METER_MISMATCH_LAYER = 37725,
     // Add Staff Picture: the file is no picture that can be read.
     IDS_CANNOT_EMBED = 37673,
+    // The measure clipboard and Paste.
+    IDS_PASTE_TOO_FEW_STAVES = 37656,
+    IDS_PASTE_STAFF_KINDS_DIFFER = 37657,
+    IDS_PASTE_LAYERS_DIFFER = 37658,
+    IDS_PASTE_KEYS_DIFFER = 37659,
+    IDS_OUT_OF_MEMORY = 61475,
+    IDS_NOT_ENOUGH_MEMORY = 61706,
+    // New documents from sections (the text stands with the application's).
+    IDS_FAILED_EMPTY_DOCUMENT = 61700,
 };
 
 // A caption format ("Section %d") with each "%d" replaced by the next of the numbers in turn.
