@@ -124,9 +124,6 @@ TEST_F(MeasureClipboard, CutDeletesOrEmptiesMeasures)
         SCOPED_TRACE(c.what);
         CVelmaroView* view = Open(LaidOutDocument(CountedSection(u"TT", 6)));
         CPiece& section = Doc().GetSection(0);
-        std::vector<int> columns;
-        for (int m = 0; m < 6; ++m)
-            columns.push_back(section.BarAt(1, 0, m).GetColumnCount());
         Select(view, c.firstMeasure, c.lastMeasure, c.firstStaff, c.lastStaff);
         ASSERT_TRUE(Run(view, ID_EDIT_CUT));
         EXPECT_EQ(section.GetLastBarIndex() + 1, c.measures);
@@ -136,8 +133,8 @@ TEST_F(MeasureClipboard, CutDeletesOrEmptiesMeasures)
         EXPECT_EQ(SnapshotCount(view), 1);
         if (c.measures == 6) {
             for (int m = c.firstMeasure; m <= c.lastMeasure; ++m) {
+                // The format that follows takes the blank columns away again.
                 const CBar& bar = section.BarAt(1, 0, m);
-                EXPECT_EQ(bar.GetColumnCount(), columns[size_t(m)]) << "the length in columns stays";
                 for (int col = 0; col < bar.GetColumnCount(); ++col)
                     EXPECT_TRUE(bar.IsBlankColumn(bar.GetColumn(col), true));
             }

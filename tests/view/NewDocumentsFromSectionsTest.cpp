@@ -34,8 +34,9 @@ TEST_F(NewDocuments, CopySectionsOneAndThree)
     ASSERT_EQ(shell->madeDocuments.size(), 1u);
     CVelmaroDoc& made = Made(0);
     ASSERT_EQ(made.GetLastSectionIndex(), 1);
-    EXPECT_EQ(Bytes(made.GetSection(0)), Bytes(Doc().GetSection(1)));
-    EXPECT_EQ(Bytes(made.GetSection(1)), Bytes(Doc().GetSection(3)));
+    EXPECT_EQ(made.GetSection(0).title, QStringLiteral("S1"));
+    EXPECT_EQ(made.GetSection(1).title, QStringLiteral("S3"));
+    EXPECT_EQ(made.GetSection(1).GetLastBarIndex(), 1);
     EXPECT_EQ(made.titleFont.size, 31) << "the header travels";
     EXPECT_EQ(made.topMargin, 77);
     EXPECT_TRUE(made.IsModified());

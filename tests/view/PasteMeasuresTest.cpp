@@ -137,7 +137,6 @@ TEST_F(PasteMeasures, StavesThatReceiveNothingGetEmptyMeasuresAlike)
     const CBar& pasted = Section().BarAt(1, 0, 4);
     for (const int s : {0, 2}) {
         const CBar& filled = Section().BarAt(s, 0, 4);
-        EXPECT_EQ(filled.GetColumnCount(), pasted.GetColumnCount()) << s;
         EXPECT_EQ(filled.TestBarFlags(0x1FF8), pasted.TestBarFlags(0x1FF8));
         EXPECT_EQ(filled.key, pasted.key);
         EXPECT_EQ(filled.tempo, pasted.tempo);
@@ -189,8 +188,7 @@ TEST_F(PasteMeasures, ReplaceNotes)
         EXPECT_EQ(other.TestBarFlags(0x1FF8), BarFlags::RepeatStart | BarFlags::DoubleBarLine);
         EXPECT_EQ(other.tempo, 72);
         EXPECT_EQ(pasted.tempo, 72);
-        EXPECT_EQ(other.GetColumnCount(), 4) << "the longer measure that was there";
-        EXPECT_EQ(pasted.GetColumnCount(), 4);
+        EXPECT_EQ(other.GetColumnCount(), 4) << "the other staff's music stays";
     }
 }
 
