@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/CBarAttribDialog.h"
+#include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/CDialogOpts.h"
 #include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CDialogGroupStaff.h"
@@ -109,12 +110,21 @@ QStringList ApplicationDialogs::InsertFiles(QWidget*) { return m_app.ChooseInser
 
 AttributeBox* ApplicationDialogs::OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request)
 {
-    if (request.kind != AttributeBoxKind::Measure)
-        return nullptr;
-    auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, m_app.VirtualScreen);
+    AttributeBoxWindow* box = nullptr;
+    AttributeBox* opened = nullptr;
+    if (request.kind == AttributeBoxKind::Measure) {
+        auto* measureBox = new CBarAttribDialog(view.MeasureAttributesHost(), &view, m_app.VirtualScreen);
+        box = measureBox;
+        opened = measureBox;
+    } else {
+        auto* noteBox = new CNoteAttribDialog(view.NoteAttributesHost(), &view, m_app.VirtualScreen,
+                                              request.staffKind, request.continuoType);
+        box = noteBox;
+        opened = noteBox;
+    }
     box->setWindowTitle(request.caption);
     box->show();
-    return box;
+    return opened;
 }
 
 std::optional<SectionOptions> ApplicationDialogs::EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,

@@ -17,8 +17,8 @@ public:
     bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
     QString PrintToFile(QWidget* parent) override;
     std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) override;
-    // The Measure Attributes box; the Note Attributes box is not offered yet.
-    bool HasAttributeBox(AttributeBoxKind kind) const override { return kind == AttributeBoxKind::Measure; }
+    // The Measure Attributes and the Note Attributes box.
+    bool HasAttributeBox(AttributeBoxKind) const override { return true; }
     AttributeBox* OpenAttributeBox(CVelmaroView& view, const AttributeBoxRequest& request) override;
     std::optional<SectionOptions> EditSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                      SectionOptionsReceiver& view) override;

@@ -43,9 +43,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Called once when the box closes, after the position was saved.
     virtual void OnBoxClosed() {}
+    void SavePosition() const;
 
 private:
-    void SavePosition() const;
 
     QString m_entry;
     QRect m_virtualScreen;

@@ -3,6 +3,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/AttributeBox.h"
+#include "dialogs/AttributeBoxWindow.h"
 #include "midi/MidiOutputDevices.h"
 #include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
@@ -22,6 +23,7 @@
 #include "view/DocumentTitle.h"
 #include "view/ViewCaret.h"
 #include "view/ViewMeasureBoxHost.h"
+#include "view/ViewNoteBoxHost.h"
 #include "view/ViewMetrics.h"
 #include "view/ViewProfile.h"
 #include "view/ViewShell.h"
@@ -112,6 +114,10 @@ void CVelmaroView::OnDestroy()
     m_textHost->SetViewClosing();
     CloseTextEditor();
     CloseMeasureBox();
+    CloseNoteBox();
+    // The boxes answer to hosts that go with the view before its child windows do: every box,
+    // open or closed and still waiting for its deletion, goes now, while the hosts are there.
+    qDeleteAll(findChildren<AttributeBoxWindow*>(Qt::FindDirectChildrenOnly));
     ViewShell::Instance().ClearToolbarChecks();
 }
 

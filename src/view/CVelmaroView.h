@@ -28,6 +28,7 @@
 #include <QAbstractScrollArea>
 #include <QLine>
 #include <QPointer>
+#include <QPolygon>
 #include <QStringList>
 #include <QTimer>
 
@@ -66,6 +67,8 @@ struct UndoRecord;
 class ViewTextHost;
 class MeasureBoxHost;
 class ViewMeasureBoxHost;
+class NoteAttribHost;
+class ViewNoteBoxHost;
 
 class CVelmaroView : public QAbstractScrollArea,
                      public CommandTarget,
@@ -75,6 +78,7 @@ class CVelmaroView : public QAbstractScrollArea,
     Q_OBJECT
     friend class EditWindowDrawing;
     friend class ViewMeasureBoxHost;
+    friend class ViewNoteBoxHost;
     friend class CPlayMIDI;
 
 public:
@@ -593,6 +597,9 @@ public:
     MeasureBoxHost& MeasureAttributesHost();
     // Closes the box as its close box does (its position saved).
     void CloseMeasureBox();
+    // The same for the Note Attributes box.
+    NoteAttribHost& NoteAttributesHost();
+    void CloseNoteBox();
 
     // ---- Commands ----
     // While a text editor is open the rich-text formatting commands go to it.
@@ -750,6 +757,8 @@ public:
     MemoryFile RedoStream;
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
+    // The Continuo page's marker over the caret column, logical units; drawn inverted while set.
+    QPolygon ContinuoMarker;
     // The lyrics editor watches its keys through this view's event filter.
     QPointer<CMyEdit> LyricsEditor;
     // The open text editor; while it is open the formatting commands and the keys go to it.
@@ -1266,6 +1275,7 @@ private:
     DocumentShape m_undoShape;
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
+    std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;
     // Printing: the fonts made when printing began (their presence tells that printing values are
     // in force), the editing values kept meanwhile, each section's measure before the print

@@ -5,6 +5,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/AttributeBox.h"
+#include "dialogs/NoteAttributeCodes.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -60,8 +61,6 @@ constexpr double kNarrowerRatio = 0.99;
 constexpr int kOffsetTenths = 10;
 constexpr int kTabMarkRight = 4;
 constexpr int kTabMarkRightDivisor = 6;
-// The marks of a tablature note (left-hand fingerings) and of staff notation's two hands.
-constexpr quint32 kClearFingerings = 0x200;
 // Logical units beyond any window: where a drag without bounds is bounded.
 constexpr double kFarOutside = 1.0e6;
 // The rubber band's colour when the program's colours are not known.
@@ -432,9 +431,9 @@ void CVelmaroView::OnLButtonUp(Qt::KeyboardModifiers, QPoint point)
     } else {
         const quint32 code = NoteBox->ArmedNoteCode();
         const int kind = NoteBox->ArmedSpanKind();
-        if ((code == 0 || code == kClearFingerings) && kind != 0 && kind != SpanKind::Eraser)
+        if ((code == 0 || code == NoteAttributeCode::RemoveFingering) && kind != 0 && kind != SpanKind::Eraser)
             spanDropped = DropSpan(kind, *dc);
-        else if (code != 0 && code != kClearFingerings)
+        else if (code != 0 && code != NoteAttributeCode::RemoveFingering)
             DropFingering(code, dragMode == 1, p);
     }
     if (spanDropped) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/AttributeBox.h"
 #include "dialogs/CBarAttribDialog.h"
+#include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/SectionOptionsReceiver.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
@@ -89,6 +90,7 @@ struct BoxScript {
     bool failing = false;
     // The real Measure Attributes box in place of a stand-in, on this virtual screen.
     bool realMeasureBox = false;
+    bool realNoteBox = false;
     QRect virtualScreen{0, 0, 1920, 1080};
     std::vector<AttributeBoxRequest> opened;
 };
@@ -242,6 +244,13 @@ inline AttributeBox* ScriptedViewDialogs::OpenAttributeBox(CVelmaroView& view, c
         return nullptr;
     if (boxes.realMeasureBox && request.kind == AttributeBoxKind::Measure) {
         auto* box = new CBarAttribDialog(view.MeasureAttributesHost(), &view, boxes.virtualScreen);
+        box->setWindowTitle(request.caption);
+        box->show();
+        return box;
+    }
+    if (boxes.realNoteBox && request.kind == AttributeBoxKind::Note) {
+        auto* box = new CNoteAttribDialog(view.NoteAttributesHost(), &view, boxes.virtualScreen, request.staffKind,
+                                          request.continuoType);
         box->setWindowTitle(request.caption);
         box->show();
         return box;

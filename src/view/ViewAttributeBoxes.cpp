@@ -1,7 +1,8 @@
-// What the view lends its Measure Attributes box, and the box closed with the view.
+// What the view lends its attribute boxes, and the boxes closed with the view.
 #include "dialogs/AttributeBox.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewMeasureBoxHost.h"
+#include "view/ViewNoteBoxHost.h"
 
 #include <QWidget>
 
@@ -17,5 +18,18 @@ MeasureBoxHost& CVelmaroView::MeasureAttributesHost()
 void CVelmaroView::CloseMeasureBox()
 {
     if (auto* window = dynamic_cast<QWidget*>(std::exchange(MeasureBox, nullptr)))
+        window->close();
+}
+
+NoteAttribHost& CVelmaroView::NoteAttributesHost()
+{
+    if (!m_noteBoxHost)
+        m_noteBoxHost = std::make_unique<ViewNoteBoxHost>(*this);
+    return *m_noteBoxHost;
+}
+
+void CVelmaroView::CloseNoteBox()
+{
+    if (auto* window = dynamic_cast<QWidget*>(std::exchange(NoteBox, nullptr)))
         window->close();
 }

@@ -5,6 +5,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/AttributeBox.h"
+#include "dialogs/NoteAttributeCodes.h"
 #include "model/BeatTables.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
@@ -34,9 +35,8 @@ namespace NF = NoteFlags;
 
 namespace {
 // The armed note signs of the Note Attributes box. Tablature: the right-hand fingerings act at
-// the press, the marks (left-hand fingerings) are placed at the release and may be dragged.
-constexpr quint32 kClearFingerings = 0x200;
-// Staff notation: a left-hand or right-hand fingering, and the bits that clearing removes.
+// the press, the marks (left-hand fingerings) are placed at the release and may be dragged. Staff
+// notation: a left-hand or right-hand fingering, and the bits that clearing removes.
 constexpr quint32 kStaffFingerings = NF::FirstFingeringMask | NF::SecondFingeringMask;
 // The slots of a staff column that hold no note of their own: placeholders and rests.
 constexpr quint32 kNoNoteSlot = NF::Placeholder | NF::Rest;
@@ -427,7 +427,7 @@ void CVelmaroView::ApplyNoteSignAtPress(quint32 code, QPoint p)
         quint32 changed = flags;
         if (code & NF::RightHandFingering)
             changed = (flags & ~NF::RightHandFingering) | code;
-        else if (code == kClearFingerings)
+        else if (code == NoteAttributeCode::RemoveFingering)
             changed = flags & ~(NF::RightHandFingering | NF::LeftHandFingering);
         else
             return;
@@ -438,7 +438,7 @@ void CVelmaroView::ApplyNoteSignAtPress(quint32 code, QPoint p)
     const std::optional<StaffNoteHit> note = FindCaretStaffNote();
     if (!note)
         return;
-    if (code == kClearFingerings) {
+    if (code == NoteAttributeCode::RemoveFingering) {
         ChangeNoteSigns(UndoMode::SectionKeepCaret,
                         [&] { return PutStaffNoteFlags(*note, note->flags & ~kStaffFingerings); });
         return;

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <span>
 
 #include <algorithm>
 #include <cstdlib>
@@ -127,6 +128,10 @@ void CVelmaroView::OnDraw(DeviceContext& dc)
     if (!Document || !CurrentSection)
         return;
     EditWindowDrawing(*this, dc, m_paintMessages).Draw();
+    if (!ContinuoMarker.isEmpty()) {
+        const ScopedSelection<&DeviceContext::SetROP2> invert(dc, RasterOp::Not);
+        dc.Polygon(std::span<const QPoint>(ContinuoMarker.constData(), ContinuoMarker.size()));
+    }
     if (PageMode && !PreviewActive)
         DrawPage(dc);
 }

@@ -75,7 +75,12 @@ inline std::unique_ptr<CPiece> ItalianWithContinuo()
 
 struct MouseFixture : EditWindowFixtureOn<EditingFixture> {
     MouseFixture() : previousMover(PointerMover::Install(std::unique_ptr<PointerMover>(mover))) {}
-    ~MouseFixture() override { PointerMover::Install(std::move(previousMover)); }
+    ~MouseFixture() override
+    {
+        // The windows hold the fake box and go before it does.
+        frames.clear();
+        PointerMover::Install(std::move(previousMover));
+    }
 
     // A laid-out, painted window on the document.
     CVelmaroView* OpenPainted(std::unique_ptr<CVelmaroDoc> doc, int width = 1200, int height = 500)

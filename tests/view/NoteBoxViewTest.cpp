@@ -1,0 +1,201 @@
+// The Note Attributes box as the view opens it with F3: the box on the view's caret, an ornament
+// put on the caret's note and the Continuo page's changes undone through the view, the marker in
+// the view's drawing, and the box closed with the view.
+#include "MeasureBoxFixture.h"
+
+#include "dialogs/CNoteAttrPage1.h"
+#include "dialogs/CNoteAttrPage10.h"
+#include "dialogs/CNoteAttrPage7.h"
+#include "dialogs/CNoteAttribDialog.h"
+#include "dialogs/NoteAttributeCodes.h"
+#include "model/NoteFlags.h"
+#include "platform/gui/RecordingDeviceContext.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+namespace {
+
+struct NoteBoxView : MeasureBoxFixture {
+    static constexpr int kVoice = 0;
+
+    CNoteAttribDialog* noteBox = nullptr;
+
+    // Opens a window on the document and its Note Attributes box with F3's command.
+    void OpenWithNoteBox(std::unique_ptr<CVelmaroDoc> doc)
+    {
+        frames.clear();
+        dialogs->boxes.offered = true;
+        dialogs->boxes.realNoteBox = true;
+        view = Open(std::move(doc));
+        ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
+        noteBox = dynamic_cast<CNoteAttribDialog*>(view->NoteBox);
+        ASSERT_NE(noteBox, nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    // The voice a continuo staff, its bars with the second rhythm line equal to the first.
+    static std::unique_ptr<CVelmaroDoc> ContinuoDuo()
+    {
+        auto doc = LuteAndVoice(true);
+        CPiece& piece = doc->GetSection(0);
+        piece.Staff(kVoice).type = 0x10;
+        for (auto& bar : piece.Layer(kVoice, 0)) {
+            bar->SetSecondRhythm(true);
+            for (int c = 0; c <= bar->GetLastColumn(); ++c) {
+                BarColumn& column = *bar->GetColumn(c);
+                column[BarColumn::Staff::kSecondRhythmByte] = column[BarColumn::kRhythmByte];
+            }
+        }
+        return doc;
+    }
+
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < noteBox->Sheet().Pages()->count(); ++i)
+            captions << noteBox->Sheet().Pages()->tabText(i);
+        return captions;
+    }
+
+    // Rhythm and second rhythm of every column of a measure of the voice.
+    std::vector<std::pair<quint8, quint8>> Rhythms(int measure)
+    {
+        std::vector<std::pair<quint8, quint8>> rhythms;
+        CBar& bar = Bar(kVoice, 0, measure);
+        for (int c = 0; c <= bar.GetLastColumn(); ++c) {
+            const BarColumn& column = *bar.GetColumn(c);
+            rhythms.emplace_back(column[BarColumn::kRhythmByte], column[BarColumn::Staff::kSecondRhythmByte]);
+        }
+        return rhythms;
+    }
+};
+
+TEST_F(NoteBoxView, F3OpensTheBoxOnTheCaretsStaffAndClosesIt)
+{
+    OpenWithNoteBox(LuteAndVoice(false));
+    EXPECT_TRUE(noteBox->isVisible());
+    EXPECT_EQ(noteBox->windowTitle(), QStringLiteral("Note Attributes"));
+    EXPECT_EQ(noteBox->Sheet().Pages()->tabText(0), QStringLiteral("Ornaments"));
+    CommandUpdate update(ID_VIEW_NOTE_ATTRIBUTES);
+    view->OnUpdateCmdUI(update);
+    EXPECT_EQ(update.Checked(), std::optional<bool>(true));
+    ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
+    EXPECT_EQ(view->NoteBox, nullptr);
+}
+
+// The tabs follow the staff kind under the caret: on opening, and as the caret moves to a staff
+// of the other kind.
+TEST_F(NoteBoxView, F3OpensTheTabsOfTheCaretsStaff)
+{
+    const QStringList tablature = {"Ornaments", "Fingering", "Marks", "Slurs"};
+    const QStringList staffNotation = {"Signs", "Fingering", "Marks", "Slurs / Forks", "Guitar"};
+    struct Case {
+        const char* what;
+        bool voiceFirst;
+        QStringList opened;
+        QStringList moved;
+    };
+    const Case cases[] = {
+        {"the caret on the lute", false, tablature, staffNotation},
+        {"the caret on the voice", true, staffNotation, tablature},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenWithNoteBox(LuteAndVoice(c.voiceFirst));
+        EXPECT_EQ(Captions(), c.opened);
+        PutCaret(view, 1, 0, 0);
+        view->NoteBox->UpdatePages();
+        EXPECT_EQ(Captions(), c.moved);
+    }
+}
+
+// An ornament button puts its ornament on the note at the caret as one undo step; the side button
+// moves it to the other side of the letter without one.
+TEST_F(NoteBoxView, AnOrnamentButtonActsOnTheCaretsNote)
+{
+    constexpr int kLute = 0;
+    constexpr int kTrill = 229;
+    constexpr quint32 kTrillCode = 0x800;
+    const int line = BarColumn::Tab::kFirstCourse;
+    OpenWithNoteBox(LuteAndVoice(false));
+    PutCaret(view, kLute, 0, 0);
+    view->EditCaret.Line = line;
+    const QByteArray before = Bytes(Section());
+    const int snapshots = SnapshotCount(view);
+    auto flags = [&] { return Bar(kLute, 0, 0).GetNoteFlags(0, line); };
+
+    FindControl<QAbstractButton>(noteBox->Ornaments(), kTrill)->click();
+    EXPECT_EQ(NoteFlags::Ornament(flags()), kTrillCode);
+    EXPECT_EQ(SnapshotCount(view), snapshots + 1);
+    EXPECT_TRUE(Doc().IsModified());
+
+    FindControl<QAbstractButton>(noteBox->Ornaments(), NoteAttribControl::OrnamentSide)->click();
+    EXPECT_NE(flags() & NoteFlags::OrnamentVariant, 0u);
+    EXPECT_EQ(SnapshotCount(view), snapshots + 1) << "the side takes no undo step";
+
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Bytes(Section()), before);
+}
+
+TEST_F(NoteBoxView, TheBoxClosesWithTheView)
+{
+    OpenWithNoteBox(LuteAndVoice(false));
+    QPointer<QWidget> window(noteBox);
+    frames.clear();
+    EXPECT_TRUE(window.isNull()) << "the box goes with its view";
+}
+
+// A box closed by F3 is deleted later; a view that goes first takes it along while the host the
+// box holds is still there.
+TEST_F(NoteBoxView, AClosedBoxWaitingForDeletionGoesWithTheView)
+{
+    OpenWithNoteBox(LuteAndVoice(true));
+    // A tool armed, so that the box's last steps would repaint the view through its host.
+    noteBox->Sheet().Pages()->setCurrentIndex(3);
+    FindControl<QAbstractButton>(noteBox->SlursForks(), NoteAttribControl::EndPoint)->click();
+    ASSERT_EQ(noteBox->ArmedSpanKind(), SpanKind::HandleTool);
+    QPointer<QWidget> window(noteBox);
+    ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
+    ASSERT_FALSE(window.isNull()) << "the box waits for the event loop";
+    frames.clear();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(NoteBoxView, ContinuoAddIsOneUndoStepAndTheMarkerIsDrawnInverted)
+{
+    OpenWithNoteBox(ContinuoDuo());
+    const auto before = Rhythms(0);
+    ASSERT_EQ(Captions(), QStringList({"Signs", "Marks", "Slurs / Forks", "Continuo"}));
+    noteBox->Sheet().Pages()->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+
+    CNoteAttrPage10& page = noteBox->Continuo();
+    ASSERT_FALSE(view->ContinuoMarker.isEmpty()) << "the page shows its marker over the caret column";
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    view->OnDraw(dc);
+    const std::vector<DcCall> polygons = dc.CallsOf(DcOp::Polygon);
+    ASSERT_FALSE(polygons.empty());
+    std::vector<int> triangle;
+    for (const QPoint& p : view->ContinuoMarker)
+        triangle.insert(triangle.end(), {p.x(), p.y()});
+    EXPECT_EQ(polygons.back().args, triangle);
+    const std::vector<DcCall> rops = dc.CallsOf(DcOp::SetROP2);
+    ASSERT_GE(rops.size(), 2u);
+    EXPECT_EQ(rops[rops.size() - 2].args.front(), int(RasterOp::Not));
+
+    page.SplitList().setCurrentIndex(1);
+    emit page.SplitList().activated(1);
+    FindControl<QAbstractButton>(page, CNoteAttrPage10::kAdd)->click();
+    EXPECT_NE(Rhythms(0), before);
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Rhythms(0), before);
+
+    noteBox->Sheet().Pages()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->ContinuoMarker.isEmpty()) << "the marker goes when the page hides";
+}
+
+} // namespace
