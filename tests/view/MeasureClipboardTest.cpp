@@ -12,14 +12,15 @@ namespace {
 using namespace clipboard_fixtures;
 
 struct MeasureClipboard : ClipboardFixture {
-    // The header of the block a copy wrote.
-    static SelectionStream::BlockHeader HeaderOf(const QByteArray& bytes)
+    // The block a copy wrote, and its header.
+    static SelectionStream::Block BlockOf(const QByteArray& bytes)
     {
         MemoryFile file(bytes);
         Archive ar(file, Archive::Mode::Load);
         EXPECT_EQ(ar.ReadWord(), SelectionStream::BlockKind);
-        return SelectionStream::ReadBlock(ar).header;
+        return SelectionStream::ReadBlock(ar);
     }
+    static SelectionStream::BlockHeader HeaderOf(const QByteArray& bytes) { return BlockOf(bytes).header; }
 };
 
 // The two layouts, built by hand: the framing and the header of a block of two staves and three
@@ -88,10 +89,7 @@ TEST_F(MeasureClipboard, BarsKeepTheClefsTheMusicChangesTo)
     CVelmaroView* view = Open(LaidOutDocument(std::move(consort)));
     Select(view, 1, 4, 2, 2);
     ASSERT_TRUE(Run(view, ID_EDIT_COPY));
-    MemoryFile file(Offered());
-    Archive ar(file, Archive::Mode::Load);
-    ar.ReadWord();
-    const SelectionStream::Block block = SelectionStream::ReadBlock(ar);
+    const SelectionStream::Block block = BlockOf(Offered());
     EXPECT_EQ(block.header.staves[0].clef, kBass);
     EXPECT_EQ(block.bars[1][0][0]->clef, kAlto);
     EXPECT_EQ(block.bars[2][0][0]->clef, kBass) << "the bass clef comes back";
@@ -99,10 +97,7 @@ TEST_F(MeasureClipboard, BarsKeepTheClefsTheMusicChangesTo)
 
     Select(view, 0, 1, 0, 0);
     ASSERT_TRUE(Run(view, ID_EDIT_COPY));
-    MemoryFile fromStart(Offered());
-    Archive start(fromStart, Archive::Mode::Load);
-    start.ReadWord();
-    const SelectionStream::Block first = SelectionStream::ReadBlock(start);
+    const SelectionStream::Block first = BlockOf(Offered());
     EXPECT_EQ(first.bars[0][0][0]->clef, kTreble);
     EXPECT_EQ(first.bars[0][0][0]->key, 1);
 }
