@@ -13,6 +13,8 @@
 #include "dialogs/OptionSheet.h"
 #include "dialogs/CDialogPrintOpt.h"
 #include "dialogs/CDialogSteps.h"
+#include "dialogs/CDialogSectionSelector.h"
+#include "dialogs/CDialogSwapSections.h"
 #include "dialogs/CMIDIOptPage1.h"
 #include "dialogs/CMyPrintingDialog.h"
 #include "dialogs/CNoteAttribDialog.h"
@@ -254,6 +256,30 @@ QString ApplicationDialogs::SelectionPictureFile(QWidget* parent, const QString&
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+std::optional<BarSelectionValues> ApplicationDialogs::BarSelection(QWidget* parent, const BarSelectionValues& values)
+{
+    CDialogBarSel dialog(parent);
+    dialog.LeftBar = values.leftBar;
+    dialog.RightBar = values.rightBar;
+    dialog.TopStaff = values.topStaff;
+    dialog.BottomStaff = values.bottomStaff;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return BarSelectionValues{dialog.LeftBar, dialog.RightBar, dialog.TopStaff, dialog.BottomStaff};
+}
+
+void ApplicationDialogs::ReorderSections(QWidget* parent, CVelmaroDoc& doc)
+{
+    CDialogSwapSections dialog(doc, parent);
+    dialog.exec();
+}
+
+std::optional<std::vector<int>> ApplicationDialogs::SelectSections(QWidget* parent, const CVelmaroDoc& doc)
+{
+    CDialogSectionSelector dialog(doc, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.CopyFlags;
 }
 
 void ApplicationDialogs::GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section,

@@ -40,6 +40,9 @@ public:
     std::optional<NumericMeterValues> VerificationMeter(QWidget* parent, const NumericMeterValues& values) override;
     QString StaffPictureFile(QWidget* parent) override;
     QString SelectionPictureFile(QWidget* parent, const QString& suggested) override;
+    std::optional<BarSelectionValues> BarSelection(QWidget* parent, const BarSelectionValues& values) override;
+    void ReorderSections(QWidget* parent, CVelmaroDoc& doc) override;
+    std::optional<std::vector<int>> SelectSections(QWidget* parent, const CVelmaroDoc& doc) override;
     void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) override;
     std::optional<MidiDeviceValues> MidiDevice(QWidget* parent, const MidiDeviceValues& values) override;
     std::optional<MidiTempoValues> MidiTempo(QWidget* parent, const MidiTempoValues& values) override;

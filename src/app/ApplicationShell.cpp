@@ -2,6 +2,7 @@
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
+#include "app/CMyMultiDocTemplate.h"
 #include "app/CMyTabCtrl.h"
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
@@ -45,6 +46,21 @@ void ApplicationShell::SetDocumentTitle(const CVelmaroView& view, const QString&
 {
     if (DocumentSession* session = SessionOf(view))
         session->SetTitle(title);
+}
+
+QString ApplicationShell::DocumentTitle(const CVelmaroView& view) const
+{
+    const DocumentSession* session = SessionOf(view);
+    return session ? session->Title() : QString();
+}
+
+CVelmaroView* ApplicationShell::NewDocumentView()
+{
+    CMyMultiDocTemplate* main = m_app.MainTemplate();
+    DocumentSession* session = main ? main->OpenDocumentFile(QString()) : nullptr;
+    if (!session || session->Frames().empty())
+        return nullptr;
+    return CVelmaroView::Of(session->Frames().front()->EditView());
 }
 
 void ApplicationShell::SetCaption(const CVelmaroView& view, const QString& text)
@@ -149,12 +165,6 @@ void ApplicationShell::ClearToolbarChecks()
 {
     if (CMainFrame* frame = MainFrame())
         frame->ClearToolbarChecks();
-}
-
-MemoryFile* ApplicationShell::SelectionStream()
-{
-    CMainFrame* frame = MainFrame();
-    return frame ? &frame->SelectionStream() : nullptr;
 }
 
 void ApplicationShell::AddRecentFile(const QString& path) { m_app.RecentFiles().Add(path); }

@@ -14,6 +14,8 @@ public:
     bool IsEmbedded(const CVelmaroView& view) const override;
     void SetDocumentTitle(const CVelmaroView& view, const QString& title) override;
     void SetCaption(const CVelmaroView& view, const QString& text) override;
+    QString DocumentTitle(const CVelmaroView& view) const override;
+    CVelmaroView* NewDocumentView() override;
     std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView& view) const override;
     bool IsActiveView(const CVelmaroView& view) const override;
     void EnableDocumentWindow(const CVelmaroView& view, bool enable) override;
@@ -31,7 +33,6 @@ public:
     void SetProgress(int value) override;
     void EndProgress() override;
     void ClearToolbarChecks() override;
-    MemoryFile* SelectionStream() override;
     void AddRecentFile(const QString& path) override;
 
     bool ShowPrintPreview(const CVelmaroView& view, QWidget* preview, QToolBar* toolbar) override;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/CommandTarget.h"
-#include "platform/MemoryFile.h"
 
 #include <QMainWindow>
 #include <QKeySequence>
@@ -55,9 +54,6 @@ public:
     // The edit view's right-click menu at a point of the screen, each command enabled as its update
     // handler says and sent along the command route.
     void ShowContextMenu(const QPoint& globalPos);
-
-    // The measure clipboard that every edit view shares.
-    MemoryFile& SelectionStream() { return m_selectionStream; }
 
     // The status panes by their command ids; the page pane shows only in page editing mode.
     QLabel* Pane(int id) const;
@@ -135,7 +131,6 @@ private:
     QToolBar* m_playbackToolbar = nullptr;
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
-    MemoryFile m_selectionStream;
     QPointer<CMDIVelmaroChild> m_activeChild;
     QPointer<CMDIVelmaroChild> m_pendingActiveChild;
     // The document area, or the print preview in its place.

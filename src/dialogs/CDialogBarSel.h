@@ -9,6 +9,16 @@
 
 class QLineEdit;
 
+// The four numbers of the dialog, as the user sees them.
+struct BarSelectionValues {
+    int leftBar = 1;
+    int rightBar = 1;
+    int topStaff = 1;
+    int bottomStaff = 1;
+
+    bool operator==(const BarSelectionValues&) const = default;
+};
+
 class CDialogBarSel : public ModalDialog {
     Q_OBJECT
 public:

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 namespace {
-const QString kDefaultTemplateName = QStringLiteral("default.qvt");
 
 // A blank section whose first bar carries the tempo mark of a new section.
 std::unique_ptr<CPiece> BlankSection()
@@ -88,7 +87,7 @@ CPiece* CVelmaroDoc::InsertSection(int index)
 {
     if (index < 0 || index > GetLastSectionIndex() + 1)
         return nullptr;
-    const QString templatePath = QDir(ProgramFolder()).filePath(kDefaultTemplateName);
+    const QString templatePath = DefaultTemplatePath();
     if (!QFileInfo(templatePath).isReadable())
         return PlaceNewSection(index, BlankSection());
 

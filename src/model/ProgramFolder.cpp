@@ -1,8 +1,11 @@
 #include "model/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
+const QString kDefaultTemplateName = QStringLiteral("default.qvt");
+
 QString& ChosenFolder()
 {
     static QString folder;
@@ -17,3 +20,5 @@ QString ProgramFolder()
 }
 
 void SetProgramFolder(const QString& folder) { ChosenFolder() = folder; }
+
+QString DefaultTemplatePath() { return QDir(ProgramFolder()).filePath(kDefaultTemplateName); }

@@ -6,3 +6,5 @@
 
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
+// The default template "default.qvt" in the program's folder.
+QString DefaultTemplatePath();

@@ -86,8 +86,6 @@ CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
     connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this](int action) { RunReported([&] { OnHScroll(action, horizontalScrollBar()->sliderPosition()); }); });
 
-    SelectionStream = ViewShell::Instance().SelectionStream();
-
     for (size_t i = 0; i < m_timers.size(); ++i) {
         QTimer& timer = m_timers[i];
         timer.setSingleShot(true);

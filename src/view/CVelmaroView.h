@@ -46,6 +46,8 @@ enum class AttributeBoxKind;
 class CaretLedgers;
 struct MidiPositionCallback;
 struct InstrumentPageValues;
+class Archive;
+enum class LoadFlag;
 class CBar;
 class CPiece;
 class CText;
@@ -493,6 +495,52 @@ public:
     // Every other view of the document empties its ring and redo record.
     void DiscardOtherUndoHistories();
 
+    // ---- The measure clipboard (MeasureClipboard.cpp, PasteMeasures.cpp) ----
+    // It travels on the system clipboard (SelectionClipboard), so that measures go between the
+    // documents of this program and of other instances of it.
+    // Edit > Set Selection: the "Bar Selection" dialog's measures and staves, brought into the
+    // section and put in order.
+    void OnSetSelection();
+    // Edit > Select All: every measure of every staff of the section.
+    void OnSelectAll();
+    // Edit > Copy: the selected block on the clipboard; the selection is cleared.
+    void OnEditCopy();
+    // Edit > Cut: the selected block on the clipboard, then its measures deleted (all staves) or
+    // emptied (some staves); one undo step.
+    void OnEditCut();
+    // Edit > Sections > Copy Section: the current section on the clipboard.
+    void OnCopySection();
+    // Edit > Copy to Clipboard: the selection's picture on the clipboard for other programs.
+    void OnCopyToClipboard();
+    // Edit > Paste: the clipboard's block at the caret, or its section after the current one.
+    void OnEditPaste();
+    // Writes the selected block into the stream (emptied first): the clef and key in force at its
+    // first measure on each staff, the tempo and beat, then the bars. False, after message 61706
+    // and with the stream emptied, when the stream cannot take the bytes.
+    bool SerializeSelection(MemoryFile& stream);
+    // Pastes measure clipboard bytes; every check is made before anything changes, and a refusal
+    // or damaged bytes leave the document and the undo ring as they were. True when pasted.
+    bool PasteSelection(const QByteArray& bytes);
+
+    // ---- Section commands (SectionCommands.cpp) ----
+    // Edit > Sections > Add New Section: a new section after the last one.
+    void OnAddNewSection();
+    // Edit > Sections > Insert New Section: a new section at the caret's section index, from the
+    // default template (then Section Options for it) or from the Section Options sheet.
+    void OnInsertNewSection();
+    // Edit > Sections > Delete Section: one undo step.
+    void OnDeleteSection();
+    // Edit > Sections > Reorder Sections: the sections as the dialog leaves them.
+    void OnReorderSections();
+
+    // ---- New documents from sections (NewDocumentsFromSections.cpp) ----
+    // Edit > Sections > Copy Sections in a New Document: the chosen sections in a new document
+    // with this document's fonts, page and text settings; this document is not touched.
+    void OnCopySectionsToNewDocument();
+    // File > Extract Parts: one new document per shown staff (or shown staves of a kind-3 group)
+    // of the current section.
+    void OnExtractParts();
+
     // ---- Measure commands (MeasureCommands.cpp), on every staff and layer at the caret ----
     void OnSplitMeasure();
     void OnJoinToLeftMeasure();
@@ -854,8 +902,6 @@ public:
 
     // ---- Windows, objects and streams ----
     CVelmaroDoc* Document = nullptr;
-    // The measure clipboard that the main frame shares with every view.
-    MemoryFile* SelectionStream = nullptr;
     ::UndoRing UndoRing;
     MemoryFile RedoStream;
     AttributeBox* MeasureBox = nullptr;
@@ -1043,6 +1089,22 @@ private:
     float LatestChordBefore(const std::vector<CBar*>& bars, float caretX) const;
     void StepAlignedChords(const std::vector<CBar*>& bars, const std::vector<int>& aligned, int direction);
     void EndChordStep(int hint);
+    void RegisterClipboardHandlers();
+    void RegisterSectionCommandHandlers();
+    void RegisterNewDocumentHandlers();
+    // Paste of a section (kind 1) and of a block (kind 0) read from the clipboard.
+    bool PasteSection(Archive& ar);
+    bool PasteBlock(Archive& ar);
+    // The view's selection with every entry inside the section and in order; false without one.
+    bool ClampSelection();
+    // After a paste or cut: each staff's current layer back, the caret's staff and bar selected,
+    // the boxes refreshed.
+    void RestoreCaretAfterPaste(const std::vector<int>& layers);
+    // A document that File > New makes for a copy of this one's content, loaded with the bytes of
+    // `archive` under the load flag given; nullptr after message 61700 when none could be made.
+    CVelmaroView* NewDocumentFromArchive(MemoryFile& archive, LoadFlag flag);
+    // The new view shows its document from its first section on, in this view's mode.
+    void ShowNewDocument(CVelmaroView& view);
     void OnUpdateAttributeBox(CommandUpdate& update, AttributeBoxKind kind) const;
     void ToggleAttributeBox(AttributeBoxKind kind);
     // The edit fonts, the line pitches and the spacing unit built again from the document's fonts.

@@ -201,6 +201,21 @@ public:
     {
         return verificationMeter.Answer(values);
     }
+    std::optional<BarSelectionValues> BarSelection(QWidget*, const BarSelectionValues& values) override
+    {
+        return barSelection.Answer(values);
+    }
+    // Each change the script names is made to the document's sections.
+    void ReorderSections(QWidget*, CVelmaroDoc& doc) override
+    {
+        if (const std::optional<std::function<void(CVelmaroDoc&)>> change = reorderSections.Answer({}))
+            (*change)(doc);
+    }
+    // Opened with the number of sections.
+    std::optional<std::vector<int>> SelectSections(QWidget*, const CVelmaroDoc& doc) override
+    {
+        return selectSections.Answer(doc.GetLastSectionIndex() + 1);
+    }
     QString StaffPictureFile(QWidget*) override { return staffPictureFile.Answer({}).value_or(QString()); }
     QString SelectionPictureFile(QWidget*, const QString& suggested) override
     {
@@ -271,6 +286,9 @@ public:
     // Opened with the file name suggested.
     DialogScript<QString> selectionPictureFile;
     DialogScript<std::monostate, std::function<void(CPiece&)>> groupStaves;
+    DialogScript<BarSelectionValues> barSelection;
+    DialogScript<std::monostate, std::function<void(CVelmaroDoc&)>> reorderSections;
+    DialogScript<int, std::vector<int>> selectSections;
     DialogScript<MidiDeviceValues> midiDevice;
     DialogScript<MidiTempoValues> midiTempo;
     DialogScript<MidiOptionsValues> midiOptions;

@@ -231,25 +231,28 @@ void CVelmaroView::GoToBar(int measure)
 
 void CVelmaroView::OnInsertFile()
 {
-    if (ViewDialogs* dialogs = ViewDialogs::Installed()) {
-        const QStringList paths = dialogs->InsertFiles(this);
-        if (!paths.isEmpty())
-            InsertDocumentFiles(paths);
-    }
+    if (ViewDialogs* dialogs = ViewDialogs::Installed())
+        InsertDocumentFiles(dialogs->InsertFiles(this));
 }
 
 void CVelmaroView::InsertDocumentFiles(const QStringList& paths)
 {
-    if (!Document || !SelectSection(EditCaret.Section))
+    if (paths.isEmpty() || !Document || !SelectSection(EditCaret.Section))
+        return;
+    // One undo step over the whole document; the staff names of the overlay windows are stored
+    // before the snapshot.
+    const UndoSave save = SaveUndoState(UndoMode::WholeDocument, false);
+    if (!save)
         return;
     const int before = Document->GetLastSectionIndex();
     for (const QString& path : paths)
         Document->InsertDocument(path);
     const int inserted = Document->GetLastSectionIndex() - before;
-    if (inserted <= 0)
+    if (inserted <= 0) {
+        DropUndoState(save.token);
         return;
-    // Without a snapshot of its own the sections' new places make every undo record stale.
-    DiscardUndoHistory();
+    }
+    ClearRedo();
     const int current = Document->GetCurrentSectionIndex();
     EditCaret.Section = current;
     RefreshSectionTabs();

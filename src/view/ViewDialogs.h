@@ -15,6 +15,7 @@
 
 #include "dialogs/CAltLetters.h"
 #include "dialogs/CCustTempo.h"
+#include "dialogs/CDialogBarSel.h"
 #include "dialogs/CDialogMIDITempo.h"
 #include "dialogs/CMIDIDeviceDialog.h"
 #include "dialogs/CMyPageSetupDialog.h"
@@ -33,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AttributeBox;
 class CPiece;
@@ -86,6 +88,14 @@ public:
     // Edit > Staves > Group Staves: the "Staff Groups" dialog on a section, which changes the
     // section's groups itself and calls `changed` after each change.
     virtual void GroupStaves(QWidget* parent, CVelmaroDoc& doc, CPiece& section, const std::function<void()>& changed) = 0;
+    // Edit > Set Selection: the "Bar Selection" dialog's measure and staff numbers.
+    virtual std::optional<BarSelectionValues> BarSelection(QWidget* parent, const BarSelectionValues& values) = 0;
+    // Edit > Sections > Reorder Sections: the "Reorder Sections" dialog, which moves the document's
+    // sections itself.
+    virtual void ReorderSections(QWidget* parent, CVelmaroDoc& doc) = 0;
+    // Copy Sections in a New Document: the "Section Selection" dialog; one flag per section
+    // (1: copy it) after OK.
+    virtual std::optional<std::vector<int>> SelectSections(QWidget* parent, const CVelmaroDoc& doc) = 0;
     // File > Page Setup: the document's paper, orientation, margins and lateral-margin switch.
     virtual std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) = 0;
     // File > Print: the print dialog over the job's printer, which takes the printer, the range

@@ -91,6 +91,9 @@ void CVelmaroView::RegisterHandlers()
     RegisterStaffPictureHandlers();
     RegisterSelectionPictureHandlers();
     RegisterStaffNotationHandlers();
+    RegisterClipboardHandlers();
+    RegisterSectionCommandHandlers();
+    RegisterNewDocumentHandlers();
 }
 
 bool CVelmaroView::OnCmdMsg(int id)

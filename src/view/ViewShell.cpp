@@ -10,6 +10,8 @@ public:
     bool IsEmbedded(const CVelmaroView&) const override { return false; }
     void SetDocumentTitle(const CVelmaroView&, const QString&) override {}
     void SetCaption(const CVelmaroView&, const QString&) override {}
+    QString DocumentTitle(const CVelmaroView&) const override { return {}; }
+    CVelmaroView* NewDocumentView() override { return nullptr; }
     std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView&) const override { return {}; }
     bool IsActiveView(const CVelmaroView&) const override { return true; }
     void EnableDocumentWindow(const CVelmaroView&, bool) override {}
@@ -27,7 +29,6 @@ public:
     void SetProgress(int) override {}
     void EndProgress() override {}
     void ClearToolbarChecks() override {}
-    MemoryFile* SelectionStream() override { return nullptr; }
     void AddRecentFile(const QString&) override {}
 
     bool ShowPrintPreview(const CVelmaroView&, QWidget*, QToolBar*) override { return true; }

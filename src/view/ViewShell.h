@@ -1,6 +1,6 @@
 // What the edit view asks of the application shell around it: the document window it sits in
 // (its caption, its section tabs, the other windows on its document), the main window's status
-// bar, toolbar and measure clipboard, and the program-wide display and playback settings. The
+// bar and toolbar, and the program-wide display and playback settings. The
 // application implements the shell and installs it, as it installs the message service; the
 // view's tests install a fake. Until one is installed a view stands alone: no other windows, no
 // tabs or panes, painting never suspended, black notes on white paper.
@@ -22,7 +22,6 @@
 
 class CVelmaroView;
 class QPoint;
-class MemoryFile;
 class QBrush;
 class QToolBar;
 class QWidget;
@@ -44,6 +43,12 @@ public:
     virtual std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView& view) const = 0;
     // True when the view's window is the active document window, or when no main window chooses one.
     virtual bool IsActiveView(const CVelmaroView& view) const = 0;
+    // The title of the view's document, as its windows show it.
+    virtual QString DocumentTitle(const CVelmaroView& view) const = 0;
+    // File > New for a document made from another one's content: a plain empty document of the
+    // main type (no default template, no Section Options sheet) in a window of its own, and the
+    // view of that window after its first update; nullptr when none could be made.
+    virtual CVelmaroView* NewDocumentView() = 0;
     // Enables or disables what the view's document window holds (the view, its section tabs):
     // while a section plays the window takes no input.
     virtual void EnableDocumentWindow(const CVelmaroView& view, bool enable) = 0;
@@ -74,8 +79,6 @@ public:
     virtual void EndProgress() = 0;
     // Takes off the main toolbar's check marks, which were the closing view's.
     virtual void ClearToolbarChecks() = 0;
-    // The measure clipboard that every view shares; none without a main window.
-    virtual MemoryFile* SelectionStream() = 0;
     // Puts a document file at the top of the File menu's recent files.
     virtual void AddRecentFile(const QString& path) = 0;
 

@@ -37,6 +37,15 @@ enum ViewStringId : int {
     // Double and Half Rhythmic Values refused at the longest or the shortest value.
     IDS_CANNOT_HALF_VALUES = 37660,
     IDS_CANNOT_DOUBLE_VALUES = 37661,
+    // The measure clipboard and Paste.
+    IDS_PASTE_TOO_FEW_STAVES = 37656,
+    IDS_PASTE_STAFF_KINDS_DIFFER = 37657,
+    IDS_PASTE_LAYERS_DIFFER = 37658,
+    IDS_PASTE_KEYS_DIFFER = 37659,
+    IDS_OUT_OF_MEMORY = 61475,
+    IDS_NOT_ENOUGH_MEMORY = 61706,
+    // New documents from sections (the text stands with the application's).
+    IDS_FAILED_EMPTY_DOCUMENT = 61700,
 };
 
 // A caption format ("Section %d") with each "%d" replaced by the next of the numbers in turn.

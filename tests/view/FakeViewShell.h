@@ -60,6 +60,26 @@ public:
             document->SetTitle(title);
     }
     void SetCaption(const CVelmaroView& view, const QString& text) override { m_captions[&view] = text; }
+    QString DocumentTitle(const CVelmaroView& view) const override
+    {
+        const ShellDocument* document = DocumentOf(view);
+        return document ? document->Title() : QString();
+    }
+    // A new document of one blank section in a window of its own, kept by the shell.
+    CVelmaroView* NewDocumentView() override
+    {
+        if (failNewDocuments)
+            return nullptr;
+        auto doc = std::make_unique<CVelmaroDoc>();
+        if (!doc->OnNewDocument())
+            return nullptr;
+        madeDocuments.push_back(std::make_unique<ShellDocument>(std::move(doc)));
+        auto view = std::make_unique<CVelmaroView>(madeDocuments.back()->Doc());
+        AddWindow(*view, *madeDocuments.back());
+        view->OnInitialUpdate();
+        madeViews.push_back(std::move(view));
+        return madeViews.back().get();
+    }
     std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView& view) const override
     {
         std::vector<CVelmaroView*> views;
@@ -99,7 +119,6 @@ public:
     void SetProgress(int value) override { progress.value = value; }
     void EndProgress() override { progress.shown = false; }
     void ClearToolbarChecks() override {}
-    MemoryFile* SelectionStream() override { return nullptr; }
     void AddRecentFile(const QString&) override {}
 
     bool ShowPrintPreview(const CVelmaroView&, QWidget* preview, QToolBar*) override
@@ -150,6 +169,11 @@ public:
     QWidget* previewShown = nullptr;
     QString statusMessage;
     int paintingSuspensions = 0;
+    // The documents NewDocumentView made, and their views (which go first); with
+    // failNewDocuments it makes none.
+    bool failNewDocuments = false;
+    std::vector<std::unique_ptr<ShellDocument>> madeDocuments;
+    std::vector<std::unique_ptr<CVelmaroView>> madeViews;
     // The status bar's progress as the views last set it.
     struct Progress {
         bool shown = false;

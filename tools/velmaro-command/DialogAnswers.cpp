@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -190,6 +192,43 @@ std::optional<DialogScript<std::monostate, TranscriptionOptionValues>::Reply> Tr
 }
 
 std::optional<DialogScript<QString>::Reply> SectionAnnotationsAnswer(const QString& value) { return value; }
+// "L,R,T,B": the first and last bar number and the top and bottom staff number.
+std::optional<DialogScript<BarSelectionValues>::Reply> BarSelectionAnswer(const QString& value)
+{
+    const QStringList parts = value.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::optional<int> number = Number(parts[qsizetype(i)].trimmed(), std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max());
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+    }
+    return BarSelectionValues{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+// "N,N,...": the sections to copy, counted from 1.
+std::optional<DialogScript<int, std::vector<int>>::Reply> SelectSectionsAnswer(const QString& value)
+{
+    std::vector<int> chosen;
+    for (const QString& part : value.split(u',')) {
+        const std::optional<int> section = Number(part.trimmed(), 1, std::numeric_limits<int>::max());
+        if (!section)
+            return std::nullopt;
+        chosen.push_back(*section - 1);
+    }
+    return DialogScript<int, std::vector<int>>::Reply(
+        DialogScript<int, std::vector<int>>::Reply::Make([chosen](const int& count) {
+            std::vector<int> flags(std::size_t(std::max(count, 0)), 0);
+            for (const int section : chosen) {
+                if (section < count)
+                    flags[std::size_t(section)] = 1;
+            }
+            return std::optional<std::vector<int>>(flags);
+        }));
+}
 
 struct DialogRow {
     QString name;
@@ -232,6 +271,11 @@ const std::vector<DialogRow>& DialogRows()
          [](ScriptedViewDialogs& d, const QString& v) {
              return Queue(d.verificationMeter, v, VerificationMeterAnswer);
          }},
+        {QStringLiteral("bar-selection"), QStringLiteral("L,R,T,B: first and last bar, top and bottom staff (Set Selection)"),
+         [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.barSelection, v, BarSelectionAnswer); }},
+        {QStringLiteral("section-selection"),
+         QStringLiteral("N,N,...: the sections copied into a new document, counted from 1"),
+         [](ScriptedViewDialogs& d, const QString& v) { return Queue(d.selectSections, v, SelectSectionsAnswer); }},
         {QStringLiteral("staff-picture-file"), QStringLiteral("the picture file put in front of the caret's staff"),
          [](ScriptedViewDialogs& d, const QString& v) {
              return Queue(d.staffPictureFile, v, FileAnswer<std::monostate>);
