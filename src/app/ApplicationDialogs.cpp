@@ -256,6 +256,8 @@ QString ApplicationDialogs::SelectionPictureFile(QWidget* parent, const QString&
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
 std::optional<BarSelectionValues> ApplicationDialogs::BarSelection(QWidget* parent, const BarSelectionValues& values)
 {
     CDialogBarSel dialog(parent);

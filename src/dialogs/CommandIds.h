@@ -120,7 +120,6 @@ enum CommandId : int {
     ID_VIEW_ENLARGE_EDIT_FONT = 32985,
 
     // The edit view's other commands: the context menu's and those only keys reach
-    ID_EDIT_SELECT_ALL = 57642,
     ID_EDIT_DOUBLE_RHYTHMIC_VALUES = 32816,
     ID_EDIT_HALF_RHYTHMIC_VALUES = 32815,
     ID_NEXT_PAGE = 33051,

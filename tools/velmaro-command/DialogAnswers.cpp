@@ -192,6 +192,7 @@ std::optional<DialogScript<std::monostate, TranscriptionOptionValues>::Reply> Tr
 }
 
 std::optional<DialogScript<QString>::Reply> SectionAnnotationsAnswer(const QString& value) { return value; }
+
 // "L,R,T,B": the first and last bar number and the top and bottom staff number.
 std::optional<DialogScript<BarSelectionValues>::Reply> BarSelectionAnswer(const QString& value)
 {
