@@ -193,7 +193,7 @@ bool CVelmaroView::PasteBlock(Archive& ar)
             c.targetKey = SS::kDefaultKey;
         clefsDiffer = clefsDiffer || c.streamClef != c.targetClef;
         if (replacing && anyStaffNotation && c.streamKey != c.targetKey
-            && std::abs(c.streamKey - c.targetKey) != kMinorKeyOffset)
+            && std::abs(qint64(c.streamKey) - c.targetKey) != kMinorKeyOffset)
             return refuse(LoadString(IDS_PASTE_KEYS_DIFFER));
         c.runningClef = c.streamClef;
         c.runningKey = c.streamKey;
