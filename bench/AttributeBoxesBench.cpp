@@ -63,6 +63,8 @@ void CaretBetweenTablatureAndStaffNotation(benchmark::State& state)
 {
     LongSectionWindow window;
     ScopedScriptedDialogs dialogs;
+    dialogs->boxes.offered = true;
+    dialogs->boxes.realMeasureBox = true;
     CVelmaroView& view = *window.view;
     view.PlaceCaret(kLute, LongSectionWindow::kEditedBar, 0, kLuteLine);
     view.OnMeasureAttributesBox();

@@ -1,15 +1,11 @@
 // The print preview of a book of about a hundred pages: pages 50 and 51 drawn side by side zoomed
 // out (the figure is per page), and a measure displacement click on page 50 until the page laid
 // out again is drawn.
+#include "BookWindow.h"
 #include "PageBook.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CTabbedView.h"
-#include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
 #include "pages/CVelmaroPreview.h"
 #include "pages/PreviewCommandIds.h"
-#include "view/CVelmaroView.h"
 #include "view/ViewPreviewHost.h"
 
 #include <QCoreApplication>
@@ -17,25 +13,22 @@
 
 namespace {
 
-// About a hundred pages: 40 pieces of 50 bars.
-constexpr int kPreviewSections = 40;
+// About a hundred pages: 80 pieces of 50 bars.
+constexpr int kPreviewSections = 80;
 constexpr int kShownPage = 50;
 
-struct PreviewedBook {
-    PreviewedBook()
+std::unique_ptr<CVelmaroDoc> PreviewBook()
+{
+    auto doc = page_test::MakeDocument();
+    for (int i = 0; i < kPreviewSections; ++i)
+        page_test::AddSection(*doc, u"T", page_bench::kBarsPerSection, page_bench::kChordsPerBar,
+                              QStringLiteral("Piece %1").arg(i + 1));
+    return doc;
+}
+
+struct PreviewedBook : BookWindow {
+    PreviewedBook() : BookWindow(PreviewBook(), true)
     {
-        auto doc = page_test::MakeDocument();
-        for (int i = 0; i < kPreviewSections; ++i)
-            page_test::AddSection(*doc, u"T", page_bench::kBarsPerSection, page_bench::kChordsPerBar,
-                                  QStringLiteral("Piece %1").arg(i + 1));
-        doc->firstPageNumber = 1;
-        doc->SetCurrentSection(0);
-        session = std::make_unique<DocumentSession>(std::move(doc), nullptr);
-        frame = std::make_unique<CMDIVelmaroChild>(*session);
-        frame->show();
-        frame->TabbedView()->OnInitialUpdate();
-        view = CVelmaroView::Of(frame->EditView());
-        view->OnInitialUpdate();
         view->OnFilePrintPreview();
         preview = view->Preview();
         if (!preview)
@@ -54,10 +47,6 @@ struct PreviewedBook {
         QCoreApplication::processEvents();
     }
 
-    CVelmaroApp app;
-    std::unique_ptr<DocumentSession> session;
-    std::unique_ptr<CMDIVelmaroChild> frame;
-    CVelmaroView* view = nullptr;
     CVelmaroPreview* preview = nullptr;
 };
 

@@ -1,14 +1,10 @@
 // Printing a long book into a PDF file through the view's print loop, as a direct job: with the
 // pages laid out already (a document that is open), and laid out afresh for another printer.
+#include "BookWindow.h"
 #include "PageBook.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CTabbedView.h"
-#include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
 #include "pages/CMyPrintInfo.h"
 #include "render/PrinterInformationContext.h"
-#include "view/CVelmaroView.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -18,20 +14,8 @@
 namespace {
 
 // The long book, with page numbers, in a document window.
-struct BookWindow {
-    BookWindow()
-    {
-        auto doc = page_bench::Book();
-        doc->firstPageNumber = 1;
-        doc->SetCurrentSection(0);
-        session = std::make_unique<DocumentSession>(std::move(doc), nullptr);
-        frame = std::make_unique<CMDIVelmaroChild>(*session);
-        frame->show();
-        frame->TabbedView()->OnInitialUpdate();
-        view = CVelmaroView::Of(frame->EditView());
-        view->OnInitialUpdate();
-        QCoreApplication::processEvents();
-    }
+struct PrintedBook : BookWindow {
+    PrintedBook() : BookWindow(page_bench::Book()) {}
 
     // Every page into the PDF file; false when the job failed.
     bool Print(const QString& pdf)
@@ -42,16 +26,11 @@ struct BookWindow {
         job.Printer().setOutputFileName(pdf);
         return view->RunPrintJob(job);
     }
-
-    CVelmaroApp app;
-    std::unique_ptr<DocumentSession> session;
-    std::unique_ptr<CMDIVelmaroChild> frame;
-    CVelmaroView* view = nullptr;
 };
 
 void PrintBookToPdf(benchmark::State& state)
 {
-    BookWindow book;
+    PrintedBook book;
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
     book.Print(pdf);
@@ -65,7 +44,7 @@ BENCHMARK(PrintBookToPdf)->Unit(benchmark::kMillisecond);
 
 void PrintBookToPdfLaidOutAfresh(benchmark::State& state)
 {
-    BookWindow book;
+    PrintedBook book;
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
     for (auto _ : state) {

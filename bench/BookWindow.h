@@ -1,0 +1,49 @@
+// A document open in a document window of the program, its view laid out as on opening.
+#pragma once
+
+#include "app/CMDIVelmaroChild.h"
+#include "app/CTabbedView.h"
+#include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
+#include "model/VelmaroDoc.h"
+#include "view/CVelmaroView.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+struct BookWindow {
+    // withMainWindow: the program's main window is made too, for what takes its place (the print
+    // preview).
+    explicit BookWindow(std::unique_ptr<CVelmaroDoc> doc, bool withMainWindow = false)
+    {
+        if (withMainWindow)
+            m_started = app.InitInstance({QStringLiteral("-nologo")});
+        doc->firstPageNumber = 1;
+        doc->SetCurrentSection(0);
+        session = std::make_unique<DocumentSession>(std::move(doc), nullptr);
+        frame = std::make_unique<CMDIVelmaroChild>(*session);
+        frame->show();
+        frame->TabbedView()->OnInitialUpdate();
+        view = CVelmaroView::Of(frame->EditView());
+        view->OnInitialUpdate();
+        QCoreApplication::processEvents();
+    }
+    ~BookWindow()
+    {
+        frame.reset();
+        session.reset();
+        if (m_started)
+            app.ExitInstance(0);
+    }
+    BookWindow(const BookWindow&) = delete;
+    BookWindow& operator=(const BookWindow&) = delete;
+
+    CVelmaroApp app;
+    std::unique_ptr<DocumentSession> session;
+    std::unique_ptr<CMDIVelmaroChild> frame;
+    CVelmaroView* view = nullptr;
+
+private:
+    bool m_started = false;
+};
