@@ -2,6 +2,7 @@
 #include "dialogs/CInstrumentTuningSheet.h"
 #include "dialogs/MidiImportOptionsPrompt.h"
 #include "midi/MidiImport.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/gui/MessageBoxService.h"
 #include "platform/gui/MusicFonts.h"
 
@@ -12,6 +13,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Every write past a file-size limit fails with a message; none ends the program.
+    IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmaro"));
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
