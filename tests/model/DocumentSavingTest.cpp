@@ -101,7 +101,7 @@ protected:
         return doc;
     }
 
-    QString LastMessage() const { return m_messages->messages.empty() ? QString() : m_messages->messages.back().text; }
+    QString LastMessage() { return m_messages->messages.empty() ? QString() : m_messages->messages.back().text; }
 
     ScratchProfile m_profile;
     QTemporaryDir m_dir;
@@ -275,9 +275,9 @@ TEST_F(DocumentSaving, ASectionAtTheMeasureLimitReopensAndTakesNoMore)
 {
     const std::unique_ptr<CVelmaroDoc> doc = Document(0, 1);
     CPiece& section = *doc->GetCurrentSection();
-    while (section.AppendBar()) {
-    }
-    ASSERT_EQ(section.GetLastBarIndex() + 1, CPiece::kMaxBars);
+    while (section.GetLastBarIndex() + 1 < CPiece::kMaxBars)
+        ASSERT_NE(section.AppendBar(), nullptr);
+    EXPECT_EQ(section.AppendBar(), nullptr);
     EXPECT_EQ(section.InsertBar(0), nullptr);
     section.SelectBar(0);
     section.GetCurrentBar().AppendBlankColumn();

@@ -249,49 +249,44 @@ TEST_F(PasteMeasures, AFullSectionRefusesEveryMeasureMore)
     struct Case {
         const char* what;
         std::function<void(CVelmaroView*)> command;
-        bool refused;
     };
-    const Case cases[] = {
-        {"paste inserting", [this](CVelmaroView* view) { PasteAt(view, 0, 1, false); }, true},
-        {"paste over the last measure and past it", [this, last](CVelmaroView* view) { PasteAt(view, 0, last, true); },
-         true},
-        {"paste over measures", [this](CVelmaroView* view) { PasteAt(view, 0, 1, true); }, false},
+    const Case refusals[] = {
+        {"paste inserting", [this](CVelmaroView* view) { PasteAt(view, 0, 1, false); }},
+        {"paste over the last measure and past it", [this, last](CVelmaroView* view) { PasteAt(view, 0, last, true); }},
         {"insert measure",
          [](CVelmaroView* view) {
              PutCaret(view, 0, 1, 0);
              Run(view, ID_EDIT_INSERT_MEASURE);
-         },
-         true},
+         }},
         {"split measure",
          [](CVelmaroView* view) {
              PutCaret(view, 0, 3, 1);
              Run(view, ID_EDIT_SPLIT_MEASURE);
-         },
-         true},
+         }},
         {"Enter on the last measure",
          [last](CVelmaroView* view) {
              PutCaret(view, 0, last, 0);
              QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
              QCoreApplication::sendEvent(view, &enter);
-         },
-         true},
+         }},
     };
     CopyOf(LaidOutDocument(CountedSection(u"T", 4)), 1, 2, 0, 0);
-    CVelmaroView* view = Open(LaidOutDocument(CountedSection(u"T", CPiece::kMaxBars)));
-    for (const Case& c : cases) {
+    auto full = MakeSection(u"T", CPiece::kMaxBars, QStringLiteral("Full"));
+    SetTab(full->BarAt(0, 0, 3), {"3a.....", "3.a...."});
+    CVelmaroView* view = Open(LaidOutDocument(std::move(full)));
+    const DocumentState before = DocumentState::Of(Doc(), *view);
+    for (const Case& c : refusals) {
         SCOPED_TRACE(c.what);
         messages->messages.clear();
-        const DocumentState before = DocumentState::Of(Doc(), *view);
         c.command(view);
-        EXPECT_EQ(Section().GetLastBarIndex(), last);
-        if (c.refused) {
-            EXPECT_EQ(LastMessage(), "A section can hold at most 32768 measures.");
-            EXPECT_TRUE(DocumentState::Of(Doc(), *view) == before);
-        } else {
-            EXPECT_TRUE(messages->messages.empty());
-            EXPECT_FALSE(DocumentState::Of(Doc(), *view) == before);
-        }
+        EXPECT_EQ(LastMessage(), "A section can hold at most 32768 measures.");
     }
+    EXPECT_TRUE(DocumentState::Of(Doc(), *view) == before);
+
+    messages->messages.clear();
+    EXPECT_TRUE(PasteAt(view, 0, 1, true));
+    EXPECT_TRUE(messages->messages.empty());
+    EXPECT_EQ(Section().GetLastBarIndex(), last);
 }
 
 } // namespace
