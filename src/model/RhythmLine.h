@@ -14,7 +14,7 @@ void RebeamStaff(CPiece& section, int staff);
 
 // Takes out of the tablature staves the rhythm signs that repeat the sign before them, and clears
 // the beams of the signs kept; `onlyStaff` limits it to one staff (every tablature staff when
-// negative). True when a sign was taken out.
+// negative). True when anything changed.
 bool CleanSigns(CPiece& section, int onlyStaff = -1);
 
 // Gives every chord of the tablature staves without a rhythm sign the sign before it (only the

@@ -50,8 +50,8 @@ void CVelmaroView::OnMidiOptions()
     CPiece& section = *CurrentSection;
     // A first measure without a tempo gets the one the dialog offers, whatever the answer.
     const int shown = std::clamp(EditCaret.Staff, 0, section.GetLastStaffIndex());
-    CBar* first = section.GetLastBarIndex() >= 0 ? &section.BarAt(shown, CPiece::SelectedLayerOf(section.Staff(shown)), 0)
-                                                  : nullptr;
+    const int layer = CPiece::SelectedLayerOf(section.Staff(shown));
+    CBar* first = section.GetLastBarIndex() >= 0 ? &section.BarAt(shown, layer, 0) : nullptr;
     const bool tempoGiven = first && first->tempo == 0;
     if (tempoGiven) {
         first->tempo = MidiOptionsValues::kDefaultTempo;
