@@ -57,6 +57,31 @@ TEST_F(EditWindow, ACaretBeyondTheLastBarComesBackBeforeAnythingIsDrawn)
     EXPECT_EQ(view->DrawingPending, 1);
 }
 
+// A measure text far wider than the window, centred on the first measure, is drawn whole with the
+// clip where the window has it, so the window shows as much of it as it can.
+TEST_F(EditWindow, AMeasureTextOfAnyLengthIsDrawnAsFarAsTheWindowShowsIt)
+{
+    auto piece = FrenchLuteSolo(4);
+    const QString text = QStringLiteral("Lauda Sion ").repeated(60).left(600);
+    BarText measureText;
+    measureText.text = text;
+    measureText.size = 12;
+    piece->BarAt(0, 0, 0).Texts().push_back(measureText);
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+    int shift = 0;
+    int drawn = 0;
+    for (const DcCall& call : dc->Calls()) {
+        if (call.op == DcOp::OffsetClipRgn)
+            shift += call.args[0];
+        if (call.op == DcOp::TextOut && call.text == text) {
+            ++drawn;
+            EXPECT_EQ(shift, 0) << "the clip stays on the window";
+        }
+    }
+    EXPECT_EQ(drawn, 1);
+}
+
 TEST_F(EditWindow, ALineAskedToEndAtAMeasureEndsThereAtAColumnBoundary)
 {
     CVelmaroView* view = Open(LaidOutDocument(One(FrenchLuteSolo(40))), 1200, 400);
