@@ -82,6 +82,36 @@ TEST_F(EditWindow, AMeasureTextOfAnyLengthIsDrawnAsFarAsTheWindowShowsIt)
     EXPECT_EQ(drawn, 1);
 }
 
+// Footnote marks are lettered through the line, staff by staff: also when only a part of the
+// window is painted again, as after a footnote was added to a later measure.
+TEST_F(EditWindow, FootnoteMarksKeepTheirLettersWhenPartOfTheLineIsPainted)
+{
+    auto piece = LuteSong();
+    constexpr int kCantus = 0;
+    constexpr int kLute = 1;
+    for (const auto& [staff, measure] : {std::pair{kLute, 0}, std::pair{kCantus, 0}, std::pair{kCantus, 2}})
+        piece->BarAt(staff, 0, measure).Footnotes().push_back({QStringLiteral("note"), 0, 0});
+    auto doc = LaidOutDocument(std::move(piece));
+    doc->editorialLetters = 1;
+    CVelmaroView* view = Open(std::move(doc));
+    const auto marks = [](const RecordingDeviceContext& dc) {
+        QStringList drawn;
+        for (const DrawnText& text : dc.Texts()) {
+            if (text.text.size() == 2 && text.text[1] == u')')
+                drawn << text.text;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(marks(*Record(*view)), QStringList({"a)", "b)", "c)"}));
+
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    const DcRect window = dc.GetClipBox();
+    dc.IntersectClipRect(Line(*view).MeasureX(2), window.top, window.right, window.bottom);
+    view->OnDraw(dc);
+    EXPECT_EQ(marks(dc), QStringList({"b)"}));
+}
+
 TEST_F(EditWindow, ALineAskedToEndAtAMeasureEndsThereAtAColumnBoundary)
 {
     CVelmaroView* view = Open(LaidOutDocument(One(FrenchLuteSolo(40))), 1200, 400);
