@@ -109,9 +109,12 @@ void CBarAttrPage2::RemoveMeter()
 {
     if (!CaretBar().TestBarFlags(BarFlags::MeterMask))
         return;
-    // Every layer of the caret staff, so that no layer keeps the meter in force.
-    ForEachLayer(Host().CaretStaff(),
-                 [](CBar& bar) { bar.SetBarFlags(bar.TestBarFlags(kOtherFlags) | kPlaceholderMeter); });
+    // Every layer of the caret staff, so that no layer keeps the meter in force; a bar without a
+    // numeric meter keeps no numbers of one either.
+    ForEachLayer(Host().CaretStaff(), [](CBar& bar) {
+        bar.SetBarFlags(bar.TestBarFlags(kOtherFlags) | kPlaceholderMeter);
+        bar.numericMeter = 0;
+    });
     CPiece& section = Section();
     bool allPlaceholders = true;
     for (int staff = 0; staff <= section.GetLastStaffIndex(); ++staff) {

@@ -6,6 +6,7 @@
 #include "dialogs/CNoteAttrPage1.h"
 #include "dialogs/CNoteAttrPage10.h"
 #include "dialogs/CNoteAttrPage3.h"
+#include "dialogs/CNoteAttrPage5.h"
 #include "dialogs/CNoteAttrPage7.h"
 #include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/NoteAttributeCodes.h"
@@ -202,6 +203,30 @@ TEST_F(NoteBoxView, EachMarkButtonStoresItsMarkOnTheColumn)
         click(step.control);
         EXPECT_EQ(mark(), step.mark) << step.control;
     }
+}
+
+// The remove button takes a sign off with the side it was moved to: the note is as before.
+TEST_F(NoteBoxView, RemovingASignLeavesTheNoteAsBeforeIt)
+{
+    constexpr int kAccent = 388;
+    OpenWithNoteBox(LuteAndVoice(true));
+    CBar& bar = Bar(kVoice, 0, 0);
+    quint8 rhythm = 0;
+    quint32 flags = 0;
+    bar.SetCurrentColumn(0);
+    const int step = bar.GetStaffNote(0, rhythm, flags, edit_fixtures::kTreble);
+    const BarColumn before = *bar.GetColumn(0);
+    const auto click = [&](int control) {
+        PutCaret(view, kVoice, 0, 0);
+        view->EditCaret.Line = step;
+        QTest::mouseClick(FindControl<QAbstractButton>(noteBox->Signs(), control), Qt::LeftButton);
+    };
+    click(kAccent);
+    click(NoteAttribControl::SignSide);
+    ASSERT_EQ(bar.GetNoteFlags(0, 0) & (NoteFlags::SignMask | NoteAttributeCode::SignOtherSide),
+              0x30000u | NoteAttributeCode::SignOtherSide);
+    click(NoteAttribControl::Remove);
+    EXPECT_EQ(*bar.GetColumn(0), before);
 }
 
 TEST_F(NoteBoxView, TheBoxClosesWithTheView)
