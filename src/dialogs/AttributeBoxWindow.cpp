@@ -170,25 +170,35 @@ QSize AttributeBoxWindow::FrameSize() const
     return size() + frame;
 }
 
-void AttributeBoxWindow::Place()
+bool AttributeBoxWindow::Place()
 {
     if (QLayout* boxLayout = layout())
         boxLayout->activate();
     const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_entry, QStringLiteral("0,0"));
     const std::optional<QPoint> at = ReadPosition(saved);
     if (!at && m_shownOnce)
-        return;
+        return false;
     // Before the window exists, a move places its frame; once it was shown, the frame is known.
     move(Placement(at, FrameSize(), CurrentDesktop(), m_firstCorner));
+    return !at;
 }
 
 void AttributeBoxWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible() && !m_closed)
-        Place();
+    const bool first = visible && !m_shownOnce && !m_closed;
+    const bool atFirstPlace = visible && !isVisible() && !m_closed && Place();
+    const QSize estimated = size();
     QWidget::setVisible(visible);
     if (visible)
         m_shownOnce = true;
+    if (first && atFirstPlace) {
+        // Pages that build their controls when first shown make the box larger: its first place
+        // is found again for the size it took.
+        if (QLayout* boxLayout = layout())
+            boxLayout->activate();
+        if (size() != estimated)
+            move(Placement(std::nullopt, frameGeometry().size(), CurrentDesktop(), m_firstCorner));
+    }
 }
 
 void AttributeBoxWindow::CloseBox() { close(); }

@@ -67,8 +67,8 @@ protected:
     void SavePosition() const;
 
 private:
-    // Moves the box, before it shows, to where it opens.
-    void Place();
+    // Moves the box, before it shows, to where it opens; true when that is its first place.
+    bool Place();
     Desktop CurrentDesktop() const;
     // The frame's size, estimated from the main window's frame before the box was ever shown.
     QSize FrameSize() const;

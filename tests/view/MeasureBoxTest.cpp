@@ -12,6 +12,7 @@
 #include "support/ModalRuns.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -62,6 +63,16 @@ TEST_F(MeasureBox, EveryPageFitsItsControlsIntoTheBoxAndShowsPicturesOfOurs)
     EXPECT_EQ(buttons.size(), 26);
     for (const PictureButton* button : buttons)
         EXPECT_EQ(MissingPictureParts(button->Picture()), QStringList()) << button->objectName().toStdString();
+}
+
+// With nothing saved the box opens at the main window's top right corner, whole on its screen, at
+// the size its first page gives it.
+TEST_F(MeasureBox, AFreshProfileOpensTheBoxWholeAtTheMainWindowsCorner)
+{
+    OpenWithBox(Solo());
+    const QRect screen = view->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->frameGeometry()));
+    EXPECT_EQ(box->frameGeometry().topRight(), view->geometry().intersected(screen).topRight() + QPoint(-24, 24));
 }
 
 TEST_F(MeasureBox, EscAndF2InAPageCloseTheBoxAndF3ToF9GoToTheView)
