@@ -98,6 +98,9 @@ private:
     void DrawClefAndKey(const Measure& measure, LayerPass& pass);
     void DrawLineEnd(const Measure& measure);
     void DrawEdge(const Measure& measure, const CBar& bar, int x, int column, quint16 mask);
+    // Whether a measure's bar ends with a closing bar: its own closing signs, the final bar line,
+    // or the end of the section.
+    bool HasClosingBar(const Measure& measure, const CBar& bar) const;
     void DrawClosingBar(const Measure& measure, const LayerPass& pass, int column, int x);
 
     // ---- Columns (StaffLineColumns.cpp) ----

@@ -132,7 +132,22 @@ void StaffLineDrawing::DrawClosingBar(const Measure& measure, const LayerPass& p
     }
     m_dc.OffsetClipRgn(clipShift, 0);
     DrawEdge(measure, *pass.bar, x, column, BarEdgeMask::End);
+    // The section ends with a bar line also where its last bar has no closing line of its own.
+    if (measure.index == m_lastBar && !m_finalBarLine && !pass.bar->TestBarFlags(BarFlags::ClosingBarLineMask)) {
+        static const CBar plain;
+        Measure end = measure;
+        end.left = x;
+        end.firstOfLine = false;
+        const Pen pen =
+            m_german ? Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * -m_p), m_symbol) : m_dc.CurrentPen();
+        MeasureMarks::DrawOpeningBarLine(m_dc, plain, MarkPlace(end), m_shift + m_germanShift, JoinTo(false), pen);
+    }
     m_dc.OffsetClipRgn(-clipShift, 0);
+}
+
+bool StaffLineDrawing::HasClosingBar(const Measure& measure, const CBar& bar) const
+{
+    return bar.TestBarFlags(BarEdgeMask::ClosingSigns) || m_finalBarLine || measure.index == m_lastBar;
 }
 
 void StaffLineDrawing::DrawLineEnd(const Measure& measure)
