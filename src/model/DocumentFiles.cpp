@@ -6,6 +6,7 @@
 #include "model/LoadFlags.h"
 #include "model/MidiImporter.h"
 #include "model/ProfileSections.h"
+#include "model/RhythmLine.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
@@ -111,12 +112,8 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     Profile::Instance().WriteString(ProfileSection::kDefaults, kDocumentsDirEntry, documentFolder);
     QDir::setCurrent(documentFolder);
 
-    if (HasExtension(path, kMidiExtension)) {
-        DeleteContents();
-        MidiImportRequest request;
-        request.path = path;
-        return OnNewDocument() && ImportMidiFile(request);
-    }
+    if (HasExtension(path, kMidiExtension))
+        return ReadMidiFile(path);
     if (HasExtension(path, kOldDocumentExtension)) {
         converted = 1;
         bool opened = false;
@@ -145,6 +142,16 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     // Files of other types, ".tab" among them, are not read.
     ShowMessage(AboutFile(path, LoadString(IDS_CANNOT_OPEN_FILE_TYPE)), MessageButtons::Ok, MessageIcon::Warning);
     return false;
+}
+
+bool CVelmaroDoc::ReadMidiFile(const QString& path)
+{
+    MidiImportRequest request;
+    request.path = path;
+    if (!OnNewDocument() || !ImportMidiFile(request))
+        return false;
+    RhythmLine::TidyImportedSection(*GetCurrentSection());
+    return true;
 }
 
 bool CVelmaroDoc::ImportMidiFile(const MidiImportRequest& request)

@@ -137,7 +137,10 @@ bool CVelmaroDoc::MoveSection(int index, bool up)
 bool CVelmaroDoc::InsertDocument(const QString& path)
 {
     CVelmaroDoc other;
-    {
+    if (path.endsWith(kMidiExtension, Qt::CaseInsensitive)) {
+        if (!other.ReadMidiFile(path))
+            return false;
+    } else {
         const LoadFlagGuard oldFormat(LoadFlag::OldFormatLoadFlag,
                                       path.endsWith(kDocumentExtension, Qt::CaseInsensitive) ? 0 : 1);
         if (!TransferFile(path, other, Archive::Mode::Load, IDS_FAILED_TO_OPEN_DOCUMENT))

@@ -139,9 +139,10 @@ public:
     CPiece* AddSection();
     // Section i trades places with the one before it (up) or after it; false at the ends.
     bool MoveSection(int index, bool up);
-    // Reads another document file and inserts all its sections, in their order, after the current
-    // section; the last one inserted becomes current. False, after the reader's message and with
-    // the document unchanged, when the file cannot be read.
+    // Reads another document file (a ".mid" file through the MIDI import, as File > Open reads it)
+    // and inserts all its sections, in their order, after the current section; the last one
+    // inserted becomes current. False, after the reader's message and with the document unchanged,
+    // when the file cannot be read.
     bool InsertDocument(const QString& path);
 
     void SetTextTarget(int target) { textTarget = target; }
@@ -281,6 +282,9 @@ private:
     // Reads path into doc, or writes doc to path, through the document archive; reports a
     // failure with generalTextId when no more particular text applies.
     static bool TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId);
+    // Makes this a new document of one section holding the MIDI file's import, its staff notation
+    // beamed and its repeated tablature signs taken out; false when the import fails.
+    bool ReadMidiFile(const QString& path);
     void SetNewDocumentSettings();
     void ReadFontsFromProfile();
 

@@ -229,8 +229,8 @@ TEST(SystemPages, NoBarLineAndNoNumberOnABarThatIsNotCounted)
         if (text.font.faceName == pages.doc->barFont.faceName)
             numbers << text.text;
     }
-    // As the edit window numbers them: the first bar (n = 0) shows none.
-    EXPECT_EQ(numbers, QStringList({QStringLiteral("2"), QStringLiteral("3")}));
+    // As the edit window numbers them: every counted bar, the first (n = 0) showing 1.
+    EXPECT_EQ(numbers, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
 }
 
 // The tablature letters drawn between two heights: one per column in these fixtures.
