@@ -381,6 +381,8 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
         if (!record.formattedNow)
             record.contentHash = content[size_t(i)];
         record.optionsHash = options[size_t(i)];
+        // The breaks as this layout left them.
+        record.breaksHash = SectionBreaksHash(m_doc.GetSection(i));
         record.laidOut = true;
     }
     for (SectionRecord& record : m_sections) {

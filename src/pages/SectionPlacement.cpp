@@ -507,7 +507,6 @@ void PageEngine::SectionEnd(PageWalk& walk)
         record.finalWidths = SectionWidths::Of(section);
         if (record.formattedNow)
             record.contentHash = SectionContentHash(section);
-        record.breaksHash = SectionBreaksHash(section);
     }
     section.layoutValid = 1;
     section.lastFixedBreak = CPiece::kAllBreaksKept;

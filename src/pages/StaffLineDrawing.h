@@ -102,6 +102,8 @@ private:
     // or the end of the section.
     bool HasClosingBar(const Measure& measure, const CBar& bar) const;
     void DrawClosingBar(const Measure& measure, const LayerPass& pass, int column, int x);
+    // A bar line at x after a measure, in the opening style of `style`, joined as at a line's end.
+    void DrawBarLineAt(const Measure& measure, const CBar& style, int x);
 
     // ---- Columns (StaffLineColumns.cpp) ----
     void DrawLayer(Measure& measure, int layer);

@@ -37,6 +37,23 @@ struct PrintPreviewFrame : ::testing::Test {
     ScratchProfile scratch;
     ScopedScriptedMessages messages;
     CVelmaroApp app;
+    DocumentSession* session = nullptr;
+
+    ~PrintPreviewFrame() override
+    {
+        if (session)
+            session->Doc().SetModifiedFlag(false);
+    }
+
+    // The main window, active, with a new document; nullptr when it does not start.
+    CMainFrame* ShowNewDocument()
+    {
+        if (!app.InitInstance({QStringLiteral("-nologo")}) || !(session = NewDocumentWithDefaults(app)))
+            return nullptr;
+        app.MainFrame()->show();
+        QApplication::setActiveWindow(app.MainFrame());
+        return app.MainFrame();
+    }
 };
 
 TEST_F(PrintPreviewFrame, ThePreviewTakesTheDocumentAreasPlaceAndGivesItBack)
@@ -87,12 +104,8 @@ TEST_F(PrintPreviewFrame, ThePreviewTakesTheDocumentAreasPlaceAndGivesItBack)
 // status bar through a right click in displacement mode and a sheet opened over the preview.
 TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
 {
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
-    DocumentSession* session = NewDocumentWithDefaults(app);
-    ASSERT_NE(session, nullptr);
+    ASSERT_NE(ShowNewDocument(), nullptr);
     CMainFrame& frame = *app.MainFrame();
-    frame.show();
-    QApplication::setActiveWindow(&frame);
     frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
     auto* preview = qobject_cast<CVelmaroPreview*>(frame.PrintPreview());
     ASSERT_NE(preview, nullptr);
@@ -137,7 +150,6 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     EXPECT_EQ(frame.statusBar()->currentMessage(), pageText) << "after Section Options";
     preview->Execute(ID_PREVIEW_CLOSE);
     QApplication::processEvents();
-    session->Doc().SetModifiedFlag(false);
 }
 
 } // namespace
@@ -147,12 +159,8 @@ namespace {
 // and enabled again in scroll mode.
 TEST_F(PrintPreviewFrame, TheZoomButtonsAreOffInPageEditingMode)
 {
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
-    DocumentSession* session = NewDocumentWithDefaults(app);
-    ASSERT_NE(session, nullptr);
+    ASSERT_NE(ShowNewDocument(), nullptr);
     CMainFrame& frame = *app.MainFrame();
-    frame.show();
-    QApplication::setActiveWindow(&frame);
     QToolBar* toolbar = frame.MainToolbar();
     const auto button = [&](int id) { return toolbar->widgetForAction(frame.Router().FindAction(id)); };
     for (const bool pageMode : {true, false}) {
@@ -165,7 +173,6 @@ TEST_F(PrintPreviewFrame, TheZoomButtonsAreOffInPageEditingMode)
         for (const int id : {ID_VIEW_REDUCE_EDIT_FONT, ID_VIEW_ENLARGE_EDIT_FONT})
             EXPECT_EQ(button(id)->isEnabled(), !pageMode) << (pageMode ? "page mode, " : "scroll mode, ") << id;
     }
-    session->Doc().SetModifiedFlag(false);
 }
 
 } // namespace
