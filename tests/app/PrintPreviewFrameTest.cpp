@@ -152,9 +152,6 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     QApplication::processEvents();
 }
 
-} // namespace
-namespace {
-
 // Page editing mode has no zoom: the Reduce and Enlarge Font Dimension buttons are disabled in it
 // and enabled again in scroll mode.
 TEST_F(PrintPreviewFrame, TheZoomButtonsAreOffInPageEditingMode)
@@ -163,12 +160,16 @@ TEST_F(PrintPreviewFrame, TheZoomButtonsAreOffInPageEditingMode)
     CMainFrame& frame = *app.MainFrame();
     QToolBar* toolbar = frame.MainToolbar();
     const auto button = [&](int id) { return toolbar->widgetForAction(frame.Router().FindAction(id)); };
+    // The buttons follow once the event loop waits for the user.
+    const auto idle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idle();
     for (const bool pageMode : {true, false}) {
-        frame.Router().Execute(ID_OPTIONS_PAGE_EDITING_MODE);
-        // The buttons follow once the event loop waits for the user.
-        QEventLoop idle;
-        QTimer::singleShot(20, &idle, &QEventLoop::quit);
-        idle.exec();
+        QTest::mouseClick(button(ID_OPTIONS_PAGE_EDITING_MODE), Qt::LeftButton);
+        idle();
         ASSERT_EQ(CVelmaroView::Of(frame.ActiveChild()->EditView())->PageMode != 0, pageMode);
         for (const int id : {ID_VIEW_REDUCE_EDIT_FONT, ID_VIEW_ENLARGE_EDIT_FONT})
             EXPECT_EQ(button(id)->isEnabled(), !pageMode) << (pageMode ? "page mode, " : "scroll mode, ") << id;
