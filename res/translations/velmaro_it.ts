@@ -65,6 +65,15 @@
         <source>About Velmaro</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1.%2
+Build %3 - Revision %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (C) the Velmaro developers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAltLetters</name>
@@ -714,6 +723,14 @@
         <source>Ignore pauses shorter than</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Track n. %1 - void</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track n. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDialogSectionSelector</name>
@@ -793,15 +810,15 @@
         <source>MIDI Device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>MIDI Mapper</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Course &amp;Octaves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -890,6 +907,10 @@
     </message>
     <message>
         <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play Course Octaves</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1840,6 +1861,13 @@
     </message>
 </context>
 <context>
+    <name>CloseButton</name>
+    <message>
+        <source>Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Customize</source>
@@ -2357,7 +2385,7 @@
     </message>
     <message>
         <source>&amp;Extract Parts...</source>
-        <translation type="unfinished">E&amp;strai parti...</translation>
+        <translation>E&amp;strai parti...</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
@@ -2365,11 +2393,11 @@
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished">Copia negli appunti</translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>&amp;Set Selection...</source>
-        <translation type="unfinished">Imposta se&amp;lezione...</translation>
+        <translation>Imposta se&amp;lezione...</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -2377,7 +2405,7 @@
     </message>
     <message>
         <source>&amp;Insert File...</source>
-        <translation type="unfinished">Inserisci &amp;file...</translation>
+        <translation>Inserisci &amp;file...</translation>
     </message>
     <message>
         <source>Section Ann&amp;otations...</source>
@@ -2385,7 +2413,7 @@
     </message>
     <message>
         <source>Sta&amp;ves</source>
-        <translation type="unfinished">&amp;Righi</translation>
+        <translation>&amp;Righi</translation>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
@@ -2429,7 +2457,7 @@
     </message>
     <message>
         <source>Auto Rebeam</source>
-        <translation type="unfinished">Travature automatiche</translation>
+        <translation>Travature automatiche</translation>
     </message>
     <message>
         <source>Replace Notes</source>
@@ -2445,11 +2473,11 @@
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
-        <translation type="unfinished">Notazione un&apos;ottava più &amp;alta</translation>
+        <translation>Notazione un&apos;ottava più &amp;alta</translation>
     </message>
     <message>
         <source>Notation One Octave Lo&amp;wer</source>
-        <translation type="unfinished">Notazione un&apos;ottava più &amp;bassa</translation>
+        <translation>Notazione un&apos;ottava più &amp;bassa</translation>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
@@ -2477,11 +2505,11 @@
     </message>
     <message>
         <source>Go To Se&amp;ction...</source>
-        <translation type="unfinished">Vai alla s&amp;ezione...</translation>
+        <translation>Vai alla s&amp;ezione...</translation>
     </message>
     <message>
         <source>Next Sta&amp;ff</source>
-        <translation type="unfinished">Rigo suc&amp;cessivo</translation>
+        <translation>Rigo suc&amp;cessivo</translation>
     </message>
     <message>
         <source>&amp;Highlight Active Layer</source>
@@ -2505,7 +2533,7 @@
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation type="unfinished">Esegui i &amp;ritornelli</translation>
+        <translation>Esegui i &amp;ritornelli</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
@@ -3211,6 +3239,401 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteAttribButton</name>
+    <message>
+        <source>Sharp-like double cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonal cross</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raised comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left parenthesis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caret pointing up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caret pointing down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slash between two dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double cross of diagonal strokes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short rising stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asterisk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical stroke with a short bar on its left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two dots one above the other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three dots in a triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four dots in a square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two dots side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit 2 drawn in dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit 4 drawn in dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit 5 drawn in dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit 6 drawn in dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the ornament</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ornament to the other side of the letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short wavy line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mordent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wedge opening upwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wedge opening downwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tenuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staccato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sfz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sffz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tremolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign to the other side of the note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-hand finger 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-hand finger 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-hand finger 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-hand finger 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: one dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: two dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: three dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the fingering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-hand finger 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left hand: small circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right hand: a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slur above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slur below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triplet slur above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slanting line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the end of a span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the curvature of a span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left square bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right square bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove a span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curved vertical bracket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight vertical line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triplet slur below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminuendo fork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crescendo fork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square bracket above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 0 in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 1 in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 2 in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 3 in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 4 in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 5 in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String 6 in a circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arpeggio with an arrow up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arpeggio with an arrow down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign of congruence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minus stroke</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5305,6 +5728,20 @@ Special Paste</source>
         <source>Prints the table of contents at the end of the document instead of after the preface.</source>
         <comment>328696</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s contents in a form chosen from a list
+Paste Special</source>
+        <comment>57639</comment>
+        <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a picture from a file into the text
+Insert Object</source>
+        <comment>57856</comment>
+        <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,6 +52,8 @@ const QStringList kSameInEveryLanguage = {
     QStringLiteral("OK"),  QStringLiteral("Velmaro"), QStringLiteral("VELMARO"), QStringLiteral("MIDI"),
     QStringLiteral("SVG"), QStringLiteral("PDF"),     QStringLiteral("RTF"),     QStringLiteral("SoundFont"),
     QStringLiteral("FluidSynth"),
+    // The font chooser's sample, and the document's font faces, which a system may lack.
+    QStringLiteral("AaBbYyZz"), QStringLiteral("Times New Roman"),
     // The Languages dialog names each language in its own tongue.
     QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Deutsche"), QStringLiteral("Fran\u00e7aise"),
     QStringLiteral("Espa\u00f1ol"),
@@ -172,6 +174,9 @@ QStringList Words(const QString& text, const SameInBoth& same)
     QString plain = Plain(text);
     for (const QString& name : same.words)
         plain.replace(name, QStringLiteral(" "));
+    // File patterns ("*.mid") are the same in every language.
+    static const QRegularExpression patterns(QStringLiteral("\\*\\.\\w+"));
+    plain.remove(patterns);
     QStringList words;
     auto matches = QRegularExpression(QStringLiteral("\\p{L}{2,}")).globalMatch(plain);
     while (matches.hasNext()) {
@@ -185,7 +190,8 @@ QStringList Words(const QString& text, const SameInBoth& same)
 
 // Whether a text shown in another language is still English where the English program shows
 // `english`. Word by word, any English word left is a fault (as in the pseudo-language, which
-// changes every word it translates); else the whole text must be the same.
+// changes every word it translates, and where Qt's own texts keep short words such as "in");
+// else the whole text must be the same.
 bool StillEnglish(const QString& english, const QString& shown, const SameInBoth& same, bool wordByWord)
 {
     if (!wordByWord && shown != english)
@@ -207,7 +213,7 @@ bool StillEnglish(const QString& english, const QString& shown, const SameInBoth
     const QStringList englishWords = Words(english, same);
     static const QRegularExpression vowel(QStringLiteral("[aeiouyAEIOUY]"));
     return std::any_of(words.begin(), words.end(),
-                       [&](const QString& word) { return word.contains(vowel) && englishWords.contains(word); });
+                       [&](const QString& word) { return word.size() > 2 && word.contains(vowel) && englishWords.contains(word); });
 }
 
 QString Listed(const QStringList& lines) { return lines.join(QStringLiteral("\n  ")); }
@@ -374,9 +380,6 @@ TEST_P(Language, TranslationsKeepTheirFieldsAndMnemonics)
 
 TEST_P(Language, IsFinished)
 {
-    if (!MarkedFinished(Code()) && !Requested(Code()))
-        GTEST_SKIP() << "the translation into " << GetParam() << " is not marked finished in res/translations/finished.txt; "
-                     << "VELMARO_CHECK_LANGUAGE=" << GetParam() << " checks it anyway";
     const std::optional<Catalogue> catalogue = TsCatalogue::Read(CataloguePath());
     const std::optional<Catalogue> sources = TsCatalogue::Read(QStringLiteral(VELMARO_CATALOGUE_TEMPLATE));
     ASSERT_TRUE(catalogue.has_value() && sources.has_value());
@@ -393,6 +396,10 @@ TEST_P(Language, IsFinished)
         else if (found->second->Open())
             untranslated << QStringLiteral("%1 %2 \"%3\"").arg(message.context, message.comment, message.source);
     }
+    if (!MarkedFinished(Code()) && !Requested(Code()))
+        GTEST_SKIP() << untranslated.size() << " texts to translate into " << GetParam()
+                     << "; the language is not marked finished in res/translations/finished.txt (VELMARO_CHECK_LANGUAGE="
+                     << GetParam() << " checks it anyway)";
     EXPECT_TRUE(untranslated.empty()) << untranslated.size() << " texts to translate:\n  " << qPrintable(Listed(untranslated));
 
     // The help page.

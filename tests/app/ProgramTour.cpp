@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/AttributeBox.h"
+#include "dialogs/BarEntriesPage.h"
 #include "dialogs/CBarAttrPage2.h"
 #include "dialogs/CBarAttrPage3.h"
 #include "dialogs/COptsPage6.h"
@@ -186,6 +187,12 @@ void LookAtPages(const ProgramTour& tour, const QString& name, QWidget& window, 
             Settle();
         }
         auto* button = FindControl<QAbstractButton>(window, nested.control);
+        // A page of entries enables its buttons for an entry: a new one, dropped with the window.
+        if (button && !button->isEnabled()) {
+            if (auto* newEntry = FindControl<QAbstractButton>(window, BarEntriesPage::IDC_NEW))
+                newEntry->click();
+            Settle();
+        }
         const QString nestedName = QString::fromLatin1(nested.name);
         if (!button || !WhileModal([button] { button->click(); },
                                    [&](QWidget& dialog) { LookAtPages(tour, nestedName, dialog, missing); }))
