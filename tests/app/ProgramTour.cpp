@@ -189,7 +189,10 @@ void LookAtPages(const ProgramTour& tour, const QString& name, QWidget& window, 
         auto* button = FindControl<QAbstractButton>(window, nested.control);
         // A page of entries enables its buttons for an entry: a new one, dropped with the window.
         if (button && !button->isEnabled()) {
-            if (auto* newEntry = FindControl<QAbstractButton>(window, BarEntriesPage::IDC_NEW))
+            QWidget* page = button->parentWidget();
+            while (page && !dynamic_cast<BarEntriesPage*>(page))
+                page = page->parentWidget();
+            if (auto* newEntry = page ? FindControl<QAbstractButton>(*page, BarEntriesPage::IDC_NEW) : nullptr)
                 newEntry->click();
             Settle();
         }
