@@ -3,6 +3,7 @@
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
 #include "dialogs/AttributeBox.h"
 #include "dialogs/BarEntriesPage.h"
 #include "dialogs/CBarAttrPage2.h"
@@ -206,6 +207,12 @@ void LookAtPages(const ProgramTour& tour, const QString& name, QWidget& window, 
 CVelmaroView* ActiveView(CVelmaroApp& app)
 {
     CMDIVelmaroChild* child = app.MainFrame()->ActiveChild();
+    // Without the window system's focus no document window may be active yet: the first one is
+    // made active.
+    if (!child && !app.Documents().empty() && !app.Documents().front()->Frames().empty()) {
+        child = app.Documents().front()->Frames().front();
+        app.MainFrame()->ActivateChild(child);
+    }
     return child ? CVelmaroView::Of(child->EditView()) : nullptr;
 }
 
