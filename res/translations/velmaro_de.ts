@@ -2760,19 +2760,19 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation>Clavinet (Klavinett)</translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation>Celesta (Celeste)</translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation>Glockenspiel (Stabspiel)</translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Carillon</source>
-        <translation>Glockenspiel (Carillon)</translation>
+        <translation>Carillon</translation>
     </message>
     <message>
         <source>Vibraphone</source>
@@ -2964,7 +2964,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation>Tuba (Basstuba)</translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
@@ -3004,7 +3004,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation>Oboe (Hoboe)</translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>English Horn</source>
@@ -3040,7 +3040,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation>Shakuhachi (Bambusflöte)</translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
@@ -3148,23 +3148,23 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation>Sitar (indisch)</translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation>Banjo (Banjoline)</translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation>Shamisen (japanisch)</translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation>Koto (japanisch)</translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation>Kalimba (Daumenklavier)</translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
@@ -3176,7 +3176,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation>Schalmei (Shanai)</translation>
+        <translation>Shanai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
@@ -3184,7 +3184,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation>Agogo-Glocken</translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Steel Drums</source>
@@ -3446,313 +3446,313 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Sign to the other side of the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen auf die andere Seite der Note</translation>
     </message>
     <message>
         <source>Left-hand finger 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 1</translation>
     </message>
     <message>
         <source>Left-hand finger 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 2</translation>
     </message>
     <message>
         <source>Left-hand finger 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 3</translation>
     </message>
     <message>
         <source>Left-hand finger 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 4</translation>
     </message>
     <message>
         <source>Right hand: stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: Strich</translation>
     </message>
     <message>
         <source>Right hand: one dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: ein Punkt</translation>
     </message>
     <message>
         <source>Right hand: two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: zwei Punkte</translation>
     </message>
     <message>
         <source>Right hand: three dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: drei Punkte</translation>
     </message>
     <message>
         <source>Remove the fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingersatz entfernen</translation>
     </message>
     <message>
         <source>Left-hand finger 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 0</translation>
     </message>
     <message>
         <source>Left hand: small circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: kleiner Kreis</translation>
     </message>
     <message>
         <source>Right hand: p</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: p</translation>
     </message>
     <message>
         <source>Right hand: i</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: i</translation>
     </message>
     <message>
         <source>Right hand: m</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: m</translation>
     </message>
     <message>
         <source>Right hand: a</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: a</translation>
     </message>
     <message>
         <source>Slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen oben</translation>
     </message>
     <message>
         <source>Slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen unten</translation>
     </message>
     <message>
         <source>Triplet slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolenbogen oben</translation>
     </message>
     <message>
         <source>Slanting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Schräge Linie</translation>
     </message>
     <message>
         <source>Move the end of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende eines Bogens verschieben</translation>
     </message>
     <message>
         <source>Change the curvature of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Krümmung eines Bogens ändern</translation>
     </message>
     <message>
         <source>Left square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke eckige Klammer</translation>
     </message>
     <message>
         <source>Right square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte eckige Klammer</translation>
     </message>
     <message>
         <source>Remove a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen entfernen</translation>
     </message>
     <message>
         <source>Curved vertical bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwungene senkrechte Klammer</translation>
     </message>
     <message>
         <source>Straight vertical line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade senkrechte Linie</translation>
     </message>
     <message>
         <source>Triplet slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolenbogen unten</translation>
     </message>
     <message>
         <source>Diminuendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Decrescendogabel</translation>
     </message>
     <message>
         <source>Crescendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescendogabel</translation>
     </message>
     <message>
         <source>Square bracket above</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckige Klammer oben</translation>
     </message>
     <message>
         <source>String 0 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 0 im Kreis</translation>
     </message>
     <message>
         <source>String 1 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 1 im Kreis</translation>
     </message>
     <message>
         <source>String 2 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 2 im Kreis</translation>
     </message>
     <message>
         <source>String 3 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 3 im Kreis</translation>
     </message>
     <message>
         <source>String 4 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 4 im Kreis</translation>
     </message>
     <message>
         <source>String 5 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 5 im Kreis</translation>
     </message>
     <message>
         <source>String 6 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 6 im Kreis</translation>
     </message>
     <message>
         <source>Barré</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio mit Pfeil nach oben</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio mit Pfeil nach unten</translation>
     </message>
     <message>
         <source>Sign of congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Signum congruentiae</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Remove the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung entfernen</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungszeichen</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Minusstrich</translation>
     </message>
 </context>
 <context>
     <name>OptionSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckauswahl</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei drucken</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Only One</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einer</translation>
     </message>
     <message>
         <source>Lower Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Schacht</translation>
     </message>
     <message>
         <source>Middle Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Schacht</translation>
     </message>
     <message>
         <source>Manual Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Zufuhr</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag</translation>
     </message>
     <message>
         <source>Manual Envelope Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Umschlagzufuhr</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Traktor</translation>
     </message>
     <message>
         <source>Small Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinformat</translation>
     </message>
     <message>
         <source>Large Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Großformat</translation>
     </message>
     <message>
         <source>Large Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Kapazität</translation>
     </message>
     <message>
         <source>Cassette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassette</translation>
     </message>
     <message>
         <source>Form Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularquelle</translation>
     </message>
     <message>
         <source>Custom Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Quelle</translation>
     </message>
     <message>
         <source>Automatically Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch wählen</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>The Section Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog „Abschnittsoptionen“ fehlt.</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog „Seiten- und Layoutoptionen“ fehlt.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog „Druckauswahl“ fehlt.</translation>
     </message>
 </context>
 <context>
@@ -3766,7 +3766,13 @@ VELMARO 3.0 Files (*.qv3)
 VelmarFileType
 VELMARO 3.0 File Type</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+VELMARO-Dokument
+VELMARO-3.0-Dateien (*.qv3)
+.qv3
+VelmarFileType
+VELMARO-3.0-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3777,7 +3783,13 @@ VELMARO 2.1 Files (*.qv2)
 Velmar2.1FileType
 VELMARO 2.1 File Type</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+VELMARO-2.1-Dateien (*.qv2)
+.qv2
+Velmar2.1FileType
+VELMARO-2.1-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3788,7 +3800,13 @@ VELMARO Templates (*.qvt)
 VelmarTemplFileType
 VELMARO Template File Type</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+VELMARO-Vorlagen (*.qvt)
+.qvt
+VelmarTemplFileType
+VELMARO-Vorlagen-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3799,7 +3817,13 @@ TAB Files (*.tab)
 TABFileType
 TAB File Type</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+TAB-Dateien (*.tab)
+.tab
+TABFileType
+TAB-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3810,224 +3834,247 @@ MIDI Files (*.mid)
 MIDIFileType
 MIDI File Type</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+MIDI-Dateien (*.mid)
+.mid
+MIDIFileType
+MIDI-Dateityp</translation>
     </message>
     <message>
         <source>VELMARO Lute Tablature Editor v</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO Lautentabulatur-Editor v</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabeoptionen einstellen
+MIDI-Optionen</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halbiert die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verdoppelt die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tabulatursystem hinzufügen
+Tabulatursystem hinzufügen</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles System löschen
+System löschen</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes System auswählen
+Nächstes System</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges System auswählen
+Vorheriges System</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Auswahl als SVG-Bild speichern
+Auswahl als SVG speichern</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mensuralsystem hinzufügen
+Mensuralsystem hinzufügen</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Taktlänge mit der Mensur und den entsprechenden Takten der anderen Systeme vergleichen
+Taktlängen prüfen</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles System ausblenden</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausgeblendeten Systeme anzeigen</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dem aktuellen System eine Stimme hinzufügen
+Stimme hinzufügen</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Stimme löschen
+Stimme löschen</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Stimme auswählen</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Stimme auswählen</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Stimme hervorheben</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Balken der Noten nach der Mensur neu berechnen
+Balken neu setzen</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noten bei der Eingabe mit Balken versehen</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle verborgenen Noten anzeigen</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Noten beim Einfügen ersetzen</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die Wiederholungszeichen</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jede Stimme des aktuellen Systems in ein eigenes System setzen</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Systeme zu einem mehrstimmigen System zusammenführen</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen zum aktuellen Abschnitt (werden nicht gedruckt)
+Abschnittsanmerkungen</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Standardgerät für die MIDI-Wiedergabe wählen</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts starten
+Wiedergabe</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts anhalten
+Pause</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts beenden
+Stopp</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle eigenen Notenverschiebungen im aktuellen Abschnitt löschen</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext-Bearbeitung ein/aus
+Liedtext bearbeiten</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild vor das aktuelle System setzen</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild vor dem aktuellen System löschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 1 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 2 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 3 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 4 tauschen</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endlose MIDI-Wiedergabe ein/aus
+Endlos wiederholen</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dialogfeld mit einem Katalog der Velmaro-Dateien öffnen</translation>
     </message>
     <message>
         <source>All VELMARO files (*.qv3, *.qv2, *.qvt, *.tab, *.mid)</source>
@@ -4037,47 +4084,47 @@ Continuos Repeat</source>
     <message>
         <source>Folders in catalog</source>
         <comment>37736</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner im Katalog</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>37737</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>37738</comment>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Author</source>
         <comment>37739</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Footnote</source>
         <comment>37740</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fußnote</translation>
     </message>
     <message>
         <source>Path</source>
         <comment>37741</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Modified</source>
         <comment>37742</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Annotations</source>
         <comment>37743</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>VELMARO - Lute Tablature Editor</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO – Lautentabulatur-Editor</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4094,12 +4141,14 @@ Continuos Repeat</source>
 Velmaro is version %3
 Please install the DLL matching the current Velmaro version</source>
         <comment>38100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 hat die Version %2
+Velmaro hat die Version %3
+Bitte installieren Sie die DLL, die zur aktuellen Velmaro-Version passt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>38102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Insert File</source>
@@ -4119,21 +4168,27 @@ Please install the DLL matching the current Velmaro version</source>
 to perform the required rhythmic conversion.
 All note values will be doubled</source>
         <comment>37653</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabulatur enthält zu kleine Werte
+für die gewünschte rhythmische Umwandlung.
+Alle Notenwerte werden verdoppelt</translation>
     </message>
     <message>
         <source>There are values too large in tablature
 to perform the required rhythmic conversion.
 All note values will be halved</source>
         <comment>37654</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabulatur enthält zu große Werte
+für die gewünschte rhythmische Umwandlung.
+Alle Notenwerte werden halbiert</translation>
     </message>
     <message>
         <source>The note values cannot be converted:
 the section uses both the longest and the shortest sign.
 The rhythmic relation stays as it was.</source>
         <comment>37655</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenwerte können nicht umgewandelt werden:
+Der Abschnitt verwendet das längste und das kürzeste Zeichen.
+Das rhythmische Verhältnis bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -4141,7 +4196,7 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Measures with triplet slurs must be edited manually</source>
         <comment>37647</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takte mit Triolenbögen müssen von Hand bearbeitet werden</translation>
     </message>
 </context>
 <context>
@@ -4149,24 +4204,26 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Staff number not existant</source>
         <comment>37649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Systemnummer gibt es nicht</translation>
     </message>
     <message>
         <source>Cannot add group:
 new group intersects an old one</source>
         <comment>37650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe kann nicht hinzugefügt werden:
+Die neue Gruppe überschneidet sich mit einer alten</translation>
     </message>
     <message>
         <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
         <comment>37721</comment>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Ganze;Ganze Note;Punktierte Halbe;Halbe Note;Punktierte Viertel;Viertelnote;Punktierte Achtel;Achtelnote;Punktierte Sechzehntel;Sechzehntelnote</translation>
     </message>
     <message>
         <source>The notes of measure %d would leave the range of written notes.
 Nothing was changed.</source>
         <comment>37751</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Noten von Takt %d würden den Umfang der geschriebenen Noten verlassen.
+Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -4175,62 +4232,63 @@ Nothing was changed.</source>
         <source>Failed to open document.</source>
         <comment>61800</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61801</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The import of MIDI files is not available yet.</source>
         <comment>61802</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Import von MIDI-Dateien ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <comment>61803</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>Files of this type cannot be opened.</source>
         <comment>61804</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien dieses Typs können nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>A document can hold at most %1 sections.</source>
         <comment>61805</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument kann höchstens %1 Abschnitte enthalten.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 measures.</source>
         <comment>61806</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Abschnitt kann höchstens %1 Takte enthalten.</translation>
     </message>
     <message>
         <source>A measure can hold at most %1 columns.</source>
         <comment>61807</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Takt kann höchstens %1 Spalten enthalten.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 staves.</source>
         <comment>61808</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Abschnitt kann höchstens %1 Systeme enthalten.</translation>
     </message>
     <message>
         <source>Section %1 holds more.</source>
         <comment>61809</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1 enthält mehr.</translation>
     </message>
 </context>
 <context>
@@ -4238,57 +4296,62 @@ Nothing was changed.</source>
     <message>
         <source>Unsupported MIDI file format</source>
         <comment>37674</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstütztes MIDI-Dateiformat</translation>
     </message>
     <message>
         <source>Some courses are not associated
 with a note in staff %d, measure %d
 Please change instrument choice</source>
         <comment>37684</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige Chöre sind in System %d, Takt %d
+keiner Note zugeordnet
+Bitte wählen Sie ein anderes Instrument</translation>
     </message>
     <message>
         <source>The A pitch alteration is too big
 Some notes are out of range at measure %d, chord %d</source>
         <comment>37685</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Stimmtonhöhe (A) ist zu groß
+Einige Noten liegen in Takt %d, Akkord %d außerhalb des Umfangs</translation>
     </message>
     <message>
         <source>The MIDI file is invalid</source>
         <comment>37706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei ist ungültig</translation>
     </message>
     <message>
         <source>The MIDI file counts time in SMPTE frames or has a time division of 0; it cannot be read.</source>
         <comment>37950</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei zählt die Zeit in SMPTE-Frames oder hat eine Zeitauflösung von 0; sie kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Verify that the correct path and file name are given.</source>
         <comment>37951</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>37952</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht beschrieben werden; die Datei ist schreibgeschützt oder von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>37953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziellaufwerk ist voll.</translation>
     </message>
     <message>
         <source>Encountered an unexpected error while writing %1.</source>
         <comment>37954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben von %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -4297,79 +4360,79 @@ Verify that the correct path and file name are given.</source>
         <source>The tracks of a format 1 file, or the channels of a format 0 file; &quot;void&quot; marks one without notes.</source>
         <comment>328246</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Spuren einer Datei im Format 1 oder die Kanäle einer Datei im Format 0; „leer“ kennzeichnet eine Spur ohne Noten.</translation>
     </message>
     <message>
         <source>Imports this track as tablature, with the instrument tuning chosen after this dialog.</source>
         <comment>328248</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert diese Spur als Tabulatur, mit der nach diesem Dialog gewählten Stimmung des Instruments.</translation>
     </message>
     <message>
         <source>Imports this track as staff notation, its voices in layers.</source>
         <comment>328249</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert diese Spur als Notensatz, ihre Stimmen in Stimmen des Systems.</translation>
     </message>
     <message>
         <source>Imports this track; when cleared the track is left out.</source>
         <comment>328250</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert diese Spur; ohne Häkchen wird die Spur ausgelassen.</translation>
     </message>
     <message>
         <source>The shortest note value that note times are moved to.</source>
         <comment>328253</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der kürzeste Notenwert, auf den die Notenzeiten verschoben werden.</translation>
     </message>
     <message>
         <source>Pauses shorter than this note value are dropped: the note before them lasts until the next one.</source>
         <comment>328270</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausen, die kürzer als dieser Notenwert sind, entfallen: Die Note davor klingt bis zur nächsten.</translation>
     </message>
     <message>
         <source>Drops the short pauses between notes.</source>
         <comment>328685</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die kurzen Pausen zwischen den Noten weg.</translation>
     </message>
     <message>
         <source>Moves the times of the notes to the nearest multiple of the chosen note value.</source>
         <comment>328727</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Zeiten der Noten auf das nächste Vielfache des gewählten Notenwerts.</translation>
     </message>
     <message>
         <source>Puts at most two voices on a staff: a third and fourth voice go to a second staff below it.</source>
         <comment>328732</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt höchstens zwei Stimmen in ein System: eine dritte und vierte Stimme kommen in ein zweites System darunter.</translation>
     </message>
     <message>
         <source>Divides the notes between two staves at the split note, treble clef above and bass clef below.</source>
         <comment>328733</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt die Noten an der Trennnote auf zwei Systeme, Violinschlüssel oben und Bassschlüssel unten.</translation>
     </message>
     <message>
         <source>The highest note of the lower staff of a grand staff: c is middle C.</source>
         <comment>328734</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die höchste Note des unteren Systems eines Klaviersystems: c ist das eingestrichene C.</translation>
     </message>
     <message>
         <source>Keeps notes that sound together as separate voices; when cleared, each note ends where the next begins.</source>
         <comment>328735</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hält zusammenklingende Noten als getrennte Stimmen; ohne Häkchen endet jede Note, wo die nächste beginnt.</translation>
     </message>
     <message>
         <source>Writes the lyrics of the track under its notes.</source>
         <comment>328740</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Liedtext der Spur unter ihre Noten.</translation>
     </message>
 </context>
 <context>
@@ -4377,42 +4440,47 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Cannot create MIDI event stream</source>
         <comment>37682</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Ereignisstrom kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>The built-in synthesizer finds no General MIDI SoundFont (%1).</source>
         <comment>37960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer findet keine General-MIDI-SoundFont (%1).</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot load the SoundFont %1.
 %2</source>
         <comment>37961</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer kann die SoundFont %1 nicht laden.
+%2</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot be started.
 %1</source>
         <comment>37962</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer kann nicht gestartet werden.
+%1</translation>
     </message>
     <message>
         <source>The built-in synthesizer has no audio output.
 %1</source>
         <comment>37963</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer hat keine Audioausgabe.
+%1</translation>
     </message>
     <message>
         <source>The MIDI output port %1 cannot be opened.
 %2</source>
         <comment>37964</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Ausgang %1 kann nicht geöffnet werden.
+%2</translation>
     </message>
     <message>
         <source>The MIDI output port %1 is no longer available.
 %2</source>
         <comment>37965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Ausgang %1 ist nicht mehr verfügbar.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4420,268 +4488,269 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Fonts</source>
         <comment>37693</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schriften</translation>
     </message>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seiten- und Layoutoptionen</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
         <comment>38300</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe muss zwischen %1 und %2 Punkt liegen.</translation>
     </message>
     <message>
         <source>There is no font with that name.
 Choose a font from the list of fonts.</source>
         <comment>38301</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Schrift mit diesem Namen.
+Wählen Sie eine Schrift aus der Liste.</translation>
     </message>
     <message>
         <source>The %1 margin must be at least %2 mm.</source>
         <comment>38302</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der %1 Rand muss mindestens %2 mm betragen.</translation>
     </message>
     <message>
         <source>The left and right margins leave no room on the paper.</source>
         <comment>38303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der linke und der rechte Rand lassen keinen Platz auf dem Papier.</translation>
     </message>
     <message>
         <source>The top and bottom margins leave no room on the paper.</source>
         <comment>38304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der obere und der untere Rand lassen keinen Platz auf dem Papier.</translation>
     </message>
     <message>
         <source>left</source>
         <comment>38305</comment>
-        <translation type="unfinished"></translation>
+        <translation>linke</translation>
     </message>
     <message>
         <source>right</source>
         <comment>38306</comment>
-        <translation type="unfinished"></translation>
+        <translation>rechte</translation>
     </message>
     <message>
         <source>top</source>
         <comment>38307</comment>
-        <translation type="unfinished"></translation>
+        <translation>obere</translation>
     </message>
     <message>
         <source>bottom</source>
         <comment>38308</comment>
-        <translation type="unfinished"></translation>
+        <translation>untere</translation>
     </message>
     <message>
         <source>The space between two systems on a page, in centimetres (0 to 10).</source>
         <comment>328038</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen zwei Systemen einer Seite, in Zentimetern (0 bis 10).</translation>
     </message>
     <message>
         <source>The space between a section&apos;s heading and its first staff, in millimetres (0 to 50).</source>
         <comment>328153</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen der Überschrift eines Abschnitts und seinem ersten System, in Millimetern (0 bis 50).</translation>
     </message>
     <message>
         <source>The space between a staff and the lyrics under it, in millimetres (0 to 10).</source>
         <comment>328087</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen einem System und dem Liedtext darunter, in Millimetern (0 bis 10).</translation>
     </message>
     <message>
         <source>The spacing of the notes in every section, in percent of the natural spacing (1 to 200).</source>
         <comment>328101</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Notenabstand in jedem Abschnitt, in Prozent des natürlichen Abstands (1 bis 200).</translation>
     </message>
     <message>
         <source>Places the systems of every page at the same heights, so that facing pages line up.</source>
         <comment>328012</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Systeme jeder Seite auf dieselben Höhen, sodass gegenüberliegende Seiten übereinstimmen.</translation>
     </message>
     <message>
         <source>Ends the staves of a section&apos;s last system at its last bar instead of running them to the right margin.</source>
         <comment>328037</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Systeme der letzten Zeile eines Abschnitts an ihrem letzten Taktstrich enden, statt sie bis zum rechten Rand zu führen.</translation>
     </message>
     <message>
         <source>Prints this many systems on every page (0 to 16); 0 lets the pages take as many as fit.</source>
         <comment>328156</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt so viele Systeme auf jede Seite (0 bis 16); bei 0 nimmt jede Seite so viele auf, wie passen.</translation>
     </message>
     <message>
         <source>A text printed at the foot of the pages.</source>
         <comment>327880</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Text, der unten auf den Seiten gedruckt wird.</translation>
     </message>
     <message>
         <source>The size of the editorial notes, in points (6 to 18).</source>
         <comment>327966</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Herausgeberanmerkungen, in Punkt (6 bis 18).</translation>
     </message>
     <message>
         <source>Prints the footnote on the first page only.</source>
         <comment>327958</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Fußnote nur auf der ersten Seite.</translation>
     </message>
     <message>
         <source>Prints the footnote at the left of the page; a page number on the left moves to the centre.</source>
         <comment>327961</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Fußnote links auf der Seite; eine Seitenzahl links rückt in die Mitte.</translation>
     </message>
     <message>
         <source>Prints the footnote at the right of the page; a page number on the right moves to the centre.</source>
         <comment>327962</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Fußnote rechts auf der Seite; eine Seitenzahl rechts rückt in die Mitte.</translation>
     </message>
     <message>
         <source>How page numbers print: # stands for the number, as in -#-.</source>
         <comment>327959</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Seitenzahlen gedruckt werden: # steht für die Zahl, wie in -#-.</translation>
     </message>
     <message>
         <source>The number of the first page; 0 prints no page numbers and no table of contents.</source>
         <comment>327960</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummer der ersten Seite; bei 0 werden weder Seitenzahlen noch Inhaltsverzeichnis gedruckt.</translation>
     </message>
     <message>
         <source>The size of the page numbers, in points (6 to 18).</source>
         <comment>327967</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Seitenzahlen, in Punkt (6 bis 18).</translation>
     </message>
     <message>
         <source>Prints the page number at the left; a footnote on the left moves to the right.</source>
         <comment>327963</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl links; eine Fußnote links rückt nach rechts.</translation>
     </message>
     <message>
         <source>Prints the page number in the middle of the page.</source>
         <comment>327964</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl in der Mitte der Seite.</translation>
     </message>
     <message>
         <source>Prints the page number at the right; a footnote on the right moves to the left.</source>
         <comment>327965</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl rechts; eine Fußnote rechts rückt nach links.</translation>
     </message>
     <message>
         <source>Prints the page number at the top of the page instead of the foot.</source>
         <comment>328276</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl oben statt unten auf der Seite.</translation>
     </message>
     <message>
         <source>Marks editorial notes with letters instead of numbers.</source>
         <comment>328211</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet Herausgeberanmerkungen mit Buchstaben statt mit Zahlen.</translation>
     </message>
     <message>
         <source>Prints all editorial notes at the end of the section instead of at the foot of their pages.</source>
         <comment>328212</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt alle Herausgeberanmerkungen am Ende des Abschnitts statt unten auf ihren Seiten.</translation>
     </message>
     <message>
         <source>The space between the free text and the footnotes at the foot of a page, in millimetres (0 to 30).</source>
         <comment>328185</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen dem freien Text und den Fußnoten unten auf einer Seite, in Millimetern (0 bis 30).</translation>
     </message>
     <message>
         <source>Chooses the tablature font and its size.</source>
         <comment>360452</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Tabulaturschrift und ihre Größe.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; titles.</source>
         <comment>360454</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Abschnittstitel.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; subtitles.</source>
         <comment>360450</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Untertitel der Abschnitte.</translation>
     </message>
     <message>
         <source>Chooses the font of the third heading line, the editorial notes, the page numbers and the footnote.</source>
         <comment>360458</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der dritten Überschriftzeile, der Herausgeberanmerkungen, der Seitenzahlen und der Fußnote.</translation>
     </message>
     <message>
         <source>Chooses the font of the lyrics.</source>
         <comment>360459</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift des Liedtexts.</translation>
     </message>
     <message>
         <source>Chooses the font of the bar numbers.</source>
         <comment>360453</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Taktnummern.</translation>
     </message>
     <message>
         <source>Chooses the font of the staff names.</source>
         <comment>360456</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Systemnamen.</translation>
     </message>
     <message>
         <source>The size of the staff-notation font, in points (6 to 16); it stays within 6 points of the tablature size.</source>
         <comment>328275</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Notenschrift, in Punkt (6 bis 16); sie bleibt höchstens 6 Punkt von der Tabulaturgröße entfernt.</translation>
     </message>
     <message>
         <source>Prints the staff notation in bold.</source>
         <comment>328786</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Noten in Fettschrift.</translation>
     </message>
     <message>
         <source>The sections that print. Select some and press -&gt; to leave them out.</source>
         <comment>327976</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte, die gedruckt werden. Wählen Sie einige aus und drücken Sie -&gt;, um sie auszulassen.</translation>
     </message>
     <message>
         <source>The sections that do not print. Select some and press &lt;- to print them again.</source>
         <comment>327977</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte, die nicht gedruckt werden. Wählen Sie einige aus und drücken Sie &lt;-, um sie wieder zu drucken.</translation>
     </message>
     <message>
         <source>Leaves the selected sections out of printing; one section always stays printed.</source>
         <comment>327978</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die ausgewählten Abschnitte beim Drucken aus; ein Abschnitt wird immer gedruckt.</translation>
     </message>
     <message>
         <source>Prints the selected sections again.</source>
         <comment>327979</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die ausgewählten Abschnitte wieder.</translation>
     </message>
 </context>
 <context>
@@ -4689,147 +4758,147 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Enter a number.</source>
         <comment>61713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Zahl ein.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Enter a number between %1 and %2.</source>
         <comment>61715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl zwischen 0 und 255 ein.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
         <comment>61719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine positive ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Tried to write to an archive opened for loading.</source>
         <comment>61901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, in ein zum Laden geöffnetes Archiv zu schreiben.</translation>
     </message>
     <message>
         <source>Unexpected end of file while reading the document.</source>
         <comment>61902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiende beim Lesen des Dokuments.</translation>
     </message>
     <message>
         <source>Tried to read from an archive opened for storing.</source>
         <comment>61903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, aus einem zum Speichern geöffneten Archiv zu lesen.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Unexpected object in the file.</source>
         <comment>61905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Objekt in der Datei.</translation>
     </message>
     <message>
         <source>Unsupported version of an object in the file.</source>
         <comment>61906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Version eines Objekts in der Datei.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
         <comment>61920</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
         <comment>61921</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
         <comment>61922</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
         <comment>61923</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
         <comment>61924</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
         <comment>61925</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 war ein ungültiges Dateihandle verknüpft.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
         <comment>61926</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden, weil das Verzeichnis voll ist.</translation>
     </message>
     <message>
         <source>An error occurred while seeking in %1.</source>
         <comment>61927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Positionieren in %1 ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
         <comment>61928</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 wurde ein Hardware-E/A-Fehler gemeldet.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
         <comment>61929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
         <comment>61930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
         <comment>61931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll beim Zugriff auf %1.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
         <comment>61932</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61940</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>An invalid argument was encountered.</source>
         <comment>61941</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein ungültiges Argument wurde gefunden.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -4837,27 +4906,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Options</source>
         <comment>37701</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;One Page</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eine Seite</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwei Seiten</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Pages %1-%2</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seiten %1-%2</translation>
     </message>
 </context>
 <context>
@@ -4865,27 +4934,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Could not start print job.</source>
         <comment>61702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckauftrag konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Page %1 could not be printed. The print job was stopped.</source>
         <comment>38140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 konnte nicht gedruckt werden. Der Druckauftrag wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; does not exist. Nothing was printed.</source>
         <comment>38141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ existiert nicht. Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>38142</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf %1</translation>
     </message>
     <message>
         <source>to %1</source>
         <comment>38143</comment>
-        <translation type="unfinished"></translation>
+        <translation>in %1</translation>
     </message>
 </context>
 <context>
