@@ -4964,36 +4964,42 @@ Wählen Sie eine Schrift aus der Liste.</translation>
 with a note in measure %d
 Please change instrument choice</source>
         <comment>37679</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige Chöre sind in Takt %d
+keiner Note zugeordnet
+Bitte wählen Sie ein anderes Instrument</translation>
     </message>
     <message>
         <source>Instrument Tuning</source>
         <comment>37680</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stimmung des Instruments</translation>
     </message>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
 They will will not be written to the transposed staff</source>
         <comment>37681</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige transponierte Noten in Takt %d sind keinem
+Chor des aktuellen Instruments mehr zugeordnet.
+Sie werden nicht in das transponierte System geschrieben</translation>
     </message>
     <message>
         <source>Cannot split measure in staff %d, layer %d
 because there is only one note</source>
         <comment>37735</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takt in System %d, Stimme %d kann nicht geteilt werden,
+weil er nur eine Note enthält</translation>
     </message>
     <message>
         <source>The instrument tuning sheet is not available.</source>
         <comment>61820</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Blatt „Stimmung des Instruments“ ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Some notes in measure %d would leave the staff when transposed.
 The staff is not transposed.</source>
         <comment>61821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige Noten in Takt %d würden beim Transponieren das System verlassen.
+Das System wird nicht transponiert.</translation>
     </message>
 </context>
 <context>
@@ -5001,352 +5007,352 @@ The staff is not transposed.</source>
     <message>
         <source>Tablature &amp; Notation Styles</source>
         <comment>37694</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatur- und Notationsstil</translation>
     </message>
     <message>
         <source>German Tablature</source>
         <comment>37702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Tabulatur</translation>
     </message>
     <message>
         <source>Section Options</source>
         <comment>37703</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsoptionen</translation>
     </message>
     <message>
         <source>Rearrange</source>
         <comment>37704</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neu anordnen</translation>
     </message>
     <message>
         <source>The title of the section, as it prints above its first system. Bold, italic, underline, colour and alignment are kept; the font is chosen on the Fonts page.</source>
         <comment>327881</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel des Abschnitts, wie er über dem ersten System gedruckt wird. Fett, kursiv, unterstrichen, Farbe und Ausrichtung bleiben erhalten; die Schrift wird auf der Seite „Schriften“ gewählt.</translation>
     </message>
     <message>
         <source>The composer&apos;s name or a third heading line, printed under the subtitle.</source>
         <comment>327882</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Komponisten oder eine dritte Überschriftzeile, unter dem Untertitel gedruckt.</translation>
     </message>
     <message>
         <source>Writes French tablature letters in the spaces between the lines instead of on them.</source>
         <comment>327883</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Buchstaben der französischen Tabulatur in die Zwischenräume statt auf die Linien.</translation>
     </message>
     <message>
         <source>The subtitle of the section, printed under its title.</source>
         <comment>327948</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Untertitel des Abschnitts, unter seinem Titel gedruckt.</translation>
     </message>
     <message>
         <source>Added to the bar numbers: bar 1 prints as 1 plus this number.</source>
         <comment>327953</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wird zu den Taktnummern addiert: Takt 1 wird als 1 plus diese Zahl gedruckt.</translation>
     </message>
     <message>
         <source>Numbers every bar whose number is a multiple of this one (0 to 255); 0 numbers none.</source>
         <comment>327954</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert jeden Takt, dessen Nummer ein Vielfaches dieser Zahl ist (0 bis 255); bei 0 keinen.</translation>
     </message>
     <message>
         <source>Prints the titles of every section at the left margin.</source>
         <comment>327955</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Titel aller Abschnitte am linken Rand.</translation>
     </message>
     <message>
         <source>Prints the titles of every section centred between the margins.</source>
         <comment>327956</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Titel aller Abschnitte zwischen den Rändern zentriert.</translation>
     </message>
     <message>
         <source>Stretches the bars of every system to the right margin.</source>
         <comment>327974</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dehnt die Takte jedes Systems bis zum rechten Rand.</translation>
     </message>
     <message>
         <source>Begins the section at the top of a new page.</source>
         <comment>327980</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt den Abschnitt oben auf einer neuen Seite.</translation>
     </message>
     <message>
         <source>Prints no page number on the page where the section begins.</source>
         <comment>327981</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt keine Seitenzahl auf die Seite, auf der der Abschnitt beginnt.</translation>
     </message>
     <message>
         <source>Spaces the notes in proportion to their values.</source>
         <comment>328004</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Noten im Verhältnis zu ihren Werten.</translation>
     </message>
     <message>
         <source>The number of lines of the tablature staff.</source>
         <comment>328005</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Linien des Tabulatursystems.</translation>
     </message>
     <message>
         <source>Prints fermatas over the rhythm signs instead of over the letters.</source>
         <comment>328006</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt Fermaten über die Rhythmuszeichen statt über die Buchstaben.</translation>
     </message>
     <message>
         <source>Draws the tablature rhythm signs with the stems of the tablature font.</source>
         <comment>328036</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Rhythmuszeichen der Tabulatur mit den Hälsen der Tabulaturschrift.</translation>
     </message>
     <message>
         <source>Chooses the staff whose values the page shows.</source>
         <comment>328039</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt das System, dessen Werte die Seite zeigt.</translation>
     </message>
     <message>
         <source>Moves the first system of the section in from the left margin, in centimetres (0 to 5).</source>
         <comment>328040</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rückt das erste System des Abschnitts vom linken Rand ein, in Zentimetern (0 bis 5).</translation>
     </message>
     <message>
         <source>Breaks the bar lines between the staves of a system.</source>
         <comment>328043</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unterbricht die Taktstriche zwischen den Systemen einer Zeile.</translation>
     </message>
     <message>
         <source>Ends each line of staff notation with a direct, which shows the first note of the next line.</source>
         <comment>328044</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beendet jede Notenzeile mit einem Kustos, der die erste Note der nächsten Zeile anzeigt.</translation>
     </message>
     <message>
         <source>The smallest space between two signs, in hundredths of a millimetre (10 to 1200).</source>
         <comment>328057</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der kleinste Abstand zwischen zwei Zeichen, in Hundertstelmillimetern (10 bis 1200).</translation>
     </message>
     <message>
         <source>Draws the slurs of this staff thicker.</source>
         <comment>328100</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Bögen dieses Systems dicker.</translation>
     </message>
     <message>
         <source>Chooses the layer whose stems the page shows.</source>
         <comment>328102</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Stimme, deren Hälse die Seite zeigt.</translation>
     </message>
     <message>
         <source>The space of the double whole note against the smallest step (1 to 2).</source>
         <comment>328103</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Brevis im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the whole note against the smallest step (1 to 2).</source>
         <comment>328104</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der ganzen Note im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the half note against the smallest step (1 to 2).</source>
         <comment>328105</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der halben Note im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the quarter note against the smallest step (1 to 2).</source>
         <comment>328106</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Viertelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the eighth note against the smallest step (1 to 2).</source>
         <comment>328107</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Achtelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the sixteenth note against the smallest step (1 to 2).</source>
         <comment>328108</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Sechzehntelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the thirty-second note against the smallest step (1 to 2).</source>
         <comment>328109</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Zweiunddreißigstelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the four-whole-note value against the smallest step (0 to 2); 0 packs every value.</source>
         <comment>328111</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Longa im Verhältnis zum kleinsten Schritt (0 bis 2); bei 0 werden alle Werte gedrängt.</translation>
     </message>
     <message>
         <source>Fixes the stems only where another layer has notes at the same time.</source>
         <comment>328113</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Hälse nur dort fest, wo eine andere Stimme gleichzeitig Noten hat.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer downwards.</source>
         <comment>328114</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet alle Hälse dieser Stimme nach unten.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer upwards.</source>
         <comment>328115</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet alle Hälse dieser Stimme nach oben.</translation>
     </message>
     <message>
         <source>Gives every note the same space.</source>
         <comment>328117</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gibt jeder Note denselben Platz.</translation>
     </message>
     <message>
         <source>Spaces the notes as modern engraving does: longer values get a little more room.</source>
         <comment>328118</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Noten wie der moderne Notenstich: längere Werte bekommen etwas mehr Platz.</translation>
     </message>
     <message>
         <source>The first bar that carries a number.</source>
         <comment>328125</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Takt, der eine Nummer trägt.</translation>
     </message>
     <message>
         <source>Stretches the last bar of the section to the right margin.</source>
         <comment>328126</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dehnt den letzten Takt des Abschnitts bis zum rechten Rand.</translation>
     </message>
     <message>
         <source>Numbers the first bar of every system.</source>
         <comment>328127</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert den ersten Takt jeder Zeile.</translation>
     </message>
     <message>
         <source>Prints the numbers on the first staff of every group of staves.</source>
         <comment>328128</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Nummern am ersten System jeder Systemgruppe.</translation>
     </message>
     <message>
         <source>Prints every bar number in a box.</source>
         <comment>328129</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt jede Taktnummer in einem Kasten.</translation>
     </message>
     <message>
         <source>Prints the words of this staff above its notes.</source>
         <comment>328150</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt den Text dieses Systems über seine Noten.</translation>
     </message>
     <message>
         <source>The height of the lines of first and second endings (1 to 20).</source>
         <comment>328154</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhe der Linien der ersten und zweiten Klammer (1 bis 20).</translation>
     </message>
     <message>
         <source>Places this many bars on every system (0 to 32); 0 lets the systems take as many as fit.</source>
         <comment>328186</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt so viele Takte in jede Zeile (0 bis 32); bei 0 nimmt jede Zeile so viele auf, wie passen.</translation>
     </message>
     <message>
         <source>Chooses the form of German tablature.</source>
         <comment>328188</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Form der deutschen Tabulatur.</translation>
     </message>
     <message>
         <source>Chooses how the tablature is written: Italian, French, Spanish or guitar, Neapolitan, or German.</source>
         <comment>328189</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, wie die Tabulatur geschrieben wird: italienisch, französisch, spanisch oder für Gitarre, neapolitanisch oder deutsch.</translation>
     </message>
     <message>
         <source>Makes this staff a continuo staff with figures under its bass.</source>
         <comment>328191</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Macht dieses System zu einem Generalbasssystem mit Ziffern unter dem Bass.</translation>
     </message>
     <message>
         <source>Prints the tempo markings of the bars.</source>
         <comment>328223</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Tempoangaben der Takte.</translation>
     </message>
     <message>
         <source>Chooses the shape of the tablature rhythm signs: flags or notes.</source>
         <comment>328271</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Form der Rhythmuszeichen der Tabulatur: Fähnchen oder Noten.</translation>
     </message>
     <message>
         <source>Chooses the note heads of staff notation: lozenges or ovals.</source>
         <comment>328272</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Notenköpfe der Mensuralnotation: Rauten oder Ovale.</translation>
     </message>
     <message>
         <source>Deletes the displacements of the notes in the chords of the section when the options are applied.</source>
         <comment>328278</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löscht beim Anwenden der Optionen die Verschiebungen der Noten in den Akkorden des Abschnitts.</translation>
     </message>
     <message>
         <source>Chooses whether a rhythm sign with one flag stands for a quarter note or for a half note.</source>
         <comment>328682</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, ob ein Rhythmuszeichen mit einem Fähnchen für eine Viertelnote oder für eine halbe Note steht.</translation>
     </message>
     <message>
         <source>Applies the values of this page to every section of the document.</source>
         <comment>328714</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wendet die Werte dieser Seite auf jeden Abschnitt des Dokuments an.</translation>
     </message>
     <message>
         <source>The space between this staff and the next one, in centimetres (0 to 10).</source>
         <comment>328717</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen diesem System und dem nächsten, in Zentimetern (0 bis 10).</translation>
     </message>
     <message>
         <source>The thickness of slurs and forks (0 to 4).</source>
         <comment>328759</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Dicke von Bögen und Gabeln (0 bis 4).</translation>
     </message>
     <message>
         <source>Lists no entry for this section in the table of contents.</source>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt diesen Abschnitt nicht in das Inhaltsverzeichnis auf.</translation>
     </message>
 </context>
 <context>
@@ -5355,25 +5361,29 @@ The staff is not transposed.</source>
         <source>Position higher then 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagen über dem 12. Bund können in Takt %d
+nicht in neapolitanische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Position higher then 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagen über dem 12. Bund können in Takt %d
+nicht in deutsche Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Stopped basses lower then 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %d
+nicht in italienische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Basses lower then 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bässe unter dem 14. Chor können in Takt %d
+nicht in französische Tabulatur umgewandelt werden</translation>
     </message>
 </context>
 <context>
@@ -5381,449 +5391,489 @@ in French tablature at measure #%d</source>
     <message>
         <source>This is not a valid number.</source>
         <comment>37686</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine gültige Zahl.</translation>
     </message>
     <message>
         <source>The number must be between 1 and 1638.</source>
         <comment>37687</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl muss zwischen 1 und 1638 liegen.</translation>
     </message>
     <message>
         <source> - Preface</source>
         <comment>37695</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Vorwort</translation>
     </message>
     <message>
         <source> - Postscript</source>
         <comment>37696</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Nachwort</translation>
     </message>
     <message>
         <source> - Table of Contents</source>
         <comment>37697</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source> - Text at beginning</source>
         <comment>37698</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Text am Anfang</translation>
     </message>
     <message>
         <source> - Text at end</source>
         <comment>37699</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Text am Ende</translation>
     </message>
     <message>
         <source> - Cover page</source>
         <comment>37700</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Titelseite</translation>
     </message>
     <message>
         <source>Rich Text (RTF)
 text with font and paragraph formatting</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text (RTF)
+Text mit Schrift- und Absatzformatierung</translation>
     </message>
     <message>
         <source>Unformatted Text
 text without any formatting</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unformatierter Text
+Text ohne jede Formatierung</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Befehl fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to create object.</source>
         <comment>61839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Objekt konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Picture
 the picture, embedded in the text</source>
         <comment>38320</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild
+das Bild, in den Text eingebettet</translation>
     </message>
     <message>
         <source>Change the current selection font
 Change Font</source>
         <comment>165</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der Auswahl ändern
+Schrift ändern</translation>
     </message>
     <message>
         <source>Change the current selection font size
 Font Size</source>
         <comment>166</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße der Auswahl ändern
+Schriftgröße</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>32780</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktion rückgängig machen
+Rückgängig</translation>
     </message>
     <message>
         <source>Set the current selection to bold
 Bold</source>
         <comment>32799</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl fett formatieren
+Fett</translation>
     </message>
     <message>
         <source>Set the current selection to italic
 Italic</source>
         <comment>32905</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl kursiv formatieren
+Kursiv</translation>
     </message>
     <message>
         <source>Underline the selection with a simple line
 Simple underline</source>
         <comment>33011</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit einfacher Linie unterstreichen
+Einfach unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dotted line
 Dotted underline</source>
         <comment>33012</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit gepunkteter Linie unterstreichen
+Gepunktet unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dashed line
 Dashed underline</source>
         <comment>33013</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit gestrichelter Linie unterstreichen
+Gestrichelt unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot line
 Dash-dot underline</source>
         <comment>33014</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit Strich-Punkt-Linie unterstreichen
+Strich-Punkt unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot-dot line
 Dash-dot-dot underline</source>
         <comment>33015</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit Strich-Punkt-Punkt-Linie unterstreichen
+Strich-Punkt-Punkt unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a wave line
 Wave underline</source>
         <comment>33016</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit Wellenlinie unterstreichen
+Wellenlinie</translation>
     </message>
     <message>
         <source>Underline the selection with a thick line
 Thick underline</source>
         <comment>33017</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit dicker Linie unterstreichen
+Dick unterstrichen</translation>
     </message>
     <message>
         <source>The current selection as superscript
 Superscript</source>
         <comment>33036</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl hochstellen
+Hochgestellt</translation>
     </message>
     <message>
         <source>The current selection as subscript
 Subscript</source>
         <comment>33037</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl tiefstellen
+Tiefgestellt</translation>
     </message>
     <message>
         <source>Change the current selection character color
 Character color</source>
         <comment>32906</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfarbe der Auswahl ändern
+Zeichenfarbe</translation>
     </message>
     <message>
         <source>Change the current selection background color
 Background color</source>
         <comment>33043</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe der Auswahl ändern
+Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Align paragraph to left margin
 Left align</source>
         <comment>32909</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absatz am linken Rand ausrichten
+Linksbündig</translation>
     </message>
     <message>
         <source>Align paragraph to right margin
 Right align</source>
         <comment>32911</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absatz am rechten Rand ausrichten
+Rechtsbündig</translation>
     </message>
     <message>
         <source>Center the current paragraph in the page
 Center paragraph</source>
         <comment>32910</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Absatz auf der Seite zentrieren
+Zentriert</translation>
     </message>
     <message>
         <source>Full justify paragraph
 Justify</source>
         <comment>32912</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absatz im Blocksatz ausrichten
+Blocksatz</translation>
     </message>
     <message>
         <source>Single line spacing
 Single line spacing</source>
         <comment>33039</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Zeilenabstand
+Einfacher Zeilenabstand</translation>
     </message>
     <message>
         <source>One and half line spacing
 1.5 line spacing</source>
         <comment>33040</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anderthalbfacher Zeilenabstand
+Zeilenabstand 1,5</translation>
     </message>
     <message>
         <source>Double line spacing
 Double line spacing</source>
         <comment>33041</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Zeilenabstand
+Doppelter Zeilenabstand</translation>
     </message>
     <message>
         <source>Marks every paragraph with a dot
 Dotted list</source>
         <comment>33020</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einem Punkt
+Aufzählung</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive number
 Numbered list</source>
         <comment>33021</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einer fortlaufenden Zahl
+Nummerierte Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase letter
 Alphabetic list</source>
         <comment>33022</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einem fortlaufenden Kleinbuchstaben
+Alphabetische Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase letter
 Alphabetic list</source>
         <comment>33023</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einem fortlaufenden Großbuchstaben
+Alphabetische Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase numeral
 Numeral list</source>
         <comment>33024</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einer fortlaufenden kleinen römischen Zahl
+Römische Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase numeral
 Numeral list</source>
         <comment>33025</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einer fortlaufenden großen römischen Zahl
+Römische Liste</translation>
     </message>
     <message>
         <source>Number, letters and numerals have right parenthesis
 Right parenthesis</source>
         <comment>33027</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen mit schließender Klammer
+Schließende Klammer</translation>
     </message>
     <message>
         <source>Number, letters and numerals are enclosed in parenthesis
 Enclose in parenthesis</source>
         <comment>33028</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen in Klammern
+In Klammern</translation>
     </message>
     <message>
         <source>Number, letters and numerals have a dot to the right
 Right dots</source>
         <comment>33029</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen mit Punkt dahinter
+Punkt dahinter</translation>
     </message>
     <message>
         <source>Number, letters and numerals have no parenthesis nor dots
 Plain numeral</source>
         <comment>33030</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen ohne Klammer und Punkt
+Nur Zahl</translation>
     </message>
     <message>
         <source>No numbers or letter
 No numbers</source>
         <comment>33031</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahlen oder Buchstaben
+Keine Nummerierung</translation>
     </message>
     <message>
         <source>Paste from the clipboard and embed objects
 Special Paste</source>
         <comment>32829</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage einfügen und Objekte einbetten
+Inhalte einfügen</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>167</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>in</source>
         <comment>170</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>171</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>inches</source>
         <comment>172</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>173</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>pt</source>
         <comment>174</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>pi</source>
         <comment>175</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pi</translation>
     </message>
     <message>
         <source>Adds an empty chapter after the one shown and shows it.</source>
         <comment>328745</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fügt nach dem angezeigten Kapitel ein leeres Kapitel ein und zeigt es an.</translation>
     </message>
     <message>
         <source>Deletes the chapter shown, its text and its pictures; the next chapter is shown.</source>
         <comment>328748</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löscht das angezeigte Kapitel mit Text und Bildern; das nächste Kapitel wird angezeigt.</translation>
     </message>
     <message>
         <source>Shows the chapter before this one, keeping what you wrote here.</source>
         <comment>328746</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das vorherige Kapitel; was Sie hier geschrieben haben, bleibt erhalten.</translation>
     </message>
     <message>
         <source>Shows the chapter after this one, keeping what you wrote here.</source>
         <comment>328747</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das nächste Kapitel; was Sie hier geschrieben haben, bleibt erhalten.</translation>
     </message>
     <message>
         <source>Prints a table of contents with the header written above; when cleared there is none, and the header is left empty.</source>
         <comment>328686</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt ein Inhaltsverzeichnis mit der oben geschriebenen Überschrift; ohne Häkchen gibt es keines, und die Überschrift bleibt leer.</translation>
     </message>
     <message>
         <source>The size of the entries of the table of contents, in points (8 to 22).</source>
         <comment>328692</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Einträge des Inhaltsverzeichnisses, in Punkt (8 bis 22).</translation>
     </message>
     <message>
         <source>Leaves a blank page after the table of contents.</source>
         <comment>328712</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt nach dem Inhaltsverzeichnis eine Seite leer.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a dotted line.</source>
         <comment>328715</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet jeden Eintrag mit seiner Seitenzahl durch eine gepunktete Linie.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a solid line.</source>
         <comment>328716</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet jeden Eintrag mit seiner Seitenzahl durch eine durchgezogene Linie.</translation>
     </message>
     <message>
         <source>Numbers the entries of the table of contents.</source>
         <comment>328697</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert die Einträge des Inhaltsverzeichnisses.</translation>
     </message>
     <message>
         <source>Prints the table of contents in two columns.</source>
         <comment>328690</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Inhaltsverzeichnis in zwei Spalten.</translation>
     </message>
     <message>
         <source>Lists each section&apos;s subtitle under its title.</source>
         <comment>328689</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Führt den Untertitel jedes Abschnitts unter seinem Titel auf.</translation>
     </message>
     <message>
         <source>Prints the table of contents at the end of the document instead of after the preface.</source>
         <comment>328696</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Inhaltsverzeichnis am Ende des Dokuments statt nach dem Vorwort.</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents in a form chosen from a list
 Paste Special</source>
         <comment>57639</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt der Zwischenablage in einem aus einer Liste gewählten Format einfügen
+Inhalte einfügen</translation>
     </message>
     <message>
         <source>Insert a picture from a file into the text
 Insert Object</source>
         <comment>57856</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild aus einer Datei in den Text einfügen
+Objekt einfügen</translation>
     </message>
 </context>
 <context>
@@ -5831,305 +5881,305 @@ Insert Object</source>
     <message>
         <source>Renaissance 6 courses</source>
         <comment>37711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancelaute, 6 Chöre</translation>
     </message>
     <message>
         <source>Renaissance 7 courses</source>
         <comment>37712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancelaute, 7 Chöre</translation>
     </message>
     <message>
         <source>Renaissance 8 courses</source>
         <comment>37713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancelaute, 8 Chöre</translation>
     </message>
     <message>
         <source>Archlute</source>
         <comment>37715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erzlaute</translation>
     </message>
     <message>
         <source>Baroque guitar</source>
         <comment>37718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barockgitarre</translation>
     </message>
     <message>
         <source>Classical guitar</source>
         <comment>37719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klassische Gitarre</translation>
     </message>
     <message>
         <source>Custom tuning</source>
         <comment>37720</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stimmung</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple viejo)</source>
         <comment>37726</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancegitarre (temple viejo)</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple nuevo)</source>
         <comment>37727</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancegitarre (temple nuevo)</translation>
     </message>
     <message>
         <source>Cittern 4c (Italian tuning)</source>
         <comment>37728</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 4 Chöre (italienische Stimmung)</translation>
     </message>
     <message>
         <source>Cittern 4c (French tuning)</source>
         <comment>37729</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 4 Chöre (französische Stimmung)</translation>
     </message>
     <message>
         <source>Cittern 6c (Dorastino)</source>
         <comment>37730</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Dorastino)</translation>
     </message>
     <message>
         <source>Cittern 6c (Talmer)</source>
         <comment>37731</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Talmer)</translation>
     </message>
     <message>
         <source>Cittern 6c (Hostov)</source>
         <comment>37732</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Hostov)</translation>
     </message>
     <message>
         <source>Cittern 6c (Quilbertus)</source>
         <comment>37733</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Quilbertus)</translation>
     </message>
     <message>
         <source>The first course of the renaissance lute or chitarrone chosen: the whole tuning moves with it.</source>
         <comment>327996</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Chor der gewählten Renaissancelaute oder des Chitarrone: Die ganze Stimmung verschiebt sich mit ihm.</translation>
     </message>
     <message>
         <source>The tunings to choose from: the built-in ones, your own (in italics) and the staff&apos;s custom tuning.</source>
         <comment>328743</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die wählbaren Stimmungen: die eingebauten, Ihre eigenen (kursiv) und die eigene Stimmung des Systems.</translation>
     </message>
     <message>
         <source>Writes the staff&apos;s tuning course by course, and can keep it under a name among your own tunings.</source>
         <comment>327995</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Stimmung des Systems Chor für Chor fest und kann sie unter einem Namen bei Ihren eigenen Stimmungen speichern.</translation>
     </message>
     <message>
         <source>Re-fits the staff&apos;s notes to the new tuning so that they sound as before.</source>
         <comment>328239</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Noten des Systems an die neue Stimmung an, sodass sie wie zuvor klingen.</translation>
     </message>
     <message>
         <source>Moves the staff&apos;s notes with the first course, so that the tablature keeps its shapes.</source>
         <comment>328240</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Noten des Systems mit dem ersten Chor, sodass die Tabulatur ihre Griffbilder behält.</translation>
     </message>
     <message>
         <source>Tick when course 1 has an octave string.</source>
         <comment>328254</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 1 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 2 has an octave string.</source>
         <comment>328255</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 2 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 3 has an octave string.</source>
         <comment>328256</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 3 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 4 has an octave string.</source>
         <comment>328257</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 4 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 5 has an octave string.</source>
         <comment>328258</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 5 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 6 has an octave string.</source>
         <comment>328259</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 6 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 7 has an octave string.</source>
         <comment>328260</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 7 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 8 has an octave string.</source>
         <comment>328261</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 8 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 9 has an octave string.</source>
         <comment>328262</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 9 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 10 has an octave string.</source>
         <comment>328263</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 10 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 11 has an octave string.</source>
         <comment>328264</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 11 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 12 has an octave string.</source>
         <comment>328265</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 12 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 13 has an octave string.</source>
         <comment>328266</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 13 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 14 has an octave string.</source>
         <comment>328267</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 14 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 15 has an octave string.</source>
         <comment>328268</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 15 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 16 has an octave string.</source>
         <comment>328269</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 16 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>The pitch of course 1: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328162</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 1: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 2: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328163</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 2: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 3: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328164</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 3: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 4: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328165</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 4: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 5: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328166</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 5: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 6: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328167</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 6: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 7: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328168</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 7: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 8: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328169</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 8: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 9: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328170</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 9: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 10: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328171</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 10: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 11: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328172</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 11: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 12: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328173</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 12: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 13: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328174</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 13: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 14: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328175</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 14: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 15: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328176</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 15: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 16: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328177</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 16: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>Keeps the tuning among your own under the name given, in place of one of the same name, and closes the dialog.</source>
         <comment>360461</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Stimmung unter dem angegebenen Namen bei Ihren eigenen, anstelle einer gleichnamigen, und schließt den Dialog.</translation>
     </message>
 </context>
 <context>
@@ -6137,22 +6187,22 @@ Insert Object</source>
     <message>
         <source>Section %d</source>
         <comment>37663</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %d</translation>
     </message>
     <message>
         <source>Layer %d</source>
         <comment>37664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stimme %d</translation>
     </message>
     <message>
         <source>Staff %d</source>
         <comment>37665</comment>
-        <translation type="unfinished"></translation>
+        <translation>System %d</translation>
     </message>
     <message>
         <source>Staff %d, Layer %d</source>
         <comment>37666</comment>
-        <translation type="unfinished"></translation>
+        <translation>System %d, Stimme %d</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -6173,24 +6223,27 @@ Insert Object</source>
         <source>Unsufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher für Rückgängig.
+Fortfahren?</translation>
     </message>
     <message>
         <source>short</source>
         <comment>37641</comment>
-        <translation type="unfinished"></translation>
+        <translation>kurz</translation>
     </message>
     <message>
         <source>long</source>
         <comment>37642</comment>
-        <translation type="unfinished"></translation>
+        <translation>lang</translation>
     </message>
     <message>
         <source>No rhythmic symbols for the first
 chord of tablature staff #%d
 Fix as soon as possible</source>
         <comment>37662</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rhythmuszeichen beim ersten
+Akkord des Tabulatursystems Nr. %d
+Bitte so bald wie möglich beheben</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6200,7 +6253,12 @@ Fix as soon as possible</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37668</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  Takt %d
+  System %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6211,7 +6269,13 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37669</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  Takt %d
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6221,7 +6285,12 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Mensur:   
+  Takt %d
+  System %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6232,12 +6301,18 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Mensur:   
+  Takt %d
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>No problems found!</source>
         <comment>37672</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden!</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6245,7 +6320,10 @@ Stop the check?</source>
 
 Measure is too %s</source>
         <comment>37722</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  System %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6254,7 +6332,11 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37723</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6262,7 +6344,10 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Mensur:
+  System %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6271,65 +6356,77 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Mensur:
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Can not embed this file</source>
         <comment>37673</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht eingebettet werden</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 %2</source>
         <comment>38160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.
+%2</translation>
     </message>
     <message>
         <source>Can not half note values anymore</source>
         <comment>37660</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenwerte können nicht weiter halbiert werden</translation>
     </message>
     <message>
         <source>Can not double note values anymore</source>
         <comment>37661</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenwerte können nicht weiter verdoppelt werden</translation>
     </message>
     <message>
         <source>Not enough staves from the current staff down
 It is impossible to paste</source>
         <comment>37656</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem aktuellen System abwärts gibt es nicht genügend Systeme
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
 It is impossible to paste&quot;</source>
         <comment>37657</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemarten stimmen nicht mit denen
+der Auswahl im Speicher überein
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>Different layers structure in staff %d from
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37658</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimmenstruktur in System %d weicht von der
+der Auswahl im Speicher ab
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>The existant key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandene Tonartenstruktur stimmt nicht mit der
+der Auswahl im Speicher überein
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61475</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Insufficient memory to perform operation.</source>
         <comment>61706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher für diesen Vorgang.</translation>
     </message>
 </context>
 </TS>
