@@ -314,11 +314,11 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>M&amp;ajor</source>
-        <translation>D&amp;ur</translation>
+        <translation>&amp;Dur</translation>
     </message>
     <message>
         <source>M&amp;inor</source>
-        <translation>M&amp;oll</translation>
+        <translation>&amp;Moll</translation>
     </message>
     <message>
         <source>Treble</source>
@@ -366,11 +366,11 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Notes &amp;rewritten</source>
-        <translation>Noten &amp;umgeschrieben</translation>
+        <translation>Noten um&amp;geschrieben</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation>Noten u&amp;nverändert</translation>
+        <translation>Noten &amp;unverändert</translation>
     </message>
     <message>
         <source>Key</source>
@@ -774,11 +774,11 @@ Build %3 – Revision %4</translation>
     <name>CDialogSwapSections</name>
     <message>
         <source>Move &amp;Up</source>
-        <translation>Nach &amp;oben</translation>
+        <translation>Nach o&amp;ben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation>Nach &amp;unten</translation>
+        <translation>Nach u&amp;nten</translation>
     </message>
     <message>
         <source>Reorder Sections</source>
@@ -953,11 +953,11 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation>&amp;Querformat</translation>
+        <translation>Quer&amp;format</translation>
     </message>
     <message>
         <source>Switch lateral &amp;margin on even pages</source>
-        <translation>Seiten&amp;ränder auf geraden Seiten tauschen</translation>
+        <translation>Seitenränder auf geraden Seiten &amp;tauschen</translation>
     </message>
     <message>
         <source>Page Setup</source>
@@ -1196,7 +1196,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Fermata &amp;over rhythmic sign</source>
-        <translation>Fermate &amp;über dem Rhythmuszeichen</translation>
+        <translation>&amp;Fermate über dem Rhythmuszeichen</translation>
     </message>
     <message>
         <source>&amp;Tempo markings</source>
@@ -1318,7 +1318,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
-        <translation>Taktstriche zwischen Systemen &amp;unterbrechen</translation>
+        <translation>Taktstriche zwischen Systemen unter&amp;brechen</translation>
     </message>
     <message>
         <source>Right justify the &amp;last bar</source>
@@ -1560,7 +1560,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Bar # font</source>
-        <translation>Schrift der Takt&amp;nummern</translation>
+        <translation>Schrift der Ta&amp;ktnummern</translation>
     </message>
     <message>
         <source>&amp;Staff name font</source>
@@ -1727,7 +1727,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Table of Contents at &amp;end</source>
-        <translation>Inhaltsverzeichnis am &amp;Ende</translation>
+        <translation>Inhaltsverzeichnis &amp;am Ende</translation>
     </message>
     <message>
         <source>&amp;Numbered entries</source>
@@ -2081,7 +2081,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -2089,7 +2089,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>E&amp;infügen</translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>S&amp;ections</source>
@@ -2121,11 +2121,11 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Text at &amp;Beginning of Section...</source>
-        <translation>Text am &amp;Anfang des Abschnitts...</translation>
+        <translation>Text am Anfan&amp;g des Abschnitts...</translation>
     </message>
     <message>
         <source>Text at &amp;End of Section...</source>
-        <translation>Text am &amp;Ende des Abschnitts...</translation>
+        <translation>Text am En&amp;de des Abschnitts...</translation>
     </message>
     <message>
         <source>Add &amp;Tablature Staff</source>
@@ -2177,15 +2177,15 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Fill Rhythmic Values</source>
-        <translation>Rhythmuswerte &amp;ergänzen</translation>
+        <translation>Rhythmuswerte er&amp;gänzen</translation>
     </message>
     <message>
         <source>Clea&amp;n Rhythmic Values</source>
-        <translation>Rhythmuswerte &amp;bereinigen</translation>
+        <translation>Rhythm&amp;uswerte bereinigen</translation>
     </message>
     <message>
         <source>Rhythmic Sign &amp;on Main Beat</source>
-        <translation>Rhythmuszeichen auf dem &amp;Hauptschlag</translation>
+        <translation>Rhythmus&amp;zeichen auf dem Hauptschlag</translation>
     </message>
     <message>
         <source>T&amp;ranspose Staff...</source>
@@ -2233,7 +2233,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;Statusleiste</translation>
+        <translation>Status&amp;leiste</translation>
     </message>
     <message>
         <source>&amp;Measure Attributes Box</source>
@@ -2249,7 +2249,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Ne&amp;xt Section</source>
-        <translation>&amp;Nächster Abschnitt</translation>
+        <translation>Nächst&amp;er Abschnitt</translation>
     </message>
     <message>
         <source>&amp;Go To Measure...</source>
@@ -2257,7 +2257,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Previous St&amp;aff</source>
-        <translation>Vorheriges Sy&amp;stem</translation>
+        <translation>V&amp;orheriges System</translation>
     </message>
     <message>
         <source>Next &amp;Layer</source>
@@ -2269,15 +2269,15 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Reduce Font Dimension</source>
-        <translation>Schrift &amp;verkleinern</translation>
+        <translation>Schrift ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Enlarge Font Dimension</source>
-        <translation>Schrift ver&amp;größern</translation>
+        <translation>Schri&amp;ft vergrößern</translation>
     </message>
     <message>
         <source>&amp;Transcribe</source>
-        <translation>Ü&amp;bertragen</translation>
+        <translation>&amp;Übertragen</translation>
     </message>
     <message>
         <source>&amp;Tablature to Mensural...</source>
@@ -2341,15 +2341,15 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>&amp;Ganze Seite</translation>
+        <translation>Gan&amp;ze Seite</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
-        <translation>Volle &amp;Breite</translation>
+        <translation>&amp;Volle Breite</translation>
     </message>
     <message>
         <source>Paper &amp;Background</source>
-        <translation>Papier&amp;hintergrund</translation>
+        <translation>&amp;Papierhintergrund</translation>
     </message>
     <message>
         <source>Edit Window &amp;Colours...</source>
@@ -2357,7 +2357,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;Sprache...</translation>
+        <translation>Sp&amp;rache...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -2401,7 +2401,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation>Dr&amp;uckereinrichtung...</translation>
+        <translation>Druckere&amp;inrichtung...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -2409,7 +2409,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Set Selection...</source>
-        <translation>Aus&amp;wahl festlegen...</translation>
+        <translation>Auswahl &amp;festlegen...</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -2421,19 +2421,19 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Section Ann&amp;otations...</source>
-        <translation>Abschnitts&amp;anmerkungen...</translation>
+        <translation>Abschnittsan&amp;merkungen...</translation>
     </message>
     <message>
         <source>Sta&amp;ves</source>
-        <translation>&amp;Systeme</translation>
+        <translation>S&amp;ysteme</translation>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
-        <translation>Systeme zusa&amp;mmenführen</translation>
+        <translation>Systeme zusammen&amp;führen</translation>
     </message>
     <message>
         <source>E&amp;xplode Staff</source>
-        <translation>System au&amp;fteilen</translation>
+        <translation>System aufte&amp;ilen</translation>
     </message>
     <message>
         <source>Edit Lyrics</source>
@@ -2481,7 +2481,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Half Rhythmic Values</source>
-        <translation>Rhythmuswerte &amp;halbieren</translation>
+        <translation>Rhythmuswerte ha&amp;lbieren</translation>
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
@@ -2489,7 +2489,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Notation One Octave Lo&amp;wer</source>
-        <translation>Notation eine Oktave &amp;tiefer</translation>
+        <translation>Notation eine &amp;Oktave tiefer</translation>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
@@ -2529,7 +2529,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>View Hi&amp;dden Notes</source>
-        <translation>&amp;Verborgene Noten anzeigen</translation>
+        <translation>Ve&amp;rborgene Noten anzeigen</translation>
     </message>
     <message>
         <source>Show All Sta&amp;ves</source>
@@ -2537,7 +2537,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>H&amp;ide Staff</source>
-        <translation>System aus&amp;blenden</translation>
+        <translation>System ausblen&amp;den</translation>
     </message>
     <message>
         <source>&amp;Change Instrument...</source>
@@ -2545,7 +2545,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>&amp;Wiederholungszeichen spielen</translation>
+        <translation>Wiederholungs&amp;zeichen spielen</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
@@ -2661,15 +2661,15 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Section A&amp;nnotations...</source>
-        <translation>Abschnitts&amp;anmerkungen...</translation>
+        <translation>Abschnittsan&amp;merkungen...</translation>
     </message>
     <message>
         <source>Sta&amp;ves...</source>
-        <translation>&amp;Systeme...</translation>
+        <translation>S&amp;ysteme...</translation>
     </message>
     <message>
         <source>&amp;Explode Staff</source>
-        <translation>System au&amp;fteilen</translation>
+        <translation>System aufte&amp;ilen</translation>
     </message>
     <message>
         <source>Edit Lyrics on Page</source>
@@ -3661,7 +3661,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>Ü&amp;bernehmen</translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4372,7 +4372,7 @@ Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Imports this track as staff notation, its voices in layers.</source>
         <comment>328249</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>Importiert diese Spur als Notensatz, ihre Stimmen in Stimmen des Systems.</translation>
+        <translation>Importiert diese Spur als Notenschrift; ihre Stimmen werden zu Stimmen des Systems.</translation>
     </message>
     <message>
         <source>Imports this track; when cleared the track is left out.</source>
