@@ -1785,7 +1785,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Page &amp;&amp; Layout Options...</source>
-        <translation>Seiten- und Layoutoptionen...</translation>
+        <translation>Seiten- &amp;&amp; Layoutoptionen...</translation>
     </message>
     <message>
         <source>Print Selection...</source>
@@ -2313,11 +2313,11 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Page &amp;&amp; Layout Options...</source>
-        <translation>&amp;Seiten- und Layoutoptionen...</translation>
+        <translation>&amp;Seiten- &amp;&amp; Layoutoptionen...</translation>
     </message>
     <message>
         <source>&amp;Tablature &amp;&amp; Notation Style...</source>
-        <translation>&amp;Tabulatur- und Notationsstil...</translation>
+        <translation>&amp;Tabulatur- &amp;&amp; Notationsstil...</translation>
     </message>
     <message>
         <source>&amp;Fonts...</source>
@@ -3748,7 +3748,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation>Der Dialog „Seiten- und Layoutoptionen“ fehlt.</translation>
+        <translation>Der Dialog „Seiten- &amp; Layoutoptionen“ fehlt.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
@@ -4493,7 +4493,7 @@ Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation>Seiten- und Layoutoptionen</translation>
+        <translation>Seiten- &amp; Layoutoptionen</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
@@ -5007,7 +5007,7 @@ Das System wird nicht transponiert.</translation>
     <message>
         <source>Tablature &amp; Notation Styles</source>
         <comment>37694</comment>
-        <translation>Tabulatur- und Notationsstil</translation>
+        <translation>Tabulatur- &amp; Notationsstil</translation>
     </message>
     <message>
         <source>German Tablature</source>
