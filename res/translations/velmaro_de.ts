@@ -923,7 +923,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation>&amp;Oktavsaiten spielen</translation>
+        <translation>Oktav&amp;saiten spielen</translation>
     </message>
 </context>
 <context>
@@ -3176,7 +3176,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation>Shanai</translation>
+        <translation>Schalmei</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
