@@ -208,11 +208,11 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation>Zahlenmensur</translation>
+        <translation>Taktart mit Zahlen</translation>
     </message>
     <message>
         <source>Remove the meter</source>
-        <translation>Mensurzeichen entfernen</translation>
+        <translation>Taktart entfernen</translation>
     </message>
 </context>
 <context>
@@ -326,27 +326,27 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation>Sopran</translation>
+        <translation>Sopranschlüssel</translation>
     </message>
     <message>
         <source>Mezzo</source>
-        <translation>Mezzosopran</translation>
+        <translation>Mezzosopranschlüssel</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Alt</translation>
+        <translation>Altschlüssel</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Tenor</translation>
+        <translation>Tenorschlüssel</translation>
     </message>
     <message>
         <source>Bariton</source>
-        <translation>Bariton</translation>
+        <translation>Baritonschlüssel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation>Bass</translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Treble 8va</source>
@@ -400,7 +400,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation>Mensur</translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>Text</source>
@@ -458,11 +458,11 @@ Build %3 – Revision %4</translation>
     <name>CCustTempo</name>
     <message>
         <source>Meter</source>
-        <translation>Mensur</translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation>Wählen Sie eine Mensur, um die Taktlänge zu prüfen.</translation>
+        <translation>Wählen Sie eine Taktart, um die Taktlänge zu prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1097,7 @@ Build %3 – Revision %4</translation>
     <name>CNoteAttrPage5</name>
     <message>
         <source>Signs</source>
-        <translation>Symbole</translation>
+        <translation>Vortragszeichen</translation>
     </message>
 </context>
 <context>
@@ -1338,7 +1338,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation>Notenlinien</translation>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Gap to next staff (cm)</source>
@@ -1517,7 +1517,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>% of page is blank</source>
-        <translation>% der Seite leer</translation>
+        <translation>% der Seite leer sind</translation>
     </message>
     <message>
         <source>% note spacing (global)</source>
@@ -1662,7 +1662,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Page # string</source>
-        <translation>Text der Seitenzahl</translation>
+        <translation>Format der Seitenzahl</translation>
     </message>
     <message>
         <source>First page number</source>
@@ -1922,7 +1922,7 @@ Build %3 – Revision %4</translation>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>
-        <translation>Normal</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Italic</source>
@@ -1934,7 +1934,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation>Fett kursiv</translation>
+        <translation>Fett Kursiv</translation>
     </message>
     <message>
         <source>Western</source>
@@ -1990,15 +1990,15 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>Schrifts&amp;til:</translation>
+        <translation>Schrifts&amp;chnitt:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Größe:</translation>
+        <translation>Schrift&amp;grad:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation>Effekte</translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
@@ -2014,7 +2014,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation>Sc&amp;hrift:</translation>
+        <translation>S&amp;kript:</translation>
     </message>
 </context>
 <context>
@@ -3910,7 +3910,7 @@ Mensuralsystem hinzufügen</translation>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation>Die Taktlänge mit der Mensur und den entsprechenden Takten der anderen Systeme vergleichen
+        <translation>Die Taktlänge mit der Taktart und den entsprechenden Takten der anderen Systeme vergleichen
 Taktlängen prüfen</translation>
     </message>
     <message>
@@ -3956,7 +3956,7 @@ Stimme löschen</translation>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation>Die Balken der Noten nach der Mensur neu berechnen
+        <translation>Die Balken der Noten nach der Taktart neu berechnen
 Balken neu setzen</translation>
     </message>
     <message>
@@ -4124,7 +4124,7 @@ Endlos wiederholen</translation>
     <message>
         <source>VELMARO - Lute Tablature Editor</source>
         <comment>57344</comment>
-        <translation>VELMARO – Lautentabulatur-Editor</translation>
+        <translation>VELMARO - Lute Tablature Editor</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6285,7 +6285,7 @@ Prüfung beenden?</translation>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation>Taktlänge passt nicht zur Mensur:   
+        <translation>Taktlänge passt nicht zur Taktart:   
   Takt %d
   System %d
 
@@ -6301,7 +6301,7 @@ Prüfung beenden?</translation>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation>Taktlänge passt nicht zur Mensur:   
+        <translation>Taktlänge passt nicht zur Taktart:   
   Takt %d
   System %d
   Stimme %d
@@ -6344,7 +6344,7 @@ Der Takt ist zu %s</translation>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation>Taktlänge passt nicht zur Mensur:
+        <translation>Taktlänge passt nicht zur Taktart:
   System %d
 
 Der Takt ist zu %s</translation>
@@ -6356,7 +6356,7 @@ Der Takt ist zu %s</translation>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation>Taktlänge passt nicht zur Mensur:
+        <translation>Taktlänge passt nicht zur Taktart:
   System %d
   Stimme %d
 
