@@ -733,7 +733,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Ignore pauses shorter than</source>
-        <translation>Pausen ignorieren kürzer als</translation>
+        <translation>Pausen ignorieren, kürzer als</translation>
     </message>
     <message>
         <source>Track n. %1 - void</source>
@@ -1338,7 +1338,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation>Linien</translation>
+        <translation>Anzahl der Linien</translation>
     </message>
     <message>
         <source>Gap to next staff (cm)</source>
@@ -3558,7 +3558,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Diminuendo fork</source>
-        <translation>Decrescendogabel</translation>
+        <translation>Diminuendogabel</translation>
     </message>
     <message>
         <source>Crescendo fork</source>
