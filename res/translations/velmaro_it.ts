@@ -5,924 +5,925 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap di Windows (*.bmp)|*.bmp|DIB di Windows o OS/2 (*.dib)|*.dib|Metafile avanzato di Windows (*.emf)|*.emf|Formato GIF di CompuServe (*.gif)|*.gif|Icona di Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Metafile di Windows (*.wmf)|*.wmf|Tutti i file (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>BarEntriesPage</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Nuovo</translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uccessivo</translation>
     </message>
 </context>
 <context>
     <name>BeatUnits</name>
     <message>
         <source>Whole Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semibreve</translation>
     </message>
     <message>
         <source>Dotted Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima puntata</translation>
     </message>
     <message>
         <source>Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima</translation>
     </message>
     <message>
         <source>Dotted Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiminima puntata</translation>
     </message>
     <message>
         <source>Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiminima</translation>
     </message>
     <message>
         <source>Dotted Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Croma puntata</translation>
     </message>
     <message>
         <source>Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Croma</translation>
     </message>
     <message>
         <source>Dotted Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicroma puntata</translation>
     </message>
     <message>
         <source>Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicroma</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Velmaro</translation>
     </message>
     <message>
         <source>%1.%2
 Build %3 - Revision %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2
+Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Copyright (C) the Velmaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) gli sviluppatori di Velmaro</translation>
     </message>
 </context>
 <context>
     <name>CAltLetters</name>
     <message>
         <source>Alternative letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettere alternative</translation>
     </message>
 </context>
 <context>
     <name>CAnnotationText</name>
     <message>
         <source>Section annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotazioni della sezione</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage1</name>
     <message>
         <source>Repeat opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio ritornello</translation>
     </message>
     <message>
         <source>Repeat closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine ritornello</translation>
     </message>
     <message>
         <source>First ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima volta</translation>
     </message>
     <message>
         <source>Second ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda volta</translation>
     </message>
     <message>
         <source>Two bar lines with dots between</source>
-        <translation type="unfinished"></translation>
+        <translation>Due stanghette con punti in mezzo</translation>
     </message>
     <message>
         <source>Closing flourish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svolazzo finale</translation>
     </message>
     <message>
         <source>Dashed bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanghetta tratteggiata</translation>
     </message>
     <message>
         <source>Short bar line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanghetta corta sopra il rigo</translation>
     </message>
     <message>
         <source>Hidden bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanghetta nascosta</translation>
     </message>
     <message>
         <source>Double bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia stanghetta</translation>
     </message>
     <message>
         <source>Final bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanghetta finale</translation>
     </message>
     <message>
         <source>Thick and thin bar lines at the start of the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanghette spessa e sottile a inizio rigo</translation>
     </message>
     <message>
         <source>Remove all marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti i segni</translation>
     </message>
     <message>
         <source>Bar # offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarto num. battuta</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage2</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>C con punto</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio</translation>
     </message>
     <message>
         <source>Circle with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio con punto</translation>
     </message>
     <message>
         <source>C followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C seguito da 3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>C with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C tagliato</translation>
     </message>
     <message>
         <source>C with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C tagliato con punto</translation>
     </message>
     <message>
         <source>Circle with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio tagliato</translation>
     </message>
     <message>
         <source>Circle with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio tagliato con punto</translation>
     </message>
     <message>
         <source>C with a stroke followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C tagliato seguito da 3</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro numerico</translation>
     </message>
     <message>
         <source>Remove the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi il metro</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage3</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>&amp;Attach to current chord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggancia all&apos;accordo corrente</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carattere</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage4</name>
     <message>
         <source>Cb Maj / Ab Min (7b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb magg. / Ab min. (7b)</translation>
     </message>
     <message>
         <source>Gb Maj / Eb Min (6b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb magg. / Eb min. (6b)</translation>
     </message>
     <message>
         <source>Db Maj / Bb Min (5b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Db magg. / Bb min. (5b)</translation>
     </message>
     <message>
         <source>Ab Maj / F Min (4b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab magg. / F min. (4b)</translation>
     </message>
     <message>
         <source>Eb Maj / C Min (3b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb magg. / C min. (3b)</translation>
     </message>
     <message>
         <source>Bb Maj / G Min (2b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb magg. / G min. (2b)</translation>
     </message>
     <message>
         <source>F Maj / D Min (1b)</source>
-        <translation type="unfinished"></translation>
+        <translation>F magg. / D min. (1b)</translation>
     </message>
     <message>
         <source>C Maj / A Min</source>
-        <translation type="unfinished"></translation>
+        <translation>C magg. / A min.</translation>
     </message>
     <message>
         <source>G Maj / E Min (1#)</source>
-        <translation type="unfinished"></translation>
+        <translation>G magg. / E min. (1#)</translation>
     </message>
     <message>
         <source>D Maj / B Min (2#)</source>
-        <translation type="unfinished"></translation>
+        <translation>D magg. / B min. (2#)</translation>
     </message>
     <message>
         <source>A Maj / F# Min (3#)</source>
-        <translation type="unfinished"></translation>
+        <translation>A magg. / F# min. (3#)</translation>
     </message>
     <message>
         <source>E Maj / C# Min (4#)</source>
-        <translation type="unfinished"></translation>
+        <translation>E magg. / C# min. (4#)</translation>
     </message>
     <message>
         <source>B Maj / G# Min (5#)</source>
-        <translation type="unfinished"></translation>
+        <translation>B magg. / G# min. (5#)</translation>
     </message>
     <message>
         <source>F# Maj / D# Min (6#)</source>
-        <translation type="unfinished"></translation>
+        <translation>F# magg. / D# min. (6#)</translation>
     </message>
     <message>
         <source>C# Maj / A# Min (7#)</source>
-        <translation type="unfinished"></translation>
+        <translation>C# magg. / A# min. (7#)</translation>
     </message>
     <message>
         <source>M&amp;ajor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;aggiore</translation>
     </message>
     <message>
         <source>M&amp;inor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;inore</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violino</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Mezzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzosoprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contralto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenore</translation>
     </message>
     <message>
         <source>Bariton</source>
-        <translation type="unfinished"></translation>
+        <translation>Baritono</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Treble 8va</source>
-        <translation type="unfinished"></translation>
+        <translation>Violino 8va</translation>
     </message>
     <message>
         <source>Treble 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Violino francese</translation>
     </message>
     <message>
         <source>&amp;New key to all staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova tonalità a tutti i righi</translation>
     </message>
     <message>
         <source>Notes &amp;transposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Note &amp;trasposte</translation>
     </message>
     <message>
         <source>Notes &amp;rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Note &amp;riscritte</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Note in&amp;variate</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage5</name>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttribDialog</name>
     <message>
         <source>Endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanghette</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Key / Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità / Chiave</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
     <name>CCatalog</name>
     <message>
         <source>Updating the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del catalogo</translation>
     </message>
     <message>
         <source>Solo pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Brani solistici</translation>
     </message>
     <message>
         <source>Ensemble pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Brani d&apos;insieme</translation>
     </message>
     <message>
         <source>Velmaro catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo di Velmaro</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitolo</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Files in the catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>File nel catalogo:</translation>
     </message>
 </context>
 <context>
     <name>CCustTempo</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un metro per verificare la lunghezza della battuta.</translation>
     </message>
 </context>
 <context>
     <name>CDialogBarSel</name>
     <message>
         <source>Bar Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione di battute</translation>
     </message>
     <message>
         <source>Left Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima battuta n.</translation>
     </message>
     <message>
         <source>Right Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima battuta n.</translation>
     </message>
     <message>
         <source>Top Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo rigo n.</translation>
     </message>
     <message>
         <source>Bottom Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo rigo n.</translation>
     </message>
 </context>
 <context>
     <name>CDialogColours</name>
     <message>
         <source>Colours Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze dei colori</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello sfondo</translation>
     </message>
     <message>
         <source>Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dei simboli</translation>
     </message>
     <message>
         <source>Dimmed Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dei simboli attenuati</translation>
     </message>
     <message>
         <source>Hidden Note Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore delle note nascoste</translation>
     </message>
     <message>
         <source>Selection Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della selezione</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
 </context>
 <context>
     <name>CDialogCustomTuning</name>
     <message>
         <source>1st course</source>
-        <translation type="unfinished"></translation>
+        <translation>1° coro</translation>
     </message>
     <message>
         <source>2nd course</source>
-        <translation type="unfinished"></translation>
+        <translation>2° coro</translation>
     </message>
     <message>
         <source>3rd course</source>
-        <translation type="unfinished"></translation>
+        <translation>3° coro</translation>
     </message>
     <message>
         <source>4th course</source>
-        <translation type="unfinished"></translation>
+        <translation>4° coro</translation>
     </message>
     <message>
         <source>5th course</source>
-        <translation type="unfinished"></translation>
+        <translation>5° coro</translation>
     </message>
     <message>
         <source>6th course</source>
-        <translation type="unfinished"></translation>
+        <translation>6° coro</translation>
     </message>
     <message>
         <source>7th course</source>
-        <translation type="unfinished"></translation>
+        <translation>7° coro</translation>
     </message>
     <message>
         <source>8th course</source>
-        <translation type="unfinished"></translation>
+        <translation>8° coro</translation>
     </message>
     <message>
         <source>9th course</source>
-        <translation type="unfinished"></translation>
+        <translation>9° coro</translation>
     </message>
     <message>
         <source>10th course</source>
-        <translation type="unfinished"></translation>
+        <translation>10° coro</translation>
     </message>
     <message>
         <source>11th course</source>
-        <translation type="unfinished"></translation>
+        <translation>11° coro</translation>
     </message>
     <message>
         <source>12th course</source>
-        <translation type="unfinished"></translation>
+        <translation>12° coro</translation>
     </message>
     <message>
         <source>13th course</source>
-        <translation type="unfinished"></translation>
+        <translation>13° coro</translation>
     </message>
     <message>
         <source>14th course</source>
-        <translation type="unfinished"></translation>
+        <translation>14° coro</translation>
     </message>
     <message>
         <source>15th course</source>
-        <translation type="unfinished"></translation>
+        <translation>15° coro</translation>
     </message>
     <message>
         <source>16th course</source>
-        <translation type="unfinished"></translation>
+        <translation>16° coro</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Salva</translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordatura personalizzata</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ott.</translation>
     </message>
     <message>
         <source>Tuning name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;accordatura</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoBar</name>
     <message>
         <source>Go to Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla battuta</translation>
     </message>
     <message>
         <source>Measure #</source>
-        <translation type="unfinished"></translation>
+        <translation>Battuta n.</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoSection</name>
     <message>
         <source>Go to Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla sezione</translation>
     </message>
 </context>
 <context>
     <name>CDialogGroupStaff</name>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Successivo</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>Staff Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di righi</translation>
     </message>
     <message>
         <source>First staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo rigo del gruppo</translation>
     </message>
     <message>
         <source>Last staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo rigo del gruppo</translation>
     </message>
 </context>
 <context>
     <name>CDialogLanguages</name>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue</translation>
     </message>
     <message>
         <source>Available languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue disponibili</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITempo</name>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>New MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo tempo MIDI</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITracks</name>
     <message>
         <source>MIDI Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di importazione MIDI</translation>
     </message>
     <message>
         <source>&amp;Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importata</translation>
     </message>
     <message>
         <source>&amp;Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;tavolatura</translation>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notazione</translation>
     </message>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione &amp;polifonica</translation>
     </message>
     <message>
         <source>Import &amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa il te&amp;sto</translation>
     </message>
     <message>
         <source>Max two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Al massimo due voci per rigo</translation>
     </message>
     <message>
         <source>Import in a grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa in un doppio pentagramma</translation>
     </message>
     <message>
         <source>Track or channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia o canale</translation>
     </message>
     <message>
         <source>Destination Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigo di destinazione n.</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota di divisione</translation>
     </message>
     <message>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantizzazione</translation>
     </message>
     <message>
         <source>Quantize to</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantizza a</translation>
     </message>
     <message>
         <source>Ignore pauses shorter than</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora le pause più brevi di</translation>
     </message>
     <message>
         <source>Track n. %1 - void</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia n. %1 - vuota</translation>
     </message>
     <message>
         <source>Track n. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traccia n. %1</translation>
     </message>
 </context>
 <context>
     <name>CDialogSectionSelector</name>
     <message>
         <source>Section Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione di sezioni</translation>
     </message>
     <message>
         <source>Sections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezioni disponibili</translation>
     </message>
     <message>
         <source>Sections to be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezioni da copiare</translation>
     </message>
 </context>
 <context>
     <name>CDialogSteps</name>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasponi</translation>
     </message>
     <message>
         <source>Half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitoni</translation>
     </message>
 </context>
 <context>
     <name>CDialogSwapSections</name>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;su</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;giù</translation>
     </message>
     <message>
         <source>Reorder Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Riordina le sezioni</translation>
     </message>
 </context>
 <context>
     <name>CFormatBar</name>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo...</translation>
     </message>
     <message>
         <source>Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dello sfondo...</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Document&apos;s Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori del documento</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri colori...</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla speciale...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci oggetto...</translation>
     </message>
 </context>
 <context>
     <name>CMIDIDeviceDialog</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo MIDI</translation>
     </message>
     <message>
         <source>MIDI Mapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper MIDI</translation>
     </message>
 </context>
 <context>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anima la riproduzione</translation>
     </message>
     <message>
         <source>MIDI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni MIDI</translation>
     </message>
     <message>
         <source>The staff whose MIDI settings are shown. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rigo di cui sono mostrate le impostazioni MIDI. I righi sullo stesso canale ne condividono programma, banco e panoramica.</translation>
     </message>
     <message>
         <source>The MIDI channel the staff plays on, 1 to 16; 0 leaves the staff silent. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale MIDI su cui suona il rigo, da 1 a 16; 0 lascia il rigo muto. I righi sullo stesso canale ne condividono programma, banco e panoramica.</translation>
     </message>
     <message>
         <source>The General MIDI instrument that plays the staff&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento General MIDI che suona il canale del rigo.</translation>
     </message>
     <message>
         <source>The sound bank of the instrument, for synthesizers with more sounds than General MIDI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il banco di suoni dello strumento, per i sintetizzatori con più suoni del General MIDI.</translation>
     </message>
     <message>
         <source>Semitones added to every note of the staff when it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitoni aggiunti a ogni nota del rigo quando viene riprodotto.</translation>
     </message>
     <message>
         <source>Where the staff&apos;s channel sounds, from the left to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove suona il canale del rigo, da sinistra a destra.</translation>
     </message>
     <message>
         <source>How loud every note is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con quale intensità viene suonata ogni nota.</translation>
     </message>
     <message>
         <source>The tempo of the section&apos;s first measure, 10 to 350 beats a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo della prima battuta della sezione, da 10 a 350 battiti al minuto.</translation>
     </message>
     <message>
         <source>The note value of one beat of the tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore della nota che vale un battito del tempo.</translation>
     </message>
     <message>
         <source>While the music plays, a highlight follows it from measure to measure and the pages turn; without it the section stays free for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la riproduzione un&apos;evidenziazione segue la musica di battuta in battuta e le pagine vengono girate; senza, la sezione resta libera per le modifiche.</translation>
     </message>
     <message>
         <source>Plays the octave strings of the courses along with their fundamental notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suona le corde all&apos;ottava dei cori insieme alle loro note fondamentali.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigo n.</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale MIDI</translation>
     </message>
     <message>
         <source>MIDI Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma MIDI</translation>
     </message>
     <message>
         <source>MIDI Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco MIDI</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Pan Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Suona le &amp;ottave dei cori</translation>
     </message>
 </context>
 <context>
@@ -941,206 +942,206 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Current page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero della pagina corrente</translation>
     </message>
 </context>
 <context>
     <name>CMyPageSetupDialog</name>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verticale</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orizzontale</translation>
     </message>
     <message>
         <source>Switch lateral &amp;margin on even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti i &amp;margini laterali nelle pagine pari</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta pagina</translation>
     </message>
     <message>
         <source>Custom (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alimentazione:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento</translation>
     </message>
     <message>
         <source>Margins (millimeters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margini (millimetri)</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sinistro:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destro:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;periore:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inferiore:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CMyPrintingDialog</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa in corso</translation>
     </message>
     <message>
         <source>on the</source>
-        <translation type="unfinished"></translation>
+        <translation>su</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
 </context>
 <context>
     <name>CMyVSListBox</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage1</name>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbellimenti</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
     <message>
         <source>Continuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Precedente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Successivo</translation>
     </message>
     <message>
         <source>Ciphers in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri nel mezzo</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage2</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Diteggiatura</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage3</name>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segni</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage4</name>
     <message>
         <source>Slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Legature</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage5</name>
     <message>
         <source>Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage7</name>
     <message>
         <source>Slurs / Forks</source>
-        <translation type="unfinished"></translation>
+        <translation>Legature / Forcelle</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage8</name>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage9</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Diteggiatura</translation>
     </message>
 </context>
 <context>
     <name>COptsPage1</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezione</translation>
     </message>
     <message>
         <source>&amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;sinistra</translation>
     </message>
     <message>
         <source>&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;centro</translation>
     </message>
     <message>
         <source>&amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;destra</translation>
     </message>
     <message>
         <source>&amp;Start on new page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inizia su una nuova pagina</translation>
     </message>
     <message>
         <source>&amp;Hide page number on title page</source>
