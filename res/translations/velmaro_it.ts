@@ -2041,19 +2041,19 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Salva con &amp;nome...</translation>
+        <translation>Salva con n&amp;ome...</translation>
     </message>
     <message>
         <source>Ca&amp;talog...</source>
-        <translation>Ca&amp;talogo...</translation>
+        <translation>Catalo&amp;go...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>Stam&amp;pa...</translation>
+        <translation>Sta&amp;mpa...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation>&amp;Anteprima di stampa</translation>
+        <translation>Anteprima di stam&amp;pa</translation>
     </message>
     <message>
         <source>Page Set&amp;up...</source>
@@ -2121,7 +2121,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Text at &amp;Beginning of Section...</source>
-        <translation>Testo all&apos;&amp;inizio della sezione...</translation>
+        <translation>&amp;Testo all&apos;inizio della sezione...</translation>
     </message>
     <message>
         <source>Text at &amp;End of Section...</source>
@@ -2173,11 +2173,11 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Re&amp;beam Notes</source>
-        <translation>Ri&amp;calcola le travature</translation>
+        <translation>Ricalc&amp;ola le travature</translation>
     </message>
     <message>
         <source>&amp;Fill Rhythmic Values</source>
-        <translation>&amp;Completa i valori ritmici</translation>
+        <translation>Co&amp;mpleta i valori ritmici</translation>
     </message>
     <message>
         <source>Clea&amp;n Rhythmic Values</source>
@@ -2185,7 +2185,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Rhythmic Sign &amp;on Main Beat</source>
-        <translation>Segno ritmico sul tempo &amp;forte</translation>
+        <translation>&amp;Segno ritmico sul tempo forte</translation>
     </message>
     <message>
         <source>T&amp;ranspose Staff...</source>
@@ -2237,11 +2237,11 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>&amp;Measure Attributes Box</source>
-        <translation>Riquadro attributi &amp;battuta</translation>
+        <translation>Riquadro &amp;attributi della battuta</translation>
     </message>
     <message>
         <source>&amp;Note Attributes Box</source>
-        <translation>Riquadro attributi &amp;nota</translation>
+        <translation>Riquadro attributi della &amp;nota</translation>
     </message>
     <message>
         <source>&amp;Previous Section</source>
@@ -2257,15 +2257,15 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Previous St&amp;aff</source>
-        <translation>Rigo pr&amp;ecedente</translation>
+        <translation>Rigo prece&amp;dente</translation>
     </message>
     <message>
         <source>Next &amp;Layer</source>
-        <translation>Voce s&amp;uccessiva</translation>
+        <translation>V&amp;oce successiva</translation>
     </message>
     <message>
         <source>Previous La&amp;yer</source>
-        <translation>Voce prece&amp;dente</translation>
+        <translation>Voce preceden&amp;te</translation>
     </message>
     <message>
         <source>&amp;Reduce Font Dimension</source>
@@ -2301,7 +2301,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Continuos &amp;Repeat</source>
-        <translation>&amp;Ripetizione continua</translation>
+        <translation>Ripetizione &amp;continua</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -2337,7 +2337,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Page &amp;Editing Mode</source>
-        <translation>Modalità di &amp;modifica della pagina</translation>
+        <translation>Modalità di modifica della pa&amp;gina</translation>
     </message>
     <message>
         <source>Full Page &amp;View</source>
@@ -2349,19 +2349,19 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Paper &amp;Background</source>
-        <translation>&amp;Sfondo carta</translation>
+        <translation>S&amp;fondo carta</translation>
     </message>
     <message>
         <source>Edit Window &amp;Colours...</source>
-        <translation>&amp;Colori della finestra...</translation>
+        <translation>Colo&amp;ri della finestra...</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;Lingua...</translation>
+        <translation>Li&amp;ngua...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;Finestra</translation>
+        <translation>F&amp;inestra</translation>
     </message>
     <message>
         <source>&amp;Duplicate Window</source>
@@ -2393,15 +2393,15 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Save Se&amp;lection as SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva se&amp;lezione come SVG...</translation>
     </message>
     <message>
         <source>&amp;Extract Parts...</source>
-        <translation>E&amp;strai parti...</translation>
+        <translation>Estrai pa&amp;rti...</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta s&amp;tampante...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -2413,7 +2413,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona t&amp;utto</translation>
     </message>
     <message>
         <source>&amp;Insert File...</source>
@@ -2421,51 +2421,51 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Section Ann&amp;otations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;otazioni della sezione...</translation>
     </message>
     <message>
         <source>Sta&amp;ves</source>
-        <translation>&amp;Righi</translation>
+        <translation>Ri&amp;ghi</translation>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unisci righi</translation>
     </message>
     <message>
         <source>E&amp;xplode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scomponi rigo</translation>
     </message>
     <message>
         <source>Edit Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il testo cantato</translation>
     </message>
     <message>
         <source>Add Staff Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi immagine del rigo...</translation>
     </message>
     <message>
         <source>Delete Staff Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina immagine del rigo</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voci</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. &amp;1</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. &amp;2</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. &amp;3</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. &amp;4</translation>
     </message>
     <message>
         <source>Auto Rebeam</source>
@@ -2473,47 +2473,47 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Replace Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci le note</translation>
     </message>
     <message>
         <source>&amp;Double Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;ddoppia i valori ritmici</translation>
     </message>
     <message>
         <source>&amp;Half Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Dime&amp;zza i valori ritmici</translation>
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
-        <translation>Notazione un&apos;ottava più &amp;alta</translation>
+        <translation>&amp;Notazione un&apos;ottava più alta</translation>
     </message>
     <message>
         <source>Notation One Octave Lo&amp;wer</source>
-        <translation>Notazione un&apos;ottava più &amp;bassa</translation>
+        <translation>Notazione un&apos;ottava pi&amp;ù bassa</translation>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Segni di intavolatura colorati</translation>
     </message>
     <message>
         <source>Verif&amp;y Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la lung&amp;hezza della battuta</translation>
     </message>
     <message>
         <source>Auto Verify Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica automatica della lunghezza della battuta</translation>
     </message>
     <message>
         <source>Default Measure Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposizione predefinita della battuta</translation>
     </message>
     <message>
         <source>Measure Displacement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di spostamento delle battute</translation>
     </message>
     <message>
         <source>Delete Chord Displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gli spostamenti degli accordi</translation>
     </message>
     <message>
         <source>Go To Se&amp;ction...</source>
@@ -2525,207 +2525,207 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>&amp;Highlight Active Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eviden&amp;zia la voce attiva</translation>
     </message>
     <message>
         <source>View Hi&amp;dden Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra le note nascoste</translation>
     </message>
     <message>
         <source>Show All Sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutti i ri&amp;ghi</translation>
     </message>
     <message>
         <source>H&amp;ide Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi i&amp;l rigo</translation>
     </message>
     <message>
         <source>&amp;Change Instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambia strumento...</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>Esegui i &amp;ritornelli</translation>
+        <translation>&amp;Esegui i ritornelli</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci le sezioni in &amp;sequenza</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina successiva</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina precedente</translation>
     </message>
     <message>
         <source>Next Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga di stampa successiva</translation>
     </message>
     <message>
         <source>Previous Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga di stampa precedente</translation>
     </message>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>Go to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai all&apos;inizio</translation>
     </message>
     <message>
         <source>Go to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla fine</translation>
     </message>
     <message>
         <source>Move Note to Next Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota nella colonna successiva</translation>
     </message>
     <message>
         <source>Move Note to Previous Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota nella colonna precedente</translation>
     </message>
     <message>
         <source>Move Note to Line Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota sulla linea sopra</translation>
     </message>
     <message>
         <source>Move Note to Line Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota sulla linea sotto</translation>
     </message>
     <message>
         <source>Insert Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci colonna</translation>
     </message>
     <message>
         <source>Move Note Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota in basso</translation>
     </message>
     <message>
         <source>Move Note Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota in alto</translation>
     </message>
     <message>
         <source>Move Staff Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il rigo in alto</translation>
     </message>
     <message>
         <source>Move Staff Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il rigo in basso</translation>
     </message>
     <message>
         <source>Shift Notes Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta le note a destra</translation>
     </message>
     <message>
         <source>Shift Notes Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta le note a sinistra</translation>
     </message>
     <message>
         <source>Displace Chord Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;accordo a sinistra</translation>
     </message>
     <message>
         <source>Displace Chord Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;accordo a destra</translation>
     </message>
     <message>
         <source>Displace Chord Left in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;accordo a sinistra nel tempo</translation>
     </message>
     <message>
         <source>Displace Chord Right in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;accordo a destra nel tempo</translation>
     </message>
     <message>
         <source>Se&amp;lect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona t&amp;utto</translation>
     </message>
     <message>
         <source>S&amp;ections...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ezioni...</translation>
     </message>
     <message>
         <source>&amp;Add New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi nuova sezione...</translation>
     </message>
     <message>
         <source>&amp;Insert New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserisci nuova sezione...</translation>
     </message>
     <message>
         <source>Copy Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia sezione</translation>
     </message>
     <message>
         <source>Section A&amp;nnotations...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnotazioni della sezione...</translation>
     </message>
     <message>
         <source>Sta&amp;ves...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Righi...</translation>
     </message>
     <message>
         <source>&amp;Explode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scomponi rigo</translation>
     </message>
     <message>
         <source>Edit Lyrics on Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il testo cantato sulla pagina</translation>
     </message>
     <message>
         <source>La&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voci...</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi voce</translation>
     </message>
     <message>
         <source>&amp;Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina voce</translation>
     </message>
     <message>
         <source>Exchange with Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. 1</translation>
     </message>
     <message>
         <source>Exchange with Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. 2</translation>
     </message>
     <message>
         <source>Exchange with Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. 3</translation>
     </message>
     <message>
         <source>Exchange with Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia con la voce n. 4</translation>
     </message>
     <message>
         <source>&amp;Bars...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Battute...</translation>
     </message>
     <message>
         <source>&amp;Insert New Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserisci nuova battuta</translation>
     </message>
     <message>
         <source>&amp;Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina battuta</translation>
     </message>
     <message>
         <source>&amp;Join To Left Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unisci alla battuta a sinistra</translation>
     </message>
     <message>
         <source>&amp;Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dividi battuta</translation>
     </message>
     <message>
         <source>&amp;Rebeam Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricalc&amp;ola le travature</translation>
     </message>
 </context>
 <context>
