@@ -5512,337 +5512,368 @@ Sottolineato semplice</translation>
 Dotted underline</source>
         <comment>33012</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sottolinea la selezione con una linea punteggiata
+Sottolineato punteggiato</translation>
     </message>
     <message>
         <source>Underline the selection with a dashed line
 Dashed underline</source>
         <comment>33013</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sottolinea la selezione con una linea tratteggiata
+Sottolineato tratteggiato</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot line
 Dash-dot underline</source>
         <comment>33014</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sottolinea la selezione con una linea tratto-punto
+Sottolineato tratto-punto</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot-dot line
 Dash-dot-dot underline</source>
         <comment>33015</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sottolinea la selezione con una linea tratto-punto-punto
+Sottolineato tratto-punto-punto</translation>
     </message>
     <message>
         <source>Underline the selection with a wave line
 Wave underline</source>
         <comment>33016</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sottolinea la selezione con una linea ondulata
+Sottolineato ondulato</translation>
     </message>
     <message>
         <source>Underline the selection with a thick line
 Thick underline</source>
         <comment>33017</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sottolinea la selezione con una linea spessa
+Sottolineato spesso</translation>
     </message>
     <message>
         <source>The current selection as superscript
 Superscript</source>
         <comment>33036</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La selezione corrente in apice
+Apice</translation>
     </message>
     <message>
         <source>The current selection as subscript
 Subscript</source>
         <comment>33037</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La selezione corrente in pedice
+Pedice</translation>
     </message>
     <message>
         <source>Change the current selection character color
 Character color</source>
         <comment>32906</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il colore dei caratteri della selezione corrente
+Colore carattere</translation>
     </message>
     <message>
         <source>Change the current selection background color
 Background color</source>
         <comment>33043</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il colore di sfondo della selezione corrente
+Colore sfondo</translation>
     </message>
     <message>
         <source>Align paragraph to left margin
 Left align</source>
         <comment>32909</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allinea il paragrafo al margine sinistro
+Allinea a sinistra</translation>
     </message>
     <message>
         <source>Align paragraph to right margin
 Right align</source>
         <comment>32911</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allinea il paragrafo al margine destro
+Allinea a destra</translation>
     </message>
     <message>
         <source>Center the current paragraph in the page
 Center paragraph</source>
         <comment>32910</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Centra il paragrafo corrente nella pagina
+Centra paragrafo</translation>
     </message>
     <message>
         <source>Full justify paragraph
 Justify</source>
         <comment>32912</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giustifica il paragrafo
+Giustifica</translation>
     </message>
     <message>
         <source>Single line spacing
 Single line spacing</source>
         <comment>33039</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlinea singola
+Interlinea singola</translation>
     </message>
     <message>
         <source>One and half line spacing
 1.5 line spacing</source>
         <comment>33040</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlinea una e mezza
+Interlinea 1,5</translation>
     </message>
     <message>
         <source>Double line spacing
 Double line spacing</source>
         <comment>33041</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlinea doppia
+Interlinea doppia</translation>
     </message>
     <message>
         <source>Marks every paragraph with a dot
 Dotted list</source>
         <comment>33020</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegna ogni paragrafo con un punto
+Elenco puntato</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive number
 Numbered list</source>
         <comment>33021</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegna ogni paragrafo con un numero progressivo
+Elenco numerato</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase letter
 Alphabetic list</source>
         <comment>33022</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegna ogni paragrafo con una lettera minuscola progressiva
+Elenco alfabetico</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase letter
 Alphabetic list</source>
         <comment>33023</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegna ogni paragrafo con una lettera maiuscola progressiva
+Elenco alfabetico</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase numeral
 Numeral list</source>
         <comment>33024</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegna ogni paragrafo con un numero romano minuscolo progressivo
+Elenco in numeri romani</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase numeral
 Numeral list</source>
         <comment>33025</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contrassegna ogni paragrafo con un numero romano maiuscolo progressivo
+Elenco in numeri romani</translation>
     </message>
     <message>
         <source>Number, letters and numerals have right parenthesis
 Right parenthesis</source>
         <comment>33027</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numeri, lettere e numeri romani seguiti da una parentesi chiusa
+Parentesi chiusa</translation>
     </message>
     <message>
         <source>Number, letters and numerals are enclosed in parenthesis
 Enclose in parenthesis</source>
         <comment>33028</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numeri, lettere e numeri romani racchiusi tra parentesi
+Tra parentesi</translation>
     </message>
     <message>
         <source>Number, letters and numerals have a dot to the right
 Right dots</source>
         <comment>33029</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numeri, lettere e numeri romani seguiti da un punto
+Punto a destra</translation>
     </message>
     <message>
         <source>Number, letters and numerals have no parenthesis nor dots
 Plain numeral</source>
         <comment>33030</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numeri, lettere e numeri romani senza parentesi né punti
+Numero semplice</translation>
     </message>
     <message>
         <source>No numbers or letter
 No numbers</source>
         <comment>33031</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun numero o lettera
+Nessun numero</translation>
     </message>
     <message>
         <source>Paste from the clipboard and embed objects
 Special Paste</source>
         <comment>32829</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incolla dagli appunti e incorpora gli oggetti
+Incolla speciale</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>167</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>in</source>
         <comment>170</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>171</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pollice</translation>
     </message>
     <message>
         <source>inches</source>
         <comment>172</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pollici</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>173</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>pt</source>
         <comment>174</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>pi</source>
         <comment>175</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pi</translation>
     </message>
     <message>
         <source>Adds an empty chapter after the one shown and shows it.</source>
         <comment>328745</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge un capitolo vuoto dopo quello mostrato e lo mostra.</translation>
     </message>
     <message>
         <source>Deletes the chapter shown, its text and its pictures; the next chapter is shown.</source>
         <comment>328748</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il capitolo mostrato, il suo testo e le sue immagini; viene mostrato il capitolo seguente.</translation>
     </message>
     <message>
         <source>Shows the chapter before this one, keeping what you wrote here.</source>
         <comment>328746</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il capitolo precedente, mantenendo ciò che hai scritto qui.</translation>
     </message>
     <message>
         <source>Shows the chapter after this one, keeping what you wrote here.</source>
         <comment>328747</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il capitolo successivo, mantenendo ciò che hai scritto qui.</translation>
     </message>
     <message>
         <source>Prints a table of contents with the header written above; when cleared there is none, and the header is left empty.</source>
         <comment>328686</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa un indice con l&apos;intestazione scritta sopra; se deselezionata non c&apos;è indice e l&apos;intestazione resta vuota.</translation>
     </message>
     <message>
         <source>The size of the entries of the table of contents, in points (8 to 22).</source>
         <comment>328692</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione delle voci dell&apos;indice, in punti (da 8 a 22).</translation>
     </message>
     <message>
         <source>Leaves a blank page after the table of contents.</source>
         <comment>328712</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lascia una pagina bianca dopo l&apos;indice.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a dotted line.</source>
         <comment>328715</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unisce ogni voce al suo numero di pagina con una linea punteggiata.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a solid line.</source>
         <comment>328716</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unisce ogni voce al suo numero di pagina con una linea continua.</translation>
     </message>
     <message>
         <source>Numbers the entries of the table of contents.</source>
         <comment>328697</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numera le voci dell&apos;indice.</translation>
     </message>
     <message>
         <source>Prints the table of contents in two columns.</source>
         <comment>328690</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa l&apos;indice su due colonne.</translation>
     </message>
     <message>
         <source>Lists each section&apos;s subtitle under its title.</source>
         <comment>328689</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elenca il sottotitolo di ogni sezione sotto il suo titolo.</translation>
     </message>
     <message>
         <source>Prints the table of contents at the end of the document instead of after the preface.</source>
         <comment>328696</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa l&apos;indice alla fine del documento invece che dopo la prefazione.</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents in a form chosen from a list
 Paste Special</source>
         <comment>57639</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incolla il contenuto degli appunti in un formato scelto da un elenco
+Incolla speciale</translation>
     </message>
     <message>
         <source>Insert a picture from a file into the text
 Insert Object</source>
         <comment>57856</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce nel testo un&apos;immagine da un file
+Inserisci oggetto</translation>
     </message>
 </context>
 <context>
@@ -5850,305 +5881,305 @@ Insert Object</source>
     <message>
         <source>Renaissance 6 courses</source>
         <comment>37711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rinascimentale 6 cori</translation>
     </message>
     <message>
         <source>Renaissance 7 courses</source>
         <comment>37712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rinascimentale 7 cori</translation>
     </message>
     <message>
         <source>Renaissance 8 courses</source>
         <comment>37713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rinascimentale 8 cori</translation>
     </message>
     <message>
         <source>Archlute</source>
         <comment>37715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arciliuto</translation>
     </message>
     <message>
         <source>Baroque guitar</source>
         <comment>37718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra barocca</translation>
     </message>
     <message>
         <source>Classical guitar</source>
         <comment>37719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra classica</translation>
     </message>
     <message>
         <source>Custom tuning</source>
         <comment>37720</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accordatura personalizzata</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple viejo)</source>
         <comment>37726</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra rinascimentale (temple viejo)</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple nuevo)</source>
         <comment>37727</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chitarra rinascimentale (temple nuevo)</translation>
     </message>
     <message>
         <source>Cittern 4c (Italian tuning)</source>
         <comment>37728</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cetra 4c (accordatura italiana)</translation>
     </message>
     <message>
         <source>Cittern 4c (French tuning)</source>
         <comment>37729</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cetra 4c (accordatura francese)</translation>
     </message>
     <message>
         <source>Cittern 6c (Dorastino)</source>
         <comment>37730</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cetra 6c (Dorastino)</translation>
     </message>
     <message>
         <source>Cittern 6c (Talmer)</source>
         <comment>37731</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cetra 6c (Talmer)</translation>
     </message>
     <message>
         <source>Cittern 6c (Hostov)</source>
         <comment>37732</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cetra 6c (Hostov)</translation>
     </message>
     <message>
         <source>Cittern 6c (Quilbertus)</source>
         <comment>37733</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cetra 6c (Quilbertus)</translation>
     </message>
     <message>
         <source>The first course of the renaissance lute or chitarrone chosen: the whole tuning moves with it.</source>
         <comment>327996</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il primo coro del liuto rinascimentale o del chitarrone scelto: tutta l&apos;accordatura si sposta con esso.</translation>
     </message>
     <message>
         <source>The tunings to choose from: the built-in ones, your own (in italics) and the staff&apos;s custom tuning.</source>
         <comment>328743</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le accordature tra cui scegliere: quelle predefinite, le tue (in corsivo) e l&apos;accordatura personalizzata del rigo.</translation>
     </message>
     <message>
         <source>Writes the staff&apos;s tuning course by course, and can keep it under a name among your own tunings.</source>
         <comment>327995</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrive l&apos;accordatura del rigo coro per coro e può conservarla con un nome tra le tue accordature.</translation>
     </message>
     <message>
         <source>Re-fits the staff&apos;s notes to the new tuning so that they sound as before.</source>
         <comment>328239</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riadatta le note del rigo alla nuova accordatura perché suonino come prima.</translation>
     </message>
     <message>
         <source>Moves the staff&apos;s notes with the first course, so that the tablature keeps its shapes.</source>
         <comment>328240</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta le note del rigo insieme al primo coro, così che l&apos;intavolatura mantenga le sue posizioni.</translation>
     </message>
     <message>
         <source>Tick when course 1 has an octave string.</source>
         <comment>328254</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 1 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 2 has an octave string.</source>
         <comment>328255</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 2 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 3 has an octave string.</source>
         <comment>328256</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 3 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 4 has an octave string.</source>
         <comment>328257</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 4 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 5 has an octave string.</source>
         <comment>328258</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 5 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 6 has an octave string.</source>
         <comment>328259</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 6 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 7 has an octave string.</source>
         <comment>328260</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 7 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 8 has an octave string.</source>
         <comment>328261</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 8 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 9 has an octave string.</source>
         <comment>328262</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 9 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 10 has an octave string.</source>
         <comment>328263</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 10 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 11 has an octave string.</source>
         <comment>328264</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 11 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 12 has an octave string.</source>
         <comment>328265</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 12 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 13 has an octave string.</source>
         <comment>328266</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 13 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 14 has an octave string.</source>
         <comment>328267</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 14 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 15 has an octave string.</source>
         <comment>328268</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 15 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>Tick when course 16 has an octave string.</source>
         <comment>328269</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona se il coro 16 ha una corda all&apos;ottava.</translation>
     </message>
     <message>
         <source>The pitch of course 1: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328162</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 1: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 2: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328163</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 2: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 3: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328164</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 3: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 4: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328165</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 4: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 5: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328166</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 5: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 6: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328167</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 6: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 7: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328168</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 7: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 8: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328169</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 8: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 9: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328170</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 9: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 10: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328171</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 10: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 11: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328172</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 11: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 12: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328173</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 12: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 13: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328174</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 13: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 14: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328175</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 14: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 15: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328176</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 15: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>The pitch of course 16: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328177</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altezza del coro 16: un nome di nota (C, C#, D ... B) e la sua ottava, da 0 a 9 o : per 10, come G5; vuoto se lo strumento non ha questo coro.</translation>
     </message>
     <message>
         <source>Keeps the tuning among your own under the name given, in place of one of the same name, and closes the dialog.</source>
         <comment>360461</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conserva l&apos;accordatura tra le tue con il nome dato, al posto di una con lo stesso nome, e chiude la finestra.</translation>
     </message>
 </context>
 <context>
@@ -6156,22 +6187,22 @@ Insert Object</source>
     <message>
         <source>Section %d</source>
         <comment>37663</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione %d</translation>
     </message>
     <message>
         <source>Layer %d</source>
         <comment>37664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce %d</translation>
     </message>
     <message>
         <source>Staff %d</source>
         <comment>37665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rigo %d</translation>
     </message>
     <message>
         <source>Staff %d, Layer %d</source>
         <comment>37666</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rigo %d, voce %d</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -6192,24 +6223,27 @@ Insert Object</source>
         <source>Unsufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per l&apos;annullamento.
+Continuare?</translation>
     </message>
     <message>
         <source>short</source>
         <comment>37641</comment>
-        <translation type="unfinished"></translation>
+        <translation>corta</translation>
     </message>
     <message>
         <source>long</source>
         <comment>37642</comment>
-        <translation type="unfinished"></translation>
+        <translation>lunga</translation>
     </message>
     <message>
         <source>No rhythmic symbols for the first
 chord of tablature staff #%d
 Fix as soon as possible</source>
         <comment>37662</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun segno ritmico per il primo
+accordo del rigo di intavolatura n. %d
+Correggere al più presto</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6219,7 +6253,12 @@ Fix as soon as possible</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37668</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della battuta non corrispondente a:
+  battuta %d
+  rigo %d
+
+La battuta è troppo %s
+Interrompere la verifica?</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6230,7 +6269,13 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37669</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della battuta non corrispondente a:
+  battuta %d
+  rigo %d
+  voce %d
+
+La battuta è troppo %s
+Interrompere la verifica?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6240,7 +6285,12 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lunghezza della battuta non corrisponde al metro a:   
+  battuta %d
+  rigo %d
+
+La battuta è troppo %s
+Interrompere la verifica?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6251,12 +6301,18 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lunghezza della battuta non corrisponde al metro a:   
+  battuta %d
+  rigo %d
+  voce %d
+
+La battuta è troppo %s
+Interrompere la verifica?</translation>
     </message>
     <message>
         <source>No problems found!</source>
         <comment>37672</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema trovato.</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6264,7 +6320,10 @@ Stop the check?</source>
 
 Measure is too %s</source>
         <comment>37722</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della battuta non corrispondente a:
+  rigo %d
+
+La battuta è troppo %s</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6273,7 +6332,11 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37723</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza della battuta non corrispondente a:
+  rigo %d
+  voce %d
+
+La battuta è troppo %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6281,7 +6344,10 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lunghezza della battuta non corrisponde al metro a:
+  rigo %d
+
+La battuta è troppo %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6290,65 +6356,77 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lunghezza della battuta non corrisponde al metro a:
+  rigo %d
+  voce %d
+
+La battuta è troppo %s</translation>
     </message>
     <message>
         <source>Can not embed this file</source>
         <comment>37673</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile incorporare questo file</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 %2</source>
         <comment>38160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;immagine come %1.
+%2</translation>
     </message>
     <message>
         <source>Can not half note values anymore</source>
         <comment>37660</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile dimezzare ancora i valori delle note</translation>
     </message>
     <message>
         <source>Can not double note values anymore</source>
         <comment>37661</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raddoppiare ancora i valori delle note</translation>
     </message>
     <message>
         <source>Not enough staves from the current staff down
 It is impossible to paste</source>
         <comment>37656</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono abbastanza righi dal rigo corrente in giù
+Impossibile incollare</translation>
     </message>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
 It is impossible to paste&quot;</source>
         <comment>37657</comment>
-        <translation type="unfinished"></translation>
+        <translation>I tipi di rigo non corrispondono a quelli
+della selezione in memoria
+Impossibile incollare&quot;</translation>
     </message>
     <message>
         <source>Different layers structure in staff %d from
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37658</comment>
-        <translation type="unfinished"></translation>
+        <translation>La struttura delle voci nel rigo %d è diversa
+da quella della selezione in memoria
+Impossibile incollare</translation>
     </message>
     <message>
         <source>The existant key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>
-        <translation type="unfinished"></translation>
+        <translation>La struttura delle tonalità esistente non corrisponde
+a quella della selezione in memoria
+Impossibile incollare</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61475</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria esaurita.</translation>
     </message>
     <message>
         <source>Insufficient memory to perform operation.</source>
         <comment>61706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per eseguire l&apos;operazione.</translation>
     </message>
 </context>
 </TS>
