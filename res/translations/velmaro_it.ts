@@ -1785,7 +1785,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Page &amp;&amp; Layout Options...</source>
-        <translation>Opzioni di pagina e impaginazione...</translation>
+        <translation>Opzioni di pagina &amp;&amp; impaginazione...</translation>
     </message>
     <message>
         <source>Print Selection...</source>
@@ -2313,11 +2313,11 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>&amp;Page &amp;&amp; Layout Options...</source>
-        <translation>Opzioni di &amp;pagina e impaginazione...</translation>
+        <translation>Opzioni di &amp;pagina &amp;&amp; impaginazione...</translation>
     </message>
     <message>
         <source>&amp;Tablature &amp;&amp; Notation Style...</source>
-        <translation>Stile di &amp;intavolatura e notazione...</translation>
+        <translation>Stile di &amp;intavolatura &amp;&amp; notazione...</translation>
     </message>
     <message>
         <source>&amp;Fonts...</source>
@@ -3748,7 +3748,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation>Manca la finestra Opzioni di pagina e impaginazione.</translation>
+        <translation>Manca la finestra Opzioni di pagina &amp; impaginazione.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
@@ -4493,7 +4493,7 @@ Verificare che il percorso e il nome del file siano corretti.</translation>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation>Opzioni di pagina e impaginazione</translation>
+        <translation>Opzioni di pagina &amp; impaginazione</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
@@ -5007,7 +5007,7 @@ Il rigo non è stato trasposto.</translation>
     <message>
         <source>Tablature &amp; Notation Styles</source>
         <comment>37694</comment>
-        <translation>Stili di intavolatura e notazione</translation>
+        <translation>Stili di intavolatura &amp; notazione</translation>
     </message>
     <message>
         <source>German Tablature</source>
