@@ -831,7 +831,7 @@ Build %3 - Revisione %4</translation>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation>&amp;Anima la riproduzione</translation>
+        <translation>A&amp;nima la riproduzione</translation>
     </message>
     <message>
         <source>MIDI Options</source>
@@ -923,7 +923,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation>Suona le &amp;ottave dei cori</translation>
+        <translation>Suona le ottave dei &amp;cori</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Stems fixed &amp;up</source>
-        <translation>Gambi fissi in &amp;alto</translation>
+        <translation>Gambi fissi in a&amp;lto</translation>
     </message>
     <message>
         <source>Stems fixed &amp;down</source>
@@ -1638,7 +1638,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Page number on &amp;top</source>
-        <translation>Numero di pagina in &amp;alto</translation>
+        <translation>Numero di pagina in a&amp;lto</translation>
     </message>
     <message>
         <source>Editorial notes marked with letters</source>
@@ -2229,7 +2229,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>&amp;Customize...</source>
-        <translation>&amp;Personalizza...</translation>
+        <translation>Perso&amp;nalizza...</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -2748,7 +2748,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Piano Rhodes</source>
-        <translation>Piano Rhodes</translation>
+        <translation>Pianoforte Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
@@ -2768,7 +2768,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation>Glockenspiel</translation>
+        <translation>Campanelli</translation>
     </message>
     <message>
         <source>Carillon</source>
@@ -3192,7 +3192,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation>Woodblock</translation>
+        <translation>Blocco di legno</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
