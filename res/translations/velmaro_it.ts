@@ -1517,7 +1517,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>% of page is blank</source>
-        <translation>% di pagina bianca</translation>
+        <translation>% della pagina è bianca</translation>
     </message>
     <message>
         <source>% note spacing (global)</source>
