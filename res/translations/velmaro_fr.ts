@@ -5,924 +5,925 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Windows (*.bmp)|*.bmp|DIB Windows ou OS/2 (*.dib)|*.dib|Métafichier amélioré Windows (*.emf)|*.emf|Graphique CompuServe GIF (*.gif)|*.gif|Icône Windows (*.ico)|*.ico|Format JPEG (*.jpg)|*.jpg|Métafichier Windows (*.wmf)|*.wmf|Tous les fichiers (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>BarEntriesPage</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Nouveau</translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
 </context>
 <context>
     <name>BeatUnits</name>
     <message>
         <source>Whole Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Dotted Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanche pointée</translation>
     </message>
     <message>
         <source>Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanche</translation>
     </message>
     <message>
         <source>Dotted Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Noire pointée</translation>
     </message>
     <message>
         <source>Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Noire</translation>
     </message>
     <message>
         <source>Dotted Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Croche pointée</translation>
     </message>
     <message>
         <source>Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Croche</translation>
     </message>
     <message>
         <source>Dotted Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croche pointée</translation>
     </message>
     <message>
         <source>Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croche</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmaro</translation>
     </message>
     <message>
         <source>%1.%2
 Build %3 - Revision %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2
+Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Copyright (C) the Velmaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) les développeurs de Velmaro</translation>
     </message>
 </context>
 <context>
     <name>CAltLetters</name>
     <message>
         <source>Alternative letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres alternatives</translation>
     </message>
 </context>
 <context>
     <name>CAnnotationText</name>
     <message>
         <source>Section annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotations de la section</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage1</name>
     <message>
         <source>Repeat opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de reprise</translation>
     </message>
     <message>
         <source>Repeat closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de reprise</translation>
     </message>
     <message>
         <source>First ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Première fois</translation>
     </message>
     <message>
         <source>Second ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde fois</translation>
     </message>
     <message>
         <source>Two bar lines with dots between</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux barres avec points entre elles</translation>
     </message>
     <message>
         <source>Closing flourish</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraphe final</translation>
     </message>
     <message>
         <source>Dashed bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de mesure en tirets</translation>
     </message>
     <message>
         <source>Short bar line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre courte au-dessus de la portée</translation>
     </message>
     <message>
         <source>Hidden bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de mesure cachée</translation>
     </message>
     <message>
         <source>Double bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Double barre</translation>
     </message>
     <message>
         <source>Final bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre finale</translation>
     </message>
     <message>
         <source>Thick and thin bar lines at the start of the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres épaisse et fine en début de portée</translation>
     </message>
     <message>
         <source>Remove all marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les marques</translation>
     </message>
     <message>
         <source>Bar # offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du n° de mesure</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage2</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>C pointé</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Circle with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle pointé</translation>
     </message>
     <message>
         <source>C followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C suivi de 3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>C with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré</translation>
     </message>
     <message>
         <source>C with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C pointé et barré</translation>
     </message>
     <message>
         <source>Circle with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle barré</translation>
     </message>
     <message>
         <source>Circle with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle pointé et barré</translation>
     </message>
     <message>
         <source>C with a stroke followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré suivi de 3</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage numérique</translation>
     </message>
     <message>
         <source>Remove the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le signe de mesure</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage3</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>&amp;Attach to current chord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attacher à l&apos;accord courant</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage4</name>
     <message>
         <source>Cb Maj / Ab Min (7b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb maj. / Ab min. (7b)</translation>
     </message>
     <message>
         <source>Gb Maj / Eb Min (6b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb maj. / Eb min. (6b)</translation>
     </message>
     <message>
         <source>Db Maj / Bb Min (5b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Db maj. / Bb min. (5b)</translation>
     </message>
     <message>
         <source>Ab Maj / F Min (4b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab maj. / F min. (4b)</translation>
     </message>
     <message>
         <source>Eb Maj / C Min (3b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb maj. / C min. (3b)</translation>
     </message>
     <message>
         <source>Bb Maj / G Min (2b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb maj. / G min. (2b)</translation>
     </message>
     <message>
         <source>F Maj / D Min (1b)</source>
-        <translation type="unfinished"></translation>
+        <translation>F maj. / D min. (1b)</translation>
     </message>
     <message>
         <source>C Maj / A Min</source>
-        <translation type="unfinished"></translation>
+        <translation>C maj. / A min.</translation>
     </message>
     <message>
         <source>G Maj / E Min (1#)</source>
-        <translation type="unfinished"></translation>
+        <translation>G maj. / E min. (1#)</translation>
     </message>
     <message>
         <source>D Maj / B Min (2#)</source>
-        <translation type="unfinished"></translation>
+        <translation>D maj. / B min. (2#)</translation>
     </message>
     <message>
         <source>A Maj / F# Min (3#)</source>
-        <translation type="unfinished"></translation>
+        <translation>A maj. / F# min. (3#)</translation>
     </message>
     <message>
         <source>E Maj / C# Min (4#)</source>
-        <translation type="unfinished"></translation>
+        <translation>E maj. / C# min. (4#)</translation>
     </message>
     <message>
         <source>B Maj / G# Min (5#)</source>
-        <translation type="unfinished"></translation>
+        <translation>B maj. / G# min. (5#)</translation>
     </message>
     <message>
         <source>F# Maj / D# Min (6#)</source>
-        <translation type="unfinished"></translation>
+        <translation>F# maj. / D# min. (6#)</translation>
     </message>
     <message>
         <source>C# Maj / A# Min (7#)</source>
-        <translation type="unfinished"></translation>
+        <translation>C# maj. / A# min. (7#)</translation>
     </message>
     <message>
         <source>M&amp;ajor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ajeur</translation>
     </message>
     <message>
         <source>M&amp;inor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ineur</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 1re ligne</translation>
     </message>
     <message>
         <source>Mezzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 2e ligne</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 3e ligne</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 4e ligne</translation>
     </message>
     <message>
         <source>Bariton</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa 3e ligne</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa 4e ligne</translation>
     </message>
     <message>
         <source>Treble 8va</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol octavié</translation>
     </message>
     <message>
         <source>Treble 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol 1re ligne</translation>
     </message>
     <message>
         <source>&amp;New key to all staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle armure sur toutes les portées</translation>
     </message>
     <message>
         <source>Notes &amp;transposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes &amp;transposées</translation>
     </message>
     <message>
         <source>Notes &amp;rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes &amp;réécrites</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes &amp;inchangées</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage5</name>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttribDialog</name>
     <message>
         <source>Endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprises</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de mesure</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Key / Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure / Clé</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>CCatalog</name>
     <message>
         <source>Updating the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du catalogue</translation>
     </message>
     <message>
         <source>Solo pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces pour soliste</translation>
     </message>
     <message>
         <source>Ensemble pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces d&apos;ensemble</translation>
     </message>
     <message>
         <source>Velmaro catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue Velmaro</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Files in the catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers du catalogue :</translation>
     </message>
 </context>
 <context>
     <name>CCustTempo</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de mesure</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un signe de mesure pour vérifier la durée de la mesure.</translation>
     </message>
 </context>
 <context>
     <name>CDialogBarSel</name>
     <message>
         <source>Bar Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de mesures</translation>
     </message>
     <message>
         <source>Left Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de mesure à gauche</translation>
     </message>
     <message>
         <source>Right Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de mesure à droite</translation>
     </message>
     <message>
         <source>Top Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée du haut</translation>
     </message>
     <message>
         <source>Bottom Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée du bas</translation>
     </message>
 </context>
 <context>
     <name>CDialogColours</name>
     <message>
         <source>Colours Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de couleurs</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du fond</translation>
     </message>
     <message>
         <source>Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des signes</translation>
     </message>
     <message>
         <source>Dimmed Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des signes estompés</translation>
     </message>
     <message>
         <source>Hidden Note Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des notes cachées</translation>
     </message>
     <message>
         <source>Selection Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la sélection</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>CDialogCustomTuning</name>
     <message>
         <source>1st course</source>
-        <translation type="unfinished"></translation>
+        <translation>1er chœur</translation>
     </message>
     <message>
         <source>2nd course</source>
-        <translation type="unfinished"></translation>
+        <translation>2e chœur</translation>
     </message>
     <message>
         <source>3rd course</source>
-        <translation type="unfinished"></translation>
+        <translation>3e chœur</translation>
     </message>
     <message>
         <source>4th course</source>
-        <translation type="unfinished"></translation>
+        <translation>4e chœur</translation>
     </message>
     <message>
         <source>5th course</source>
-        <translation type="unfinished"></translation>
+        <translation>5e chœur</translation>
     </message>
     <message>
         <source>6th course</source>
-        <translation type="unfinished"></translation>
+        <translation>6e chœur</translation>
     </message>
     <message>
         <source>7th course</source>
-        <translation type="unfinished"></translation>
+        <translation>7e chœur</translation>
     </message>
     <message>
         <source>8th course</source>
-        <translation type="unfinished"></translation>
+        <translation>8e chœur</translation>
     </message>
     <message>
         <source>9th course</source>
-        <translation type="unfinished"></translation>
+        <translation>9e chœur</translation>
     </message>
     <message>
         <source>10th course</source>
-        <translation type="unfinished"></translation>
+        <translation>10e chœur</translation>
     </message>
     <message>
         <source>11th course</source>
-        <translation type="unfinished"></translation>
+        <translation>11e chœur</translation>
     </message>
     <message>
         <source>12th course</source>
-        <translation type="unfinished"></translation>
+        <translation>12e chœur</translation>
     </message>
     <message>
         <source>13th course</source>
-        <translation type="unfinished"></translation>
+        <translation>13e chœur</translation>
     </message>
     <message>
         <source>14th course</source>
-        <translation type="unfinished"></translation>
+        <translation>14e chœur</translation>
     </message>
     <message>
         <source>15th course</source>
-        <translation type="unfinished"></translation>
+        <translation>15e chœur</translation>
     </message>
     <message>
         <source>16th course</source>
-        <translation type="unfinished"></translation>
+        <translation>16e chœur</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Enregistrer</translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord personnalisé</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oct.</translation>
     </message>
     <message>
         <source>Tuning name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;accord</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoBar</name>
     <message>
         <source>Go to Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la mesure</translation>
     </message>
     <message>
         <source>Measure #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de mesure</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoSection</name>
     <message>
         <source>Go to Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la section</translation>
     </message>
 </context>
 <context>
     <name>CDialogGroupStaff</name>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Staff Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de portées</translation>
     </message>
     <message>
         <source>First staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Première portée du groupe</translation>
     </message>
     <message>
         <source>Last staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière portée du groupe</translation>
     </message>
 </context>
 <context>
     <name>CDialogLanguages</name>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message>
         <source>Available languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues disponibles</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITempo</name>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>New MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau tempo MIDI</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITracks</name>
     <message>
         <source>MIDI Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;importation MIDI</translation>
     </message>
     <message>
         <source>&amp;Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importée</translation>
     </message>
     <message>
         <source>&amp;Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablature</translation>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notation</translation>
     </message>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription &amp;polyphonique</translation>
     </message>
     <message>
         <source>Import &amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les &amp;paroles</translation>
     </message>
     <message>
         <source>Max two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux voix au plus par portée</translation>
     </message>
     <message>
         <source>Import in a grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer sur une double portée</translation>
     </message>
     <message>
         <source>Track or channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste ou canal</translation>
     </message>
     <message>
         <source>Destination Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée de destination</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de partage</translation>
     </message>
     <message>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantification</translation>
     </message>
     <message>
         <source>Quantize to</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantifier à</translation>
     </message>
     <message>
         <source>Ignore pauses shorter than</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les silences plus courts que</translation>
     </message>
     <message>
         <source>Track n. %1 - void</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste n° %1 - vide</translation>
     </message>
     <message>
         <source>Track n. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste n° %1</translation>
     </message>
 </context>
 <context>
     <name>CDialogSectionSelector</name>
     <message>
         <source>Section Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de sections</translation>
     </message>
     <message>
         <source>Sections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections disponibles</translation>
     </message>
     <message>
         <source>Sections to be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections à copier</translation>
     </message>
 </context>
 <context>
     <name>CDialogSteps</name>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposer</translation>
     </message>
     <message>
         <source>Half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-tons</translation>
     </message>
 </context>
 <context>
     <name>CDialogSwapSections</name>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;haut</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;bas</translation>
     </message>
     <message>
         <source>Reorder Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Réordonner les sections</translation>
     </message>
 </context>
 <context>
     <name>CFormatBar</name>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte...</translation>
     </message>
     <message>
         <source>Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond...</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Document&apos;s Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs du document</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs...</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage spécial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet...</translation>
     </message>
 </context>
 <context>
     <name>CMIDIDeviceDialog</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique MIDI</translation>
     </message>
     <message>
         <source>MIDI Mapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappeur MIDI</translation>
     </message>
 </context>
 <context>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Animer la lecture</translation>
     </message>
     <message>
         <source>MIDI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options MIDI</translation>
     </message>
     <message>
         <source>The staff whose MIDI settings are shown. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>La portée dont les réglages MIDI sont affichés. Les portées d&apos;un même canal partagent son programme, sa banque et son panoramique.</translation>
     </message>
     <message>
         <source>The MIDI channel the staff plays on, 1 to 16; 0 leaves the staff silent. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal MIDI sur lequel joue la portée, de 1 à 16 ; 0 rend la portée muette. Les portées d&apos;un même canal partagent son programme, sa banque et son panoramique.</translation>
     </message>
     <message>
         <source>The General MIDI instrument that plays the staff&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument General MIDI qui joue le canal de la portée.</translation>
     </message>
     <message>
         <source>The sound bank of the instrument, for synthesizers with more sounds than General MIDI.</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de sons de l&apos;instrument, pour les synthétiseurs qui ont plus de sons que le General MIDI.</translation>
     </message>
     <message>
         <source>Semitones added to every note of the staff when it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-tons ajoutés à chaque note de la portée quand elle est jouée.</translation>
     </message>
     <message>
         <source>Where the staff&apos;s channel sounds, from the left to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;endroit où sonne le canal de la portée, de gauche à droite.</translation>
     </message>
     <message>
         <source>How loud every note is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intensité avec laquelle chaque note est jouée.</translation>
     </message>
     <message>
         <source>The tempo of the section&apos;s first measure, 10 to 350 beats a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tempo de la première mesure de la section, de 10 à 350 temps par minute.</translation>
     </message>
     <message>
         <source>The note value of one beat of the tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de note d&apos;un temps du tempo.</translation>
     </message>
     <message>
         <source>While the music plays, a highlight follows it from measure to measure and the pages turn; without it the section stays free for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant la lecture, une surbrillance suit la musique de mesure en mesure et les pages tournent ; sans elle, la section reste libre pour l&apos;édition.</translation>
     </message>
     <message>
         <source>Plays the octave strings of the courses along with their fundamental notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue les cordes d&apos;octave des chœurs avec leurs notes fondamentales.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI</translation>
     </message>
     <message>
         <source>MIDI Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme MIDI</translation>
     </message>
     <message>
         <source>MIDI Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque MIDI</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Pan Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer les octaves des chœurs</translation>
     </message>
 </context>
 <context>
@@ -941,941 +942,941 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Current page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la page courante</translation>
     </message>
 </context>
 <context>
     <name>CMyPageSetupDialog</name>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ortrait</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;aysage</translation>
     </message>
     <message>
         <source>Switch lateral &amp;margin on even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la &amp;marge latérale sur les pages paires</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Custom (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format :</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Source :</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Margins (millimeters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges (millimètres)</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche :</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite :</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haut :</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bas :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CMyPrintingDialog</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>on the</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
     <name>CMyVSListBox</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage1</name>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornements</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
     <message>
         <source>Continuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>Ciphers in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres au milieu</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage2</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigtés</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage3</name>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage4</name>
     <message>
         <source>Slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaisons</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage5</name>
     <message>
         <source>Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Signes</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage7</name>
     <message>
         <source>Slurs / Forks</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaisons / Soufflets</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage8</name>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage9</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigtés</translation>
     </message>
 </context>
 <context>
     <name>COptsPage1</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>&amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>à &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;centré</translation>
     </message>
     <message>
         <source>&amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>à &amp;droite</translation>
     </message>
     <message>
         <source>&amp;Start on new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer sur une &amp;nouvelle page</translation>
     </message>
     <message>
         <source>&amp;Hide page number on title page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer le numéro de page sur la page de titre</translation>
     </message>
     <message>
         <source>Leave this section out of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure cette section de la table des matières</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre</translation>
     </message>
     <message>
         <source>Composer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du compositeur</translation>
     </message>
     <message>
         <source>Title alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement du titre</translation>
     </message>
     <message>
         <source># blank pages before section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de pages blanches avant la section</translation>
     </message>
     <message>
         <source># blank pages after section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de pages blanches après la section</translation>
     </message>
 </context>
 <context>
     <name>COptsPage2</name>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles</translation>
     </message>
     <message>
         <source>Tablature &amp;custom stem style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de &amp;hampes personnalisé en tablature</translation>
     </message>
     <message>
         <source>Tablature &amp;letters on spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettres de tablature entre les lignes</translation>
     </message>
     <message>
         <source>&amp;Direct sign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guidon</translation>
     </message>
     <message>
         <source>Fermata &amp;over rhythmic sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;orgue &amp;sur le signe rythmique</translation>
     </message>
     <message>
         <source>&amp;Tempo markings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indications de &amp;tempo</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toutes les sections</translation>
     </message>
     <message>
         <source>Italian Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature italienne</translation>
     </message>
     <message>
         <source>French Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature française</translation>
     </message>
     <message>
         <source>Spanish or Guitar Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature espagnole ou de guitare</translation>
     </message>
     <message>
         <source>Neapolitan Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature napolitaine</translation>
     </message>
     <message>
         <source>Brammelin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brammelin</translation>
     </message>
     <message>
         <source>Sollweiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollweiter</translation>
     </message>
     <message>
         <source>Tolmerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolmerk</translation>
     </message>
     <message>
         <source>Tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de tablature</translation>
     </message>
     <message>
         <source>German tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de tablature allemande</translation>
     </message>
     <message>
         <source>Rhythmic equivalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Équivalence rythmique</translation>
     </message>
 </context>
 <context>
     <name>COptsPage3</name>
     <message>
         <source>Note Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des notes</translation>
     </message>
     <message>
         <source>&amp;Proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proportionnel</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moderne</translation>
     </message>
     <message>
         <source>Pac&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser&amp;ré</translation>
     </message>
     <message>
         <source>Delete chord displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les décalages d&apos;accords</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toutes les sections</translation>
     </message>
     <message>
         <source>Scaling factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs d&apos;échelle</translation>
     </message>
     <message>
         <source>Minimum horizontal space between signs (1/100 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace horizontal minimal entre les signes (1/100 mm)</translation>
     </message>
     <message>
         <source>Number of bars per system</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures par système</translation>
     </message>
 </context>
 <context>
     <name>COptsPage4</name>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Portées</translation>
     </message>
     <message>
         <source>&amp;Fatter slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liaisons plus épaisses</translation>
     </message>
     <message>
         <source>&amp;Continuo staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Portée de &amp;continuo</translation>
     </message>
     <message>
         <source>&amp;Words over notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paroles au-dessus des notes</translation>
     </message>
     <message>
         <source>Stems fixed &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes toujours vers le &amp;haut</translation>
     </message>
     <message>
         <source>Stems fixed &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes toujours vers le &amp;bas</translation>
     </message>
     <message>
         <source>A&amp;pply if there are notes in the other layers</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppliquer s&apos;il y a des notes dans les autres voix</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompre les barres entre les portées</translation>
     </message>
     <message>
         <source>Right justify the &amp;last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifier la &amp;dernière mesure à droite</translation>
     </message>
     <message>
         <source>&amp;Right justified bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures &amp;justifiées à droite</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Portée</translation>
     </message>
     <message>
         <source>Staff number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de portée</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de la portée</translation>
     </message>
     <message>
         <source>Gap to next staff (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart avec la portée suivante (cm)</translation>
     </message>
     <message>
         <source>Layer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de voix</translation>
     </message>
     <message>
         <source>First system indenting (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait du premier système (cm)</translation>
     </message>
     <message>
         <source>Endings line height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur des lignes de reprise</translation>
     </message>
     <message>
         <source>Slur and fork thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des liaisons et soufflets</translation>
     </message>
 </context>
 <context>
     <name>COptsPage5</name>
     <message>
         <source>Bar Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de mesure</translation>
     </message>
     <message>
         <source>Number on first &amp;bar of every staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro sur la première &amp;mesure de chaque portée</translation>
     </message>
     <message>
         <source>Number on first &amp;staff of every group</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro sur la première &amp;portée de chaque groupe</translation>
     </message>
     <message>
         <source>&amp;Enclose number in a box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encadrer le numéro</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toutes les sections</translation>
     </message>
     <message>
         <source>Bar numbering base</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de numérotation</translation>
     </message>
     <message>
         <source>Bar numbering offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de la numérotation</translation>
     </message>
     <message>
         <source>First bar to be marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Première mesure numérotée</translation>
     </message>
 </context>
 <context>
     <name>COptsPage6</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée</translation>
     </message>
     <message>
         <source>&amp;Transcribe</source>
-        <translation type="unfinished">&amp;Transcrire</translation>
+        <translation>&amp;Transcrire</translation>
     </message>
     <message>
         <source>Tra&amp;nspose &amp;&amp; transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra&amp;nsposer et transcrire</translation>
     </message>
     <message>
         <source>Modify Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;accord personnalisé</translation>
     </message>
     <message>
         <source>Delete Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;accord</translation>
     </message>
     <message>
         <source>First course</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier chœur</translation>
     </message>
 </context>
 <context>
     <name>CPaperDialog</name>
     <message>
         <source>Paper Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond papier</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur unie</translation>
     </message>
     <message>
         <source>White paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier blanc</translation>
     </message>
     <message>
         <source>Yellow paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier jaune</translation>
     </message>
     <message>
         <source>Cream paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier crème</translation>
     </message>
     <message>
         <source>Rice paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier de riz</translation>
     </message>
 </context>
 <context>
     <name>CPreface</name>
     <message>
         <source>&amp;New Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau chapitre</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>TOC Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée de la table</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage1</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Systems &amp;equally spaced if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes &amp;également espacés si moins de</translation>
     </message>
     <message>
         <source>&amp;Systems vertically aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systèmes alignés verticalement</translation>
     </message>
     <message>
         <source>&amp;Break staves at last section bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer les portées à la dernière mesure</translation>
     </message>
     <message>
         <source>Print only even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprimer que les pages paires</translation>
     </message>
     <message>
         <source>Print only odd pages</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprimer que les pages impaires</translation>
     </message>
     <message>
         <source>Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes</translation>
     </message>
     <message>
         <source>Gap between systems (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre les systèmes (cm)</translation>
     </message>
     <message>
         <source>Systems per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes par page</translation>
     </message>
     <message>
         <source>% of page is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>% de la page est vide</translation>
     </message>
     <message>
         <source>% note spacing (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>% d&apos;espacement des notes (global)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; staff (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre titre et portée (mm)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; subtitle (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre titre et sous-titre (1/10 mm)</translation>
     </message>
     <message>
         <source>Gap between staff &amp;&amp; lyrics (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre portée et paroles (mm)</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage3</name>
     <message>
         <source>&amp;Tablature Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de &amp;tablature</translation>
     </message>
     <message>
         <source>T&amp;itle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du t&amp;itre</translation>
     </message>
     <message>
         <source>S&amp;ubtitle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du so&amp;us-titre</translation>
     </message>
     <message>
         <source>&amp;Notes font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des &amp;notes</translation>
     </message>
     <message>
         <source>&amp;Lyrics font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des &amp;paroles</translation>
     </message>
     <message>
         <source>&amp;Bar # font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des n° de &amp;mesure</translation>
     </message>
     <message>
         <source>&amp;Staff name font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des noms de p&amp;ortée</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Notation font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de notation</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée...</translation>
     </message>
     <message>
         <source>Colored tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature en couleurs</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage4</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d&apos;impression</translation>
     </message>
     <message>
         <source>Sections to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections à imprimer</translation>
     </message>
     <message>
         <source>Sections not to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections à ne pas imprimer</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage5</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Footnote on &amp;1st page only</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page sur la &amp;1re page seulement</translation>
     </message>
     <message>
         <source>Footnote to l&amp;eft</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page à &amp;gauche</translation>
     </message>
     <message>
         <source>Footnote to r&amp;ight</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page à d&amp;roite</translation>
     </message>
     <message>
         <source>Page number to &amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page à g&amp;auche</translation>
     </message>
     <message>
         <source>Page number &amp;centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page &amp;centré</translation>
     </message>
     <message>
         <source>Page number to &amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page à &amp;droite</translation>
     </message>
     <message>
         <source>Page number on &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page en &amp;haut</translation>
     </message>
     <message>
         <source>Editorial notes marked with letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes éditoriales marquées par des lettres</translation>
     </message>
     <message>
         <source>Editorial notes all at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes éditoriales toutes à la fin</translation>
     </message>
     <message>
         <source>Footnote</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page</translation>
     </message>
     <message>
         <source>Notes&apos; font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police des notes</translation>
     </message>
     <message>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de page</translation>
     </message>
     <message>
         <source>Page # string</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du n° de page</translation>
     </message>
     <message>
         <source>First page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la première page</translation>
     </message>
     <message>
         <source>Page number font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police des numéros</translation>
     </message>
     <message>
         <source>Gap between free text &amp;&amp; footnotes (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre texte libre et notes (mm)</translation>
     </message>
 </context>
 <context>
     <name>CShowText</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotations</translation>
     </message>
 </context>
 <context>
     <name>CText</name>
     <message>
         <source>Add a &amp;blank page after the cover page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page &amp;blanche après la page de titre</translation>
     </message>
     <message>
         <source>Add a &amp;page break after the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;saut de page après le texte</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage spécial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet...</translation>
     </message>
     <message>
         <source>Object P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropriétés de l&apos;objet...</translation>
     </message>
 </context>
 <context>
     <name>CToc</name>
     <message>
         <source>Header of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de la table des matières</translation>
     </message>
     <message>
         <source>Table entry font size (pt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des entrées de la table (pt)</translation>
     </message>
     <message>
         <source>&amp;Generate Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Générer la table des matières</translation>
     </message>
     <message>
         <source>Include section &amp;subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le &amp;sous-titre des sections</translation>
     </message>
     <message>
         <source>Table of Contents at &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des matières à la &amp;fin</translation>
     </message>
     <message>
         <source>&amp;Numbered entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées &amp;numérotées</translation>
     </message>
     <message>
         <source>Print in &amp;two colums</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer sur &amp;deux colonnes</translation>
     </message>
     <message>
         <source>Add a &amp;blank page after TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page &amp;blanche après la table</translation>
     </message>
     <message>
         <source>&amp;Dotted leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de &amp;conduite</translation>
     </message>
     <message>
         <source>S&amp;olid leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;lets de conduite</translation>
     </message>
 </context>
 <context>
     <name>CTranscriptionOpt</name>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription &amp;polyphonique</translation>
     </message>
     <message>
         <source>Max &amp;two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux voix au plus par portée</translation>
     </message>
     <message>
         <source>Import in a &amp;grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer sur une double p&amp;ortée</translation>
     </message>
     <message>
         <source>Trascription Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de transcription</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de partage</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CVelmaroPreview</name>
     <message>
         <source>Section Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la section...</translation>
     </message>
     <message>
         <source>Page &amp;&amp; Layout Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de page et de mise en page...</translation>
     </message>
     <message>
         <source>Print Selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d&apos;impression...</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page précédente</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page suivante</translation>
     </message>
     <message>
         <source>Toggle One/Two Pages display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une ou deux pages</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Increase magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page d&apos;aperçu</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Decrease magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la page d&apos;aperçu</translation>
     </message>
     <message>
         <source>Measure Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de mesures</translation>
     </message>
     <message>
         <source>Enable measure displacement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode de déplacement des mesures</translation>
     </message>
     <message>
         <source>Recompute layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer la mise en page</translation>
     </message>
     <message>
         <source>Recompute the document layout following the default parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer la mise en page du document selon les paramètres par défaut</translation>
     </message>
     <message>
         <source>Page &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;se en page</translation>
     </message>
     <message>
         <source>Change the printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options d&apos;impression</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;aperçu avant impression</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;onglet</translation>
     </message>
 </context>
 <context>
@@ -1902,118 +1903,118 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches seules</translation>
     </message>
     <message>
         <source>A double click in the edit window runs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un double-clic dans la fenêtre d&apos;édition exécute :</translation>
     </message>
     <message>
         <source>(nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rien)</translation>
     </message>
 </context>
 <context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras italique</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grec</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turc</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamien</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hébreu</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabe</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Balte</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrillique</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaï</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe centrale</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police :</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;yle :</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille :</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barré</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Souligné</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;criture :</translation>
     </message>
 </context>
 <context>
