@@ -2069,7 +2069,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -2173,11 +2173,11 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Re&amp;beam Notes</source>
-        <translation>Re&amp;calculer les ligatures</translation>
+        <translation>Recalculer les li&amp;gatures</translation>
     </message>
     <message>
         <source>&amp;Fill Rhythmic Values</source>
-        <translation>&amp;Compléter les valeurs rythmiques</translation>
+        <translation>Compléter les valeurs r&amp;ythmiques</translation>
     </message>
     <message>
         <source>Clea&amp;n Rhythmic Values</source>
@@ -2185,7 +2185,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Rhythmic Sign &amp;on Main Beat</source>
-        <translation>Signe rythmique sur le temps &amp;fort</translation>
+        <translation>&amp;Signe rythmique sur le temps fort</translation>
     </message>
     <message>
         <source>T&amp;ranspose Staff...</source>
@@ -2229,7 +2229,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Customize...</source>
-        <translation>&amp;Personnaliser...</translation>
+        <translation>Per&amp;sonnaliser...</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -2261,7 +2261,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Next &amp;Layer</source>
-        <translation>Voix suivan&amp;te</translation>
+        <translation>Vo&amp;ix suivante</translation>
     </message>
     <message>
         <source>Previous La&amp;yer</source>
@@ -2321,7 +2321,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Fonts...</source>
-        <translation>&amp;Polices...</translation>
+        <translation>Pol&amp;ices...</translation>
     </message>
     <message>
         <source>&amp;Alternative Tablature symbols...</source>
@@ -2333,7 +2333,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>MIDI &amp;Device...</source>
-        <translation>&amp;Périphérique MIDI...</translation>
+        <translation>Pé&amp;riphérique MIDI...</translation>
     </message>
     <message>
         <source>Page &amp;Editing Mode</source>
@@ -2341,7 +2341,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>&amp;Page entière</translation>
+        <translation>Pa&amp;ge entière</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
@@ -2357,7 +2357,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;Langue...</translation>
+        <translation>Lang&amp;ue...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -2369,7 +2369,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -2393,7 +2393,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Save Se&amp;lection as SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sé&amp;lection en SVG...</translation>
     </message>
     <message>
         <source>&amp;Extract Parts...</source>
@@ -2401,7 +2401,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;imprimante...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -2413,7 +2413,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Insert File...</source>
@@ -2421,7 +2421,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Section Ann&amp;otations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;otations de la section...</translation>
     </message>
     <message>
         <source>Sta&amp;ves</source>
@@ -2429,43 +2429,43 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner les portées</translation>
     </message>
     <message>
         <source>E&amp;xplode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;clater la portée</translation>
     </message>
     <message>
         <source>Edit Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditer les paroles</translation>
     </message>
     <message>
         <source>Add Staff Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image de portée...</translation>
     </message>
     <message>
         <source>Delete Staff Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image de portée</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;ix</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;1</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;2</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;3</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;4</translation>
     </message>
     <message>
         <source>Auto Rebeam</source>
@@ -2473,15 +2473,15 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Replace Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les notes</translation>
     </message>
     <message>
         <source>&amp;Double Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doubler les valeurs rythmiques</translation>
     </message>
     <message>
         <source>&amp;Half Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser par deu&amp;x les valeurs rythmiques</translation>
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
@@ -2493,27 +2493,27 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Signes de tablature en couleurs</translation>
     </message>
     <message>
         <source>Verif&amp;y Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier la durée des mesures</translation>
     </message>
     <message>
         <source>Auto Verify Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification automatique de la durée des mesures</translation>
     </message>
     <message>
         <source>Default Measure Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de mesure par défaut</translation>
     </message>
     <message>
         <source>Measure Displacement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de déplacement des mesures</translation>
     </message>
     <message>
         <source>Delete Chord Displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les décalages d&apos;accords</translation>
     </message>
     <message>
         <source>Go To Se&amp;ction...</source>
@@ -2525,1234 +2525,1234 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Highlight Active Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la voix a&amp;ctive</translation>
     </message>
     <message>
         <source>View Hi&amp;dden Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notes cac&amp;hées</translation>
     </message>
     <message>
         <source>Show All Sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les p&amp;ortées</translation>
     </message>
     <message>
         <source>H&amp;ide Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Mas&amp;quer la portée</translation>
     </message>
     <message>
         <source>&amp;Change Instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer d&apos;instrument...</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>Jouer les &amp;reprises</translation>
+        <translation>Jouer les re&amp;prises</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sections à la &amp;suite</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Next Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne imprimée suivante</translation>
     </message>
     <message>
         <source>Previous Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne imprimée précédente</translation>
     </message>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>Go to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au début</translation>
     </message>
     <message>
         <source>Go to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la fin</translation>
     </message>
     <message>
         <source>Move Note to Next Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note à la colonne suivante</translation>
     </message>
     <message>
         <source>Move Note to Previous Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note à la colonne précédente</translation>
     </message>
     <message>
         <source>Move Note to Line Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note sur la ligne au-dessus</translation>
     </message>
     <message>
         <source>Move Note to Line Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note sur la ligne en dessous</translation>
     </message>
     <message>
         <source>Insert Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une colonne</translation>
     </message>
     <message>
         <source>Move Note Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la note</translation>
     </message>
     <message>
         <source>Move Note Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la note</translation>
     </message>
     <message>
         <source>Move Staff Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la portée</translation>
     </message>
     <message>
         <source>Move Staff Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la portée</translation>
     </message>
     <message>
         <source>Shift Notes Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler les notes à droite</translation>
     </message>
     <message>
         <source>Shift Notes Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler les notes à gauche</translation>
     </message>
     <message>
         <source>Displace Chord Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à gauche</translation>
     </message>
     <message>
         <source>Displace Chord Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à droite</translation>
     </message>
     <message>
         <source>Displace Chord Left in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à gauche dans le temps</translation>
     </message>
     <message>
         <source>Displace Chord Right in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à droite dans le temps</translation>
     </message>
     <message>
         <source>Se&amp;lect All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>S&amp;ections...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ections...</translation>
     </message>
     <message>
         <source>&amp;Add New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une section...</translation>
     </message>
     <message>
         <source>&amp;Insert New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une section...</translation>
     </message>
     <message>
         <source>Copy Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la section</translation>
     </message>
     <message>
         <source>Section A&amp;nnotations...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnotations de la section...</translation>
     </message>
     <message>
         <source>Sta&amp;ves...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portées...</translation>
     </message>
     <message>
         <source>&amp;Explode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Éclater la portée</translation>
     </message>
     <message>
         <source>Edit Lyrics on Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditer les paroles sur la page</translation>
     </message>
     <message>
         <source>La&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voix...</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une voix</translation>
     </message>
     <message>
         <source>&amp;Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la voix</translation>
     </message>
     <message>
         <source>Exchange with Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 1</translation>
     </message>
     <message>
         <source>Exchange with Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 2</translation>
     </message>
     <message>
         <source>Exchange with Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 3</translation>
     </message>
     <message>
         <source>Exchange with Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 4</translation>
     </message>
     <message>
         <source>&amp;Bars...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mesures...</translation>
     </message>
     <message>
         <source>&amp;Insert New Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une mesure</translation>
     </message>
     <message>
         <source>&amp;Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la mesure</translation>
     </message>
     <message>
         <source>&amp;Join To Left Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joindre à la mesure de gauche</translation>
     </message>
     <message>
         <source>&amp;Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diviser la mesure</translation>
     </message>
     <message>
         <source>&amp;Rebeam Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalculer les ligatures</translation>
     </message>
 </context>
 <context>
     <name>MidiProgramNames</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue acoustique</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acoustique brillant</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Honky-Tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Piano Rhodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano avec chorus</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Carillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue Hammond</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue d&apos;église</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon tango</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (acier)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (son clair)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (étouffée)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare avec distorsion</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Acousti Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse acoustique</translation>
     </message>
     <message>
         <source>Electric Bass (fingered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (doigts)</translation>
     </message>
     <message>
         <source>Electric Bass (picked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (médiator)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse sans frettes</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 2</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en trémolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 2</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur « aah »</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix « ooh »</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d&apos;orchestre</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette bouchée</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor d&apos;harmonie</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>Basson</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 1 (carré)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 2 (dents de scie)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 3 (calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 6 (voix)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 7 (quintes)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 8 (basse + solo)</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 2 (chaude)</translation>
     </message>
     <message>
         <source>Pad 3 (polysinth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 3 (polysynthé)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 4 (chœur)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 5 (archet)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 6 (métallique)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 8 (balayage)</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 1 (pluie)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 2 (bande-son)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 3 (cristal)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 4 (atmosphère)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 5 (brillance)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 6 (gobelins)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 7 (échos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 8 (science-fiction)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon populaire</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambours d&apos;acier</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de bois</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de frettes</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de souffle</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord de mer</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d&apos;oiseau</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie de téléphone</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélicoptère</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaudissements</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de feu</translation>
     </message>
 </context>
 <context>
     <name>ModalDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>NoteAttribButton</name>
     <message>
         <source>Sharp-like double cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croix en dièse</translation>
     </message>
     <message>
         <source>Plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe plus</translation>
     </message>
     <message>
         <source>Diagonal cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix oblique</translation>
     </message>
     <message>
         <source>Comma below</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule en dessous</translation>
     </message>
     <message>
         <source>Raised comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule haute</translation>
     </message>
     <message>
         <source>Arc below</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc en dessous</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse gauche</translation>
     </message>
     <message>
         <source>Caret pointing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevron vers le haut</translation>
     </message>
     <message>
         <source>Caret pointing down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevron vers le bas</translation>
     </message>
     <message>
         <source>Tilde</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilde</translation>
     </message>
     <message>
         <source>Slash between two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre oblique entre deux points</translation>
     </message>
     <message>
         <source>Double cross of diagonal strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croix de traits obliques</translation>
     </message>
     <message>
         <source>Short rising stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Court trait montant</translation>
     </message>
     <message>
         <source>Asterisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Astérisque</translation>
     </message>
     <message>
         <source>Vertical stroke with a short bar on its left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait vertical avec une courte barre à gauche</translation>
     </message>
     <message>
         <source>One dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Un point</translation>
     </message>
     <message>
         <source>Two dots one above the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux points superposés</translation>
     </message>
     <message>
         <source>Three dots in a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois points en triangle</translation>
     </message>
     <message>
         <source>Four dots in a square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre points en carré</translation>
     </message>
     <message>
         <source>Two dots side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux points côte à côte</translation>
     </message>
     <message>
         <source>Digit 2 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 2 en points</translation>
     </message>
     <message>
         <source>Digit 4 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 4 en points</translation>
     </message>
     <message>
         <source>Digit 5 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 5 en points</translation>
     </message>
     <message>
         <source>Digit 6 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 6 en points</translation>
     </message>
     <message>
         <source>Remove the ornament</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;ornement</translation>
     </message>
     <message>
         <source>Ornament to the other side of the letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornement de l&apos;autre côté de la lettre</translation>
     </message>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trille</translation>
     </message>
     <message>
         <source>Short wavy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Courte ligne ondulée</translation>
     </message>
     <message>
         <source>Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <source>Wedge opening upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin ouvert vers le haut</translation>
     </message>
     <message>
         <source>Wedge opening downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin ouvert vers le bas</translation>
     </message>
     <message>
         <source>Tenuto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto</translation>
     </message>
     <message>
         <source>Staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccato</translation>
     </message>
     <message>
         <source>ppp</source>
-        <translation type="unfinished"></translation>
+        <translation>ppp</translation>
     </message>
     <message>
         <source>pp</source>
-        <translation type="unfinished"></translation>
+        <translation>pp</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>mp</translation>
     </message>
     <message>
         <source>mf</source>
-        <translation type="unfinished"></translation>
+        <translation>mf</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ff</source>
-        <translation type="unfinished"></translation>
+        <translation>ff</translation>
     </message>
     <message>
         <source>fff</source>
-        <translation type="unfinished"></translation>
+        <translation>fff</translation>
     </message>
     <message>
         <source>sfz</source>
-        <translation type="unfinished"></translation>
+        <translation>sfz</translation>
     </message>
     <message>
         <source>sffz</source>
-        <translation type="unfinished"></translation>
+        <translation>sffz</translation>
     </message>
     <message>
         <source>Tremolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trémolo</translation>
     </message>
     <message>
         <source>Remove the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le signe</translation>
     </message>
     <message>
         <source>Sign to the other side of the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de l&apos;autre côté de la note</translation>
     </message>
     <message>
         <source>Left-hand finger 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche : doigt 1</translation>
     </message>
     <message>
         <source>Left-hand finger 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche : doigt 2</translation>
     </message>
     <message>
         <source>Left-hand finger 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche : doigt 3</translation>
     </message>
     <message>
         <source>Left-hand finger 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche : doigt 4</translation>
     </message>
     <message>
         <source>Right hand: stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : trait</translation>
     </message>
     <message>
         <source>Right hand: one dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : un point</translation>
     </message>
     <message>
         <source>Right hand: two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : deux points</translation>
     </message>
     <message>
         <source>Right hand: three dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : trois points</translation>
     </message>
     <message>
         <source>Remove the fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le doigté</translation>
     </message>
     <message>
         <source>Left-hand finger 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche : doigt 0</translation>
     </message>
     <message>
         <source>Left hand: small circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche : petit cercle</translation>
     </message>
     <message>
         <source>Right hand: p</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : p</translation>
     </message>
     <message>
         <source>Right hand: i</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : i</translation>
     </message>
     <message>
         <source>Right hand: m</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : m</translation>
     </message>
     <message>
         <source>Right hand: a</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite : a</translation>
     </message>
     <message>
         <source>Slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison au-dessus</translation>
     </message>
     <message>
         <source>Slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison en dessous</translation>
     </message>
     <message>
         <source>Triplet slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de triolet au-dessus</translation>
     </message>
     <message>
         <source>Slanting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne oblique</translation>
     </message>
     <message>
         <source>Move the end of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;extrémité d&apos;une liaison</translation>
     </message>
     <message>
         <source>Change the curvature of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la courbure d&apos;une liaison</translation>
     </message>
     <message>
         <source>Left square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Crochet gauche</translation>
     </message>
     <message>
         <source>Right square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Crochet droit</translation>
     </message>
     <message>
         <source>Remove a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une liaison</translation>
     </message>
     <message>
         <source>Curved vertical bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Accolade verticale courbe</translation>
     </message>
     <message>
         <source>Straight vertical line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne verticale droite</translation>
     </message>
     <message>
         <source>Triplet slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de triolet en dessous</translation>
     </message>
     <message>
         <source>Diminuendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufflet de diminuendo</translation>
     </message>
     <message>
         <source>Crescendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufflet de crescendo</translation>
     </message>
     <message>
         <source>Square bracket above</source>
-        <translation type="unfinished"></translation>
+        <translation>Crochet au-dessus</translation>
     </message>
     <message>
         <source>String 0 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 0 dans un cercle</translation>
     </message>
     <message>
         <source>String 1 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 1 dans un cercle</translation>
     </message>
     <message>
         <source>String 2 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 2 dans un cercle</translation>
     </message>
     <message>
         <source>String 3 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 3 dans un cercle</translation>
     </message>
     <message>
         <source>String 4 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 4 dans un cercle</translation>
     </message>
     <message>
         <source>String 5 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 5 dans un cercle</translation>
     </message>
     <message>
         <source>String 6 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 6 dans un cercle</translation>
     </message>
     <message>
         <source>Barré</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège avec une flèche vers le haut</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège avec une flèche vers le bas</translation>
     </message>
     <message>
         <source>Sign of congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de congruence</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Remove the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la marque</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bémol</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Bécarre</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait moins</translation>
     </message>
 </context>
 <context>
     <name>OptionSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d&apos;impression</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Only One</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique</translation>
     </message>
     <message>
         <source>Lower Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bac inférieur</translation>
     </message>
     <message>
         <source>Middle Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bac central</translation>
     </message>
     <message>
         <source>Manual Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation manuelle</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe</translation>
     </message>
     <message>
         <source>Manual Envelope Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe manuelle</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracteur</translation>
     </message>
     <message>
         <source>Small Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit format</translation>
     </message>
     <message>
         <source>Large Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand format</translation>
     </message>
     <message>
         <source>Large Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande capacité</translation>
     </message>
     <message>
         <source>Cassette</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassette</translation>
     </message>
     <message>
         <source>Form Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source formulaire</translation>
     </message>
     <message>
         <source>Custom Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source personnalisée</translation>
     </message>
     <message>
         <source>Automatically Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection automatique</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>The Section Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue Options de la section est introuvable.</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue Options de page et de mise en page est introuvable.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue Sélection d&apos;impression est introuvable.</translation>
     </message>
 </context>
 <context>
