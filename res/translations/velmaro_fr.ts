@@ -3766,7 +3766,13 @@ VELMARO 3.0 Files (*.qv3)
 VelmarFileType
 VELMARO 3.0 File Type</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+Document VELMARO
+Fichiers VELMARO 3.0 (*.qv3)
+.qv3
+VelmarFileType
+Type de fichier VELMARO 3.0</translation>
     </message>
     <message>
         <source>
@@ -3777,7 +3783,13 @@ VELMARO 2.1 Files (*.qv2)
 Velmar2.1FileType
 VELMARO 2.1 File Type</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Fichiers VELMARO 2.1 (*.qv2)
+.qv2
+Velmar2.1FileType
+Type de fichier VELMARO 2.1</translation>
     </message>
     <message>
         <source>
@@ -3788,7 +3800,13 @@ VELMARO Templates (*.qvt)
 VelmarTemplFileType
 VELMARO Template File Type</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Modèles VELMARO (*.qvt)
+.qvt
+VelmarTemplFileType
+Type de fichier modèle VELMARO</translation>
     </message>
     <message>
         <source>
@@ -3799,7 +3817,13 @@ TAB Files (*.tab)
 TABFileType
 TAB File Type</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Fichiers TAB (*.tab)
+.tab
+TABFileType
+Type de fichier TAB</translation>
     </message>
     <message>
         <source>
@@ -3810,224 +3834,247 @@ MIDI Files (*.mid)
 MIDIFileType
 MIDI File Type</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Fichiers MIDI (*.mid)
+.mid
+MIDIFileType
+Type de fichier MIDI</translation>
     </message>
     <message>
         <source>VELMARO Lute Tablature Editor v</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO Éditeur de tablatures pour luth v</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished"></translation>
+        <translation>Définir les options de lecture MIDI
+Options MIDI</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished"></translation>
+        <translation>Divise par deux les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished"></translation>
+        <translation>Double les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une portée de tablature
+Ajouter une portée de tablature</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la portée courante
+Supprimer la portée</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la portée suivante
+Portée suivante</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la portée précédente
+Portée précédente</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sélection courante comme image SVG
+Enregistrer la sélection en SVG</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une portée mensurale
+Ajouter une portée mensurale</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la durée de la mesure par rapport au signe de mesure et aux mesures correspondantes des autres portées
+Vérifier la durée des mesures</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la portée courante</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les portées masquées</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une voix à la portée courante
+Ajouter une voix</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la voix courante
+Supprimer la voix</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la voix précédente</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la voix suivante</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la voix active</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer les ligatures des notes selon le signe de mesure
+Recalculer les ligatures</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lier les notes au fur et à mesure de la saisie</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les notes cachées</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les notes existantes lors du collage</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joue les signes de reprise</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished"></translation>
+        <translation>Placer chaque voix de la portée courante sur une portée à part</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner plusieurs portées en une seule portée à plusieurs voix</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annotations de la section courante (non imprimées)
+Annotations de la section</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le périphérique de lecture MIDI par défaut</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la lecture MIDI de la section courante
+Lecture</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause la lecture MIDI de la section courante
+Pause</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture MIDI de la section courante
+Arrêter</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les décalages de notes personnalisés de la section courante</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver l&apos;édition des paroles
+Éditer les paroles</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image devant la portée courante</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image devant la portée courante</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 1</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 2</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 3</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 4</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver la répétition continue de la lecture MIDI
+Répétition continue</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une boîte de dialogue avec un catalogue des fichiers Velmaro</translation>
     </message>
     <message>
         <source>All VELMARO files (*.qv3, *.qv2, *.qvt, *.tab, *.mid)</source>
@@ -4037,47 +4084,47 @@ Continuos Repeat</source>
     <message>
         <source>Folders in catalog</source>
         <comment>37736</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers du catalogue</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>37737</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>37738</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre</translation>
     </message>
     <message>
         <source>Author</source>
         <comment>37739</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Footnote</source>
         <comment>37740</comment>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page</translation>
     </message>
     <message>
         <source>Path</source>
         <comment>37741</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Modified</source>
         <comment>37742</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Annotations</source>
         <comment>37743</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annotations</translation>
     </message>
     <message>
         <source>VELMARO - Lute Tablature Editor</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO - Éditeur de tablatures pour luth</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4094,12 +4141,14 @@ Continuos Repeat</source>
 Velmaro is version %3
 Please install the DLL matching the current Velmaro version</source>
         <comment>38100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est en version %2
+Velmaro est en version %3
+Veuillez installer la DLL correspondant à la version actuelle de Velmaro</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>38102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Insert File</source>
@@ -4119,21 +4168,27 @@ Please install the DLL matching the current Velmaro version</source>
 to perform the required rhythmic conversion.
 All note values will be doubled</source>
         <comment>37653</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines valeurs de la tablature sont trop petites
+pour effectuer la conversion rythmique demandée.
+Toutes les valeurs de notes seront doublées</translation>
     </message>
     <message>
         <source>There are values too large in tablature
 to perform the required rhythmic conversion.
 All note values will be halved</source>
         <comment>37654</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines valeurs de la tablature sont trop grandes
+pour effectuer la conversion rythmique demandée.
+Toutes les valeurs de notes seront divisées par deux</translation>
     </message>
     <message>
         <source>The note values cannot be converted:
 the section uses both the longest and the shortest sign.
 The rhythmic relation stays as it was.</source>
         <comment>37655</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de notes ne peuvent pas être converties :
+la section utilise à la fois le signe le plus long et le plus court.
+La relation rythmique reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -4141,7 +4196,7 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Measures with triplet slurs must be edited manually</source>
         <comment>37647</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures contenant des liaisons de triolet doivent être éditées à la main</translation>
     </message>
 </context>
 <context>
@@ -4149,24 +4204,26 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Staff number not existant</source>
         <comment>37649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de portée n&apos;existe pas</translation>
     </message>
     <message>
         <source>Cannot add group:
 new group intersects an old one</source>
         <comment>37650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le groupe :
+le nouveau groupe chevauche un groupe existant</translation>
     </message>
     <message>
         <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
         <comment>37721</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ronde pointée;Ronde;Blanche pointée;Blanche;Noire pointée;Noire;Croche pointée;Croche;Double croche pointée;Double croche</translation>
     </message>
     <message>
         <source>The notes of measure %d would leave the range of written notes.
 Nothing was changed.</source>
         <comment>37751</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de la mesure %d sortiraient de l&apos;étendue des notes écrites.
+Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -4175,62 +4232,63 @@ Nothing was changed.</source>
         <source>Failed to open document.</source>
         <comment>61800</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61801</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.</translation>
     </message>
     <message>
         <source>The import of MIDI files is not available yet.</source>
         <comment>61802</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation de fichiers MIDI n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <comment>61803</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>Files of this type cannot be opened.</source>
         <comment>61804</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de ce type ne peuvent pas être ouverts.</translation>
     </message>
     <message>
         <source>A document can hold at most %1 sections.</source>
         <comment>61805</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un document peut contenir au plus %1 sections.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 measures.</source>
         <comment>61806</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une section peut contenir au plus %1 mesures.</translation>
     </message>
     <message>
         <source>A measure can hold at most %1 columns.</source>
         <comment>61807</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure peut contenir au plus %1 colonnes.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 staves.</source>
         <comment>61808</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une section peut contenir au plus %1 portées.</translation>
     </message>
     <message>
         <source>Section %1 holds more.</source>
         <comment>61809</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La section %1 en contient davantage.</translation>
     </message>
 </context>
 <context>
@@ -4238,57 +4296,62 @@ Nothing was changed.</source>
     <message>
         <source>Unsupported MIDI file format</source>
         <comment>37674</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier MIDI non pris en charge</translation>
     </message>
     <message>
         <source>Some courses are not associated
 with a note in staff %d, measure %d
 Please change instrument choice</source>
         <comment>37684</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certains chœurs ne sont associés à aucune note
+dans la portée %d, mesure %d
+Veuillez choisir un autre instrument</translation>
     </message>
     <message>
         <source>The A pitch alteration is too big
 Some notes are out of range at measure %d, chord %d</source>
         <comment>37685</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altération du diapason (la) est trop grande
+Certaines notes sont hors de l&apos;étendue à la mesure %d, accord %d</translation>
     </message>
     <message>
         <source>The MIDI file is invalid</source>
         <comment>37706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MIDI n&apos;est pas valide</translation>
     </message>
     <message>
         <source>The MIDI file counts time in SMPTE frames or has a time division of 0; it cannot be read.</source>
         <comment>37950</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MIDI compte le temps en images SMPTE ou a une division temporelle nulle ; il ne peut pas être lu.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Verify that the correct path and file name are given.</source>
         <comment>37951</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Fichier introuvable.
+Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>37952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1 : le fichier est en lecture seule ou ouvert par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>37953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le disque de destination est plein.</translation>
     </message>
     <message>
         <source>Encountered an unexpected error while writing %1.</source>
         <comment>37954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue lors de l&apos;écriture de %1.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
 </context>
 <context>
@@ -4297,79 +4360,79 @@ Verify that the correct path and file name are given.</source>
         <source>The tracks of a format 1 file, or the channels of a format 0 file; &quot;void&quot; marks one without notes.</source>
         <comment>328246</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les pistes d&apos;un fichier de format 1, ou les canaux d&apos;un fichier de format 0 ; « vide » désigne une piste sans notes.</translation>
     </message>
     <message>
         <source>Imports this track as tablature, with the instrument tuning chosen after this dialog.</source>
         <comment>328248</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importe cette piste en tablature, avec l&apos;accord de l&apos;instrument choisi après cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Imports this track as staff notation, its voices in layers.</source>
         <comment>328249</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importe cette piste en notation sur portée, ses voix réparties en voix de la portée.</translation>
     </message>
     <message>
         <source>Imports this track; when cleared the track is left out.</source>
         <comment>328250</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importe cette piste ; décochée, la piste est ignorée.</translation>
     </message>
     <message>
         <source>The shortest note value that note times are moved to.</source>
         <comment>328253</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La plus courte valeur de note sur laquelle les temps des notes sont alignés.</translation>
     </message>
     <message>
         <source>Pauses shorter than this note value are dropped: the note before them lasts until the next one.</source>
         <comment>328270</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les silences plus courts que cette valeur de note sont supprimés : la note qui les précède dure jusqu&apos;à la suivante.</translation>
     </message>
     <message>
         <source>Drops the short pauses between notes.</source>
         <comment>328685</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les courts silences entre les notes.</translation>
     </message>
     <message>
         <source>Moves the times of the notes to the nearest multiple of the chosen note value.</source>
         <comment>328727</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aligne les temps des notes sur le multiple le plus proche de la valeur de note choisie.</translation>
     </message>
     <message>
         <source>Puts at most two voices on a staff: a third and fourth voice go to a second staff below it.</source>
         <comment>328732</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Place au plus deux voix sur une portée : une troisième et une quatrième voix vont sur une seconde portée en dessous.</translation>
     </message>
     <message>
         <source>Divides the notes between two staves at the split note, treble clef above and bass clef below.</source>
         <comment>328733</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Répartit les notes entre deux portées à la note de partage, clé de sol en haut et clé de fa en bas.</translation>
     </message>
     <message>
         <source>The highest note of the lower staff of a grand staff: c is middle C.</source>
         <comment>328734</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La note la plus haute de la portée inférieure d&apos;une double portée : c est le do central.</translation>
     </message>
     <message>
         <source>Keeps notes that sound together as separate voices; when cleared, each note ends where the next begins.</source>
         <comment>328735</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garde comme voix séparées les notes qui sonnent ensemble ; décochée, chaque note s&apos;arrête là où la suivante commence.</translation>
     </message>
     <message>
         <source>Writes the lyrics of the track under its notes.</source>
         <comment>328740</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les paroles de la piste sous ses notes.</translation>
     </message>
 </context>
 <context>
@@ -4377,42 +4440,47 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Cannot create MIDI event stream</source>
         <comment>37682</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le flux d&apos;événements MIDI</translation>
     </message>
     <message>
         <source>The built-in synthesizer finds no General MIDI SoundFont (%1).</source>
         <comment>37960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré ne trouve aucune SoundFont General MIDI (%1).</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot load the SoundFont %1.
 %2</source>
         <comment>37961</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré ne peut pas charger la SoundFont %1.
+%2</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot be started.
 %1</source>
         <comment>37962</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré ne peut pas démarrer.
+%1</translation>
     </message>
     <message>
         <source>The built-in synthesizer has no audio output.
 %1</source>
         <comment>37963</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré n&apos;a pas de sortie audio.
+%1</translation>
     </message>
     <message>
         <source>The MIDI output port %1 cannot be opened.
 %2</source>
         <comment>37964</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le port de sortie MIDI %1 ne peut pas être ouvert.
+%2</translation>
     </message>
     <message>
         <source>The MIDI output port %1 is no longer available.
 %2</source>
         <comment>37965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le port de sortie MIDI %1 n&apos;est plus disponible.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4420,268 +4488,269 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Fonts</source>
         <comment>37693</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options de page et de mise en page</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
         <comment>38300</comment>
-        <translation type="unfinished"></translation>
+        <translation>La taille doit être comprise entre %1 et %2 points.</translation>
     </message>
     <message>
         <source>There is no font with that name.
 Choose a font from the list of fonts.</source>
         <comment>38301</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune police ne porte ce nom.
+Choisissez une police dans la liste.</translation>
     </message>
     <message>
         <source>The %1 margin must be at least %2 mm.</source>
         <comment>38302</comment>
-        <translation type="unfinished"></translation>
+        <translation>La marge %1 doit être d&apos;au moins %2 mm.</translation>
     </message>
     <message>
         <source>The left and right margins leave no room on the paper.</source>
         <comment>38303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les marges gauche et droite ne laissent aucune place sur le papier.</translation>
     </message>
     <message>
         <source>The top and bottom margins leave no room on the paper.</source>
         <comment>38304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les marges haute et basse ne laissent aucune place sur le papier.</translation>
     </message>
     <message>
         <source>left</source>
         <comment>38305</comment>
-        <translation type="unfinished"></translation>
+        <translation>de gauche</translation>
     </message>
     <message>
         <source>right</source>
         <comment>38306</comment>
-        <translation type="unfinished"></translation>
+        <translation>de droite</translation>
     </message>
     <message>
         <source>top</source>
         <comment>38307</comment>
-        <translation type="unfinished"></translation>
+        <translation>du haut</translation>
     </message>
     <message>
         <source>bottom</source>
         <comment>38308</comment>
-        <translation type="unfinished"></translation>
+        <translation>du bas</translation>
     </message>
     <message>
         <source>The space between two systems on a page, in centimetres (0 to 10).</source>
         <comment>328038</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre deux systèmes d&apos;une page, en centimètres (0 à 10).</translation>
     </message>
     <message>
         <source>The space between a section&apos;s heading and its first staff, in millimetres (0 to 50).</source>
         <comment>328153</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre l&apos;en-tête d&apos;une section et sa première portée, en millimètres (0 à 50).</translation>
     </message>
     <message>
         <source>The space between a staff and the lyrics under it, in millimetres (0 to 10).</source>
         <comment>328087</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre une portée et les paroles placées dessous, en millimètres (0 à 10).</translation>
     </message>
     <message>
         <source>The spacing of the notes in every section, in percent of the natural spacing (1 to 200).</source>
         <comment>328101</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espacement des notes dans toutes les sections, en pourcentage de l&apos;espacement naturel (1 à 200).</translation>
     </message>
     <message>
         <source>Places the systems of every page at the same heights, so that facing pages line up.</source>
         <comment>328012</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Place les systèmes de chaque page aux mêmes hauteurs, pour que les pages en regard s&apos;alignent.</translation>
     </message>
     <message>
         <source>Ends the staves of a section&apos;s last system at its last bar instead of running them to the right margin.</source>
         <comment>328037</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termine les portées du dernier système d&apos;une section à sa dernière barre au lieu de les prolonger jusqu&apos;à la marge droite.</translation>
     </message>
     <message>
         <source>Prints this many systems on every page (0 to 16); 0 lets the pages take as many as fit.</source>
         <comment>328156</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime ce nombre de systèmes sur chaque page (0 à 16) ; 0 laisse les pages en prendre autant qu&apos;elles peuvent en contenir.</translation>
     </message>
     <message>
         <source>A text printed at the foot of the pages.</source>
         <comment>327880</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un texte imprimé au pied des pages.</translation>
     </message>
     <message>
         <source>The size of the editorial notes, in points (6 to 18).</source>
         <comment>327966</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La taille des notes éditoriales, en points (6 à 18).</translation>
     </message>
     <message>
         <source>Prints the footnote on the first page only.</source>
         <comment>327958</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprime la note de bas de page que sur la première page.</translation>
     </message>
     <message>
         <source>Prints the footnote at the left of the page; a page number on the left moves to the centre.</source>
         <comment>327961</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la note de bas de page à gauche de la page ; un numéro de page à gauche passe au centre.</translation>
     </message>
     <message>
         <source>Prints the footnote at the right of the page; a page number on the right moves to the centre.</source>
         <comment>327962</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la note de bas de page à droite de la page ; un numéro de page à droite passe au centre.</translation>
     </message>
     <message>
         <source>How page numbers print: # stands for the number, as in -#-.</source>
         <comment>327959</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La forme des numéros de page : # tient lieu du numéro, comme dans -#-.</translation>
     </message>
     <message>
         <source>The number of the first page; 0 prints no page numbers and no table of contents.</source>
         <comment>327960</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de la première page ; 0 n&apos;imprime ni numéros de page ni table des matières.</translation>
     </message>
     <message>
         <source>The size of the page numbers, in points (6 to 18).</source>
         <comment>327967</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La taille des numéros de page, en points (6 à 18).</translation>
     </message>
     <message>
         <source>Prints the page number at the left; a footnote on the left moves to the right.</source>
         <comment>327963</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page à gauche ; une note de bas de page à gauche passe à droite.</translation>
     </message>
     <message>
         <source>Prints the page number in the middle of the page.</source>
         <comment>327964</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page au milieu de la page.</translation>
     </message>
     <message>
         <source>Prints the page number at the right; a footnote on the right moves to the left.</source>
         <comment>327965</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page à droite ; une note de bas de page à droite passe à gauche.</translation>
     </message>
     <message>
         <source>Prints the page number at the top of the page instead of the foot.</source>
         <comment>328276</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page en haut de la page au lieu du pied.</translation>
     </message>
     <message>
         <source>Marks editorial notes with letters instead of numbers.</source>
         <comment>328211</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque les notes éditoriales par des lettres au lieu de chiffres.</translation>
     </message>
     <message>
         <source>Prints all editorial notes at the end of the section instead of at the foot of their pages.</source>
         <comment>328212</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime toutes les notes éditoriales à la fin de la section au lieu du pied de leurs pages.</translation>
     </message>
     <message>
         <source>The space between the free text and the footnotes at the foot of a page, in millimetres (0 to 30).</source>
         <comment>328185</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre le texte libre et les notes de bas de page au pied d&apos;une page, en millimètres (0 à 30).</translation>
     </message>
     <message>
         <source>Chooses the tablature font and its size.</source>
         <comment>360452</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police de la tablature et sa taille.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; titles.</source>
         <comment>360454</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des titres des sections.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; subtitles.</source>
         <comment>360450</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des sous-titres des sections.</translation>
     </message>
     <message>
         <source>Chooses the font of the third heading line, the editorial notes, the page numbers and the footnote.</source>
         <comment>360458</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police de la troisième ligne d&apos;en-tête, des notes éditoriales, des numéros de page et de la note de bas de page.</translation>
     </message>
     <message>
         <source>Chooses the font of the lyrics.</source>
         <comment>360459</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des paroles.</translation>
     </message>
     <message>
         <source>Chooses the font of the bar numbers.</source>
         <comment>360453</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des numéros de mesure.</translation>
     </message>
     <message>
         <source>Chooses the font of the staff names.</source>
         <comment>360456</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des noms de portée.</translation>
     </message>
     <message>
         <source>The size of the staff-notation font, in points (6 to 16); it stays within 6 points of the tablature size.</source>
         <comment>328275</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La taille de la police de notation sur portée, en points (6 à 16) ; elle reste à 6 points au plus de la taille de la tablature.</translation>
     </message>
     <message>
         <source>Prints the staff notation in bold.</source>
         <comment>328786</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la notation sur portée en gras.</translation>
     </message>
     <message>
         <source>The sections that print. Select some and press -&gt; to leave them out.</source>
         <comment>327976</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les sections qui s&apos;impriment. Sélectionnez-en et appuyez sur -&gt; pour les exclure.</translation>
     </message>
     <message>
         <source>The sections that do not print. Select some and press &lt;- to print them again.</source>
         <comment>327977</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les sections qui ne s&apos;impriment pas. Sélectionnez-en et appuyez sur &lt;- pour les imprimer de nouveau.</translation>
     </message>
     <message>
         <source>Leaves the selected sections out of printing; one section always stays printed.</source>
         <comment>327978</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exclut de l&apos;impression les sections sélectionnées ; une section reste toujours imprimée.</translation>
     </message>
     <message>
         <source>Prints the selected sections again.</source>
         <comment>327979</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime de nouveau les sections sélectionnées.</translation>
     </message>
 </context>
 <context>
@@ -4689,147 +4758,147 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier.</translation>
     </message>
     <message>
         <source>Enter a number.</source>
         <comment>61713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier entre %1 et %2.</translation>
     </message>
     <message>
         <source>Enter a number between %1 and %2.</source>
         <comment>61715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entre %1 et %2.</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier entre 0 et 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
         <comment>61719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier positif.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Tried to write to an archive opened for loading.</source>
         <comment>61901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d&apos;écriture dans une archive ouverte en lecture.</translation>
     </message>
     <message>
         <source>Unexpected end of file while reading the document.</source>
         <comment>61902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de fichier inattendue lors de la lecture du document.</translation>
     </message>
     <message>
         <source>Tried to read from an archive opened for storing.</source>
         <comment>61903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de lecture dans une archive ouverte en écriture.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Unexpected object in the file.</source>
         <comment>61905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objet inattendu dans le fichier.</translation>
     </message>
     <message>
         <source>Unsupported version of an object in the file.</source>
         <comment>61906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version d&apos;un objet du fichier non prise en charge.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
         <comment>61920</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
         <comment>61921</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
         <comment>61922</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un chemin non valide.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
         <comment>61923</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : trop de fichiers sont ouverts.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
         <comment>61924</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
         <comment>61925</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un descripteur de fichier non valide a été associé à %1.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
         <comment>61926</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1 : le répertoire est plein.</translation>
     </message>
     <message>
         <source>An error occurred while seeking in %1.</source>
         <comment>61927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors d&apos;un déplacement dans %1.</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
         <comment>61928</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur d&apos;entrée/sortie matérielle a été signalée lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
         <comment>61929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de partage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
         <comment>61930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de verrouillage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
         <comment>61931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
         <comment>61932</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d&apos;accès à %1 au-delà de sa fin.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61940</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>An invalid argument was encountered.</source>
         <comment>61941</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un argument non valide a été rencontré.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -4837,27 +4906,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Options</source>
         <comment>37701</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;One Page</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une page</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux pages</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Pages %1-%2</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pages %1-%2</translation>
     </message>
 </context>
 <context>
@@ -4865,27 +4934,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Could not start print job.</source>
         <comment>61702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;impression.</translation>
     </message>
     <message>
         <source>Page %1 could not be printed. The print job was stopped.</source>
         <comment>38140</comment>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 n&apos;a pas pu être imprimée. L&apos;impression a été arrêtée.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; does not exist. Nothing was printed.</source>
         <comment>38141</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » n&apos;existe pas. Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>38142</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur %1</translation>
     </message>
     <message>
         <source>to %1</source>
         <comment>38143</comment>
-        <translation type="unfinished"></translation>
+        <translation>vers %1</translation>
     </message>
 </context>
 <context>
@@ -4895,30 +4964,35 @@ Choose a font from the list of fonts.</source>
 with a note in measure %d
 Please change instrument choice</source>
         <comment>37679</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certains chœurs ne sont associés à aucune note
+dans la mesure %d
+Veuillez choisir un autre instrument</translation>
     </message>
     <message>
         <source>Instrument Tuning</source>
         <comment>37680</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accord de l&apos;instrument</translation>
     </message>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
 They will will not be written to the transposed staff</source>
         <comment>37681</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines notes transposées de la mesure %d ne correspondent plus
+à aucun chœur de l&apos;instrument actuel.
+Elles ne seront pas écrites sur la portée transposée</translation>
     </message>
     <message>
         <source>Cannot split measure in staff %d, layer %d
 because there is only one note</source>
         <comment>37735</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de diviser la mesure dans la portée %d, voix %d
+car elle ne contient qu&apos;une seule note</translation>
     </message>
     <message>
         <source>The instrument tuning sheet is not available.</source>
         <comment>61820</comment>
-        <translation type="unfinished"></translation>
+        <translation>La feuille d&apos;accord de l&apos;instrument n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Some notes in measure %d would leave the staff when transposed.
