@@ -370,7 +370,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation>Notes &amp;inchangées</translation>
+        <translation>Notes in&amp;changées</translation>
     </message>
     <message>
         <source>Key</source>
@@ -701,7 +701,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Import &amp;Lyrics</source>
-        <translation>Importer les &amp;paroles</translation>
+        <translation>Importer les paro&amp;les</translation>
     </message>
     <message>
         <source>Max two layers per staff</source>
@@ -1314,7 +1314,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>A&amp;pply if there are notes in the other layers</source>
-        <translation>A&amp;ppliquer s&apos;il y a des notes dans les autres voix</translation>
+        <translation>Appli&amp;quer s&apos;il y a des notes dans les autres voix</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
@@ -1626,7 +1626,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Page number to &amp;left</source>
-        <translation>Numéro de page à g&amp;auche</translation>
+        <translation>Numéro de page à ga&amp;uche</translation>
     </message>
     <message>
         <source>Page number &amp;centered</source>
