@@ -208,7 +208,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation>Chiffrage numérique</translation>
+        <translation>Signe de mesure chiffré</translation>
     </message>
     <message>
         <source>Remove the meter</source>
@@ -350,7 +350,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Treble 8va</source>
-        <translation>Sol octavié</translation>
+        <translation>Sol octaviée</translation>
     </message>
     <message>
         <source>Treble 1st line</source>
@@ -3962,7 +3962,7 @@ Recalculer les ligatures</translation>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation>Lier les notes au fur et à mesure de la saisie</translation>
+        <translation>Ligaturer les notes au fil de la saisie</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
