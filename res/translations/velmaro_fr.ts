@@ -235,7 +235,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation>&amp;Police</translation>
+        <translation>P&amp;olice</translation>
     </message>
     <message>
         <source>Alignment</source>
@@ -831,7 +831,7 @@ Compilation %3 - révision %4</translation>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation>&amp;Animer la lecture</translation>
+        <translation>A&amp;nimer la lecture</translation>
     </message>
     <message>
         <source>MIDI Options</source>
@@ -2748,7 +2748,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Piano Rhodes</source>
-        <translation>Piano Rhodes</translation>
+        <translation>Piano électrique Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
@@ -2768,7 +2768,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation>Glockenspiel</translation>
+        <translation>Jeu de timbres</translation>
     </message>
     <message>
         <source>Carillon</source>
@@ -3020,7 +3020,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation>Piccolo</translation>
+        <translation>Petite flûte</translation>
     </message>
     <message>
         <source>Flute</source>
