@@ -199,8 +199,11 @@ bool StillEnglish(const QString& english, const QString& shown, const SameInBoth
     const QString plain = Plain(shown);
     if (same.names.contains(plain) || QFileInfo(plain).isAbsolute())
         return false;
+    // Entries of a numbered list ("42.   Viola") are kept as their names are.
+    static const QRegularExpression listNumber(QStringLiteral("^\\d+\\.\\s+"));
+    const QString entry = QString(plain).remove(listNumber);
     for (const QRegularExpression& pattern : same.kept) {
-        if (pattern.match(plain).hasMatch())
+        if (pattern.match(plain).hasMatch() || pattern.match(entry).hasMatch())
             return false;
     }
     // Keys as Qt names them.
