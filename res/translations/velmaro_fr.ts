@@ -451,7 +451,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Files in the catalog:</source>
-        <translation>Fichiers du catalogue :</translation>
+        <translation>Fichiers du catalogue&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -843,7 +843,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>The MIDI channel the staff plays on, 1 to 16; 0 leaves the staff silent. Staves on one channel share its program, bank and pan.</source>
-        <translation>Le canal MIDI sur lequel joue la portée, de 1 à 16 ; 0 rend la portée muette. Les portées d&apos;un même canal partagent son programme, sa banque et son panoramique.</translation>
+        <translation>Le canal MIDI sur lequel joue la portée, de 1 à 16&#xa0;; 0 rend la portée muette. Les portées d&apos;un même canal partagent son programme, sa banque et son panoramique.</translation>
     </message>
     <message>
         <source>The General MIDI instrument that plays the staff&apos;s channel.</source>
@@ -875,7 +875,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>While the music plays, a highlight follows it from measure to measure and the pages turn; without it the section stays free for editing.</source>
-        <translation>Pendant la lecture, une surbrillance suit la musique de mesure en mesure et les pages tournent ; sans elle, la section reste libre pour l&apos;édition.</translation>
+        <translation>Pendant la lecture, une surbrillance suit la musique de mesure en mesure et les pages tournent&#xa0;; sans elle, la section reste libre pour l&apos;édition.</translation>
     </message>
     <message>
         <source>Plays the octave strings of the courses along with their fundamental notes.</source>
@@ -973,11 +973,11 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation>&amp;Source :</translation>
+        <translation>&amp;Source&#xa0;:</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -989,19 +989,19 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation>&amp;Gauche :</translation>
+        <translation>&amp;Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation>&amp;Droite :</translation>
+        <translation>&amp;Droite&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation>&amp;Haut :</translation>
+        <translation>&amp;Haut&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation>&amp;Bas :</translation>
+        <translation>&amp;Bas&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1911,7 +1911,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>A double click in the edit window runs:</source>
-        <translation>Un double-clic dans la fenêtre d&apos;édition exécute :</translation>
+        <translation>Un double-clic dans la fenêtre d&apos;édition exécute&#xa0;:</translation>
     </message>
     <message>
         <source>(nothing)</source>
@@ -1986,15 +1986,15 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>&amp;Police :</translation>
+        <translation>&amp;Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>St&amp;yle :</translation>
+        <translation>St&amp;yle&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Effects</source>
@@ -2014,7 +2014,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation>É&amp;criture :</translation>
+        <translation>É&amp;criture&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3450,35 +3450,35 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Left-hand finger 1</source>
-        <translation>Main gauche : doigt 1</translation>
+        <translation>Main gauche&#xa0;: doigt 1</translation>
     </message>
     <message>
         <source>Left-hand finger 2</source>
-        <translation>Main gauche : doigt 2</translation>
+        <translation>Main gauche&#xa0;: doigt 2</translation>
     </message>
     <message>
         <source>Left-hand finger 3</source>
-        <translation>Main gauche : doigt 3</translation>
+        <translation>Main gauche&#xa0;: doigt 3</translation>
     </message>
     <message>
         <source>Left-hand finger 4</source>
-        <translation>Main gauche : doigt 4</translation>
+        <translation>Main gauche&#xa0;: doigt 4</translation>
     </message>
     <message>
         <source>Right hand: stroke</source>
-        <translation>Main droite : trait</translation>
+        <translation>Main droite&#xa0;: trait</translation>
     </message>
     <message>
         <source>Right hand: one dot</source>
-        <translation>Main droite : un point</translation>
+        <translation>Main droite&#xa0;: un point</translation>
     </message>
     <message>
         <source>Right hand: two dots</source>
-        <translation>Main droite : deux points</translation>
+        <translation>Main droite&#xa0;: deux points</translation>
     </message>
     <message>
         <source>Right hand: three dots</source>
-        <translation>Main droite : trois points</translation>
+        <translation>Main droite&#xa0;: trois points</translation>
     </message>
     <message>
         <source>Remove the fingering</source>
@@ -3486,27 +3486,27 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Left-hand finger 0</source>
-        <translation>Main gauche : doigt 0</translation>
+        <translation>Main gauche&#xa0;: doigt 0</translation>
     </message>
     <message>
         <source>Left hand: small circle</source>
-        <translation>Main gauche : petit cercle</translation>
+        <translation>Main gauche&#xa0;: petit cercle</translation>
     </message>
     <message>
         <source>Right hand: p</source>
-        <translation>Main droite : p</translation>
+        <translation>Main droite&#xa0;: p</translation>
     </message>
     <message>
         <source>Right hand: i</source>
-        <translation>Main droite : i</translation>
+        <translation>Main droite&#xa0;: i</translation>
     </message>
     <message>
         <source>Right hand: m</source>
-        <translation>Main droite : m</translation>
+        <translation>Main droite&#xa0;: m</translation>
     </message>
     <message>
         <source>Right hand: a</source>
-        <translation>Main droite : a</translation>
+        <translation>Main droite&#xa0;: a</translation>
     </message>
     <message>
         <source>Slur above</source>
@@ -4148,7 +4148,7 @@ Veuillez installer la DLL correspondant à la version actuelle de Velmaro</trans
     <message>
         <source>Save changes to %1?</source>
         <comment>38102</comment>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Insert File</source>
@@ -4186,7 +4186,7 @@ Toutes les valeurs de notes seront divisées par deux</translation>
 the section uses both the longest and the shortest sign.
 The rhythmic relation stays as it was.</source>
         <comment>37655</comment>
-        <translation>Les valeurs de notes ne peuvent pas être converties :
+        <translation>Les valeurs de notes ne peuvent pas être converties&#xa0;:
 la section utilise à la fois le signe le plus long et le plus court.
 La relation rythmique reste inchangée.</translation>
     </message>
@@ -4210,7 +4210,7 @@ La relation rythmique reste inchangée.</translation>
         <source>Cannot add group:
 new group intersects an old one</source>
         <comment>37650</comment>
-        <translation>Impossible d&apos;ajouter le groupe :
+        <translation>Impossible d&apos;ajouter le groupe&#xa0;:
 le nouveau groupe chevauche un groupe existant</translation>
     </message>
     <message>
@@ -4322,7 +4322,7 @@ Certaines notes sont hors de l&apos;étendue à la mesure %d, accord %d</transla
     <message>
         <source>The MIDI file counts time in SMPTE frames or has a time division of 0; it cannot be read.</source>
         <comment>37950</comment>
-        <translation>Le fichier MIDI compte le temps en images SMPTE ou a une division temporelle nulle ; il ne peut pas être lu.</translation>
+        <translation>Le fichier MIDI compte le temps en images SMPTE ou a une division temporelle nulle&#xa0;; il ne peut pas être lu.</translation>
     </message>
     <message>
         <source>%1
@@ -4336,7 +4336,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>37952</comment>
-        <translation>Impossible d&apos;écrire dans %1 : le fichier est en lecture seule ou ouvert par quelqu&apos;un d&apos;autre.</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: le fichier est en lecture seule ou ouvert par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
@@ -4360,7 +4360,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <source>The tracks of a format 1 file, or the channels of a format 0 file; &quot;void&quot; marks one without notes.</source>
         <comment>328246</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>Les pistes d&apos;un fichier de format 1, ou les canaux d&apos;un fichier de format 0 ; « vide » désigne une piste sans notes.</translation>
+        <translation>Les pistes d&apos;un fichier de format 1, ou les canaux d&apos;un fichier de format 0&#xa0;; «&#xa0;vide&#xa0;» désigne une piste sans notes.</translation>
     </message>
     <message>
         <source>Imports this track as tablature, with the instrument tuning chosen after this dialog.</source>
@@ -4378,7 +4378,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <source>Imports this track; when cleared the track is left out.</source>
         <comment>328250</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>Importe cette piste ; décochée, la piste est ignorée.</translation>
+        <translation>Importe cette piste&#xa0;; décochée, la piste est ignorée.</translation>
     </message>
     <message>
         <source>The shortest note value that note times are moved to.</source>
@@ -4390,7 +4390,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <source>Pauses shorter than this note value are dropped: the note before them lasts until the next one.</source>
         <comment>328270</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>Les silences plus courts que cette valeur de note sont supprimés : la note qui les précède dure jusqu&apos;à la suivante.</translation>
+        <translation>Les silences plus courts que cette valeur de note sont supprimés&#xa0;: la note qui les précède dure jusqu&apos;à la suivante.</translation>
     </message>
     <message>
         <source>Drops the short pauses between notes.</source>
@@ -4408,7 +4408,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <source>Puts at most two voices on a staff: a third and fourth voice go to a second staff below it.</source>
         <comment>328732</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>Place au plus deux voix sur une portée : une troisième et une quatrième voix vont sur une seconde portée en dessous.</translation>
+        <translation>Place au plus deux voix sur une portée&#xa0;: une troisième et une quatrième voix vont sur une seconde portée en dessous.</translation>
     </message>
     <message>
         <source>Divides the notes between two staves at the split note, treble clef above and bass clef below.</source>
@@ -4420,13 +4420,13 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <source>The highest note of the lower staff of a grand staff: c is middle C.</source>
         <comment>328734</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>La note la plus haute de la portée inférieure d&apos;une double portée : la lettre c désigne le do central.</translation>
+        <translation>La note la plus haute de la portée inférieure d&apos;une double portée&#xa0;: la lettre c désigne le do central.</translation>
     </message>
     <message>
         <source>Keeps notes that sound together as separate voices; when cleared, each note ends where the next begins.</source>
         <comment>328735</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>Garde comme voix séparées les notes qui sonnent ensemble ; décochée, chaque note s&apos;arrête là où la suivante commence.</translation>
+        <translation>Garde comme voix séparées les notes qui sonnent ensemble&#xa0;; décochée, chaque note s&apos;arrête là où la suivante commence.</translation>
     </message>
     <message>
         <source>Writes the lyrics of the track under its notes.</source>
@@ -4582,7 +4582,7 @@ Choisissez une police dans la liste.</translation>
         <source>Prints this many systems on every page (0 to 16); 0 lets the pages take as many as fit.</source>
         <comment>328156</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Imprime ce nombre de systèmes sur chaque page (0 à 16) ; 0 laisse les pages en prendre autant qu&apos;elles peuvent en contenir.</translation>
+        <translation>Imprime ce nombre de systèmes sur chaque page (0 à 16)&#xa0;; 0 laisse les pages en prendre autant qu&apos;elles peuvent en contenir.</translation>
     </message>
     <message>
         <source>A text printed at the foot of the pages.</source>
@@ -4606,25 +4606,25 @@ Choisissez une police dans la liste.</translation>
         <source>Prints the footnote at the left of the page; a page number on the left moves to the centre.</source>
         <comment>327961</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Imprime la note de bas de page à gauche de la page ; un numéro de page à gauche passe au centre.</translation>
+        <translation>Imprime la note de bas de page à gauche de la page&#xa0;; un numéro de page à gauche passe au centre.</translation>
     </message>
     <message>
         <source>Prints the footnote at the right of the page; a page number on the right moves to the centre.</source>
         <comment>327962</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Imprime la note de bas de page à droite de la page ; un numéro de page à droite passe au centre.</translation>
+        <translation>Imprime la note de bas de page à droite de la page&#xa0;; un numéro de page à droite passe au centre.</translation>
     </message>
     <message>
         <source>How page numbers print: # stands for the number, as in -#-.</source>
         <comment>327959</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>La forme des numéros de page : # tient lieu du numéro, comme dans -#-.</translation>
+        <translation>La forme des numéros de page&#xa0;: # tient lieu du numéro, comme dans -#-.</translation>
     </message>
     <message>
         <source>The number of the first page; 0 prints no page numbers and no table of contents.</source>
         <comment>327960</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Le numéro de la première page ; 0 n&apos;imprime ni numéros de page ni table des matières.</translation>
+        <translation>Le numéro de la première page&#xa0;; 0 n&apos;imprime ni numéros de page ni table des matières.</translation>
     </message>
     <message>
         <source>The size of the page numbers, in points (6 to 18).</source>
@@ -4636,7 +4636,7 @@ Choisissez une police dans la liste.</translation>
         <source>Prints the page number at the left; a footnote on the left moves to the right.</source>
         <comment>327963</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Imprime le numéro de page à gauche ; une note de bas de page à gauche passe à droite.</translation>
+        <translation>Imprime le numéro de page à gauche&#xa0;; une note de bas de page à gauche passe à droite.</translation>
     </message>
     <message>
         <source>Prints the page number in the middle of the page.</source>
@@ -4648,7 +4648,7 @@ Choisissez une police dans la liste.</translation>
         <source>Prints the page number at the right; a footnote on the right moves to the left.</source>
         <comment>327965</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Imprime le numéro de page à droite ; une note de bas de page à droite passe à gauche.</translation>
+        <translation>Imprime le numéro de page à droite&#xa0;; une note de bas de page à droite passe à gauche.</translation>
     </message>
     <message>
         <source>Prints the page number at the top of the page instead of the foot.</source>
@@ -4720,7 +4720,7 @@ Choisissez une police dans la liste.</translation>
         <source>The size of the staff-notation font, in points (6 to 16); it stays within 6 points of the tablature size.</source>
         <comment>328275</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>La taille de la police de notation sur portée, en points (6 à 16) ; elle reste à 6 points au plus de la taille de la tablature.</translation>
+        <translation>La taille de la police de notation sur portée, en points (6 à 16)&#xa0;; elle reste à 6 points au plus de la taille de la tablature.</translation>
     </message>
     <message>
         <source>Prints the staff notation in bold.</source>
@@ -4744,7 +4744,7 @@ Choisissez une police dans la liste.</translation>
         <source>Leaves the selected sections out of printing; one section always stays printed.</source>
         <comment>327978</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Exclut de l&apos;impression les sections sélectionnées ; une section reste toujours imprimée.</translation>
+        <translation>Exclut de l&apos;impression les sections sélectionnées&#xa0;; une section reste toujours imprimée.</translation>
     </message>
     <message>
         <source>Prints the selected sections again.</source>
@@ -4838,7 +4838,7 @@ Choisissez une police dans la liste.</translation>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
         <comment>61923</comment>
-        <translation>Impossible d&apos;ouvrir %1 : trop de fichiers sont ouverts.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: trop de fichiers sont ouverts.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
@@ -4853,7 +4853,7 @@ Choisissez une police dans la liste.</translation>
     <message>
         <source>%1 could not be created because the directory is full.</source>
         <comment>61926</comment>
-        <translation>Impossible de créer %1 : le répertoire est plein.</translation>
+        <translation>Impossible de créer %1&#xa0;: le répertoire est plein.</translation>
     </message>
     <message>
         <source>An error occurred while seeking in %1.</source>
@@ -4944,7 +4944,7 @@ Choisissez une police dans la liste.</translation>
     <message>
         <source>The printer &quot;%1&quot; does not exist. Nothing was printed.</source>
         <comment>38141</comment>
-        <translation>L&apos;imprimante « %1 » n&apos;existe pas. Rien n&apos;a été imprimé.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;existe pas. Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>on %1</source>
@@ -5028,7 +5028,7 @@ La portée n&apos;est pas transposée.</translation>
         <source>The title of the section, as it prints above its first system. Bold, italic, underline, colour and alignment are kept; the font is chosen on the Fonts page.</source>
         <comment>327881</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Le titre de la section, tel qu&apos;il s&apos;imprime au-dessus de son premier système. Le gras, l&apos;italique, le soulignement, la couleur et l&apos;alignement sont conservés ; la police se choisit à la page Polices.</translation>
+        <translation>Le titre de la section, tel qu&apos;il s&apos;imprime au-dessus de son premier système. Le gras, l&apos;italique, le soulignement, la couleur et l&apos;alignement sont conservés&#xa0;; la police se choisit à la page Polices.</translation>
     </message>
     <message>
         <source>The composer&apos;s name or a third heading line, printed under the subtitle.</source>
@@ -5052,13 +5052,13 @@ La portée n&apos;est pas transposée.</translation>
         <source>Added to the bar numbers: bar 1 prints as 1 plus this number.</source>
         <comment>327953</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Ajouté aux numéros de mesure : la mesure 1 s&apos;imprime comme 1 plus ce nombre.</translation>
+        <translation>Ajouté aux numéros de mesure&#xa0;: la mesure 1 s&apos;imprime comme 1 plus ce nombre.</translation>
     </message>
     <message>
         <source>Numbers every bar whose number is a multiple of this one (0 to 255); 0 numbers none.</source>
         <comment>327954</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Numérote chaque mesure dont le numéro est un multiple de celui-ci (0 à 255) ; 0 n&apos;en numérote aucune.</translation>
+        <translation>Numérote chaque mesure dont le numéro est un multiple de celui-ci (0 à 255)&#xa0;; 0 n&apos;en numérote aucune.</translation>
     </message>
     <message>
         <source>Prints the titles of every section at the left margin.</source>
@@ -5202,7 +5202,7 @@ La portée n&apos;est pas transposée.</translation>
         <source>The space of the four-whole-note value against the smallest step (0 to 2); 0 packs every value.</source>
         <comment>328111</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>L&apos;espace de la longue par rapport au plus petit pas (0 à 2) ; 0 resserre toutes les valeurs.</translation>
+        <translation>L&apos;espace de la longue par rapport au plus petit pas (0 à 2)&#xa0;; 0 resserre toutes les valeurs.</translation>
     </message>
     <message>
         <source>Fixes the stems only where another layer has notes at the same time.</source>
@@ -5232,7 +5232,7 @@ La portée n&apos;est pas transposée.</translation>
         <source>Spaces the notes as modern engraving does: longer values get a little more room.</source>
         <comment>328118</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Espace les notes comme la gravure moderne : les valeurs longues reçoivent un peu plus de place.</translation>
+        <translation>Espace les notes comme la gravure moderne&#xa0;: les valeurs longues reçoivent un peu plus de place.</translation>
     </message>
     <message>
         <source>The first bar that carries a number.</source>
@@ -5280,7 +5280,7 @@ La portée n&apos;est pas transposée.</translation>
         <source>Places this many bars on every system (0 to 32); 0 lets the systems take as many as fit.</source>
         <comment>328186</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Place ce nombre de mesures sur chaque système (0 à 32) ; 0 laisse les systèmes en prendre autant qu&apos;ils peuvent en contenir.</translation>
+        <translation>Place ce nombre de mesures sur chaque système (0 à 32)&#xa0;; 0 laisse les systèmes en prendre autant qu&apos;ils peuvent en contenir.</translation>
     </message>
     <message>
         <source>Chooses the form of German tablature.</source>
@@ -5292,7 +5292,7 @@ La portée n&apos;est pas transposée.</translation>
         <source>Chooses how the tablature is written: Italian, French, Spanish or guitar, Neapolitan, or German.</source>
         <comment>328189</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Choisit l&apos;écriture de la tablature : italienne, française, espagnole ou de guitare, napolitaine ou allemande.</translation>
+        <translation>Choisit l&apos;écriture de la tablature&#xa0;: italienne, française, espagnole ou de guitare, napolitaine ou allemande.</translation>
     </message>
     <message>
         <source>Makes this staff a continuo staff with figures under its bass.</source>
@@ -5310,13 +5310,13 @@ La portée n&apos;est pas transposée.</translation>
         <source>Chooses the shape of the tablature rhythm signs: flags or notes.</source>
         <comment>328271</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Choisit la forme des signes rythmiques de la tablature : crochets ou notes.</translation>
+        <translation>Choisit la forme des signes rythmiques de la tablature&#xa0;: crochets ou notes.</translation>
     </message>
     <message>
         <source>Chooses the note heads of staff notation: lozenges or ovals.</source>
         <comment>328272</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Choisit les têtes de notes de la notation sur portée : losanges ou ovales.</translation>
+        <translation>Choisit les têtes de notes de la notation sur portée&#xa0;: losanges ou ovales.</translation>
     </message>
     <message>
         <source>Deletes the displacements of the notes in the chords of the section when the options are applied.</source>
@@ -5791,7 +5791,7 @@ Collage spécial</translation>
         <source>Deletes the chapter shown, its text and its pictures; the next chapter is shown.</source>
         <comment>328748</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Supprime le chapitre affiché, son texte et ses images ; le chapitre suivant s&apos;affiche.</translation>
+        <translation>Supprime le chapitre affiché, son texte et ses images&#xa0;; le chapitre suivant s&apos;affiche.</translation>
     </message>
     <message>
         <source>Shows the chapter before this one, keeping what you wrote here.</source>
@@ -5809,7 +5809,7 @@ Collage spécial</translation>
         <source>Prints a table of contents with the header written above; when cleared there is none, and the header is left empty.</source>
         <comment>328686</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation>Imprime une table des matières précédée de l&apos;en-tête écrit ci-dessus ; décochée, il n&apos;y a pas de table et l&apos;en-tête reste vide.</translation>
+        <translation>Imprime une table des matières précédée de l&apos;en-tête écrit ci-dessus&#xa0;; décochée, il n&apos;y a pas de table et l&apos;en-tête reste vide.</translation>
     </message>
     <message>
         <source>The size of the entries of the table of contents, in points (8 to 22).</source>
@@ -5957,13 +5957,13 @@ Insérer un objet</translation>
         <source>The first course of the renaissance lute or chitarrone chosen: the whole tuning moves with it.</source>
         <comment>327996</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>Le premier chœur du luth Renaissance ou du chitarrone choisi : tout l&apos;accord se déplace avec lui.</translation>
+        <translation>Le premier chœur du luth Renaissance ou du chitarrone choisi&#xa0;: tout l&apos;accord se déplace avec lui.</translation>
     </message>
     <message>
         <source>The tunings to choose from: the built-in ones, your own (in italics) and the staff&apos;s custom tuning.</source>
         <comment>328743</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>Les accords proposés : les accords intégrés, les vôtres (en italique) et l&apos;accord personnalisé de la portée.</translation>
+        <translation>Les accords proposés&#xa0;: les accords intégrés, les vôtres (en italique) et l&apos;accord personnalisé de la portée.</translation>
     </message>
     <message>
         <source>Writes the staff&apos;s tuning course by course, and can keep it under a name among your own tunings.</source>
@@ -6083,97 +6083,97 @@ Insérer un objet</translation>
         <source>The pitch of course 1: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328162</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 1 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 1&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 2: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328163</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 2 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 2&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 3: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328164</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 3 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 3&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 4: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328165</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 4 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 4&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 5: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328166</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 5 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 5&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 6: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328167</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 6 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 6&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 7: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328168</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 7 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 7&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 8: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328169</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 8 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 8&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 9: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328170</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 9 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 9&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 10: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328171</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 10 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 10&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 11: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328172</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 11 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 11&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 12: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328173</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 12 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 12&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 13: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328174</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 13 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 13&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 14: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328175</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 14 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 14&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 15: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328176</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 15 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 15&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 16: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328177</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation>La hauteur du chœur 16 : un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou « : » pour 10), par exemple G5 ; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
+        <translation>La hauteur du chœur 16&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>Keeps the tuning among your own under the name given, in place of one of the same name, and closes the dialog.</source>
@@ -6224,7 +6224,7 @@ Insérer un objet</translation>
 Continue?</source>
         <comment>1024</comment>
         <translation>Mémoire insuffisante pour l&apos;annulation.
-Continuer ?</translation>
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>short</source>
@@ -6253,12 +6253,12 @@ Corrigez dès que possible</translation>
 Measure is too %s
 Stop the check?</source>
         <comment>37668</comment>
-        <translation>Durée de mesure incohérente à :
+        <translation>Durée de mesure incohérente à&#xa0;:
   mesure %d
   portée %d
 
 La mesure est trop %s
-Arrêter la vérification ?</translation>
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6269,13 +6269,13 @@ Arrêter la vérification ?</translation>
 Measure is too %s
 Stop the check?</source>
         <comment>37669</comment>
-        <translation>Durée de mesure incohérente à :
+        <translation>Durée de mesure incohérente à&#xa0;:
   mesure %d
   portée %d
   voix %d
 
 La mesure est trop %s
-Arrêter la vérification ?</translation>
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6285,12 +6285,12 @@ Arrêter la vérification ?</translation>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation>La durée ne correspond pas au signe de mesure à :   
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:   
   mesure %d
   portée %d
 
 La mesure est trop %s
-Arrêter la vérification ?</translation>
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6301,18 +6301,18 @@ Arrêter la vérification ?</translation>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation>La durée ne correspond pas au signe de mesure à :   
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:   
   mesure %d
   portée %d
   voix %d
 
 La mesure est trop %s
-Arrêter la vérification ?</translation>
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>No problems found!</source>
         <comment>37672</comment>
-        <translation>Aucun problème trouvé !</translation>
+        <translation>Aucun problème trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6320,7 +6320,7 @@ Arrêter la vérification ?</translation>
 
 Measure is too %s</source>
         <comment>37722</comment>
-        <translation>Durée de mesure incohérente à :
+        <translation>Durée de mesure incohérente à&#xa0;:
   portée %d
 
 La mesure est trop %s</translation>
@@ -6332,7 +6332,7 @@ La mesure est trop %s</translation>
 
 Measure is too %s</source>
         <comment>37723</comment>
-        <translation>Durée de mesure incohérente à :
+        <translation>Durée de mesure incohérente à&#xa0;:
   portée %d
   voix %d
 
@@ -6344,7 +6344,7 @@ La mesure est trop %s</translation>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation>La durée ne correspond pas au signe de mesure à :
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:
   portée %d
 
 La mesure est trop %s</translation>
@@ -6356,7 +6356,7 @@ La mesure est trop %s</translation>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation>La durée ne correspond pas au signe de mesure à :
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:
   portée %d
   voix %d
 
