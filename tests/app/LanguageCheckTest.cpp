@@ -139,7 +139,8 @@ void AddKeptTexts(const Catalogue& catalogue, std::vector<QRegularExpression>& k
         if (message.Open() || message.translation != message.source)
             continue;
         QString pattern = QRegularExpression::escape(Plain(message.source));
-        pattern.replace(QRegularExpression(QStringLiteral("%(L?[0-9]{1,2}|[a-z])")), QStringLiteral(".*"));
+        // The escaped pattern writes a field's '%' as "\\%".
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\?%(L?[0-9]{1,2}|[a-z])")), QStringLiteral(".*"));
         kept.emplace_back(QRegularExpression::anchoredPattern(pattern));
     }
 }
