@@ -5,924 +5,925 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de Windows (*.bmp)|*.bmp|DIB de Windows u OS/2 (*.dib)|*.dib|Metarchivo mejorado de Windows (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Icono de Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Metarchivo de Windows (*.wmf)|*.wmf|Todos los archivos (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>BarEntriesPage</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Nuevo</translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
 </context>
 <context>
     <name>BeatUnits</name>
     <message>
         <source>Whole Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Redonda</translation>
     </message>
     <message>
         <source>Dotted Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanca con puntillo</translation>
     </message>
     <message>
         <source>Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanca</translation>
     </message>
     <message>
         <source>Dotted Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Negra con puntillo</translation>
     </message>
     <message>
         <source>Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Negra</translation>
     </message>
     <message>
         <source>Dotted Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Corchea con puntillo</translation>
     </message>
     <message>
         <source>Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Corchea</translation>
     </message>
     <message>
         <source>Dotted Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicorchea con puntillo</translation>
     </message>
     <message>
         <source>Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicorchea</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velmaro</translation>
     </message>
     <message>
         <source>%1.%2
 Build %3 - Revision %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2
+Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Copyright (C) the Velmaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) los desarrolladores de Velmaro</translation>
     </message>
 </context>
 <context>
     <name>CAltLetters</name>
     <message>
         <source>Alternative letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras alternativas</translation>
     </message>
 </context>
 <context>
     <name>CAnnotationText</name>
     <message>
         <source>Section annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotaciones de la sección</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage1</name>
     <message>
         <source>Repeat opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de repetición</translation>
     </message>
     <message>
         <source>Repeat closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de repetición</translation>
     </message>
     <message>
         <source>First ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera casilla</translation>
     </message>
     <message>
         <source>Second ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda casilla</translation>
     </message>
     <message>
         <source>Two bar lines with dots between</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos barras con puntos entre ellas</translation>
     </message>
     <message>
         <source>Closing flourish</source>
-        <translation type="unfinished"></translation>
+        <translation>Floritura final</translation>
     </message>
     <message>
         <source>Dashed bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra discontinua</translation>
     </message>
     <message>
         <source>Short bar line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra corta sobre el pentagrama</translation>
     </message>
     <message>
         <source>Hidden bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra oculta</translation>
     </message>
     <message>
         <source>Double bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble barra</translation>
     </message>
     <message>
         <source>Final bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra final</translation>
     </message>
     <message>
         <source>Thick and thin bar lines at the start of the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras gruesa y fina al inicio del pentagrama</translation>
     </message>
     <message>
         <source>Remove all marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las marcas</translation>
     </message>
     <message>
         <source>Bar # offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaz. n.º compás</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage2</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>C con punto</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Circle with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo con punto</translation>
     </message>
     <message>
         <source>C followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C seguida de 3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>C with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C cortada</translation>
     </message>
     <message>
         <source>C with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C con punto y cortada</translation>
     </message>
     <message>
         <source>Circle with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo cortado</translation>
     </message>
     <message>
         <source>Circle with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo con punto y cortado</translation>
     </message>
     <message>
         <source>C with a stroke followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C cortada seguida de 3</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compás numérico</translation>
     </message>
     <message>
         <source>Remove the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el signo de compás</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage3</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>&amp;Attach to current chord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir al acorde actual</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage4</name>
     <message>
         <source>Cb Maj / Ab Min (7b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb may. / Ab men. (7b)</translation>
     </message>
     <message>
         <source>Gb Maj / Eb Min (6b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb may. / Eb men. (6b)</translation>
     </message>
     <message>
         <source>Db Maj / Bb Min (5b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Db may. / Bb men. (5b)</translation>
     </message>
     <message>
         <source>Ab Maj / F Min (4b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab may. / F men. (4b)</translation>
     </message>
     <message>
         <source>Eb Maj / C Min (3b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb may. / C men. (3b)</translation>
     </message>
     <message>
         <source>Bb Maj / G Min (2b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb may. / G men. (2b)</translation>
     </message>
     <message>
         <source>F Maj / D Min (1b)</source>
-        <translation type="unfinished"></translation>
+        <translation>F may. / D men. (1b)</translation>
     </message>
     <message>
         <source>C Maj / A Min</source>
-        <translation type="unfinished"></translation>
+        <translation>C may. / A men.</translation>
     </message>
     <message>
         <source>G Maj / E Min (1#)</source>
-        <translation type="unfinished"></translation>
+        <translation>G may. / E men. (1#)</translation>
     </message>
     <message>
         <source>D Maj / B Min (2#)</source>
-        <translation type="unfinished"></translation>
+        <translation>D may. / B men. (2#)</translation>
     </message>
     <message>
         <source>A Maj / F# Min (3#)</source>
-        <translation type="unfinished"></translation>
+        <translation>A may. / F# men. (3#)</translation>
     </message>
     <message>
         <source>E Maj / C# Min (4#)</source>
-        <translation type="unfinished"></translation>
+        <translation>E may. / C# men. (4#)</translation>
     </message>
     <message>
         <source>B Maj / G# Min (5#)</source>
-        <translation type="unfinished"></translation>
+        <translation>B may. / G# men. (5#)</translation>
     </message>
     <message>
         <source>F# Maj / D# Min (6#)</source>
-        <translation type="unfinished"></translation>
+        <translation>F# may. / D# men. (6#)</translation>
     </message>
     <message>
         <source>C# Maj / A# Min (7#)</source>
-        <translation type="unfinished"></translation>
+        <translation>C# may. / A# men. (7#)</translation>
     </message>
     <message>
         <source>M&amp;ajor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ayor</translation>
     </message>
     <message>
         <source>M&amp;inor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;enor</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Mezzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzosoprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contralto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Bariton</source>
-        <translation type="unfinished"></translation>
+        <translation>Barítono</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Treble 8va</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol octavada</translation>
     </message>
     <message>
         <source>Treble 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol en 1.ª línea</translation>
     </message>
     <message>
         <source>&amp;New key to all staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva armadura en todos los pentagramas</translation>
     </message>
     <message>
         <source>Notes &amp;transposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas &amp;transportadas</translation>
     </message>
     <message>
         <source>Notes &amp;rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas &amp;reescritas</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sin &amp;cambios</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage5</name>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttribDialog</name>
     <message>
         <source>Endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compás</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Key / Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura / Clave</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
     <name>CCatalog</name>
     <message>
         <source>Updating the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el catálogo</translation>
     </message>
     <message>
         <source>Solo pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas para solista</translation>
     </message>
     <message>
         <source>Ensemble pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas de conjunto</translation>
     </message>
     <message>
         <source>Velmaro catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de Velmaro</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Files in the catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del catálogo:</translation>
     </message>
 </context>
 <context>
     <name>CCustTempo</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compás</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un compás para verificar la duración del compás.</translation>
     </message>
 </context>
 <context>
     <name>CDialogBarSel</name>
     <message>
         <source>Bar Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de compases</translation>
     </message>
     <message>
         <source>Left Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º compás izquierdo</translation>
     </message>
     <message>
         <source>Right Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º compás derecho</translation>
     </message>
     <message>
         <source>Top Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama superior</translation>
     </message>
     <message>
         <source>Bottom Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama inferior</translation>
     </message>
 </context>
 <context>
     <name>CDialogColours</name>
     <message>
         <source>Colours Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de colores</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los signos</translation>
     </message>
     <message>
         <source>Dimmed Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de signos atenuados</translation>
     </message>
     <message>
         <source>Hidden Note Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de notas ocultas</translation>
     </message>
     <message>
         <source>Selection Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la selección</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
     <name>CDialogCustomTuning</name>
     <message>
         <source>1st course</source>
-        <translation type="unfinished"></translation>
+        <translation>1.er orden</translation>
     </message>
     <message>
         <source>2nd course</source>
-        <translation type="unfinished"></translation>
+        <translation>2.º orden</translation>
     </message>
     <message>
         <source>3rd course</source>
-        <translation type="unfinished"></translation>
+        <translation>3.er orden</translation>
     </message>
     <message>
         <source>4th course</source>
-        <translation type="unfinished"></translation>
+        <translation>4.º orden</translation>
     </message>
     <message>
         <source>5th course</source>
-        <translation type="unfinished"></translation>
+        <translation>5.º orden</translation>
     </message>
     <message>
         <source>6th course</source>
-        <translation type="unfinished"></translation>
+        <translation>6.º orden</translation>
     </message>
     <message>
         <source>7th course</source>
-        <translation type="unfinished"></translation>
+        <translation>7.º orden</translation>
     </message>
     <message>
         <source>8th course</source>
-        <translation type="unfinished"></translation>
+        <translation>8.º orden</translation>
     </message>
     <message>
         <source>9th course</source>
-        <translation type="unfinished"></translation>
+        <translation>9.º orden</translation>
     </message>
     <message>
         <source>10th course</source>
-        <translation type="unfinished"></translation>
+        <translation>10.º orden</translation>
     </message>
     <message>
         <source>11th course</source>
-        <translation type="unfinished"></translation>
+        <translation>11.º orden</translation>
     </message>
     <message>
         <source>12th course</source>
-        <translation type="unfinished"></translation>
+        <translation>12.º orden</translation>
     </message>
     <message>
         <source>13th course</source>
-        <translation type="unfinished"></translation>
+        <translation>13.º orden</translation>
     </message>
     <message>
         <source>14th course</source>
-        <translation type="unfinished"></translation>
+        <translation>14.º orden</translation>
     </message>
     <message>
         <source>15th course</source>
-        <translation type="unfinished"></translation>
+        <translation>15.º orden</translation>
     </message>
     <message>
         <source>16th course</source>
-        <translation type="unfinished"></translation>
+        <translation>16.º orden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinación personalizada</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished"></translation>
+        <translation>8.ª</translation>
     </message>
     <message>
         <source>Tuning name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la afinación</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoBar</name>
     <message>
         <source>Go to Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al compás</translation>
     </message>
     <message>
         <source>Measure #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de compás</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoSection</name>
     <message>
         <source>Go to Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la sección</translation>
     </message>
 </context>
 <context>
     <name>CDialogGroupStaff</name>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>Staff Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de pentagramas</translation>
     </message>
     <message>
         <source>First staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pentagrama del grupo</translation>
     </message>
     <message>
         <source>Last staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Último pentagrama del grupo</translation>
     </message>
 </context>
 <context>
     <name>CDialogLanguages</name>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>Available languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas disponibles</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITempo</name>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>New MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo tempo MIDI</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITracks</name>
     <message>
         <source>MIDI Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de importación MIDI</translation>
     </message>
     <message>
         <source>&amp;Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importada</translation>
     </message>
     <message>
         <source>&amp;Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablatura</translation>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notación</translation>
     </message>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción &amp;polifónica</translation>
     </message>
     <message>
         <source>Import &amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;letra</translation>
     </message>
     <message>
         <source>Max two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo dos voces por pentagrama</translation>
     </message>
     <message>
         <source>Import in a grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar en un sistema de piano</translation>
     </message>
     <message>
         <source>Track or channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista o canal</translation>
     </message>
     <message>
         <source>Destination Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama de destino</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de división</translation>
     </message>
     <message>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuantización</translation>
     </message>
     <message>
         <source>Quantize to</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuantizar a</translation>
     </message>
     <message>
         <source>Ignore pauses shorter than</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar silencios menores que</translation>
     </message>
     <message>
         <source>Track n. %1 - void</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista n.º %1 - vacía</translation>
     </message>
     <message>
         <source>Track n. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista n.º %1</translation>
     </message>
 </context>
 <context>
     <name>CDialogSectionSelector</name>
     <message>
         <source>Section Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de secciones</translation>
     </message>
     <message>
         <source>Sections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones disponibles</translation>
     </message>
     <message>
         <source>Sections to be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones que se copiarán</translation>
     </message>
 </context>
 <context>
     <name>CDialogSteps</name>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transportar</translation>
     </message>
     <message>
         <source>Half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitonos</translation>
     </message>
 </context>
 <context>
     <name>CDialogSwapSections</name>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Reorder Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar secciones</translation>
     </message>
 </context>
 <context>
     <name>CFormatBar</name>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto...</translation>
     </message>
     <message>
         <source>Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo...</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Document&apos;s Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores del documento</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores...</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegado especial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto...</translation>
     </message>
 </context>
 <context>
     <name>CMIDIDeviceDialog</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo MIDI</translation>
     </message>
     <message>
         <source>MIDI Mapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignador MIDI</translation>
     </message>
 </context>
 <context>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Animar la reproducción</translation>
     </message>
     <message>
         <source>MIDI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones MIDI</translation>
     </message>
     <message>
         <source>The staff whose MIDI settings are shown. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pentagrama cuyos ajustes MIDI se muestran. Los pentagramas de un mismo canal comparten su programa, banco y panorama.</translation>
     </message>
     <message>
         <source>The MIDI channel the staff plays on, 1 to 16; 0 leaves the staff silent. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal MIDI en que suena el pentagrama, de 1 a 16; 0 deja el pentagrama en silencio. Los pentagramas de un mismo canal comparten su programa, banco y panorama.</translation>
     </message>
     <message>
         <source>The General MIDI instrument that plays the staff&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento General MIDI que toca el canal del pentagrama.</translation>
     </message>
     <message>
         <source>The sound bank of the instrument, for synthesizers with more sounds than General MIDI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El banco de sonidos del instrumento, para sintetizadores con más sonidos que General MIDI.</translation>
     </message>
     <message>
         <source>Semitones added to every note of the staff when it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitonos que se suman a cada nota del pentagrama al reproducirlo.</translation>
     </message>
     <message>
         <source>Where the staff&apos;s channel sounds, from the left to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde suena el canal del pentagrama, de izquierda a derecha.</translation>
     </message>
     <message>
         <source>How loud every note is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad suena cada nota.</translation>
     </message>
     <message>
         <source>The tempo of the section&apos;s first measure, 10 to 350 beats a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tempo del primer compás de la sección, de 10 a 350 pulsos por minuto.</translation>
     </message>
     <message>
         <source>The note value of one beat of the tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La figura que vale un pulso del tempo.</translation>
     </message>
     <message>
         <source>While the music plays, a highlight follows it from measure to measure and the pages turn; without it the section stays free for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras suena la música, un resaltado la sigue de compás en compás y las páginas pasan; sin esta opción la sección queda libre para editarla.</translation>
     </message>
     <message>
         <source>Plays the octave strings of the courses along with their fundamental notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca las cuerdas en octava de los órdenes junto con sus notas fundamentales.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI</translation>
     </message>
     <message>
         <source>MIDI Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa MIDI</translation>
     </message>
     <message>
         <source>MIDI Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco MIDI</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Pan Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar octavas de los órdenes</translation>
     </message>
 </context>
 <context>
@@ -941,941 +942,941 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Current page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la página actual</translation>
     </message>
 </context>
 <context>
     <name>CMyPageSetupDialog</name>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertical</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>Switch lateral &amp;margin on even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar el &amp;margen lateral en páginas pares</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <source>Custom (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Origen:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Margins (millimeters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes (milímetros)</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierdo:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecho:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Superior:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nferior:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CMyPrintingDialog</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo</translation>
     </message>
     <message>
         <source>on the</source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
     <name>CMyVSListBox</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage1</name>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornamentos</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
     <message>
         <source>Continuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>Ciphers in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras en el centro</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage2</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitación</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage3</name>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage4</name>
     <message>
         <source>Slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligados</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage5</name>
     <message>
         <source>Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Signos</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage7</name>
     <message>
         <source>Slurs / Forks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligados / Horquillas</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage8</name>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage9</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitación</translation>
     </message>
 </context>
 <context>
     <name>COptsPage1</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>&amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;izquierda</translation>
     </message>
     <message>
         <source>&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;centro</translation>
     </message>
     <message>
         <source>&amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;derecha</translation>
     </message>
     <message>
         <source>&amp;Start on new page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar en página nueva</translation>
     </message>
     <message>
         <source>&amp;Hide page number on title page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar el número de página en la portada</translation>
     </message>
     <message>
         <source>Leave this section out of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta sección del índice</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Composer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositor</translation>
     </message>
     <message>
         <source>Title alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación del título</translation>
     </message>
     <message>
         <source># blank pages before section</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de páginas en blanco antes</translation>
     </message>
     <message>
         <source># blank pages after section</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de páginas en blanco después</translation>
     </message>
 </context>
 <context>
     <name>COptsPage2</name>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>Tablature &amp;custom stem style</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plicas personalizadas en tablatura</translation>
     </message>
     <message>
         <source>Tablature &amp;letters on spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letras de tablatura en los espacios</translation>
     </message>
     <message>
         <source>&amp;Direct sign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Custos</translation>
     </message>
     <message>
         <source>Fermata &amp;over rhythmic sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Calderón &amp;sobre el signo rítmico</translation>
     </message>
     <message>
         <source>&amp;Tempo markings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indicaciones de tempo</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas las secciones</translation>
     </message>
     <message>
         <source>Italian Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura italiana</translation>
     </message>
     <message>
         <source>French Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura francesa</translation>
     </message>
     <message>
         <source>Spanish or Guitar Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura española o de guitarra</translation>
     </message>
     <message>
         <source>Neapolitan Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura napolitana</translation>
     </message>
     <message>
         <source>Brammelin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brammelin</translation>
     </message>
     <message>
         <source>Sollweiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollweiter</translation>
     </message>
     <message>
         <source>Tolmerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolmerk</translation>
     </message>
     <message>
         <source>Tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de tablatura</translation>
     </message>
     <message>
         <source>German tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de tablatura alemana</translation>
     </message>
     <message>
         <source>Rhythmic equivalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalencia rítmica</translation>
     </message>
 </context>
 <context>
     <name>COptsPage3</name>
     <message>
         <source>Note Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado de notas</translation>
     </message>
     <message>
         <source>&amp;Proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proporcional</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moderno</translation>
     </message>
     <message>
         <source>Pac&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compacto</translation>
     </message>
     <message>
         <source>Delete chord displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar desplazamientos de acordes</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas las secciones</translation>
     </message>
     <message>
         <source>Scaling factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de escala</translation>
     </message>
     <message>
         <source>Minimum horizontal space between signs (1/100 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio horizontal mínimo entre signos (1/100 mm)</translation>
     </message>
     <message>
         <source>Number of bars per system</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de compases por sistema</translation>
     </message>
 </context>
 <context>
     <name>COptsPage4</name>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagramas</translation>
     </message>
     <message>
         <source>&amp;Fatter slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligados más &amp;gruesos</translation>
     </message>
     <message>
         <source>&amp;Continuo staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama de &amp;continuo</translation>
     </message>
     <message>
         <source>&amp;Words over notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letra sobre las notas</translation>
     </message>
     <message>
         <source>Stems fixed &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Plicas fijas hacia &amp;arriba</translation>
     </message>
     <message>
         <source>Stems fixed &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Plicas fijas hacia a&amp;bajo</translation>
     </message>
     <message>
         <source>A&amp;pply if there are notes in the other layers</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;plicar si hay notas en las otras voces</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cortar barras entre pentagramas</translation>
     </message>
     <message>
         <source>Right justify the &amp;last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar a la derecha el ú&amp;ltimo compás</translation>
     </message>
     <message>
         <source>&amp;Right justified bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Compases &amp;justificados a la derecha</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama</translation>
     </message>
     <message>
         <source>Staff number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pentagrama</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas del pentagrama</translation>
     </message>
     <message>
         <source>Gap to next staff (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al siguiente (cm)</translation>
     </message>
     <message>
         <source>Layer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de voz</translation>
     </message>
     <message>
         <source>First system indenting (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangría del primer sistema (cm)</translation>
     </message>
     <message>
         <source>Endings line height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de la línea de casillas</translation>
     </message>
     <message>
         <source>Slur and fork thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de ligados y horquillas</translation>
     </message>
 </context>
 <context>
     <name>COptsPage5</name>
     <message>
         <source>Bar Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de compás</translation>
     </message>
     <message>
         <source>Number on first &amp;bar of every staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en el primer &amp;compás de cada pentagrama</translation>
     </message>
     <message>
         <source>Number on first &amp;staff of every group</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en el primer &amp;pentagrama de cada grupo</translation>
     </message>
     <message>
         <source>&amp;Enclose number in a box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enmarcar el número</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas las secciones</translation>
     </message>
     <message>
         <source>Bar numbering base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de numeración</translation>
     </message>
     <message>
         <source>Bar numbering offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de numeración</translation>
     </message>
     <message>
         <source>First bar to be marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer compás numerado</translation>
     </message>
 </context>
 <context>
     <name>COptsPage6</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama</translation>
     </message>
     <message>
         <source>&amp;Transcribe</source>
-        <translation type="unfinished">&amp;Transcribir</translation>
+        <translation>&amp;Transcribir</translation>
     </message>
     <message>
         <source>Tra&amp;nspose &amp;&amp; transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra&amp;nsportar y transcribir</translation>
     </message>
     <message>
         <source>Modify Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar afinación personalizada</translation>
     </message>
     <message>
         <source>Delete Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar afinación</translation>
     </message>
     <message>
         <source>First course</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer orden</translation>
     </message>
 </context>
 <context>
     <name>CPaperDialog</name>
     <message>
         <source>Paper Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de papel</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color sólido</translation>
     </message>
     <message>
         <source>White paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel blanco</translation>
     </message>
     <message>
         <source>Yellow paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel amarillo</translation>
     </message>
     <message>
         <source>Cream paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel crema</translation>
     </message>
     <message>
         <source>Rice paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel de arroz</translation>
     </message>
 </context>
 <context>
     <name>CPreface</name>
     <message>
         <source>&amp;New Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo capítulo</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>TOC Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada del índice</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage1</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Systems &amp;equally spaced if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas &amp;equidistantes si menos de</translation>
     </message>
     <message>
         <source>&amp;Systems vertically aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistemas alineados verticalmente</translation>
     </message>
     <message>
         <source>&amp;Break staves at last section bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cortar pentagramas en el último compás</translation>
     </message>
     <message>
         <source>Print only even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir solo páginas pares</translation>
     </message>
     <message>
         <source>Print only odd pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir solo páginas impares</translation>
     </message>
     <message>
         <source>Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas</translation>
     </message>
     <message>
         <source>Gap between systems (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre sistemas (cm)</translation>
     </message>
     <message>
         <source>Systems per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas por página</translation>
     </message>
     <message>
         <source>% of page is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>% de página en blanco</translation>
     </message>
     <message>
         <source>% note spacing (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>% espaciado de notas (global)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; staff (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia título-pentagrama (mm)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; subtitle (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia título-subtítulo (1/10 mm)</translation>
     </message>
     <message>
         <source>Gap between staff &amp;&amp; lyrics (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia pentagrama-letra (mm)</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage3</name>
     <message>
         <source>&amp;Tablature Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de &amp;tablatura</translation>
     </message>
     <message>
         <source>T&amp;itle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del t&amp;ítulo</translation>
     </message>
     <message>
         <source>S&amp;ubtitle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del s&amp;ubtítulo</translation>
     </message>
     <message>
         <source>&amp;Notes font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de las &amp;notas</translation>
     </message>
     <message>
         <source>&amp;Lyrics font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de la &amp;letra</translation>
     </message>
     <message>
         <source>&amp;Bar # font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de n.º de &amp;compás</translation>
     </message>
     <message>
         <source>&amp;Staff name font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del nombre del &amp;pentagrama</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Notation font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de notación</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado...</translation>
     </message>
     <message>
         <source>Colored tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura en color</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage4</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de impresión</translation>
     </message>
     <message>
         <source>Sections to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones que se imprimirán</translation>
     </message>
     <message>
         <source>Sections not to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones que no se imprimirán</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage5</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Footnote on &amp;1st page only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie solo en la &amp;1.ª página</translation>
     </message>
     <message>
         <source>Footnote to l&amp;eft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie a la i&amp;zquierda</translation>
     </message>
     <message>
         <source>Footnote to r&amp;ight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie a la d&amp;erecha</translation>
     </message>
     <message>
         <source>Page number to &amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página a la &amp;izquierda</translation>
     </message>
     <message>
         <source>Page number &amp;centered</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página &amp;centrado</translation>
     </message>
     <message>
         <source>Page number to &amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página a la &amp;derecha</translation>
     </message>
     <message>
         <source>Page number on &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página &amp;arriba</translation>
     </message>
     <message>
         <source>Editorial notes marked with letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas editoriales marcadas con letras</translation>
     </message>
     <message>
         <source>Editorial notes all at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas editoriales todas al final</translation>
     </message>
     <message>
         <source>Footnote</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie</translation>
     </message>
     <message>
         <source>Notes&apos; font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente de las notas</translation>
     </message>
     <message>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de página</translation>
     </message>
     <message>
         <source>Page # string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de n.º de página</translation>
     </message>
     <message>
         <source>First page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer número de página</translation>
     </message>
     <message>
         <source>Page number font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente del n.º de página</translation>
     </message>
     <message>
         <source>Gap between free text &amp;&amp; footnotes (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia texto libre-notas al pie (mm)</translation>
     </message>
 </context>
 <context>
     <name>CShowText</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotaciones</translation>
     </message>
 </context>
 <context>
     <name>CText</name>
     <message>
         <source>Add a &amp;blank page after the cover page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una página en &amp;blanco tras la portada</translation>
     </message>
     <message>
         <source>Add a &amp;page break after the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un &amp;salto de página tras el texto</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegado especial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto...</translation>
     </message>
     <message>
         <source>Object P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropiedades del objeto...</translation>
     </message>
 </context>
 <context>
     <name>CToc</name>
     <message>
         <source>Header of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado del índice</translation>
     </message>
     <message>
         <source>Table entry font size (pt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las entradas (pt)</translation>
     </message>
     <message>
         <source>&amp;Generate Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar índice</translation>
     </message>
     <message>
         <source>Include section &amp;subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir el &amp;subtítulo de la sección</translation>
     </message>
     <message>
         <source>Table of Contents at &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice al &amp;final</translation>
     </message>
     <message>
         <source>&amp;Numbered entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas &amp;numeradas</translation>
     </message>
     <message>
         <source>Print in &amp;two colums</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en &amp;dos columnas</translation>
     </message>
     <message>
         <source>Add a &amp;blank page after TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una página en &amp;blanco tras el índice</translation>
     </message>
     <message>
         <source>&amp;Dotted leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de guía &amp;punteadas</translation>
     </message>
     <message>
         <source>S&amp;olid leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de guía &amp;continuas</translation>
     </message>
 </context>
 <context>
     <name>CTranscriptionOpt</name>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción &amp;polifónica</translation>
     </message>
     <message>
         <source>Max &amp;two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo &amp;dos voces por pentagrama</translation>
     </message>
     <message>
         <source>Import in a &amp;grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar en un &amp;sistema de piano</translation>
     </message>
     <message>
         <source>Trascription Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de transcripción</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de división</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CVelmaroPreview</name>
     <message>
         <source>Section Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de la sección...</translation>
     </message>
     <message>
         <source>Page &amp;&amp; Layout Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de página y diseño...</translation>
     </message>
     <message>
         <source>Print Selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de impresión...</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página anterior</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página siguiente</translation>
     </message>
     <message>
         <source>Toggle One/Two Pages display</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar vista de una o dos páginas</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Increase magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el tamaño de la página de vista preliminar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Decrease magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el tamaño de la página de vista preliminar</translation>
     </message>
     <message>
         <source>Measure Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de compases</translation>
     </message>
     <message>
         <source>Enable measure displacement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo de desplazamiento de compases</translation>
     </message>
     <message>
         <source>Recompute layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular diseño</translation>
     </message>
     <message>
         <source>Recompute the document layout following the default parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular el diseño del documento según los parámetros predeterminados</translation>
     </message>
     <message>
         <source>Page &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;página</translation>
     </message>
     <message>
         <source>Change the printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las opciones de impresión</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la vista preliminar</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña</translation>
     </message>
 </context>
 <context>
@@ -1902,118 +1903,118 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo teclas</translation>
     </message>
     <message>
         <source>A double click in the edit window runs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un doble clic en la ventana de edición ejecuta:</translation>
     </message>
     <message>
         <source>(nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nada)</translation>
     </message>
 </context>
 <context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita cursiva</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griego</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebreo</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Báltico</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirílico</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailandés</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Centroeuropeo</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estilo de fuente:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tachado</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subrayado</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa&amp;beto:</translation>
     </message>
 </context>
 <context>
