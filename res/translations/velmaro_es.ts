@@ -4372,7 +4372,7 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <source>Imports this track as staff notation, its voices in layers.</source>
         <comment>328249</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation>Importa esta pista como notación en pentagrama, con sus voces en capas de voz.</translation>
+        <translation>Importa esta pista como notación en pentagrama, con sus voces repartidas en las voces del pentagrama.</translation>
     </message>
     <message>
         <source>Imports this track; when cleared the track is left out.</source>
@@ -5082,277 +5082,277 @@ El pentagrama no se transporta.</translation>
         <source>Begins the section at the top of a new page.</source>
         <comment>327980</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empieza la sección al principio de una página nueva.</translation>
     </message>
     <message>
         <source>Prints no page number on the page where the section begins.</source>
         <comment>327981</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No imprime número de página en la página donde empieza la sección.</translation>
     </message>
     <message>
         <source>Spaces the notes in proportion to their values.</source>
         <comment>328004</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacia las notas en proporción a sus valores.</translation>
     </message>
     <message>
         <source>The number of lines of the tablature staff.</source>
         <comment>328005</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El número de líneas del pentagrama de tablatura.</translation>
     </message>
     <message>
         <source>Prints fermatas over the rhythm signs instead of over the letters.</source>
         <comment>328006</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los calderones sobre los signos rítmicos en lugar de sobre las letras.</translation>
     </message>
     <message>
         <source>Draws the tablature rhythm signs with the stems of the tablature font.</source>
         <comment>328036</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja los signos rítmicos de la tablatura con las plicas de la fuente de tablatura.</translation>
     </message>
     <message>
         <source>Chooses the staff whose values the page shows.</source>
         <comment>328039</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige el pentagrama cuyos valores muestra la página.</translation>
     </message>
     <message>
         <source>Moves the first system of the section in from the left margin, in centimetres (0 to 5).</source>
         <comment>328040</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza el primer sistema de la sección desde el margen izquierdo, en centímetros (de 0 a 5).</translation>
     </message>
     <message>
         <source>Breaks the bar lines between the staves of a system.</source>
         <comment>328043</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corta las barras de compás entre los pentagramas de un sistema.</translation>
     </message>
     <message>
         <source>Ends each line of staff notation with a direct, which shows the first note of the next line.</source>
         <comment>328044</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termina cada línea de notación en pentagrama con un custos, que muestra la primera nota de la línea siguiente.</translation>
     </message>
     <message>
         <source>The smallest space between two signs, in hundredths of a millimetre (10 to 1200).</source>
         <comment>328057</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio mínimo entre dos signos, en centésimas de milímetro (de 10 a 1200).</translation>
     </message>
     <message>
         <source>Draws the slurs of this staff thicker.</source>
         <comment>328100</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja más gruesos los ligados de este pentagrama.</translation>
     </message>
     <message>
         <source>Chooses the layer whose stems the page shows.</source>
         <comment>328102</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la voz cuyas plicas muestra la página.</translation>
     </message>
     <message>
         <source>The space of the double whole note against the smallest step (1 to 2).</source>
         <comment>328103</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la cuadrada respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the whole note against the smallest step (1 to 2).</source>
         <comment>328104</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la redonda respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the half note against the smallest step (1 to 2).</source>
         <comment>328105</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la blanca respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the quarter note against the smallest step (1 to 2).</source>
         <comment>328106</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la negra respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the eighth note against the smallest step (1 to 2).</source>
         <comment>328107</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la corchea respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the sixteenth note against the smallest step (1 to 2).</source>
         <comment>328108</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la semicorchea respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the thirty-second note against the smallest step (1 to 2).</source>
         <comment>328109</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la fusa respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the four-whole-note value against the smallest step (0 to 2); 0 packs every value.</source>
         <comment>328111</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio del valor de cuatro redondas respecto al paso más pequeño (de 0 a 2); con 0 se compactan todos los valores.</translation>
     </message>
     <message>
         <source>Fixes the stems only where another layer has notes at the same time.</source>
         <comment>328113</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fija las plicas solo donde otra voz tiene notas al mismo tiempo.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer downwards.</source>
         <comment>328114</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja hacia abajo todas las plicas de esta voz.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer upwards.</source>
         <comment>328115</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja hacia arriba todas las plicas de esta voz.</translation>
     </message>
     <message>
         <source>Gives every note the same space.</source>
         <comment>328117</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Da a todas las notas el mismo espacio.</translation>
     </message>
     <message>
         <source>Spaces the notes as modern engraving does: longer values get a little more room.</source>
         <comment>328118</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacia las notas como el grabado moderno: los valores más largos reciben algo más de espacio.</translation>
     </message>
     <message>
         <source>The first bar that carries a number.</source>
         <comment>328125</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El primer compás que lleva número.</translation>
     </message>
     <message>
         <source>Stretches the last bar of the section to the right margin.</source>
         <comment>328126</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estira el último compás de la sección hasta el margen derecho.</translation>
     </message>
     <message>
         <source>Numbers the first bar of every system.</source>
         <comment>328127</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numera el primer compás de cada sistema.</translation>
     </message>
     <message>
         <source>Prints the numbers on the first staff of every group of staves.</source>
         <comment>328128</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los números en el primer pentagrama de cada grupo de pentagramas.</translation>
     </message>
     <message>
         <source>Prints every bar number in a box.</source>
         <comment>328129</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime cada número de compás dentro de un recuadro.</translation>
     </message>
     <message>
         <source>Prints the words of this staff above its notes.</source>
         <comment>328150</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la letra de este pentagrama sobre sus notas.</translation>
     </message>
     <message>
         <source>The height of the lines of first and second endings (1 to 20).</source>
         <comment>328154</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura de las líneas de primera y segunda casilla (de 1 a 20).</translation>
     </message>
     <message>
         <source>Places this many bars on every system (0 to 32); 0 lets the systems take as many as fit.</source>
         <comment>328186</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coloca este número de compases en cada sistema (de 0 a 32); con 0 los sistemas llevan tantos como quepan.</translation>
     </message>
     <message>
         <source>Chooses the form of German tablature.</source>
         <comment>328188</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la forma de la tablatura alemana.</translation>
     </message>
     <message>
         <source>Chooses how the tablature is written: Italian, French, Spanish or guitar, Neapolitan, or German.</source>
         <comment>328189</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige cómo se escribe la tablatura: italiana, francesa, española o de guitarra, napolitana o alemana.</translation>
     </message>
     <message>
         <source>Makes this staff a continuo staff with figures under its bass.</source>
         <comment>328191</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convierte este pentagrama en un pentagrama de continuo con cifras bajo su bajo.</translation>
     </message>
     <message>
         <source>Prints the tempo markings of the bars.</source>
         <comment>328223</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las indicaciones de tempo de los compases.</translation>
     </message>
     <message>
         <source>Chooses the shape of the tablature rhythm signs: flags or notes.</source>
         <comment>328271</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la forma de los signos rítmicos de la tablatura: banderas o notas.</translation>
     </message>
     <message>
         <source>Chooses the note heads of staff notation: lozenges or ovals.</source>
         <comment>328272</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige las cabezas de nota de la notación en pentagrama: rombos u óvalos.</translation>
     </message>
     <message>
         <source>Deletes the displacements of the notes in the chords of the section when the options are applied.</source>
         <comment>328278</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borra los desplazamientos de las notas en los acordes de la sección al aplicar las opciones.</translation>
     </message>
     <message>
         <source>Chooses whether a rhythm sign with one flag stands for a quarter note or for a half note.</source>
         <comment>328682</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige si un signo rítmico con una bandera vale una negra o una blanca.</translation>
     </message>
     <message>
         <source>Applies the values of this page to every section of the document.</source>
         <comment>328714</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aplica los valores de esta página a todas las secciones del documento.</translation>
     </message>
     <message>
         <source>The space between this staff and the next one, in centimetres (0 to 10).</source>
         <comment>328717</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio entre este pentagrama y el siguiente, en centímetros (de 0 a 10).</translation>
     </message>
     <message>
         <source>The thickness of slurs and forks (0 to 4).</source>
         <comment>328759</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El grosor de ligados y horquillas (de 0 a 4).</translation>
     </message>
     <message>
         <source>Lists no entry for this section in the table of contents.</source>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No incluye ninguna entrada de esta sección en el índice.</translation>
     </message>
 </context>
 <context>
@@ -5361,25 +5361,29 @@ El pentagrama no se transporta.</translation>
         <source>Position higher then 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation type="unfinished"></translation>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Position higher then 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Stopped basses lower then 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los bajos pisados por debajo del 8.º orden
+no se pueden convertir a tablatura italiana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Basses lower then 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los bajos por debajo del 14.º orden no se pueden convertir
+a tablatura francesa en el compás n.º %d</translation>
     </message>
 </context>
 <context>
@@ -5387,449 +5391,489 @@ in French tablature at measure #%d</source>
     <message>
         <source>This is not a valid number.</source>
         <comment>37686</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este no es un número válido.</translation>
     </message>
     <message>
         <source>The number must be between 1 and 1638.</source>
         <comment>37687</comment>
-        <translation type="unfinished"></translation>
+        <translation>El número debe estar entre 1 y 1638.</translation>
     </message>
     <message>
         <source> - Preface</source>
         <comment>37695</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Prefacio</translation>
     </message>
     <message>
         <source> - Postscript</source>
         <comment>37696</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Epílogo</translation>
     </message>
     <message>
         <source> - Table of Contents</source>
         <comment>37697</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Índice</translation>
     </message>
     <message>
         <source> - Text at beginning</source>
         <comment>37698</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Texto al comienzo</translation>
     </message>
     <message>
         <source> - Text at end</source>
         <comment>37699</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Texto al final</translation>
     </message>
     <message>
         <source> - Cover page</source>
         <comment>37700</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Portada</translation>
     </message>
     <message>
         <source>Rich Text (RTF)
 text with font and paragraph formatting</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto enriquecido (RTF)
+texto con formato de fuente y de párrafo</translation>
     </message>
     <message>
         <source>Unformatted Text
 text without any formatting</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato
+texto sin ningún formato</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error en el comando.</translation>
     </message>
     <message>
         <source>Failed to create object.</source>
         <comment>61839</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el objeto.</translation>
     </message>
     <message>
         <source>Picture
 the picture, embedded in the text</source>
         <comment>38320</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen
+la imagen, incrustada en el texto</translation>
     </message>
     <message>
         <source>Change the current selection font
 Change Font</source>
         <comment>165</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la fuente de la selección actual
+Cambiar fuente</translation>
     </message>
     <message>
         <source>Change the current selection font size
 Font Size</source>
         <comment>166</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño de fuente de la selección actual
+Tamaño de fuente</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>32780</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última acción
+Deshacer</translation>
     </message>
     <message>
         <source>Set the current selection to bold
 Bold</source>
         <comment>32799</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner en negrita la selección actual
+Negrita</translation>
     </message>
     <message>
         <source>Set the current selection to italic
 Italic</source>
         <comment>32905</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner en cursiva la selección actual
+Cursiva</translation>
     </message>
     <message>
         <source>Underline the selection with a simple line
 Simple underline</source>
         <comment>33011</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea simple
+Subrayado simple</translation>
     </message>
     <message>
         <source>Underline the selection with a dotted line
 Dotted underline</source>
         <comment>33012</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de puntos
+Subrayado de puntos</translation>
     </message>
     <message>
         <source>Underline the selection with a dashed line
 Dashed underline</source>
         <comment>33013</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de guiones
+Subrayado de guiones</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot line
 Dash-dot underline</source>
         <comment>33014</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de guion y punto
+Subrayado de guion y punto</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot-dot line
 Dash-dot-dot underline</source>
         <comment>33015</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de guion, punto y punto
+Subrayado de guion, punto y punto</translation>
     </message>
     <message>
         <source>Underline the selection with a wave line
 Wave underline</source>
         <comment>33016</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea ondulada
+Subrayado ondulado</translation>
     </message>
     <message>
         <source>Underline the selection with a thick line
 Thick underline</source>
         <comment>33017</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea gruesa
+Subrayado grueso</translation>
     </message>
     <message>
         <source>The current selection as superscript
 Superscript</source>
         <comment>33036</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner la selección actual como superíndice
+Superíndice</translation>
     </message>
     <message>
         <source>The current selection as subscript
 Subscript</source>
         <comment>33037</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner la selección actual como subíndice
+Subíndice</translation>
     </message>
     <message>
         <source>Change the current selection character color
 Character color</source>
         <comment>32906</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de los caracteres de la selección actual
+Color de los caracteres</translation>
     </message>
     <message>
         <source>Change the current selection background color
 Background color</source>
         <comment>33043</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de fondo de la selección actual
+Color de fondo</translation>
     </message>
     <message>
         <source>Align paragraph to left margin
 Left align</source>
         <comment>32909</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alinear el párrafo al margen izquierdo
+Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align paragraph to right margin
 Right align</source>
         <comment>32911</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alinear el párrafo al margen derecho
+Alinear a la derecha</translation>
     </message>
     <message>
         <source>Center the current paragraph in the page
 Center paragraph</source>
         <comment>32910</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Centrar el párrafo actual en la página
+Centrar párrafo</translation>
     </message>
     <message>
         <source>Full justify paragraph
 Justify</source>
         <comment>32912</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Justificar el párrafo
+Justificar</translation>
     </message>
     <message>
         <source>Single line spacing
 Single line spacing</source>
         <comment>33039</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado sencillo
+Interlineado sencillo</translation>
     </message>
     <message>
         <source>One and half line spacing
 1.5 line spacing</source>
         <comment>33040</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado de 1,5 líneas
+Interlineado 1,5</translation>
     </message>
     <message>
         <source>Double line spacing
 Double line spacing</source>
         <comment>33041</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado doble
+Interlineado doble</translation>
     </message>
     <message>
         <source>Marks every paragraph with a dot
 Dotted list</source>
         <comment>33020</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un punto
+Lista con viñetas</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive number
 Numbered list</source>
         <comment>33021</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un número correlativo
+Lista numerada</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase letter
 Alphabetic list</source>
         <comment>33022</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con una letra minúscula correlativa
+Lista alfabética</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase letter
 Alphabetic list</source>
         <comment>33023</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con una letra mayúscula correlativa
+Lista alfabética</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase numeral
 Numeral list</source>
         <comment>33024</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un número romano en minúscula correlativo
+Lista con números romanos</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase numeral
 Numeral list</source>
         <comment>33025</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un número romano en mayúscula correlativo
+Lista con números romanos</translation>
     </message>
     <message>
         <source>Number, letters and numerals have right parenthesis
 Right parenthesis</source>
         <comment>33027</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos llevan paréntesis de cierre
+Paréntesis de cierre</translation>
     </message>
     <message>
         <source>Number, letters and numerals are enclosed in parenthesis
 Enclose in parenthesis</source>
         <comment>33028</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos van entre paréntesis
+Entre paréntesis</translation>
     </message>
     <message>
         <source>Number, letters and numerals have a dot to the right
 Right dots</source>
         <comment>33029</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos llevan un punto a la derecha
+Punto a la derecha</translation>
     </message>
     <message>
         <source>Number, letters and numerals have no parenthesis nor dots
 Plain numeral</source>
         <comment>33030</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos sin paréntesis ni puntos
+Número simple</translation>
     </message>
     <message>
         <source>No numbers or letter
 No numbers</source>
         <comment>33031</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin números ni letras
+Sin números</translation>
     </message>
     <message>
         <source>Paste from the clipboard and embed objects
 Special Paste</source>
         <comment>32829</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pegar desde el portapapeles e incrustar objetos
+Pegado especial</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>167</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>in</source>
         <comment>170</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulg.</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>171</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulgada</translation>
     </message>
     <message>
         <source>inches</source>
         <comment>172</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>173</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>pt</source>
         <comment>174</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>pi</source>
         <comment>175</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>Adds an empty chapter after the one shown and shows it.</source>
         <comment>328745</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Añade un capítulo vacío tras el que se muestra y lo muestra.</translation>
     </message>
     <message>
         <source>Deletes the chapter shown, its text and its pictures; the next chapter is shown.</source>
         <comment>328748</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el capítulo mostrado, su texto y sus imágenes; se muestra el capítulo siguiente.</translation>
     </message>
     <message>
         <source>Shows the chapter before this one, keeping what you wrote here.</source>
         <comment>328746</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el capítulo anterior a este, conservando lo que ha escrito aquí.</translation>
     </message>
     <message>
         <source>Shows the chapter after this one, keeping what you wrote here.</source>
         <comment>328747</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el capítulo posterior a este, conservando lo que ha escrito aquí.</translation>
     </message>
     <message>
         <source>Prints a table of contents with the header written above; when cleared there is none, and the header is left empty.</source>
         <comment>328686</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime un índice con el encabezado escrito arriba; si se desmarca no hay índice y el encabezado queda vacío.</translation>
     </message>
     <message>
         <source>The size of the entries of the table of contents, in points (8 to 22).</source>
         <comment>328692</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de las entradas del índice, en puntos (de 8 a 22).</translation>
     </message>
     <message>
         <source>Leaves a blank page after the table of contents.</source>
         <comment>328712</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deja una página en blanco tras el índice.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a dotted line.</source>
         <comment>328715</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une cada entrada con su número de página mediante una línea de puntos.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a solid line.</source>
         <comment>328716</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une cada entrada con su número de página mediante una línea continua.</translation>
     </message>
     <message>
         <source>Numbers the entries of the table of contents.</source>
         <comment>328697</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numera las entradas del índice.</translation>
     </message>
     <message>
         <source>Prints the table of contents in two columns.</source>
         <comment>328690</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el índice en dos columnas.</translation>
     </message>
     <message>
         <source>Lists each section&apos;s subtitle under its title.</source>
         <comment>328689</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incluye el subtítulo de cada sección bajo su título.</translation>
     </message>
     <message>
         <source>Prints the table of contents at the end of the document instead of after the preface.</source>
         <comment>328696</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el índice al final del documento en lugar de tras el prefacio.</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents in a form chosen from a list
 Paste Special</source>
         <comment>57639</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pegar el contenido del portapapeles en un formato elegido de una lista
+Pegado especial</translation>
     </message>
     <message>
         <source>Insert a picture from a file into the text
 Insert Object</source>
         <comment>57856</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar en el texto una imagen desde un archivo
+Insertar objeto</translation>
     </message>
 </context>
 <context>
@@ -5837,305 +5881,305 @@ Insert Object</source>
     <message>
         <source>Renaissance 6 courses</source>
         <comment>37711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renacentista de 6 órdenes</translation>
     </message>
     <message>
         <source>Renaissance 7 courses</source>
         <comment>37712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renacentista de 7 órdenes</translation>
     </message>
     <message>
         <source>Renaissance 8 courses</source>
         <comment>37713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renacentista de 8 órdenes</translation>
     </message>
     <message>
         <source>Archlute</source>
         <comment>37715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archilaúd</translation>
     </message>
     <message>
         <source>Baroque guitar</source>
         <comment>37718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra barroca</translation>
     </message>
     <message>
         <source>Classical guitar</source>
         <comment>37719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra clásica</translation>
     </message>
     <message>
         <source>Custom tuning</source>
         <comment>37720</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afinación personalizada</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple viejo)</source>
         <comment>37726</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra renacentista (temple viejo)</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple nuevo)</source>
         <comment>37727</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra renacentista (temple nuevo)</translation>
     </message>
     <message>
         <source>Cittern 4c (Italian tuning)</source>
         <comment>37728</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 4 órdenes (afinación italiana)</translation>
     </message>
     <message>
         <source>Cittern 4c (French tuning)</source>
         <comment>37729</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 4 órdenes (afinación francesa)</translation>
     </message>
     <message>
         <source>Cittern 6c (Dorastino)</source>
         <comment>37730</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Dorastino)</translation>
     </message>
     <message>
         <source>Cittern 6c (Talmer)</source>
         <comment>37731</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Talmer)</translation>
     </message>
     <message>
         <source>Cittern 6c (Hostov)</source>
         <comment>37732</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Hostov)</translation>
     </message>
     <message>
         <source>Cittern 6c (Quilbertus)</source>
         <comment>37733</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Quilbertus)</translation>
     </message>
     <message>
         <source>The first course of the renaissance lute or chitarrone chosen: the whole tuning moves with it.</source>
         <comment>327996</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El primer orden del laúd renacentista o del chitarrone elegido: toda la afinación se mueve con él.</translation>
     </message>
     <message>
         <source>The tunings to choose from: the built-in ones, your own (in italics) and the staff&apos;s custom tuning.</source>
         <comment>328743</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las afinaciones para elegir: las integradas, las suyas (en cursiva) y la afinación personalizada del pentagrama.</translation>
     </message>
     <message>
         <source>Writes the staff&apos;s tuning course by course, and can keep it under a name among your own tunings.</source>
         <comment>327995</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la afinación del pentagrama orden por orden y puede guardarla con un nombre entre sus afinaciones.</translation>
     </message>
     <message>
         <source>Re-fits the staff&apos;s notes to the new tuning so that they sound as before.</source>
         <comment>328239</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reajusta las notas del pentagrama a la nueva afinación para que suenen como antes.</translation>
     </message>
     <message>
         <source>Moves the staff&apos;s notes with the first course, so that the tablature keeps its shapes.</source>
         <comment>328240</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mueve las notas del pentagrama con el primer orden, para que la tablatura conserve sus formas.</translation>
     </message>
     <message>
         <source>Tick when course 1 has an octave string.</source>
         <comment>328254</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 1 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 2 has an octave string.</source>
         <comment>328255</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 2 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 3 has an octave string.</source>
         <comment>328256</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 3 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 4 has an octave string.</source>
         <comment>328257</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 4 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 5 has an octave string.</source>
         <comment>328258</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 5 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 6 has an octave string.</source>
         <comment>328259</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 6 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 7 has an octave string.</source>
         <comment>328260</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 7 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 8 has an octave string.</source>
         <comment>328261</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 8 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 9 has an octave string.</source>
         <comment>328262</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 9 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 10 has an octave string.</source>
         <comment>328263</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 10 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 11 has an octave string.</source>
         <comment>328264</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 11 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 12 has an octave string.</source>
         <comment>328265</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 12 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 13 has an octave string.</source>
         <comment>328266</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 13 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 14 has an octave string.</source>
         <comment>328267</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 14 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 15 has an octave string.</source>
         <comment>328268</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 15 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 16 has an octave string.</source>
         <comment>328269</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 16 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>The pitch of course 1: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328162</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 1: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 2: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328163</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 2: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 3: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328164</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 3: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 4: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328165</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 4: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 5: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328166</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 5: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 6: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328167</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 6: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 7: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328168</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 7: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 8: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328169</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 8: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 9: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328170</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 9: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 10: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328171</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 10: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 11: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328172</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 11: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 12: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328173</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 12: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 13: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328174</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 13: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 14: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328175</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 14: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 15: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328176</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 15: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 16: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328177</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 16: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>Keeps the tuning among your own under the name given, in place of one of the same name, and closes the dialog.</source>
         <comment>360461</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la afinación entre las suyas con el nombre indicado, en lugar de una del mismo nombre, y cierra el cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
@@ -6143,22 +6187,22 @@ Insert Object</source>
     <message>
         <source>Section %d</source>
         <comment>37663</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sección %d</translation>
     </message>
     <message>
         <source>Layer %d</source>
         <comment>37664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voz %d</translation>
     </message>
     <message>
         <source>Staff %d</source>
         <comment>37665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama %d</translation>
     </message>
     <message>
         <source>Staff %d, Layer %d</source>
         <comment>37666</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama %d, voz %d</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -6179,24 +6223,27 @@ Insert Object</source>
         <source>Unsufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente para deshacer.
+¿Continuar?</translation>
     </message>
     <message>
         <source>short</source>
         <comment>37641</comment>
-        <translation type="unfinished"></translation>
+        <translation>corto</translation>
     </message>
     <message>
         <source>long</source>
         <comment>37642</comment>
-        <translation type="unfinished"></translation>
+        <translation>largo</translation>
     </message>
     <message>
         <source>No rhythmic symbols for the first
 chord of tablature staff #%d
 Fix as soon as possible</source>
         <comment>37662</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay signos rítmicos en el primer
+acorde del pentagrama de tablatura n.º %d
+Corríjalo lo antes posible</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6206,7 +6253,12 @@ Fix as soon as possible</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37668</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  compás %d
+  pentagrama %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6217,7 +6269,13 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37669</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  compás %d
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6227,7 +6285,12 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:   
+  compás %d
+  pentagrama %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6238,12 +6301,18 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:   
+  compás %d
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>No problems found!</source>
         <comment>37672</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontraron problemas!</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6251,7 +6320,10 @@ Stop the check?</source>
 
 Measure is too %s</source>
         <comment>37722</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  pentagrama %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6260,7 +6332,11 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37723</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6268,7 +6344,10 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:
+  pentagrama %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6277,65 +6356,77 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Can not embed this file</source>
         <comment>37673</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede incrustar este archivo</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 %2</source>
         <comment>38160</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen como %1.
+%2</translation>
     </message>
     <message>
         <source>Can not half note values anymore</source>
         <comment>37660</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ya no se pueden reducir más a la mitad los valores de las notas</translation>
     </message>
     <message>
         <source>Can not double note values anymore</source>
         <comment>37661</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ya no se pueden duplicar más los valores de las notas</translation>
     </message>
     <message>
         <source>Not enough staves from the current staff down
 It is impossible to paste</source>
         <comment>37656</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficientes pentagramas desde el actual hacia abajo
+No es posible pegar</translation>
     </message>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
 It is impossible to paste&quot;</source>
         <comment>37657</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos de pentagrama no coinciden con los
+de la selección en memoria
+No es posible pegar</translation>
     </message>
     <message>
         <source>Different layers structure in staff %d from
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37658</comment>
-        <translation type="unfinished"></translation>
+        <translation>La estructura de voces del pentagrama %d difiere de
+la de la selección en memoria
+No es posible pegar</translation>
     </message>
     <message>
         <source>The existant key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>
-        <translation type="unfinished"></translation>
+        <translation>La estructura de armaduras existente no coincide con
+la de la selección en memoria
+No es posible pegar</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61475</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Insufficient memory to perform operation.</source>
         <comment>61706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente para realizar la operación.</translation>
     </message>
 </context>
 </TS>
