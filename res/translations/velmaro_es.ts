@@ -3748,7 +3748,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation>Falta el cuadro de diálogo Opciones de página y diseño.</translation>
+        <translation>Falta el cuadro de diálogo Opciones de página &amp; diseño.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
@@ -4493,7 +4493,7 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation>Opciones de página y diseño</translation>
+        <translation>Opciones de página &amp; diseño</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
@@ -5007,7 +5007,7 @@ El pentagrama no se transporta.</translation>
     <message>
         <source>Tablature &amp; Notation Styles</source>
         <comment>37694</comment>
-        <translation>Estilos de tablatura y notación</translation>
+        <translation>Estilos de tablatura &amp; notación</translation>
     </message>
     <message>
         <source>German Tablature</source>
