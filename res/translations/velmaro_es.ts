@@ -624,7 +624,7 @@ Compilación %3 - Revisión %4</translation>
     <name>CDialogGroupStaff</name>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Anterior</translation>
+        <translation>An&amp;terior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1061,7 +1061,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation>&amp;Anterior</translation>
+        <translation>An&amp;terior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -1306,7 +1306,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Stems fixed &amp;up</source>
-        <translation>Plicas fijas hacia &amp;arriba</translation>
+        <translation>Plicas fijas hacia a&amp;rriba</translation>
     </message>
     <message>
         <source>Stems fixed &amp;down</source>
@@ -1318,11 +1318,11 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
-        <translation>&amp;Cortar barras entre pentagramas</translation>
+        <translation>C&amp;ortar barras entre pentagramas</translation>
     </message>
     <message>
         <source>Right justify the &amp;last bar</source>
-        <translation>Justificar a la derecha el ú&amp;ltimo compás</translation>
+        <translation>Justificar a la derecha el últi&amp;mo compás</translation>
     </message>
     <message>
         <source>&amp;Right justified bars</source>
@@ -2002,7 +2002,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation>&amp;Tachado</translation>
+        <translation>Tac&amp;hado</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
