@@ -5,7 +5,7 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation>Mapa de bits de Windows (*.bmp)|*.bmp|DIB de Windows u OS/2 (*.dib)|*.dib|Metarchivo mejorado de Windows (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Icono de Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Metarchivo de Windows (*.wmf)|*.wmf|Todos los archivos (*.*)|*.*||</translation>
+        <translation>Mapa de bits de Windows (*.bmp)|*.bmp|DIB de Windows u OS/2 (*.dib)|*.dib|Metarchivo mejorado de Windows (*.emf)|*.emf|Formato de intercambio de gráficos de CompuServe (*.gif)|*.gif|Icono de Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Metarchivo de Windows (*.wmf)|*.wmf|Todos los archivos (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
@@ -831,7 +831,7 @@ Compilación %3 - Revisión %4</translation>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation>&amp;Animar la reproducción</translation>
+        <translation>A&amp;nimar la reproducción</translation>
     </message>
     <message>
         <source>MIDI Options</source>
@@ -1638,7 +1638,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Page number on &amp;top</source>
-        <translation>N.º de página &amp;arriba</translation>
+        <translation>N.º de página a&amp;rriba</translation>
     </message>
     <message>
         <source>Editorial notes marked with letters</source>
@@ -2041,7 +2041,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
         <source>Ca&amp;talog...</source>
@@ -2077,7 +2077,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -2093,7 +2093,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>S&amp;ections</source>
-        <translation>S&amp;ecciones</translation>
+        <translation>Secc&amp;iones</translation>
     </message>
     <message>
         <source>&amp;Add New Section</source>
@@ -2121,7 +2121,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Text at &amp;Beginning of Section...</source>
-        <translation>Texto al &amp;comienzo de la sección...</translation>
+        <translation>Texto al co&amp;mienzo de la sección...</translation>
     </message>
     <message>
         <source>Text at &amp;End of Section...</source>
@@ -2153,7 +2153,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Measures</source>
-        <translation>&amp;Compases</translation>
+        <translation>Co&amp;mpases</translation>
     </message>
     <message>
         <source>&amp;Insert New Measure</source>
@@ -2173,19 +2173,19 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Re&amp;beam Notes</source>
-        <translation>Re&amp;calcular barras</translation>
+        <translation>Recalcular &amp;barras</translation>
     </message>
     <message>
         <source>&amp;Fill Rhythmic Values</source>
-        <translation>&amp;Completar valores rítmicos</translation>
+        <translation>C&amp;ompletar valores rítmicos</translation>
     </message>
     <message>
         <source>Clea&amp;n Rhythmic Values</source>
-        <translation>&amp;Limpiar valores rítmicos</translation>
+        <translation>&amp;Quitar valores rítmicos repetidos</translation>
     </message>
     <message>
         <source>Rhythmic Sign &amp;on Main Beat</source>
-        <translation>Signo rítmico en el tiempo &amp;fuerte</translation>
+        <translation>Si&amp;gno rítmico en el tiempo fuerte</translation>
     </message>
     <message>
         <source>T&amp;ranspose Staff...</source>
@@ -2221,7 +2221,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Main Toolbar</source>
-        <translation>Barra &amp;principal</translation>
+        <translation>&amp;Barra principal</translation>
     </message>
     <message>
         <source>&amp;Playback Toolbar</source>
@@ -2233,23 +2233,23 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>Barra de &amp;estado</translation>
+        <translation>Barra de es&amp;tado</translation>
     </message>
     <message>
         <source>&amp;Measure Attributes Box</source>
-        <translation>Atributos de &amp;compás</translation>
+        <translation>Atributos &amp;de compás</translation>
     </message>
     <message>
         <source>&amp;Note Attributes Box</source>
-        <translation>Atributos de &amp;nota</translation>
+        <translation>Atrib&amp;utos de nota</translation>
     </message>
     <message>
         <source>&amp;Previous Section</source>
-        <translation>Sección &amp;anterior</translation>
+        <translation>Se&amp;cción anterior</translation>
     </message>
     <message>
         <source>Ne&amp;xt Section</source>
-        <translation>Sección &amp;siguiente</translation>
+        <translation>Sección si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;Go To Measure...</source>
@@ -2257,15 +2257,15 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Previous St&amp;aff</source>
-        <translation>Pentagrama ant&amp;erior</translation>
+        <translation>&amp;Pentagrama anterior</translation>
     </message>
     <message>
         <source>Next &amp;Layer</source>
-        <translation>Voz sigu&amp;iente</translation>
+        <translation>Vo&amp;z siguiente</translation>
     </message>
     <message>
         <source>Previous La&amp;yer</source>
-        <translation>Voz ante&amp;rior</translation>
+        <translation>&amp;Voz anterior</translation>
     </message>
     <message>
         <source>&amp;Reduce Font Dimension</source>
@@ -2301,7 +2301,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Continuos &amp;Repeat</source>
-        <translation>&amp;Repetición continua</translation>
+        <translation>Repetición &amp;continua</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -2325,7 +2325,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Alternative Tablature symbols...</source>
-        <translation>Símbolos de tablatura &amp;alternativos...</translation>
+        <translation>&amp;Símbolos de tablatura alternativos...</translation>
     </message>
     <message>
         <source>&amp;MIDI Options...</source>
@@ -2337,11 +2337,11 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Page &amp;Editing Mode</source>
-        <translation>Modo de e&amp;dición de página</translation>
+        <translation>Modo de &amp;edición de página</translation>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>&amp;Página completa</translation>
+        <translation>Pá&amp;gina completa</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
@@ -2349,7 +2349,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Paper &amp;Background</source>
-        <translation>&amp;Fondo de papel</translation>
+        <translation>Fo&amp;ndo de papel</translation>
     </message>
     <message>
         <source>Edit Window &amp;Colours...</source>
@@ -2401,7 +2401,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation>Configurar &amp;impresora...</translation>
+        <translation>Configurar imp&amp;resora...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -2409,11 +2409,11 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Set Selection...</source>
-        <translation>Establecer se&amp;lección...</translation>
+        <translation>Establecer &amp;selección...</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>Se&amp;leccionar todo</translation>
     </message>
     <message>
         <source>&amp;Insert File...</source>
@@ -2425,7 +2425,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Sta&amp;ves</source>
-        <translation>&amp;Pentagramas</translation>
+        <translation>P&amp;entagramas</translation>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
@@ -2477,7 +2477,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Double Rhythmic Values</source>
-        <translation>&amp;Duplicar valores rítmicos</translation>
+        <translation>D&amp;uplicar valores rítmicos</translation>
     </message>
     <message>
         <source>&amp;Half Rhythmic Values</source>
@@ -2485,11 +2485,11 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
-        <translation>Notación una octava más &amp;alta</translation>
+        <translation>&amp;Notación una octava más alta</translation>
     </message>
     <message>
         <source>Notation One Octave Lo&amp;wer</source>
-        <translation>Notación una octava más &amp;baja</translation>
+        <translation>Notación una octava más ba&amp;ja</translation>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
@@ -2497,7 +2497,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Verif&amp;y Measure Length</source>
-        <translation>Verificar la duración del compá&amp;s</translation>
+        <translation>Veri&amp;ficar la duración del compás</translation>
     </message>
     <message>
         <source>Auto Verify Measure Length</source>
@@ -2517,27 +2517,27 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Go To Se&amp;ction...</source>
-        <translation>Ir a la s&amp;ección...</translation>
+        <translation>Ir a &amp;la sección...</translation>
     </message>
     <message>
         <source>Next Sta&amp;ff</source>
-        <translation>Pentagrama si&amp;guiente</translation>
+        <translation>Pentagrama &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Highlight Active Layer</source>
-        <translation>&amp;Resaltar la voz activa</translation>
+        <translation>R&amp;esaltar la voz activa</translation>
     </message>
     <message>
         <source>View Hi&amp;dden Notes</source>
-        <translation>Ver notas ocu&amp;ltas</translation>
+        <translation>Ver &amp;notas ocultas</translation>
     </message>
     <message>
         <source>Show All Sta&amp;ves</source>
-        <translation>Mostrar todos los pentagra&amp;mas</translation>
+        <translation>&amp;Mostrar todos los pentagramas</translation>
     </message>
     <message>
         <source>H&amp;ide Staff</source>
-        <translation>Ocu&amp;ltar pentagrama</translation>
+        <translation>&amp;Ocultar pentagrama</translation>
     </message>
     <message>
         <source>&amp;Change Instrument...</source>
@@ -2545,11 +2545,11 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>Tocar las &amp;repeticiones</translation>
+        <translation>&amp;Tocar las repeticiones</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
-        <translation>Tocar las secciones en &amp;secuencia</translation>
+        <translation>Tocar &amp;las secciones en secuencia</translation>
     </message>
     <message>
         <source>Next Page</source>
@@ -2645,7 +2645,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>S&amp;ections...</source>
-        <translation>S&amp;ecciones...</translation>
+        <translation>Secc&amp;iones...</translation>
     </message>
     <message>
         <source>&amp;Add New Section...</source>
@@ -2665,7 +2665,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Sta&amp;ves...</source>
-        <translation>&amp;Pentagramas...</translation>
+        <translation>P&amp;entagramas...</translation>
     </message>
     <message>
         <source>&amp;Explode Staff</source>
@@ -2705,7 +2705,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Bars...</source>
-        <translation>&amp;Compases...</translation>
+        <translation>Co&amp;mpases...</translation>
     </message>
     <message>
         <source>&amp;Insert New Bar</source>
