@@ -139,7 +139,8 @@ void AddKeptTexts(const Catalogue& catalogue, std::vector<QRegularExpression>& k
         if (message.Open() || message.translation != message.source)
             continue;
         QString pattern = QRegularExpression::escape(Plain(message.source));
-        pattern.replace(QRegularExpression(QStringLiteral("%(L?[0-9]{1,2}|[a-z])")), QStringLiteral(".*"));
+        // The escaped pattern writes a field's '%' as "\\%".
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\?%(L?[0-9]{1,2}|[a-z])")), QStringLiteral(".*"));
         kept.emplace_back(QRegularExpression::anchoredPattern(pattern));
     }
 }
@@ -199,8 +200,11 @@ bool StillEnglish(const QString& english, const QString& shown, const SameInBoth
     const QString plain = Plain(shown);
     if (same.names.contains(plain) || QFileInfo(plain).isAbsolute())
         return false;
+    // Entries of a numbered list ("42.   Viola") are kept as their names are.
+    static const QRegularExpression listNumber(QStringLiteral("^\\d+\\.\\s+"));
+    const QString entry = QString(plain).remove(listNumber);
     for (const QRegularExpression& pattern : same.kept) {
-        if (pattern.match(plain).hasMatch())
+        if (pattern.match(plain).hasMatch() || pattern.match(entry).hasMatch())
             return false;
     }
     // Keys as Qt names them.
