@@ -462,7 +462,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation>Elija un compás para verificar la duración del compás.</translation>
+        <translation>Elija un signo de compás para verificar la duración del compás.</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>on the</source>
-        <translation>en</translation>
+        <translation>en la impresora</translation>
     </message>
     <message>
         <source>Page %1</source>
