@@ -1385,7 +1385,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Bar numbering base</source>
-        <translation>Base de numeración</translation>
+        <translation>Intervalo de numeración</translation>
     </message>
     <message>
         <source>Bar numbering offset</source>
@@ -2165,7 +2165,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Join To Left Measure</source>
-        <translation>&amp;Unir al compás izquierdo</translation>
+        <translation>&amp;Unir al compás anterior</translation>
     </message>
     <message>
         <source>&amp;Split Measure</source>
@@ -2717,7 +2717,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Join To Left Bar</source>
-        <translation>&amp;Unir al compás izquierdo</translation>
+        <translation>&amp;Unir al compás anterior</translation>
     </message>
     <message>
         <source>&amp;Split Bar</source>
@@ -3646,7 +3646,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Minus stroke</source>
-        <translation>Raya de menos</translation>
+        <translation>Signo menos</translation>
     </message>
 </context>
 <context>
