@@ -227,6 +227,8 @@ struct Languages : DocumentFixture {
     QStringList documentTexts;
     QStringList englishTuningNames;
     std::unique_ptr<InstrumentTuningSheet> previousTuningSheet;
+    // A default QFont is the application's font of the moment, so the one before is kept.
+    const QFont originalFont = QApplication::font();
 
     void SetUp() override
     {
@@ -257,7 +259,7 @@ struct Languages : DocumentFixture {
     }
     void TearDown() override
     {
-        QApplication::setFont(QFont());
+        QApplication::setFont(originalFont);
         InstrumentTuningSheet::Install(std::move(previousTuningSheet));
         DocumentFixture::TearDown();
     }
