@@ -32,10 +32,12 @@
 #pragma once
 
 #include "platform/MemoryFile.h"
+#include "view/UndoRenumbering.h"
 
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 // How much of the document a snapshot holds, and where Undo leaves the caret.
 enum class UndoMode : quint32 {
@@ -64,16 +66,35 @@ struct UndoSave {
     explicit operator bool() const { return goOn; }
 };
 
+// A measure of a section.
+struct UndoMeasure {
+    int section = 0;
+    int measure = 0;
+
+    bool operator==(const UndoMeasure&) const = default;
+};
+
+// What a record says about the places of sections and staves, beside its bytes.
+struct UndoNotes {
+    // The sections or staves that the edit after the snapshot moved (one that only adds a layer
+    // moves none): putting the record back moves the other windows' records back with them.
+    std::optional<UndoRenumbering> moved;
+    // The record holds sections or staves in places they have left since (another window moved
+    // them): putting it back leaves the other windows' records without their music.
+    bool rearranges = false;
+};
+
 struct UndoRing {
     static constexpr int kSlots = 32;
 
     // An empty stream is an empty slot.
     std::array<MemoryFile, kSlots> Streams;
     int Index = 0;
-    // By slot: the serial number its token carries, and how often the document had been saved
-    // when it was taken.
+    // By slot: the serial number its token carries, how often the document had been saved when
+    // it was taken, and its notes.
     std::array<quint64, kSlots> Serials{};
     std::array<int, kSlots> SaveCounts{};
+    std::array<UndoNotes, kSlots> Notes{};
     quint64 LastSerial = 0;
 
     static int Next(int index) { return (index + 1) % kSlots; }
@@ -88,5 +109,7 @@ struct UndoRing {
     void DropNewest();
     // Drops the newest snapshot when the token names it; true when dropped.
     bool Drop(UndoToken token);
+    // Takes out the snapshot of a slot; the newer ones close up behind it.
+    void Remove(int slot);
     void Clear();
 };

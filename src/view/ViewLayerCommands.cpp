@@ -273,12 +273,17 @@ void CVelmaroView::OnDeleteLayer()
 
 void CVelmaroView::OnAddLayer()
 {
-    SetCurrentStaff(EditCaret.Staff);
-    if (!CurrentSection->AddLayer())
+    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
+    if (!save)
         return;
-    // A layer more changes the shape every undo record was taken of.
-    DiscardUndoHistory();
-    DiscardOtherUndoHistories();
+    SetCurrentStaff(EditCaret.Staff);
+    if (!CurrentSection->AddLayer()) {
+        DropUndoState(save.token);
+        return;
+    }
+    ClearRedo();
+    // The new layer comes after the others: every record still finds its music.
+    NoteMoved(save.token, UndoRenumbering());
     SetCurrentStaff(EditCaret.Staff);
     EnterCaretLayer();
     MeasureSelection.Clear();
