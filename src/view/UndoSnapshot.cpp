@@ -86,18 +86,23 @@ void ReadFurtherMeasures(FileStream& file, std::vector<UndoRecord::Measure>& mea
     }
 }
 
-// False when the measure names a section, measure, staff or layer that the document does not have.
-bool Fits(const UndoRecord::Measure& measure, const CVelmaroDoc& doc)
+// False when the measure names a section, measure or staff that the document does not have. The
+// bars of a layer that its staff no longer has are left out: the last layer went with its music
+// (another window's Undo took back the layer it added).
+bool Fits(UndoRecord::Measure& measure, const CVelmaroDoc& doc)
 {
     if (measure.at.section > doc.GetLastSectionIndex())
         return false;
     const CPiece& section = doc.GetSection(measure.at.section);
     if (measure.at.measure > section.GetLastBarIndex() || measure.lastStaff > section.GetLastStaffIndex())
         return false;
-    return std::all_of(measure.bars.begin(), measure.bars.end(), [&](const UndoRecord::Bar& bar) {
-        return bar.staff <= section.GetLastStaffIndex() && bar.lastLayer <= section.Staff(bar.staff).lastLayer
-               && bar.layer <= bar.lastLayer;
+    const bool staves = std::all_of(measure.bars.begin(), measure.bars.end(), [&](const UndoRecord::Bar& bar) {
+        return bar.staff <= section.GetLastStaffIndex() && bar.layer <= bar.lastLayer;
     });
+    if (!staves)
+        return false;
+    std::erase_if(measure.bars, [&](const UndoRecord::Bar& bar) { return bar.layer > section.Staff(bar.staff).lastLayer; });
+    return true;
 }
 
 void WriteStaffPictures(Archive& ar, CVelmaroDoc& doc, int section)
@@ -270,7 +275,7 @@ std::optional<UndoRecord> Read(FileStream& file, const CVelmaroDoc& doc)
     UndoRecord record = Parse(file, trailer);
     if (record.header.mode != UndoMode::WholeDocument && record.header.section > doc.GetLastSectionIndex())
         return std::nullopt;
-    for (const UndoRecord::Measure& measure : record.measures) {
+    for (UndoRecord::Measure& measure : record.measures) {
         if (!Fits(measure, doc))
             return std::nullopt;
     }
