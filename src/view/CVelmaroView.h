@@ -66,6 +66,7 @@ struct StaffOptions;
 struct StyleOptions;
 class ViewCaret;
 struct NoteSignKey;
+class KeptMeasures;
 struct UndoRecord;
 class ViewTextHost;
 class ViewDialogs;
@@ -1536,6 +1537,8 @@ private:
     QStringList m_sectionTooltips;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
+    // While an undo record goes back: the measures the layout settles, put back afterwards.
+    KeptMeasures* m_keptMeasures = nullptr;
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;

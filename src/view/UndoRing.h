@@ -18,16 +18,22 @@
 //          ClearRedo();
 //      RunUndoStep(mode, change) does just that around a change that reports whether it changed
 //      anything.
-//   3. Change the document, then UpdateAllViews. A change of the number or order of sections,
-//      or of a section's measures, staves or layers, empties the other views' histories as the
-//      hint goes out (their records address music by index). A command that changes these
-//      without a snapshot of its own calls DiscardUndoHistory() for its own view too; one that
-//      only reorders staves (which the counts do not show) calls DiscardOtherUndoHistories().
+//   3. Change the document, then UpdateAllViews. Every change of the music is one step whose
+//      snapshot holds all it changes: a command over several measures takes a section's scope.
+//      The measure layout may settle measures the edit did not touch (blank columns go, clef and
+//      meter room is evened out); the view adds each to the newest record before it changes
+//      (CoverSettledMeasure), so Undo brings them back too.
+//   4. A command that moves sections or staves (or adds a layer) tells the view with
+//      NoteMoved(token, renumbering) after its snapshot: the other views' records follow the music
+//      to its new places, and Undo of the command moves them back. Any other change of the number
+//      or order of sections, or of a section's measures, staves or layers, empties the other
+//      views' histories as the hint goes out (their records address music by index).
 //
 // Scopes: measure, rhythm and paste commands that shift or rebuild measures of the current staff
 // use SectionKeepCaret; typing, note moves and attributes inside the caret measure CaretMeasure
 // (a command on selected measures Section, else CaretMeasure); section-wide changes (tunings,
-// transposition, transcription, playback padding) Section; inserting or deleting whole sections
+// transposition, transcription, playback padding, Double and Half, MIDI Tempo, moving a staff,
+// adding a layer) Section or SectionKeepCaret; inserting, deleting or reordering sections
 // WholeDocument.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "view/UndoSnapshot.h"
 
+#include "model/LoadFlags.h"
 #include "model/Piece.h"
 #include "model/VelmaroCntrItem.h"
 #include "model/VelmaroDoc.h"
@@ -152,6 +153,7 @@ void PutBackStaffPictures(CVelmaroDoc& doc, int section, const std::vector<std::
 // further measures start at `trailer`.
 UndoRecord Parse(FileStream& file, qint64& trailer)
 {
+    const LoadFlagGuard exact(LoadFlag::ExactCopyFlag, 1);
     file.Seek(0, FileStream::SeekFrom::Begin);
     Archive ar(file, Archive::Mode::Load);
     UndoRecord record;
@@ -347,3 +349,30 @@ Renumbered Renumber(MemoryFile& file, const UndoRenumbering& renumbering)
 }
 
 } // namespace UndoSnapshot
+
+void KeptMeasures::Keep(CVelmaroDoc& doc, UndoMeasure measure)
+{
+    if (std::find(m_kept.begin(), m_kept.end(), measure) != m_kept.end())
+        return;
+    UndoSnapshot::AppendMeasure(m_file, doc, measure);
+    m_kept.push_back(measure);
+}
+
+void KeptMeasures::PutBack(CVelmaroDoc& doc)
+{
+    if (m_kept.empty())
+        return;
+    m_file.Seek(0, FileStream::SeekFrom::Begin);
+    const LoadFlagGuard exact(LoadFlag::ExactCopyFlag, 1);
+    std::vector<UndoRecord::Measure> measures;
+    ReadFurtherMeasures(m_file, measures);
+    for (UndoRecord::Measure& measure : measures) {
+        if (!Fits(measure, doc))
+            continue;
+        CPiece& section = doc.GetSection(measure.at.section);
+        for (UndoRecord::Bar& bar : measure.bars)
+            section.BarAt(bar.staff, bar.layer, measure.at.measure).TakeContentOf(*bar.bar);
+    }
+    m_kept.clear();
+    m_file.SetLength(0);
+}

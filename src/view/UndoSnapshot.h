@@ -26,6 +26,7 @@
 // longer has, leaves the document as it was.
 #pragma once
 
+#include "platform/MemoryFile.h"
 #include "view/UndoRenumbering.h"
 #include "view/UndoRing.h"
 
@@ -76,6 +77,18 @@ struct UndoRecord {
     std::vector<std::unique_ptr<CVelmaroCntrItem>> staffPictures;
     // A CaretMeasure record's caret measure first, then the further measures.
     std::vector<Measure> measures;
+};
+
+// Measures the layout settles while a record goes back, kept as the record brought them and put
+// back once the layout is done: Undo and Redo leave nothing settled that was not.
+class KeptMeasures {
+public:
+    void Keep(CVelmaroDoc& doc, UndoMeasure measure);
+    void PutBack(CVelmaroDoc& doc);
+
+private:
+    MemoryFile m_file;
+    std::vector<UndoMeasure> m_kept;
 };
 
 namespace UndoSnapshot {

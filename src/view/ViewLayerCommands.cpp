@@ -214,15 +214,24 @@ void CVelmaroView::ShiftNoteHeads(quint32 toward, quint32 away)
     CBar& bar = *CurrentBar;
     if (EditCaret.Column > bar.GetLastColumn() || !bar.SetCurrentColumn(EditCaret.Column))
         return;
-    for (int slot = 0; slot < kColumnSlots; ++slot) {
-        quint8 character = 0;
-        quint32 flags = 0;
-        const int step = bar.GetNote(slot, character, flags, 1);
-        if (step == CBar::kNoStaffNote)
-            break;
-        flags = (flags & away) ? (flags & ~away) : (flags | toward);
-        bar.PutNote(step, -1, flags, 1);
-    }
+    // The heads are the notes' own: one undo step, none when the column holds no note.
+    const bool shifted = RunUndoStep(UndoMode::CaretMeasure, [&] {
+        bar.SetCurrentColumn(EditCaret.Column);
+        bool any = false;
+        for (int slot = 0; slot < kColumnSlots; ++slot) {
+            quint8 character = 0;
+            quint32 flags = 0;
+            const int step = bar.GetNote(slot, character, flags, 1);
+            if (step == CBar::kNoStaffNote)
+                break;
+            flags = (flags & away) ? (flags & ~away) : (flags | toward);
+            bar.PutNote(step, -1, flags, 1);
+            any = true;
+        }
+        return any;
+    });
+    if (!shifted)
+        return;
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
     MarkModified();
 }

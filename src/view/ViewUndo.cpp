@@ -16,6 +16,8 @@
 #include "view/ViewShell.h"
 #include "view/ViewStrings.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <new>
 
@@ -177,7 +179,7 @@ void CVelmaroView::RenumberOtherUndoHistories(const UndoRenumbering& moved)
 
 void CVelmaroView::CoverSettledMeasure(const CPiece& section, int measure)
 {
-    if (!Document || !UndoRing.HasNewest())
+    if (!Document)
         return;
     int index = -1;
     for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
@@ -185,6 +187,12 @@ void CVelmaroView::CoverSettledMeasure(const CPiece& section, int measure)
             index = i;
     }
     if (index < 0)
+        return;
+    if (m_keptMeasures) {
+        m_keptMeasures->Keep(*Document, {index, measure});
+        return;
+    }
+    if (!UndoRing.HasNewest())
         return;
     MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
     const qint64 length = slot.GetLength();
@@ -255,12 +263,14 @@ void CVelmaroView::RestoreUndoState()
     UndoSnapshot::Write(redo, *Document, redoHeader, record->FurtherMeasures());
 
     const UndoNotes notes = UndoRing.Notes[size_t(UndoRing.Index)];
+    // Dropped first: the measures the layout settles while the record goes back belong to the
+    // record before it, which holds them as they are now.
+    UndoRing.DropNewest();
     PutBackUndoRecord(*record, notes, false);
     RedoStream = std::move(redo);
     RedoNotes = notes;
     // A snapshot older than the last save does not describe the file on disk.
     Document->SetModifiedFlag(savedSince || header.modified);
-    UndoRing.DropNewest();
 }
 
 void CVelmaroView::OnEditRedo()
@@ -314,6 +324,10 @@ void CVelmaroView::PutBackUndoRecord(UndoRecord& record, const UndoNotes& notes,
     const int column = EditCaret.Column;
 
     UndoSnapshot::Apply(record, *Document);
+    // The pages laid out again below settle no measure of what came back.
+    KeptMeasures kept;
+    m_keptMeasures = &kept;
+    const auto keptOnly = qScopeGuard([this] { m_keptMeasures = nullptr; });
     // The other views' records follow the music before any hint looks at the document's shape.
     if (notes.moved)
         RenumberOtherUndoHistories(forward ? *notes.moved : notes.moved->Inverse());
@@ -321,9 +335,10 @@ void CVelmaroView::PutBackUndoRecord(UndoRecord& record, const UndoNotes& notes,
         DiscardOtherUndoHistories();
 
     const int section = std::clamp(header.section, 0, std::max(Document->GetLastSectionIndex(), 0));
-    // The view follows the record to its section, with that section's pitches and layout.
+    // The view follows the record to its section, with that section's pitches and layout; pages
+    // of music that changed shape are laid out again before one is drawn.
     if (section != EditCaret.Section || !CurrentSection)
-        GoToSection(section, 0, 0);
+        GoToSection(section, header.mode == UndoMode::CaretMeasure ? 0 : 1, 0);
     SelectSection(section);
     EditCaret.Measure = header.measure;
     if (!IsEmbedded())
@@ -350,6 +365,8 @@ void CVelmaroView::PutBackUndoRecord(UndoRecord& record, const UndoNotes& notes,
         UpdateAllViews(this, UpdateHint::Full, nullptr);
     }
     RefreshAttributeBoxes();
+    m_keptMeasures = nullptr;
+    kept.PutBack(*Document);
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }
 
