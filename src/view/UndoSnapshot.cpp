@@ -102,7 +102,8 @@ bool Fits(UndoRecord::Measure& measure, const CVelmaroDoc& doc)
     });
     if (!staves)
         return false;
-    std::erase_if(measure.bars, [&](const UndoRecord::Bar& bar) { return bar.layer > section.Staff(bar.staff).lastLayer; });
+    std::erase_if(measure.bars,
+                  [&](const UndoRecord::Bar& bar) { return bar.layer > section.Staff(bar.staff).lastLayer; });
     return true;
 }
 
@@ -184,6 +185,16 @@ UndoRecord Parse(FileStream& file, qint64& trailer)
     trailer = file.GetPosition();
     ReadFurtherMeasures(file, record.measures);
     return record;
+}
+
+// The measures' bars go into the document's own bars.
+void PutBackMeasures(std::vector<UndoRecord::Measure>& measures, CVelmaroDoc& doc)
+{
+    for (UndoRecord::Measure& measure : measures) {
+        CPiece& section = doc.GetSection(measure.at.section);
+        for (UndoRecord::Bar& bar : measure.bars)
+            section.BarAt(bar.staff, bar.layer, measure.at.measure).TakeContentOf(*bar.bar);
+    }
 }
 
 void WriteFurther(Archive& ar, UndoRecord::Measure& measure)
@@ -296,11 +307,7 @@ void Apply(UndoRecord& record, CVelmaroDoc& doc)
         break;
     case UndoMode::CaretMeasure: break;
     }
-    for (UndoRecord::Measure& measure : record.measures) {
-        CPiece& section = doc.GetSection(measure.at.section);
-        for (UndoRecord::Bar& bar : measure.bars)
-            section.BarAt(bar.staff, bar.layer, measure.at.measure).TakeContentOf(*bar.bar);
-    }
+    PutBackMeasures(record.measures, doc);
 }
 
 Renumbered Renumber(MemoryFile& file, const UndoRenumbering& renumbering)
@@ -366,13 +373,8 @@ void KeptMeasures::PutBack(CVelmaroDoc& doc)
     const LoadFlagGuard exact(LoadFlag::ExactCopyFlag, 1);
     std::vector<UndoRecord::Measure> measures;
     ReadFurtherMeasures(m_file, measures);
-    for (UndoRecord::Measure& measure : measures) {
-        if (!Fits(measure, doc))
-            continue;
-        CPiece& section = doc.GetSection(measure.at.section);
-        for (UndoRecord::Bar& bar : measure.bars)
-            section.BarAt(bar.staff, bar.layer, measure.at.measure).TakeContentOf(*bar.bar);
-    }
+    std::erase_if(measures, [&](UndoRecord::Measure& measure) { return !Fits(measure, doc); });
+    PutBackMeasures(measures, doc);
     m_kept.clear();
     m_file.SetLength(0);
 }

@@ -295,7 +295,8 @@ void CVelmaroView::OnEditRedo()
     if (header.mode != UndoMode::CaretMeasure)
         CloseOverlayWindows();
     // Undo after Redo goes back: what the record replaces is kept first.
-    const UndoSave save = TakeUndoSnapshot(header.mode, false, header.section, header.measure, record->FurtherMeasures());
+    const UndoSave save =
+        TakeUndoSnapshot(header.mode, false, header.section, header.measure, record->FurtherMeasures());
     if (!save)
         return;
     const UndoNotes notes = RedoNotes;

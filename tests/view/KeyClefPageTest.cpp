@@ -259,10 +259,12 @@ TEST_F(KeyClefPage, KeyModeAndClefChangesAreOneUndoStepEach)
         std::function<void(KeyClefPage&)> change;
     };
     const Case cases[] = {
-        {"a key with the notes rewritten", K::IDC_NOTES_REWRITTEN, [](KeyClefPage& t) { t.Choose(K::IDC_KEY, kItemG); }},
+        {"a key with the notes rewritten", K::IDC_NOTES_REWRITTEN,
+         [](KeyClefPage& t) { t.Choose(K::IDC_KEY, kItemG); }},
         {"a key", K::IDC_NOTES_UNCHANGED, [](KeyClefPage& t) { t.Choose(K::IDC_KEY, kItemD); }},
         {"the mode", K::IDC_NOTES_UNCHANGED, [](KeyClefPage& t) { t.Click(KeyClef, K::IDC_MINOR); }},
-        {"a clef with the notes moved", K::IDC_NOTES_UNCHANGED, [](KeyClefPage& t) { t.Choose(K::IDC_CLEF, kBass - 1); }},
+        {"a clef with the notes moved", K::IDC_NOTES_UNCHANGED,
+         [](KeyClefPage& t) { t.Choose(K::IDC_CLEF, kBass - 1); }},
     };
     for (const Case& c : cases) {
         Caret(0, 1, 0);

@@ -99,8 +99,8 @@ struct UndoProperty : KeyboardFixture {
             {"page editing mode", command(ID_OPTIONS_PAGE_EDITING_MODE)},
             {"Reorder Sections", [this, view] {
                  const int section = Pick(Doc().GetLastSectionIndex() + 1);
-                 dialogs->reorderSections.answers.push_back(
-                     std::function<void(CVelmaroDoc&)>([section](CVelmaroDoc& doc) { doc.MoveSection(section, true); }));
+                 dialogs->reorderSections.answers.push_back(std::function<void(CVelmaroDoc&)>(
+                     [section](CVelmaroDoc& doc) { doc.MoveSection(section, true); }));
                  Command(view, ID_EDIT_REORDER_SECTIONS);
              }},
         };

@@ -176,8 +176,8 @@ TEST_F(UndoSteps, MovesOfStavesAndSectionsKeepTheHistories)
         Place otherAfter;  // where that music stands after the command
     };
     const auto accept = [](UndoSteps& t) {
-        t.dialogs->newSection.answers.push_back(
-            DialogScript<SectionOptions>::Reply::Make([](const SectionOptions& shown) { return std::optional(shown); }));
+        t.dialogs->newSection.answers.push_back(DialogScript<SectionOptions>::Reply::Make(
+            [](const SectionOptions& shown) { return std::optional(shown); }));
     };
     const Case cases[] = {
         {"Move Staff Up", {0, kLute}, {}, ID_EDIT_MOVE_STAFF_UP, {0, kLute}, {0, kVoice}},
