@@ -31,6 +31,11 @@ void ViewNoteBoxHost::SetCaretColumn(int column) { m_view.EditCaret.Column = col
 
 void ViewNoteBoxHost::SaveUndoSnapshot(int mode) { m_view.SaveUndoState(UndoMode(mode)); }
 
+bool ViewNoteBoxHost::RunCaretMeasureStep(const std::function<bool()>& change)
+{
+    return m_view.RunUndoStep(UndoMode::CaretMeasure, change);
+}
+
 void ViewNoteBoxHost::ReformatCaretMeasure()
 {
     m_view.FormatMeasures(m_view.EditCaret.Measure, m_view.EditCaret.Measure);
