@@ -147,16 +147,12 @@ bool CVelmaroView::ToggleOrnamentSide()
     quint8 character = 0;
     quint32 flags = 0;
     const int format = CurrentSection ? CurrentSection->tabFormat : 0;
-    // The note is entered again with its own character and the side flag turned over, as one undo
-    // step: an Undo after it never brings back an older measure and leaves this one turned.
+    // The note is entered again with its own character and the side flag turned over.
     const bool changed = bar && CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature
                          && line >= kFirstSideLine && line <= kLastSideLine && bar->SetCurrentColumn(EditCaret.Column)
                          && bar->GetTabNote(line, character, flags, format) && NF::Ornament(flags) != 0
                          && !HasNoSide(flags) && !(flags & NF::Placeholder)
-                         && RunUndoStep(UndoMode::CaretMeasure, [&] {
-                                return bar->SetCurrentColumn(EditCaret.Column)
-                                       && EnterFlags(*bar, line, character, flags ^ NF::OrnamentVariant, format);
-                            });
+                         && EnterFlags(*bar, line, character, flags ^ NF::OrnamentVariant, format);
     if (changed) {
         MarkModified();
         UpdateAllViews(nullptr, UpdateHint::CaretLine, this);
