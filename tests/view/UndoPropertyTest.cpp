@@ -2,11 +2,11 @@
 // with fixed seeds: every edit that changes the document is one undo step, and Undo, step by step,
 // brings back the document exactly as it was before each edit.
 #include "KeyboardFixture.h"
+#include "UndoMusic.h"
 
 #include "dialogs/CDialogBarSel.h"
 #include "dialogs/CommandIds.h"
 #include "dialogs/SectionOptions.h"
-#include "model/LoadFlags.h"
 
 #include <functional>
 #include <random>
@@ -130,65 +130,6 @@ struct UndoProperty : KeyboardFixture {
     }
 };
 
-// The document as the undo steps must bring it back, read from its archive bytes, without what the
-// layout writes into it: the bars' widths and start spaces (an edit lays the other measures of its
-// line out again, page editing mode whole sections at the printer's scale), the system breaks the
-// page layout places, and the sections' mark that their page layout is up to date.
-std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
-{
-    auto doc = std::make_unique<CVelmaroDoc>();
-    MemoryFile file(bytes);
-    const LoadFlagGuard exact(LoadFlag::ExactCopyFlag, 1);
-    Archive ar(file, Archive::Mode::Load);
-    doc->Serialize(ar);
-    for (int i = 0; i <= doc->GetLastSectionIndex(); ++i) {
-        CPiece& section = doc->GetSection(i);
-        section.layoutValid = 0;
-        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
-            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
-                for (int measure = 0; measure <= section.GetLastBarIndex(); ++measure) {
-                    CBar& bar = section.BarAt(staff, layer, measure);
-                    bar.systemBreak = 0;
-                    bar.SetStartSpace(0.0f, 1);
-                    for (int k = 0; k <= bar.GetLastColumn(); ++k)
-                        bar.SetColumnSpacing(1.0f, k);
-                }
-            }
-        }
-    }
-    return doc;
-}
-
-// Where two documents' music differs first.
-std::string FirstDifference(const QByteArray& found, const QByteArray& wanted)
-{
-    const std::unique_ptr<CVelmaroDoc> a = Music(found);
-    const std::unique_ptr<CVelmaroDoc> b = Music(wanted);
-    if (a->GetLastSectionIndex() != b->GetLastSectionIndex())
-        return "the number of sections";
-    for (int i = 0; i <= a->GetLastSectionIndex(); ++i) {
-        CPiece& p = a->GetSection(i);
-        CPiece& q = b->GetSection(i);
-        const std::string section = "section " + std::to_string(i);
-        if (p.GetStaffCount() != q.GetStaffCount() || p.GetLastBarIndex() != q.GetLastBarIndex())
-            return section + ": its staves or measures";
-        for (int staff = 0; staff < p.GetStaffCount(); ++staff) {
-            if (p.Staff(staff).lastLayer != q.Staff(staff).lastLayer)
-                return section + ", staff " + std::to_string(staff) + ": its layers";
-            for (int layer = 0; layer <= p.Staff(staff).lastLayer; ++layer) {
-                for (int measure = 0; measure <= p.GetLastBarIndex(); ++measure) {
-                    if (Bytes(p.BarAt(staff, layer, measure)) != Bytes(q.BarAt(staff, layer, measure)))
-                        return section + ", staff " + std::to_string(staff) + ", layer " + std::to_string(layer)
-                               + ", measure " + std::to_string(measure);
-                }
-            }
-        }
-        if (Bytes(p) != Bytes(q))
-            return section + ": its settings";
-    }
-    return "the document's settings or items";
-}
-
 std::vector<std::function<std::unique_ptr<CVelmaroDoc>()>> Documents()
 {
     const auto two = [](std::unique_ptr<CPiece> first, std::unique_ptr<CPiece> second) {
@@ -249,8 +190,8 @@ TEST_F(UndoProperty, UndoStepByStepBringsBackEachStateBeforeItsEdit)
                 ASSERT_TRUE(Run(view, ID_EDIT_UNDO)) << "document " << d << ", seed " << seed;
                 QCoreApplication::processEvents();
                 const QByteArray now = Bytes(Doc());
-                EXPECT_TRUE(Bytes(*Music(now)) == Bytes(*Music(step.before)))
-                    << "document " << d << ", seed " << seed << ", " << FirstDifference(now, step.before)
+                EXPECT_TRUE(SameMusic(now, step.before))
+                    << "document " << d << ", seed " << seed
                     << ", after the Undo of the last of: " << step.what;
                 EXPECT_EQ(Doc().IsModified(), step.modified) << "document " << d << ", seed " << seed;
             }

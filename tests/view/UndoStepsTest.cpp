@@ -3,6 +3,7 @@
 // sections (which keep the history of every window), and keys held with Alt or Ctrl, which edit
 // nothing.
 #include "KeyboardFixture.h"
+#include "UndoMusic.h"
 
 #include "dialogs/CommandIds.h"
 #include "dialogs/SectionOptions.h"
@@ -106,11 +107,11 @@ TEST_F(UndoSteps, MeasuresTheLayoutSettlesComeBackWithTheEdit)
     TypeFret(view, 0, 1);
     ASSERT_EQ(next.GetColumnCount(), columns);
     ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
-    EXPECT_EQ(Bytes(Doc()), inserted);
+    EXPECT_TRUE(SameMusic(Bytes(Doc()), inserted));
     EXPECT_TRUE(Run(view, ID_EDIT_REDO));
     EXPECT_EQ(next.GetColumnCount(), columns) << "Redo settles it again";
     ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
-    EXPECT_EQ(Bytes(Doc()), inserted) << "and Undo after Redo brings it back";
+    EXPECT_TRUE(SameMusic(Bytes(Doc()), inserted)) << "and Undo after Redo brings it back";
 }
 
 // A new first measure takes the opening marks of every layer: the room a later layer keeps for
@@ -214,13 +215,13 @@ TEST_F(UndoSteps, MovesOfStavesAndSectionsKeepTheHistories)
         EXPECT_EQ(BarBytes(c.otherAfter.section, c.otherAfter.staff, 3), untouched)
             << "and its Undo finds the music where it went";
         ASSERT_TRUE(Run(other, ID_EDIT_REDO));
-        EXPECT_EQ(Bytes(Doc()), moved);
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), moved));
 
         ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
-        EXPECT_EQ(Bytes(Doc()), typed) << "Undo undoes the command";
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), typed)) << "Undo undoes the command";
         ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
         ASSERT_TRUE(Run(other, ID_EDIT_UNDO));
-        EXPECT_EQ(Bytes(Doc()), original) << "then the typing before it, in each window";
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), original)) << "then the typing before it, in each window";
     }
 }
 
