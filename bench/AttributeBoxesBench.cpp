@@ -35,6 +35,7 @@ public:
     void StepCaretColumn(bool) override {}
     void SetCaretColumn(int) override {}
     void SaveUndoSnapshot(int) override {}
+    bool RunCaretMeasureStep(const std::function<bool()>&) override { return false; }
     void ReformatCaretMeasure() override {}
     void MarkDocumentModified() override {}
     void UpdateDocumentViews(int) override {}

@@ -192,6 +192,13 @@ void CBarAttrPage4::ChooseMode(bool major)
         m_keyInEffect = key <= 0 ? key - KeyCode::MinorOffset : key + KeyCode::MinorOffset;
     if (m_keyInEffect == key)
         return;
+    // The key reaches later measures too: one undo step.
+    if (!Host().BeginUndoStep()) {
+        m_keyInEffect = key;
+        Reload();
+        return;
+    }
+    Host().CommitUndoStep();
     std::vector<int> all;
     for (int s = 0; s <= Section().GetLastStaffIndex(); ++s)
         all.push_back(s);
@@ -308,14 +315,22 @@ void CBarAttrPage4::ChooseKey(int item)
     const std::vector<int> staves = StavesConcerned();
     const int oldKey = KeyCode::Accidentals(m_keyInEffect);
     const int newKey = KeyCode::Accidentals(code);
-    const bool done = m_transposed->isChecked()   ? TransposeStaves(staves, oldKey, newKey)
-                      : m_rewritten->isChecked() ? RewriteStaves(staves, oldKey, newKey)
-                                                 : true;
+    // The key, the notes it rewrites and the layout reach later measures: one undo step, which a
+    // transposition takes itself.
+    const bool transposed = m_transposed->isChecked();
+    bool done = transposed ? TransposeStaves(staves, oldKey, newKey) : Host().BeginUndoStep();
+    if (done && !transposed && m_rewritten->isChecked()) {
+        done = RewriteStaves(staves, oldKey, newKey);
+        if (!done)
+            Host().TakeBackUndoStep();
+    }
     if (!done) {
         Host().SelectCaret();
         Reload();
         return;
     }
+    if (!transposed)
+        Host().CommitUndoStep();
     if (code == m_keyBefore && Host().CaretMeasure() != 0)
         code = KeyCode::Unchanged;
     SetKeyFrom(staves, code);
@@ -374,6 +389,16 @@ void CBarAttrPage4::ChooseClef(int item)
     const int shift = ClefStep(clef) - ClefStep(m_clefInEffect);
     const bool keepSounding = !m_unchanged->isChecked();
     using Staff = BarColumn::Staff;
+    // The clef and the notes under it, up to the next clef: one undo step.
+    if (!Host().BeginUndoStep()) {
+        Reload();
+        return;
+    }
+    const auto refuse = [&](int measureShown) {
+        Host().TakeBackUndoStep();
+        ShowMessage(SectionText(IDS_NOTES_OUT_OF_STAFF, {measureShown}));
+        Reload();
+    };
     // Every note and span is checked before any is changed.
     for (const bool apply : {false, true}) {
         for (int l = 0; l <= section.Staff(staff).lastLayer; ++l) {
@@ -383,8 +408,7 @@ void CBarAttrPage4::ChooseClef(int item)
                     for (int i = 0; i < bar.GetSpanCount(); ++i) {
                         BarSpan& span = bar.SpanAt(i);
                         if (!IsStorableSpanStart(span.StartPosition() + shift)) {
-                            ShowMessage(SectionText(IDS_NOTES_OUT_OF_STAFF, {b + 1}));
-                            Reload();
+                            refuse(b + 1);
                             return;
                         }
                         if (apply)
@@ -397,8 +421,7 @@ void CBarAttrPage4::ChooseClef(int item)
                     for (int slot = 0; slot < Staff::kSlots && column[Staff::NoteByte(slot)] != BarColumn::kBlank; ++slot) {
                         const int code = qint8(column[Staff::NoteByte(slot)]) + shift;
                         if (!KeyRewriting::IsStorableCode(code)) {
-                            ShowMessage(SectionText(IDS_NOTES_OUT_OF_STAFF, {b + 1}));
-                            Reload();
+                            refuse(b + 1);
                             return;
                         }
                         if (apply)
@@ -408,6 +431,7 @@ void CBarAttrPage4::ChooseClef(int item)
             }
         }
     }
+    Host().CommitUndoStep();
     m_clefInEffect = clef;
     const int currentLayer = CPiece::SelectedLayerOf(section.Staff(staff));
     const int next = ClefEnd(staff, currentLayer);

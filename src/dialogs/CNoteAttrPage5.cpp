@@ -50,10 +50,14 @@ bool CNoteAttrPage5::ToggleSignSide()
     const int step = bar.GetStaffNote(0, rhythm, flags, clef);
     if ((flags & NoteFlags::Placeholder) || NoteFlags::Sign(flags) == NoteFlags::GraceSign || step != caret.line)
         return false;
-    const BarColumn before = *bar.GetColumn(caret.column);
-    if (!bar.PutStaffNote(step, kFlagsOnly, flags ^ NoteAttributeCode::SignOtherSide, clef)) {
+    // One undo step, so that an Undo after it never brings back an older measure and leaves this
+    // sign turned over.
+    return m_host.RunCaretMeasureStep([&] {
+        const BarColumn before = *bar.GetColumn(caret.column);
+        if (bar.SetCurrentColumn(caret.column)
+            && bar.PutStaffNote(step, kFlagsOnly, flags ^ NoteAttributeCode::SignOtherSide, clef))
+            return true;
         bar.SetColumn(caret.column, before);
         return false;
-    }
-    return true;
+    });
 }

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QPolygon>
 
+#include <functional>
+
 class CPiece;
 class QWidget;
 
@@ -43,6 +45,9 @@ public:
 
     // An undo snapshot of the given mode (0x20000: the caret measure of every staff and layer).
     virtual void SaveUndoSnapshot(int mode) = 0;
+    // Runs a change of the caret measure as one undo step; none is left when the change reports
+    // that it changed nothing. Whether it changed.
+    virtual bool RunCaretMeasureStep(const std::function<bool()>& change) = 0;
     // Lays out the caret's measure again.
     virtual void ReformatCaretMeasure() = 0;
     virtual void MarkDocumentModified() = 0;

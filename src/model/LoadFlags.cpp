@@ -5,7 +5,7 @@
 
 namespace {
 // All reading and writing runs on the user-interface thread.
-std::array<int, 3> g_flags{};
+std::array<int, 4> g_flags{};
 
 int& Flag(LoadFlag flag) { return g_flags[std::size_t(flag)]; }
 } // namespace

@@ -282,7 +282,7 @@ void CPiece::Load(Archive& ar)
     }
     m_currentBarIndex = 0;
     RefreshCurrentBar();
-    if (m_currentBar && m_currentBar->tempo == 0) {
+    if (m_currentBar && m_currentBar->tempo == 0 && !GetLoadFlag(LoadFlag::ExactCopyFlag)) {
         // A section plays with a tempo from its first bar on.
         for (auto& staff : m_staves) {
             for (int l = 0; l <= staff->lastLayer; ++l) {

@@ -100,17 +100,21 @@ CBar* CPiece::InsertBar(int index)
     }
     m_currentBarIndex = index;
     if (index == 0) {
-        // The new first bar takes over what the section starts with.
+        // The new first bar takes over what the section starts with, in every layer: a later
+        // layer's first bar holds the room for the meter the first layer draws, which must stand
+        // beside that meter, not one bar after it.
         for (auto& staff : m_staves) {
-            BarLayer& layer = *staff->layers[0];
-            CBar& former = *layer[1];
-            CopyBarAttributes(former, *layer[0], kClef | kTempo | kBeatCode | kNumericMeter | kKey | kBarFlags);
-            former.clef = 0;
-            former.tempo = 0;
-            former.beatCode = 0;
-            former.numericMeter = 0;
-            former.key = KeyCode::Unchanged;
-            former.SetBarFlags(0);
+            for (int l = 0; l <= staff->lastLayer; ++l) {
+                BarLayer& layer = *staff->layers[size_t(l)];
+                CBar& former = *layer[1];
+                CopyBarAttributes(former, *layer[0], kClef | kTempo | kBeatCode | kNumericMeter | kKey | kBarFlags);
+                former.clef = 0;
+                former.tempo = 0;
+                former.beatCode = 0;
+                former.numericMeter = 0;
+                former.key = KeyCode::Unchanged;
+                former.SetBarFlags(0);
+            }
         }
     }
     ++m_lastBar;

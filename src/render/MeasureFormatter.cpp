@@ -17,6 +17,16 @@ double ValidFactor(float factor) { return std::isfinite(factor) && factor > 0.0f
 bool IsClefChange(int clef) { return clef != 0 && clef != -1; }
 } // namespace
 
+MeasureSettlingWatch::MeasureSettlingWatch(Call call) : m_call(std::move(call)), m_outer(s_newest) { s_newest = this; }
+
+MeasureSettlingWatch::~MeasureSettlingWatch() { s_newest = m_outer; }
+
+void MeasureSettlingWatch::Before(CPiece& section, int index)
+{
+    if (s_newest && s_newest->m_call)
+        s_newest->m_call(section, index);
+}
+
 MeasureFormatter::MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, DeviceContext& dc,
                                    const MeasureLayoutMetrics& metrics)
     : m_section(section),
@@ -91,9 +101,22 @@ void MeasureFormatter::PlaceClefs(int index)
         }
     }
     for (int s = 0; s <= m_section.GetLastStaffIndex(); ++s) {
-        for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l)
-            m_section.BarAt(s, l, index).clef = 0;
+        for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l) {
+            CBar& bar = m_section.BarAt(s, l, index);
+            if (bar.clef != 0) {
+                Settling(index);
+                bar.clef = 0;
+            }
+        }
     }
+}
+
+void MeasureFormatter::Settling(int index)
+{
+    if (m_settled == index)
+        return;
+    m_settled = index;
+    MeasureSettlingWatch::Before(m_section, index);
 }
 
 void MeasureFormatter::PrepareBars(int index)
@@ -111,26 +134,38 @@ void MeasureFormatter::PrepareBars(int index)
             const quint16 flags = bar.TestBarFlags(0xFFFF);
             const quint16 meter = flags & BarFlags::MeterMask;
             const quint16 withoutMeter = flags & quint16(~BarFlags::MeterMask);
+            quint16 settled = flags;
             if (severalStaves && meter != 0 && meter != kMeterPlaceholder)
                 meterSeen = true;
             else if (severalStaves && meterSeen)
-                bar.SetBarFlags(withoutMeter | kMeterPlaceholder);
+                settled = withoutMeter | kMeterPlaceholder;
             else if (meter == kMeterPlaceholder)
-                bar.SetBarFlags(withoutMeter);
+                settled = withoutMeter;
+            if (settled != flags) {
+                Settling(index);
+                bar.SetBarFlags(settled);
+            }
 
+            int blanks = 0;
+            for (int k = 0; k <= bar.GetLastColumn(); ++k)
+                blanks += bar.IsBlankColumn(bar.GetColumn(k), false) ? 1 : 0;
+            const CBar* source = blanks == bar.GetColumnCount() ? RefillSource(s, l, index) : nullptr;
+            // A bar of one blank column that nothing refills comes out as it went in.
+            if (bar.GetColumnCount() == 0 || (blanks > 0 && (bar.GetColumnCount() > 1 || source)))
+                Settling(index);
             for (int k = bar.GetLastColumn(); k >= 0; --k) {
                 if (bar.IsBlankColumn(bar.GetColumn(k), false))
                     bar.DeleteColumn(k);
             }
-            if (bar.GetColumnCount() == 0)
-                RefillFromOtherLayer(s, l, index, bar);
+            if (bar.GetColumnCount() == 0 && source)
+                RefillFromOtherLayer(*source, bar);
             if (bar.GetColumnCount() == 0)
                 bar.AppendBlankColumn();
         }
     }
 }
 
-void MeasureFormatter::RefillFromOtherLayer(int staff, int layer, int index, CBar& bar)
+const CBar* MeasureFormatter::RefillSource(int staff, int layer, int index) const
 {
     const auto hasOwnRhythm = [](const CBar& other) {
         for (int k = 0; k <= other.GetLastColumn(); ++k) {
@@ -142,28 +177,32 @@ void MeasureFormatter::RefillFromOtherLayer(int staff, int layer, int index, CBa
     };
     for (int l = 0; l <= m_section.Staff(staff).lastLayer; ++l) {
         const CBar& source = m_section.BarAt(staff, l, index);
-        if (l == layer || !hasOwnRhythm(source))
-            continue;
-        // Each column keeps only the source's rhythm sign and flags, marked as a placeholder; an
-        // inner bar line is copied as it is.
-        const int layout = bar.GetLayout();
-        for (int k = 0; k <= source.GetLastColumn(); ++k) {
-            const BarColumn& from = *source.GetColumn(k);
-            const quint32 word = from.RhythmWord(source.GetLayout());
-            BarColumn column = BarColumn::Blank(layout);
-            if (word & NoteFlags::BarLineMarks) {
-                column = from;
-            } else if (from.HasRhythmSign()) {
-                column[BarColumn::kRhythmByte] = from.RhythmSign();
-                column.SetRhythmWord(layout, word | NoteFlags::Placeholder);
-            }
-            bar.AppendBlankColumn();
-            bar.SetColumn(k, column);
-        }
-        for (int i = 0; i < source.GetSpanCount(); ++i)
-            bar.AppendSpanRecord(source.SpanAt(i));
-        return;
+        if (l != layer && hasOwnRhythm(source))
+            return &source;
     }
+    return nullptr;
+}
+
+void MeasureFormatter::RefillFromOtherLayer(const CBar& source, CBar& bar)
+{
+    // Each column keeps only the source's rhythm sign and flags, marked as a placeholder; an inner
+    // bar line is copied as it is.
+    const int layout = bar.GetLayout();
+    for (int k = 0; k <= source.GetLastColumn(); ++k) {
+        const BarColumn& from = *source.GetColumn(k);
+        const quint32 word = from.RhythmWord(source.GetLayout());
+        BarColumn column = BarColumn::Blank(layout);
+        if (word & NoteFlags::BarLineMarks) {
+            column = from;
+        } else if (from.HasRhythmSign()) {
+            column[BarColumn::kRhythmByte] = from.RhythmSign();
+            column.SetRhythmWord(layout, word | NoteFlags::Placeholder);
+        }
+        bar.AppendBlankColumn();
+        bar.SetColumn(k, column);
+    }
+    for (int i = 0; i < source.GetSpanCount(); ++i)
+        bar.AppendSpanRecord(source.SpanAt(i));
 }
 
 // ---- Writing back ----

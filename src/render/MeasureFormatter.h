@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,26 @@ struct MeasureLayoutMetrics {
     // than at their printed size.
     bool lyricsAtEditZoom = false;
     int lyricSpaceWidth = 0;  // one space in the lyrics font at that size
+};
+
+// While a watch lives, the layout calls it before it first changes the music of a bar index of a
+// section (the normalising above: clef fields, meter placeholders, blank columns, a refilled or
+// emptied bar), so that an undo step can keep what was there. Watches nest; the newest answers.
+class MeasureSettlingWatch {
+public:
+    using Call = std::function<void(CPiece& section, int index)>;
+
+    explicit MeasureSettlingWatch(Call call);
+    ~MeasureSettlingWatch();
+    MeasureSettlingWatch(const MeasureSettlingWatch&) = delete;
+    MeasureSettlingWatch& operator=(const MeasureSettlingWatch&) = delete;
+
+    static void Before(CPiece& section, int index);
+
+private:
+    Call m_call;
+    MeasureSettlingWatch* m_outer;
+    static inline MeasureSettlingWatch* s_newest = nullptr;
 };
 
 class MeasureFormatter {
@@ -63,7 +84,11 @@ private:
     // Normalising (MeasureFormatter.cpp).
     void PlaceClefs(int index);
     void PrepareBars(int index);
-    void RefillFromOtherLayer(int staff, int layer, int index, CBar& bar);
+    // The first other layer of the staff whose bar has a rhythm of its own; none when there is none.
+    const CBar* RefillSource(int staff, int layer, int index) const;
+    void RefillFromOtherLayer(const CBar& source, CBar& bar);
+    // Tells the settling watch, once per bar index, before the index's music changes.
+    void Settling(int index);
 
     // The event table (FormatEvents.cpp).
     void CollectEvents(int index);
@@ -115,4 +140,6 @@ private:
     std::array<quint8, 256> m_accidentals{};
     // Across bar indices: the last tablature rhythm sign of each staff.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;
+    // The last bar index the settling watch heard of.
+    int m_settled = -1;
 };

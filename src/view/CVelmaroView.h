@@ -18,6 +18,7 @@
 #include "platform/gui/DeviceContext.h"
 #include "model/StaffTuning.h"
 #include "platform/gui/DrawingFont.h"
+#include "render/MeasureFormatter.h"
 #include "render/PaintMessages.h"
 #include "view/DocumentShape.h"
 #include "view/EditCaret.h"
@@ -65,6 +66,7 @@ struct StaffOptions;
 struct StyleOptions;
 class ViewCaret;
 struct NoteSignKey;
+class KeptMeasures;
 struct UndoRecord;
 class ViewTextHost;
 class ViewDialogs;
@@ -497,6 +499,15 @@ public:
     void DiscardUndoHistory();
     // Every other view of the document empties its ring and redo record.
     void DiscardOtherUndoHistories();
+    // After a command that moved sections or staves (or added a layer, which moves none): its own
+    // snapshot, which the token names, remembers the move, and the records of the other views
+    // follow the music to its new places.
+    void NoteMoved(UndoToken token, const UndoRenumbering& moved);
+    // Adds a measure that the measure layout is about to settle to the newest undo record, unless
+    // the record already holds it: Undo brings the measure back as it was.
+    void CoverSettledMeasure(const CPiece& section, int measure);
+    // While it lives, the measures the layout settles go into the newest undo record.
+    MeasureSettlingWatch SettlingIntoUndo();
 
     // ---- The measure clipboard (MeasureClipboard.cpp, PasteMeasures.cpp) ----
     // It travels on the system clipboard (SelectionClipboard), so that measures go between the
@@ -911,6 +922,7 @@ public:
     CVelmaroDoc* Document = nullptr;
     ::UndoRing UndoRing;
     MemoryFile RedoStream;
+    UndoNotes RedoNotes;
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
     // The Continuo page's marker over the caret column, logical units; drawn inverted while set.
@@ -1129,10 +1141,17 @@ private:
     bool TextEditorShown() const { return TextEditorOpen != 0 || !TextEditorWindow.isNull(); }
 
     // Undo steps (ViewUndo.cpp).
-    UndoSave TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure);
-    // Puts a record read from the ring or the redo record into the document and places the caret
-    // as its mode says; then re-lays the pages, refreshes the boxes and redraws every view.
-    void PutBackUndoRecord(UndoRecord& record);
+    UndoSave TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure,
+                              const std::vector<UndoMeasure>& further = {});
+    // Puts a record read from the ring or the redo record into the document, the other views'
+    // records following sections and staves that it moves back (`forward` false) or again, and
+    // places the caret as its mode says; then re-lays the pages, refreshes the boxes and redraws
+    // every view.
+    void PutBackUndoRecord(UndoRecord& record, const UndoNotes& notes, bool forward);
+    // This view's records and redo record follow sections and staves to their new places.
+    void RenumberUndoHistory(const UndoRenumbering& moved);
+    // Every other view's records follow them; the shape every view checks against is the new one.
+    void RenumberOtherUndoHistories(const UndoRenumbering& moved);
     void PlaceCaretAfterSectionRestore();
     void PlaceCaretAfterKeepCaretRestore(int keptLayer, int keptLastLayer);
     void PlaceCaretAfterMeasureRestore();
@@ -1528,6 +1547,8 @@ private:
     QStringList m_sectionTooltips;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
+    // While an undo record goes back: the measures the layout settles, put back afterwards.
+    KeptMeasures* m_keptMeasures = nullptr;
     std::unique_ptr<ViewTextHost> m_textHost;
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;

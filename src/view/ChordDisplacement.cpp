@@ -16,7 +16,8 @@ void CVelmaroView::RegisterChordHandlers()
 
 void CVelmaroView::OnDeleteChordDisplacements()
 {
-    if (!CurrentSection || MeasureSelection.IsEmpty())
+    // The hand-made pushes of every selected measure: one undo step of the section.
+    if (!CurrentSection || MeasureSelection.IsEmpty() || !SaveUndoState(UndoMode::Section))
         return;
     CPiece& section = *CurrentSection;
     const int lastMeasure = std::min(MeasureSelection.LastMeasure, section.GetLastBarIndex());

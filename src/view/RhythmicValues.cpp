@@ -1,6 +1,6 @@
 // Edit > Double Rhythmic Values and Edit > Half Rhythmic Values: every rhythm sign of the current
 // staff's current layer one value longer or shorter, refused as a whole when one sign is at the
-// limit.
+// limit; one undo step.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/CommandIds.h"
@@ -73,6 +73,10 @@ void CVelmaroView::StepRhythmicValues(bool doubled)
                     MessageIcon::Warning);
         return;
     }
+    // Every measure of the staff changes: one step of the section's scope, so that Undo brings
+    // them all back.
+    if (!SaveUndoState(UndoMode::SectionKeepCaret))
+        return;
     ForEachSign(section, staff, [doubled](quint8& sign) { sign = quint8(doubled ? sign - 1 : sign + 1); });
     SelectCaretBar();
     FormatMeasures(-1, -1);

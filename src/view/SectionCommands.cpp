@@ -1,6 +1,7 @@
 // Edit > Sections: Add New Section, Insert New Section, Delete Section and Reorder Sections. The
 // document does the work on its list of sections; the view keeps the section tabs, the other views
-// and the undo histories in step.
+// and the undo histories in step: each command is an undo step of the whole document, and the other
+// views' records follow the sections to their new places.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/CommandIds.h"
@@ -83,18 +84,27 @@ void CVelmaroView::OnInsertNewSection()
             return;
         }
     }
+    // The document as it was, shown at the section the caret had.
+    const int shown = Document->GetCurrentSectionIndex();
+    const int count = Document->GetLastSectionIndex() + 1;
+    const UndoSave save = TakeUndoSnapshot(UndoMode::WholeDocument, false, shown, EditCaret.Measure);
+    if (!save) {
+        EditCaret.Section = shown;
+        return;
+    }
     CPiece* section = Document->InsertSection(index);
     if (!section) {
+        DropUndoState(save.token);
         EditCaret.Section = Document->GetCurrentSectionIndex();
         SelectSection(EditCaret.Section);
         return;
     }
+    ClearRedo();
     if (options)
         options->ToNewSection(*Document, *section);
     else
         section->title = section->subtitle = section->composer = QString();
-    // No snapshot of its own: the sections' new places make every undo record stale.
-    DiscardUndoHistory();
+    NoteMoved(save.token, UndoRenumbering::SectionInserted(count, index));
     RefreshSectionTabs();
     GoToSection(index, 1, 1);
     MarkModified();
@@ -131,10 +141,33 @@ void CVelmaroView::OnReorderSections()
     ViewDialogs* dialogs = ViewDialogs::Installed();
     if (!dialogs || !Document)
         return;
+    // The dialog moves the sections itself: the document before it is the undo step.
+    const UndoSave save = TakeUndoSnapshot(UndoMode::WholeDocument, false, Document->GetCurrentSectionIndex(),
+                                           EditCaret.Measure);
+    if (!save)
+        return;
+    std::vector<const CPiece*> before;
+    for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
+        before.push_back(&Document->GetSection(i));
     dialogs->ReorderSections(this, *Document);
-    // The dialog moved the sections without a snapshot: no undo record addresses them any more.
-    DiscardUndoHistory();
-    DiscardOtherUndoHistories();
+    // Each section's new place, by the section itself.
+    std::vector<int> newIndexOf;
+    bool moved = false;
+    for (size_t old = 0; old < before.size(); ++old) {
+        int at = -1;
+        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
+            if (&Document->GetSection(i) == before[old])
+                at = i;
+        }
+        newIndexOf.push_back(at);
+        moved = moved || at != int(old);
+    }
+    if (moved) {
+        ClearRedo();
+        NoteMoved(save.token, UndoRenumbering::SectionsMoved(newIndexOf));
+    } else {
+        DropUndoState(save.token);
+    }
     const int section = std::max(Document->GetCurrentSectionIndex(), 0);
     EditCaret.Section = section;
     RefreshSectionTabs();

@@ -63,8 +63,18 @@ void CVelmaroView::MoveStaff(int step)
         return;
     const int from = EditCaret.Staff;
     const int to = from + step;
-    if (!(step < 0 ? CurrentSection->MoveStaffUp() : CurrentSection->MoveStaffDown()))
+    if (to < 0 || to > CurrentSection->GetLastStaffIndex())
         return;
+    // The section with its staff pictures: Undo puts the staves back in their order.
+    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
+    if (!save)
+        return;
+    SetCurrentStaff(from);
+    if (!(step < 0 ? CurrentSection->MoveStaffUp() : CurrentSection->MoveStaffDown())) {
+        DropUndoState(save.token);
+        return;
+    }
+    ClearRedo();
     // The staves' pictures and windows go with them.
     Document->SetTextTarget(TextTargetStaffLine);
     for (const auto& item : Document->GetItems()) {
@@ -83,9 +93,7 @@ void CVelmaroView::MoveStaff(int step)
     else
         BringCaretStaffOnScreen();
     RefreshAttributeBoxes();
-    // Without a snapshot of its own, every undo record names the staves by their old places.
-    DiscardUndoHistory();
-    DiscardOtherUndoHistories();
+    NoteMoved(save.token, UndoRenumbering::StavesSwapped(EditCaret.Section, CurrentSection->GetStaffCount(), from, to));
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }

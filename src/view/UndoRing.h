@@ -18,24 +18,32 @@
 //          ClearRedo();
 //      RunUndoStep(mode, change) does just that around a change that reports whether it changed
 //      anything.
-//   3. Change the document, then UpdateAllViews. A change of the number or order of sections,
-//      or of a section's measures, staves or layers, empties the other views' histories as the
-//      hint goes out (their records address music by index). A command that changes these
-//      without a snapshot of its own calls DiscardUndoHistory() for its own view too; one that
-//      only reorders staves (which the counts do not show) calls DiscardOtherUndoHistories().
+//   3. Change the document, then UpdateAllViews. Every change of the music is one step whose
+//      snapshot holds all it changes: a command over several measures takes a section's scope.
+//      The measure layout may settle measures the edit did not touch (blank columns go, clef and
+//      meter room is evened out); the view adds each to the newest record before it changes
+//      (CoverSettledMeasure), so Undo brings them back too.
+//   4. A command that moves sections or staves (or adds a layer) tells the view with
+//      NoteMoved(token, renumbering) after its snapshot: the other views' records follow the music
+//      to its new places, and Undo of the command moves them back. Any other change of the number
+//      or order of sections, or of a section's measures, staves or layers, empties the other
+//      views' histories as the hint goes out (their records address music by index).
 //
 // Scopes: measure, rhythm and paste commands that shift or rebuild measures of the current staff
 // use SectionKeepCaret; typing, note moves and attributes inside the caret measure CaretMeasure
 // (a command on selected measures Section, else CaretMeasure); section-wide changes (tunings,
-// transposition, transcription, playback padding) Section; inserting or deleting whole sections
+// transposition, transcription, playback padding, Double and Half, MIDI Tempo, moving a staff,
+// adding a layer) Section or SectionKeepCaret; inserting, deleting or reordering sections
 // WholeDocument.
 #pragma once
 
 #include "platform/MemoryFile.h"
+#include "view/UndoRenumbering.h"
 
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 // How much of the document a snapshot holds, and where Undo leaves the caret.
 enum class UndoMode : quint32 {
@@ -64,16 +72,35 @@ struct UndoSave {
     explicit operator bool() const { return goOn; }
 };
 
+// A measure of a section.
+struct UndoMeasure {
+    int section = 0;
+    int measure = 0;
+
+    bool operator==(const UndoMeasure&) const = default;
+};
+
+// What a record says about the places of sections and staves, beside its bytes.
+struct UndoNotes {
+    // The sections or staves that the edit after the snapshot moved (one that only adds a layer
+    // moves none): putting the record back moves the other windows' records back with them.
+    std::optional<UndoRenumbering> moved;
+    // The record holds sections or staves in places they have left since (another window moved
+    // them): putting it back leaves the other windows' records without their music.
+    bool rearranges = false;
+};
+
 struct UndoRing {
     static constexpr int kSlots = 32;
 
     // An empty stream is an empty slot.
     std::array<MemoryFile, kSlots> Streams;
     int Index = 0;
-    // By slot: the serial number its token carries, and how often the document had been saved
-    // when it was taken.
+    // By slot: the serial number its token carries, how often the document had been saved when
+    // it was taken, and its notes.
     std::array<quint64, kSlots> Serials{};
     std::array<int, kSlots> SaveCounts{};
+    std::array<UndoNotes, kSlots> Notes{};
     quint64 LastSerial = 0;
 
     static int Next(int index) { return (index + 1) % kSlots; }
@@ -88,5 +115,7 @@ struct UndoRing {
     void DropNewest();
     // Drops the newest snapshot when the token names it; true when dropped.
     bool Drop(UndoToken token);
+    // Takes out the snapshot of a slot; the newer ones close up behind it.
+    void Remove(int slot);
     void Clear();
 };

@@ -65,6 +65,8 @@ void CVelmaroView::keyPressEvent(QKeyEvent* event)
         if (PreTranslateKey(event))
             return;
         OnKeyDown(event->key(), event->modifiers());
+        if (!TypesCharacters(event->modifiers()))
+            return;
         const int scanCode = KeyScanCode(event->nativeScanCode());
         for (const QChar character : event->text())
             OnChar(character, scanCode);

@@ -46,7 +46,18 @@ bool PlainControl(Qt::KeyboardModifiers modifiers)
     return modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)
            && !modifiers.testFlag(Qt::GroupSwitchModifier);
 }
+
+// The editing keys that change the score.
+bool ChangesScore(EditKey key) { return key == EditKey::Enter || key == EditKey::Insert || key == EditKey::Delete; }
 } // namespace
+
+bool TypesCharacters(Qt::KeyboardModifiers modifiers)
+{
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    // Both together are the third character's AltGr as Windows reports it.
+    return control == alt;
+}
 
 QChar DeadKeyAccent(int key)
 {
@@ -60,7 +71,7 @@ QChar DeadKeyAccent(int key)
 KeyAction TranslateKey(int key, Qt::KeyboardModifiers modifiers, const KeyContext& context)
 {
     const QChar accent = DeadKeyAccent(key);
-    if (!accent.isNull())
+    if (!accent.isNull() && TypesCharacters(modifiers))
         return context.lyricsEditorOpen ? KeyAction() : KeyAction{KeyRoute::Char, key, modifiers, accent};
     if (context.textEditorOpen)
         return {KeyRoute::TextEditor, key, modifiers, {}};
@@ -83,15 +94,22 @@ KeyAction TranslateKey(int key, Qt::KeyboardModifiers modifiers, const KeyContex
 
 EditKeyPress ClassifyEditKey(int key, Qt::KeyboardModifiers modifiers)
 {
+    // A key held with Alt or Ctrl is a command's key: when the command is disabled it reaches
+    // the view, and must not change the score in its place. Ctrl+digit is routed here as a
+    // keypad digit on purpose.
+    const bool commandKey = modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier);
     if (modifiers.testFlag(Qt::KeypadModifier)) {
-        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+            if (modifiers.testFlag(Qt::AltModifier))
+                return {};
             return {EditKey::KeypadDigit, key - Qt::Key_0};
+        }
         if (key == Qt::Key_Period || key == Qt::Key_Comma)
-            return {EditKey::KeypadDecimal, 0};
+            return commandKey ? EditKeyPress() : EditKeyPress{EditKey::KeypadDecimal, 0};
     }
     for (const auto& [qtKey, editKey] : kEditKeys) {
         if (qtKey == key)
-            return {editKey, 0};
+            return commandKey && ChangesScore(editKey) ? EditKeyPress() : EditKeyPress{editKey, 0};
     }
     return {};
 }

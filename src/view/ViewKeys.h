@@ -37,6 +37,10 @@ struct KeyContext {
     bool pressHoldActive = false;
 };
 
+// Whether a key held with these modifiers types its text into the score: not with Alt or Ctrl,
+// whose keys are commands' keys whether or not the command is enabled.
+bool TypesCharacters(Qt::KeyboardModifiers modifiers);
+
 // The spacing accent that a dead key types on its own; a null character for any other key.
 QChar DeadKeyAccent(int key);
 

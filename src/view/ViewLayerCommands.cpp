@@ -219,15 +219,24 @@ void CVelmaroView::ShiftNoteHeads(quint32 toward, quint32 away)
     CBar& bar = *CurrentBar;
     if (EditCaret.Column > bar.GetLastColumn() || !bar.SetCurrentColumn(EditCaret.Column))
         return;
-    for (int slot = 0; slot < kColumnSlots; ++slot) {
-        quint8 character = 0;
-        quint32 flags = 0;
-        const int step = bar.GetNote(slot, character, flags, 1);
-        if (step == CBar::kNoStaffNote)
-            break;
-        flags = (flags & away) ? (flags & ~away) : (flags | toward);
-        bar.PutNote(step, -1, flags, 1);
-    }
+    // The heads are the notes' own: one undo step, none when the column holds no note.
+    const bool shifted = RunUndoStep(UndoMode::CaretMeasure, [&] {
+        bar.SetCurrentColumn(EditCaret.Column);
+        bool any = false;
+        for (int slot = 0; slot < kColumnSlots; ++slot) {
+            quint8 character = 0;
+            quint32 flags = 0;
+            const int step = bar.GetNote(slot, character, flags, 1);
+            if (step == CBar::kNoStaffNote)
+                break;
+            flags = (flags & away) ? (flags & ~away) : (flags | toward);
+            bar.PutNote(step, -1, flags, 1);
+            any = true;
+        }
+        return any;
+    });
+    if (!shifted)
+        return;
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
     MarkModified();
 }
@@ -278,12 +287,17 @@ void CVelmaroView::OnDeleteLayer()
 
 void CVelmaroView::OnAddLayer()
 {
-    SetCurrentStaff(EditCaret.Staff);
-    if (!CurrentSection->AddLayer())
+    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
+    if (!save)
         return;
-    // A layer more changes the shape every undo record was taken of.
-    DiscardUndoHistory();
-    DiscardOtherUndoHistories();
+    SetCurrentStaff(EditCaret.Staff);
+    if (!CurrentSection->AddLayer()) {
+        DropUndoState(save.token);
+        return;
+    }
+    ClearRedo();
+    // The new layer comes after the others: every record still finds its music.
+    NoteMoved(save.token, UndoRenumbering());
     SetCurrentStaff(EditCaret.Staff);
     EnterCaretLayer();
     MeasureSelection.Clear();

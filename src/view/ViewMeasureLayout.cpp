@@ -5,6 +5,11 @@
 #include "platform/gui/InformationContext.h"
 #include "render/MeasureFormatter.h"
 
+MeasureSettlingWatch CVelmaroView::SettlingIntoUndo()
+{
+    return MeasureSettlingWatch([this](CPiece& section, int measure) { CoverSettledMeasure(section, measure); });
+}
+
 void CVelmaroView::FormatMeasures(int first, int last, DeviceContext* dc)
 {
     if (!Document || !CurrentSection)
@@ -21,6 +26,7 @@ void CVelmaroView::FormatMeasures(int first, int last, DeviceContext* dc)
     const bool atEditZoom = !PageMode && !PreviewActive;
     const MeasureLayoutMetrics metrics{TabLinePitch, ViewSpacingUnit.Unit, EditFontHeight, atEditZoom,
                                        atEditZoom ? LyricsSpaceWidthZoomed : LyricsSpaceWidth};
+    const MeasureSettlingWatch watch = SettlingIntoUndo();
     MeasureFormatter(*CurrentSection, *Document, *dc, metrics).Format(first, last);
 
     if (PageMode && CurrentPageLine && CurrentPageLine->SpacingUnit != 0)

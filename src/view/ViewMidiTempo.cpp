@@ -1,5 +1,5 @@
 // Ctrl+T: the tempo marking of the caret measure, written to every staff and layer of it; later
-// markings that only repeat it go.
+// markings that only repeat it go. One undo step.
 #include "view/CVelmaroView.h"
 
 #include "model/Bar.h"
@@ -49,6 +49,9 @@ void CVelmaroView::OnMidiTempo()
     if (!chosen || (chosen->tempo == own.tempo && chosen->beatCode == own.beatCode))
         return;
 
+    // The marking reaches later measures too: one step of the section's scope.
+    if (!SaveUndoState(UndoMode::SectionKeepCaret))
+        return;
     // Repeating the marking in force keeps the measure without one of its own.
     const bool repeats = chosen->tempo == inForce.tempo && chosen->beatCode == inForce.beatCode;
     MarkTempo(section, measure, repeats ? 0 : chosen->tempo, chosen->beatCode);

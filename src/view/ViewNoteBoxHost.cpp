@@ -23,13 +23,23 @@ NoteBoxCaret ViewNoteBoxHost::HostCaret() const
 
 void ViewNoteBoxHost::SetNoteAttribute(int code) { m_view.SetNoteAttribute(code); }
 
-void ViewNoteBoxHost::ToggleOrnamentSide() { m_view.ToggleOrnamentSide(); }
+// The side button is an edit of its own, as the backslash key is: one undo step, so that an Undo after
+// it never brings back an older measure and leaves this one turned.
+void ViewNoteBoxHost::ToggleOrnamentSide()
+{
+    m_view.RunUndoStep(UndoMode::CaretMeasure, [this] { return m_view.ToggleOrnamentSide(); });
+}
 
 void ViewNoteBoxHost::StepCaretColumn(bool forward) { m_view.OnKeyDown(forward ? Qt::Key_Right : Qt::Key_Left, {}); }
 
 void ViewNoteBoxHost::SetCaretColumn(int column) { m_view.EditCaret.Column = column; }
 
 void ViewNoteBoxHost::SaveUndoSnapshot(int mode) { m_view.SaveUndoState(UndoMode(mode)); }
+
+bool ViewNoteBoxHost::RunCaretMeasureStep(const std::function<bool()>& change)
+{
+    return m_view.RunUndoStep(UndoMode::CaretMeasure, change);
+}
 
 void ViewNoteBoxHost::ReformatCaretMeasure()
 {

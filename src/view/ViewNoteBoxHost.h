@@ -18,6 +18,7 @@ public:
     void StepCaretColumn(bool forward) override;
     void SetCaretColumn(int column) override;
     void SaveUndoSnapshot(int mode) override;
+    bool RunCaretMeasureStep(const std::function<bool()>& change) override;
     void ReformatCaretMeasure() override;
     void MarkDocumentModified() override;
     void UpdateDocumentViews(int hint) override;

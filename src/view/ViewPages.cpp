@@ -10,6 +10,7 @@
 #include "pages/PrintInfo.h"
 #include "pages/PrintMetrics.h"
 #include "pages/WideBarFit.h"
+#include "render/MeasureFormatter.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/WaitCursor.h"
 #include "view/ViewMetrics.h"
@@ -54,6 +55,8 @@ bool CVelmaroView::OnPreparePrinting(PrintInfo& info)
         for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
             m_measuresBeforePrinting.push_back(Document->GetSection(i).GetCurrentBarIndex());
     }
+    // The layout settles measures as it goes: the newest undo step keeps them as they were.
+    const MeasureSettlingWatch watch = SettlingIntoUndo();
     FitWideBarsToPage(printedOnly || Printing);
     PageCount = engine.Repaginate({EditCaret.Section, EditCaret.Measure}, &info);
     const size_t sections = size_t(Document->GetLastSectionIndex() + 1);
@@ -112,6 +115,7 @@ void CVelmaroView::OnPreparePrinting()
 int CVelmaroView::RenderPages(DeviceContext& dc, PrintInfo& info, int* caretPage, bool countAll, bool measure)
 {
     const PagePass pass = measure ? PagePass::Measure : countAll ? PagePass::Count : PagePass::Draw;
+    const MeasureSettlingWatch watch = SettlingIntoUndo();
     const int result = PageLayout().RenderPages(dc, info, pass, {EditCaret.Section, EditCaret.Measure}, caretPage,
                                                 &PageLineTable);
     if (pass == PagePass::Count)

@@ -1,5 +1,7 @@
 // Undo and redo: the ring of snapshots taken before each edit, the redo record, Edit > Undo and
-// Edit > Redo, and the histories that a change of the document's shape makes stale.
+// Edit > Redo, the measures the layout settles after a snapshot, and the other views' histories,
+// which follow moved sections and staves and are emptied by other changes of the document's
+// shape.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/CommandIds.h"
@@ -13,6 +15,8 @@
 #include "view/UpdateHint.h"
 #include "view/ViewShell.h"
 #include "view/ViewStrings.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <new>
@@ -42,7 +46,8 @@ UndoSave CVelmaroView::SaveUndoState(UndoMode mode, bool clearRedo)
     return TakeUndoSnapshot(mode, clearRedo, EditCaret.Section, EditCaret.Measure);
 }
 
-UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure)
+UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure,
+                                        const std::vector<UndoMeasure>& further)
 {
     if (!Document)
         return {};
@@ -52,7 +57,7 @@ UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int secti
     MemoryFile& slot = UndoRing.Advance(Document->SaveCount());
     bool outOfMemory = false;
     try {
-        UndoSnapshot::Write(slot, *Document, header);
+        UndoSnapshot::Write(slot, *Document, header, further);
     } catch (const MemoryException&) {
         outOfMemory = true;
     } catch (const FileException&) {
@@ -105,12 +110,101 @@ bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& chang
     return true;
 }
 
-void CVelmaroView::ClearRedo() { RedoStream.SetLength(0); }
+void CVelmaroView::ClearRedo()
+{
+    RedoStream.SetLength(0);
+    RedoNotes = {};
+}
 
 void CVelmaroView::DiscardUndoHistory()
 {
     UndoRing.Clear();
     ClearRedo();
+}
+
+void CVelmaroView::NoteMoved(UndoToken token, const UndoRenumbering& moved)
+{
+    if (token.serial != 0 && UndoRing.NewestToken().serial == token.serial)
+        UndoRing.Notes[size_t(UndoRing.Index)].moved = moved;
+    RenumberOtherUndoHistories(moved);
+}
+
+void CVelmaroView::RenumberUndoHistory(const UndoRenumbering& moved)
+{
+    // Oldest first, so that taking a slot out leaves the ones still to visit where they were.
+    std::vector<int> taken;
+    for (int i = UndoRing.Index, n = 0; n < ::UndoRing::kSlots && UndoRing.Streams[size_t(i)].GetLength() > 0;
+         i = ::UndoRing::Previous(i), ++n)
+        taken.insert(taken.begin(), i);
+    const auto renumber = [&](MemoryFile& record, UndoNotes& notes) {
+        UndoSnapshot::Renumbered result = UndoSnapshot::Renumbered::Gone;
+        try {
+            result = UndoSnapshot::Renumber(record, moved);
+        } catch (const VelmaroException&) {
+            // A record that cannot be read is of no use either.
+        }
+        if (result == UndoSnapshot::Renumbered::Gone)
+            return false;
+        // A move of its own, remembered in the places of then, no longer says where things go.
+        if (notes.moved || result == UndoSnapshot::Renumbered::KeptWithArrangement) {
+            notes.moved.reset();
+            notes.rearranges = true;
+        }
+        return true;
+    };
+    int removed = 0;
+    for (const int slot : taken) {
+        const int at = (slot - removed + ::UndoRing::kSlots) % ::UndoRing::kSlots;
+        if (!renumber(UndoRing.Streams[size_t(at)], UndoRing.Notes[size_t(at)])) {
+            UndoRing.Remove(at);
+            ++removed;
+        }
+    }
+    if (RedoStream.GetLength() > 0 && !renumber(RedoStream, RedoNotes))
+        ClearRedo();
+}
+
+void CVelmaroView::RenumberOtherUndoHistories(const UndoRenumbering& moved)
+{
+    if (!Document)
+        return;
+    const DocumentShape shape = DocumentShape::Of(*Document);
+    for (CVelmaroView* view : ViewShell::Instance().ViewsOfDocument(*this)) {
+        if (view != this && moved.MovesAnything())
+            view->RenumberUndoHistory(moved);
+        view->m_undoShape = shape;
+    }
+    m_undoShape = shape;
+}
+
+void CVelmaroView::CoverSettledMeasure(const CPiece& section, int measure)
+{
+    if (!Document)
+        return;
+    int index = -1;
+    for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
+        if (&Document->GetSection(i) == &section)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    if (m_keptMeasures) {
+        m_keptMeasures->Keep(*Document, {index, measure});
+        return;
+    }
+    if (!UndoRing.HasNewest())
+        return;
+    MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
+    const qint64 length = slot.GetLength();
+    try {
+        if (!UndoSnapshot::Covers(UndoSnapshot::ReadHeader(slot), {index, measure}))
+            UndoSnapshot::AppendMeasure(slot, *Document, {index, measure});
+    } catch (const VelmaroException&) {
+        // Without room the record keeps what it had.
+        slot.SetLength(length);
+    } catch (const std::bad_alloc&) {
+        slot.SetLength(length);
+    }
 }
 
 void CVelmaroView::DiscardOtherUndoHistories()
@@ -166,13 +260,17 @@ void CVelmaroView::RestoreUndoState()
     if (header.mode != UndoMode::CaretMeasure)
         redoHeader.measure = EditCaret.Measure;
     MemoryFile redo;
-    UndoSnapshot::Write(redo, *Document, redoHeader);
+    UndoSnapshot::Write(redo, *Document, redoHeader, record->FurtherMeasures());
 
-    PutBackUndoRecord(*record);
+    const UndoNotes notes = UndoRing.Notes[size_t(UndoRing.Index)];
+    // Dropped first: the measures the layout settles while the record goes back belong to the
+    // record before it, which holds them as they are now.
+    UndoRing.DropNewest();
+    PutBackUndoRecord(*record, notes, false);
     RedoStream = std::move(redo);
+    RedoNotes = notes;
     // A snapshot older than the last save does not describe the file on disk.
     Document->SetModifiedFlag(savedSince || header.modified);
-    UndoRing.DropNewest();
 }
 
 void CVelmaroView::OnEditRedo()
@@ -197,14 +295,19 @@ void CVelmaroView::OnEditRedo()
     if (header.mode != UndoMode::CaretMeasure)
         CloseOverlayWindows();
     // Undo after Redo goes back: what the record replaces is kept first.
-    if (!TakeUndoSnapshot(header.mode, false, header.section, header.measure))
+    const UndoSave save =
+        TakeUndoSnapshot(header.mode, false, header.section, header.measure, record->FurtherMeasures());
+    if (!save)
         return;
-    PutBackUndoRecord(*record);
+    const UndoNotes notes = RedoNotes;
+    if (save.token.serial != 0)
+        UndoRing.Notes[size_t(UndoRing.Index)] = notes;
+    PutBackUndoRecord(*record, notes, true);
     Document->SetModifiedFlag(true);
     ClearRedo();
 }
 
-void CVelmaroView::PutBackUndoRecord(UndoRecord& record)
+void CVelmaroView::PutBackUndoRecord(UndoRecord& record, const UndoNotes& notes, bool forward)
 {
     const UndoRecordHeader header = record.header;
     // SectionKeepCaret keeps the caret staff's layer when the staff keeps its layers.
@@ -222,11 +325,21 @@ void CVelmaroView::PutBackUndoRecord(UndoRecord& record)
     const int column = EditCaret.Column;
 
     UndoSnapshot::Apply(record, *Document);
+    // The pages laid out again below settle no measure of what came back.
+    KeptMeasures kept;
+    m_keptMeasures = &kept;
+    const auto keptOnly = qScopeGuard([this] { m_keptMeasures = nullptr; });
+    // The other views' records follow the music before any hint looks at the document's shape.
+    if (notes.moved)
+        RenumberOtherUndoHistories(forward ? *notes.moved : notes.moved->Inverse());
+    else if (notes.rearranges)
+        DiscardOtherUndoHistories();
 
     const int section = std::clamp(header.section, 0, std::max(Document->GetLastSectionIndex(), 0));
-    // The view follows the record to its section, with that section's pitches and layout.
+    // The view follows the record to its section, with that section's pitches and layout; pages
+    // of music that changed shape are laid out again before one is drawn.
     if (section != EditCaret.Section || !CurrentSection)
-        GoToSection(section, 0, 0);
+        GoToSection(section, header.mode == UndoMode::CaretMeasure ? 0 : 1, 0);
     SelectSection(section);
     EditCaret.Measure = header.measure;
     if (!IsEmbedded())
@@ -253,6 +366,8 @@ void CVelmaroView::PutBackUndoRecord(UndoRecord& record)
         UpdateAllViews(this, UpdateHint::Full, nullptr);
     }
     RefreshAttributeBoxes();
+    m_keptMeasures = nullptr;
+    kept.PutBack(*Document);
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }
 

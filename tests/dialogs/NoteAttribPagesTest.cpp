@@ -62,6 +62,8 @@ TEST_F(NoteBoxTest, SignSideTurnsOverTheFirstNoteOnTheCaretLineOnly)
     Click(box->Signs(), 475);
     EXPECT_EQ(bar.GetNoteFlags(1, 0), NF::GraceSign) << "sign 0x8000";
     EXPECT_EQ(host.modified, 2);
+    EXPECT_EQ(host.snapshots, (std::vector<int>{kCaretMeasureSnapshot, kCaretMeasureSnapshot}))
+        << "each turn is an undo step, a refused one none";
     EXPECT_EQ(host.focusReturns, 4);
 }
 

@@ -33,6 +33,13 @@ public:
     }
     void SetCaretColumn(int column) override { caret.column = column; }
     void SaveUndoSnapshot(int mode) override { snapshots.push_back(mode); }
+    bool RunCaretMeasureStep(const std::function<bool()>& change) override
+    {
+        if (!change())
+            return false;
+        snapshots.push_back(kCaretMeasureSnapshot);
+        return true;
+    }
     void ReformatCaretMeasure() override { ++reformats; }
     void MarkDocumentModified() override { ++modified; }
     void UpdateDocumentViews(int hint) override { hints.push_back(hint); }

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace {
 
 using namespace edit_fixtures;
@@ -241,10 +243,42 @@ TEST_F(KeyClefPage, AClefChangeThatWouldPushANoteOutOfItsByteIsRefused)
     const QByteArray before = Bytes(Section());
     Choose(K::IDC_CLEF, kBass - 1);
     EXPECT_EQ(Bytes(Section()), before);
+    EXPECT_EQ(SnapshotCount(view), 0) << "no undo step";
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_TRUE(messages->messages[0].text.contains(QStringLiteral("measure 4"))) << messages->messages[0].text.toStdString();
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Find<QComboBox>(KeyClef, K::IDC_CLEF)->currentIndex(), kTreble - 1);
+}
+
+// A key or clef reaches the measures after the caret's: Undo brings every one of them back at once.
+TEST_F(KeyClefPage, KeyModeAndClefChangesAreOneUndoStepEach)
+{
+    struct Case {
+        const char* what;
+        int notes;
+        std::function<void(KeyClefPage&)> change;
+    };
+    const Case cases[] = {
+        {"a key with the notes rewritten", K::IDC_NOTES_REWRITTEN,
+         [](KeyClefPage& t) { t.Choose(K::IDC_KEY, kItemG); }},
+        {"a key", K::IDC_NOTES_UNCHANGED, [](KeyClefPage& t) { t.Choose(K::IDC_KEY, kItemD); }},
+        {"the mode", K::IDC_NOTES_UNCHANGED, [](KeyClefPage& t) { t.Click(KeyClef, K::IDC_MINOR); }},
+        {"a clef with the notes moved", K::IDC_NOTES_UNCHANGED,
+         [](KeyClefPage& t) { t.Choose(K::IDC_CLEF, kBass - 1); }},
+    };
+    for (const Case& c : cases) {
+        Caret(0, 1, 0);
+        Click(KeyClef, c.notes);
+        // An older step of another measure, which must stay where it is.
+        ASSERT_TRUE(view->SaveUndoState(UndoMode::CaretMeasure));
+        const QByteArray before = Bytes(Section());
+        c.change(*this);
+        EXPECT_NE(Bytes(Section()), before) << c.what;
+        EXPECT_EQ(SnapshotCount(view), 2) << c.what;
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO)) << c.what;
+        EXPECT_EQ(Bytes(Section()), before) << c.what;
+        view->DiscardUndoHistory();
+    }
 }
 
 TEST_F(KeyClefPage, TheClefListServesStaffNotationOnly)

@@ -149,13 +149,14 @@ TEST_F(LayerCommands, LayersWrapRoundAndAddDelete)
     ASSERT_TRUE(Run(view, ID_EDIT_ADD_LAYER));
     EXPECT_EQ(Section().Staff(0).lastLayer, 3);
     EXPECT_EQ(Section().GetCurrentLayer(), 3);
-    EXPECT_EQ(SnapshotCount(view), 0) << "Add Layer empties the histories";
     EXPECT_FALSE(Enabled(view, ID_EDIT_ADD_LAYER)) << "four layers";
 
     ASSERT_TRUE(Run(view, ID_EDIT_DELETE_LAYER));
     EXPECT_EQ(Section().Staff(0).lastLayer, 2);
     EXPECT_TRUE(Run(view, ID_EDIT_UNDO));
     EXPECT_EQ(Section().Staff(0).lastLayer, 3);
+    EXPECT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Section().Staff(0).lastLayer, 2) << "Add Layer is an undo step of its own";
 }
 
 TEST_F(LayerCommands, HideStaffChoosesTheNextVisibleStaffElseTheOneBefore)

@@ -114,7 +114,7 @@ TEST_F(NoteBoxView, F3OpensTheTabsOfTheCaretsStaff)
 }
 
 // An ornament button puts its ornament on the note at the caret as one undo step; the side button
-// moves it to the other side of the letter without one.
+// moves it to the other side of the letter as a step of its own.
 TEST_F(NoteBoxView, AnOrnamentButtonActsOnTheCaretsNote)
 {
     constexpr int kLute = 0;
@@ -133,10 +133,13 @@ TEST_F(NoteBoxView, AnOrnamentButtonActsOnTheCaretsNote)
     EXPECT_EQ(SnapshotCount(view), snapshots + 1);
     EXPECT_TRUE(Doc().IsModified());
 
+    const QByteArray trilled = Bytes(Section());
     FindControl<QAbstractButton>(noteBox->Ornaments(), NoteAttribControl::OrnamentSide)->click();
     EXPECT_NE(flags() & NoteFlags::OrnamentVariant, 0u);
-    EXPECT_EQ(SnapshotCount(view), snapshots + 1) << "the side takes no undo step";
+    EXPECT_EQ(SnapshotCount(view), snapshots + 2);
 
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Bytes(Section()), trilled);
     ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
     EXPECT_EQ(Bytes(Section()), before);
 }

@@ -62,13 +62,14 @@ TEST_F(SectionCommands, InsertNewSectionShiftsTheLaterSections)
     EXPECT_EQ(other->EditCaret.Section, 3) << "the other view stays on its section";
     EXPECT_EQ(shell->TabsOf(*view).labels.size(), 4);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(SnapshotCount(view), 0);
+    EXPECT_EQ(SnapshotCount(view), 1);
 
     dialogs->newSection.answers.push_back(std::nullopt);
     const QByteArray before = Bytes(Doc());
     ASSERT_TRUE(Run(view, ID_EDIT_ADD_SECTION));
     EXPECT_EQ(Bytes(Doc()), before) << "Cancel in the sheet changes nothing";
     EXPECT_EQ(view->EditCaret.Section, 1);
+    EXPECT_EQ(SnapshotCount(view), 1) << "and leaves no undo step";
 }
 
 TEST_F(SectionCommands, TheSheetOffersTheTuningOfANewSection)

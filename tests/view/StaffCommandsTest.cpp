@@ -73,29 +73,33 @@ struct StaffCommands : EditingFixture {
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
 
-TEST_F(StaffCommands, MovingAStaffTakesItsPictureAndWindowAlong)
+TEST_F(StaffCommands, MovingAStaffTakesItsPictureAndNameAlong)
 {
     OpenQuartet();
     AddPicture(2, QColor(kRed));
     AddPicture(1, QColor(kBlue));
     auto* window = new QTextEdit;
+    window->setPlainText(QStringLiteral("Altus"));
     view->PlaceOverlayWindow(0, 2, window);
-    ASSERT_TRUE(view->SaveUndoState(UndoMode::CaretMeasure));
     PutCaret(view, 2, 1, 0);
 
     EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_MOVE_STAFF_UP));
-    EXPECT_EQ(Names(0), (QStringList{"staff 0", "staff 2", "staff 1", "staff 3"}));
+    EXPECT_EQ(Names(0), (QStringList{"staff 0", "Altus", "staff 1", "staff 3"}))
+        << "the undo step closes the name's window first, keeping its text";
     EXPECT_EQ(PictureStaves(), (std::map<int, int>{{kRed, 1}, {kBlue, 2}}));
-    EXPECT_EQ(view->OverlayWindows.Window(0, 1), window);
+    EXPECT_EQ(view->OverlayWindows.Window(0, 1), nullptr);
     EXPECT_EQ(view->EditCaret.Staff, 1);
     EXPECT_EQ(view->CurrentBar, &Quartet().BarAt(1, 0, 1));
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_FALSE(Enabled(view, ID_EDIT_UNDO)) << "Undo does not bring the old order back";
 
     EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_MOVE_STAFF_DOWN));
-    EXPECT_EQ(Names(0), (QStringList{"staff 0", "staff 1", "staff 2", "staff 3"}));
+    EXPECT_EQ(Names(0), (QStringList{"staff 0", "staff 1", "Altus", "staff 3"}));
     EXPECT_EQ(PictureStaves(), (std::map<int, int>{{kRed, 2}, {kBlue, 1}}));
     EXPECT_EQ(view->EditCaret.Staff, 2);
+
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Names(0), (QStringList{"staff 0", "Altus", "staff 1", "staff 3"})) << "Undo brings the order back";
+    EXPECT_EQ(PictureStaves(), (std::map<int, int>{{kRed, 1}, {kBlue, 2}})) << "pictures and all";
 
     Doc().SetModifiedFlag(false);
     Doc().locked = 1;
@@ -105,7 +109,7 @@ TEST_F(StaffCommands, MovingAStaffTakesItsPictureAndWindowAlong)
     EXPECT_EQ(Bytes(Doc()), before) << "the first staff stays first";
     PutCaret(view, 3, 0, 0);
     EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_MOVE_STAFF_UP));
-    EXPECT_EQ(Names(0), (QStringList{"staff 0", "staff 1", "staff 3", "staff 2"})) << "a locked document moves too";
+    EXPECT_EQ(Names(0), (QStringList{"staff 0", "Altus", "staff 3", "staff 1"})) << "a locked document moves too";
     EXPECT_FALSE(Doc().IsModified()) << "but is not marked";
 }
 
