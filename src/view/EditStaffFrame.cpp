@@ -74,7 +74,7 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.kind = m_section.GetStaffKind(s);
         frame.pitch = ViewMetrics::StaffPitch(frame.kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
         frame.lines = MeasureDrawingRules::StaffLineCount(frame.kind, m_section.GetStaffOption(s), m_section.tabFormat);
-        frame.gap = ViewMetrics::ScrollStaffGap(m_section, s, m_doc.gapBetweenSystems, m_tabPitch, m_tabSize);
+        frame.gap = ViewMetrics::ScrollStaffGap(m_section, s, m_doc.gapBetweenSystems, RoomMetrics());
         const bool tab = frame.kind == StaffAttributes::Tablature;
         frame.top = y + (tab ? kRhythmRoomPitches * m_tabPitch : 0);
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
@@ -88,8 +88,12 @@ void EditWindowDrawing::BuildStaffFrames()
 
 int EditWindowDrawing::StaffHeight(int staff) const
 {
-    return ViewMetrics::ScrollStaffHeight(m_section, staff, m_doc.gapBetweenSystems, m_tabPitch, m_staffPitch,
-                                          m_tabSize);
+    return ViewMetrics::ScrollStaffHeight(m_section, staff, m_doc.gapBetweenSystems, RoomMetrics());
+}
+
+StaffRoom::Metrics EditWindowDrawing::RoomMetrics() const
+{
+    return ViewMetrics::RoomMetrics(m_doc, m_view.EditFontHeight, m_tabPitch, m_staffPitch);
 }
 
 int EditWindowDrawing::StaffTop(int staff) const

@@ -19,6 +19,7 @@
 #include "render/MeasureMarks.h"
 #include "render/PaintMessages.h"
 #include "render/StaffGroupSigns.h"
+#include "render/StaffRoom.h"
 #include "view/EditCaret.h"
 
 #include <optional>
@@ -127,6 +128,8 @@ private:
     int StaffTop(int staff) const;
     int StaffBottom(int staff) const;
     int StaffHeight(int staff) const;
+    // The sizes of this drawing's staves for measuring what they draw beyond their lines.
+    StaffRoom::Metrics RoomMetrics() const;
     const StaffFrame* NextVisible(const StaffFrame& frame) const;
 
     // ---- Measures (EditMeasureDrawing.cpp) ----

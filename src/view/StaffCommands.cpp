@@ -230,8 +230,8 @@ void CVelmaroView::ChangeStaff()
 
 int CVelmaroView::ScrollStaffHeight(int staff) const
 {
-    return ViewMetrics::ScrollStaffHeight(*CurrentSection, staff, Document->gapBetweenSystems, TabLinePitch,
-                                          StaffLinePitch, Document->tablatureFont.size);
+    return ViewMetrics::ScrollStaffHeight(*CurrentSection, staff, Document->gapBetweenSystems,
+                                          ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch));
 }
 
 int CVelmaroView::ScrollStaffTop(int staff) const
@@ -248,8 +248,8 @@ bool CVelmaroView::BringCaretStaffOnScreen()
 {
     const int staff = std::clamp(EditCaret.Staff, 0, std::max(LastStaffIndex, 0));
     const int before = FirstShownStaff;
-    const int gap = ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems, TabLinePitch,
-                                                Document->tablatureFont.size);
+    const int gap = ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems,
+                                                ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch));
     // Downwards: while the staff ends below the window, the window starts a staff further down,
     // never past the staff itself.
     while (FirstShownStaff < staff) {
