@@ -3,6 +3,7 @@
 #include "model/Bar.h"
 #include "model/BarFlags.h"
 #include "model/BarLayout.h"
+#include "model/ClefStepTable.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace StaffRoom {
 namespace {
@@ -92,7 +94,8 @@ public:
           m_tablature(section.GetStaffKind(staff) != StaffAttributes::StaffNotation),
           m_lines(MeasureDrawingRules::StaffLineCount(section.GetStaffKind(staff), section.GetStaffOption(staff),
                                                       section.tabFormat)),
-          m_pitch(std::abs(PitchOf()))
+          m_pitch(std::abs(PitchOf())), m_continuo((section.Staff(staff).type >> 4) != 0),
+          m_textsAbove((section.Staff(staff).type & 0xF) != 0)
     {
     }
 
@@ -119,15 +122,18 @@ public:
                 BarMarks(*bar);
                 if (layer == 0)
                     Texts(*bar);
+                const QStringList& texts = bar->ColumnTexts();
                 for (int c = 0; c <= bar->GetLastColumn(); ++c) {
                     const BarColumn& column = *bar->GetColumn(c);
                     if (m_tablature) {
                         TabColumn(column);
-                    } else {
-                        StaffColumn(column, clef, onlyWithOthers ? 0 : mode);
-                        if (layer == 0)
-                            ColumnText(bar->GetColumnText(c), column, clef);
+                        continue;
                     }
+                    const std::optional<Notes> notes = NotesOf(column, clef);
+                    if (notes)
+                        StaffColumn(*notes, onlyWithOthers ? 0 : mode);
+                    if (layer == 0 && c < texts.size() && !texts[c].isEmpty())
+                        ColumnText(texts[c], notes);
                 }
             }
         }
@@ -232,57 +238,71 @@ private:
         return y;
     }
 
-    void StaffColumn(const BarColumn& column, int clef, int mode)
+    // The notes of a staff-notation column as far as their room goes: the steps of the highest and
+    // the lowest, the rhythm word and the sign their stems follow.
+    struct Notes {
+        int top = 0;
+        int bottom = 0;
+        quint32 word = 0;
+        quint8 sign = BarColumn::kBlank;
+    };
+    std::optional<Notes> NotesOf(const BarColumn& column, int clef) const
     {
-        const StaffChord chord = StaffChord::Read(column, clef);
-        if (!chord.HasNote(0) || (chord.RhythmWord() & NoteFlags::Rest))
+        using Staff = BarColumn::Staff;
+        // Notes are packed from slot 0, the highest first.
+        if (column[Staff::NoteByte(0)] == BarColumn::kBlank)
+            return std::nullopt;
+        int last = 0;
+        while (last + 1 < StaffChord::kSlots && column[Staff::NoteByte(last + 1)] != BarColumn::kBlank)
+            ++last;
+        return Notes{StaffStep(clef, column[Staff::NoteByte(0)]), StaffStep(clef, column[Staff::NoteByte(last)]),
+                     column.StaffFlags(0), m_continuo ? column[Staff::kSecondRhythmByte] : column.RhythmSign()};
+    }
+
+    void StaffColumn(const Notes& notes, int mode)
+    {
+        if (notes.word & NoteFlags::Rest)
             return;
-        const bool continuo = (m_section.Staff(m_staff).type >> 4) != 0;
-        const int top = chord.Top();
-        const int bottom = chord.Bottom();
-        bool up = mode == 1 ? true : mode == 2 ? false : top + bottom >= kStemUpFrom;
-        if (chord.RhythmWord() & NoteFlags::StemReversed)
+        bool up = mode == 1 ? true : mode == 2 ? false : notes.top + notes.bottom >= kStemUpFrom;
+        if (notes.word & NoteFlags::StemReversed)
             up = !up;
-        const bool stemmed = chord.DrawnSign(continuo) >= kLowestStemmedSign;
-        double highest = top - kHeadSteps;
-        double lowest = bottom + kHeadSteps;
+        const bool stemmed = notes.sign >= kLowestStemmedSign && notes.sign != BarColumn::kBlank;
+        double highest = notes.top - kHeadSteps;
+        double lowest = notes.bottom + kHeadSteps;
         if (stemmed && up)
-            highest = std::min(highest, bottom - kStemSteps);
+            highest = std::min(highest, notes.bottom - kStemSteps);
         if (stemmed && !up)
-            lowest = std::max(lowest, top + kStemSteps);
-        if (chord.RhythmWord() & StaffGlyphs::Bits::AnyColumnMark) {
-            const int mark = up && top <= kMarkHighestStemNote ? top - kMarkOverStem : std::min(top, 0) - kMarkOverStaff;
+            lowest = std::max(lowest, notes.top + kStemSteps);
+        if (notes.word & StaffGlyphs::Bits::AnyColumnMark) {
+            const int mark = up && notes.top <= kMarkHighestStemNote ? notes.top - kMarkOverStem
+                                                                    : std::min(notes.top, 0) - kMarkOverStaff;
             highest = std::min(highest, double(mark - kMarkSteps));
         }
         ReachUp(-highest * m_pitch / 2);
         ReachDown(lowest * m_pitch / 2);
     }
 
-    void ColumnText(const QString& text, const BarColumn& column, int clef)
+    void ColumnText(const QString& text, const std::optional<Notes>& notes)
     {
-        if (text.isEmpty())
-            return;
         const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
-        const bool continuo = (m_section.Staff(m_staff).type >> 4) != 0;
         const double lyricsEm = m_metrics.lyricsPoints * kUnitsPerPoint * m_metrics.textScale;
         double step = kLineDistance * lyricsEm;
         double ascent = kAscent * lyricsEm;
         double descent = kDescent * lyricsEm;
-        if (continuo) {
+        if (m_continuo) {
             const double em = kFigureFontScale * m_metrics.tablaturePoints * kUnitsPerPoint * m_metrics.textScale;
             step = kFigureLineStep * TabPitch();
             ascent = kAscent * em;
             descent = kDescent * em;
         }
         const double distance = std::abs(m_metrics.lyricDistance);
-        if ((m_section.Staff(m_staff).type & 0xF) != 0) {
+        if (m_textsAbove) {
             ReachUp(m_pitch + distance + (lines - 1) * step + ascent);
             return;
         }
         double start = kLyricsUnderTopPitches * m_pitch + distance;
-        const StaffChord chord = StaffChord::Read(column, clef);
-        if (chord.HasNote(0))
-            start = std::max(start, (chord.Top() + 1) * m_pitch / 2 + distance);
+        if (notes)
+            start = std::max(start, (notes->top + 1) * m_pitch / 2 + distance);
         ReachDown(start + (lines - 1) * step + descent);
     }
 
@@ -292,6 +312,9 @@ private:
     const bool m_tablature;
     const int m_lines;
     const double m_pitch;
+    // The staff's column texts: continuo figures, and over the staff.
+    const bool m_continuo;
+    const bool m_textsAbove;
     double m_above = 0;
     double m_below = 0;
 };

@@ -127,7 +127,6 @@ private:
     // The y of a visible staff's top line, also for staves above the window; 0 for a hidden one.
     int StaffTop(int staff) const;
     int StaffBottom(int staff) const;
-    int StaffHeight(int staff) const;
     // The sizes of this drawing's staves for measuring what they draw beyond their lines.
     StaffRoom::Metrics RoomMetrics() const;
     const StaffFrame* NextVisible(const StaffFrame& frame) const;

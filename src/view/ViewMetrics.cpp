@@ -65,29 +65,67 @@ StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom
     return metrics;
 }
 
-int ViewMetrics::ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems,
-                                const StaffRoom::Metrics& metrics)
+namespace {
+int StoredScrollGap(const CPiece& section, int staff, int gapBetweenSystems, const StaffRoom::Metrics& metrics)
 {
     const int stored = section.GetStaffCount() > 1 ? section.GetStaffDistance(staff) : gapBetweenSystems;
-    const int gap = StaffDistance(stored, metrics.tabPitch, metrics.tablaturePoints);
+    return ViewMetrics::StaffDistance(stored, metrics.tabPitch, metrics.tablaturePoints);
+}
+
+int NextVisibleStaff(const CPiece& section, int staff)
+{
     int next = staff + 1;
     while (next < section.GetStaffCount() && !section.IsStaffVisible(next))
         ++next;
-    if (next >= section.GetStaffCount())
-        return gap;
-    const bool lowerTablature = section.GetStaffKind(next) == StaffAttributes::Tablature;
-    return -StaffRoom::Gap(StaffRoom::Of(section, staff, metrics), StaffRoom::Of(section, next, metrics),
-                           lowerTablature, metrics, -gap);
+    return next;
 }
 
-int ViewMetrics::ScrollStaffHeight(const CPiece& section, int staff, int gapBetweenSystems,
-                                   const StaffRoom::Metrics& metrics)
+// The gap between a staff and the one under it from their rooms, negative as the view's gaps are.
+int GapBetween(const CPiece& section, int lower, const StaffRoom::Room& upperRoom, const StaffRoom::Room& lowerRoom,
+               const StaffRoom::Metrics& metrics, int storedGap)
+{
+    const bool lowerTablature = section.GetStaffKind(lower) == StaffAttributes::Tablature;
+    return -StaffRoom::Gap(upperRoom, lowerRoom, lowerTablature, metrics, -storedGap);
+}
+} // namespace
+
+int ViewMetrics::ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems,
+                                const StaffRoom::Metrics& metrics)
+{
+    const int gap = StoredScrollGap(section, staff, gapBetweenSystems, metrics);
+    const int next = NextVisibleStaff(section, staff);
+    if (next >= section.GetStaffCount())
+        return gap;
+    return GapBetween(section, next, StaffRoom::Of(section, staff, metrics), StaffRoom::Of(section, next, metrics),
+                      metrics, gap);
+}
+
+std::vector<int> ViewMetrics::ScrollStaffGaps(const CPiece& section, int gapBetweenSystems,
+                                              const StaffRoom::Metrics& metrics)
+{
+    const int count = section.GetStaffCount();
+    std::vector<StaffRoom::Room> rooms(static_cast<size_t>(count));
+    for (int s = 0; s < count; ++s) {
+        if (section.IsStaffVisible(s))
+            rooms[size_t(s)] = StaffRoom::Of(section, s, metrics);
+    }
+    std::vector<int> gaps(static_cast<size_t>(count));
+    for (int s = 0; s < count; ++s) {
+        gaps[size_t(s)] = StoredScrollGap(section, s, gapBetweenSystems, metrics);
+        const int next = NextVisibleStaff(section, s);
+        if (next < count && section.IsStaffVisible(s))
+            gaps[size_t(s)] = GapBetween(section, next, rooms[size_t(s)], rooms[size_t(next)], metrics, gaps[size_t(s)]);
+    }
+    return gaps;
+}
+
+int ViewMetrics::ScrollStaffHeight(const CPiece& section, int staff, const StaffRoom::Metrics& metrics, int gap)
 {
     const int kind = section.GetStaffKind(staff);
     const int pitch = StaffPitch(kind, section.tabFormat, metrics.tabPitch, metrics.staffPitch);
     const int lines = MeasureDrawingRules::StaffLineCount(kind, section.GetStaffOption(staff), section.tabFormat);
     const int room = kind == StaffAttributes::Tablature ? kRhythmRoomPitches * metrics.tabPitch : 0;
-    return room + lines * pitch + ScrollStaffGap(section, staff, gapBetweenSystems, metrics);
+    return room + lines * pitch + gap;
 }
 
 int ViewMetrics::SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch)

@@ -6,6 +6,8 @@
 #include "pages/SpacingUnit.h"
 #include "render/StaffRoom.h"
 
+#include <vector>
+
 class CPiece;
 class CVelmaroDoc;
 
@@ -47,9 +49,12 @@ StaffRoom::Metrics RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLine
 // one staff (tenths of a millimetre, in view units at the tablature pitch), widened where the staff
 // and the next shown one under it need more room for their signs.
 int ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, const StaffRoom::Metrics& metrics);
+// ScrollStaffGap of every staff of the section, each staff measured once (hidden staves get their
+// own gap, which nothing uses).
+std::vector<int> ScrollStaffGaps(const CPiece& section, int gapBetweenSystems, const StaffRoom::Metrics& metrics);
 // The height a staff takes in scroll mode, from the top of its rhythm room to the next staff: its
-// rhythm room, its lines and its gap. Negative, as the pitches are.
-int ScrollStaffHeight(const CPiece& section, int staff, int gapBetweenSystems, const StaffRoom::Metrics& metrics);
+// rhythm room, its lines and its gap (ScrollStaffGap's). Negative, as the pitches are.
+int ScrollStaffHeight(const CPiece& section, int staff, const StaffRoom::Metrics& metrics, int gap);
 
 // The x of the system's left end: two tablature pitches in; an embedded document's picture
 // starts half a staff-notation pitch in, and further in for the brackets of staff groups.
