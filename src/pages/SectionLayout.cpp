@@ -74,8 +74,14 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     const StaffRoom::Room last = StaffRoom::Usual(layout.shown.back().tablature, metrics);
     layout.extraTop = std::max(rooms.front().above - first.above, 0);
     layout.extraBottom = std::max(rooms.back().below - last.below, 0);
+    layout.firstAbove = rooms.front().above;
+    if (layout.extraTop + layout.extraBottom > 0)
+        layout.leastSystemGap =
+            StaffRoom::Distance(rooms.back(), rooms.front(), metrics) - layout.extraBottom - layout.RoomAbove(0);
     return layout;
 }
+
+int SectionLayout::GapBetweenSystems(int g) const { return std::max(g, leastSystemGap); }
 
 int SectionLayout::GapBelow(int slot, int g) const { return singleStaff ? g : shown[size_t(slot)].gapBelow; }
 
@@ -108,5 +114,8 @@ int SectionLayout::SystemStartDrop(int g) const
         drop += kFirstStaffNotationDrop * -staffPitch;
     else if (halfGap < kFirstTablatureDrop * -tabPitch)
         drop += kFirstTablatureDrop * -tabPitch - halfGap;
+    // A system with extra room above keeps all that its first staff draws above within the page.
+    if (extraTop > 0)
+        drop = std::max(drop, firstAbove - RoomAbove(0));
     return drop;
 }

@@ -38,6 +38,15 @@ struct SectionLayout {
     // systems is meant to hold (StaffRoom::Usual): the system takes this room of its own.
     int extraTop = 0;
     int extraBottom = 0;
+    // All that the first shown staff draws above its top line.
+    int firstAbove = 0;
+    // The least gap between two systems of a section whose systems have extra room, besides that
+    // room: so much that what the last staff draws below and the first one above stay apart, also
+    // where a full page draws its systems together.
+    int leastSystemGap = 0;
+
+    // The gap between two systems for the page's gap between systems g.
+    int GapBetweenSystems(int g) const;
 
     // The gap below a shown staff when the gap between systems is g.
     int GapBelow(int slot, int g) const;
@@ -45,7 +54,8 @@ struct SectionLayout {
     // tablature pitches above every tablature staff after the section's first, and the extra room
     // above its first staff and below its last.
     int SystemHeight(int g) const;
-    // From a page's drawing rectangle's top down to the top line of its first system.
+    // From a page's drawing rectangle's top down to the top of its first system (its extra room
+    // above included).
     int SystemStartDrop(int g) const;
     // Room above a shown staff for its rhythm signs: three tablature pitches above a tablature
     // staff that is not the section's first; above the first shown staff its extra room.

@@ -80,7 +80,7 @@ int PageEngine::SectionStartY(const PageWalk& walk, const CPiece& section) const
 int PageEngine::GridLineAtOrBelow(const PageWalk& walk, int y, bool strictly) const
 {
     const int first = SystemStart(walk);
-    const int step = SystemHeight(walk) + walk.Gap();
+    const int step = SystemHeight(walk) + m_layout.GapBetweenSystems(walk.Gap());
     if (step <= 0 || y > first)
         return first;
     const int steps = (first - y + step - 1) / step;
@@ -433,7 +433,7 @@ void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* car
         if (slot + 1 < shown)
             y -= staff.Height() + m_layout.GapBelow(slot, g);
     }
-    state.rect.top = state.lastStaffBottom - m_layout.extraBottom - g;
+    state.rect.top = state.lastStaffBottom - m_layout.extraBottom - m_layout.GapBetweenSystems(g);
     ++state.systemsOnPage;
     ++state.linesOnPage;
     state.placedOnPage = true;

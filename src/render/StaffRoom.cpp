@@ -344,8 +344,12 @@ Room Of(const CPiece& section, int staff, const Metrics& metrics)
 int Gap(const Room& upper, const Room& lower, bool lowerTablature, const Metrics& metrics, int storedGap)
 {
     const int kept = lowerTablature ? kRhythmRoomPitches * std::abs(metrics.tabPitch) : 0;
-    const int clearance = int(kClearance * std::abs(metrics.tabPitch));
-    return std::max(storedGap, upper.below + lower.above + clearance - kept);
+    return std::max(storedGap, Distance(upper, lower, metrics) - kept);
+}
+
+int Distance(const Room& upper, const Room& lower, const Metrics& metrics)
+{
+    return upper.below + lower.above + int(kClearance * std::abs(metrics.tabPitch));
 }
 
 } // namespace StaffRoom

@@ -58,4 +58,8 @@ Room Usual(bool tablature, const Metrics& metrics);
 // rhythm room that the layout keeps above a lower tablature staff.
 int Gap(const Room& upper, const Room& lower, bool lowerTablature, const Metrics& metrics, int storedGap);
 
+// The least distance from a staff's bottom line to the top line of the staff under it that keeps
+// their signs apart.
+int Distance(const Room& upper, const Room& lower, const Metrics& metrics);
+
 } // namespace StaffRoom
