@@ -199,6 +199,8 @@ TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
     Click(Text, T::IDC_FONT);
     Caret(1, 2, 0);
     Click(Text, T::IDC_NEW);
+    QTest::keyClicks(Find<QPlainTextEdit>(Text, T::IDC_TEXT), QStringLiteral("a tempo"));
+    ASSERT_EQ(Bar(1, 0, 2).Texts().size(), 1);
     EXPECT_EQ(Bar(1, 0, 2).Texts().at(0).y, Bar(1, 0, 0).Texts().at(0).y);
 }
 
