@@ -1179,9 +1179,9 @@ private:
     std::optional<NextNoteSpan> TabSpanToNextNote(CBar& bar, int column);
     std::optional<NextNoteSpan> StaffSpanToNextNote(CBar& bar, int column);
 
-    // Staves (StaffCommands.cpp). Scroll mode: the height of a staff and the y of a staff's top line
-    // as the edit window's drawing places them from the window's top staff.
-    int ScrollStaffHeight(int staff) const;
+    // Staves (StaffCommands.cpp). Scroll mode: the height of every staff of the current section and
+    // the y of a staff's top line as the edit window's drawing places them from the window's top staff.
+    std::vector<int> ScrollStaffHeights() const;
     int ScrollStaffTop(int staff) const;
     // Scroll mode: the window's top staff moved so that the caret's staff shows; true when moved.
     bool BringCaretStaffOnScreen();
