@@ -328,7 +328,7 @@
         <translation>&amp;Endlos wiederholen</translation>
     </message>
     <message>
-        <source>Play Repeat &amp;Signs</source>
+        <source>Play &amp;Repeat Signs</source>
         <translation>&amp;Wiederholungszeichen spielen</translation>
     </message>
     <message>

@@ -328,7 +328,7 @@
         <translation>&amp;Repetición continua</translation>
     </message>
     <message>
-        <source>Play Repeat &amp;Signs</source>
+        <source>Play &amp;Repeat Signs</source>
         <translation>Tocar las &amp;repeticiones</translation>
     </message>
     <message>

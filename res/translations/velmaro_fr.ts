@@ -328,7 +328,7 @@
         <translation>&amp;Répétition continue</translation>
     </message>
     <message>
-        <source>Play Repeat &amp;Signs</source>
+        <source>Play &amp;Repeat Signs</source>
         <translation>Jouer les &amp;reprises</translation>
     </message>
     <message>

@@ -328,7 +328,7 @@
         <translation>&amp;Ripetizione continua</translation>
     </message>
     <message>
-        <source>Play Repeat &amp;Signs</source>
+        <source>Play &amp;Repeat Signs</source>
         <translation>Esegui i &amp;ritornelli</translation>
     </message>
     <message>

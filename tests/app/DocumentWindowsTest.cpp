@@ -3,15 +3,25 @@
 #include "DocumentFileFixture.h"
 
 #include "app/CMDIVelmaroChild.h"
+#include "app/CMyTabCtrl.h"
+#include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
+#include "app/ManageWindowsDialog.h"
+#include "app/StatusPane.h"
 #include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "NewDocumentAnswered.h"
 #include "platform/gui/CommandRouter.h"
+#include "view/CVelmaroView.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QStatusBar>
+#include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +202,154 @@ TEST_F(DocumentWindows, ExitAsksForEachModifiedDocumentAndCancelAtAnyQuestionKee
         DeleteClosed();
         ASSERT_EQ(WindowCount(), 0u);
     }
+}
+
+// The pane shows the caret's section always: an inserted section without a title shows none, and
+// the tabs bring each section's own title.
+TEST_F(DocumentWindows, TheSectionPaneFollowsInsertFileAndTheSectionTabs)
+{
+    DocumentSession* book = app.OpenDocumentFile(Write(QStringLiteral("Book.qv3")));
+    ASSERT_NE(book, nullptr);
+    book->Doc().GetSection(0).title = QStringLiteral("Fantasia \u00E0 4");
+    Frame().show();
+    Settle();
+    Frame().Router().UpdateAll();
+    ASSERT_EQ(SectionPane(), QStringLiteral("Fantasia \u00E0 4"));
+
+    CVelmaroView* view = CVelmaroView::Of(Frame().ActiveChild()->EditView());
+    view->InsertDocumentFiles({Write(QStringLiteral("Untitled.qv3"))});
+    ASSERT_EQ(book->Doc().GetCurrentSectionIndex(), 1);
+    Settle();
+    Frame().Router().UpdateAll();
+    EXPECT_EQ(SectionPane(), QString()) << "the inserted section has no title";
+
+    CMyTabCtrl* tabs = Frame().ActiveChild()->TabbedView()->TabControl();
+    ASSERT_EQ(tabs->count(), 2);
+    for (const auto& [tab, title] : {std::pair{0, QStringLiteral("Fantasia \u00E0 4")}, std::pair{1, QString()}}) {
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+        Settle();
+        Frame().Router().UpdateAll();
+        EXPECT_EQ(view->EditCaret.Section, tab);
+        EXPECT_EQ(SectionPane(), title) << "tab " << tab;
+    }
+}
+
+// With a very small main window the panes shrink and cut their texts instead of lying over each
+// other.
+TEST_F(DocumentWindows, StatusPanesShrinkInASmallWindow)
+{
+    DocumentSession* book = app.OpenDocumentFile(Write(QStringLiteral("Book.qv3")));
+    ASSERT_NE(book, nullptr);
+    book->Doc().GetSection(0).title = QString(60, u'T');
+    Frame().show();
+    Frame().resize(260, 300);
+    Settle();
+    Frame().Router().UpdateAll();
+    Settle();
+    QStatusBar* bar = Frame().statusBar();
+    std::vector<QRect> panes;
+    for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_POSITION}) {
+        const QLabel* pane = Frame().Pane(id);
+        ASSERT_TRUE(pane->isVisible());
+        panes.push_back(pane->geometry());
+        EXPECT_TRUE(bar->rect().contains(pane->geometry())) << id;
+    }
+    EXPECT_FALSE(panes[0].intersects(panes[1]));
+    const auto* section = qobject_cast<const StatusPane*>(Frame().Pane(ID_INDICATOR_SECTION));
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->ShownText().endsWith(QChar(0x2026))) << qPrintable(section->ShownText());
+
+    Frame().resize(1200, 400);
+    Settle();
+    EXPECT_EQ(section->ShownText(), QString(60, u'T')) << "room enough for the whole title";
+}
+
+// Window > Cascade and Tile show the document windows apart, each with its frame; a window
+// maximized there brings the tabs back.
+TEST_F(DocumentWindows, TheWindowCommandsArrangeTheWindowsAndMaximizingBringsTheTabsBack)
+{
+    ASSERT_NE(app.OpenDocumentFile(Write(QStringLiteral("A.qv3"))), nullptr);
+    ASSERT_NE(app.OpenDocumentFile(Write(QStringLiteral("B.qv3"))), nullptr);
+    Frame().show();
+    Settle();
+    CommandRouter& router = Frame().Router();
+    const QRect area = Frame().DocumentArea()->viewport()->rect();
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_TILE_VERT));
+    Settle();
+    EXPECT_FALSE(Frame().WindowsAsTabs());
+    std::vector<CMDIVelmaroChild*> windows = Frame().Children();
+    ASSERT_EQ(windows.size(), 2u);
+    std::sort(windows.begin(), windows.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry())) << "side by side";
+    EXPECT_EQ(windows[0]->height(), area.height());
+    EXPECT_NEAR(windows[0]->width(), area.width() / 2, 1);
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_TILE_HORZ));
+    Settle();
+    std::sort(windows.begin(), windows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry())) << "one above the other";
+    EXPECT_EQ(windows[0]->width(), area.width());
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_CASCADE));
+    Settle();
+    EXPECT_NE(windows[0]->pos(), windows[1]->pos());
+    EXPECT_TRUE(windows[0]->geometry().intersects(windows[1]->geometry())) << "they overlap";
+
+    windows[0]->showMinimized();
+    windows[1]->showMinimized();
+    ASSERT_TRUE(router.Execute(ID_WINDOW_ARRANGE));
+    Settle();
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
+    EXPECT_EQ(windows[0]->geometry().bottom(), area.bottom());
+
+    windows[1]->showMaximized();
+    Settle();
+    EXPECT_TRUE(Frame().WindowsAsTabs());
+    EXPECT_EQ(Frame().ActiveChild(), windows[1]);
+    ExpectAllFillTheArea("tabs again");
+}
+
+// Window > Manage Windows: Activate brings the one window chosen forward; Close Window(s) closes
+// every window chosen, asking about a modified document as its close box does.
+TEST_F(DocumentWindows, ManageWindowsActivatesAndClosesTheWindowsChosen)
+{
+    DocumentSession* a = app.OpenDocumentFile(Write(QStringLiteral("A.qv3")));
+    DocumentSession* b = app.OpenDocumentFile(Write(QStringLiteral("B.qv3")));
+    DocumentSession* c = app.OpenDocumentFile(Write(QStringLiteral("C.qv3")));
+    ASSERT_TRUE(a && b && c);
+    Frame().show();
+    Settle();
+    ManageWindowsDialog dialog(Frame());
+    QListWidget* list = dialog.WindowList();
+    ASSERT_EQ(list->count(), 3);
+    const auto choose = [&](std::initializer_list<QString> titles) {
+        list->clearSelection();
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSelected(std::find(titles.begin(), titles.end(), list->item(row)->text()) != titles.end());
+    };
+    choose({a->Frames().front()->windowTitle()});
+    dialog.Activate();
+    EXPECT_EQ(Frame().ActiveChild(), a->Frames().front());
+
+    ManageWindowsDialog again(Frame());
+    list = again.WindowList();
+    b->Doc().SetModifiedFlag(true);
+    choose({a->Frames().front()->windowTitle(), b->Frames().front()->windowTitle()});
+    messages->QueueAnswer(MessageAnswer::Cancel);
+    again.CloseWindows();
+    DeleteClosed();
+    ASSERT_EQ(messages->messages.size(), 1u) << "the question about B";
+    EXPECT_EQ(WindowCount(), 2u) << "A closed, B kept on Cancel";
+    EXPECT_EQ(list->count(), 2) << "the list shows the windows still open";
+
+    b->Doc().SetModifiedFlag(false);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(true);
+    again.CloseWindows();
+    DeleteClosed();
+    EXPECT_EQ(WindowCount(), 0u);
+    EXPECT_EQ(list->count(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/CommandIds.h"
+#include "app/CommandKeys.h"
 #include "app/HelpPage.h"
 #include "dialogs/CMyPropertySheet.h"
 #include "platform/MessageService.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,30 @@ TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("<title>Velmaro Help</title>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<kbd>F1</kbd>")));
+}
+
+// Every key combination the page names is a key of a command, as the program has it out of the
+// box (Redo has both Ctrl+Shift+Z and Ctrl+Y).
+TEST(HelpPage, TheKeysThePageNamesAreTheProgramsKeys)
+{
+    QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
+    ASSERT_TRUE(build.cdUp());
+    QFile page(HelpPage::Path(build.path() + u'/'));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const CommandKeys keys;
+    static const QRegularExpression named(QStringLiteral("<kbd>((?:Ctrl|Alt|Shift)\\+[^<]+|F[0-9]+)</kbd>"));
+    int checked = 0;
+    for (auto match = named.globalMatch(text); match.hasNext();) {
+        const QString key = match.next().captured(1);
+        EXPECT_NE(keys.Holder(QKeySequence(key, QKeySequence::PortableText)), 0) << qPrintable(key);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Y"))), int(ID_EDIT_REDO));
+    EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))), int(ID_EDIT_REDO));
+    for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
 }
 
 } // namespace

@@ -78,3 +78,25 @@ TEST_F(PrintPreviewFrame, ThePreviewTakesTheDocumentAreasPlaceAndGivesItBack)
 }
 
 } // namespace
+
+namespace {
+
+// The program ends with the preview still shown (an exit that does not close the main window
+// first): the preview leaves the main window before the document windows go.
+TEST_F(PrintPreviewFrame, TheProgramEndsWithThePreviewShown)
+{
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
+    DocumentSession* session = NewDocumentWithDefaults(app);
+    ASSERT_NE(session, nullptr);
+    CMainFrame& frame = *app.MainFrame();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(frame.PrintPreview(), nullptr);
+    QCoreApplication::processEvents();
+    session->Doc().SetModifiedFlag(false);
+    app.ExitInstance(0);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
+} // namespace
