@@ -408,7 +408,8 @@ CustomizeDialog* CMainFrame::ShowCustomize(int page)
         m_customize = new CustomizeDialog(this, CustomizeDialog::Page(page));
         m_customize->setAttribute(Qt::WA_DeleteOnClose);
         m_toolbarEditing->SetCustomizing(true);
-        connect(m_customize, &QObject::destroyed, this, [this] { m_toolbarEditing->SetCustomizing(false); });
+        connect(m_customize, &QObject::destroyed, m_toolbarEditing,
+                [editing = m_toolbarEditing] { editing->SetCustomizing(false); });
     }
     m_customize->show();
     m_customize->raise();

@@ -69,11 +69,14 @@ std::vector<CMDIVelmaroChild*> ManageWindowsDialog::Chosen() const
 {
     std::vector<CMDIVelmaroChild*> chosen;
     const auto selected = m_list->selectedItems();
+    const std::vector<CMDIVelmaroChild*> open = m_frame.Children();
     for (const QListWidgetItem* item : selected) {
-        auto* child = qobject_cast<CMDIVelmaroChild*>(item->data(kWindowRole).value<QObject*>());
-        const std::vector<CMDIVelmaroChild*> open = m_frame.Children();
-        if (child && std::find(open.begin(), open.end(), child) != open.end())
-            chosen.push_back(child);
+        // A window closed meanwhile is no longer among the open ones; its pointer is not followed.
+        const QObject* window = item->data(kWindowRole).value<QObject*>();
+        const auto found = std::find_if(open.begin(), open.end(),
+                                        [window](const CMDIVelmaroChild* child) { return child == window; });
+        if (found != open.end())
+            chosen.push_back(*found);
     }
     return chosen;
 }

@@ -1,6 +1,8 @@
 #include "app/StatusPane.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -16,8 +18,10 @@ StatusPane::StatusPane(const QString& sizingText, QWidget* parent) : QLabel(pare
 
 QSize StatusPane::sizeHint() const
 {
+    // The sizing text's width, more for a longer text while the window has room for it.
     const int margins = contentsMargins().left() + contentsMargins().right() + 2 * margin();
-    return {fontMetrics().horizontalAdvance(m_sizingText) + margins, QLabel::sizeHint().height()};
+    const int wanted = std::max(fontMetrics().horizontalAdvance(m_sizingText), fontMetrics().horizontalAdvance(text()));
+    return {wanted + margins, QLabel::sizeHint().height()};
 }
 
 QSize StatusPane::minimumSizeHint() const

@@ -70,8 +70,8 @@ struct Customization : ::testing::Test {
 TEST_F(Customization, AToolbarOfTheUsersAndAKeyGivenToAnotherCommandSurviveARestart)
 {
     frame->show();
-    CustomizeDialog dialog(frame.get());
-    dialog.NewToolbar(QStringLiteral("Lute & voice"));
+    auto dialog = std::make_unique<CustomizeDialog>(frame.get());
+    dialog->NewToolbar(QStringLiteral("Lute & voice"));
     QToolBar* mine = frame->ToolbarLayouts().User(0);
     ASSERT_NE(mine, nullptr);
     mine->resize(200, 30);
@@ -82,12 +82,13 @@ TEST_F(Customization, AToolbarOfTheUsersAndAKeyGivenToAnotherCommandSurviveARest
     // Ctrl+J joins measures out of the box; the user gives it to Section Options.
     const QKeySequence ctrlJ(QStringLiteral("Ctrl+J"));
     ASSERT_TRUE(Action(ID_EDIT_JOIN_TO_LEFT)->shortcuts().contains(ctrlJ));
-    ASSERT_TRUE(dialog.SelectKeyCommand(ID_OPTIONS_SECTION));
-    dialog.NewKey()->setKeySequence(ctrlJ);
+    ASSERT_TRUE(dialog->SelectKeyCommand(ID_OPTIONS_SECTION));
+    dialog->NewKey()->setKeySequence(ctrlJ);
     messages->QueueAnswer(MessageAnswer::Yes);
-    EXPECT_TRUE(dialog.AssignKey());
+    EXPECT_TRUE(dialog->AssignKey());
     ASSERT_EQ(messages->messages.size(), 1u) << "the user is asked before the key moves";
 
+    dialog.reset();
     Restart();
     QToolBar* again = frame->ToolbarLayouts().User(0);
     ASSERT_NE(again, nullptr);
@@ -104,7 +105,8 @@ TEST_F(Customization, AToolbarOfTheUsersAndAKeyGivenToAnotherCommandSurviveARest
 
 TEST_F(Customization, AKeyThatAnotherCommandHoldsMovesOnlyWhenTheUserAgrees)
 {
-    CustomizeDialog dialog(frame.get(), CustomizeDialog::KeyboardPage);
+    auto page = std::make_unique<CustomizeDialog>(frame.get(), CustomizeDialog::KeyboardPage);
+    CustomizeDialog& dialog = *page;
     const QKeySequence ctrlN(QStringLiteral("Ctrl+N"));
     ASSERT_TRUE(dialog.SelectKeyCommand(ID_FILE_CATALOG));
     dialog.NewKey()->setKeySequence(ctrlN);
@@ -134,13 +136,15 @@ TEST_F(Customization, AKeyThatAnotherCommandHoldsMovesOnlyWhenTheUserAgrees)
     dialog.ResetAllKeys();
     EXPECT_EQ(Action(ID_FILE_NEW)->shortcuts(), QList<QKeySequence>{ctrlN});
     EXPECT_TRUE(Action(ID_FILE_CATALOG)->shortcuts().isEmpty());
+    page.reset();
     Restart();
     EXPECT_EQ(Action(ID_FILE_NEW)->shortcuts(), QList<QKeySequence>{ctrlN}) << "nothing of the old keys is kept";
 }
 
 TEST_F(Customization, ToolbarsAreMadeRenamedResetAndDeletedTenAtMost)
 {
-    CustomizeDialog dialog(frame.get());
+    auto page = std::make_unique<CustomizeDialog>(frame.get());
+    CustomizeDialog& dialog = *page;
     ToolbarSet& toolbars = frame->ToolbarLayouts();
     for (int n = 1; n <= ToolbarSet::kMaxUserToolbars; ++n)
         dialog.NewToolbar(QStringLiteral("Mine %1").arg(n));
@@ -165,6 +169,7 @@ TEST_F(Customization, ToolbarsAreMadeRenamedResetAndDeletedTenAtMost)
     dialog.ResetToolbar();
     EXPECT_EQ(toolbars.Buttons(main), outOfTheBox);
 
+    page.reset();
     Restart();
     EXPECT_EQ(frame->ToolbarLayouts().All().size(), 11u);
     EXPECT_EQ(frame->ToolbarLayouts().User(9), nullptr);
@@ -194,8 +199,9 @@ TEST_F(Customization, ButtonsMoveWithTheMouse)
     auto* along = new QMimeData;
     along->setData(ToolbarEditing::kMimeType, QByteArray("57601;MainToolbar;0"));
     Drop(main, along, PastTheEnd(main));
-    EXPECT_EQ(toolbars.Buttons(main).back(), ID_FILE_OPEN);
-    EXPECT_EQ(std::count(toolbars.Buttons(main).begin(), toolbars.Buttons(main).end(), int(ID_FILE_OPEN)), 1);
+    const std::vector<int> after = toolbars.Buttons(main);
+    EXPECT_EQ(after.back(), ID_FILE_OPEN);
+    EXPECT_EQ(std::count(after.begin(), after.end(), int(ID_FILE_OPEN)), 1);
 
     // The status bar's command on a toolbar: a click runs it, an Alt+click does not.
     ASSERT_TRUE(toolbars.InsertButton(main, ID_VIEW_STATUS_BAR, 0));

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 
@@ -226,7 +227,14 @@ TEST_F(DocumentWindows, TheSectionPaneFollowsInsertFileAndTheSectionTabs)
     CMyTabCtrl* tabs = Frame().ActiveChild()->TabbedView()->TabControl();
     ASSERT_EQ(tabs->count(), 2);
     for (const auto& [tab, title] : {std::pair{0, QStringLiteral("Fantasia \u00E0 4")}, std::pair{1, QString()}}) {
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+        // Sent to the tabs: the splash window takes the user's first click.
+        const QPoint at = tabs->tabRect(tab).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(tabs, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(tabs, &release);
         Settle();
         Frame().Router().UpdateAll();
         EXPECT_EQ(view->EditCaret.Section, tab);
@@ -273,11 +281,12 @@ TEST_F(DocumentWindows, TheWindowCommandsArrangeTheWindowsAndMaximizingBringsThe
     Frame().show();
     Settle();
     CommandRouter& router = Frame().Router();
-    const QRect area = Frame().DocumentArea()->viewport()->rect();
 
     ASSERT_TRUE(router.Execute(ID_WINDOW_TILE_VERT));
     Settle();
     EXPECT_FALSE(Frame().WindowsAsTabs());
+    // Without the tabs the area is taller.
+    const QRect area = Frame().DocumentArea()->viewport()->rect();
     std::vector<CMDIVelmaroChild*> windows = Frame().Children();
     ASSERT_EQ(windows.size(), 2u);
     std::sort(windows.begin(), windows.end(), [](auto* a, auto* b) { return a->x() < b->x(); });

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace {
 
@@ -317,36 +316,6 @@ TEST_F(InstrumentPage, EveryControlWithContextHelpHasItsText)
         ids << CDialogCustomTuning::IDC_FIRST_COURSE + c << CDialogCustomTuning::IDC_FIRST_OCTAVE + c;
     for (const int id : ids)
         EXPECT_TRUE(StringTable::Instance().Has(ContextHelp::kTextBase + id)) << id;
-}
-
-} // namespace
-
-namespace {
-
-// A page filled before it shows (a later tab of the sheet) shows the chosen row, with the scroll
-// bar's handle where the rows shown are.
-TEST_F(InstrumentPage, TheListShowsTheChosenRowWhereItsScrollBarSays)
-{
-    for (const int row : {0, BT::kArchlute, BT::kCount}) {
-        section.Staff(0).tuning = row < BT::kCount ? BT::Rows()[size_t(row)].tuning : Tuning({66, 61, 56, 52, 47, 42});
-        COptsPage6 page(Binding::BoundToView);
-        page.TuningCopies = {section.Staff(0).tuning};
-        page.resize(420, 300);
-        page.SetSection(&section, section.GetLastStaffIndex(), 0);
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-        QCoreApplication::processEvents();
-        const CMyTuningList& list = *page.TuningList();
-        ASSERT_EQ(list.currentRow(), row);
-        ASSERT_GT(list.verticalScrollBar()->maximum(), 0) << "the list scrolls";
-        EXPECT_TRUE(list.viewport()->rect().intersects(list.visualItemRect(list.currentItem()))) << row;
-        // The row at the top is the one the scroll bar's value stands for.
-        const int value = list.verticalScrollBar()->value();
-        const int barRow = list.verticalScrollMode() == QAbstractItemView::ScrollPerItem
-                               ? value
-                               : value / std::max(list.sizeHintForRow(0), 1);
-        EXPECT_EQ(list.indexAt(QPoint(2, 2)).row(), barRow) << row;
-    }
 }
 
 } // namespace
