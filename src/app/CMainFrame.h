@@ -93,7 +93,8 @@ public:
     void EndPrintPreview();
     // The preview while it is shown, else nullptr.
     QWidget* PrintPreview() const;
-    // The text of the status bar's message pane.
+    // The text of the status bar's message pane. It stays there: a prompt shown over it (a
+    // menu's, a button's, a dialog's) gives way to it again.
     void SetStatusMessage(const QString& text);
 
     // The right-click menu of the toolbars and the menu bar: View > ToolBars.
@@ -160,6 +161,7 @@ private:
     QPointer<CustomizeDialog> m_customize;
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
+    QString m_statusMessage;
     QPointer<CMDIVelmaroChild> m_activeChild;
     QPointer<CMDIVelmaroChild> m_pendingActiveChild;
     // The document area, or the print preview in its place.

@@ -3,6 +3,7 @@
 #include "dialogs/CInstrumentTuningSheet.h"
 #include "dialogs/MidiImportOptionsPrompt.h"
 #include "midi/MidiImport.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/gui/MessageBoxService.h"
 #include "platform/gui/MusicFonts.h"
 
@@ -14,6 +15,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Every write past a file-size limit fails with a message; none ends the program.
+    IgnoreFileSizeSignal();
+
     // "--help" and "--version" are answered before the window system is reached, so that they
     // need no display.
     QStringList arguments;
