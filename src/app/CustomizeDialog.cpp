@@ -101,6 +101,13 @@ CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page)
     resize(560, 460);
 }
 
+CustomizeDialog::~CustomizeDialog()
+{
+    // The key field hands over a key still being typed when it loses the focus, which its own
+    // deletion takes away: by then the dialog is no longer there to follow it.
+    disconnect(m_newKey, nullptr, this, nullptr);
+}
+
 // ---- Toolbars ----
 
 QWidget* CustomizeDialog::MakeToolbarsPage()

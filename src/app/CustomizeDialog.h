@@ -25,6 +25,7 @@ public:
     enum Page { ToolbarsPage = 0, CommandsPage = 1, KeyboardPage = 2, MousePage = 3 };
 
     explicit CustomizeDialog(CMainFrame* frame, Page page = ToolbarsPage);
+    ~CustomizeDialog() override;
 
     // ---- Toolbars page ----
     QListWidget* ToolbarList() const { return m_toolbarList; }

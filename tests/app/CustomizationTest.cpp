@@ -2,6 +2,7 @@
 // dragged onto them, keys given to other commands, both kept in the profile for the next start;
 // buttons moved with the mouse; the keyboard map with its search and its print; the prompts of the
 // commands in the status bar.
+#include "support/ButtonByText.h"
 #include "support/PdfPages.h"
 #include "support/ScratchProfile.h"
 
@@ -53,6 +54,20 @@ struct Customization : ::testing::Test {
         frame = std::make_unique<CMainFrame>();
     }
     QAction* Action(int id) const { return frame->Router().FindAction(id); }
+    // A key typed into the Keyboard page's new-key field, then a click on Assign.
+    static void TypeAndAssign(CustomizeDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        dialog.NewKey()->clear();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.NewKey()->setFocus();
+        QTest::keyClick(dialog.NewKey(), key, modifiers);
+        QPushButton* assign = ButtonByText(dialog, QStringLiteral("A&ssign"));
+        ASSERT_NE(assign, nullptr);
+        // The field takes the key as typed once the user pauses; the button follows then.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return assign->isEnabled(); }));
+        QTest::mouseClick(assign, Qt::LeftButton);
+    }
     // A command dropped on a toolbar at a point of it, through the toolbar's own drop events.
     static void Drop(QToolBar* bar, QMimeData* data, QPoint pos)
     {
@@ -70,7 +85,8 @@ struct Customization : ::testing::Test {
 TEST_F(Customization, AToolbarOfTheUsersAndAKeyGivenToAnotherCommandSurviveARestart)
 {
     frame->show();
-    auto dialog = std::make_unique<CustomizeDialog>(frame.get());
+    auto dialog = std::make_unique<CustomizeDialog>(frame.get(), CustomizeDialog::KeyboardPage);
+    dialog->show();
     dialog->NewToolbar(QStringLiteral("Lute & voice"));
     QToolBar* mine = frame->ToolbarLayouts().User(0);
     ASSERT_NE(mine, nullptr);
@@ -83,10 +99,10 @@ TEST_F(Customization, AToolbarOfTheUsersAndAKeyGivenToAnotherCommandSurviveARest
     const QKeySequence ctrlJ(QStringLiteral("Ctrl+J"));
     ASSERT_TRUE(Action(ID_EDIT_JOIN_TO_LEFT)->shortcuts().contains(ctrlJ));
     ASSERT_TRUE(dialog->SelectKeyCommand(ID_OPTIONS_SECTION));
-    dialog->NewKey()->setKeySequence(ctrlJ);
     messages->QueueAnswer(MessageAnswer::Yes);
-    EXPECT_TRUE(dialog->AssignKey());
+    TypeAndAssign(*dialog, Qt::Key_J, Qt::ControlModifier);
     ASSERT_EQ(messages->messages.size(), 1u) << "the user is asked before the key moves";
+    EXPECT_TRUE(Action(ID_OPTIONS_SECTION)->shortcuts().contains(ctrlJ));
 
     dialog.reset();
     Restart();
@@ -107,11 +123,11 @@ TEST_F(Customization, AKeyThatAnotherCommandHoldsMovesOnlyWhenTheUserAgrees)
 {
     auto page = std::make_unique<CustomizeDialog>(frame.get(), CustomizeDialog::KeyboardPage);
     CustomizeDialog& dialog = *page;
+    dialog.show();
     const QKeySequence ctrlN(QStringLiteral("Ctrl+N"));
     ASSERT_TRUE(dialog.SelectKeyCommand(ID_FILE_CATALOG));
-    dialog.NewKey()->setKeySequence(ctrlN);
     messages->QueueAnswer(MessageAnswer::No);
-    EXPECT_FALSE(dialog.AssignKey());
+    TypeAndAssign(dialog, Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_TRUE(messages->messages[0].text.contains(QStringLiteral("File > New"))) << qPrintable(messages->messages[0].text);
     EXPECT_EQ(frame->Keys().Holder(ctrlN), int(ID_FILE_NEW));
@@ -119,8 +135,7 @@ TEST_F(Customization, AKeyThatAnotherCommandHoldsMovesOnlyWhenTheUserAgrees)
 
     // A key no command holds is given without a question; Remove takes it off again.
     const QKeySequence free(QStringLiteral("Ctrl+Alt+K"));
-    dialog.NewKey()->setKeySequence(free);
-    EXPECT_TRUE(dialog.AssignKey());
+    TypeAndAssign(dialog, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(messages->messages.size(), 1u);
     EXPECT_EQ(Action(ID_FILE_CATALOG)->shortcuts(), QList<QKeySequence>{free});
     dialog.CurrentKeys()->setCurrentRow(0);
@@ -136,6 +151,8 @@ TEST_F(Customization, AKeyThatAnotherCommandHoldsMovesOnlyWhenTheUserAgrees)
     dialog.ResetAllKeys();
     EXPECT_EQ(Action(ID_FILE_NEW)->shortcuts(), QList<QKeySequence>{ctrlN});
     EXPECT_TRUE(Action(ID_FILE_CATALOG)->shortcuts().isEmpty());
+    // Closed while a key typed waits in the field, which gives it up as the focus leaves.
+    QTest::keyClick(dialog.NewKey(), Qt::Key_M, Qt::ControlModifier);
     page.reset();
     Restart();
     EXPECT_EQ(Action(ID_FILE_NEW)->shortcuts(), QList<QKeySequence>{ctrlN}) << "nothing of the old keys is kept";

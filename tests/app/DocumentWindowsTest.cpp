@@ -1,6 +1,7 @@
 // The document windows in the main window as the user meets them: which one is active, their
 // size, the status bar, and closing them at exit.
 #include "DocumentFileFixture.h"
+#include "support/ButtonByText.h"
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyTabCtrl.h"
@@ -332,21 +333,35 @@ TEST_F(DocumentWindows, ManageWindowsActivatesAndClosesTheWindowsChosen)
     ManageWindowsDialog dialog(Frame());
     QListWidget* list = dialog.WindowList();
     ASSERT_EQ(list->count(), 3);
-    const auto choose = [&](std::initializer_list<QString> titles) {
-        list->clearSelection();
-        for (int row = 0; row < list->count(); ++row)
-            list->item(row)->setSelected(std::find(titles.begin(), titles.end(), list->item(row)->text()) != titles.end());
-    };
-    choose({a->Frames().front()->windowTitle()});
+    list->clearSelection();
+    list->findItems(a->Frames().front()->windowTitle(), Qt::MatchExactly).front()->setSelected(true);
     dialog.Activate();
     EXPECT_EQ(Frame().ActiveChild(), a->Frames().front());
+    const auto button = [](const QDialog& on, const char* text) {
+        QPushButton* found = ButtonByText(on, QString::fromLatin1(text));
+        EXPECT_TRUE(found && found->isEnabled()) << text;
+        return found;
+    };
 
     ManageWindowsDialog again(Frame());
+    again.show();
+    again.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
     list = again.WindowList();
     b->Doc().SetModifiedFlag(true);
-    choose({a->Frames().front()->windowTitle(), b->Frames().front()->windowTitle()});
+    // With the mouse: a click on A, Ctrl+click on B, then Close Window(s).
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    for (const DocumentSession* chosen : {a, b}) {
+        const QList<QListWidgetItem*> rows = list->findItems(chosen->Frames().front()->windowTitle(), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(rows.front()).center());
+        modifiers = Qt::ControlModifier;
+    }
+    ASSERT_EQ(list->selectedItems().size(), 2);
+    QPushButton* close = button(again, "&Close Window(s)");
+    ASSERT_NE(close, nullptr);
     messages->QueueAnswer(MessageAnswer::Cancel);
-    again.CloseWindows();
+    QTest::mouseClick(close, Qt::LeftButton);
     DeleteClosed();
     ASSERT_EQ(messages->messages.size(), 1u) << "the question about B";
     EXPECT_EQ(WindowCount(), 2u) << "A closed, B kept on Cancel";
@@ -354,8 +369,10 @@ TEST_F(DocumentWindows, ManageWindowsActivatesAndClosesTheWindowsChosen)
 
     b->Doc().SetModifiedFlag(false);
     for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSelected(true);
-    again.CloseWindows();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, row ? Qt::ControlModifier : Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    ASSERT_EQ(list->selectedItems().size(), 2);
+    QTest::mouseClick(close, Qt::LeftButton);
     DeleteClosed();
     EXPECT_EQ(WindowCount(), 0u);
     EXPECT_EQ(list->count(), 0);

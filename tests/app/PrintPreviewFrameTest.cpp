@@ -126,10 +126,12 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     EXPECT_TRUE(printDialog);
     QApplication::processEvents();
 
+    // The pointer rests over the pages: a toolbar button under it would show its own prompt.
+    QWidget* pages = preview->viewport();
+    QTest::mouseMove(pages, pages->rect().center());
     const QString pageText = frame.statusBar()->currentMessage();
     EXPECT_EQ(pageText, QStringLiteral("Page 1"));
     preview->Execute(ID_PREVIEW_DISPLACEMENT);
-    QWidget* pages = preview->viewport();
     QTest::mouseClick(pages, Qt::RightButton, {}, preview->PageRect(0).center());
     QContextMenuEvent menu(QContextMenuEvent::Mouse, preview->PageRect(0).center(), pages->mapToGlobal(preview->PageRect(0).center()));
     QApplication::sendEvent(pages, &menu);
