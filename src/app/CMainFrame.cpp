@@ -547,19 +547,13 @@ void CMainFrame::ActivateChild(CMDIVelmaroChild* child)
 {
     m_documents->setActiveSubWindow(child);
     // The document area activates no window while it is hidden (documents named on the command
-    // line open before the main window shows) or while another window is active (a dialog over
-    // it); the window is activated when the frame shows or becomes active again.
+    // line open before the main window shows); the window is activated when the frame shows.
     m_pendingActiveChild = ActiveChild() == child ? nullptr : child;
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    ActivatePendingChild();
-}
-
-void CMainFrame::ActivatePendingChild()
-{
     CMDIVelmaroChild* pending = std::exchange(m_pendingActiveChild, nullptr);
     if (!pending || ActiveChild() == pending)
         return;
@@ -723,8 +717,6 @@ void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // A window chosen while a dialog over the main window was active (Manage Windows).
-        ActivatePendingChild();
         if (CMDIVelmaroChild* child = ActiveChild())
             child->widget()->setFocus();
     }

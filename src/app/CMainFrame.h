@@ -137,8 +137,6 @@ private:
     void ApplyKeys();
     // The View > ToolBars entries of the user's toolbars: their names, shown while they exist.
     void UpdateUserToolbarItems();
-    // Activates the window that ActivateChild could not activate at once.
-    void ActivatePendingChild();
     void ShowWindowsAsTabs();
     void ShowWindowsApart();
     void ConfigureDocumentTabs();

@@ -5,6 +5,7 @@
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyTabCtrl.h"
+#include "app/CSplashWnd.h"
 #include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
 #include "app/ManageWindowsDialog.h"
@@ -330,18 +331,32 @@ TEST_F(DocumentWindows, ManageWindowsActivatesAndClosesTheWindowsChosen)
     ASSERT_TRUE(a && b && c);
     Frame().show();
     Settle();
-    ManageWindowsDialog dialog(Frame());
-    QListWidget* list = dialog.WindowList();
-    ASSERT_EQ(list->count(), 3);
-    list->clearSelection();
-    list->findItems(a->Frames().front()->windowTitle(), Qt::MatchExactly).front()->setSelected(true);
-    dialog.Activate();
-    EXPECT_EQ(Frame().ActiveChild(), a->Frames().front());
+    // The splash window takes the first click or key of a start for itself.
+    CSplashWnd::CloseSplash();
     const auto button = [](const QDialog& on, const char* text) {
         QPushButton* found = ButtonByText(on, QString::fromLatin1(text));
         EXPECT_TRUE(found && found->isEnabled()) << text;
         return found;
     };
+    ManageWindowsDialog dialog(Frame());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QListWidget* list = dialog.WindowList();
+    ASSERT_EQ(list->count(), 3);
+    // From the keyboard: Home chooses the first window, Space on Activate activates it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    ASSERT_EQ(list->selectedItems().front()->text(), a->Frames().front()->windowTitle());
+    QPushButton* activate = button(dialog, "&Activate");
+    ASSERT_NE(activate, nullptr);
+    activate->setFocus();
+    QTest::keyClick(activate, Qt::Key_Space);
+    EXPECT_FALSE(dialog.isVisible());
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    EXPECT_EQ(Frame().ActiveChild(), a->Frames().front());
 
     ManageWindowsDialog again(Frame());
     again.show();
