@@ -136,7 +136,7 @@ QWidget* CustomizeDialog::MakeToolbarsPage()
 
     m_statusBar->setChecked(m_frame.statusBar()->isVisibleTo(&m_frame));
     connect(m_statusBar, &QCheckBox::toggled, m_frame.statusBar(), &QWidget::setVisible);
-    connect(m_toolbarList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    connect(m_toolbarList, &QListWidget::itemChanged, this, [](QListWidgetItem* item) {
         if (auto* bar = qobject_cast<QToolBar*>(item->data(kIdRole).value<QObject*>()))
             bar->setVisible(item->checkState() == Qt::Checked);
     });
