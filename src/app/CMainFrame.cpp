@@ -150,8 +150,19 @@ void CMainFrame::RetranslateMenus()
     for (QMenu* menu : menus)
         menu->deleteLater();
     CreateMenus();
+    for (const MenuItem& item : MenuLayout::KeyCommands())
+        CreateCommand(item);
     m_toolbars->Retranslate();
     UpdateUserToolbarItems();
+    UpdateTitle();
+    ShowDocumentPanes(Pane(ID_INDICATOR_PAGE)->isVisibleTo(this));
+    // The tabs' close buttons keep the tip Qt gave them when they were made.
+    if (const auto* tabs = m_documents->findChild<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (QWidget* close = tabs->tabButton(i, QTabBar::RightSide))
+                close->setToolTip(QCoreApplication::translate("CloseButton", "Close Tab"));
+        }
+    }
 }
 
 QToolBar* CMainFrame::MainToolbar() const { return m_toolbars->Main(); }

@@ -86,6 +86,8 @@ QString CommandName(int id)
 CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page)
     : QDialog(frame), m_frame(*frame), m_pages(new QTabWidget(this))
 {
+    // The tabs show whole: the window grows to them rather than scrolling them out of sight.
+    m_pages->setUsesScrollButtons(false);
     setWindowTitle(tr("Customize"));
     m_pages->addTab(MakeToolbarsPage(), tr("Toolbars"));
     m_pages->addTab(MakeCommandsPage(), tr("Commands"));

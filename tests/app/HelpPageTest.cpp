@@ -8,6 +8,7 @@
 #include "app/HelpPage.h"
 #include "dialogs/CMyPropertySheet.h"
 #include "platform/MessageService.h"
+#include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QDir>
@@ -32,10 +33,10 @@ struct HelpFixture : ::testing::Test {
         app.ProgramFolder = program.path() + u'/';
     }
     QString PagePath() const { return HelpPage::Path(app.ProgramFolder); }
-    void InstallPage()
+    void InstallPage(const QString& language = QStringLiteral("en"))
     {
         ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help")));
-        QFile page(PagePath());
+        QFile page(HelpPage::Path(app.ProgramFolder, language));
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     }
     CMainFrame& Frame() { return *app.MainFrame(); }
@@ -48,6 +49,26 @@ TEST_F(HelpFixture, HelpContentsOpensThePageBesideTheProgram)
     EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
+    EXPECT_TRUE(messages->messages.empty());
+}
+
+// The page of the language in use, where there is one; else the English page.
+TEST_F(HelpFixture, HelpContentsOpensThePageOfTheLanguageInUse)
+{
+    InstallPage();
+    InstallPage(QStringLiteral("de"));
+    const QString german = program.path() + QStringLiteral("/help/index_de.html");
+    ASSERT_EQ(HelpPage::Path(app.ProgramFolder, QStringLiteral("de")), german);
+    const struct {
+        const char* language;
+        QString opened;
+    } cases[] = {{"de", german}, {"fr", PagePath()}, {"en", PagePath()}};
+    for (const auto& c : cases) {
+        StringTable::Instance().SetLanguage(QString::fromLatin1(c.language));
+        EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+        ASSERT_FALSE(browser.opened.empty());
+        EXPECT_EQ(browser.opened.back(), QUrl::fromLocalFile(c.opened)) << c.language;
+    }
     EXPECT_TRUE(messages->messages.empty());
 }
 
@@ -83,30 +104,38 @@ TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("<title>Velmaro Help</title>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<kbd>F1</kbd>")));
+    for (const char* language : {"it", "de", "fr", "es"})
+        EXPECT_TRUE(QFile::exists(HelpPage::Path(build.path() + u'/', QString::fromLatin1(language)))) << language;
 }
 
-// Every key combination the page names is a key of a command, as the program has it out of the
-// box (Redo has both Ctrl+Shift+Z and Ctrl+Y).
-TEST(HelpPage, TheKeysThePageNamesAreTheProgramsKeys)
+// Every key combination a page names, in every language, is a key of a command, as the program
+// has it out of the box (Redo has both Ctrl+Shift+Z and Ctrl+Y); the pages give the first steps.
+TEST(HelpPage, TheKeysThePagesNameAreTheProgramsKeys)
 {
     QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
     ASSERT_TRUE(build.cdUp());
-    QFile page(HelpPage::Path(build.path() + u'/'));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(page.readAll());
     const CommandKeys keys;
-    static const QRegularExpression named(QStringLiteral("<kbd>((?:Ctrl|Alt|Shift)\\+[^<]+|F[0-9]+)</kbd>"));
-    int checked = 0;
-    for (auto match = named.globalMatch(text); match.hasNext();) {
-        const QString key = match.next().captured(1);
-        EXPECT_NE(keys.Holder(QKeySequence(key, QKeySequence::PortableText)), 0) << qPrintable(key);
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
     EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Y"))), int(ID_EDIT_REDO));
     EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))), int(ID_EDIT_REDO));
-    for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
-        EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
+    static const QRegularExpression named(QStringLiteral("<kbd>((?:Ctrl|Alt|Shift)\\+[^<]+|F[0-9]+)</kbd>"));
+    for (const char* language : {"en", "it", "de", "fr", "es"}) {
+        QFile page(HelpPage::Path(build.path() + u'/', QString::fromLatin1(language)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << language;
+        const QString text = QString::fromUtf8(page.readAll());
+        int checked = 0;
+        for (auto match = named.globalMatch(text); match.hasNext();) {
+            const QString key = match.next().captured(1);
+            EXPECT_NE(keys.Holder(QKeySequence(key, QKeySequence::PortableText)), 0) << language << ": " << qPrintable(key);
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << language;
+        // The step of the selection by Ctrl+click, in whatever words.
+        EXPECT_TRUE(text.contains(QStringLiteral("<kbd>Ctrl</kbd>+"))) << language << " gives the first steps";
+        if (QLatin1String(language) == QLatin1String("en")) {
+            for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
+                EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
+        }
+    }
 }
 
 } // namespace
