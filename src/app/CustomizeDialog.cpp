@@ -118,7 +118,7 @@ QWidget* CustomizeDialog::MakeToolbarsPage()
     m_toolbarList = new QListWidget(page);
     m_statusBar = new QCheckBox(CommandCatalog::WithoutMnemonic(Translated(MenuLayout::Find(ID_VIEW_STATUS_BAR)->text)), page);
     m_newToolbar = new QPushButton(tr("&New..."), page);
-    m_renameToolbar = new QPushButton(tr("Re&name..."), page);
+    m_renameToolbar = new QPushButton(tr("Ren&ame..."), page);
     m_deleteToolbar = new QPushButton(tr("&Delete"), page);
     m_resetToolbar = new QPushButton(tr("&Reset"), page);
     auto* buttons = new QVBoxLayout;
