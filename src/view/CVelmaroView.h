@@ -67,6 +67,7 @@ struct StyleOptions;
 class ViewCaret;
 struct NoteSignKey;
 class KeptMeasures;
+struct KeyContext;
 struct UndoRecord;
 class ViewTextHost;
 class ViewDialogs;
@@ -282,10 +283,14 @@ public:
 
     // ---- The mouse cursor (ViewCursor.cpp) ----
     // Shows over the window what a click would do at a point of the window (viewport pixels):
-    // move measures, drag or grab a bar line, drop a dragged note or sign, or the usual arrow.
+    // move measures, drag or grab a bar line, drop a dragged note or sign, use the tool armed in
+    // the Note Attributes box, or the usual arrow.
     void OnSetCursor(const QPoint& point);
     // The same at the mouse pointer, after the drag state or a mode changed.
     void UpdateCursor();
+    // The armed tool whose cursor of our own the window shows (an EditCursor), so that each move
+    // of the mouse does not draw it again.
+    int ShownToolCursor = 0;
 
     // ---- Display options ----
     // Edit > Colored Tablature Signs: typed tablature characters carry the colour bit.
@@ -1314,6 +1319,8 @@ private:
     QSize CaretSize(DeviceContext& dc) const;
 
     // Keys.
+    // What the key routing needs to know of the view's state.
+    KeyContext KeyRouting() const;
     bool PreTranslateKey(QKeyEvent* event);
     void MoveLyricsCaret(int key, Qt::KeyboardModifiers modifiers);
     // The caret's staff, layer and measure selected afresh; a caret measure that another view took
