@@ -17,7 +17,6 @@ constexpr double kGermanPitchFactor = 1.3;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
 constexpr int kOriginTabPitches = 2;
-constexpr int kRhythmRoomPitches = 3;
 constexpr double kEmbeddedOriginFactor = 0.5;
 constexpr double kStaffGroupOriginFactor = 1.7;
 
