@@ -2,6 +2,9 @@
 
 #include "dialogs/CommandIds.h"
 #include "model/BarFlags.h"
+#include "model/StoredRanges.h"
+
+#include <cmath>
 
 namespace {
 
@@ -235,6 +238,21 @@ TEST_F(PasteMeasures, DamagedBytesChangeNothing)
                 ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
         }
     }
+}
+
+// The repaint after a paste draws the pasted bars at the start space the bytes gave them: one
+// beyond any layout's is cut back as it is read.
+TEST_F(PasteMeasures, AStartSpaceBeyondAnyLayoutIsPastedWithinIt)
+{
+    CVelmaroView* source = Open(LaidOutDocument(CountedSection(u"T", 4)));
+    Doc().GetSection(0).BarAt(0, 0, 1).SetStartSpace(2.2e24f, 1);
+    Select(source, 1, 1, 0, 0);
+    ASSERT_TRUE(Run(source, ID_EDIT_COPY));
+    CVelmaroView* view = Open(LaidOutDocument(CountedSection(u"T", 4)));
+    ASSERT_TRUE(PasteAt(view, 0, 2, false));
+    ASSERT_EQ(Section().GetLastBarIndex(), 4);
+    EXPECT_LE(std::abs(Section().BarAt(0, 0, 2).GetStartSpace(1.0f)), StoredRanges::kMaxSpacing);
+    view->viewport()->grab();
 }
 
 } // namespace
