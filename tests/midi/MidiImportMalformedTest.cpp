@@ -147,11 +147,10 @@ TEST_F(ImportTest, ALongGapInATranscriptionsMemoryFileBecomesItsBreveRests)
         ASSERT_EQ(section.GetLastBarIndex(), 0) << "a memory file's bars are its markers'";
         const CBar& bar = section.BarAt(1, 0, 0);
         ASSERT_EQ(bar.GetColumnCount(), int(kBreves) + 1) << asTablature;
-        for (int c = 0; c < int(kBreves); ++c) {
-            ASSERT_EQ(bar.GetColumn(c)->RhythmSign(), asTablature ? '0' : '/') << c;
-            ASSERT_TRUE(bar.GetColumn(c)->RhythmWord(bar.GetLayout()) & NoteFlags::Rest) << c;
-        }
-        EXPECT_FALSE(bar.GetColumn(int(kBreves))->RhythmWord(bar.GetLayout()) & NoteFlags::Rest);
+        const auto column = [&](int c) { return asTablature ? import::Column(bar, c) : import::StaffColumn(bar, c); };
+        for (int c = 0; c < int(kBreves); ++c)
+            ASSERT_EQ(column(c), asTablature ? "0:......" : "0r:") << c;
+        EXPECT_EQ(column(int(kBreves)), asTablature ? "3:a....." : "3:G4");
     }
 }
 

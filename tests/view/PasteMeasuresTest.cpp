@@ -3,6 +3,9 @@
 #include "dialogs/CommandIds.h"
 #include "model/BarFlags.h"
 #include "model/StoredRanges.h"
+#include "platform/Archive.h"
+#include "platform/MemoryFile.h"
+#include "view/SelectionStream.h"
 
 #include <cmath>
 
@@ -240,19 +243,39 @@ TEST_F(PasteMeasures, DamagedBytesChangeNothing)
     }
 }
 
-// The repaint after a paste draws the pasted bars at the start space the bytes gave them: one
-// beyond any layout's is cut back as it is read.
+// The block of one tablature measure whose start space is the one given, as another instance of
+// the program, or another program, may put it on the clipboard.
+QByteArray OneMeasureBlock(float startSpace)
+{
+    namespace SS = SelectionStream;
+    auto source = CountedSection(u"T", 2);
+    CBar& bar = source->BarAt(0, 0, 1);
+    bar.SetStartSpace(startSpace, 1);
+    SS::BlockHeader header;
+    header.attributes = {source->Staff(0).attributes};
+    header.lastLayers = {0};
+    header.staves = {SS::StaffValues()};
+    header.measureCount = 1;
+    MemoryFile file;
+    Archive ar(file, Archive::Mode::Store);
+    ar << quint16(SS::BlockKind);
+    SS::WriteBlockHeader(ar, header);
+    ar << quint16(1);
+    bar.Serialize(ar);
+    return file.Data();
+}
+
+// The repaint after a paste draws the pasted bar at the start space the bytes gave it: one beyond
+// any layout's is cut back as it is read.
 TEST_F(PasteMeasures, AStartSpaceBeyondAnyLayoutIsPastedWithinIt)
 {
-    CVelmaroView* source = Open(LaidOutDocument(CountedSection(u"T", 4)));
-    Doc().GetSection(0).BarAt(0, 0, 1).SetStartSpace(2.2e24f, 1);
-    Select(source, 1, 1, 0, 0);
-    ASSERT_TRUE(Run(source, ID_EDIT_COPY));
     CVelmaroView* view = Open(LaidOutDocument(CountedSection(u"T", 4)));
+    SelectionClipboard::PutMeasures(OneMeasureBlock(2.2e24f));
+    QCoreApplication::processEvents();
     ASSERT_TRUE(PasteAt(view, 0, 2, false));
     ASSERT_EQ(Section().GetLastBarIndex(), 4);
     EXPECT_LE(std::abs(Section().BarAt(0, 0, 2).GetStartSpace(1.0f)), StoredRanges::kMaxSpacing);
-    view->viewport()->grab();
+    view->viewport()->repaint();
 }
 
 } // namespace
