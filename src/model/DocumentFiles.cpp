@@ -2,10 +2,12 @@
 // reports of failed reads and writes.
 #include "model/VelmaroDoc.h"
 
+#include "model/CountLimits.h"
 #include "model/DocumentStringIds.h"
 #include "model/LoadFlags.h"
 #include "model/MidiImporter.h"
 #include "model/ProfileSections.h"
+#include "model/RhythmLine.h"
 #include "platform/Archive.h"
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
@@ -44,6 +46,8 @@ QString FailureText(const VelmaroException& e, const QString& path, int generalT
     // The file error's own text names the file.
     if (dynamic_cast<const FileException*>(&e))
         return e.Message();
+    if (dynamic_cast<const CountLimitException*>(&e))
+        return AboutFile(path, LoadString(generalTextId) + u'\n' + e.Message());
     return AboutFile(path, LoadString(generalTextId));
 }
 
@@ -111,12 +115,8 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     Profile::Instance().WriteString(ProfileSection::kDefaults, kDocumentsDirEntry, documentFolder);
     QDir::setCurrent(documentFolder);
 
-    if (HasExtension(path, kMidiExtension)) {
-        DeleteContents();
-        MidiImportRequest request;
-        request.path = path;
-        return OnNewDocument() && ImportMidiFile(request);
-    }
+    if (HasExtension(path, kMidiExtension))
+        return ReadMidiFile(path);
     if (HasExtension(path, kOldDocumentExtension)) {
         converted = 1;
         bool opened = false;
@@ -145,6 +145,16 @@ bool CVelmaroDoc::OnOpenDocument(const QString& path)
     // Files of other types, ".tab" among them, are not read.
     ShowMessage(AboutFile(path, LoadString(IDS_CANNOT_OPEN_FILE_TYPE)), MessageButtons::Ok, MessageIcon::Warning);
     return false;
+}
+
+bool CVelmaroDoc::ReadMidiFile(const QString& path)
+{
+    MidiImportRequest request;
+    request.path = path;
+    if (!OnNewDocument() || !ImportMidiFile(request))
+        return false;
+    RhythmLine::TidyImportedSection(*GetCurrentSection());
+    return true;
 }
 
 bool CVelmaroDoc::ImportMidiFile(const MidiImportRequest& request)

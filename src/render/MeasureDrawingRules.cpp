@@ -49,10 +49,11 @@ bool MeasureDrawingRules::IsBarNumbered(const CPiece& section, int displayed, bo
     const int first = section.firstBarMarked;
     if (base == 0 && !section.numberEveryStaff)
         return false;
-    if (displayed < first - 1 || displayed + 1 + offset <= 1 || (displayed <= 0 && base != kNumberEveryBar))
+    // A number below 1 names no bar.
+    if (displayed < first - 1 || displayed + 1 + offset < 1 || (displayed <= 0 && base != kNumberEveryBar))
         return false;
     if (section.numberEveryStaff)
-        return firstOfLine;
+        return firstOfLine && displayed >= 1;
     const int count = displayed + 1 + offset - first;
     return displayed == first - 1 || (count % base == 0 && count / base != 0);
 }

@@ -553,9 +553,10 @@ public:
     void RebeamNotes();
     // The same without an undo snapshot or a redraw, for a change that took its snapshot itself.
     void RebeamCaretStaff();
-    // Takes out of every tablature staff the rhythm signs that repeat the sign before them. No
-    // undo snapshot; the views are redrawn. True when anything changed.
-    bool CleanRhythmicValues();
+    // Takes out of every tablature staff (of staff `onlyStaff` alone, when it is not negative) the
+    // rhythm signs that repeat the sign before them. No undo snapshot; the views are redrawn. True
+    // when anything changed.
+    bool CleanRhythmicValues(int onlyStaff = -1);
     // Gives every chord of the tablature staves without a rhythm sign the sign before it. No undo
     // snapshot, no redraw. True when anything changed.
     bool FillRhythmicValues();
@@ -714,6 +715,9 @@ public:
     // Options > MIDI Options: every staff's MIDI settings, the first measure's tempo and the
     // playback options.
     void OnMidiOptions();
+    // The Animate Playback option; changed while a section plays, the highlight and the attribute
+    // boxes follow at once.
+    void SetAnimatePlayback(bool animate);
 
     // ---- Text editors ----
     // Opens a text editor over the view: its commands hand the editor its title, the kind and the
@@ -1382,7 +1386,8 @@ private:
     // The bars of the caret staff's other layers at the caret measure that hold a hidden rest at
     // a column: a span there is copied to them.
     void ForEachHiddenRestLayer(int column, const std::function<void(CBar&)>& action);
-    // A tuplet added or removed: the caret bar's beams by its meter, when Auto Rebeam is on.
+    // A tuplet added or removed: the caret bar's beams by its meter, when Auto Rebeam is on; on
+    // tablature its chords without a rhythm sign first take the sign before them.
     void RebeamTuplet(int kind);
     void KeepCaretMeasureInSight();
     void ArmSpanDrawing(int kind, QPoint p);

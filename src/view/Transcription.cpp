@@ -106,8 +106,9 @@ void CVelmaroView::Transcribe(bool toTablature, ViewDialogs* dialogs)
     // The new staff's columns are placed before its marks are lined up with the source's.
     FormatMeasures(-1, -1);
     AlignTranscribedRhythmFlags(source);
+    // The repeated signs go from the new staff alone: the staves there were keep every sign.
     if (toTablature)
-        CleanRhythmicValues();
+        CleanRhythmicValues(section.GetLastStaffIndex());
     if (PageMode)
         RepaginateAtCaret();
     else

@@ -12,6 +12,7 @@
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
+#include "model/TabRhythmFill.h"
 #include "model/VelmaroDoc.h"
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
@@ -357,6 +358,9 @@ void CVelmaroView::RebeamTuplet(int kind)
         || CurrentBar->GetColumnCount() == 0)
         return;
     const BarLayer& layer = section.Layer(staff, section.GetCurrentLayer());
+    // The beams follow the signs: on tablature the chords written without one take the sign before.
+    if (tablature)
+        FillTabRhythm(layer, EditCaret.Measure, NF::BarLineMarks);
     const int beat = BeatTables::MeterBeatLengthInForce(layer, EditCaret.Measure);
     const int continuo = section.Staff(staff).type >> 4;
     const int rhythmOffset = tablature && section.rhythmicRelation != 0 ? 1 : 0;

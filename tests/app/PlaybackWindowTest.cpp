@@ -11,7 +11,9 @@
 #include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
 #include "platform/MessageService.h"
+#include "dialogs/CMIDIOptPage1.h"
 #include "platform/gui/CommandRouter.h"
+#include "support/ModalRuns.h"
 #include "view/CPlayMIDI.h"
 #include "view/CVelmaroView.h"
 
@@ -37,7 +39,8 @@ struct PlaybackWindowFixture : ::testing::Test {
     ScopedMidiOutputDevices devices{std::make_unique<RecordingOutputDevices>(out)};
     CVelmaroApp app;
 
-    void SetUp() override { ASSERT_TRUE(app.InitInstance({})); }
+    // Without the splash, so that the main window's keys act at once.
+    void SetUp() override { ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")})); }
     void TearDown() override
     {
         app.ExitInstance(0);
@@ -83,6 +86,37 @@ TEST_F(PlaybackWindowFixture, WhileItPlaysTheWindowTakesNoInputButItsCommandsRea
     EXPECT_TRUE(window->widget()->isEnabled());
     EXPECT_FALSE(Frame().ProgressBar()->isVisible());
     EXPECT_EQ(Frame().Pane(ID_INDICATOR_SECTION)->toolTip(), QStringLiteral("Section title"));
+}
+
+// With Animate Playback off the user opens the MIDI Options with F4 while the music plays; the
+// first measure keeps the tempo the dialog offered, also after Cancel.
+TEST_F(PlaybackWindowFixture, F4OpensTheMidiOptionsWhileTheSectionPlays)
+{
+    CMDIVelmaroChild* window = OpenDuet();
+    ASSERT_NE(window, nullptr);
+    CVelmaroView* view = ViewOf(window);
+    view->AnimatePlayback = 0;
+    CommandRouter& router = Frame().Router();
+    ASSERT_TRUE(router.Execute(ID_PLAY));
+    ASSERT_TRUE(view->Playing);
+    Frame().activateWindow();
+    QCoreApplication::processEvents();
+    router.UpdateAll();
+    EXPECT_TRUE(router.FindAction(ID_OPTIONS_MIDI)->isEnabled());
+
+    int shown = 0;
+    WhenModal<CMIDIOptPage1>([&shown](CMIDIOptPage1& dialog) {
+        ++shown;
+        dialog.reject();
+    });
+    QTest::keyClick(&Frame(), Qt::Key_F4);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(view->Playing) << "the music plays on";
+    EXPECT_TRUE(out->recording.IsOpen());
+    ASSERT_TRUE(router.Execute(ID_STOP));
+    const CBar& first = view->CurrentSection->BarAt(0, 0, 0);
+    EXPECT_EQ(first.tempo, 120);
+    EXPECT_EQ(first.beatCode, CBar::kDefaultBeatCode);
 }
 
 TEST_F(PlaybackWindowFixture, ClosingStopsThePlaybackBeforeTheDocumentIsSaved)

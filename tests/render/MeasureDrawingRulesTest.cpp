@@ -63,14 +63,16 @@ TEST(MeasureDrawingRules, NumberedBars)
     const Case cases[] = {
         {0, 1, 0, false, 0, {}},                  // no periodic numbers
         {5, 1, 0, false, 0, {5, 10}},             // every fifth bar counted from the first marked
-        {1, 1, 0, false, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},  // a first bar numbered 1 is not
+        {1, 1, 0, false, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},  // every bar, the first showing 1
         {1, 1, 1, false, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {1, 1, -2, false, 0, {3, 4, 5, 6, 7, 8, 9, 10, 11}},        // no number below 1 is shown
         {2, 0, 1, false, 0, {2, 4, 6, 8, 10}},         // the first bar only with a base of 1
         {4, 3, 0, false, 0, {2, 6, 10}},          // the first bar to be marked, then every fourth
         {5, 1, 2, false, 0, {3, 8}},              // the offset moves the count
-        {5, 1, -3, false, 0, {8}},                // numbers up to 1 are never shown
+        {5, 1, -3, false, 0, {8}},                // ...and the numbers below 1 are left out
         {0, 1, 0, true, 4, {4}},                  // only the line's first bar
         {3, 1, 0, true, 0, {}},                   // ...and never the section's first
+        {1, 1, 0, true, 0, {}},                   // ...not even where every bar is numbered
     };
     for (const Case& c : cases) {
         auto piece = MakeSection(u"T", 1);

@@ -29,7 +29,9 @@ struct MidiOptionsCommandTest : EditingFixture {
     }
 };
 
-TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelChangesNothing)
+// The dialog shows the caret's staff; a first measure without a tempo is given the one the dialog
+// offers when it opens, and keeps it after Cancel, which changes nothing else.
+TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelKeepsTheOfferedTempo)
 {
     CVelmaroView* view = OpenConsort();
     PutCaret(view, 1, 1, 0);
@@ -37,6 +39,10 @@ TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelChangesNothing)
     view->PlayOctaves = 1;
     CPiece& section = *view->CurrentSection;
     section.Staff(1).transposition = -5;
+    const int layer = CPiece::SelectedLayerOf(section.Staff(1));
+    CBar& first = section.BarAt(1, layer, 0);
+    first.tempo = 0;
+    first.beatCode = 2;
     const QByteArray before = Bytes(section);
 
     ASSERT_TRUE(Run(view, ID_OPTIONS_MIDI));
@@ -49,9 +55,23 @@ TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelChangesNothing)
     EXPECT_EQ(asked.beatCode, CBar::kDefaultBeatCode);
     ASSERT_EQ(asked.staves.size(), 2u);
     EXPECT_EQ(asked.staves[1].transposition, -5);
-    EXPECT_EQ(Bytes(section), before) << "Cancel leaves the first measure without a tempo";
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(first.tempo, 120);
+    EXPECT_EQ(first.beatCode, CBar::kDefaultBeatCode);
+    EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(view->AnimatePlayback, 0);
+
+    // Nothing else changed; a first measure with a tempo is shown as it is and left alone.
+    first.tempo = 0;
+    first.beatCode = 2;
+    EXPECT_EQ(Bytes(section), before);
+    Doc().SetModifiedFlag(false);
+    first.tempo = 72;
+    const QByteArray withTempo = Bytes(section);
+    ASSERT_TRUE(Run(view, ID_OPTIONS_MIDI));
+    EXPECT_EQ(dialogs->midiOptions.asked.back().tempo, 72);
+    EXPECT_EQ(dialogs->midiOptions.asked.back().beatCode, 2);
+    EXPECT_EQ(Bytes(section), withTempo);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(MidiOptionsCommandTest, OkWritesTheStavesTheTempoOfEveryLayerAndTheProfile)

@@ -190,6 +190,48 @@ TEST_F(MouseDrags, SpansDrawnAndDropped)
     }
 }
 
+// A tuplet drawn into, or erased from, a bar of beamed tablature whose chords after the first are
+// written without a sign: they take the sign before them, so that the beams reach them too.
+TEST_F(MouseDrags, ATupletOnBeamedTablatureGivesEveryChordItsSign)
+{
+    namespace NF = NoteFlags;
+    for (const bool erase : {false, true}) {
+        SCOPED_TRACE(erase ? "erased" : "drawn");
+        auto piece = MakeSection(u"T", 2, QStringLiteral("Galliard"));
+        piece->tabFormat = TabFormat::French;
+        piece->tabStyle = 1;
+        SetTab(piece->BarAt(0, 0, 0), {"4a.....", "-b.....", "-c.....", "-d....."});
+        SetMeter(*piece, 0, kMeterC);
+        if (erase)
+            piece->BarAt(0, 0, 0).AddSpan(0, 2, 2, 0, SpanKind::Tuplet, TabFormat::French, 0, 0, 0, 0);
+        CVelmaroView* view = OpenMusic(std::move(piece));
+        view->AutoRebeam = 1;
+        const CBar& bar = Doc().GetSection(0).BarAt(0, 0, 0);
+        const QPoint first(ColumnX(view, 0, 0, 0), StaffTop(view, 0));
+        if (erase) {
+            Box(view).spanKind = SpanKind::Eraser;
+            Paint(view);
+            ASSERT_GE(bar.GetSpanScreenCount(), 1);
+            Click(view, bar.GetSpanScreen(0).handle);
+        } else {
+            Box(view).spanKind = SpanKind::Tuplet;
+            const QPoint third(ColumnX(view, 0, 0, 2), StaffTop(view, 0));
+            Press(view, first);
+            view->OnTimer(CVelmaroView::TIMER_PRESS_HOLD);
+            Move(view, third);
+            Release(view, third);
+        }
+        ASSERT_EQ(bar.GetSpanCount(), erase ? 0 : 1);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(bar.GetColumn(k)->RhythmSign(), 4) << "column " << k;
+        if (!erase)
+            continue;
+        const quint32 beams[] = {NF::BeamStart, NF::BeamEnd, NF::BeamStart, NF::BeamEnd};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(bar.GetNoteFlags(k, 0) & NF::BeamMask, beams[k]) << "the eighths in pairs, column " << k;
+    }
+}
+
 // A mark dragged to a new place is stored there, whether the pointer went onto the mark when the
 // drag began or stayed where it was pressed.
 TEST_F(MouseDrags, AFingeringMarkMovesWithOrWithoutThePointer)

@@ -121,6 +121,25 @@ TEST_F(PlaybackTest, TheAttributeBoxesGiveWayToTheHighlight)
     ASSERT_TRUE(Run(view, ID_PLAY));
     EXPECT_TRUE(box->isVisible()) << "without the highlight the boxes stay";
     ASSERT_TRUE(Run(view, ID_STOP));
+
+    // Animate Playback switched in the MIDI Options while the music plays: the boxes and the
+    // highlight follow at once, and Stop shows the boxes again either way.
+    for (const bool animate : {false, true}) {
+        SCOPED_TRACE(animate ? "switched on" : "switched off");
+        view->AnimatePlayback = animate ? 0 : 1;
+        ASSERT_TRUE(Run(view, ID_PLAY));
+        if (!animate)
+            PlayOn(view, 0);
+        ASSERT_EQ(view->MeasureSelection.IsEmpty(), animate);
+        MidiOptionsValues answer = MidiOptionsValues::Read(*view->CurrentSection, 0);
+        answer.animatePlayback = animate;
+        dialogs->midiOptions.answers.push_back(answer);
+        ASSERT_TRUE(Run(view, ID_OPTIONS_MIDI));
+        EXPECT_EQ(box->isVisible(), !animate);
+        EXPECT_TRUE(view->MeasureSelection.IsEmpty());
+        ASSERT_TRUE(Run(view, ID_STOP));
+        EXPECT_TRUE(box->isVisible());
+    }
 }
 
 TEST_F(PlaybackTest, TheHighlightFollowsTheMeasuresAsTheySoundRepeatsIncluded)

@@ -279,17 +279,38 @@ TEST_F(Transcriptions, NewStavesPlayOnTheSourceChannelAndTheOthersKeepTheirs)
     }
 }
 
-TEST_F(Transcriptions, MensuralToTablatureAsksNothingAndLeavesTheStaffNotationCount)
+// The new staff's repeated signs are taken out; every staff there was keeps the bytes of its
+// columns (the layout spaces them anew), the tablature's repeated sign among them.
+TEST_F(Transcriptions, MensuralToTablatureAsksNothingAndCleansTheNewStaffAlone)
 {
-    CVelmaroView* view = OpenStaves(u"M");
+    CVelmaroView* view = OpenStaves(u"TM");
     Install(StaffAttributes::Tablature, 1);
+    CPiece& section = Section();
+    const auto staffBytes = [&](int staff) {
+        QByteArray bytes;
+        for (const auto& bar : section.Layer(staff, 0)) {
+            for (int k = 0; k <= bar->GetLastColumn(); ++k)
+                bytes += QByteArray(reinterpret_cast<const char*>(bar->GetColumn(k)->bytes.data()), BarColumn::kSize);
+        }
+        return bytes;
+    };
+    const QByteArray lute = staffBytes(0);
+    const QByteArray voice = staffBytes(1);
+    ASSERT_TRUE(section.BarAt(0, 0, 0).GetColumn(1)->HasRhythmSign());
+    PutCaret(view, 1, 0, 0);
+
     ASSERT_TRUE(Run(view, ID_TRANSCRIBE_MENSURAL_TO_TAB));
     ASSERT_EQ(fake->requests.size(), 1u);
     EXPECT_TRUE(fake->requests[0].asTablature);
     EXPECT_FALSE(fake->requests[0].monophonic);
     EXPECT_TRUE(dialogs->transcriptionOptions.asked.empty());
-    EXPECT_EQ(Section().GetStaffCount(), 2);
+    ASSERT_EQ(section.GetStaffCount(), 3);
     EXPECT_EQ(view->MensuralStaffCount, 1);
+    EXPECT_EQ(staffBytes(0), lute);
+    EXPECT_EQ(staffBytes(1), voice);
+    const CBar& made = section.BarAt(2, 0, 0);
+    EXPECT_TRUE(made.GetColumn(0)->HasRhythmSign());
+    EXPECT_FALSE(made.GetColumn(1)->HasRhythmSign()) << "the new staff's repeated sign is left out";
 }
 
 // The first marked column of each measure of the source staff reaches the new staff's column at
