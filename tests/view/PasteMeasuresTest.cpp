@@ -250,14 +250,14 @@ TEST_F(PasteMeasures, DamagedBytesChangeNothing)
 // writing over measures it has still works.
 TEST_F(PasteMeasures, AFullSectionRefusesEveryMeasureMore)
 {
-    const int last = CPiece::kMaxBars - 1;
+    static constexpr int last = CPiece::kMaxBars - 1;
     struct Case {
         const char* what;
         std::function<void(CVelmaroView*)> command;
     };
     const Case refusals[] = {
         {"paste inserting", [this](CVelmaroView* view) { PasteAt(view, 0, 1, false); }},
-        {"paste over the last measure and past it", [this, last](CVelmaroView* view) { PasteAt(view, 0, last, true); }},
+        {"paste over the last measure and past it", [this](CVelmaroView* view) { PasteAt(view, 0, last, true); }},
         {"insert measure",
          [](CVelmaroView* view) {
              PutCaret(view, 0, 1, 0);
@@ -269,7 +269,7 @@ TEST_F(PasteMeasures, AFullSectionRefusesEveryMeasureMore)
              Run(view, ID_EDIT_SPLIT_MEASURE);
          }},
         {"Enter on the last measure",
-         [last](CVelmaroView* view) {
+         [](CVelmaroView* view) {
              PutCaret(view, 0, last, 0);
              QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
              QCoreApplication::sendEvent(view, &enter);
