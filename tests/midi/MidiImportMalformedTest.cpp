@@ -121,12 +121,15 @@ TEST_F(ImportTest, ABookOfSeveralThousandBarsImportsAndNotesHeldOnEveryStaffAreR
     EXPECT_EQ(section.GetLastBarIndex(), 3999);
     EXPECT_TRUE(Messages().isEmpty());
 
-    // A few kilobytes asking for 128 staves of 16,383 bars: refused before the import has appended
-    // more bars to the section's first than it may.
-    CPiece target{QString(), QString(), QString()};
-    EXPECT_FALSE(ImportFile(target, HeldNotes(CPiece::kMaxStaves, 16383)));
-    EXPECT_EQ(Messages(), QStringList{LoadString(IDS_MIDI_FILE_INVALID)});
-    EXPECT_LE(qint64(target.GetStaffCount()) * target.GetLastBarIndex(), MidiImport::kMaxAppendedBarSlots);
+    // A few kilobytes asking for 128 or 15 staves of 16,383 bars: refused before the import has
+    // appended more bars to the section's first than it may.
+    for (const int staves : {CPiece::kMaxStaves, 15}) {
+        messages->messages.clear();
+        CPiece target{QString(), QString(), QString()};
+        EXPECT_FALSE(ImportFile(target, HeldNotes(staves, 16383))) << staves;
+        EXPECT_EQ(Messages(), QStringList{LoadString(IDS_MIDI_FILE_INVALID)}) << staves;
+        EXPECT_LE(qint64(target.GetStaffCount()) * target.GetLastBarIndex(), MidiImport::kMaxAppendedBarSlots);
+    }
 }
 
 TEST_F(ImportTest, ALongGapInATranscriptionsMemoryFileBecomesItsBreveRests)
