@@ -49,6 +49,14 @@ QTemporaryDir& Scratch()
     return folder;
 }
 
+// The working folder the fuzzer started in, where its relative paths lead: opening a document moves
+// the program's working folder to the document's.
+const QString& StartFolder()
+{
+    static const QString folder = QDir::currentPath();
+    return folder;
+}
+
 void FillSection(CPiece& section)
 {
     section.AddStaff(StaffAttributes::StaffNotation);
@@ -82,17 +90,21 @@ namespace FuzzApplication {
 CVelmaroApp& Start(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    // The program and Qt stay until the process ends: at exit, Qt's own statics made during the run
+    // go before statics made here would, and the main window's teardown needs them.
+    static auto* application = new QApplication(*argc, *argv);
+    Q_UNUSED(application);
     static const bool profiled = (Profile::UseFile(Scratch().filePath(QStringLiteral("profile.ini"))), true);
     Q_UNUSED(profiled);
     MessageService::Install(std::make_unique<AnsweringMessages>());
-    static CVelmaroApp velmaro;
-    static const bool started = velmaro.InitInstance({QStringLiteral("-nologo")});
+    static auto* velmaro = new CVelmaroApp;
+    static const bool started = velmaro->InitInstance({QStringLiteral("-nologo")});
     if (!started)
         std::abort();
     // Every dialog the view would open is cancelled.
     ViewDialogs::Install(std::make_unique<ScriptedViewDialogs>());
-    return velmaro;
+    StartFolder();
+    return *velmaro;
 }
 
 QString WriteScratch(const QString& name, const QByteArray& bytes)
@@ -127,6 +139,15 @@ CVelmaroView* ViewOf(DocumentSession& session)
     return session.Frames().empty() ? nullptr : CVelmaroView::Of(session.Frames().front()->EditView());
 }
 
+CVelmaroView& OpenSample(CVelmaroApp& app)
+{
+    DocumentSession* session = app.OpenDocumentFile(SampleDocument());
+    CVelmaroView* view = session ? ViewOf(*session) : nullptr;
+    if (!view)
+        std::abort();
+    return *view;
+}
+
 void Paint(CVelmaroView& view)
 {
     QApplication::processEvents();
@@ -141,6 +162,7 @@ void CloseAll(CVelmaroApp& app)
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+    QDir::setCurrent(StartFolder());
 }
 
 } // namespace FuzzApplication

@@ -21,6 +21,8 @@ QString WriteScratch(const QString& name, const QByteArray& bytes);
 QString SampleDocument();
 // The edit view of the document's first window.
 CVelmaroView* ViewOf(DocumentSession& session);
+// Opens the sample document: the edit view of its window (the target aborts when it does not open).
+CVelmaroView& OpenSample(CVelmaroApp& app);
 // Draws what the view's window shows, as a paint of the whole window does.
 void Paint(CVelmaroView& view);
 // Closes every document without saving it and lets its windows go.

@@ -7,7 +7,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "platform/gui/CommandRouter.h"
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -33,22 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     CVelmaroApp& app = FuzzApplication::Start(nullptr, nullptr);
-    DocumentSession* session = app.OpenDocumentFile(FuzzApplication::SampleDocument());
-    CVelmaroView* view = session ? FuzzApplication::ViewOf(*session) : nullptr;
-    if (!view)
-        std::abort();
+    CVelmaroView& view = FuzzApplication::OpenSample(app);
     const uint8_t place = data[0];
-    view->GoToSection(place & 1, 1, 1);
-    const int staff = std::min((place >> 1) & 3, view->CurrentSection->GetLastStaffIndex());
-    const int measure = std::min((place >> 3) & 7, view->CurrentSection->GetLastBarIndex());
-    view->PlaceCaret(staff, measure, 0, 0);
+    view.GoToSection(place & 1, 1, 1);
+    const int staff = std::min((place >> 1) & 3, view.CurrentSection->GetLastStaffIndex());
+    const int measure = std::min((place >> 3) & 7, view.CurrentSection->GetLastBarIndex());
+    view.PlaceCaret(staff, measure, 0, 0);
     CommandRouter& router = app.MainFrame()->Router();
     if (place & 0x40)
         router.Execute(ID_EDIT_REPLACE_NOTES);
     SelectionClipboard::PutMeasures(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
     QApplication::processEvents();
     router.Execute(ID_EDIT_PASTE);
-    FuzzApplication::Paint(*view);
+    FuzzApplication::Paint(view);
     if (place & 0x40)
         router.Execute(ID_EDIT_REPLACE_NOTES);
     FuzzApplication::CloseAll(app);

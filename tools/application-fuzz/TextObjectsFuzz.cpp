@@ -7,7 +7,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
 #include "dialogs/CommandIds.h"
 #include "pages/CText.h"
 #include "pages/RichEditControl.h"
@@ -49,12 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     CVelmaroApp& app = FuzzApplication::Start(nullptr, nullptr);
-    DocumentSession* session = app.OpenDocumentFile(FuzzApplication::SampleDocument());
-    CVelmaroView* view = session ? FuzzApplication::ViewOf(*session) : nullptr;
-    if (!view)
-        std::abort();
+    CVelmaroView& view = FuzzApplication::OpenSample(app);
     const int command = (data[0] & 1) != 0 ? ID_EDIT_TEXT_AT_BEGINNING : ID_EDIT_COVER_PAGE;
-    CText* editor = OpenEditor(app, *view, command);
+    CText* editor = OpenEditor(app, view, command);
     if (!editor)
         std::abort();
     auto* copied = new QMimeData;
@@ -63,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QGuiApplication::clipboard()->setMimeData(copied);
     editor->RichEdit().paste();
     CloseEditor(editor);
-    if (CText* again = OpenEditor(app, *view, command))
+    if (CText* again = OpenEditor(app, view, command))
         CloseEditor(again);
     FuzzApplication::CloseAll(app);
     return 0;
