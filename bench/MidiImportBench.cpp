@@ -2,10 +2,12 @@
 // track with tempo and meter changes, a melody with lyrics and a track of chords and running notes,
 // 60,000 events at slightly uneven times) imported through the file import's steps with fixed
 // options, once as staff notation (polyphonic, two layers per staff, quantized to 1/16) and once
-// as tablature.
+// as tablature. And a transcription's import of a note after a long gap, at two lengths of the gap.
 #include "midi/MidiImport.h"
 #include "midi/MidiImportOptions.h"
+#include "model/Bar.h"
 #include "model/Piece.h"
+#include "model/StaffAttributes.h"
 #include "platform/MemoryFile.h"
 
 #include <QByteArray>
@@ -165,10 +167,43 @@ void Import(benchmark::State& state, int mode)
     MidiImportOptionsDialog::Install(std::move(previous));
 }
 
+// A transcription's memory file whose second track holds one quarter note after a gap of
+// state.range(0) breves (division 1536, so no rescaling), imported as staff notation onto a
+// section of one staff-notation staff: the gap becomes as many breve rests in one bar.
+void BM_MidiImportLongGap(benchmark::State& state)
+{
+    constexpr int kLongDivision = 1536;
+    constexpr qint64 kBreveTicks = 8 * kLongDivision;
+    const qint64 gap = state.range(0) * kBreveTicks;
+    const QByteArray header = Chunk("MThd", Bytes({0, 1, 0, 2, kLongDivision >> 8, kLongDivision & 0xFF}));
+    std::vector<Event> note;
+    AddNote(note, gap, gap + kLongDivision, 67, 0);
+    const QByteArray bytes = header + Track({}) + Track(note);
+    int columns = 0;
+    for (auto _ : state) {
+        CPiece section{QString(), QString(), QString()};
+        section.RemoveAll();
+        section.AddStaff(StaffAttributes::StaffNotation);
+        MemoryFile file(bytes);
+        MidiImportRequest request;
+        request.file = &file;
+        request.asTablature = false;
+        request.sourceStaff = 0;
+        if (!ImportMidi(section, file, request, false)) {
+            state.SkipWithError("the import failed");
+            break;
+        }
+        columns = section.BarAt(1, 0, 0).GetColumnCount();
+        benchmark::DoNotOptimize(section);
+    }
+    state.counters["columns"] = columns;
+}
+
 void BM_MidiImportStaffNotation(benchmark::State& state) { Import(state, MidiTrackEntry::StaffNotation); }
 void BM_MidiImportTablature(benchmark::State& state) { Import(state, MidiTrackEntry::Tablature); }
 
 BENCHMARK(BM_MidiImportStaffNotation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MidiImportTablature)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MidiImportLongGap)->Arg(4096)->Arg(16384)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -162,12 +162,6 @@ void ApplicationShell::EndProgress()
         frame->EndProgress();
 }
 
-void ApplicationShell::ClearToolbarChecks()
-{
-    if (CMainFrame* frame = MainFrame())
-        frame->ClearToolbarChecks();
-}
-
 void ApplicationShell::AddRecentFile(const QString& path) { m_app.RecentFiles().Add(path); }
 
 bool ApplicationShell::ShowPrintPreview(const CVelmaroView&, QWidget* preview, QToolBar* toolbar)

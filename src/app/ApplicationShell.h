@@ -32,7 +32,6 @@ public:
     void BeginProgress(int maximum) override;
     void SetProgress(int value) override;
     void EndProgress() override;
-    void ClearToolbarChecks() override;
     void AddRecentFile(const QString& path) override;
 
     bool ShowPrintPreview(const CVelmaroView& view, QWidget* preview, QToolBar* toolbar) override;

@@ -605,8 +605,10 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window)
         return;
     if (m_activeChild)
         m_activeChild->OnMDIActivate(false);
-    // The document panes are the new document's; its view fills them at the next update.
+    // The document panes and the toolbar's check marks are the new document's; its view sets them
+    // at the next update. The window that left may be closing: nothing of it is asked.
     ClearDocumentPanes();
+    ClearToolbarChecks();
     m_activeChild = entered;
     if (entered)
         entered->OnMDIActivate(true);

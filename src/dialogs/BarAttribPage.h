@@ -45,14 +45,17 @@ protected:
     template <class Sender, class Signal, class Action>
     void ConnectReported(Sender* sender, Signal signal, Action action)
     {
-        connect(sender, signal, this, [action](auto... args) {
-            RunReported([&] {
-                if constexpr (std::is_invocable_v<Action, decltype(args)...>)
-                    action(args...);
-                else
-                    action();
-            });
-        });
+        connect(sender, signal, this, [action](auto... args) { RunReported([&] { Invoke(action, args...); }); });
+    }
+    // The action given the signal's arguments when it takes them. A function of its own: some
+    // compilers lose the arguments in an `if constexpr` of a lambda nested in a generic one.
+    template <class Action, class... Args>
+    static void Invoke(const Action& action, const Args&... args)
+    {
+        if constexpr (std::is_invocable_v<const Action&, const Args&...>)
+            action(args...);
+        else
+            action();
     }
     // Texts are stored with CR LF between their lines and edited with LF.
     static QString ShownLines(const QString& stored);

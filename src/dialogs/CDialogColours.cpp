@@ -20,7 +20,9 @@ CDialogColours::CDialogColours(QWidget* parent)
     int row = 0;
     for (const auto& [button, colour] : Rows()) {
         form->addRow(labels[row++], button);
-        connect(button, &ColourButton::ColourPicked, this, [colour](const QColor& picked) { *colour = picked; });
+        // A named copy: a structured binding cannot be captured by every compiler the tree supports.
+        QColor* const target = colour;
+        connect(button, &ColourButton::ColourPicked, this, [target](const QColor& picked) { *target = picked; });
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 
 using namespace MidiImport;
 
@@ -61,7 +62,10 @@ public:
 
     bool Run(FileStream& file)
     {
-        if (!Read(file) || !ChooseEntries() || !MakeStaves())
+        if (!Read(file) || !ChooseEntries())
+            return false;
+        CheckBarBound();
+        if (!MakeStaves())
             return false;
         ImportStaves();
         Finish();
@@ -71,6 +75,7 @@ public:
 private:
     bool Read(FileStream& file);
     bool ChooseEntries();
+    void CheckBarBound();
     void TakeChoices();
     bool MakeStaves();
     bool ChooseTunings();
@@ -168,6 +173,25 @@ bool MidiImportRun::ChooseEntries()
             entry.mode = MidiTrackEntry::NotImported;
     }
     return true;
+}
+
+void MidiImportRun::CheckBarBound()
+{
+    // A file measured out needs at least its fewest bars on each staff it goes to: refused before
+    // a staff is made when that is beyond what the import may append. A memory file follows its
+    // measure markers; the writers refuse what it appends beyond them.
+    if (!m_fromPath)
+        return;
+    std::vector<const CMidiTrack*> tracks{m_stream.GetTracks().GetTrackAfter(nullptr)};
+    std::set<int> staves;
+    for (size_t i = 0; i < m_table.entries.size(); ++i) {
+        if (m_table.entries[i].mode >= MidiTrackEntry::Tablature) {
+            tracks.push_back(m_table.tracks[i]);
+            staves.insert(m_table.entries[i].destination);
+        }
+    }
+    if (MidiImportCollect::FewestBars(tracks) * qint64(staves.size()) > kMaxAppendedBarSlots)
+        throw InvalidFile();
 }
 
 void MidiImportRun::TakeChoices()

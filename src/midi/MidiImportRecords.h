@@ -23,6 +23,11 @@ constexpr int kCloseToValue = 12;
 
 // The measure markers count bars in 14 bits: a file that needs more bars is refused.
 constexpr int kMaxBars = 1 << 14;
+// The bars an import appends, counted on every staff and layer of the section: a file that needs
+// more is refused before the section grows further. A book of several thousand bars on a few
+// staves stays below; a few bytes asking for long notes on a dozen staves or more do not (each bar
+// costs some kilobytes and its share of the layout).
+constexpr qint64 kMaxAppendedBarSlots = qint64(1) << 16;
 // Records beyond this tick are refused; it leaves the clean-up room to move them within 32 bits.
 constexpr qint64 kMaxTick = qint64(1) << 30;
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 
 using namespace MidiImport;
@@ -14,7 +13,6 @@ namespace {
 constexpr int kNoIndex = kDurationCount;
 // A window shorter than the short-pause threshold becomes the threshold less this.
 constexpr int kPauseWindowMargin = 24;
-constexpr size_t kNoRecord = std::numeric_limits<size_t>::max();
 
 bool IsNote(const MidiEventRecord& r) { return IsNoteOn(r) || IsNoteOff(r); }
 

@@ -4,6 +4,7 @@
 #include "midi/MidiImportRecords.h"
 #include "midi/MidiStream.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -168,6 +169,22 @@ void Entry(const CMidiTrack& track, int channel, bool metas, bool lyrics, MidiEv
         }
         return true;
     });
+}
+
+qint64 FewestBars(const std::vector<const CMidiTrack*>& tracks)
+{
+    qint64 last = 0;
+    qint64 longest = kWhole;
+    for (const CMidiTrack* track : tracks) {
+        ForEachEvent(*track, [&](qint64 tick, const CMidiEvent& event, const CMidiData& data) {
+            last = std::max(last, tick);
+            const std::optional<MidiEventRecord> change = MetaChange(tick, event, data);
+            if (change && IsMeta(*change, Midi::kMetaTimeSignature))
+                longest = std::max<qint64>(longest, MeasureLength(Numerator(*change), Denominator(*change)));
+            return true;
+        });
+    }
+    return last / longest;
 }
 
 QByteArray LyricSyllable(const QByteArray& text)

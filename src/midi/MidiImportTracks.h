@@ -31,6 +31,9 @@ void Conductor(const CMidiTrack& track, bool measureMarkers, bool metas, MidiEve
 // left out: a time signature of numerator 0 or of a denominator above 64, a tempo of 0, a key
 // signature beyond 7 sharps or flats or with a minor flag other than 0 and 1.
 void Entry(const CMidiTrack& track, int channel, bool metas, bool lyrics, MidiEventList& records);
+// The fewest bars that measuring out the tracks' events can give: the last event's tick over the
+// longest measure that a time signature among them gives (4/4 when none does).
+qint64 FewestBars(const std::vector<const CMidiTrack*>& tracks);
 // A lyric syllable as the staff-notation writer takes it: at most 255 bytes; "-" when empty; a
 // trailing blank dropped; otherwise cut to 254 bytes and "-" appended.
 QByteArray LyricSyllable(const QByteArray& text);

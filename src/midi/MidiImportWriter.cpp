@@ -41,6 +41,15 @@ constexpr int kRestClef = 1;
 
 qint64 ValueOf(int digit) { return qint64(kBreve) >> digit; }
 
+// The layers of every staff: each takes a bar when the section appends one.
+int LayerCount(const CPiece& section)
+{
+    int layers = 0;
+    for (int s = 0; s <= section.GetLastStaffIndex(); ++s)
+        layers += section.Staff(s).lastLayer + 1;
+    return layers;
+}
+
 bool IsTripletSum(qint64 sum)
 {
     for (qint64 s = kShortestTripletSum; s <= kLongestTripletSum; s *= 2) {
@@ -122,6 +131,7 @@ qint64 MidiImportWriter::ChainThreshold() const
 void MidiImportWriter::Write(const MidiEventList& records)
 {
     m_records = &records;
+    m_barsBefore = m_section.GetLastBarIndex() + 1;
     m_index = 0;
     m_bar = 0;
     m_column = 0;
@@ -427,7 +437,8 @@ void MidiImportWriter::OpenColumn()
 void MidiImportWriter::NextBar()
 {
     if (m_bar == m_section.GetLastBarIndex()) {
-        if (m_bar + 1 >= kMaxBars)
+        const qint64 appended = m_bar + 2 - m_barsBefore;
+        if (m_bar + 1 >= kMaxBars || appended * LayerCount(m_section) > kMaxAppendedBarSlots)
             throw InvalidFile();
         PutWholeBarRests(m_bar);
         m_section.AppendBar();

@@ -28,7 +28,8 @@ public:
     MidiImportWriter& operator=(const MidiImportWriter&) = delete;
 
     // Writes the records, whose gaps are set, from the first bar of the layer on. Raises
-    // MidiImport::InvalidFile when the music needs more bars than the section can number.
+    // MidiImport::InvalidFile when the music needs more bars than the section can number, or
+    // more appended bars over all staves and layers than the import allows.
     void Write(const MidiEventList& records);
 
     // The rhythm digit of a length: the longest note value not above it (0 a breve .. 7 a 1/64
@@ -148,6 +149,8 @@ private:
     // The state when the record being written was taken up.
     State m_entry;
 
+    // The section's bars when writing began: those beyond are appended.
+    int m_barsBefore = 0;
     int m_bar = 0;
     int m_column = 0;
     // From the start of the bar to the current column, and the bar's length.

@@ -5,6 +5,7 @@
 #include "model/CountLimits.h"
 #include "model/LoadFlags.h"
 #include "model/NoteFlags.h"
+#include "model/StoredRanges.h"
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ constexpr int kFirstSpacing = 14;          // also the second rhythm bytes of la
 // The width of a column whose spacing entry is missing.
 constexpr float kMissingSpacing = 1.0f;
 constexpr int kFirstShapeWords = 15;
+// The span shapes' layouts follow one another without a gap.
+static_assert(kFirstShapeNibbles == kShapeLowBytes + 1 && kFirstShapeWords == kLastShapeNibbles + 1);
 constexpr int kFirstTextFonts = 16;
 constexpr int kFirstMillimetreTenths = 17; // positions before were in millimetres
 
@@ -377,9 +380,11 @@ void CBar::Load(Archive& ar)
     } else {
         m_spacing.vector() = ar.ReadArray<float>();
         m_fineOffsets.vector() = ar.ReadArray<qint8>();
-        // An entry that is not a number reads as a missing one: every drawing multiplies by it.
-        std::replace_if(m_spacing.vector().begin(), m_spacing.vector().end(),
-                        [](float width) { return !std::isfinite(width); }, kMissingSpacing);
+        // An entry that is not a number reads as a missing one, and one beyond any layout's is cut
+        // back to the largest: every drawing multiplies by it.
+        for (float& width : m_spacing.vector())
+            width = std::isfinite(width) ? std::clamp(width, -StoredRanges::kMaxSpacing, StoredRanges::kMaxSpacing)
+                                         : kMissingSpacing;
         m_spacing.resize(columns + 1, kMissingSpacing);
         m_fineOffsets.resize(columns + 1, 0);
     }

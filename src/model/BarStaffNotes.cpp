@@ -266,7 +266,11 @@ bool CBar::PutStaffRhythm(int key, quint8 code, int slot, quint32 flags)
     }
     if (NF::Beam(flags) || column[Staff::NoteByte(0)] != code)
         return true;
-    // The nearest beamed columns on both sides close their groups before this column.
+    // The nearest beamed columns on both sides close their groups before this column. No group
+    // runs across the last column when it was in none itself: rhythms written one after another
+    // at the end of a bar look back over none of the columns before them.
+    if (m_currentColumn == GetLastColumn() && !NF::Beam(rhythm))
+        return true;
     auto cut = [this](int from, int step, quint32 (*leave)(quint32)) {
         for (int k = from; k >= 0 && k < GetColumnCount(); k += step) {
             BarColumn& other = Column(k);

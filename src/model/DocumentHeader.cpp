@@ -5,6 +5,7 @@
 #include "model/LegacyHeaderValues.h"
 #include "model/LoadFlags.h"
 #include "model/MusicFontCharset.h"
+#include "model/StoredRanges.h"
 #include "platform/Archive.h"
 #include "platform/CodePage1252.h"
 #include "platform/PrinterSettings.h"
@@ -180,6 +181,38 @@ QStringList FromChapters(const CheckedArray<QString>& chapters)
 {
     return QStringList(chapters.begin(), chapters.end());
 }
+
+void KeepFontInRange(DocumentFont& font, StoredRange size)
+{
+    font.size = size.ClampedSize(font.size);
+    font.height = StoredRanges::FontHeight(size).Clamped(font.height);
+}
+
+// The sizes and gaps as the option dialogs allow them: a damaged value is mended quietly, as the
+// readers mend the other fields they cannot take.
+void KeepInStoredRanges(CVelmaroDoc& doc)
+{
+    namespace R = StoredRanges;
+    KeepFontInRange(doc.titleFont, R::kTitleFontSize);
+    KeepFontInRange(doc.subtitleFont, R::kSubtitleFontSize);
+    KeepFontInRange(doc.composerFont, R::kNotesFontSize);
+    KeepFontInRange(doc.lyricsFont, R::kLyricsFontSize);
+    KeepFontInRange(doc.barFont, R::kBarFontSize);
+    KeepFontInRange(doc.tablatureFont, R::kTablatureFontSize);
+    KeepFontInRange(doc.staffFont, R::kStaffFontSize);
+    doc.notationFontSize = R::kNotationSize.Clamped(doc.notationFontSize);
+    doc.notesFontSize = R::kPrintedNoteSize.ClampedSize(doc.notesFontSize);
+    doc.pageNumberSize = R::kPrintedNoteSize.ClampedSize(doc.pageNumberSize);
+    doc.toc.entrySize = R::kContentsEntrySize.ClampedSize(doc.toc.entrySize);
+    doc.gapBetweenSystems = R::kGapBetweenSystems.Clamped(doc.gapBetweenSystems);
+    doc.gapStaffToLyrics = R::kGapStaffToLyrics.Clamped(doc.gapStaffToLyrics);
+    doc.gapTextToFootnotes = R::kGapTextToFootnotes.Clamped(doc.gapTextToFootnotes);
+    doc.gapTitleToStaff = R::kGapTitleToStaff.Clamped(doc.gapTitleToStaff);
+    doc.gapTitleToSubtitle = quint8(R::kGapTitleToSubtitle.Clamped(doc.gapTitleToSubtitle));
+    doc.noteSpacing = R::kNoteSpacing.Clamped(doc.noteSpacing);
+    doc.systemsPerPage = R::kSystemsPerPage.Clamped(doc.systemsPerPage);
+    doc.pageBlankPercent = R::kPageBlankPercent.Clamped(doc.pageBlankPercent);
+}
 } // namespace
 
 void CVelmaroDoc::WriteHeader(Archive& ar) const
@@ -267,6 +300,7 @@ void CVelmaroDoc::ReadHeader(Archive& ar, LegacyHeaderValues& legacy)
     ReadFonts(ar, legacy);
     ReadPage(ar, legacy);
     ReadTexts(ar);
+    KeepInStoredRanges(*this);
 }
 
 void CVelmaroDoc::ReadLock(Archive& ar, LegacyHeaderValues& legacy)

@@ -4,6 +4,7 @@
 
 #include "model/LegacyHeaderValues.h"
 #include "model/Piece.h"
+#include "model/StoredRanges.h"
 #include "platform/MulDiv.h"
 
 #include <algorithm>
@@ -206,7 +207,7 @@ void CVelmaroDoc::UpgradeSections(const LegacyHeaderValues& legacy)
     if (v <= kLastStaffGapVersion) {
         for (const auto& section : m_sections) {
             for (int s = 0; s < section->GetStaffCount(); ++s)
-                section->Staff(s).gap = quint32(std::max(0, legacy.gapToNextStaff));
+                section->Staff(s).gap = quint32(StoredRanges::kStaffGap.Clamped(legacy.gapToNextStaff));
         }
     }
 }

@@ -319,6 +319,7 @@ private:
     void Load(Archive& ar);
     void LoadStaffArrays(Archive& ar, int version, quint16 minimumSpacingWord);
     void LoadScalingFactors(Archive& ar, int version);
+    void KeepScalingFactorsInRange();
     // Continuo bars of old archives get the second rhythm line, a copy of the first.
     static void GiveSecondRhythmLine(CBar& bar);
 

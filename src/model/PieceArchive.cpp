@@ -8,6 +8,7 @@
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
 #include "model/StaffLinesOption.h"
+#include "model/StoredRanges.h"
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -352,7 +353,7 @@ void CPiece::LoadStaffArrays(Archive& ar, int version, quint16 x)
         // Only six, five or four lines exist; anything else in a file is the six-line default.
         const quint8 lines = linesOptions[size_t(s)];
         staff->linesOption = lines <= StaffLinesOption::Four ? lines : StaffLinesOption::Six;
-        staff->gap = gaps[size_t(s)];
+        staff->gap = std::min(gaps[size_t(s)], quint32(StoredRanges::kStaffGap.max));
         m_staves.push_back(std::move(staff));
     }
 
@@ -369,7 +370,7 @@ void CPiece::LoadStaffArrays(Archive& ar, int version, quint16 x)
         const quint16 d = ar.ReadWord();
         fermataOverRhythm = Flag(d, kFermataBit);
         layoutValid = Flag(d, kLayoutValidBit);
-        slurThickness = (d >> kSlurThicknessShift) & kSlurThicknessMask;
+        slurThickness = StoredRanges::kSlurThickness.Clamped((d >> kSlurThicknessShift) & kSlurThicknessMask);
         justifyLastBar = Flag(d, kJustifyLastBarBit);
         justifiedBars = staves > 1 ? 1 : Flag(d, kJustifiedBarsBit);
         leftOutOfContents = Flag(d, kLeftOutOfContentsBit);
@@ -380,7 +381,7 @@ void CPiece::LoadStaffArrays(Archive& ar, int version, quint16 x)
     brokenBarLines = Flag(e, kBrokenBarLinesBit);
     tempoMarkings = Flag(e, kTempoMarkingsBit);
     numberInBox = Flag(e, kNumberInBoxBit);
-    firstSystemIndent = ar.ReadShort();
+    firstSystemIndent = StoredRanges::kFirstSystemIndent.Clamped(ar.ReadShort());
     if (version >= kFirstStaffGaps) {
         const quint16 g = ar.ReadWord();
         blankPagesBefore = (g >> kBlankPagesBeforeShift) & kBlankPagesMask;
@@ -388,13 +389,13 @@ void CPiece::LoadStaffArrays(Archive& ar, int version, quint16 x)
     }
     if (version >= kFirstWordH) {
         const quint16 h = ar.ReadWord();
-        endingsLineHeight = h & 0xFF;
+        endingsLineHeight = StoredRanges::kEndingsLineHeight.Clamped(h & 0xFF);
         rhythmicRelation = h >> kHighByteShift;
     }
     if (version >= kFirstNumberingWords) {
         const quint16 k = ar.ReadWord();
         barNumberingBase = k & 0xFF;
-        barsPerSystem = qint8(quint8(k >> kHighByteShift));
+        barsPerSystem = StoredRanges::kBarsPerSystem.Clamped(qint8(quint8(k >> kHighByteShift)));
         firstBarMarked = ar.ReadShort();
         const quint16 m = ar.ReadWord();
         numberEveryStaff = Flag(m, 1);
@@ -413,6 +414,7 @@ void CPiece::LoadScalingFactors(Archive& ar, int version)
         // A factor that is not a number leaves the spacing to the formatter.
         if (std::any_of(scalingFactors.begin(), scalingFactors.end(), [](float f) { return !std::isfinite(f); }))
             scalingFactors.fill(0.0f);
+        KeepScalingFactorsInRange();
         return;
     }
     if (version < kFirstCharacterScaling)
@@ -427,6 +429,14 @@ void CPiece::LoadScalingFactors(Archive& ar, int version)
         factors[size_t(i)] = float(c[size_t(i)] - kScalingCharacterBase) / float(c[size_t(i + 1)] - kScalingCharacterBase);
     }
     scalingFactors = factors;
+    KeepScalingFactorsInRange();
+}
+
+void CPiece::KeepScalingFactorsInRange()
+{
+    // Within the factors the Note Spacing page allows; below them a factor is "not set".
+    for (float& factor : scalingFactors)
+        factor = std::clamp(factor, 0.0f, StoredRanges::kMaxScalingFactor);
 }
 
 void CPiece::GiveSecondRhythmLine(CBar& bar)

@@ -38,8 +38,6 @@ CPlayMIDI::~CPlayMIDI()
             m_view.PageLayout().InvalidateLayout(PlayedSectionIndex());
         }
     }
-    if (m_started && !IsEmbedded())
-        ViewShell::Instance().EndProgress();
 }
 
 bool CPlayMIDI::IsEmbedded() const { return ViewShell::Instance().IsEmbedded(m_view); }

@@ -114,17 +114,15 @@ void CVelmaroView::RetranslateCaptions()
 
 CVelmaroView::~CVelmaroView()
 {
+    // The teardown reaches nothing of the shell around the view: its windows may be going too. What
+    // the view showed there (status panes, toolbar checks, progress) the shell clears as the
+    // document window closes.
     // The playback ends with the window: its padding goes and no callback comes afterwards.
     Player.reset();
     Playing = 0;
     // A preview shown for this view goes first: it asks the view for its pages.
-    if (m_preview) {
-        ViewShell::Instance().EndPrintPreview(*this);
-        delete m_preview.data();
-    }
+    delete m_preview.data();
     OnDestroy();
-    if (PageMode)
-        ViewShell::Instance().ClearStatusPanes();
     delete LyricsEditor.data();
     OverlayWindows.Clear();
 }
@@ -140,7 +138,6 @@ void CVelmaroView::OnDestroy()
     // The boxes answer to hosts that go with the view before its child windows do: every box,
     // open or closed and still waiting for its deletion, goes now, while the hosts are there.
     qDeleteAll(findChildren<AttributeBoxWindow*>(Qt::FindDirectChildrenOnly));
-    ViewShell::Instance().ClearToolbarChecks();
 }
 
 CVelmaroView* CVelmaroView::Of(QWidget* editView) { return qobject_cast<CVelmaroView*>(editView); }

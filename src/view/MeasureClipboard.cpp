@@ -78,7 +78,7 @@ void CVelmaroView::RegisterClipboardHandlers()
     const auto selecting = [this] {
         return Document && CurrentSection && !(Playing && AnimatePlayback) && (IsEmbedded() || !Document->locked);
     };
-    OnUpdate(ID_EDIT_SET_SELECTION, [this, selecting](CommandUpdate& u) { u.Enable(selecting() && ViewDialogs::Installed()); });
+    OnUpdate(ID_EDIT_SET_SELECTION, [selecting](CommandUpdate& u) { u.Enable(selecting() && ViewDialogs::Installed()); });
     OnUpdate(ID_EDIT_SELECT_ALL, [selecting](CommandUpdate& u) { u.Enable(selecting()); });
     const auto copying = [this, selecting](CommandUpdate& u) {
         u.Enable(selecting() && !MeasureSelection.IsEmpty() && TextEditorOpen == 0);
@@ -94,7 +94,7 @@ void CVelmaroView::RegisterClipboardHandlers()
     });
     // The flag follows the clipboard's changes: asking the clipboard here would cost a round trip
     // to its owner at every update.
-    OnUpdate(ID_EDIT_PASTE, [this, selecting](CommandUpdate& u) {
+    OnUpdate(ID_EDIT_PASTE, [selecting](CommandUpdate& u) {
         u.Enable(selecting() && SelectionClipboard::OffersMeasures());
     });
 }

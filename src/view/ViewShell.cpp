@@ -28,7 +28,6 @@ public:
     void BeginProgress(int) override {}
     void SetProgress(int) override {}
     void EndProgress() override {}
-    void ClearToolbarChecks() override {}
     void AddRecentFile(const QString&) override {}
 
     bool ShowPrintPreview(const CVelmaroView&, QWidget*, QToolBar*) override { return true; }

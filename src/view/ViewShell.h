@@ -77,8 +77,6 @@ public:
     virtual void BeginProgress(int maximum) = 0;
     virtual void SetProgress(int value) = 0;
     virtual void EndProgress() = 0;
-    // Takes off the main toolbar's check marks, which were the closing view's.
-    virtual void ClearToolbarChecks() = 0;
     // Puts a document file at the top of the File menu's recent files.
     virtual void AddRecentFile(const QString& path) = 0;
 

@@ -52,7 +52,7 @@ TEST(ContextMenuLayout, TheKeyOnlyCommandsHaveTheirKeysAndNoMenuEntry)
     };
     for (const auto& [id, keys] : expected) {
         const auto& commands = MenuLayout::KeyCommands();
-        const auto found = std::find_if(commands.begin(), commands.end(), [id](const MenuItem& item) { return item.id == id; });
+        const auto found = std::find_if(commands.begin(), commands.end(), [id = id](const MenuItem& item) { return item.id == id; });
         ASSERT_NE(found, commands.end()) << id;
         EXPECT_STREQ(found->shortcut, keys) << id;
         EXPECT_EQ(MenuLayout::Find(id), nullptr) << id << " has no menu entry";

@@ -2,8 +2,10 @@
 // crash, a hang or unbounded memory.
 #include "MidiImportFixture.h"
 
+#include "midi/MidiImportRecords.h"
 #include "midi/MidiStringIds.h"
 #include "model/BarFlags.h"
+#include "model/StaffAttributes.h"
 #include "platform/StringTable.h"
 
 #include <QRandomGenerator>
@@ -100,6 +102,58 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
         EXPECT_EQ(Messages(), expected) << c.what;
         if (c.check && c.imported)
             c.check(target);
+    }
+}
+
+// Tracks of one note each, held for `bars` whole-note bars (division 384).
+QByteArray HeldNotes(int tracks, int bars)
+{
+    QList<QByteArray> list{Track({})};
+    for (int t = 0; t < tracks; ++t)
+        list << Track({On(0, 60, t % 16), Off(quint32(bars) * 1536, 60, t % 16)});
+    return File(1, 384, list);
+}
+
+TEST_F(ImportTest, ABookOfSeveralThousandBarsImportsAndNotesHeldOnEveryStaffAreRefused)
+{
+    ASSERT_TRUE(ImportFile(section, HeldNotes(4, 4000)));
+    EXPECT_EQ(section.GetStaffCount(), 4);
+    EXPECT_EQ(section.GetLastBarIndex(), 3999);
+    EXPECT_TRUE(Messages().isEmpty());
+
+    // A few kilobytes asking for 128 or 15 staves of 16,383 bars: refused before the import has
+    // appended more bars to the section's first than it may.
+    for (const int staves : {CPiece::kMaxStaves, 15}) {
+        messages->messages.clear();
+        CPiece target{QString(), QString(), QString()};
+        EXPECT_FALSE(ImportFile(target, HeldNotes(staves, 16383))) << staves;
+        EXPECT_EQ(Messages(), QStringList{LoadString(IDS_MIDI_FILE_INVALID)}) << staves;
+        EXPECT_LE(qint64(target.GetStaffCount()) * target.GetLastBarIndex(), MidiImport::kMaxAppendedBarSlots);
+    }
+}
+
+TEST_F(ImportTest, ALongGapInATranscriptionsMemoryFileBecomesItsBreveRests)
+{
+    // 512 breves of silence, then a quarter note (division 1536: no rescaling).
+    constexpr quint32 kBreves = 512;
+    const QByteArray bytes = File(1, 1536, {Track({}), Track({On(kBreves * 12288, 67), Off(1536, 67)})});
+    for (const bool asTablature : {false, true}) {
+        section.RemoveAll();
+        section.AddStaff(asTablature ? StaffAttributes::Tablature : StaffAttributes::StaffNotation);
+        MemoryFile file(bytes);
+        MidiImportRequest request;
+        request.file = &file;
+        request.asTablature = asTablature;
+        request.sourceStaff = 0;
+        ASSERT_TRUE(MidiFileImport().Import(section, request)) << Messages().join(u',').toStdString();
+        ASSERT_EQ(section.GetStaffCount(), 2);
+        ASSERT_EQ(section.GetLastBarIndex(), 0) << "a memory file's bars are its markers'";
+        const CBar& bar = section.BarAt(1, 0, 0);
+        ASSERT_EQ(bar.GetColumnCount(), int(kBreves) + 1) << asTablature;
+        const auto column = [&](int c) { return asTablature ? import::Column(bar, c) : import::StaffColumn(bar, c); };
+        for (int c = 0; c < int(kBreves); ++c)
+            ASSERT_EQ(column(c), asTablature ? "0:......" : "0r:") << c;
+        EXPECT_EQ(column(int(kBreves)), asTablature ? "3:a....." : "3:G4");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/BarFlags.h"
 #include "model/BarLayout.h"
 #include "model/LoadFlags.h"
+#include "model/StoredRanges.h"
 #include "model/TabFormat.h"
 #include "platform/Archive.h"
 #include "platform/MemoryFile.h"
@@ -244,6 +245,26 @@ TEST(BarArchive, SpacingThatIsNoNumberReadsAsMissing)
     EXPECT_FLOAT_EQ(bar->GetColumnWidth(0), 1.0f);
     EXPECT_FLOAT_EQ(bar->GetStartSpace(1.0f), 1.0f);
     EXPECT_FLOAT_EQ(Load(StaffFixture(kInfinity, 2.5f))->GetColumnWidth(0), 2.5f);
+}
+
+TEST(BarArchive, SpacingBeyondAnyLayoutIsCutBackToTheLargest)
+{
+    constexpr float kMost = StoredRanges::kMaxSpacing;
+    const struct {
+        float start;
+        float column;
+        float startRead;
+        float columnRead;
+    } cases[] = {
+        {2.2e24f, -1e30f, kMost, -kMost},
+        {-3e9f, 3e9f, -kMost, kMost},
+        {3072.5f, -2.5f, 3072.5f, -2.5f},
+    };
+    for (const auto& c : cases) {
+        const auto bar = Load(StaffFixture(c.start, c.column));
+        EXPECT_FLOAT_EQ(bar->GetStartSpace(1.0f), c.startRead) << c.start;
+        EXPECT_FLOAT_EQ(bar->GetColumnWidth(0), c.columnRead) << c.column;
+    }
 }
 
 TEST(BarArchive, RichBarsSurviveWriteReadWrite)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -487,6 +488,53 @@ TEST(DocumentHeader, ANewDocumentRoundTrips)
     EXPECT_EQ(read.prefaceChapters.size(), 1);
     EXPECT_TRUE(read.coverText.isEmpty());
     EXPECT_EQ(read.locked, 0);
+}
+
+TEST(DocumentHeader, SizesAndGapsBeyondWhatTheDialogsAllowAreBroughtIntoRange)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CVelmaroDoc&)> damage;
+        std::function<int(const CVelmaroDoc&)> read;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"lyrics font size -19661", [](CVelmaroDoc& d) { d.lyricsFont.size = -19661; },
+         [](const CVelmaroDoc& d) { return d.lyricsFont.size; }, 6},
+        {"lyrics font size 30000", [](CVelmaroDoc& d) { d.lyricsFont.size = 30000; },
+         [](const CVelmaroDoc& d) { return d.lyricsFont.size; }, 18},
+        {"tablature font size 0, the default", [](CVelmaroDoc& d) { d.tablatureFont.size = 0; },
+         [](const CVelmaroDoc& d) { return d.tablatureFont.size; }, 0},
+        {"title font height 30000", [](CVelmaroDoc& d) { d.titleFont.height = 30000; },
+         [](const CVelmaroDoc& d) { return d.titleFont.height; }, 667},
+        {"staff font height -30000", [](CVelmaroDoc& d) { d.staffFont.height = -30000; },
+         [](const CVelmaroDoc& d) { return d.staffFont.height; }, -1667},
+        {"notation size 100", [](CVelmaroDoc& d) { d.notationFontSize = 100; },
+         [](const CVelmaroDoc& d) { return d.notationFontSize; }, 16},
+        {"page number size 200", [](CVelmaroDoc& d) { d.pageNumberSize = 200; },
+         [](const CVelmaroDoc& d) { return d.pageNumberSize; }, 18},
+        {"contents entry size 300", [](CVelmaroDoc& d) { d.toc.entrySize = 300; },
+         [](const CVelmaroDoc& d) { return d.toc.entrySize; }, 22},
+        {"gap between systems -5", [](CVelmaroDoc& d) { d.gapBetweenSystems = -5; },
+         [](const CVelmaroDoc& d) { return d.gapBetweenSystems; }, 0},
+        {"gap from the title to the staff 32000", [](CVelmaroDoc& d) { d.gapTitleToStaff = 32000; },
+         [](const CVelmaroDoc& d) { return d.gapTitleToStaff; }, 5000},
+        {"gap from text to footnotes 9000", [](CVelmaroDoc& d) { d.gapTextToFootnotes = 9000; },
+         [](const CVelmaroDoc& d) { return d.gapTextToFootnotes; }, 300},
+        {"note spacing 0", [](CVelmaroDoc& d) { d.noteSpacing = 0; }, [](const CVelmaroDoc& d) { return d.noteSpacing; }, 1},
+        {"systems per page 100", [](CVelmaroDoc& d) { d.systemsPerPage = 100; },
+         [](const CVelmaroDoc& d) { return d.systemsPerPage; }, 16},
+        {"page blank percent 90", [](CVelmaroDoc& d) { d.pageBlankPercent = 90; },
+         [](const CVelmaroDoc& d) { return d.pageBlankPercent; }, 50},
+    };
+    for (const Case& c : cases) {
+        CVelmaroDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        c.damage(doc);
+        CVelmaroDoc read;
+        Load(Store(doc), read);
+        EXPECT_EQ(c.read(read), c.loaded) << c.what;
+    }
 }
 
 TEST(DocumentHeader, RefusesVersionsAbove22)

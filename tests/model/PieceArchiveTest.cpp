@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace piece_test;
 namespace SA = StaffAttributes;
 
@@ -322,7 +324,7 @@ TEST(PieceArchive, OlderVersionsAreUpgraded)
     v9.scaling[7] = '2';
     auto piece = Load(Build(v9));
     EXPECT_FLOAT_EQ(piece->scalingFactors[0], 5.0f / 4.0f);
-    EXPECT_FLOAT_EQ(piece->scalingFactors[7], 3.0f / 1.0f);
+    EXPECT_FLOAT_EQ(piece->scalingFactors[7], 2.0f) << "3 / 1, cut back to the largest factor the Note Spacing page allows";
     EXPECT_EQ(piece->subtitle, "");
     EXPECT_EQ(piece->textAtEnd, "End");
     EXPECT_EQ(piece->Staff(0).transposition, 3);
@@ -368,6 +370,45 @@ TEST(PieceArchive, MinimumSpacingOutsideItsRangeLoadsAsTen)
     const std::pair<quint16, int> cases[] = {{5, 10}, {2000, 10}, {10, 10}, {11, 11}, {1200, 1200}, {0xFFFF, 10}};
     for (const auto& [stored, loaded] : cases)
         EXPECT_EQ(Load(Build({19, 0, stored}))->minimumSpacing, loaded) << stored;
+}
+
+TEST(PieceArchive, SettingsBeyondWhatTheSectionOptionsAllowAreBroughtIntoRange)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CPiece&)> damage;
+        std::function<double(const CPiece&)> read;
+        double loaded;
+    };
+    const auto factor = [](const CPiece& p) { return double(p.scalingFactors[7]); };
+    const Case cases[] = {
+        {"scaling factor 1.1e24", [](CPiece& p) { p.scalingFactors[7] = 1.1e24f; }, factor, 2.0},
+        {"scaling factor -3", [](CPiece& p) { p.scalingFactors[7] = -3.0f; }, factor, 0.0},
+        {"scaling factor 1.5", [](CPiece& p) { p.scalingFactors[7] = 1.5f; }, factor, 1.5},
+        {"gap below a staff of 4e9", [](CPiece& p) { p.Staff(1).gap = 4'000'000'000u; },
+         [](const CPiece& p) { return double(p.Staff(1).gap); }, 1000},
+        {"first system indent 30000", [](CPiece& p) { p.firstSystemIndent = 30000; },
+         [](const CPiece& p) { return double(p.firstSystemIndent); }, 500},
+        {"endings line height 0", [](CPiece& p) { p.endingsLineHeight = 0; },
+         [](const CPiece& p) { return double(p.endingsLineHeight); }, 1},
+        {"endings line height 200", [](CPiece& p) { p.endingsLineHeight = 200; },
+         [](const CPiece& p) { return double(p.endingsLineHeight); }, 20},
+        {"slur thickness 7", [](CPiece& p) { p.slurThickness = 7; },
+         [](const CPiece& p) { return double(p.slurThickness); }, 4},
+        {"bars per system -3", [](CPiece& p) { p.barsPerSystem = -3; },
+         [](const CPiece& p) { return double(p.barsPerSystem); }, 0},
+        {"bars per system 100", [](CPiece& p) { p.barsPerSystem = 100; },
+         [](const CPiece& p) { return double(p.barsPerSystem); }, 32},
+    };
+    // A template's sections are read by the same reader, in template form.
+    for (const int templateForm : {0, 1}) {
+        const LoadFlagGuard flag(LoadFlag::TemplateModeFlag, templateForm);
+        for (const Case& c : cases) {
+            auto piece = TwoStaffPiece();
+            c.damage(*piece);
+            EXPECT_DOUBLE_EQ(c.read(*Load(Stored(*piece))), c.loaded) << c.what << ", template " << templateForm;
+        }
+    }
 }
 
 TEST(PieceArchive, StaffLinesOutsideSixFiveFourLoadAsSix)

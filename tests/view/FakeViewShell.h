@@ -118,7 +118,6 @@ public:
     void BeginProgress(int maximum) override { progress = Progress{true, maximum, 0}; }
     void SetProgress(int value) override { progress.value = value; }
     void EndProgress() override { progress.shown = false; }
-    void ClearToolbarChecks() override {}
     void AddRecentFile(const QString&) override {}
 
     bool ShowPrintPreview(const CVelmaroView&, QWidget* preview, QToolBar*) override

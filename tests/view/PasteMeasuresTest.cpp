@@ -2,9 +2,14 @@
 
 #include "dialogs/CommandIds.h"
 #include "model/BarFlags.h"
+#include "model/StoredRanges.h"
+#include "platform/Archive.h"
+#include "platform/MemoryFile.h"
+#include "view/SelectionStream.h"
 
 #include <QKeyEvent>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -245,14 +250,14 @@ TEST_F(PasteMeasures, DamagedBytesChangeNothing)
 // writing over measures it has still works.
 TEST_F(PasteMeasures, AFullSectionRefusesEveryMeasureMore)
 {
-    const int last = CPiece::kMaxBars - 1;
+    static constexpr int last = CPiece::kMaxBars - 1;
     struct Case {
         const char* what;
         std::function<void(CVelmaroView*)> command;
     };
     const Case refusals[] = {
         {"paste inserting", [this](CVelmaroView* view) { PasteAt(view, 0, 1, false); }},
-        {"paste over the last measure and past it", [this, last](CVelmaroView* view) { PasteAt(view, 0, last, true); }},
+        {"paste over the last measure and past it", [this](CVelmaroView* view) { PasteAt(view, 0, last, true); }},
         {"insert measure",
          [](CVelmaroView* view) {
              PutCaret(view, 0, 1, 0);
@@ -264,7 +269,7 @@ TEST_F(PasteMeasures, AFullSectionRefusesEveryMeasureMore)
              Run(view, ID_EDIT_SPLIT_MEASURE);
          }},
         {"Enter on the last measure",
-         [last](CVelmaroView* view) {
+         [](CVelmaroView* view) {
              PutCaret(view, 0, last, 0);
              QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
              QCoreApplication::sendEvent(view, &enter);
@@ -287,6 +292,41 @@ TEST_F(PasteMeasures, AFullSectionRefusesEveryMeasureMore)
     EXPECT_TRUE(PasteAt(view, 0, 1, true));
     EXPECT_TRUE(messages->messages.empty());
     EXPECT_EQ(Section().GetLastBarIndex(), last);
+}
+
+// The block of one tablature measure whose start space is the one given, as another instance of
+// the program, or another program, may put it on the clipboard.
+QByteArray OneMeasureBlock(float startSpace)
+{
+    namespace SS = SelectionStream;
+    auto source = CountedSection(u"T", 2);
+    CBar& bar = source->BarAt(0, 0, 1);
+    bar.SetStartSpace(startSpace, 1);
+    SS::BlockHeader header;
+    header.attributes = {source->Staff(0).attributes};
+    header.lastLayers = {0};
+    header.staves = {SS::StaffValues()};
+    header.measureCount = 1;
+    MemoryFile file;
+    Archive ar(file, Archive::Mode::Store);
+    ar << quint16(SS::BlockKind);
+    SS::WriteBlockHeader(ar, header);
+    ar << quint16(1);
+    bar.Serialize(ar);
+    return file.Data();
+}
+
+// The repaint after a paste draws the pasted bar at the start space the bytes gave it: one beyond
+// any layout's is cut back as it is read.
+TEST_F(PasteMeasures, AStartSpaceBeyondAnyLayoutIsPastedWithinIt)
+{
+    CVelmaroView* view = Open(LaidOutDocument(CountedSection(u"T", 4)));
+    SelectionClipboard::PutMeasures(OneMeasureBlock(2.2e24f));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(PasteAt(view, 0, 2, false));
+    ASSERT_EQ(Section().GetLastBarIndex(), 4);
+    EXPECT_LE(std::abs(Section().BarAt(0, 0, 2).GetStartSpace(1.0f)), StoredRanges::kMaxSpacing);
+    view->viewport()->repaint();
 }
 
 } // namespace

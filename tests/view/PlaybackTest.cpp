@@ -365,11 +365,12 @@ TEST_F(PlaybackTest, ClosingTheWindowWhilePlayingOrPausedLeavesTheSectionAsItWas
         if (paused) {
             ASSERT_TRUE(Run(view, ID_PAUSE));
         }
-        // The callbacks of the measures played so far are still on their way.
+        // The callbacks of the measures played so far are still on their way. The status bar's
+        // progress is the shell's: its window stops the playback as it closes (the application's
+        // tests), the view's own end reaches nothing of the shell.
         frames.clear();
         QCoreApplication::processEvents();
         EXPECT_EQ(Bytes(section), before);
-        EXPECT_FALSE(shell->progress.shown);
         EXPECT_FALSE(out->recording.IsOpen());
     }
 }

@@ -14,6 +14,8 @@ namespace {
 // Em of a font made with height 0 (GDI leaves this size to the device).
 constexpr int kDefaultEm = 16;
 constexpr int kMaxStretch = 4000;
+// The largest em a font is made with; a height from outside may ask for anything.
+constexpr int kMaxEm = 0xFFFF;
 
 } // namespace
 
@@ -47,17 +49,17 @@ void Font::Data::Realise()
     if (music)
         font.setStyleStrategy(QFont::NoFontMerging);
 
-    int em = kDefaultEm;
+    double em = kDefaultEm;
     if (description.height < 0) {
-        em = -description.height;
+        em = -double(description.height);
     } else if (description.height > 0) {
         // A cell height: find the em whose ascent + descent is that height.
-        font.setPixelSize(description.height);
+        const int cellHeight = std::min(description.height, kMaxEm);
+        font.setPixelSize(cellHeight);
         const QFontMetricsF cell(font);
-        em = cell.height() > 0 ? std::max(1, int(std::lround(description.height * description.height / cell.height())))
-                               : description.height;
+        em = cell.height() > 0 ? double(cellHeight) * cellHeight / cell.height() : cellHeight;
     }
-    font.setPixelSize(std::max(1, em));
+    font.setPixelSize(int(std::lround(std::clamp(em, 1.0, double(kMaxEm)))));
     if (description.width > 0) {
         const qreal natural = QFontMetricsF(font).averageCharWidth();
         if (natural > 0)
