@@ -4,6 +4,7 @@
 enum TextEditorStringId : int {
     IDS_NOT_A_NUMBER = 37686,
     IDS_SIZE_OUT_OF_RANGE = 37687,
+    IDS_FONT_NOT_INSTALLED = 38321,
     // Suffixes of the editors' titles, after the document window's title.
     IDS_TITLE_PREFACE = 37695,
     IDS_TITLE_POSTSCRIPT = 37696,
