@@ -39,13 +39,13 @@ constexpr int kMinRichEditHeight = 20;
 // The ruler's border under its strip is one and a half times its own.
 constexpr std::pair<int, int> kRulerBottomScale{3, 2};
 
-// The document's text face when it is offered, else "Times New Roman", else the system's serif.
+// The document's text face when it shows, else "Times New Roman" (which shows as a face of the
+// same measures where it is not installed), else the system's serif.
 RichTextFormats::FontFace DefaultFace(const DocumentFont& font)
 {
-    const QStringList offered = FontChooser::Families();
-    if (offered.contains(font.faceName, Qt::CaseInsensitive))
+    if (FontChooser::Shows(font.faceName))
         return {font.faceName.left(DocumentFont::kFaceNameBytes - 1), font.charSet, 0};
-    if (offered.contains(CText::kFallbackFace, Qt::CaseInsensitive))
+    if (FontChooser::Shows(CText::kFallbackFace))
         return {CText::kFallbackFace, RichTextFormats::kAnsiCharset, 0};
     QFont serif;
     serif.setStyleHint(QFont::Serif);

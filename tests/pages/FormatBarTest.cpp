@@ -145,7 +145,7 @@ TEST_F(FormatBar, TheFontBoxShowsTheTextFontOrFallsBack)
     ASSERT_NE(OpenText(QString()), nullptr);
     const QString fallback = RichTextFormats::FontFaceOf(editor->DefaultFormat()).family;
     EXPECT_NE(fallback, QStringLiteral("No Such Face"));
-    if (offered.contains(CText::kFallbackFace, Qt::CaseInsensitive)) {
+    if (FontChooser::Shows(CText::kFallbackFace)) {
         EXPECT_EQ(fallback, CText::kFallbackFace);
     }
     EXPECT_EQ(editor->FormatBar().FontText().toLower(), fallback.toLower());
