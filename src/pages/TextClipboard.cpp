@@ -1,6 +1,7 @@
 #include "pages/TextClipboard.h"
 
 #include "pages/TextEditorStrings.h"
+#include "platform/gui/RichTextFormats.h"
 #include "platform/gui/RtfDocument.h"
 #include "platform/gui/TextObjects.h"
 
@@ -16,6 +17,14 @@
 #include <algorithm>
 
 namespace {
+
+// The pixels of a size in hundredths of a millimetre on a screen of 96 dots per inch.
+QSize PixelsOfHundredths(QSize hundredths)
+{
+    constexpr int kScreenDotsPerInch = 96;
+    return {std::max(1, hundredths.width() * kScreenDotsPerInch / RichTextFormats::kHundredthsPerInch),
+            std::max(1, hundredths.height() * kScreenDotsPerInch / RichTextFormats::kHundredthsPerInch)};
+}
 
 // The version of the copied-part format, written first.
 constexpr quint32 kObjectsFormatVersion = 1;
@@ -90,8 +99,15 @@ QMimeData* TextClipboard::MimeDataOf(const QTextCursor& selection, const ObjectD
 
     // A picture alone goes on the clipboard as the picture as well.
     if (placedItems.size() == 1 && part.characterCount() == 2) {
-        if (const QImage picture = TextObjects::ItemPicture(placedItems.front().format); !picture.isNull())
-            data->setImageData(picture);
+        const QTextCharFormat& format = placedItems.front().format;
+        const ObjectPicture picture = TextObjects::ItemPicture(format);
+        if (!picture.Image().isNull()) {
+            data->setImageData(picture.Image());
+        } else if (picture.HasPicture()) {
+            // A metafile goes as a bitmap of the size it shows at on the screen.
+            const QSize hundredths = TextObjects::HundredthsFromTwips(TextObjects::SizeInTwips(format));
+            data->setImageData(picture.ToImage(PixelsOfHundredths(hundredths)));
+        }
     }
     return data;
 }

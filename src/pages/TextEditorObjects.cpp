@@ -9,6 +9,7 @@
 #include "pages/TextCommandIds.h"
 #include "pages/TextEditorDialogs.h"
 #include "pages/TextEditorStrings.h"
+#include "pages/TextItems.h"
 #include "platform/MessageService.h"
 #include "platform/MulDiv.h"
 #include "platform/ReportedCall.h"
@@ -152,7 +153,7 @@ void CText::PasteObjects(const QMimeData& data)
                           qBound(1, object.twips.height(), kMaxTwips));
         if (TextObjects::PlaceObject(
                 part, object.offset,
-                TextObjects::ItemFormat(item->Id(), twips, QImage::fromData(item->PictureData())))) {
+                TextObjects::ItemFormat(item->Id(), twips, ItemPicture(*item)))) {
             m_objectData.insert(item->Id(), item->ObjectData());
             made.push_back(item);
         } else {
@@ -263,8 +264,8 @@ void CText::OnObjectProperties()
         return;
     // A picture's scale counts from its own size; another object's from the size it has.
     const QSize shown = TextObjects::SizeInTwips(*selected);
-    const QImage picture = TextObjects::ItemPicture(*selected);
-    const QSize own = picture.isNull() ? shown : TextObjects::TwipsFromHundredths(PictureSizeHundredths(picture));
+    const QSize pictureSize = TextObjects::ItemPicture(*selected).SizeHundredths();
+    const QSize own = pictureSize.isEmpty() ? shown : TextObjects::TwipsFromHundredths(pictureSize);
     if (own.isEmpty())
         return;
     const int scale = int(std::lround(kPercent * double(shown.width()) / own.width()));

@@ -240,7 +240,7 @@ TEST_F(Pictures, AForeignObjectShowsAsABoxKeepsItsBytesMovesAndCanBeDeleted)
     ASSERT_NE(editor, nullptr);
     const std::vector<TextObjects::PlacedItem> placed = TextObjects::PlacedItems(*editor->RichEdit().document());
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_TRUE(TextObjects::ItemPicture(placed[0].format).isNull()) << "a framed box";
+    EXPECT_FALSE(TextObjects::ItemPicture(placed[0].format).HasPicture()) << "a framed box";
     EXPECT_EQ(TextObjects::SizeInTwips(placed[0].format), QSize(1440, 720)) << "of its stored size";
 
     // Moved: cut and pasted after "c".
