@@ -35,6 +35,7 @@ namespace {
 const char* const kStaffPictureFilter =
     "Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|"
     "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
+    "Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|"
     "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||";
 const char* const kStaffPictureExtension = "jpg";
 // The file Save Selection as SVG writes.

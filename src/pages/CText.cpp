@@ -7,6 +7,7 @@
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
 #include "pages/FormatBarColours.h"
+#include "pages/ObjectLinks.h"
 #include "pages/PageTextDocument.h"
 #include "pages/TextEditorHost.h"
 #include "pages/TextEditorStrings.h"
@@ -78,6 +79,9 @@ CText::CText(Form form, TextEditorHost& host, const QString& title, int kind, QS
     setWindowModality(form == Form::SingleText ? Qt::WindowModal : Qt::NonModal);
     RegisterFormatCommands();
     RegisterObjectCommands();
+    m_links = ObjectLinks::For(host.Document());
+    connect(m_links.get(), &ObjectLinks::ItemChanged, this,
+            [this](quint64 itemId) { RunReported([&] { OnItemChanged(itemId); }); });
 }
 
 CText::~CText()

@@ -160,8 +160,12 @@ TextClipboard::PasteKind TextClipboard::PasteKindOf(const QMimeData& data)
         return PasteKind::Files;
     if (data.hasText())
         return PasteKind::Text;
+    if (data.hasFormat(kSvgMimeType))
+        return PasteKind::Svg;
     if (HasPicture(data))
         return PasteKind::Picture;
+    if (data.hasFormat(kPdfMimeType))
+        return PasteKind::Pdf;
     return PasteKind::None;
 }
 
@@ -171,6 +175,10 @@ std::vector<TextClipboard::PasteOffer> TextClipboard::PasteSpecialOffers(const Q
     const bool picture = HasPicture(data);
     if (picture)
         offers.push_back({PasteKind::Picture, IDS_PASTE_PICTURE});
+    if (data.hasFormat(kSvgMimeType))
+        offers.push_back({PasteKind::Svg, IDS_PASTE_SVG});
+    if (data.hasFormat(kPdfMimeType))
+        offers.push_back({PasteKind::Pdf, IDS_PASTE_PDF});
     if (!picture && (HasRtf(data) || data.hasFormat(kObjectsMimeType)))
         offers.push_back({PasteKind::Rtf, IDS_PASTE_RTF});
     if (data.hasText())

@@ -181,7 +181,7 @@ TEST_F(FormatBar, ThePasteDropDownHoldsPasteSpecialAndInsertObject)
     for (const QAction* action : menu->actions())
         texts.append(action->text());
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Paste Special..."), QStringLiteral("Insert Object...")}));
-    dialogs->insertObject.push_back(QString());
+    dialogs->insertObject.push_back(std::nullopt);
     menu->actions().at(1)->trigger();
     EXPECT_TRUE(dialogs->insertObject.empty()) << "Insert Object asked for its object";
     Close(editor);

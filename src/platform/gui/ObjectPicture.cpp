@@ -1,6 +1,7 @@
 #include "platform/gui/ObjectPicture.h"
 
 #include "platform/ObjectStorage.h"
+#include "platform/PictureSource.h"
 #include "platform/gui/DeviceIndependentBitmap.h"
 #include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/MetafilePlayer.h"
@@ -52,8 +53,14 @@ ObjectPicture ObjectPicture::FromMetafile(const QByteArray& metafile, QSize hund
 ObjectPicture ObjectPicture::FromStorage(const QByteArray& storage, quint32 aspect)
 {
     const std::optional<ObjectStorage::StoredObject> object = ObjectStorage::Read(storage, aspect);
-    if (!object)
-        return FromImage(QImage::fromData(storage));
+    if (!object) {
+        const QImage image = QImage::fromData(storage);
+        // A metafile that a picture of this program shows is drawn from its records.
+        if (const std::optional<PictureSource> source = PictureChunk::Read(storage);
+            source && aspect == ObjectStorage::kContentAspect && ObjectStorage::IsMetafile(source->data))
+            return FromMetafile(source->data, PictureSizeHundredths(image));
+        return FromImage(image);
+    }
     auto data = std::make_shared<Data>();
     data->className = object->className;
     if (const std::optional<ObjectStorage::Presentation>& presentation = object->picture) {
