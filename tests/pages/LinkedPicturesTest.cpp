@@ -170,8 +170,10 @@ TEST_F(LinkedPictures, ADocumentWithALinkedPictureIsReadBackAndFollowsTheFileAsI
     Load(stored, again);
     ASSERT_TRUE(QFile::remove(path));
     messages->messages.clear();
-    ObjectLinks::For(again)->Refresh();
-    ObjectLinks::For(again)->Refresh();
+    // The links live as long as the document's windows hold them.
+    const std::shared_ptr<ObjectLinks> links = ObjectLinks::For(again);
+    links->Refresh();
+    links->Refresh();
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_EQ(CentreOf(QImage::fromData(again.Items()[0]->PictureData())), QColor(Qt::green));
 }
@@ -184,7 +186,7 @@ TEST_F(LinkedPictures, TheLinkCommandsOfObjectProperties)
 
     // Changed while no event tells the watcher: Update Now reads it.
     WritePicture(QStringLiteral("first.png"), {20, 20}, Qt::yellow);
-    dialogs->objectProperties.push_back(Answer{std::nullopt, std::nullopt, Command::UpdateNow});
+    dialogs->objectProperties.push_back(Answer{std::nullopt, std::nullopt, Command::UpdateNow, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(dialogs->properties.linkSource, QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(CentreOf(Shown().Image()), QColor(Qt::yellow)) << "update now";
@@ -194,7 +196,7 @@ TEST_F(LinkedPictures, TheLinkCommandsOfObjectProperties)
     EXPECT_EQ(CentreOf(Shown().Image()), QColor(Qt::cyan)) << "change source";
     EXPECT_EQ(OnlyItem()->Source().value_or(PictureSource()).link, QFileInfo(other).absoluteFilePath());
 
-    dialogs->objectProperties.push_back(Answer{std::nullopt, std::nullopt, Command::BreakLink});
+    dialogs->objectProperties.push_back(Answer{std::nullopt, std::nullopt, Command::BreakLink, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_FALSE(OnlyItem()->IsLinked()) << "break link";
     EXPECT_EQ(CentreOf(Shown().Image()), QColor(Qt::cyan)) << "the picture stays";
@@ -203,11 +205,11 @@ TEST_F(LinkedPictures, TheLinkCommandsOfObjectProperties)
     EXPECT_EQ(CentreOf(QImage::fromData(OnlyItem()->PictureData())), QColor(Qt::cyan)) << "no longer follows";
 
     // Shown as an icon with the file's name, and back.
-    dialogs->objectProperties.push_back(Answer{std::nullopt, true});
+    dialogs->objectProperties.push_back(Answer{std::nullopt, true, Command::None, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(OnlyItem()->DrawAspect(), CVelmaroCntrItem::kIconAspect);
     EXPECT_NE(QImage::fromData(OnlyItem()->PictureData()).size(), QSize(20, 20)) << "the icon's picture";
-    dialogs->objectProperties.push_back(Answer{std::nullopt, false});
+    dialogs->objectProperties.push_back(Answer{std::nullopt, false, Command::None, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(OnlyItem()->DrawAspect(), CVelmaroCntrItem::kContentAspect);
     EXPECT_EQ(CentreOf(Shown().Image()), QColor(Qt::cyan)) << "the content again";

@@ -310,10 +310,10 @@ TEST_F(Pictures, ObjectPropertiesScaleTheSelectedPicture)
     const std::unique_ptr<QMenu> objectMenu(editor->MakeContextMenu());
     EXPECT_TRUE(objectMenu->actions()[3]->isEnabled()) << "a picture opens in another program";
     EXPECT_TRUE(objectMenu->actions()[4]->isEnabled());
-    dialogs->objectProperties.push_back(ScriptedTextEditorDialogs::PropertiesAnswer{250});
+    dialogs->objectProperties.push_back(ScriptedTextEditorDialogs::PropertiesAnswer{250, std::nullopt, TextEditorDialogs::LinkCommand::None, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(dialogs->objectPropertiesScale, 100);
-    dialogs->objectProperties.push_back(ScriptedTextEditorDialogs::PropertiesAnswer{900});
+    dialogs->objectProperties.push_back(ScriptedTextEditorDialogs::PropertiesAnswer{900, std::nullopt, TextEditorDialogs::LinkCommand::None, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(dialogs->objectPropertiesScale, 250);
     Close(editor);
