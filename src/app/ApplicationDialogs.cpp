@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "app/PrintDialogRun.h"
 #include "dialogs/CAnnotationText.h"
 #include "dialogs/CBarAttribDialog.h"
 #include "dialogs/CDialogColours.h"
@@ -27,7 +28,6 @@
 
 #include <QFileDialog>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
@@ -55,6 +55,9 @@ QStringList FilterList(const QString& pairs)
 }
 
 const QString kPrintToFileName = QStringLiteral("Output.pdf");
+const QAbstractPrintDialog::PrintDialogOptions kPrintOptions =
+    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies
+    | QAbstractPrintDialog::PrintShowPageSize;
 
 // The printing dialog over the window that prints, the main window disabled meanwhile. The dialog
 // has no parent, so that it stays enabled while the main window is not.
@@ -349,24 +352,15 @@ std::optional<PageSetupValues> ApplicationDialogs::PageSetup(QWidget* parent, co
 
 bool ApplicationDialogs::Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage)
 {
-    QPrintDialog dialog(&printer, parent);
     // The whole document or a range of its pages, copies collated or not, or a PDF file; there is
     // no selection to print. The printer's Properties stay available.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
-                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(minPage, maxPage);
-    return dialog.exec() == QDialog::Accepted;
+    return RunPrintDialog(parent, printer, kPrintOptions, minPage, maxPage);
 }
 
 bool ApplicationDialogs::PrintFromPreview(QWidget* parent, QPrinter& printer, int minPage, int maxPage)
 {
-    QPrintDialog dialog(&printer, parent);
     // The selection is the page the preview shows.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
-                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize
-                      | QAbstractPrintDialog::PrintSelection);
-    dialog.setMinMax(minPage, maxPage);
-    return dialog.exec() == QDialog::Accepted;
+    return RunPrintDialog(parent, printer, kPrintOptions | QAbstractPrintDialog::PrintSelection, minPage, maxPage);
 }
 
 std::optional<SectionOptions> ApplicationDialogs::PreviewSectionOptions(QWidget* parent, CVelmaroDoc& doc,

@@ -227,6 +227,10 @@ void CMainFrame::CreateStatusBar()
     m_progress->setMaximumWidth(240);
     m_progress->hide();
     bar->addWidget(m_progress);
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& shown) {
+        if (shown.isEmpty() && !m_statusMessage.isEmpty())
+            statusBar()->showMessage(m_statusMessage);
+    });
     AddPane(ID_INDICATOR_SECTION, kSectionPaneSizing, tr("Section title"));
     AddPane(ID_INDICATOR_PAGE, kPagePaneSizing, QString())->hide();
     AddPane(ID_INDICATOR_POSITION, kPositionPaneSizing, tr("Current measure number"));
@@ -599,4 +603,8 @@ void CMainFrame::EndPrintPreview()
 
 QWidget* CMainFrame::PrintPreview() const { return m_previewState.preview; }
 
-void CMainFrame::SetStatusMessage(const QString& text) { statusBar()->showMessage(text); }
+void CMainFrame::SetStatusMessage(const QString& text)
+{
+    m_statusMessage = text;
+    statusBar()->showMessage(text);
+}

@@ -74,7 +74,8 @@ public:
     void EndPrintPreview();
     // The preview while it is shown, else nullptr.
     QWidget* PrintPreview() const;
-    // The text of the status bar's message pane.
+    // The text of the status bar's message pane. It stays there: a prompt shown over it (a
+    // menu's, a button's, a dialog's) gives way to it again.
     void SetStatusMessage(const QString& text);
 
     // The music fonts' character set for a staff-notation font face: the ANSI set when the
@@ -131,6 +132,7 @@ private:
     QToolBar* m_playbackToolbar = nullptr;
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
+    QString m_statusMessage;
     QPointer<CMDIVelmaroChild> m_activeChild;
     QPointer<CMDIVelmaroChild> m_pendingActiveChild;
     // The document area, or the print preview in its place.

@@ -1,5 +1,6 @@
 #include "app/CMyCommandLineInfo.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -13,6 +14,33 @@ const std::array kFrameworkSwitches = {
 // The program's own switches compare exactly.
 const QString kSwitchM = QStringLiteral("m");
 const QString kSwitchT = QStringLiteral("t");
+// Asked for with '-' or "--" only, as a '/' usually begins an absolute path.
+const std::array kHelpSwitches = {QStringLiteral("help"), QStringLiteral("h")};
+const QString kVersionSwitch = QStringLiteral("version");
+
+// What "--help" prints.
+const char* const kUsage = "Usage: velmaro [SWITCH]... [FILE]...\n"
+                           "\n"
+                           "Opens each FILE, a document (.qv3, .qv2, .qvt) or a MIDI file (.mid).\n"
+                           "\n"
+                           "Switches (each begins with '-' or '/'; -h, --help and --version with '-' only):\n";
+struct SwitchHelp {
+    const char* syntax;
+    const char* meaning;
+};
+constexpr SwitchHelp kSwitchHelp[] = {
+    {"/p FILE...", "print each document on the application's printer, then end"},
+    {"", "(a PDF file beside the document when no printer is installed)"},
+    {"/pt FILE PRINTER [DRIVER PORT]", "print the document on the named printer, then end"},
+    {"-nologo", "start without the splash window"},
+    {"/m, /t", "open none of the files named, nor restore the saved window placement"},
+    {"-Embedding, -Automation", "started by another program: no splash window"},
+    {"-Register, -Unregister", "accepted and ignored on this system, as are -Regserver,"},
+    {"", "-Unregserver and -dde"},
+    {"-h, --help", "print this help and end"},
+    {"--version", "print the program's version and end"},
+};
+constexpr int kSwitchColumn = 32;
 
 bool IsSwitch(const QString& flag, const QString& name) { return flag.compare(name, Qt::CaseInsensitive) == 0; }
 
@@ -85,6 +113,26 @@ void CMyCommandLineInfo::ParseFlag(const QString& flag)
         RunAutomated = true;
     else if (IsSwitch(flag, QStringLiteral("nologo")))
         ShowSplash = false;
+    else if (std::find(kHelpSwitches.begin(), kHelpSwitches.end(), flag) != kHelpSwitches.end())
+        ShowHelp = true;
+    else if (flag == kVersionSwitch)
+        ShowVersion = true;
+}
+
+std::optional<QString> CMyCommandLineInfo::InformationText() const
+{
+    if (ShowHelp) {
+        QString text = QString::fromLatin1(kUsage);
+        for (const SwitchHelp& entry : kSwitchHelp) {
+            text += QStringLiteral("  %1 %2\n")
+                        .arg(QLatin1StringView(entry.syntax), -kSwitchColumn)
+                        .arg(QLatin1StringView(entry.meaning));
+        }
+        return text;
+    }
+    if (ShowVersion)
+        return QStringLiteral("Velmaro %1\n").arg(QStringLiteral(VELMARO_VERSION));
+    return std::nullopt;
 }
 
 void CMyCommandLineInfo::ParseNotFlag(const QString& param)

@@ -1,9 +1,12 @@
 // The program's command line: the files to open and the switches, parsed as the framework
-// parses it, with the two switches "m" and "t" that keep a named file from opening.
+// parses it, with the two switches "m" and "t" that keep a named file from opening, and "--help"
+// and "--version", which the program answers on standard output before it starts.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class CMyCommandLineInfo {
 public:
@@ -30,6 +33,10 @@ public:
     static bool IsFlag(const QString& argument);
     static QString FlagName(const QString& argument);
 
+    // What "--help" (or "-h") and "--version" print: the switches, or the program's name and
+    // version; none when the program is to start.
+    std::optional<QString> InformationText() const;
+
     ShellCommand m_nShellCommand = FileNew;
     QStringList FileNames;
     QString PrinterName;
@@ -40,6 +47,8 @@ public:
     bool RunAutomated = false;
     int SwitchM = 0;
     int SwitchT = 0;
+    bool ShowHelp = false;
+    bool ShowVersion = false;
 
 private:
     void ParseFlag(const QString& flag);

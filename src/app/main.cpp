@@ -1,17 +1,35 @@
+#include "app/CMyCommandLineInfo.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/CInstrumentTuningSheet.h"
 #include "dialogs/MidiImportOptionsPrompt.h"
 #include "midi/MidiImport.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/gui/MessageBoxService.h"
 #include "platform/gui/MusicFonts.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
+    // Every write past a file-size limit fails with a message; none ends the program.
+    IgnoreFileSizeSignal();
+
+    // "--help" and "--version" are answered before the window system is reached, so that they
+    // need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CMyCommandLineInfo commandLine;
+    commandLine.Parse(arguments);
+    if (const std::optional<QString> answer = commandLine.InformationText()) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    }
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmaro"));
     QApplication::setApplicationName(QStringLiteral("Velmaro"));

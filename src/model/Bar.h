@@ -5,6 +5,7 @@
 #include "model/BarColumn.h"
 #include "model/BarSpan.h"
 #include "model/BarText.h"
+#include "model/CountLimits.h"
 #include "platform/CheckedArray.h"
 #include "platform/SerialObject.h"
 
@@ -46,6 +47,7 @@ class CBar : public SerialObject {
 public:
     // Format version of the stored bar; a loaded bar is upgraded to it.
     static constexpr int kVersion = 17;
+    static constexpr int kMaxColumns = CountLimits::kColumns;
     static constexpr int kKeyUnchanged = 255;
     static constexpr int kDefaultBeatCode = 4;
     static constexpr int kMaxBarNumberOffset = 63;

@@ -2,6 +2,7 @@
 #include "model/Bar.h"
 
 #include "model/BarFlags.h"
+#include "model/CountLimits.h"
 #include "model/LoadFlags.h"
 #include "model/NoteFlags.h"
 #include "platform/Archive.h"
@@ -175,6 +176,9 @@ void CBar::Serialize(Archive& ar)
 void CBar::Store(Archive& ar) const
 {
     const int columns = GetColumnCount();
+    // The last column is stored as a signed word, which a larger count would wrap.
+    if (columns > kMaxColumns)
+        throw CountLimitException(CountLimit::Columns);
     const int magnitude = std::min(std::abs(m_barNumberOffset), int(kOffsetMagnitude));
     const quint16 packed = quint16((m_layout & kLayoutBits) | (systemBreak ? kSystemBreakBit : 0)
                                    | (m_barNumberOffset < 0 ? kNegativeOffsetBit : 0) | magnitude << kOffsetShift);

@@ -1,6 +1,7 @@
 // The document archive: the item list, the header and the sections.
 #include "model/VelmaroDoc.h"
 
+#include "model/CountLimits.h"
 #include "model/LegacyHeaderValues.h"
 #include "model/LoadFlags.h"
 #include "model/Piece.h"
@@ -12,11 +13,14 @@ void CVelmaroDoc::Serialize(Archive& ar)
 {
     const bool withItems = !GetLoadFlag(LoadFlag::OldFormatLoadFlag) && !GetLoadFlag(LoadFlag::TemplateModeFlag);
     if (ar.IsStoring()) {
+        // The header stores the last section index as a signed word.
+        if (int(m_sections.size()) > kMaxSections)
+            throw CountLimitException(CountLimit::Sections);
         const LoadFlagGuard masked(LoadFlag::ProtectedLoadFlag, lockWord != 0 ? 1 : 0);
         if (withItems)
             WriteItems(ar);
         WriteHeader(ar);
-        ar.WriteObjectArray(m_sections);
+        WriteSections(ar);
         return;
     }
     LoadFlagGuard masked(LoadFlag::ProtectedLoadFlag, 0);
@@ -72,6 +76,20 @@ void CVelmaroDoc::ReadSections(Archive& ar, const LegacyHeaderValues& legacy)
     UpgradeSections(legacy);
     if (SetCurrentSection(0))
         m_currentSection->SelectStaff(0);
+}
+
+void CVelmaroDoc::WriteSections(Archive& ar) const
+{
+    // The object array as Archive::WriteObjectArray writes it, so that a section that holds more
+    // than a file can is named.
+    ar.WriteCount(m_sections.size());
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        try {
+            ar.WriteObject(m_sections[i].get());
+        } catch (const CountLimitException& e) {
+            throw CountLimitException(e.Limit(), int(i) + 1);
+        }
+    }
 }
 
 void CVelmaroDoc::WriteItems(Archive& ar)

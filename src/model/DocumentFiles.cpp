@@ -2,6 +2,7 @@
 // reports of failed reads and writes.
 #include "model/VelmaroDoc.h"
 
+#include "model/CountLimits.h"
 #include "model/DocumentStringIds.h"
 #include "model/LoadFlags.h"
 #include "model/MidiImporter.h"
@@ -45,6 +46,8 @@ QString FailureText(const VelmaroException& e, const QString& path, int generalT
     // The file error's own text names the file.
     if (dynamic_cast<const FileException*>(&e))
         return e.Message();
+    if (dynamic_cast<const CountLimitException*>(&e))
+        return AboutFile(path, LoadString(generalTextId) + u'\n' + e.Message());
     return AboutFile(path, LoadString(generalTextId));
 }
 

@@ -2,6 +2,7 @@
 // the sections of another document, with the section indexes of the embedded items kept in step.
 #include "model/VelmaroDoc.h"
 
+#include "model/CountLimits.h"
 #include "model/DocumentStringIds.h"
 #include "model/LoadFlags.h"
 #include "model/Piece.h"
@@ -85,7 +86,8 @@ CPiece* CVelmaroDoc::PlaceNewSection(int index, std::unique_ptr<CPiece> section)
 
 CPiece* CVelmaroDoc::InsertSection(int index)
 {
-    if (index < 0 || index > GetLastSectionIndex() + 1)
+    if (index < 0 || index > GetLastSectionIndex() + 1
+        || !CountLimits::Admit(CountLimit::Sections, qint64(m_sections.size()) + 1))
         return nullptr;
     const QString templatePath = DefaultTemplatePath();
     if (!QFileInfo(templatePath).isReadable())
@@ -147,6 +149,8 @@ bool CVelmaroDoc::InsertDocument(const QString& path)
             return false;
     }
     const int count = int(other.m_sections.size());
+    if (!CountLimits::Admit(CountLimit::Sections, qint64(m_sections.size()) + count))
+        return false;
     // After the current section; a document without one takes them at its end.
     const int at = std::clamp(m_currentSectionIndex + 1, 0, GetLastSectionIndex() + 1);
     GetItems();

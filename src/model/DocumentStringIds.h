@@ -15,4 +15,10 @@ enum DocumentStringId : int {
     // A file's name on one line and what became of it on the next.
     IDS_FILE_AND_TEXT = 61803,
     IDS_CANNOT_OPEN_FILE_TYPE = 61804,
+    // The counts a file can hold (CountLimits) and where a document passed one.
+    IDS_LIMIT_SECTIONS = 61805,
+    IDS_LIMIT_MEASURES = 61806,
+    IDS_LIMIT_COLUMNS = 61807,
+    IDS_LIMIT_STAVES = 61808,
+    IDS_LIMIT_PASSED_IN_SECTION = 61809,
 };

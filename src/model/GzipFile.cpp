@@ -1,5 +1,7 @@
 #include "model/GzipFile.h"
 
+#include "platform/FileSizeSignal.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -55,7 +57,6 @@ bool CGzipFile::Open(const QString& path, OpenFlags flags, FileException* error)
     EndStream(false);
     m_path = path;
     const OpenRule& rule = RuleFor(flags);
-
     errno = 0;
     const int descriptor = ::open(QFile::encodeName(path).constData(), rule.osFlags | O_CLOEXEC, 0666);
     if (descriptor < 0) {
@@ -63,9 +64,18 @@ bool CGzipFile::Open(const QString& path, OpenFlags flags, FileException* error)
             *error = OsError(path, errno);
         return false;
     }
+    return OpenStream(descriptor, path, flags, error);
+}
+
+bool CGzipFile::OpenStream(int descriptor, const QString& path, OpenFlags flags, FileException* error)
+{
+    EndStream(false);
+    m_path = path;
+    if (RuleFor(flags).osFlags & O_WRONLY)
+        IgnoreFileSizeSignal();
     const int streamDescriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
     errno = 0;
-    gzFile stream = streamDescriptor >= 0 ? gzdopen(streamDescriptor, rule.gzMode) : nullptr;
+    gzFile stream = streamDescriptor >= 0 ? gzdopen(streamDescriptor, RuleFor(flags).gzMode) : nullptr;
     if (!stream) {
         const int failure = errno;
         if (streamDescriptor >= 0)

@@ -72,6 +72,9 @@ protected:
         int osError;
     };
     EndResult EndStream(bool syncToDisk);
+    // Opens the gzip stream on a descriptor that the file owns from now on (it is closed on
+    // failure too), for the path that GetFilePath names; the result as Open's.
+    virtual bool OpenStream(int descriptor, const QString& path, OpenFlags flags, FileException* error);
     int Descriptor() const { return m_descriptor; }
     void SetFilePath(const QString& path) { m_path = path; }
 

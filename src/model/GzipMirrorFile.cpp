@@ -1,38 +1,127 @@
 #include "model/GzipMirrorFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <csignal>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
-// Hidden, so that a mirror left by a crash does not clutter the user's folder listing.
-constexpr char kMirrorPattern[] = "/.velmaro-save-XXXXXX";
 // The extended attribute that holds a file's POSIX access control list.
 constexpr char kAccessListAttribute[] = "system.posix_acl_access";
-
-// Bytes that an unprivileged user may still write in folder; 0 when the query fails.
-quint64 FreeDiskSpace(const QString& folder)
-{
-    struct statvfs status {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &status) != 0)
-        return 0;
-    return quint64(status.f_bavail) * quint64(status.f_frsize);
-}
+// Permissions of a mirror: a new file gets what the user's file mask allows, one that replaces a
+// file starts private and takes the target's once it is made.
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPrivateMode = 0600;
+constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+// Names tried before giving up; a clash is already unlikely.
+constexpr int kNameAttempts = 100;
 
 FileException OsError(const QString& path, int error)
 {
     return FileException(error ? FileException::CauseFromErrno(error) : FileException::Cause::Generic, path, error);
+}
+
+bool Refuse(FileException* error, const FileException& cause)
+{
+    if (error)
+        *error = cause;
+    return false;
+}
+
+// Whether the user may change a file or the entries of a folder. Beside the system's answer, one
+// without any write permission bit counts as read-only, also for a privileged user, whom the
+// system would let write anything.
+bool MayWrite(const QString& path, const struct stat& status, int access)
+{
+    return (status.st_mode & kAnyWriteBit) != 0
+           && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), access, AT_EACCESS) == 0;
+}
+
+// The file a save replaces: through symbolic links, so that a link keeps naming the file that it
+// named, also one whose file does not exist yet.
+QString ResolvedTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    if (info.isSymLink())
+        return QFileInfo(info.symLinkTarget()).absoluteFilePath();
+    return info.absoluteFilePath();
+}
+
+QString HostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return QStringLiteral("localhost");
+    QString host = QString::fromLocal8Bit(name);
+    for (QChar& c : host) {
+        if (!c.isLetterOrNumber() && c != u'.' && c != u'-')
+            c = u'_';
+    }
+    return host;
+}
+
+// A mirror's name: the prefix, then host, process id and a random part, each after a '-'.
+QString MirrorName(const QString& host)
+{
+    return CGzipMirrorFile::kMirrorPrefix + host + u'-' + QString::number(::getpid()) + u'-'
+           + QString::number(QRandomGenerator::global()->generate(), 16);
+}
+
+struct MirrorOwner {
+    QString host;
+    pid_t process;
+};
+
+std::optional<MirrorOwner> OwnerOf(const QString& name)
+{
+    if (!name.startsWith(CGzipMirrorFile::kMirrorPrefix))
+        return std::nullopt;
+    const QString rest = name.mid(CGzipMirrorFile::kMirrorPrefix.size());
+    const qsizetype randomDash = rest.lastIndexOf(u'-');
+    const qsizetype processDash = randomDash > 0 ? rest.lastIndexOf(u'-', randomDash - 1) : -1;
+    if (processDash <= 0)
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong process = rest.mid(processDash + 1, randomDash - processDash - 1).toLongLong(&ok);
+    if (!ok || process <= 0 || process != qlonglong(pid_t(process)))
+        return std::nullopt;
+    return MirrorOwner{rest.left(processDash), pid_t(process)};
+}
+
+// Gives a new mirror the target's owner, group, permissions and access control list; false when
+// the owner could not be kept (only a privileged user may give a file away).
+bool CopyAccess(int descriptor, const QString& target, const struct stat& status)
+{
+    if (::fchown(descriptor, status.st_uid, status.st_gid) != 0)
+        std::ignore = ::fchown(descriptor, uid_t(-1), status.st_gid);
+    struct stat mirror {};
+    if (::fstat(descriptor, &mirror) != 0 || mirror.st_uid != status.st_uid)
+        return false;
+    // Best effort: a file system without permission bits or access control lists has none to keep.
+    std::ignore = ::fchmod(descriptor, status.st_mode & 07777);
+    const QByteArray targetName = QFile::encodeName(target);
+    const ssize_t size = ::getxattr(targetName.constData(), kAccessListAttribute, nullptr, 0);
+    if (size > 0) {
+        std::vector<char> accessList(size_t(size), '\0');
+        const ssize_t read = ::getxattr(targetName.constData(), kAccessListAttribute, accessList.data(), accessList.size());
+        if (read > 0)
+            std::ignore = ::fsetxattr(descriptor, kAccessListAttribute, accessList.data(), size_t(read), 0);
+    }
+    return true;
 }
 
 // Makes a rename in folder survive a crash.
@@ -52,60 +141,68 @@ void SyncFolder(const QString& folder, const QString& target)
 
 CGzipMirrorFile::~CGzipMirrorFile() { CGzipMirrorFile::Abort(); }
 
-QString CGzipMirrorFile::MakeMirrorTempName(const QString& target)
+void CGzipMirrorFile::RemoveLeftMirrors(const QString& folder)
 {
-    QByteArray name = QFile::encodeName(QFileInfo(target).absolutePath()) + kMirrorPattern;
-    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0)
-        return {};
-    ::close(descriptor);
-    return QFile::decodeName(name);
+    const QString host = HostName();
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({kMirrorPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const std::optional<MirrorOwner> owner = OwnerOf(name);
+        if (!owner || owner->host != host || owner->process == ::getpid())
+            continue;
+        if (::kill(owner->process, 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    }
 }
 
 bool CGzipMirrorFile::Open(const QString& path, OpenFlags flags, FileException* error)
 {
     CGzipMirrorFile::Abort();
-    const QFileInfo info(path);
-    if (flags.testFlag(ModeCreate) && info.exists()) {
-        // Through symbolic links, so that a link keeps naming the file that it named.
-        const QFileInfo target(info.canonicalFilePath());
-        if (FreeDiskSpace(target.absolutePath()) / 2 > quint64(target.size())) {
-            m_mirrorName = MakeMirrorTempName(target.filePath());
-            m_target = target.filePath();
-        }
-    }
-    if (!m_mirrorName.isEmpty()) {
-        auto removeOnFailure = qScopeGuard([this] { RemoveMirror(); });
-        if (CGzipFile::Open(m_mirrorName, flags)) {
-            removeOnFailure.dismiss();
-            SetFilePath(path);
-            CopyAccessOf(m_target);
-            return true;
-        }
-    }
-    return CGzipFile::Open(path, flags, error);
-}
+    if (!flags.testFlag(ModeCreate))
+        return CGzipFile::Open(path, flags, error);
+    const QString target = ResolvedTarget(path);
+    struct stat targetStatus {};
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &targetStatus) == 0;
+    // A device or a pipe cannot be replaced; it takes the data itself.
+    if (exists && !S_ISREG(targetStatus.st_mode))
+        return CGzipFile::Open(path, flags, error);
+    if (exists && !MayWrite(target, targetStatus, W_OK))
+        return Refuse(error, FileException(FileException::Cause::AccessDenied, path, EACCES));
+    const QString folder = QFileInfo(target).absolutePath();
+    struct stat folderStatus {};
+    if (::stat(QFile::encodeName(folder).constData(), &folderStatus) != 0)
+        return Refuse(error, OsError(path, errno));
+    // Writing the file itself in place would leave it damaged if the save failed half-way.
+    if (!MayWrite(folder, folderStatus, W_OK | X_OK))
+        return Refuse(error, FileException(FileException::Cause::AccessDenied, folder, EACCES));
+    RemoveLeftMirrors(folder);
 
-void CGzipMirrorFile::CopyAccessOf(const QString& target)
-{
-    const QByteArray targetName = QFile::encodeName(target);
-    struct stat status {};
-    if (::stat(targetName.constData(), &status) != 0)
-        return;
-    const int descriptor = Descriptor();
-    // Each step is best effort: only a privileged user may give a file away (anyone may pass on a
-    // group they belong to), and a file system without permission bits or access control lists
-    // has nothing to keep.
-    if (::fchown(descriptor, status.st_uid, status.st_gid) != 0)
-        std::ignore = ::fchown(descriptor, uid_t(-1), status.st_gid);
-    std::ignore = ::fchmod(descriptor, status.st_mode & 07777);
-    const ssize_t size = ::getxattr(targetName.constData(), kAccessListAttribute, nullptr, 0);
-    if (size <= 0)
-        return;
-    std::vector<char> accessList(size_t(size), '\0');
-    const ssize_t read = ::getxattr(targetName.constData(), kAccessListAttribute, accessList.data(), accessList.size());
-    if (read > 0)
-        std::ignore = ::fsetxattr(descriptor, kAccessListAttribute, accessList.data(), size_t(read), 0);
+    const QString host = HostName();
+    int descriptor = -1;
+    for (int attempt = 0; attempt < kNameAttempts && descriptor < 0; ++attempt) {
+        m_mirrorName = QDir(folder).filePath(MirrorName(host));
+        descriptor = ::open(QFile::encodeName(m_mirrorName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            exists ? kPrivateMode : kNewFileMode);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0) {
+        const int failure = errno;
+        m_mirrorName.clear();
+        return Refuse(error, OsError(path, failure));
+    }
+    auto removeOnFailure = qScopeGuard([this] { RemoveMirror(); });
+    if (exists && !CopyAccess(descriptor, target, targetStatus)) {
+        ::close(descriptor);
+        return Refuse(error, FileException(FileException::Cause::AccessDenied, path, EPERM));
+    }
+    if (!OpenStream(descriptor, path, flags, error))
+        return false;
+    removeOnFailure.dismiss();
+    m_target = target;
+    return true;
 }
 
 void CGzipMirrorFile::Close()

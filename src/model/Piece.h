@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Bar.h"
+#include "model/CountLimits.h"
 #include "model/StaffTuning.h"
 #include "platform/CheckedArray.h"
 #include "platform/SerialObject.h"
@@ -18,7 +19,7 @@ using BarLayer = std::vector<std::unique_ptr<CBar>>;
 
 // One staff of a section with everything the section keeps per staff.
 struct PieceStaff {
-    static constexpr int kMaxLayers = 4;
+    static constexpr int kMaxLayers = CountLimits::kLayers;
     static constexpr int kDefaultGap = 100;
     static constexpr quint8 kDefaultPan = 64;
 
@@ -60,8 +61,10 @@ class CPiece : public SerialObject {
     VELMARO_DECLARE_SERIAL(CPiece)
 public:
     static constexpr int kVersion = 19;
-    static constexpr int kMaxStaves = 128;
+    static constexpr int kMaxStaves = CountLimits::kStaves;
     static constexpr int kMaxLayers = PieceStaff::kMaxLayers;
+    // Bars per staff and layer.
+    static constexpr int kMaxBars = CountLimits::kMeasures;
     static constexpr int kScalingFactors = 8;
     static constexpr int kHeadings = 3;
     // Defaults of a new section.
@@ -188,10 +191,10 @@ public:
 
     // ---- Bars ----
     // An empty bar at index i on every staff and layer; the current staff's new bar, or nullptr
-    // outside 0..last bar.
+    // outside 0..last bar and at kMaxBars bars.
     CBar* InsertBar(int index);
     // An empty bar after the last on every staff and layer; the current staff's new bar, which
-    // becomes the current bar.
+    // becomes the current bar; nullptr, and nothing changed, at kMaxBars bars.
     CBar* AppendBar();
     // Deletes bar i on every staff and layer; the next bar inherits the meter, key and clef it
     // lacks. False outside the bars.
@@ -205,9 +208,10 @@ public:
     // Splits bar i on every staff and layer at the place where column k of the current staff's
     // bar begins (k columns stay in the first half); other staves are cut at the same place.
     // Rebeams the changed bars when asked. False (after a message) when a bar of one column with
-    // music would have to be split, and for k below 1.
+    // music would have to be split or the section holds kMaxBars bars, and for k below 1.
     bool SplitBar(int index, int splitColumn, bool rebeam);
-    // Appends bar i to bar i - 1 on every staff and layer and deletes bar i; false for i below 1.
+    // Appends bar i to bar i - 1 on every staff and layer and deletes bar i; false for i below 1,
+    // and (after a message) when a joined bar would pass the columns a bar can hold.
     bool JoinBarToLeft(int index, bool rebeam);
 
     // ---- Placeholder layers ----

@@ -3,6 +3,7 @@
 #include "model/Piece.h"
 
 #include "model/BarLayout.h"
+#include "model/CountLimits.h"
 #include "model/LoadFlags.h"
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
@@ -108,6 +109,11 @@ void CPiece::Serialize(Archive& ar)
 void CPiece::Store(Archive& ar)
 {
     const bool templateForm = GetLoadFlag(LoadFlag::TemplateModeFlag) != 0;
+    // The counts are stored as signed words, which a larger count would wrap.
+    if (m_lastBar >= kMaxBars)
+        throw CountLimitException(CountLimit::Measures);
+    if (GetStaffCount() > kMaxStaves)
+        throw CountLimitException(CountLimit::Staves);
     formatVersion = kVersion;
     ar << qint16(m_lastBar) << qint16(barNumberingOffset) << quint16(minimumSpacing)
        << quint16(kVersion << 8 | Bit(breakAfterBeginningText, kBreakAfterBeginningTextBit)

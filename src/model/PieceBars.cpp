@@ -89,7 +89,7 @@ void CPiece::CopyBarAttributes(const CBar& from, CBar& to, unsigned which)
 
 CBar* CPiece::InsertBar(int index)
 {
-    if (index < 0 || index > m_lastBar)
+    if (index < 0 || index > m_lastBar || m_lastBar + 1 >= kMaxBars)
         return nullptr;
     for (auto& staff : m_staves) {
         const int kind = SA::Kind(staff->attributes);
@@ -128,6 +128,8 @@ CBar* CPiece::AppendBar()
 {
     // Appends after the last bar wherever the cursor stands.
     const int last = m_lastBar;
+    if (last + 1 >= kMaxBars)
+        return nullptr;
     for (auto& staff : m_staves) {
         if (last >= 0) {
             CBar& previous = *staff->layers[0]->at(size_t(last));

@@ -3,6 +3,7 @@
 
 #include "model/BarFlags.h"
 #include "model/BeatTables.h"
+#include "model/CountLimits.h"
 #include "model/NoteFlags.h"
 #include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
@@ -74,6 +75,8 @@ bool CPiece::SplitBar(int index, int splitColumn, bool rebeam)
         return false;
     if (index < 0 || index > m_lastBar)
         throw InvalidArgumentException(QStringLiteral("bar %1").arg(index));
+    if (!CountLimits::Admit(CountLimit::Measures, qint64(m_lastBar) + 2))
+        return false;
     // A bar of one column with music in it cannot be split; blank and placeholder bars can.
     for (int s = 0; s <= GetLastStaffIndex(); ++s) {
         for (int l = 0; l <= Staff(s).lastLayer; ++l) {
@@ -222,6 +225,13 @@ bool CPiece::JoinBarToLeft(int index, bool rebeam)
         return false;
     if (index > m_lastBar)
         throw InvalidArgumentException(QStringLiteral("bar %1").arg(index));
+    int joinedColumns = 0;
+    for (int s = 0; s <= GetLastStaffIndex(); ++s) {
+        for (int l = 0; l <= Staff(s).lastLayer; ++l)
+            joinedColumns = std::max(joinedColumns, BarAt(s, l, index - 1).GetColumnCount() + BarAt(s, l, index).GetColumnCount());
+    }
+    if (!CountLimits::Admit(CountLimit::Columns, joinedColumns))
+        return false;
     for (int s = 0; s <= GetLastStaffIndex(); ++s) {
         const PieceStaff& staff = Staff(s);
         const bool mensural = SA::IsStaffNotation(staff.attributes);

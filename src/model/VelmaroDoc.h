@@ -1,6 +1,7 @@
 // The document: one open score with its document-wide settings, fonts, page and texts.
 #pragma once
 
+#include "model/CountLimits.h"
 #include "model/DocumentFont.h"
 #include "model/GzipMirrorFile.h"
 #include "model/VelmaroCntrItem.h"
@@ -54,6 +55,7 @@ struct BarTextSettings {
 class CVelmaroDoc {
 public:
     static constexpr int kCurrentVersion = 22;
+    static constexpr int kMaxSections = CountLimits::kSections;
     static constexpr int kAlternativeLetterCount = 7;
     static constexpr int kLockDataBytes = 8;
     // The tempo mark of the first bar of a new section, beats per minute.
@@ -133,7 +135,8 @@ public:
     // A new section at i (0 <= i <= number of sections): a copy of the first section of the
     // default template in the program's folder when that file is readable, else a blank section.
     // It becomes current and the document is modified. nullptr, after a message when the
-    // template could not be used, and for i outside that range.
+    // template could not be used or the document holds kMaxSections sections, and for i outside
+    // that range.
     CPiece* InsertSection(int index);
     // A section after the last one (a blank one when the document has none).
     CPiece* AddSection();
@@ -142,7 +145,8 @@ public:
     // Reads another document file (a ".mid" file through the MIDI import, as File > Open reads it)
     // and inserts all its sections, in their order, after the current section; the last one
     // inserted becomes current. False, after the reader's message and with the document unchanged,
-    // when the file cannot be read.
+    // when the file cannot be read, and after a message when the sections together would pass
+    // kMaxSections.
     bool InsertDocument(const QString& path);
 
     void SetTextTarget(int target) { textTarget = target; }
@@ -289,6 +293,7 @@ private:
     void ReadFontsFromProfile();
 
     void WriteItems(Archive& ar);
+    void WriteSections(Archive& ar) const;
     void ReadItems(Archive& ar);
     void WriteHeader(Archive& ar) const;
     void ReadHeader(Archive& ar, LegacyHeaderValues& legacy);

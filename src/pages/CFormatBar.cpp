@@ -9,8 +9,8 @@
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/ColourPalette.h"
+#include "platform/gui/IdleUpdates.h"
 
-#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontComboBox>
@@ -149,13 +149,11 @@ CFormatBar::CFormatBar(CommandTarget& editor, QWidget* parent) : QToolBar(parent
     addSeparator();
     AddPasteButton();
 
-    // The buttons follow the editor's states whenever the program has handled its events.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (isVisible())
-                RunReported([&] { UpdateCommandStates(); });
-        });
-    }
+    // The buttons follow the editor's states at the program's idle passes.
+    connect(&IdleUpdates::Instance(), &IdleUpdates::Idle, this, [this] {
+        if (isVisible())
+            RunReported([&] { UpdateCommandStates(); });
+    });
 }
 
 QIcon CFormatBar::CommandIcon(int command)
@@ -295,7 +293,8 @@ void CFormatBar::FollowCommand(CMyToolBarMenuButton& button)
     button.setEnabled(update.IsEnabled());
     button.setCheckable(update.Checked().has_value());
     button.setChecked(update.Checked().value_or(false));
-    button.setToolTip(Tooltip(command));
+    if (const QString tip = Tooltip(command); button.toolTip() != tip)
+        button.setToolTip(tip);
 }
 
 // ---- The colour buttons ----

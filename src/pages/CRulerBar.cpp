@@ -5,10 +5,10 @@
 #include "platform/ColorRef.h"
 #include "platform/MulDiv.h"
 #include "platform/ReportedCall.h"
+#include "platform/gui/IdleUpdates.h"
 #include "platform/gui/PainterDeviceContext.h"
 #include "platform/gui/RichTextFormats.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,13 +99,11 @@ CRulerBar::CRulerBar(QTextEdit& edit, QWidget* parent)
     }
     MakeSprites();
 
-    // The markers follow the selection whenever the program has handled its events.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (isVisible())
-                RunReported([&] { UpdateFromSelection(); });
-        });
-    }
+    // The markers follow the selection at the program's idle passes.
+    connect(&IdleUpdates::Instance(), &IdleUpdates::Idle, this, [this] {
+        if (isVisible())
+            RunReported([&] { UpdateFromSelection(); });
+    });
 }
 
 CRulerBar::~CRulerBar()

@@ -9,6 +9,9 @@
 #include "platform/gui/PainterDeviceContext.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
@@ -149,6 +152,11 @@ void CVelmaroPreview::CreateToolbar()
     for (const int id : {ID_PREVIEW_PAGE_SETUP, ID_PREVIEW_PRINT, ID_PREVIEW_CLOSE, ID_PREVIEW_NUMPAGE}) {
         if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(m_actions.value(id))))
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    // Print takes the focus as a dialog's default button does, and prints on Enter.
+    if (QWidget* print = m_toolbar->widgetForAction(m_actions.value(ID_PREVIEW_PRINT))) {
+        print->setFocusPolicy(Qt::TabFocus);
+        print->installEventFilter(this);
     }
     UpdateActions();
 }
@@ -490,7 +498,28 @@ void CVelmaroPreview::showEvent(QShowEvent* event)
     PageCount();
     LayOut();
     UpdateActions();
-    // Enter prints.
-    if (QWidget* print = m_toolbar->widgetForAction(m_actions.value(ID_PREVIEW_PRINT)))
-        print->setFocus();
+    FocusPrintButton();
+}
+
+void CVelmaroPreview::FocusPrintButton()
+{
+    QWidget* print = m_toolbar->widgetForAction(m_actions.value(ID_PREVIEW_PRINT));
+    QWidget* focus = QApplication::focusWidget();
+    if (print && !(focus && m_toolbar->isAncestorOf(focus)))
+        print->setFocus(Qt::OtherFocusReason);
+}
+
+// A right click on the preview is the preview's: the main window shows no menu of its own for it.
+void CVelmaroPreview::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+bool CVelmaroPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RunReported([&] { Execute(ID_PREVIEW_PRINT); });
+            return true;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }

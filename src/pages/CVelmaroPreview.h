@@ -76,6 +76,9 @@ public:
     QCursor CursorAt(QPoint point) const;
     // A click of the left or the right button at a viewport point.
     void OnButtonDown(bool leftButton, Qt::KeyboardModifiers modifiers, QPoint point);
+    // The toolbar's Print button takes the focus, unless the focus is in the toolbar already;
+    // Enter then prints.
+    void FocusPrintButton();
 
 signals:
     // The user closed the preview (Close, Esc).
@@ -89,6 +92,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();

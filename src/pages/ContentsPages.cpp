@@ -43,6 +43,8 @@ constexpr unsigned kEntryFormat = DrawTextFlag::NoPrefix | DrawTextFlag::Externa
 
 struct Entry {
     enum class Kind { Title, Subtitle, Gap };
+    // Where the entry belongs: the columns split between the groups' entries by their own rules.
+    enum class Group { Preface, Section, Postscript };
     Kind kind = Kind::Title;
     QString text;
     // Empty on a title whose subtitle line carries the number.
@@ -53,6 +55,9 @@ struct Entry {
     double room = 1;
     // What the entry counts when the table is split into two columns.
     int weight = 1;
+    Group group = Group::Section;
+    // The first line of its section (or chapter): the right column may begin here only.
+    bool opens = true;
 };
 
 // A stored title as the table lists it: its plain text on one line, cut to length.
@@ -77,6 +82,7 @@ std::vector<Entry> Entries(const CVelmaroDoc& doc, const PageEngine& engine)
         const qsizetype count = std::min(chapterTexts.size(), titles.size());
         for (qsizetype i = 0; i < count; ++i) {
             Entry entry;
+            entry.group = preface ? Entry::Group::Preface : Entry::Group::Postscript;
             entry.text = EntryText(titles[i]);
             if (entry.text.isEmpty())
                 continue;
@@ -89,8 +95,10 @@ std::vector<Entry> Entries(const CVelmaroDoc& doc, const PageEngine& engine)
     Entry gap;
     gap.kind = Entry::Kind::Gap;
 
-    if (chapters(doc.prefaceChapters, doc.prefaceTitles, true))
+    if (chapters(doc.prefaceChapters, doc.prefaceTitles, true)) {
+        gap.group = Entry::Group::Preface;
         entries.push_back(gap);
+    }
     const bool subtitles = doc.toc.includeSubtitle != 0;
     int listed = 0;
     for (int i = 0; i <= doc.GetLastSectionIndex(); ++i) {
@@ -114,14 +122,53 @@ std::vector<Entry> Entries(const CVelmaroDoc& doc, const PageEngine& engine)
             title.room = kTitleAndSubtitleRoom;
             title.weight = 2;
             subtitle.weight = 0;
+            subtitle.opens = false;
             entries.push_back(title);
             entries.push_back(subtitle);
         }
     }
     const size_t beforePostscript = entries.size();
-    if (chapters(doc.postscriptChapters, doc.postscriptTitles, false))
+    if (chapters(doc.postscriptChapters, doc.postscriptTitles, false)) {
+        gap.group = Entry::Group::Postscript;
         entries.insert(entries.begin() + qsizetype(beforePostscript), gap);
+    }
     return entries;
+}
+
+// Where the right column of a two-column page begins, for the entries from `first` on: the left
+// column takes about half of what is left, split only where a section or a chapter begins. The
+// sections are walked, adding what each counts, until they reach half of the whole; the bound is
+// the number of sections walked (one more when the halves are not equal). The left column takes
+// the preface chapters while fewer than the bound have been placed and the sections below the
+// bound; the right column the rest, in the same order.
+size_t RightColumnStart(const std::vector<Entry>& entries, size_t first)
+{
+    int total = 0;
+    for (size_t i = first; i < entries.size(); ++i)
+        total += entries[i].weight;
+    const int half = total / 2;
+    int sum = 0;
+    int walked = 0;
+    for (size_t i = first; i < entries.size() && sum < half; ++i) {
+        if (entries[i].group != Entry::Group::Section)
+            continue;
+        sum += entries[i].weight;
+        walked += entries[i].opens ? 1 : 0;
+    }
+    const int bound = 2 * sum == total ? walked : walked + 1;
+    int prefaceEntries = 0;
+    int sections = 0;
+    for (size_t i = first; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (!entry.opens || entry.kind == Entry::Kind::Gap)
+            continue;
+        const bool left = entry.group == Entry::Group::Preface  ? prefaceEntries++ < bound
+                          : entry.group == Entry::Group::Section ? sections++ < bound
+                                                                 : false;
+        if (!left)
+            return i;
+    }
+    return entries.size();
 }
 
 Pen LeaderPen(const CVelmaroDoc& doc, int tabPitch)
@@ -168,22 +215,16 @@ void ContentsPages::Draw(PageWalk& walk, const ContentsCall& call)
         const int middle = (area.left + area.right) / 2;
         const std::array<std::pair<int, int>, 2> columns{
             std::pair{area.left, twoColumns ? middle - columnGap : area.right}, std::pair{middle + columnGap, area.right}};
-        // The left column takes the first half of what this page may hold.
-        int remaining = 0;
-        for (size_t i = next; i < entries.size(); ++i)
-            remaining += entries[i].weight;
-        const int leftWeight = (remaining + 1) / 2;
+        const size_t rightStart = twoColumns ? RightColumnStart(entries, next) : entries.size();
         int column = 0;
-        int placed = 0;
         int y = tableTop;
         int lowest = tableTop;
         for (; next < entries.size(); ++next) {
             const Entry& entry = entries[next];
-            if (twoColumns && column == 0 && placed >= leftWeight) {
+            if (twoColumns && column == 0 && next >= rightStart) {
                 column = 1;
                 y = tableTop;
             }
-            placed += entry.weight;
             if (entry.kind == Entry::Kind::Gap) {
                 if (y != tableTop)
                     y -= lineHeight;

@@ -70,6 +70,18 @@ quint64 SectionContentHash(const CPiece& section)
     return f.Value();
 }
 
+quint64 SectionBreaksHash(const CPiece& section)
+{
+    Fingerprint f;
+    for (int s = 0; s < section.GetStaffCount(); ++s) {
+        for (int l = 0; l <= section.Staff(s).lastLayer; ++l) {
+            for (const auto& bar : section.Layer(s, l))
+                f.Add(quint64(quint32(bar->systemBreak)));
+        }
+    }
+    return f.Value();
+}
+
 quint64 SectionOptionsHash(const CPiece& section)
 {
     Fingerprint f;

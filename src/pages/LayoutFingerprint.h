@@ -25,6 +25,8 @@ private:
 // The bars of every staff and layer with the section values the measure layout reads, without
 // the widths it writes and without the system breaks the page layout writes.
 quint64 SectionContentHash(const CPiece& section);
+// The system breaks of every staff and layer: the page layout writes them, the user moves them.
+quint64 SectionBreaksHash(const CPiece& section);
 // The section's headings, texts, staves as shown and the options of its page layout and of its
 // entry in the table of contents.
 quint64 SectionOptionsHash(const CPiece& section);

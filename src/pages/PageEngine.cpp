@@ -258,6 +258,7 @@ int PageEngine::RenderPages(DeviceContext& dc, PrintInfo& info, PagePass pass, c
 // ---- Re-pagination ----
 
 int PageEngine::FirstChangedSection(const std::vector<quint64>& content, const std::vector<quint64>& options,
+                                    const std::vector<quint64>& breaks,
                                     const std::vector<int>& units) const
 {
     for (size_t i = 0; i < content.size(); ++i) {
@@ -267,7 +268,7 @@ int PageEngine::FirstChangedSection(const std::vector<quint64>& content, const s
         const SectionRecord& record = m_sections[i];
         if (!record.laidOut || !section.layoutValid || section.lastFixedBreak != CPiece::kAllBreaksKept
             || record.contentHash != content[i] || record.optionsHash != options[i]
-            || record.printSpacingUnit != units[i])
+            || record.breaksHash != breaks[i] || record.printSpacingUnit != units[i])
             return int(i);
     }
     return int(content.size());
@@ -282,12 +283,14 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
     std::vector<int> units(static_cast<size_t>(sections));
     std::vector<quint64> content(static_cast<size_t>(sections));
     std::vector<quint64> options(static_cast<size_t>(sections));
+    std::vector<quint64> breaks(static_cast<size_t>(sections));
     for (int i = 0; i < sections; ++i) {
         CPiece& section = m_doc.GetSection(i);
         section.NumberBars();
         units[size_t(i)] = ::PrintSpacingUnit(m_doc.noteSpacing, section.minimumSpacing);
         content[size_t(i)] = SectionContentHash(section);
         options[size_t(i)] = SectionOptionsHash(section);
+        breaks[size_t(i)] = SectionBreaksHash(section);
     }
     Fingerprint document;
     document.Add(DocumentLayoutHash(m_doc));
@@ -297,7 +300,7 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
     document.AddBytes(&printer.Device(), sizeof(DeviceInfo));
     document.Add(m_printSelection ? 1 : 0);
 
-    int first = document.Value() == m_documentHash ? FirstChangedSection(content, options, units) : 0;
+    int first = document.Value() == m_documentHash ? FirstChangedSection(content, options, breaks, units) : 0;
     m_report = {first, 0};
     m_sections.resize(size_t(sections));
     for (int i = 0; i < sections; ++i) {
@@ -378,6 +381,8 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
         if (!record.formattedNow)
             record.contentHash = content[size_t(i)];
         record.optionsHash = options[size_t(i)];
+        // The breaks as this layout left them.
+        record.breaksHash = SectionBreaksHash(m_doc.GetSection(i));
         record.laidOut = true;
     }
     for (SectionRecord& record : m_sections) {

@@ -143,6 +143,8 @@ private:
         bool laidOut = false;
         quint64 contentHash = 0;
         quint64 optionsHash = 0;
+        // The system breaks as the layout left them: breaks moved since lay the section out again.
+        quint64 breaksHash = 0;
         FormatKey formatKey;
         SectionWidths printWidths;
         SectionWidths finalWidths;
@@ -168,7 +170,7 @@ private:
     void Snap(PageWalk& walk, bool atPageStart);
     // The first section whose layout cannot be taken from the last re-pagination.
     int FirstChangedSection(const std::vector<quint64>& content, const std::vector<quint64>& options,
-                            const std::vector<int>& units) const;
+                            const std::vector<quint64>& breaks, const std::vector<int>& units) const;
     bool Resume(PageWalk& walk, const std::vector<Snapshot>& snapshots, size_t index);
 
     // ---- The order of the walk (PageSequence.cpp) ----

@@ -12,12 +12,7 @@
 
 #include <QHash>
 
-#include <cstdlib>
-
 namespace {
-// With equally spaced systems, a text that ends on its page (other than a section's opening text)
-// gives this many tablature pitches back to what follows it.
-constexpr int kEqualSpacingGivenBackPitches = 3;
 // Below a text, room is kept for the page number and the footnote: twice the page-number size.
 constexpr int kFootAllowanceSizes = 2;
 
@@ -118,9 +113,8 @@ bool RichTextBlocks::Draw(PageWalk& walk, const TextBlockCall& call)
             layout.Draw(walk.Dc(), segment.firstLine, segment.endLine, area.left, area.top, area.right);
         const bool ends = segment.endLine >= layout.LineCount();
         if (ends || cover) {
+            // What follows starts below the text's last line, equal spacing or not.
             area.top -= layout.Height(segment.firstLine, segment.endLine);
-            if (ends && m_doc.equalSpacing && call.target != TextTargetSectionBeginning)
-                area.top += kEqualSpacingGivenBackPitches * std::abs(walk.Engine().PrintTabPitch());
             return true;
         }
         if (call.frontMatter)

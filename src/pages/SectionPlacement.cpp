@@ -322,8 +322,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
 
     const int pitch = std::abs(m_pitch.tabPitch);
     const int perPage = walk.SystemsPerPage();
-    const bool tooLow = state.rect.top - kRhythmRoomPitches * pitch - space - SystemHeight(walk) < walk.BottomLimit()
-                        && (perPage == 0 || state.systemsOnPage == 0);
+    const bool tooLow = state.rect.top - kRhythmRoomPitches * pitch - space - SystemHeight(walk) < walk.BottomLimit();
     if (space != 0 && state.placedOnPage && (tooLow || (perPage > 0 && state.systemsOnPage >= perPage))) {
         if (!walk.BreakPage({false, true, StretchRule::WhenFilled}))
             return;
@@ -373,13 +372,14 @@ void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* car
     int right = state.rect.right;
     const SystemLine line = m_filling->Next(state.at.bar, state.at.startPosition, left, right);
 
-    // The page ends before a system that does not fit above the notes listed on it, its own too.
+    // The page ends before a system that does not fit above the notes listed on it, its own too,
+    // and once it holds the systems per page that the document asks for.
     const int pitch = std::abs(m_pitch.tabPitch);
     const int perPage = walk.SystemsPerPage();
-    const bool full = perPage > 0 ? state.systemsOnPage >= perPage
-                                  : state.placedOnPage
-                                        && state.rect.top - kRhythmRoomPitches * pitch - SystemHeight(walk)
-                                               < walk.BottomLimit() + walk.NotesRoom(NoteLinesOf(section, line));
+    const bool full = (perPage > 0 && state.systemsOnPage >= perPage)
+                      || (state.placedOnPage
+                          && state.rect.top - kRhythmRoomPitches * pitch - SystemHeight(walk)
+                                 < walk.BottomLimit() + walk.NotesRoom(NoteLinesOf(section, line)));
     if (full) {
         if (!walk.BreakPage({false, true, StretchRule::Always}))
             return;

@@ -83,7 +83,7 @@ void StaffLineDrawing::DrawLayer(Measure& measure, int layer)
     const CBar& bar = *pass.bar;
     if (bar.GetColumnCount() > 0) {
         DrawColumns(measure, pass, pass.firstColumn, pass.lastColumn, measure.columnsX);
-    } else if (layer == 0 && m_drawn && (bar.TestBarFlags(BarEdgeMask::ClosingSigns) || m_finalBarLine)) {
+    } else if (layer == 0 && m_drawn && HasClosingBar(measure, bar)) {
         DrawClosingBar(measure, pass, 0, measure.end);
     }
 }
@@ -117,7 +117,7 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
         const float width = bar.GetColumnWidth(c);
         const int next = x + int(width * m_stretch);
         if (c == bar.GetLastColumn() && pass.layer == 0 && m_drawn && measure.endPosition == 0
-            && (bar.TestBarFlags(BarEdgeMask::ClosingSigns) || m_finalBarLine) && !lineGoesOn)
+            && HasClosingBar(measure, bar) && !lineGoesOn)
             DrawClosingBar(measure, pass, c, m_singleBar ? next : measure.end);
         int stemSide = 0;
         if (m_drawn)

@@ -318,7 +318,7 @@ void StaffLineDrawing::DrawLongMeasure()
             if (pass.firstColumn <= pass.lastColumn)
                 DrawColumns(onLine, pass, pass.firstColumn, pass.lastColumn, lineX);
             else if (k == 0 && b.GetColumnCount() == 0 && layer == 0 && m_drawn
-                     && (b.TestBarFlags(BarEdgeMask::ClosingSigns) || m_finalBarLine))
+                     && HasClosingBar(measure, b))
                 DrawClosingBar(measure, pass, 0, measure.end);
         }
     }
@@ -332,8 +332,8 @@ bool StaffLineDrawing::Wrap(int lastColumnDrawn)
     const int height = m_staff.Height();
     const int nextTop = m_top - height - gap;
     const int perPage = m_walk.SystemsPerPage();
-    const bool fits = perPage > 0 ? m_walk.SystemsOnPage() + 1 < perPage
-                                  : nextTop + m_t * 3 - height >= m_walk.BottomLimit() + m_walk.NotesRoom();
+    const bool fits = (perPage == 0 || m_walk.SystemsOnPage() + 1 < perPage)
+                      && nextTop + m_t * 3 - height >= m_walk.BottomLimit() + m_walk.NotesRoom();
     // The line just drawn stands on its page; the system's last line the layout counts itself.
     m_walk.AddLine();
     if (fits) {

@@ -98,7 +98,12 @@ private:
     void DrawClefAndKey(const Measure& measure, LayerPass& pass);
     void DrawLineEnd(const Measure& measure);
     void DrawEdge(const Measure& measure, const CBar& bar, int x, int column, quint16 mask);
+    // Whether a measure's bar ends with a closing bar: its own closing signs, the final bar line,
+    // or the end of the section.
+    bool HasClosingBar(const Measure& measure, const CBar& bar) const;
     void DrawClosingBar(const Measure& measure, const LayerPass& pass, int column, int x);
+    // A bar line at x after a measure, in the opening style of `style`, joined as at a line's end.
+    void DrawBarLineAt(const Measure& measure, const CBar& style, int x);
 
     // ---- Columns (StaffLineColumns.cpp) ----
     void DrawLayer(Measure& measure, int layer);

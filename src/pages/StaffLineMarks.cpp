@@ -132,7 +132,26 @@ void StaffLineDrawing::DrawClosingBar(const Measure& measure, const LayerPass& p
     }
     m_dc.OffsetClipRgn(clipShift, 0);
     DrawEdge(measure, *pass.bar, x, column, BarEdgeMask::End);
+    // The section ends with a bar line also where its last bar has no closing line of its own.
+    if (measure.index == m_lastBar && !m_finalBarLine && !pass.bar->TestBarFlags(BarFlags::ClosingBarLineMask)) {
+        static const CBar plain;
+        DrawBarLineAt(measure, plain, x);
+    }
     m_dc.OffsetClipRgn(-clipShift, 0);
+}
+
+void StaffLineDrawing::DrawBarLineAt(const Measure& measure, const CBar& style, int x)
+{
+    Measure end = measure;
+    end.left = x;
+    end.firstOfLine = false;
+    const Pen pen = m_german ? Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * -m_p), m_symbol) : m_dc.CurrentPen();
+    MeasureMarks::DrawOpeningBarLine(m_dc, style, MarkPlace(end), m_shift + m_germanShift, JoinTo(false), pen);
+}
+
+bool StaffLineDrawing::HasClosingBar(const Measure& measure, const CBar& bar) const
+{
+    return bar.TestBarFlags(BarEdgeMask::ClosingSigns) || m_finalBarLine || measure.index == m_lastBar;
 }
 
 void StaffLineDrawing::DrawLineEnd(const Measure& measure)
@@ -144,15 +163,9 @@ void StaffLineDrawing::DrawLineEnd(const Measure& measure)
     m_section.SelectStaff(m_staff.staff);
     m_section.SelectLayer(0);
     CBar& next = *m_section.SelectBar(measure.index + 1);
-    if (!next.TestBarFlags(BarFlags::NotCounted)) {
-        // The bar line between this line and the next is the next measure's opening one.
-        Measure end = measure;
-        end.left = x;
-        end.firstOfLine = false;
-        const Pen pen =
-            m_german ? Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * -m_p), m_symbol) : m_dc.CurrentPen();
-        MeasureMarks::DrawOpeningBarLine(m_dc, next, MarkPlace(end), m_shift + m_germanShift, JoinTo(false), pen);
-    }
+    // The bar line between this line and the next is the next measure's opening one.
+    if (!next.TestBarFlags(BarFlags::NotCounted))
+        DrawBarLineAt(measure, next, x);
     CBar& bar = m_section.BarAt(m_staff.staff, 0, measure.index);
     DrawEdge(measure, bar, x, bar.GetLastColumn(), BarEdgeMask::ClosingSigns);
     m_dc.OffsetClipRgn(-clipShift, 0);

@@ -1,6 +1,7 @@
 #include "platform/DiskFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileSizeSignal.h"
 
 #include <cerrno>
 
@@ -9,6 +10,8 @@ DiskFile::DiskFile(const QString& path, Mode mode) : m_file(path)
     const QIODevice::OpenMode qtMode = mode == Mode::Read    ? QIODevice::ReadOnly
                                        : mode == Mode::Write ? QIODevice::WriteOnly | QIODevice::Truncate
                                                              : QIODevice::ReadWrite;
+    if (mode != Mode::Read)
+        IgnoreFileSizeSignal();
     errno = 0;
     if (!m_file.open(qtMode)) {
         const int error = errno;

@@ -5,6 +5,7 @@
 
 #include "dialogs/AttributeBox.h"
 #include "model/BeatTables.h"
+#include "model/CountLimits.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -82,6 +83,9 @@ void CVelmaroView::OnEnterKey()
         RefreshAttributeBoxes();
         return;
     }
+    // On the last measure Enter appends one.
+    if (!CountLimits::Admit(CountLimit::Measures, qint64(lastMeasure) + 2))
+        return;
 
     if (AutoVerify) {
         MeasureSelection.FirstMeasure = MeasureSelection.LastMeasure = EditCaret.Measure;

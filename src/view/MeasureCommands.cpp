@@ -6,6 +6,7 @@
 
 #include "dialogs/AttributeBox.h"
 #include "dialogs/CommandIds.h"
+#include "model/CountLimits.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "view/UpdateHint.h"
@@ -126,6 +127,8 @@ void CVelmaroView::OnDeleteMeasure()
 void CVelmaroView::OnInsertNewMeasure()
 {
     // The new measure stands before the caret's, which keeps its index and so lands on it.
+    if (!CurrentSection || !CountLimits::Admit(CountLimit::Measures, qint64(CurrentSection->GetLastBarIndex()) + 2))
+        return;
     if (!ChangeMeasures([this](CPiece& section) { return section.InsertBar(EditCaret.Measure) != nullptr; }))
         return;
     EditCaret.Column = 0;

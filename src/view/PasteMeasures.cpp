@@ -7,6 +7,7 @@
 #include "view/CVelmaroView.h"
 
 #include "model/BarFlags.h"
+#include "model/CountLimits.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
@@ -156,6 +157,11 @@ bool CVelmaroView::PasteBlock(Archive& ar)
     for (int s = 0; s < section.GetStaffCount(); ++s)
         anyStaffNotation = anyStaffNotation || StaffAttributes::IsStaffNotation(section.Staff(s).attributes);
     const bool replacing = ReplaceNotes != 0 && lastBefore > 0;
+    // Measures written over add none; the block's measures past the end and inserted ones do.
+    const qint64 lastAfter = replacing ? std::max<qint64>(lastBefore, qint64(caretMeasure) + header.measureCount - 1)
+                                       : qint64(lastBefore) + header.measureCount;
+    if (lastAfter >= CPiece::kMaxBars)
+        return refuse(CountLimits::Text(CountLimit::Measures));
 
     // The values in force at the caret's measure of each target staff, found as the copy finds
     // them; measure 0 gives its own.

@@ -114,7 +114,7 @@ bool CVelmaroView::StartPrintPreview()
         return true;
     }
     preview->SetCurrentPage(info.currentPage);
-    preview->setFocus();
+    preview->FocusPrintButton();
     return true;
 }
 

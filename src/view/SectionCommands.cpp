@@ -5,6 +5,7 @@
 
 #include "dialogs/CommandIds.h"
 #include "dialogs/SectionOptions.h"
+#include "model/CountLimits.h"
 #include "model/Piece.h"
 #include "model/ProgramFolder.h"
 #include "model/StaffAttributes.h"
@@ -63,6 +64,9 @@ void CVelmaroView::OnAddNewSection()
 void CVelmaroView::OnInsertNewSection()
 {
     if (!Document || !CurrentSection)
+        return;
+    // Refused before the Section Options sheet asks for anything.
+    if (!CountLimits::Admit(CountLimit::Sections, qint64(Document->GetLastSectionIndex()) + 2))
         return;
     const int index = EditCaret.Section;
     const bool fromTemplate = HasDefaultTemplate();

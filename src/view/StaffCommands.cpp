@@ -5,6 +5,7 @@
 
 #include "dialogs/CommandIds.h"
 #include "model/BarFlags.h"
+#include "model/CountLimits.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
@@ -146,7 +147,7 @@ void CVelmaroView::OnAddTablatureStaff() { AddStaff(StaffAttributes::Tablature);
 void CVelmaroView::AddStaff(int kind)
 {
     // A section of the most staves there may be takes no more: nothing changes.
-    if (!CurrentSection || CurrentSection->GetStaffCount() >= CPiece::kMaxStaves)
+    if (!CurrentSection || !CountLimits::Admit(CountLimit::Staves, qint64(CurrentSection->GetStaffCount()) + 1))
         return;
     if (!SaveUndoState(UndoMode::Section))
         return;

@@ -6,6 +6,7 @@
 
 #include "dialogs/CommandIds.h"
 #include "model/Bar.h"
+#include "model/CountLimits.h"
 #include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
@@ -186,10 +187,14 @@ void CVelmaroView::OnExplodeStaff()
     const int staff = EditCaret.Staff;
     CurrentSection->SelectStaff(staff);
     const int added = CurrentSection->GetLastLayerIndex();
+    if (!CountLimits::Admit(CountLimit::Staves, qint64(CurrentSection->GetStaffCount()) + added)) {
+        SetCurrentStaff(staff);
+        return;
+    }
     const UndoSave save = SaveUndoState(UndoMode::Section, false);
     if (!save)
         return;
-    // A section of the largest number of staves refuses, and nothing else changes.
+    // A staff of one layer has nothing to give: nothing changes.
     if (!CurrentSection->ExplodeStaff()) {
         DropUndoState(save.token);
         SetCurrentStaff(staff);

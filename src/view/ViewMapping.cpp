@@ -81,7 +81,12 @@ void CVelmaroView::FitPageToWindow()
     if (ViewFullPage) {
         if (PageAspect > 0)
             ClientRect.right = ClientRect.left + int(float(window.Height()) / PageAspect);
-        if (ClientRect.right < window.right) {
+        if (ClientRect.right > window.right) {
+            // A page wider than the window at the window's height (landscape paper) takes the
+            // window's width, so that the whole page shows.
+            ClientRect.right = window.right;
+            ClientRect.bottom = ClientRect.top + int(float(window.Width()) * PageAspect);
+        } else if (ClientRect.right < window.right) {
             const int shift = (window.right - ClientRect.right) / 2;
             ClientRect.left += shift;
             ClientRect.right += shift;

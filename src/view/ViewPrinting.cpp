@@ -151,7 +151,9 @@ bool CVelmaroView::PrintPreparedJob(CMyPrintInfo& job)
         if (fromPreview && printer.printRange() == QPrinter::Selection)
             job.fromPage = job.toPage = job.selectionPage;
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+    // The print dialog names the folder it would save into until the user names a file.
+    const QString output = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && (output.isEmpty() || QFileInfo(output).isDir())) {
         QString file;
         if (job.direct && !Document->GetPathName().isEmpty())
             file = PdfBeside(Document->GetPathName());

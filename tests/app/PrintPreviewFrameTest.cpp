@@ -21,7 +21,13 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QPrintDialog>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -31,6 +37,23 @@ struct PrintPreviewFrame : ::testing::Test {
     ScratchProfile scratch;
     ScopedScriptedMessages messages;
     CVelmaroApp app;
+    DocumentSession* session = nullptr;
+
+    ~PrintPreviewFrame() override
+    {
+        if (session)
+            session->Doc().SetModifiedFlag(false);
+    }
+
+    // The main window, active, with a new document; nullptr when it does not start.
+    CMainFrame* ShowNewDocument()
+    {
+        if (!app.InitInstance({QStringLiteral("-nologo")}) || !(session = NewDocumentWithDefaults(app)))
+            return nullptr;
+        app.MainFrame()->show();
+        QApplication::setActiveWindow(app.MainFrame());
+        return app.MainFrame();
+    }
 };
 
 TEST_F(PrintPreviewFrame, ThePreviewTakesTheDocumentAreasPlaceAndGivesItBack)
@@ -75,6 +98,82 @@ TEST_F(PrintPreviewFrame, ThePreviewTakesTheDocumentAreasPlaceAndGivesItBack)
     EXPECT_EQ(open->shortcut(), openKey) << "the main window's keys are back";
     EXPECT_EQ(frame.ActiveChild() ? CVelmaroView::Of(frame.ActiveChild()->EditView()) : nullptr, view);
     session->Doc().SetModifiedFlag(false);
+}
+
+// The preview opens with Print in the focus, so that Enter prints, and its page text stays in the
+// status bar through a right click in displacement mode and a sheet opened over the preview.
+TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
+{
+    ASSERT_NE(ShowNewDocument(), nullptr);
+    CMainFrame& frame = *app.MainFrame();
+    frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
+    auto* preview = qobject_cast<CVelmaroPreview*>(frame.PrintPreview());
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+    QWidget* print = preview->Toolbar()->widgetForAction(preview->Action(ID_PREVIEW_PRINT));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), print);
+
+    // Enter on Print opens the print dialog.
+    bool printDialog = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            printDialog = true;
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(print, Qt::Key_Return);
+    EXPECT_TRUE(printDialog);
+    QApplication::processEvents();
+
+    const QString pageText = frame.statusBar()->currentMessage();
+    EXPECT_EQ(pageText, QStringLiteral("Page 1"));
+    preview->Execute(ID_PREVIEW_DISPLACEMENT);
+    QWidget* pages = preview->viewport();
+    QTest::mouseClick(pages, Qt::RightButton, {}, preview->PageRect(0).center());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, preview->PageRect(0).center(), pages->mapToGlobal(preview->PageRect(0).center()));
+    QApplication::sendEvent(pages, &menu);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), pageText) << "after a right click in displacement mode";
+
+    QTimer::singleShot(0, [] {
+        if (auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            QStatusTipEvent tip(QStringLiteral("a prompt of the sheet"));
+            QApplication::sendEvent(sheet, &tip);
+            QStatusTipEvent none{QString()};
+            QApplication::sendEvent(sheet, &none);
+            sheet->reject();
+        }
+    });
+    preview->Execute(ID_PREVIEW_SECTION_OPTIONS);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), pageText) << "after Section Options";
+    preview->Execute(ID_PREVIEW_CLOSE);
+    QApplication::processEvents();
+}
+
+// Page editing mode has no zoom: the Reduce and Enlarge Font Dimension buttons are disabled in it
+// and enabled again in scroll mode.
+TEST_F(PrintPreviewFrame, TheZoomButtonsAreOffInPageEditingMode)
+{
+    ASSERT_NE(ShowNewDocument(), nullptr);
+    CMainFrame& frame = *app.MainFrame();
+    QToolBar* toolbar = frame.MainToolbar();
+    const auto button = [&](int id) { return toolbar->widgetForAction(frame.Router().FindAction(id)); };
+    // The buttons follow once the event loop waits for the user.
+    const auto idle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idle();
+    for (const bool pageMode : {true, false}) {
+        QTest::mouseClick(button(ID_OPTIONS_PAGE_EDITING_MODE), Qt::LeftButton);
+        idle();
+        ASSERT_EQ(CVelmaroView::Of(frame.ActiveChild()->EditView())->PageMode != 0, pageMode);
+        for (const int id : {ID_VIEW_REDUCE_EDIT_FONT, ID_VIEW_ENLARGE_EDIT_FONT})
+            EXPECT_EQ(button(id)->isEnabled(), !pageMode) << (pageMode ? "page mode, " : "scroll mode, ") << id;
+    }
 }
 
 } // namespace

@@ -67,6 +67,10 @@ TEST(CommandLine, SwitchesAndFileNames)
     EXPECT_FALSE(Parsed({"/Embedding"}).ShowSplash);
     EXPECT_FALSE(Parsed({"-nologo"}).ShowSplash);
     EXPECT_TRUE(Parsed({"a.qv3"}).ShowSplash);
+    EXPECT_TRUE(Parsed({"a.qv3", "-h"}).ShowHelp);
+    EXPECT_TRUE(Parsed({"--version"}).ShowVersion);
+    EXPECT_EQ(Parsed({"/h"}).FileNames, QStringList{"/h"}) << "a path, as '/' begins one";
+    EXPECT_EQ(Parsed({"a.qv3"}).InformationText(), std::nullopt);
 }
 
 TEST(LanguageModule, ChoiceTable)

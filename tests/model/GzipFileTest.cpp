@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace {
@@ -296,7 +297,7 @@ TEST_F(GzipMirrorFileTest, DestroyingAnUnclosedMirrorRemovesIt)
     ExpectTargetUnchanged();
 }
 
-TEST_F(GzipMirrorFileTest, NewFilesAndReadsUseTheFileItself)
+TEST_F(GzipMirrorFileTest, ANewFileAppearsOnlyWhenComplete)
 {
     CGzipMirrorFile reader;
     ASSERT_TRUE(reader.Open(target, CGzipFile::ModeRead));
@@ -304,12 +305,22 @@ TEST_F(GzipMirrorFileTest, NewFilesAndReadsUseTheFileItself)
     reader.Close();
 
     const QString fresh = m_dir.filePath("fresh.qv3");
-    CGzipMirrorFile writer;
-    ASSERT_TRUE(writer.Open(fresh, kSaveFlags));
-    EXPECT_TRUE(writer.MirrorPath().isEmpty());
-    writer.WriteString("fresh");
-    writer.Close();
+    for (const bool complete : {false, true}) {
+        CGzipMirrorFile writer;
+        ASSERT_TRUE(writer.Open(fresh, kSaveFlags));
+        writer.WriteString("fresh");
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+        if (complete)
+            writer.Close();
+    }
     EXPECT_EQ(ReadThrough(fresh), "fresh");
+    // The permissions a file created directly would have had.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(Entries(), (QStringList{"fresh.qv3", "suite.qv3"}));
 }
 
 TEST_F(GzipMirrorFileTest, SavingThroughALinkReplacesTheLinkedFile)

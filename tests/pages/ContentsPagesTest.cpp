@@ -153,6 +153,63 @@ TEST(ContentsPages, TwoColumnsWithARuleBetweenThem)
     EXPECT_EQ(table.lines[0].to, QPoint(middle, table.entries[2].box.bottom));
 }
 
+// A book laid out as printed: cover, preface, three sections, postscript and a two-column table at
+// the end under its heading, with equal spacing and the page number on top. The heading and the
+// number keep their room, every section has its entry with its number, a title stays in its
+// column with its subtitle, and no text is drawn over another.
+TEST(ContentsPages, ABookTableKeepsItsHeadingAndItsEntriesApart)
+{
+    auto doc = NumberedDocument();
+    doc->pageNumberOnTop = 1;
+    doc->equalSpacing = 1;
+    doc->pageBlankPercent = 20;
+    doc->toc = {};
+    doc->toc.generate = doc->toc.atEnd = doc->toc.twoColumns = doc->toc.includeSubtitle = 1;
+    doc->toc.numberedEntries = doc->toc.dottedLeaders = 1;
+    doc->toc.entrySize = 11;
+    doc->contentsHeader = QStringLiteral("Table des mati\u00e8res");
+    doc->coverText = QStringLiteral("Livre de luth");
+    doc->prefaceChapters = {QStringLiteral("Pr\u00e9face"), QStringLiteral("Stimmung")};
+    doc->prefaceTitles = doc->prefaceChapters;
+    AddSection(*doc, u"T", 2, 4, QStringLiteral("Fantasia")).subtitle = QStringLiteral("R\u00eaverie");
+    AddSection(*doc, u"T", 2, 4, QStringLiteral("Pavana")).startOnNewPage = 1;
+    AddSection(*doc, u"T", 1, 4, QStringLiteral("Tantz")).startOnNewPage = 1;
+    doc->postscriptChapters = {QStringLiteral("Notas")};
+    doc->postscriptTitles = {QStringLiteral("\u00cdndice")};
+    DocumentPageContent content(*doc);
+    PageEngine engine(*doc, content);
+    const int pages = engine.Repaginate();
+
+    const auto dc = RecordPage(engine, pages);
+    const std::vector<DcCall> heading = dc->CallsOf(DcOp::DrawTextRange);
+    ASSERT_EQ(heading.size(), 1u);
+    ASSERT_EQ(heading[0].text, QStringLiteral("Table des mati\u00e8res"));
+    const int headingBottom = heading[0].args[3];
+    const ContentsPage table = Record(engine, pages);
+    ASSERT_EQ(Texts(table.entries), (QStringList{QStringLiteral("Pr\u00e9face"), "Stimmung", "  1. Fantasia",
+                                                 QStringLiteral("   R\u00eaverie"), "  2. Pavana", "  3. Tantz",
+                                                 QStringLiteral("\u00cdndice")}));
+    const auto printed = [&](int page) { return Record(engine, page).pageNumber; };
+    EXPECT_EQ(Texts(table.numbers),
+              (QStringList{printed(engine.PrefaceChapterPage(0)), printed(engine.PrefaceChapterPage(1)),
+                           printed(engine.SectionFirstPage(0)), printed(engine.SectionFirstPage(1)),
+                           printed(engine.SectionFirstPage(2)), printed(engine.PostscriptChapterPage(0))}));
+    for (const Drawn& entry : table.entries) {
+        EXPECT_LE(entry.box.top, headingBottom) << entry.text.toStdString() << " stays below the heading";
+        EXPECT_LE(entry.box.top, engine.Geometry().page.top) << entry.text.toStdString() << " stays below the margin";
+    }
+    EXPECT_EQ(table.entries[3].box.left, table.entries[2].box.left) << "the subtitle stays in its title's column";
+    EXPECT_LT(table.entries[3].box.top, table.entries[2].box.top);
+    const auto overlap = [](const DcRect& a, const DcRect& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    for (size_t i = 0; i < table.entries.size(); ++i) {
+        for (size_t j = i + 1; j < table.entries.size(); ++j)
+            EXPECT_FALSE(overlap(table.entries[i].box, table.entries[j].box))
+                << table.entries[i].text.toStdString() << " and " << table.entries[j].text.toStdString();
+    }
+}
+
 TEST(ContentsPages, AFrontTableOverTwoPages)
 {
     auto doc = NumberedDocument();

@@ -26,8 +26,11 @@ std::map<int, std::vector<int>> TopsByPage(const ScriptedContent& content, PageP
 
 TEST(PageLayout, SystemsPerPageFixesTheSystemsOfEveryPage)
 {
+    // Small systems close together, of which more than the most systems per page would fit.
     for (const auto& [stored, held] : std::vector<std::pair<int, size_t>>{{4, 4}, {100, 16}}) {
         auto doc = MakeDocument();
+        doc->tablatureFont.size = 5;
+        doc->gapBetweenSystems = 20;
         AddSection(*doc, u"T", 150);
         doc->systemsPerPage = stored;
         ScriptedContent content;
@@ -38,6 +41,26 @@ TEST(PageLayout, SystemsPerPageFixesTheSystemsOfEveryPage)
         for (int page = 1; page < pages; ++page)
             EXPECT_EQ(tops.at(page).size(), held) << stored << " systems per page, page " << page;
         EXPECT_LE(tops.at(pages).size(), held);
+    }
+}
+
+TEST(PageLayout, APageHoldsNoMoreSystemsThanFitWhateverTheSystemsPerPage)
+{
+    auto doc = MakeDocument();
+    AddSection(*doc, u"TT", 150);
+    doc->systemsPerPage = 16;
+    ScriptedContent content;
+    PageEngine engine(*doc, content);
+    const int pages = engine.Repaginate();
+    PageLineTable table;
+    for (int page = 1; page <= pages; ++page) {
+        DrawPage(engine, page, table);
+        ASSERT_GT(table.LineCount, 0);
+        for (int i = 1; i < table.LineCount; ++i)
+            EXPECT_LT(table.Lines[size_t(i)].StaffTopY[0], table.Lines[size_t(i) - 1].StaffBottomY[1])
+                << "page " << page << ", system " << i << " stays below the one before";
+        const PageLine& last = table.Lines[size_t(table.LineCount - 1)];
+        EXPECT_GE(last.StaffBottomY[1], engine.Geometry().page.bottom) << "page " << page;
     }
 }
 

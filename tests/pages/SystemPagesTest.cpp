@@ -178,6 +178,38 @@ TEST(SystemPages, OpeningBarLineStyles)
     }
 }
 
+TEST(SystemPages, TheSectionEndsWithABarLine)
+{
+    // The full strokes after the last measure's opening line, by the closing line it asks for.
+    struct Case {
+        const char* name;
+        quint16 flags;
+        size_t strokes;
+    };
+    const Case cases[] = {
+        {"no closing line of its own: a single line", 0, 1},
+        {"an end repeat: its dots and a line", BarFlags::RepeatEnd, 1},
+        {"a double bar line: its two lines only", 0x80, 2},
+    };
+    for (const Case& c : cases) {
+        SystemPages pages(OneStaff(u"T"));
+        CPiece& section = pages.doc->GetSection(0);
+        section.BarAt(0, 0, 2).SetBarFlags(c.flags);
+        pages.engine.Repaginate();
+        PageLineTable table;
+        const auto dc = pages.Record(1, &table);
+        const PageLine& line = table.Lines[0];
+        const int p = pages.engine.PrintTabPitch();
+        std::vector<int> xs;
+        for (const DrawnLine& stroke : dc->Lines()) {
+            if (stroke.from.x() == stroke.to.x() && stroke.from.x() > line.BarLineX[2]
+                && std::abs(stroke.to.y() - stroke.from.y() - 5 * p) <= 2)
+                xs.push_back(stroke.from.x());
+        }
+        EXPECT_EQ(xs.size(), c.strokes) << c.name;
+    }
+}
+
 TEST(SystemPages, NoBarLineAndNoNumberOnABarThatIsNotCounted)
 {
     SystemPages pages(OneStaff(u"T", 4));

@@ -4,9 +4,14 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +109,58 @@ TEST_F(RouterFixture, PanesTakeTheirTextAndAreEmptiedWhileDisabled)
     EXPECT_FALSE(pane.isEnabled());
 }
 
+// Counts the events that reach the watched objects.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(std::vector<QObject*> watched) : m_watched(std::move(watched))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::vector<QEvent::Type> seen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (std::find(m_watched.begin(), m_watched.end(), object) != m_watched.end())
+            seen.push_back(event->type());
+        return false;
+    }
+
+private:
+    std::vector<QObject*> m_watched;
+};
+
+TEST_F(RouterFixture, APassThatChangesNoStateLeavesTheWindowAlone)
+{
+    view.HandleUpdate(kPlay, [](CommandUpdate& u) {
+        u.Enable(false);
+        u.SetCheck(true);
+        u.SetText(QStringLiteral("Playing"));
+    });
+    frame.HandleUpdate(kStatusSection, [](CommandUpdate& u) { u.Enable(false); });
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* button = new QToolButton(&window);
+    button->setDefaultAction(router.Action(kPlay));
+    layout->addWidget(button);
+    auto* pane = new QLabel(&window);
+    layout->addWidget(pane);
+    router.AddPane(kStatusSection, pane);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    router.UpdateAll();
+    QTest::qWait(20);
+
+    const EventCounter events({&window, button, pane, router.Action(kPlay)});
+    const QSignalSpy changed(router.Action(kPlay), &QAction::changed);
+    router.UpdateAll();
+    QTest::qWait(20);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(events.seen.empty()) << events.seen.size() << " events, the first of type "
+                                     << (events.seen.empty() ? 0 : int(events.seen.front()));
+}
+
 TEST_F(RouterFixture, AFailingHandlerIsReportedAndStaysInside)
 {
     ScopedScriptedMessages messages;
@@ -127,6 +184,9 @@ TEST_F(RouterFixture, UpdatesRunWhenIdleAndBeforeAMenuShows)
 
     router.EnableIdleUpdates();
     enabled = true;
+    // A key, which may change what the handler decides, brings the next idle pass.
+    QWidget window;
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
     QEventLoop loop;
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
     loop.exec();

@@ -106,6 +106,8 @@ TEST_F(LayerCommands, ExplodeRefusedAtTheLargestNumberOfStavesChangesNothing)
 
     ASSERT_TRUE(Run(view, ID_EDIT_EXPLODE_STAFF));
 
+    ASSERT_FALSE(messages->messages.empty());
+    EXPECT_EQ(messages->messages.back().text, "A section can hold at most 128 staves.");
     EXPECT_EQ(Bytes(Section()), before);
     EXPECT_EQ(SnapshotCount(view), snapshots);
     EXPECT_FALSE(Doc().IsModified());

@@ -3,6 +3,10 @@
 #include "dialogs/CommandIds.h"
 #include "model/BarFlags.h"
 
+#include <QKeyEvent>
+
+#include <functional>
+
 namespace {
 
 using namespace clipboard_fixtures;
@@ -235,6 +239,54 @@ TEST_F(PasteMeasures, DamagedBytesChangeNothing)
                 ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
         }
     }
+}
+
+// A section of the most measures a file can hold takes no more from any command, and says why;
+// writing over measures it has still works.
+TEST_F(PasteMeasures, AFullSectionRefusesEveryMeasureMore)
+{
+    const int last = CPiece::kMaxBars - 1;
+    struct Case {
+        const char* what;
+        std::function<void(CVelmaroView*)> command;
+    };
+    const Case refusals[] = {
+        {"paste inserting", [this](CVelmaroView* view) { PasteAt(view, 0, 1, false); }},
+        {"paste over the last measure and past it", [this, last](CVelmaroView* view) { PasteAt(view, 0, last, true); }},
+        {"insert measure",
+         [](CVelmaroView* view) {
+             PutCaret(view, 0, 1, 0);
+             Run(view, ID_EDIT_INSERT_MEASURE);
+         }},
+        {"split measure",
+         [](CVelmaroView* view) {
+             PutCaret(view, 0, 3, 1);
+             Run(view, ID_EDIT_SPLIT_MEASURE);
+         }},
+        {"Enter on the last measure",
+         [last](CVelmaroView* view) {
+             PutCaret(view, 0, last, 0);
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+             QCoreApplication::sendEvent(view, &enter);
+         }},
+    };
+    CopyOf(LaidOutDocument(CountedSection(u"T", 4)), 1, 2, 0, 0);
+    auto full = MakeSection(u"T", CPiece::kMaxBars, QStringLiteral("Full"));
+    SetTab(full->BarAt(0, 0, 3), {"3a.....", "3.a...."});
+    CVelmaroView* view = Open(LaidOutDocument(std::move(full)));
+    const DocumentState before = DocumentState::Of(Doc(), *view);
+    for (const Case& c : refusals) {
+        SCOPED_TRACE(c.what);
+        messages->messages.clear();
+        c.command(view);
+        EXPECT_EQ(LastMessage(), "A section can hold at most 32768 measures.");
+    }
+    EXPECT_TRUE(DocumentState::Of(Doc(), *view) == before);
+
+    messages->messages.clear();
+    EXPECT_TRUE(PasteAt(view, 0, 1, true));
+    EXPECT_TRUE(messages->messages.empty());
+    EXPECT_EQ(Section().GetLastBarIndex(), last);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "dialogs/PageOptionsReceiver.h"
 #include "pages/CMyPrintInfo.h"
 #include "pages/CVelmaroPreview.h"
+#include "pages/DocumentPageContent.h"
 #include "pages/PageEngine.h"
 #include "pages/PageFixtures.h"
 #include "pages/PreviewCommandIds.h"
@@ -246,6 +247,56 @@ TEST_F(PrintPreview, DisplacementMovesMeasuresInEveryStaffAndLayer)
     // Nothing: the first line moved up, a click above the first line.
     EXPECT_FALSE(host.DisplaceMeasure(table, true, false, inLine(0, true)));
     EXPECT_FALSE(host.DisplaceMeasure(table, true, false, QPoint(mid, table.Lines[0].StaffTopY[0] + 500)));
+    Close(*view);
+}
+
+TEST_F(PrintPreview, ADisplacedBarThatNoLongerFitsGoesToTheNextPage)
+{
+    // A section that just fills its first page, whatever the systems per page allow.
+    const auto book = [](int bars) {
+        auto doc = page_test::MakeDocument();
+        doc->systemsPerPage = 16;
+        page_test::AddSection(*doc, u"T", bars, 8, QStringLiteral("Piece"));
+        return doc;
+    };
+    int filling = 0;
+    {
+        auto doc = book(80);
+        DocumentPageContent content(*doc);
+        PageEngine engine(*doc, content);
+        engine.Repaginate();
+        PageLineTable table;
+        page_test::DrawPage(engine, 1, table);
+        filling = table.Lines[size_t(table.LineCount - 1)].LastMeasure + 1;
+    }
+    UseDocument(book(filling));
+    CVelmaroView* view = OpenWindow();
+    CVelmaroPreview* preview = Start(*view);
+    ASSERT_TRUE(preview);
+    preview->grab();
+    const PageLineTable table = preview->PageTable(0);
+    ASSERT_EQ(preview->PageCount(), 1);
+    const PageLine& last = table.Lines[size_t(table.LineCount - 1)];
+    ASSERT_EQ(last.LastMeasure, filling - 1);
+    ASSERT_LT(last.FirstMeasure, last.LastMeasure);
+
+    // Right button, right half of the last line: the last bar starts a line of its own.
+    ViewPreviewHost host(*view);
+    const int mid = (table.DrawingRect.left + table.DrawingRect.right) / 2;
+    EXPECT_TRUE(host.DisplaceMeasure(table, false, false, QPoint(mid + 100, last.StaffTopY[0] - 10)));
+    preview->ShowCurrentPage();
+    preview->grab();
+    EXPECT_EQ(preview->PageCount(), 2) << "the new line goes to a page of its own";
+    const PageLineTable first = preview->PageTable(0);
+    EXPECT_EQ(first.LineCount, table.LineCount);
+    EXPECT_EQ(first.Lines[size_t(first.LineCount - 1)].LastMeasure, filling - 2);
+    for (int i = 0; i < first.LineCount; ++i)
+        EXPECT_GE(first.Lines[size_t(i)].StaffBottomY[0], first.DrawingRect.bottom) << "line " << i;
+    preview->SetCurrentPage(2);
+    preview->grab();
+    const PageLineTable second = preview->PageTable(0);
+    ASSERT_EQ(second.LineCount, 1);
+    EXPECT_EQ(second.Lines[0].FirstMeasure, filling - 1);
     Close(*view);
 }
 

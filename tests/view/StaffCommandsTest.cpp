@@ -194,6 +194,8 @@ TEST_F(StaffCommands, ASectionOfTheMostStavesTakesNoMore)
     EXPECT_FALSE(Enabled(view, ID_EDIT_ADD_MENSURAL_STAFF));
     view->OnAddTablatureStaff();
     view->OnAddMensuralStaff();
+    ASSERT_EQ(messages->messages.size(), 2u);
+    EXPECT_EQ(messages->messages.back().text, "A section can hold at most 128 staves.");
     EXPECT_EQ(Bytes(Doc()), before);
     EXPECT_EQ(SnapshotCount(view), 0);
     EXPECT_FALSE(Doc().IsModified());

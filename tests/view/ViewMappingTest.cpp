@@ -78,6 +78,21 @@ TEST_F(Mapping, FullPageIsCentredAndDoesNotScroll)
     EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(Mapping, FullPageShowsAWholeLandscapePageInANarrowWindow)
+{
+    Profile::Instance().WriteInt(kDefaults, QStringLiteral("ViewFullPage"), 1);
+    MakeDocument(1);
+    Doc().orientation = 1;
+    CVelmaroView* view = OpenWindow(500, 700);
+    view->TogglePageMode();
+    const DcRect page = view->ClientRect;
+    EXPECT_EQ(page.left, view->ScreenStep);
+    EXPECT_EQ(page.right, view->viewport()->width() - view->ScreenStep) << "the page takes the window's width";
+    EXPECT_LT(page.Height(), page.Width()) << "and keeps its landscape shape";
+    EXPECT_NEAR(double(page.Height()) / page.Width(), view->PageAspect, 0.01);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(Mapping, ThePageIsMeasuredAgainOnceItsWidthIsReset)
 {
     MakeDocument(1);

@@ -259,7 +259,7 @@ int main(int argc, char* argv[])
     std::optional<TextChoice> textChoice;
     if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
         return Fail("the text is not cover, begin:N, end:N, preface, postscript or contents");
-    const QSize windowSize =
+    QSize windowSize =
         parser.isSet(size) ? ParseSize(parser.value(size)) : onPage ? kDefaultPageSize : kDefaultSize;
     if (!windowSize.isValid())
         return Fail("the size is not WxH");
@@ -300,6 +300,9 @@ int main(int argc, char* argv[])
     CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
     if (!view)
         return Fail("the document has no edit view");
+    // A page shows whole in a window of its paper's shape.
+    if (onPage && !parser.isSet(size) && view->Document->orientation == 1)
+        windowSize.transpose();
     if (printing) {
         const int status = PrintPages(*view, picture, fromPage, toPage);
         velmaro.ExitInstance(status);

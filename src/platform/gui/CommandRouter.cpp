@@ -1,8 +1,8 @@
 #include "platform/gui/CommandRouter.h"
 
 #include "platform/ReportedCall.h"
+#include "platform/gui/IdleUpdates.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -105,7 +105,8 @@ void CommandRouter::Apply(QLabel* pane, const UpdateResult& result) const
         return;
     const CommandUpdate& update = result.update;
     pane->setEnabled(update.IsEnabled());
-    if (!update.IsEnabled())
+    // Emptying a label lays out and repaints it even when it is empty already.
+    if (!update.IsEnabled() && !pane->text().isEmpty())
         pane->clear();
     else if (update.Text())
         pane->setText(*update.Text());
@@ -160,7 +161,5 @@ void CommandRouter::WatchMenu(QMenu* menu)
 
 void CommandRouter::EnableIdleUpdates()
 {
-    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CommandRouter::UpdateAll,
-                Qt::UniqueConnection);
+    connect(&IdleUpdates::Instance(), &IdleUpdates::Idle, this, &CommandRouter::UpdateAll, Qt::UniqueConnection);
 }

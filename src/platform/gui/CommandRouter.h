@@ -1,6 +1,7 @@
 // Stands in for the framework's command routing: menu items, toolbar buttons and accelerators
 // as QActions by command id, sent along a route of command targets, with the update handlers
-// run when the event loop goes idle and before a menu shows.
+// run when the event loop goes idle after an event that can change their states (IdleUpdates)
+// and before a menu shows. Setting a state equal to the present one changes nothing on screen.
 #pragma once
 
 #include "platform/CommandTarget.h"
@@ -52,7 +53,7 @@ public:
     void UpdateAction(QAction* action) const;
     // Updates the menu's actions each time it is about to show.
     void WatchMenu(QMenu* menu);
-    // Updates every action and pane each time the event loop is about to wait for events.
+    // Updates every action and pane at each idle pass (IdleUpdates::Idle).
     void EnableIdleUpdates();
 
 private:

@@ -1,0 +1,85 @@
+// The program left alone rests: the command-update pass and the event loop wake only for what
+// the program's timers need, with no document, with one, in page editing mode and with a text
+// editor open.
+#include "support/ScratchProfile.h"
+
+#include "app/CMainFrame.h"
+#include "app/CVelmaroApp.h"
+#include "app/DocumentSession.h"
+#include "dialogs/CommandIds.h"
+#include "model/VelmaroDoc.h"
+#include "platform/MessageService.h"
+#include "platform/gui/CommandRouter.h"
+#include "platform/gui/IdleUpdates.h"
+#include "view/CVelmaroView.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Activity {
+    int passes = 0;
+    int wakeUps = 0;
+};
+
+// What the program does while it is left alone for `ms` milliseconds.
+Activity RestFor(int ms)
+{
+    Activity activity;
+    const QMetaObject::Connection passes
+        = QObject::connect(&IdleUpdates::Instance(), &IdleUpdates::Idle, [&] { ++activity.passes; });
+    const QMetaObject::Connection wakeUps = QObject::connect(QAbstractEventDispatcher::instance(),
+                                                             &QAbstractEventDispatcher::aboutToBlock,
+                                                             [&] { ++activity.wakeUps; });
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(passes);
+    QObject::disconnect(wakeUps);
+    return activity;
+}
+
+struct IdleProgram : ::testing::Test {
+    ScratchProfile scratch;
+    ScopedScriptedMessages messages;
+    CVelmaroApp app;
+
+    void TearDown() override
+    {
+        for (DocumentSession* session : app.Documents())
+            session->Doc().SetModifiedFlag(false);
+        app.ExitInstance(0);
+    }
+};
+
+TEST_F(IdleProgram, RestsInEveryState)
+{
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
+    CommandRouter& router = app.MainFrame()->Router();
+    // The states follow one another, each from the one before.
+    const struct {
+        const char* state;
+        std::function<void()> enter;
+    } states[] = {
+        {"no document", [] {}},
+        {"a document",
+         [&] { ASSERT_NE(app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/pavana.qv3")), nullptr); }},
+        {"page editing mode", [&] { ASSERT_TRUE(router.Execute(ID_OPTIONS_PAGE_EDITING_MODE)); }},
+        {"a text editor", [&] { ASSERT_TRUE(router.Execute(ID_EDIT_PREFACE)); }},
+    };
+    for (const auto& s : states) {
+        s.enter();
+        RestFor(300);
+        const Activity activity = RestFor(1000);
+        // The caret blinks twice a second; a loop that runs its own updates runs thousands.
+        EXPECT_LE(activity.passes, 6) << s.state;
+        EXPECT_LE(activity.wakeUps, 60) << s.state;
+    }
+}
+
+} // namespace
