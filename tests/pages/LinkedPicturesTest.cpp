@@ -5,12 +5,12 @@
 // pasted, and objects of other programs drawn from their storages and saved as they were.
 #include "TextEditorFixture.h"
 
+#include "model/DocumentBytes.h"
+
 #include "pages/ObjectLinks.h"
 #include "pages/TextClipboard.h"
 #include "pages/TextEditorStrings.h"
 #include "pages/TextItems.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
 #include "platform/StringTable.h"
 #include "platform/gui/DesktopOpener.h"
 #include "platform/gui/RecordingDeviceContext.h"
@@ -47,20 +47,6 @@ public:
     bool works = true;
 };
 
-QByteArray Store(CVelmaroDoc& doc)
-{
-    MemoryFile file;
-    Archive ar(file, Archive::Mode::Store);
-    doc.Serialize(ar);
-    return file.Data();
-}
-
-void Load(const QByteArray& bytes, CVelmaroDoc& doc)
-{
-    MemoryFile file(bytes);
-    Archive ar(file, Archive::Mode::Load);
-    doc.Serialize(ar);
-}
 
 QColor CentreOf(const QImage& image) { return image.pixelColor(image.width() / 2, image.height() / 2); }
 
@@ -142,10 +128,10 @@ TEST_F(LinkedPictures, ADocumentWithALinkedPictureIsReadBackAndFollowsTheFileAsI
     const QString path = WritePicture(QStringLiteral("tuning.png"), {16, 16}, Qt::green);
     InsertInto(path, true);
     Close(editor);
-    const QByteArray stored = Store(*doc);
+    const QByteArray stored = StoreDocument(*doc);
 
     CVelmaroDoc read;
-    Load(stored, read);
+    LoadDocument(stored, read);
     ASSERT_EQ(read.Items().size(), 1u);
     const CVelmaroCntrItem& item = *read.Items()[0];
     EXPECT_TRUE(item.IsLinked());
@@ -157,7 +143,7 @@ TEST_F(LinkedPictures, ADocumentWithALinkedPictureIsReadBackAndFollowsTheFileAsI
     EXPECT_EQ(qFromLittleEndian<quint16>(data.constData() + 8), 1);
     EXPECT_EQ(qFromLittleEndian<quint16>(data.constData() + 10), 1);
     EXPECT_EQ(CentreOf(QImage::fromData(data.mid(16))), QColor(Qt::green));
-    EXPECT_EQ(Store(read), stored);
+    EXPECT_EQ(StoreDocument(read), stored);
 
     // The file changed while the document was closed: opening brings the picture up to date.
     QTest::qWait(20);
@@ -167,7 +153,7 @@ TEST_F(LinkedPictures, ADocumentWithALinkedPictureIsReadBackAndFollowsTheFileAsI
 
     // Gone when the document is opened: the picture stays, and the user hears of it once.
     CVelmaroDoc again;
-    Load(stored, again);
+    LoadDocument(stored, again);
     ASSERT_TRUE(QFile::remove(path));
     messages->messages.clear();
     // The links live as long as the document's windows hold them.
@@ -323,9 +309,9 @@ TEST_F(LinkedPictures, AnotherProgramsObjectIsDrawnFromItsStorageAndSavedAsItWas
         CVelmaroCntrItem* item = doc->CreateClientItem(data);
         item->textTarget = TextTargetCoverPage;
     }
-    const QByteArray stored = Store(*doc);
+    const QByteArray stored = StoreDocument(*doc);
     CVelmaroDoc read;
-    Load(stored, read);
+    LoadDocument(stored, read);
     ASSERT_EQ(read.Items().size(), 2u);
 
     RecordingDeviceContext dc;
@@ -341,7 +327,7 @@ TEST_F(LinkedPictures, AnotherProgramsObjectIsDrawnFromItsStorageAndSavedAsItWas
 
     EXPECT_EQ(read.Items()[0]->ObjectData(), bitmap);
     EXPECT_EQ(read.Items()[1]->ObjectData(), metafile);
-    EXPECT_EQ(Store(read), stored) << "saved byte for byte";
+    EXPECT_EQ(StoreDocument(read), stored) << "saved byte for byte";
 }
 
 } // namespace

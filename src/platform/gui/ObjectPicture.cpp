@@ -152,6 +152,9 @@ void ObjectPicture::Paint(QPainter& painter, const QRectF& rect) const
     painter.scale(rect.width() / onSurface.width(), rect.height() / onSurface.height());
     {
         PainterDeviceContext dc(painter);
+        // The context draws within what the painter's own clip leaves, in the units it draws in.
+        if (painter.hasClipping())
+            dc.SelectClipRgn(painter.clipRegion());
         Draw(dc, {0, 0, int(std::lround(onSurface.width())), int(std::lround(onSurface.height()))});
     }
     painter.restore();
