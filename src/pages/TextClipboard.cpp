@@ -189,6 +189,9 @@ std::vector<TextClipboard::PasteOffer> TextClipboard::PasteSpecialOffers(const Q
 Qt::DropAction TextClipboard::DropEffect(Qt::KeyboardModifiers modifiers, Qt::DropActions allowed,
                                          Qt::DropAction proposed)
 {
-    const Qt::DropAction effect = modifiers.testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction;
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const Qt::DropAction effect = control && modifiers.testFlag(Qt::ShiftModifier) ? Qt::LinkAction
+                                  : control                                       ? Qt::CopyAction
+                                                                                  : Qt::MoveAction;
     return allowed.testFlag(effect) ? effect : proposed;
 }

@@ -74,8 +74,8 @@ struct PasteOffer {
 // unless the data hold a picture, and plain text.
 std::vector<PasteOffer> PasteSpecialOffers(const QMimeData& data);
 
-// What a drop does: Ctrl copies (Ctrl+Shift too, since nothing links), otherwise it moves; an
-// effect that the drag does not allow leaves the proposed one.
+// What a drop does: Ctrl+Shift links (dropped picture files become pictures linked to them), Ctrl
+// copies, otherwise it moves; an effect that the drag does not allow leaves the proposed one.
 Qt::DropAction DropEffect(Qt::KeyboardModifiers modifiers, Qt::DropActions allowed, Qt::DropAction proposed);
 
 } // namespace TextClipboard

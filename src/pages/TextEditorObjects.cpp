@@ -188,8 +188,11 @@ void CText::PastePictureFiles(const QMimeData& data)
 {
     const WaitCursor wait;
     const QList<QUrl> urls = data.urls();
+    // Ctrl+Shift on the drop links the pictures to their files.
+    PictureFiles::Options options;
+    options.link = m_richEdit->LinkingDrop();
     for (const QUrl& url : urls)
-        InsertPictureObject(PictureFiles::FromFile(url.toLocalFile(), {}), false, AfterInsert::CaretAfter);
+        InsertPictureObject(PictureFiles::FromFile(url.toLocalFile(), options), false, AfterInsert::CaretAfter);
 }
 
 void CText::InsertPicture(const std::optional<EmbeddedPicture>& picture, AfterInsert after)

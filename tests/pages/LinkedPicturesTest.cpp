@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -28,6 +29,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QtEndian>
 
 namespace {
@@ -241,6 +243,34 @@ TEST_F(LinkedPictures, EditOpensThePictureInTheDesktopsProgramAndTakesTheSavedFi
     editor->OnCmdMsg(ID_OLE_EDIT_OBJECT);
     EXPECT_EQ(opener->opened, QStringList{QFileInfo(path).absoluteFilePath()});
     Close(editor);
+}
+
+// Dropped through the window system's events: Ctrl+Shift links the dropped file, Ctrl embeds it.
+TEST_F(LinkedPictures, CtrlShiftOnADropLinksThePictureToItsFile)
+{
+    const QString path = WritePicture(QStringLiteral("drop.png"), {10, 10}, Qt::red);
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        bool linked;
+    };
+    const Case cases[] = {{Qt::ControlModifier | Qt::ShiftModifier, true}, {Qt::ControlModifier, false}};
+    for (const Case& c : cases) {
+        doc->coverText.clear();
+        editor = Open(TextTargetCoverPage, doc->coverText);
+        ASSERT_NE(editor, nullptr);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QWidget* viewport = editor->RichEdit().viewport();
+        QDragEnterEvent enter(QPoint(5, 5), actions, &data, Qt::NoButton, c.modifiers);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(5, 5), actions, &data, Qt::NoButton, c.modifiers);
+        QCoreApplication::sendEvent(viewport, &drop);
+        ASSERT_NE(OnlyItem(), nullptr) << int(c.modifiers);
+        EXPECT_EQ(OnlyItem()->IsLinked(), c.linked) << int(c.modifiers);
+        Close(editor);
+        doc->DeleteItem(OnlyItem());
+    }
 }
 
 TEST_F(LinkedPictures, PasteSpecialTakesSvgAndPdfAsPictures)

@@ -389,7 +389,7 @@ TEST_F(Pictures, PasteSpecialPastesTheEntryChosen)
     QApplication::clipboard()->clear();
 }
 
-TEST(TextDrops, ADropMovesAndCtrlCopies)
+TEST(TextDrops, ADropMovesCtrlCopiesAndCtrlShiftLinks)
 {
     const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
     struct Case {
@@ -402,7 +402,8 @@ TEST(TextDrops, ADropMovesAndCtrlCopies)
         {Qt::NoModifier, both, Qt::CopyAction, Qt::MoveAction},
         {Qt::ShiftModifier, both, Qt::CopyAction, Qt::MoveAction},
         {Qt::ControlModifier, both, Qt::MoveAction, Qt::CopyAction},
-        {Qt::ControlModifier | Qt::ShiftModifier, both | Qt::LinkAction, Qt::LinkAction, Qt::CopyAction},
+        {Qt::ControlModifier | Qt::ShiftModifier, both | Qt::LinkAction, Qt::CopyAction, Qt::LinkAction},
+        {Qt::ControlModifier | Qt::ShiftModifier, both, Qt::MoveAction, Qt::MoveAction},
         {Qt::NoModifier, Qt::CopyAction, Qt::CopyAction, Qt::CopyAction},
         {Qt::ControlModifier, Qt::MoveAction, Qt::MoveAction, Qt::MoveAction},
     };
