@@ -14,8 +14,7 @@ ArmingPage::ArmingPage(NoteAttribHost& host, ArmedValues& armed, const QString& 
     group->setExclusive(false);
     for (const NoteAttribButton& entry : buttons) {
         auto* button = new CToggleButton(QString(), this);
-        NoteAttribPicture::Dress(*button, entry.control, QString::fromUtf8(entry.picture),
-                             QString::fromUtf8(entry.picture));
+        NoteAttribPicture::Dress(*button, entry);
         group->addButton(button);
         AddToGrid(*button);
         m_buttons.emplace_back(&entry, button);

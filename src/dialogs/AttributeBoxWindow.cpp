@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +17,8 @@
 namespace {
 // A saved coordinate this near the far edge of the desktop would leave the window out of reach.
 constexpr int kEdgeMargin = 50;
+// How far inside the main window's corner a box first opens.
+constexpr int kCornerInset = 24;
 const QString kPositionFormat = QStringLiteral("%1,%2");
 
 constexpr std::array<std::pair<int, int>, 9> kFunctionKeys = {{
@@ -57,10 +61,12 @@ std::optional<int> AttributeBoxWindow::FunctionKeyCommand(int key)
     return std::nullopt;
 }
 
-AttributeBoxWindow::AttributeBoxWindow(QWidget* owner, const QString& entry, const QRect& virtualScreen)
+AttributeBoxWindow::AttributeBoxWindow(QWidget* owner, const QString& entry, const QRect& virtualScreen,
+                                       Qt::Corner firstCorner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_entry(entry),
-      m_virtualScreen(virtualScreen)
+      m_virtualScreen(virtualScreen),
+      m_firstCorner(firstCorner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     qApp->installEventFilter(this);
@@ -92,14 +98,117 @@ QPoint AttributeBoxWindow::SavedPosition(const QRect& frame, const QRect& virtua
     return p;
 }
 
+namespace {
+// The rectangle moved as little as it takes to lie within an area (its top-left corner on it when
+// it is larger).
+QPoint MovedInto(const QRect& rect, const QRect& area)
+{
+    const int x = std::max(std::min(rect.left(), area.right() + 1 - rect.width()), area.left());
+    const int y = std::max(std::min(rect.top(), area.bottom() + 1 - rect.height()), area.top());
+    return {x, y};
+}
+
+// Whether the mouse can take a frame by its caption: its top edge crosses a screen over some length.
+bool CaptionReachable(const QRect& frame, const QList<QRect>& screens)
+{
+    const int needed = std::min(kEdgeMargin, frame.width());
+    for (const QRect& screen : screens) {
+        const int overlap = std::min(frame.right(), screen.right()) - std::max(frame.left(), screen.left()) + 1;
+        if (frame.top() >= screen.top() && frame.top() <= screen.bottom() && overlap >= needed)
+            return true;
+    }
+    return false;
+}
+
+QPoint CornerOf(const QRect& area, QSize frame, Qt::Corner corner)
+{
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    const int x = right ? area.right() + 1 - kCornerInset - frame.width() : area.left() + kCornerInset;
+    const int y = bottom ? area.bottom() + 1 - kCornerInset - frame.height() : area.top() + kCornerInset;
+    return {x, y};
+}
+} // namespace
+
+QPoint AttributeBoxWindow::Placement(std::optional<QPoint> saved, QSize frame, const Desktop& desktop,
+                                     Qt::Corner firstCorner)
+{
+    if (saved && CaptionReachable(QRect(*saved, frame), desktop.screens))
+        return *saved;
+    const QRect& screen = desktop.ownerScreen;
+    const QRect window = desktop.ownerWindow.isValid() ? desktop.ownerWindow.intersected(screen) : QRect();
+    const QRect area = window.isEmpty() ? screen : window;
+    return MovedInto(QRect(CornerOf(area, frame, firstCorner), frame), screen);
+}
+
+std::optional<QPoint> AttributeBoxWindow::ReadPosition(const QString& saved) const
+{
+    return ShowPosition(saved, m_virtualScreen);
+}
+
+AttributeBoxWindow::Desktop AttributeBoxWindow::CurrentDesktop() const
+{
+    Desktop desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop.screens << screen->geometry();
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        desktop.ownerScreen = screen->availableGeometry();
+    if (main && main->isVisible())
+        desktop.ownerWindow = main->geometry();
+    return desktop;
+}
+
+QSize AttributeBoxWindow::FrameSize() const
+{
+    if (m_shownOnce)
+        return frameGeometry().size();
+    // The window system draws the box's frame like the main window's.
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QSize frame = main ? main->frameGeometry().size() - main->geometry().size() : QSize(0, 0);
+    return size() + frame;
+}
+
+bool AttributeBoxWindow::Place()
+{
+    if (QLayout* boxLayout = layout())
+        boxLayout->activate();
+    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_entry, QStringLiteral("0,0"));
+    const std::optional<QPoint> at = ReadPosition(saved);
+    if (!at && m_shownOnce)
+        return false;
+    // Before the window exists, a move places its frame; once it was shown, the frame is known.
+    move(Placement(at, FrameSize(), CurrentDesktop(), m_firstCorner));
+    return !at;
+}
+
+void AttributeBoxWindow::setVisible(bool visible)
+{
+    const bool first = visible && !m_shownOnce && !m_closed;
+    const bool atFirstPlace = visible && !isVisible() && !m_closed && Place();
+    const QSize estimated = size();
+    QWidget::setVisible(visible);
+    if (visible)
+        m_shownOnce = true;
+    if (first && atFirstPlace) {
+        // Pages that build their controls when first shown make the box larger: its first place
+        // is found again for the size it took.
+        if (QLayout* boxLayout = layout())
+            boxLayout->activate();
+        if (size() != estimated)
+            move(Placement(std::nullopt, frameGeometry().size(), CurrentDesktop(), m_firstCorner));
+    }
+}
+
 void AttributeBoxWindow::CloseBox() { close(); }
 
-void AttributeBoxWindow::showEvent(QShowEvent* event)
+void AttributeBoxWindow::hideEvent(QHideEvent* event)
 {
-    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_entry, QStringLiteral("0,0"));
-    if (const std::optional<QPoint> p = ShowPosition(saved, m_virtualScreen))
-        move(*p);
-    QWidget::showEvent(event);
+    // Hidden with its document window, the box comes back where the user left it.
+    if (!m_closed && m_shownOnce)
+        SavePosition();
+    QWidget::hideEvent(event);
 }
 
 void AttributeBoxWindow::closeEvent(QCloseEvent* event)

@@ -79,12 +79,12 @@ int ColumnsReaching(const CBar& bar, float x)
     return i;
 }
 
-struct Picture {
+struct MarkButton {
     int id;
     const char* svg;
     const char* tooltip;
 };
-const std::array<Picture, 13> kPictures = {{
+const std::array<MarkButton, 13> kPictures = {{
     {CBarAttrPage1::IDC_REPEAT_OPENING, "repeat-opening", QT_TRANSLATE_NOOP("CBarAttrPage1", "Repeat opening")},
     {CBarAttrPage1::IDC_REPEAT_CLOSING, "repeat-closing", QT_TRANSLATE_NOOP("CBarAttrPage1", "Repeat closing")},
     {CBarAttrPage1::IDC_FIRST_ENDING, "first-ending", QT_TRANSLATE_NOOP("CBarAttrPage1", "First ending")},
@@ -113,9 +113,8 @@ void CBarAttrPage1::Build()
     auto* grid = new QGridLayout(this);
     grid->setSpacing(2);
     const auto button = [this](int id) {
-        const Picture& p = *std::find_if(kPictures.begin(), kPictures.end(), [id](const Picture& q) { return q.id == id; });
-        auto* b = new PictureButton(id, QStringLiteral(":/icons/boxes/%1.svg").arg(QLatin1String(p.svg)),
-                                    tr(p.tooltip), this);
+        const MarkButton& p = *std::find_if(kPictures.begin(), kPictures.end(), [id](const MarkButton& q) { return q.id == id; });
+        auto* b = new PictureButton(id, Picture::Svg(p.svg), tr(p.tooltip), this);
         ConnectReported(b, &QToolButton::clicked, [this, id] {
             switch (id) {
             case IDC_REPEAT_OPENING: RepeatOpening(); break;

@@ -7,7 +7,7 @@
 #include "model/Bar.h"
 #include "model/BarFlags.h"
 #include "model/Piece.h"
-#include "platform/gui/MusicFonts.h"
+#include <string>
 
 #include <QGridLayout>
 
@@ -20,12 +20,11 @@ constexpr int kDefaultNumerator = 4;
 constexpr int kDefaultDenominator = 4;
 constexpr int kNumeratorShift = 8;
 constexpr int kByte = 0xFF;
-const QString kNotationFamily = QStringLiteral("Pelagrino");
 
 struct Sign {
     int id;
     quint16 code;
-    int glyph; // of the staff-notation font; 0: an SVG picture
+    int glyph; // of the staff-notation font; 0: the numeric meter's SVG picture
     const char* tooltip;
 };
 // Row 1, then row 2; the remove button stands apart.
@@ -59,9 +58,9 @@ void CBarAttrPage2::Build()
     grid->setSpacing(2);
     for (size_t i = 0; i < kSigns.size(); ++i) {
         const Sign& sign = kSigns[i];
-        PictureButton* button =
-            sign.glyph ? new PictureButton(sign.id, kNotationFamily, {sign.glyph}, tr(sign.tooltip), this)
-                       : new PictureButton(sign.id, QStringLiteral(":/icons/boxes/numeric-meter.svg"), tr(sign.tooltip), this);
+        const std::string glyph(1, char(sign.glyph));
+        auto* button = new PictureButton(sign.id, sign.glyph ? Picture::Glyphs(glyph) : Picture::Svg("numeric-meter"),
+                                         tr(sign.tooltip), this);
         grid->addWidget(button, int(i) / kSignsPerRow, int(i) % kSignsPerRow);
         const quint16 code = sign.code;
         if (sign.id == IDC_METER_NUMERIC)
@@ -70,7 +69,7 @@ void CBarAttrPage2::Build()
             ConnectReported(button, &QToolButton::clicked, [this, code] { SetMeter(code); });
     }
     grid->setColumnMinimumWidth(kSignsPerRow, PictureButton::kSize);
-    auto* remove = new PictureButton(IDC_METER_REMOVE, QStringLiteral(":/icons/boxes/remove.svg"), tr("Remove the meter"), this);
+    auto* remove = new PictureButton(IDC_METER_REMOVE, Picture::Svg("remove"), tr("Remove the meter"), this);
     grid->addWidget(remove, 0, kSignsPerRow + 1);
     ConnectReported(remove, &QToolButton::clicked, [this] { RemoveMeter(); });
 }
@@ -110,9 +109,12 @@ void CBarAttrPage2::RemoveMeter()
 {
     if (!CaretBar().TestBarFlags(BarFlags::MeterMask))
         return;
-    // Every layer of the caret staff, so that no layer keeps the meter in force.
-    ForEachLayer(Host().CaretStaff(),
-                 [](CBar& bar) { bar.SetBarFlags(bar.TestBarFlags(kOtherFlags) | kPlaceholderMeter); });
+    // Every layer of the caret staff, so that no layer keeps the meter in force; a bar without a
+    // numeric meter keeps no numbers of one either.
+    ForEachLayer(Host().CaretStaff(), [](CBar& bar) {
+        bar.SetBarFlags(bar.TestBarFlags(kOtherFlags) | kPlaceholderMeter);
+        bar.numericMeter = 0;
+    });
     CPiece& section = Section();
     bool allPlaceholders = true;
     for (int staff = 0; staff <= section.GetLastStaffIndex(); ++staff) {

@@ -86,9 +86,17 @@ void CBarAttrPage3::Build()
     ConnectReported(m_font, &QPushButton::clicked, [this] { ChooseFont(); });
 }
 
-BarText& CBarAttrPage3::Entry() const { return CaretBar().Texts().at(Shown()); }
+bool CBarAttrPage3::ShowsUnsaved() const { return m_unsaved && Shown() == int(CaretBar().Texts().size()); }
 
-int CBarAttrPage3::EntryCount() const { return int(CaretBar().Texts().size()); }
+BarText& CBarAttrPage3::Entry() { return ShowsUnsaved() ? *m_unsaved : CaretBar().Texts().at(Shown()); }
+
+int CBarAttrPage3::EntryCount() const { return int(CaretBar().Texts().size()) + (m_unsaved ? 1 : 0); }
+
+void CBarAttrPage3::Refresh()
+{
+    m_unsaved.reset();
+    BarEntriesPage::Refresh();
+}
 
 std::vector<QWidget*> CBarAttrPage3::EntryControls() const
 {
@@ -105,7 +113,8 @@ void CBarAttrPage3::ClearFields()
 
 void CBarAttrPage3::FillFields(int index)
 {
-    const BarText& entry = CaretBar().Texts().at(index);
+    const bool unsaved = m_unsaved && index == int(CaretBar().Texts().size());
+    const BarText& entry = unsaved ? *m_unsaved : CaretBar().Texts().at(index);
     m_y->SetValue(entry.y);
     m_x->SetValue(entry.x);
     m_alignment->setCurrentIndex(std::min(Alignment(entry.size), m_alignment->count() - 1));
@@ -114,10 +123,17 @@ void CBarAttrPage3::FillFields(int index)
     m_text->setPlainText(ShownLines(attached ? entry.text.mid(BarText::kAttachedPrefix) : entry.text));
 }
 
-void CBarAttrPage3::EraseEntry(int index) { CaretBar().Texts().erase(index); }
+void CBarAttrPage3::EraseEntry(int index)
+{
+    if (m_unsaved && index == int(CaretBar().Texts().size()))
+        m_unsaved.reset();
+    else
+        CaretBar().Texts().erase(index);
+}
 
 void CBarAttrPage3::NewEntry()
 {
+    m_unsaved.reset();
     CBar& bar = CaretBar();
     CVelmaroDoc& doc = Host().Document();
     BarText text;
@@ -143,7 +159,7 @@ void CBarAttrPage3::NewEntry()
         text.style = StyleWord(composer);
         text.face = composer.faceName;
     }
-    bar.Texts().push_back(text);
+    m_unsaved = text;
     ShowAdded();
     m_attach->setChecked(false);
     m_text->setFocus();
@@ -151,6 +167,10 @@ void CBarAttrPage3::NewEntry()
 
 void CBarAttrPage3::Stored()
 {
+    if (ShowsUnsaved()) {
+        CaretBar().Texts().push_back(*m_unsaved);
+        m_unsaved.reset();
+    }
     Host().MarkModified();
     Host().UpdateAllViews(MeasureBoxHint::Section);
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "dialogs/BarEntriesPage.h"
+#include "model/BarText.h"
+
+#include <optional>
 
 class CBarAttribDialog;
 class ClampedNumberEdit;
@@ -11,7 +14,6 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
-struct BarText;
 
 class CBarAttrPage3 : public BarEntriesPage {
     Q_OBJECT
@@ -31,11 +33,15 @@ public:
     CBarAttrPage3(MeasureBoxHost& host, CBarAttribDialog& box, QWidget* parent = nullptr);
 
     void ChooseFont();
+    // Shows the measure's first text again; a new text nothing was stored into is given up.
+    void Refresh() override;
 
 protected:
     void Build() override;
     int EntryCount() const override;
-    // A new text at the caret's column in the document's last text format.
+    // A new text at the caret's column in the document's last text format. It goes into the
+    // measure with the first thing stored into it (its wording, position, alignment or font), so
+    // that a new text left empty leaves the measure as it was.
     void NewEntry() override;
     void FillFields(int index) override;
     void ClearFields() override;
@@ -43,7 +49,9 @@ protected:
     std::vector<QWidget*> EntryControls() const override;
 
 private:
-    BarText& Entry() const;
+    BarText& Entry();
+    // Whether the entry shown is the new text not yet in the measure.
+    bool ShowsUnsaved() const;
     void StoreWording();
     void OnAttachClicked();
     void OnXEdited(int x);
@@ -58,4 +66,6 @@ private:
     ClampedNumberEdit* m_x = nullptr;
     ClampedNumberEdit* m_y = nullptr;
     QPushButton* m_font = nullptr;
+    // The new text shown while nothing was stored into it; it follows the measure's texts.
+    std::optional<BarText> m_unsaved;
 };

@@ -11,6 +11,8 @@
 CMyPropertySheet::CMyPropertySheet(QWidget* parent) : QDialog(parent), m_pages(new QTabWidget(this))
 {
     setWindowTitle(LoadString(IDS_APP_TITLE));
+    // Every tab shows whole: the sheet is as wide as its tabs need.
+    m_pages->setUsesScrollButtons(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
 }

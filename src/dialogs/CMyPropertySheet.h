@@ -1,5 +1,6 @@
 // The property sheet of the floating attribute boxes: pages as tabs under the application's
-// title. F1 in the sheet is passed on to the main window, which shows the program's help.
+// title, every tab shown whole. F1 in the sheet is passed on to the main window, which shows the
+// program's help.
 #pragma once
 
 #include <QDialog>

@@ -4,14 +4,10 @@
 #include "model/Piece.h"
 #include "model/TabFormat.h"
 
-namespace {
-constexpr NoteAttribButton kSideButton = {NoteAttribControl::OrnamentSide, 0, "\u21C6"};
-} // namespace
-
 CNoteAttrPage1::CNoteAttrPage1(NoteAttribHost& host, QWidget* parent)
     : ActionPage(host, tr("Ornaments"), kOrnamentButtons, parent)
 {
-    AddButton(kSideButton);
+    AddButton(kOrnamentSideButton);
 }
 
 void CNoteAttrPage1::EnableDottedDigits()

@@ -23,19 +23,6 @@ using ContinuoFigures::Button;
 // The figures' font is this much taller than the ascent of the edit box's own font.
 constexpr double kFigureFontScale = 1.4;
 
-struct FigureButton {
-    int control;
-    Button button;
-    const char* picture;
-};
-constexpr std::array<FigureButton, 5> kFigureButtons = {{
-    {512, Button::Sharp, "\u266F"},
-    {513, Button::Flat, "\u266D"},
-    {514, Button::Natural, "\u266E"},
-    {515, Button::Plus, "+"},
-    {516, Button::Minus, "\u2212"},
-}};
-
 // The keypad keys that write figures.
 struct KeypadFigure {
     int key;
@@ -80,12 +67,13 @@ CNoteAttrPage10::CNoteAttrPage10(NoteAttribHost& host, QWidget* parent)
     m_edit->setFont(m_figureFont);
     m_edit->setTabChangesFocus(true);
     Grid().addWidget(m_edit, 0, 0, 1, kButtonsPerRow);
-    for (const FigureButton& figure : kFigureButtons) {
+    // The figure buttons in the row under the edit box, which they must not cover.
+    StartGridRow(1);
+    for (const NoteAttribButton& figure : kFigureButtons) {
         auto* button = new QPushButton(this);
-        NoteAttribPicture::Dress(*button, figure.control, QString::fromUtf8(figure.picture),
-                                 QString::fromUtf8(figure.picture));
+        NoteAttribPicture::Dress(*button, figure);
         AddToGrid(*button);
-        connect(button, &QAbstractButton::clicked, this, [this, &figure] { OnFigureButton(figure.button); });
+        connect(button, &QAbstractButton::clicked, this, [this, &figure] { OnFigureButton(ContinuoFigures::Button(figure.code)); });
     }
     auto* previous = new QPushButton(tr("&Previous"), this);
     auto* next = new QPushButton(tr("&Next"), this);

@@ -7,7 +7,6 @@
 #include "render/MeasureDrawingRules.h"
 
 namespace {
-constexpr NoteAttribButton kSideButton = {NoteAttribControl::SignSide, 0, "\u21C5"};
 // Note entry's key for "the flag word only".
 constexpr int kFlagsOnly = -1;
 } // namespace
@@ -17,7 +16,7 @@ CNoteAttrPage5::CNoteAttrPage5(NoteAttribHost& host, QWidget* parent)
 {
     for (const NoteAttribButton& button : kSignButtons) {
         if (button.control == NoteAttribControl::Remove)
-            AddButton(kSideButton);
+            AddButton(kSignSideButton);
         AddButton(button);
     }
 }

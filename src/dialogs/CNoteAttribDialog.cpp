@@ -14,9 +14,7 @@
 #include "dialogs/NoteAttribHost.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
-#include "model/ProfileSections.h"
 #include "model/TabFormat.h"
-#include "platform/Profile.h"
 #include "platform/StringTable.h"
 
 #include <QApplication>
@@ -29,7 +27,7 @@
 
 CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, QWidget* owner, const QRect& virtualScreen,
                                      int staffKind, int continuoType)
-    : AttributeBoxWindow(owner, kPositionEntry, virtualScreen),
+    : AttributeBoxWindow(owner, kPositionEntry, virtualScreen, Qt::BottomRightCorner),
       m_host(host),
       m_sheet(new CMyPropertySheet(this)),
       m_staffKind(staffKind),
@@ -191,13 +189,11 @@ bool CNoteAttribDialog::ReadsAsPosition(const QString& saved)
     return x && y;
 }
 
-void CNoteAttribDialog::showEvent(QShowEvent* event)
+std::optional<QPoint> CNoteAttribDialog::ReadPosition(const QString& saved) const
 {
-    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, kPositionEntry);
-    if (ReadsAsPosition(saved))
-        AttributeBoxWindow::showEvent(event);
-    else
-        QWidget::showEvent(event);
+    if (!ReadsAsPosition(saved))
+        return std::nullopt;
+    return AttributeBoxWindow::ReadPosition(saved);
 }
 
 void CNoteAttribDialog::changeEvent(QEvent* event)

@@ -32,6 +32,19 @@ void DataExchange::Fail(QWidget& field, const QString& message)
         edit->selectAll();
 }
 
+void DataExchange::Refuse(QWidget& field, const QString& message, const std::optional<QString>& kept)
+{
+    // A disabled field is not the user's to put right, and a message about it would leave him
+    // stuck: what it holds gives way to the value kept, which it shows again.
+    if (!field.isEnabledTo(field.window())) {
+        auto* edit = qobject_cast<QLineEdit*>(&field);
+        if (edit && kept)
+            edit->setText(*kept);
+        return;
+    }
+    Fail(field, message);
+}
+
 std::optional<int> DataExchange::TypedInt(const QLineEdit& field)
 {
     bool ok = false;
@@ -43,14 +56,6 @@ std::optional<int> DataExchange::TypedIntInRange(const QLineEdit& field, int min
 {
     const std::optional<int> value = TypedInt(field);
     return value && *value >= min && *value <= max ? value : std::nullopt;
-}
-
-std::optional<int> DataExchange::ParseInt(QLineEdit& field, int promptId)
-{
-    const std::optional<int> value = TypedInt(field);
-    if (!value)
-        Fail(field, LoadString(promptId));
-    return value;
 }
 
 bool DataExchange::TakesFrom(QLineEdit& field, const QString& shown)
@@ -76,14 +81,24 @@ void DataExchange::Int(QLineEdit& field, int& value)
 {
     if (!TakesFrom(field, QString::number(value)))
         return;
-    if (const std::optional<int> typed = ParseInt(field, IDP_PARSE_INT))
+    if (const std::optional<int> typed = TypedInt(field))
         value = *typed;
+    else
+        Refuse(field, LoadString(IDP_PARSE_INT), QString::number(value));
 }
 
 void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
 {
-    Int(field, value);
-    MinMax(field, value, min, max);
+    if (!TakesFrom(field, QString::number(value)))
+        return;
+    const std::optional<int> typed = TypedInt(field);
+    if (!typed)
+        Refuse(field, LoadString(IDP_PARSE_INT), QString::number(value));
+    else if (*typed < min || *typed > max)
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
+    else
+        value = *typed;
 }
 
 void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max)
@@ -93,7 +108,8 @@ void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max)
     if (const std::optional<int> typed = TypedIntInRange(field, min, max))
         value = *typed;
     else
-        Fail(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)));
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
 }
 
 void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max)
@@ -103,13 +119,13 @@ void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, uns
     bool ok = false;
     const QString text = field.text().trimmed();
     const uint typed = text.startsWith(u'-') ? 0 : text.toUInt(&ok);
-    if (!ok) {
-        Fail(field, LoadString(IDP_PARSE_UINT));
-        return;
-    }
-    value = typed;
-    if (value < min || value > max)
-        Fail(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)));
+    if (!ok)
+        Refuse(field, LoadString(IDP_PARSE_UINT), QString::number(value));
+    else if (typed < min || typed > max)
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
+    else
+        value = typed;
 }
 
 void DataExchange::Real(QLineEdit& field, float& value, double min, double max)
@@ -118,28 +134,26 @@ void DataExchange::Real(QLineEdit& field, float& value, double min, double max)
         return;
     bool ok = false;
     const double typed = QLocale::c().toDouble(field.text().trimmed(), &ok);
-    if (!ok || typed < -std::numeric_limits<float>::max() || typed > std::numeric_limits<float>::max()) {
-        Fail(field, LoadString(IDP_PARSE_REAL));
-        return;
-    }
-    value = float(typed);
-    if (value < float(min) || value > float(max))
-        Fail(field, RangePrompt(IDP_PARSE_REAL_RANGE, FormatReal(min), FormatReal(max)));
+    if (!ok || typed < -std::numeric_limits<float>::max() || typed > std::numeric_limits<float>::max())
+        Refuse(field, LoadString(IDP_PARSE_REAL), FormatReal(value));
+    else if (float(typed) < float(min) || float(typed) > float(max))
+        Refuse(field, RangePrompt(IDP_PARSE_REAL_RANGE, FormatReal(min), FormatReal(max)), FormatReal(value));
+    else
+        value = float(typed);
 }
 
 void DataExchange::Byte(QLineEdit& field, quint8& value, int min, int max)
 {
     if (!TakesFrom(field, QString::number(value)))
         return;
-    const std::optional<int> typed = ParseInt(field, IDP_PARSE_BYTE);
-    if (!typed)
-        return;
-    if (*typed < 0 || *typed > kByteMax) {
-        Fail(field, LoadString(IDP_PARSE_BYTE));
-        return;
-    }
-    value = quint8(*typed);
-    MinMax(field, value, min, max);
+    const std::optional<int> typed = TypedInt(field);
+    if (!typed || *typed < 0 || *typed > kByteMax)
+        Refuse(field, LoadString(IDP_PARSE_BYTE), QString::number(value));
+    else if (*typed < min || *typed > max)
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
+    else
+        value = quint8(*typed);
 }
 
 void DataExchange::Check(QAbstractButton& box, int& value)
@@ -157,5 +171,5 @@ void DataExchange::MinMax(QWidget& field, int value, int min, int max)
     if (Failed() || !Storing())
         return;
     if (value < min || value > max)
-        Fail(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)));
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)), std::nullopt);
 }

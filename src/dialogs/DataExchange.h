@@ -1,7 +1,9 @@
 // Stands in for the framework's dialog data exchange: moves a page's or dialog's values into its
 // controls, or takes them back with validation. Storing stops at the first field that does not
 // hold a value of its kind or lies outside its range: the framework's message is shown, the field
-// gets the focus with its text selected, and the later fields are left alone.
+// gets the focus with its text selected, and the later fields are left alone; a refused value is
+// never stored. A disabled field is never refused: what it holds that cannot be stored gives way
+// to the value it had, which it shows again.
 #pragma once
 
 #include <QString>
@@ -39,7 +41,8 @@ public:
     void Byte(QLineEdit& field, quint8& value, int min, int max);
     // A check box: 1 ticked, 0 not.
     void Check(QAbstractButton& box, int& value);
-    // When storing, refuses a value already taken from field that lies outside min to max.
+    // When storing, refuses a value already taken from field that lies outside min to max (a
+    // disabled field keeps it).
     void MinMax(QWidget& field, int value, int min, int max);
 
     // The text a number shows in its field.
@@ -51,10 +54,10 @@ public:
 private:
     // Shows the message, gives the field the focus and stops the exchange.
     void Fail(QWidget& field, const QString& message);
+    // Fails an enabled field; a disabled one shows the text kept (when given) instead.
+    void Refuse(QWidget& field, const QString& message, const std::optional<QString>& kept);
     // Shows the value in the field when loading; true when the field's text is to be stored.
     bool TakesFrom(QLineEdit& field, const QString& shown);
-    // The integer that field holds, or a refusal with the message of promptId.
-    std::optional<int> ParseInt(QLineEdit& field, int promptId);
     // The integer that field holds, blanks around it allowed.
     static std::optional<int> TypedInt(const QLineEdit& field);
 

@@ -12,8 +12,8 @@ QLineEdit* MakeEdit(QWidget& parent, int id, EditKind kind)
     auto* edit = new QLineEdit(&parent);
     SetControlId(*edit, id);
     if (kind == EditKind::Numbers) {
-        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+        static const QRegularExpression number(QStringLiteral("-?[0-9]*"));
+        edit->setValidator(new QRegularExpressionValidator(number, edit));
     }
     return edit;
 }

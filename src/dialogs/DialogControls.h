@@ -22,7 +22,9 @@ Control* FindControl(const QWidget& parent, int id)
 
 enum class EditKind { Text, Numbers };
 
-// An edit field; a Numbers field takes digits only, as typed.
+// An edit field; a Numbers field takes digits with a leading minus sign, as typed. The minus is
+// taken so that a negative number stays what the user typed, for the range check to refuse it,
+// rather than turning into its positive counterpart.
 QLineEdit* MakeEdit(QWidget& parent, int id, EditKind kind = EditKind::Text);
 QCheckBox* MakeCheckBox(QWidget& parent, int id, const QString& text);
 // A radio button whose mark the dialog sets itself: a click does not clear the others.

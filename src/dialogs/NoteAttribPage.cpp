@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 NoteAttribPage::NoteAttribPage(NoteAttribHost& host, const QString& caption, QWidget* parent)
     : QWidget(parent), m_host(host), m_caption(caption), m_grid(new QGridLayout)
 {
@@ -41,6 +43,8 @@ void NoteAttribPage::AddToGrid(QAbstractButton& button)
     ++m_placed;
 }
 
+void NoteAttribPage::StartGridRow(int row) { m_placed = std::max(m_placed, row * kButtonsPerRow); }
+
 ActionPage::ActionPage(NoteAttribHost& host, const QString& caption, std::span<const NoteAttribButton> buttons,
                        QWidget* parent)
     : NoteAttribPage(host, caption, parent)
@@ -52,8 +56,7 @@ ActionPage::ActionPage(NoteAttribHost& host, const QString& caption, std::span<c
 QAbstractButton& ActionPage::AddButton(const NoteAttribButton& button)
 {
     auto* widget = new QPushButton(this);
-    NoteAttribPicture::Dress(*widget, button.control, QString::fromUtf8(button.picture),
-                             QString::fromUtf8(button.picture));
+    NoteAttribPicture::Dress(*widget, button);
     AddToGrid(*widget);
     connect(widget, &QAbstractButton::clicked, this, [this, &button] { OnButton(button); });
     return *widget;

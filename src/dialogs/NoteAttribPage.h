@@ -33,6 +33,8 @@ protected:
 
     // Places a button at the next free place of the grid.
     void AddToGrid(QAbstractButton& button);
+    // The next button goes to the start of a row (when it would go to an earlier one).
+    void StartGridRow(int row);
     QGridLayout& Grid() { return *m_grid; }
 
     NoteAttribHost& m_host;

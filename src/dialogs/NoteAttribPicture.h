@@ -1,14 +1,10 @@
-// The pictures of the Note Attributes box's buttons: a sign's text drawn in a picture of the
-// attribute boxes' button size, with a grey look when the button is disabled. Dressing gives a
-// button (a plain one or a toggle button) its size, control id, picture and tooltip.
+// Dresses a button of the Note Attributes box from its entry in the tables of buttons: its size,
+// control id, picture (from our music fonts or the boxes' SVG pictures) and tooltip.
 #pragma once
 
-#include <QIcon>
-#include <QString>
-
 class QAbstractButton;
+struct NoteAttribButton;
 
 namespace NoteAttribPicture {
-QIcon SignIcon(const QString& picture);
-void Dress(QAbstractButton& button, int control, const QString& picture, const QString& tooltip);
+void Dress(QAbstractButton& button, const NoteAttribButton& entry);
 } // namespace NoteAttribPicture

@@ -14,8 +14,8 @@ namespace {
 // Stored positions are tenths of a millimetre; drawing units thousandths of an inch.
 constexpr double kTenthsOfMillimetrePerUnit = 0.254;
 
-// Limits of what is drawn of a text; longer texts are cut there.
-constexpr int kMaxTextCharacters = 2047;
+// Limits of what is drawn of a text; longer texts are cut there. A line is drawn whole, however
+// long: the clip leaves what the window or the page does not show.
 constexpr int kMaxTextLines = 256;
 constexpr int kMaxFaceCharacters = 31;
 constexpr int kMaxFootnoteCharacters = 1024;
@@ -53,7 +53,7 @@ struct TextLayout {
 
 TextLayout Layout(const QString& stored)
 {
-    const QStringView text = QStringView(stored).left(kMaxTextCharacters);
+    const QStringView text(stored);
     TextLayout layout;
     QStringView proper = text;
     if (!text.isEmpty() && text.front() == kAttachedMark) {
@@ -93,7 +93,9 @@ LogFont FontOf(const BarText& text, const LogFont& defaultFont, float fontScale)
 }
 
 // The horizontal shift of the clip region that keeps a text within reach of the clip box whole,
-// and the alignment it is drawn with (none for the codes without one).
+// and the alignment it is drawn with (none for the codes without one). A text wider than the clip
+// box is not shifted, whatever its alignment: a shift would carry the clip region past the part
+// of the text the window shows, and a long enough text would vanish.
 struct Placement {
     std::optional<int> align;
     int clipShift = 0;
@@ -107,7 +109,10 @@ Placement Place(int alignmentCode, int x, int width, const DcRect& clip)
     switch (alignmentCode) {
     case Centred: {
         const int half = width / 2;
-        const int shift = x - half < left ? x - half - left : x + half > right ? x + half - right : 0;
+        const int shift = !fits             ? 0
+                          : x - half < left ? x - half - left
+                          : x + half > right ? x + half - right
+                                             : 0;
         return {kGlyphAlign, shift};
     }
     case LeftAligned:

@@ -215,6 +215,10 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     const bool marks = bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0;
     if (marks && layer == 0 && InRange(keyX))
         DrawOpeningMarks(frame, measure, pass, keyX);
+    else if (layer == 0)
+        // A measure outside the part being painted still counts its footnotes, so that the marks
+        // painted after it keep the numbers or letters they have in the whole line.
+        m_footnoteNumber += int(bar->Footnotes().size());
     measure.columnsReached = DrawColumns(frame, measure, pass, firstDrawn);
     if (bar->GetColumnCount() == 0 && bar->TestBarFlags(kClosingMarks) && layer == 0 && InRange(measure.closingX))
         DrawEdge(frame, measure, *bar, measure.closingX, 0, kClosingMarks, pass.colour);

@@ -2,6 +2,7 @@
 // ornament, and the slurs from one note to the next that '>' and '<' toggle.
 #include "view/CVelmaroView.h"
 
+#include "dialogs/NoteAttributeCodes.h"
 #include "model/BarSpan.h"
 #include "model/ClefStepTable.h"
 #include "model/NoteFlags.h"
@@ -83,7 +84,10 @@ bool PutSign(CBar& bar, int column, int line, int clefInForce, quint32 code)
     quint8 rhythm = 0;
     quint32 flags = 0;
     const int step = bar.GetStaffNote(0, rhythm, flags, hasRhythm ? clefInForce : 1);
-    const quint32 word = (flags & ~NF::SignMask) | code;
+    quint32 word = (flags & ~NF::SignMask) | code;
+    // A sign taken off leaves no trace: the side it was drawn on goes with it.
+    if (code == NoteAttributeCode::Remove)
+        word &= ~NoteAttributeCode::SignOtherSide;
     if (!hasRhythm) {
         if (!SignWithoutNote(code) || word == flags)
             return false;

@@ -4,9 +4,12 @@
 #include "dialogs/CommandIds.h"
 #include "model/ProfileSections.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,7 +61,83 @@ TEST(AttributeBoxWindow, SavesAPositionThatKeepsTheWholeWindowOnTheVirtualScreen
         EXPECT_EQ(AttributeBoxWindow::SavedPosition(c.frame, c.screen), c.saved);
 }
 
-struct BoxWindowTest : DialogTest {};
+// A monitor of 1400 x 900 with a panel at its foot, the main window over it below its caption.
+const AttributeBoxWindow::Desktop kLaptop{{QRect(0, 0, 1400, 900)}, QRect(0, 0, 1400, 870), QRect(0, 30, 1400, 840)};
+// A wide monitor and a smaller one to its right, the main window on the first.
+const AttributeBoxWindow::Desktop kTwoMonitors{
+    {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 720)}, QRect(0, 0, 1920, 1080), QRect(200, 100, 1200, 800)};
+
+TEST(AttributeBoxWindow, OpensWhollyOnTheMainWindowsScreenAndKeepsAReachableSavedPlace)
+{
+    const QSize measureBox(230, 180);
+    const QSize noteBox(330, 420);
+    struct Case {
+        const char* what;
+        AttributeBoxWindow::Desktop desktop;
+        std::optional<QPoint> saved;
+        QSize frame;
+        Qt::Corner corner;
+        QPoint placed;
+    };
+    const Case cases[] = {
+        {"first, top right", kLaptop, std::nullopt, measureBox, Qt::TopRightCorner, {1146, 54}},
+        {"first, bottom right", kLaptop, std::nullopt, noteBox, Qt::BottomRightCorner, {1046, 426}},
+        {"first, the main window partly off the screen",
+         {kLaptop.screens, kLaptop.ownerScreen, QRect(1000, 600, 900, 700)}, std::nullopt, noteBox,
+         Qt::BottomRightCorner, {1046, 426}},
+        {"first, on the second monitor", {kTwoMonitors.screens, QRect(1920, 0, 1280, 720), QRect(2000, 50, 800, 500)},
+         std::nullopt, measureBox, Qt::TopRightCorner, {2546, 74}},
+        {"saved", kLaptop, QPoint(300, 200), noteBox, Qt::BottomRightCorner, {300, 200}},
+        {"saved, hanging over the foot", kLaptop, QPoint(300, 800), noteBox, Qt::BottomRightCorner, {300, 800}},
+        {"saved on the second monitor", kTwoMonitors, QPoint(2500, 100), measureBox, Qt::TopRightCorner, {2500, 100}},
+        {"saved below the second monitor", kTwoMonitors, QPoint(2500, 900), measureBox, Qt::TopRightCorner, {1146, 124}},
+        {"saved, the caption above the screen", kLaptop, QPoint(300, -40), measureBox, Qt::TopRightCorner, {1146, 54}},
+        {"saved, only the corner on the screen", kLaptop, QPoint(-200, 100), measureBox, Qt::TopRightCorner, {1146, 54}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AttributeBoxWindow::Placement(c.saved, c.frame, c.desktop, c.corner), c.placed) << c.what;
+}
+
+struct BoxWindowTest : DialogTest {
+    // A box of a fixed size over a main window.
+    AttributeBoxWindow* OpenBox(QWidget& owner, Qt::Corner corner)
+    {
+        auto* box = new AttributeBoxWindow(&owner, QStringLiteral("TestBoxPos"), kScreen, corner);
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        box->setFixedSize(200, 150);
+        box->show();
+        return box;
+    }
+};
+
+TEST_F(BoxWindowTest, AFreshProfileOpensTheBoxAtTheMainWindowsCornerWhollyOnItsScreen)
+{
+    QWidget main;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    main.setGeometry(screen.adjusted(40, 40, -40, -40));
+    main.show();
+    const std::unique_ptr<AttributeBoxWindow> box(OpenBox(main, Qt::BottomRightCorner));
+    EXPECT_TRUE(screen.contains(box->frameGeometry()));
+    EXPECT_EQ(box->frameGeometry().bottomRight(), main.geometry().bottomRight() - QPoint(24, 24));
+}
+
+TEST_F(BoxWindowTest, TheBoxStaysWhereItWasDroppedAndReopensThere)
+{
+    QWidget main;
+    Profile::Instance().WriteString(ProfileSection::kDefaults, QStringLiteral("TestBoxPos"), QStringLiteral("40,60"));
+    std::unique_ptr<AttributeBoxWindow> box(OpenBox(main, Qt::TopRightCorner));
+    EXPECT_EQ(box->pos(), QPoint(40, 60));
+    box->move(300, 200);
+    // The document window is left and entered again.
+    box->hide();
+    box->show();
+    EXPECT_EQ(box->pos(), QPoint(300, 200));
+    box->move(250, 120);
+    box->CloseBox();
+    box.reset(OpenBox(main, Qt::TopRightCorner));
+    EXPECT_EQ(box->pos(), QPoint(250, 120));
+}
+
 
 TEST_F(BoxWindowTest, FunctionKeysReachTheCommandsBeforeTheFocusedControl)
 {

@@ -1,5 +1,8 @@
 #include "NoteBoxTesting.h"
 
+#include "ButtonPictureChecks.h"
+#include "support/LayoutFaults.h"
+
 #include "dialogs/AttributeBoxWindow.h"
 #include "dialogs/CMyPropertySheet.h"
 #include "dialogs/CNoteAttrPage1.h"
@@ -10,12 +13,16 @@
 #include "dialogs/CNoteAttrPage8.h"
 #include "dialogs/CNoteAttrPage9.h"
 #include "dialogs/CommandIds.h"
+#include "dialogs/NoteAttributeCodes.h"
 #include "model/ProfileSections.h"
 #include "model/TabFormat.h"
 #include "platform/Profile.h"
 
 #include <QComboBox>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <span>
 
 namespace {
 const QStringList kTabSet = {"Ornaments", "Fingering", "Marks", "Slurs"};
@@ -302,9 +309,58 @@ TEST_F(NoteBoxTest, PositionIsSavedAtCloseAndAppliedWhenShown)
     EXPECT_EQ(host.closes, 1);
 }
 
+// Every page lays its controls out side by side within the box, and every tab shows whole.
+TEST_F(NoteBoxTest, EveryPageFitsItsControlsIntoTheBoxWithoutOverlap)
+{
+    section->AddStaff(StaffAttributes::StaffNotation);
+    MakeContinuo(2);
+    OpenBox();
+    for (const int staff : {kTab, kStaff, 2}) {
+        MoveCaret(staff, 0, 0, 0);
+        for (int tab = 0; tab < box->Sheet().Pages()->count(); ++tab) {
+            box->Sheet().Pages()->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(LayoutFaults(*box), QStringList()) << box->Sheet().Pages()->tabText(tab).toStdString();
+        }
+    }
+}
+
+// The pictures come from our music fonts and our SVG pictures, and the tooltips name them in
+// words: a character the system font may lack shows as an empty box in either.
+TEST_F(NoteBoxTest, EveryButtonShowsAPictureOfOursAndNamesItInWords)
+{
+    const std::span<const NoteAttribButton> tables[] = {
+        kOrnamentButtons, kSignButtons,   kTabFingeringButtons, kStaffFingeringButtons,
+        kSlurButtons,     kSlurForkButtons, kGuitarButtons,     kMarkButtons,
+        kFigureButtons,   {&kOrnamentSideButton, 1}, {&kSignSideButton, 1},
+    };
+    for (const auto& table : tables) {
+        for (const NoteAttribButton& button : table)
+            EXPECT_EQ(MissingPictureParts(ButtonPicture(button.picture)), QStringList()) << button.control;
+    }
+
+    section->AddStaff(StaffAttributes::StaffNotation);
+    MakeContinuo(2);
+    OpenBox();
+    for (const int staff : {kTab, kStaff, 2}) {
+        MoveCaret(staff, 0, 0, 0);
+        for (const NoteAttribPage* page : box->ShownPages()) {
+            for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+                if (!button->icon().isNull()) {
+                    const QString tip = button->toolTip();
+                    EXPECT_FALSE(tip.isEmpty()) << button->objectName().toStdString();
+                    EXPECT_TRUE(std::all_of(tip.begin(), tip.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; }))
+                        << tip.toStdString();
+                }
+            }
+        }
+    }
+}
+
 // Pictures of every page for people to look at.
 TEST_F(NoteBoxTest, PicturesOfEveryPage)
 {
+    ASSERT_TRUE(MusicFonts::Load());
     section->AddStaff(StaffAttributes::StaffNotation);
     MakeContinuo(2);
     struct Set {

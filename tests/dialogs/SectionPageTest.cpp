@@ -77,6 +77,23 @@ TEST_F(SectionPage, TypedBlankPagesBeforeDecideStartOnNewPageAtOnce)
     EXPECT_TRUE(start.isEnabled()) << "even where the section would start a page anyway";
 }
 
+// A number is never changed into another one as it is typed: a negative count stays negative and
+// is refused with the range message.
+TEST_F(SectionPage, ANegativeNumberOfBlankPagesStaysAsTypedAndIsRefused)
+{
+    const auto page = Page(1);
+    for (const int id : {COptsPage1::IDC_BLANK_PAGES_BEFORE, COptsPage1::IDC_BLANK_PAGES_AFTER}) {
+        QLineEdit& field = Ctl<QLineEdit>(*page, id);
+        Retype(field, QStringLiteral("-5"));
+        EXPECT_EQ(field.text(), QStringLiteral("-5")) << id;
+        EXPECT_FALSE(page->UpdateData(true)) << id;
+        EXPECT_EQ(Said(), QStringList{QStringLiteral("Enter an integer between 0 and 7.")}) << id;
+        Retype(field, QStringLiteral("x2"));
+        EXPECT_EQ(field.text(), QStringLiteral("2")) << "letters are not taken";
+    }
+    EXPECT_TRUE(page->UpdateData(true));
+}
+
 TEST_F(SectionPage, APlainHeadingShowsInItsLineFontsEffectsAndIsStoredAsRtf)
 {
     doc.titleFont.weight = 700;

@@ -126,6 +126,28 @@ TEST_F(SpacingPage, BarsPerSystemAndTheStepExcludeEachOtherAsTyped)
     });
 }
 
+// A field disabled while it holds a wrong value never holds OK up: it takes back its stored value.
+TEST_F(SpacingPage, AStepDisabledByBarsPerSystemGivesWayAtOk)
+{
+    doc.GetSection(0).minimumSpacing = 400;
+    const auto sheet = Sheet();
+    const int result = RunSheet(*sheet, [&](CDialogOpts& s) {
+        COptsPage3& page = Shown(s);
+        QLineEdit& step = Ctl<QLineEdit>(page, COptsPage3::IDC_HORIZONTAL_STEP);
+        Retype(step, QStringLiteral("99999"));
+        Retype(Ctl<QLineEdit>(page, COptsPage3::IDC_BARS_PER_SYSTEM), QStringLiteral("3"));
+        ASSERT_FALSE(step.isEnabled());
+        s.OkButton()->click();
+        EXPECT_EQ(step.text(), QStringLiteral("400"));
+        if (s.isVisible())
+            s.CancelButton()->click();
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(Said(), QStringList());
+    EXPECT_EQ(sheet->Options().spacing.horizontalStep, 400u);
+    EXPECT_EQ(sheet->Options().spacing.barsPerSystem, 3);
+}
+
 TEST_F(SpacingPage, TheStepSpinRunsOverTheFieldsWholeRange)
 {
     doc.GetSection(0).minimumSpacing = 1199;

@@ -158,7 +158,7 @@ TEST_F(BarTextTest, EachTextInItsOwnFontAndAFacelessOneInTheDefault)
     EXPECT_EQ(drawn[1].font, DefaultAt(9, 1.25f)) << "not the previous text's font";
 }
 
-TEST_F(BarTextTest, LongTextsAreCutAtTheLimits)
+TEST_F(BarTextTest, TextsAreCutAtTheLineLimitButNotInTheirLines)
 {
     QStringList lines;
     for (int i = 0; i < 300; ++i)
@@ -174,8 +174,8 @@ TEST_F(BarTextTest, LongTextsAreCutAtTheLimits)
     dc.Clear();
     Draw();
     ASSERT_EQ(dc.Texts().size(), 2u);
-    EXPECT_EQ(dc.Texts()[0].text.size(), 2047);
-    EXPECT_EQ(dc.Texts()[1].text.size(), 2045) << "the limit counts the attachment bytes";
+    EXPECT_EQ(dc.Texts()[0].text, QString(3000, u'x'));
+    EXPECT_EQ(dc.Texts()[1].text, QString(3000, u'y'));
 }
 
 TEST_F(BarTextTest, TextsReachingPastTheClipBoxShiftTheClipRegion)
@@ -206,6 +206,7 @@ TEST_F(BarTextTest, TextsReachingPastTheClipBoxShiftTheClipRegion)
         {"left-aligned inside", u"narrow"_s, kLeft, 2000, 0, TextAlign::Baseline | TextAlign::Left},
         {"centred, sticking out left", u"narrow"_s, 0, 1010, 1010 - narrowWidth / 2 - 1000, kGlyphAlign},
         {"centred, sticking out right", u"narrow"_s, 0, 3990, 3990 + narrowWidth / 2 - 4000, kGlyphAlign},
+        {"centred, wider than the box", wide, 0, 1100, 0, kGlyphAlign},
         {"alignment code 3 keeps the alignment in force", u"narrow"_s, 3 << 8, 1010, 0,
          TextAlign::Top | TextAlign::Left},
     };

@@ -57,6 +57,61 @@ TEST_F(EditWindow, ACaretBeyondTheLastBarComesBackBeforeAnythingIsDrawn)
     EXPECT_EQ(view->DrawingPending, 1);
 }
 
+// A measure text far wider than the window, centred on the first measure, is drawn whole with the
+// clip where the window has it, so the window shows as much of it as it can.
+TEST_F(EditWindow, AMeasureTextOfAnyLengthIsDrawnAsFarAsTheWindowShowsIt)
+{
+    auto piece = FrenchLuteSolo(4);
+    const QString text = QStringLiteral("Lauda Sion ").repeated(60).left(600);
+    BarText measureText;
+    measureText.text = text;
+    measureText.size = 12;
+    piece->BarAt(0, 0, 0).Texts().push_back(measureText);
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+    int shift = 0;
+    int drawn = 0;
+    for (const DcCall& call : dc->Calls()) {
+        if (call.op == DcOp::OffsetClipRgn)
+            shift += call.args[0];
+        if (call.op == DcOp::TextOut && call.text == text) {
+            ++drawn;
+            EXPECT_EQ(shift, 0) << "the clip stays on the window";
+        }
+    }
+    EXPECT_EQ(drawn, 1);
+}
+
+// Footnote marks are lettered through the line, staff by staff: also when only a part of the
+// window is painted again, as after a footnote was added to a later measure.
+TEST_F(EditWindow, FootnoteMarksKeepTheirLettersWhenPartOfTheLineIsPainted)
+{
+    auto piece = LuteSong();
+    constexpr int kCantus = 0;
+    constexpr int kLute = 1;
+    for (const auto& [staff, measure] : {std::pair{kLute, 0}, std::pair{kCantus, 0}, std::pair{kCantus, 2}})
+        piece->BarAt(staff, 0, measure).Footnotes().push_back({QStringLiteral("note"), 0, 0});
+    auto doc = LaidOutDocument(std::move(piece));
+    doc->editorialLetters = 1;
+    CVelmaroView* view = Open(std::move(doc));
+    const auto marks = [](const RecordingDeviceContext& dc) {
+        QStringList drawn;
+        for (const DrawnText& text : dc.Texts()) {
+            if (text.text.size() == 2 && text.text[1] == u')')
+                drawn << text.text;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(marks(*Record(*view)), QStringList({"a)", "b)", "c)"}));
+
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    const DcRect window = dc.GetClipBox();
+    dc.IntersectClipRect(Line(*view).MeasureX(2), window.top, window.right, window.bottom);
+    view->OnDraw(dc);
+    EXPECT_EQ(marks(dc), QStringList({"b)"}));
+}
+
 TEST_F(EditWindow, ALineAskedToEndAtAMeasureEndsThereAtAColumnBoundary)
 {
     CVelmaroView* view = Open(LaidOutDocument(One(FrenchLuteSolo(40))), 1200, 400);

@@ -1,5 +1,8 @@
 #include "MeasureBoxFixture.h"
 
+#include "dialogs/ButtonPictureChecks.h"
+#include "dialogs/PictureButton.h"
+#include "support/LayoutFaults.h"
 #include "dialogs/CBarAttrPage1.h"
 #include "dialogs/CBarAttrPage3.h"
 #include "dialogs/CBarAttrPage4.h"
@@ -9,6 +12,7 @@
 #include "support/ModalRuns.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -44,6 +48,31 @@ TEST_F(MeasureBox, F2OpensTheBoxAtItsSavedPlaceAndClosesItSavingThePlace)
     ASSERT_TRUE(Run(view, ID_VIEW_MEASURE_ATTRIBUTES));
     EXPECT_EQ(view->MeasureBox, nullptr);
     EXPECT_EQ(SavedPosition(), QStringLiteral("300,200"));
+}
+
+// Every page lays its controls out side by side within the box, its pictures drawn from our music
+// fonts and our SVG pictures.
+TEST_F(MeasureBox, EveryPageFitsItsControlsIntoTheBoxAndShowsPicturesOfOurs)
+{
+    OpenWithBox(Solo());
+    for (const Tab tab : {Endings, Meter, Text, KeyClef, Notes}) {
+        ShowTab(tab);
+        EXPECT_EQ(LayoutFaults(*box), QStringList()) << tab;
+    }
+    const QList<PictureButton*> buttons = box->findChildren<PictureButton*>();
+    EXPECT_EQ(buttons.size(), 26);
+    for (const PictureButton* button : buttons)
+        EXPECT_EQ(MissingPictureParts(button->Picture()), QStringList()) << button->objectName().toStdString();
+}
+
+// With nothing saved the box opens at the main window's top right corner, whole on its screen, at
+// the size its first page gives it.
+TEST_F(MeasureBox, AFreshProfileOpensTheBoxWholeAtTheMainWindowsCorner)
+{
+    OpenWithBox(Solo());
+    const QRect screen = view->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->frameGeometry()));
+    EXPECT_EQ(box->frameGeometry().topRight(), view->geometry().intersected(screen).topRight() + QPoint(-24, 24));
 }
 
 TEST_F(MeasureBox, EscAndF2InAPageCloseTheBoxAndF3ToF9GoToTheView)

@@ -84,6 +84,19 @@ TEST_F(Pages, RemovingAMeterClearsItOnlyWhereNoStaffKeepsOne)
     EXPECT_FALSE(Doc().IsModified());
 }
 
+// Remove takes the whole meter away: its sign and its numbers, on every staff.
+TEST_F(Pages, RemovingANumericMeterLeavesTheMeasuresAsBeforeIt)
+{
+    ShowTab(Meter);
+    Caret(0, 1, 0);
+    const QByteArray before = Bytes(Section());
+    prompts->meterAnswer = std::pair(3, 2);
+    Click(Meter, M::IDC_METER_NUMERIC);
+    ASSERT_NE(Bytes(Section()), before);
+    Click(Meter, M::IDC_METER_REMOVE);
+    EXPECT_EQ(Bytes(Section()), before);
+}
+
 TEST_F(Pages, ANewTextStandsAtTheCaretInTheLastFormat)
 {
     Doc().barTextSettings = {-40, 0, 1, qint16(0x0200 | 14), 700, QStringLiteral("Serif")};
@@ -91,26 +104,49 @@ TEST_F(Pages, ANewTextStandsAtTheCaretInTheLastFormat)
     Caret(1, 1, 2);
     EXPECT_FALSE(Find(Text, T::IDC_DELETE)->isEnabled());
     Click(Text, T::IDC_NEW);
+    EXPECT_TRUE(Bar(1, 0, 1).Texts().empty()) << "nothing is stored before the text is";
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Find<QComboBox>(Text, T::IDC_ALIGNMENT)->currentIndex(), 2);
+    auto* wording = Find<QPlainTextEdit>(Text, T::IDC_TEXT);
+    QTest::keyClicks(wording, QStringLiteral("A"));
     ASSERT_EQ(Bar(1, 0, 1).Texts().size(), 1);
     const BarText& text = Bar(1, 0, 1).Texts().at(0);
     const CBar& bar = Bar(1, 0, 1);
     const int x = int((bar.GetStartSpace(float(std::abs(view->LinePitch)))
                        + (bar.GetColumnWidth(0) + bar.GetColumnWidth(1)) * float(view->ViewSpacingUnit.Unit))
                       / 10);
+    EXPECT_EQ(text.text, QStringLiteral("A"));
     EXPECT_EQ(text.x, x);
     EXPECT_EQ(text.y, -40);
     EXPECT_EQ(text.size, 0x0200 | 14);
     EXPECT_EQ(text.face, QStringLiteral("Serif"));
-    EXPECT_EQ(Find<QComboBox>(Text, T::IDC_ALIGNMENT)->currentIndex(), 2);
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified());
 
     // Without a last format the composer's font stands in.
     Doc().barTextSettings = {};
     Click(Text, T::IDC_NEW);
+    EXPECT_EQ(Find<QComboBox>(Text, T::IDC_ALIGNMENT)->currentIndex(), 0);
+    QTest::keyClicks(wording, QStringLiteral("B"));
     const BarText& second = Bar(1, 0, 1).Texts().at(1);
     EXPECT_EQ(second.face, Doc().composerFont.faceName);
     EXPECT_EQ(second.size, quint16(Doc().composerFont.size));
-    EXPECT_EQ(Find<QComboBox>(Text, T::IDC_ALIGNMENT)->currentIndex(), 0);
+}
+
+// A new text left empty leaves no text: not when the caret moves on, not when another is begun.
+TEST_F(Pages, ANewTextLeftEmptyLeavesTheMeasureAsItWas)
+{
+    ShowTab(Text);
+    Caret(1, 1, 0);
+    const QByteArray before = Bytes(Section());
+    Click(Text, T::IDC_NEW);
+    Click(Text, T::IDC_NEW);
+    EXPECT_TRUE(Find(Text, T::IDC_DELETE)->isEnabled());
+    EXPECT_FALSE(Find(Text, T::IDC_PREVIOUS)->isEnabled()) << "the first new text was given up";
+    Caret(1, 2, 0);
+    Caret(1, 1, 0);
+    EXPECT_EQ(Bytes(Section()), before);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Find(Text, T::IDC_DELETE)->isEnabled());
 }
 
 TEST_F(Pages, AnAttachedTextCarriesItsColumnAndUntickingDropsIt)
@@ -204,6 +240,7 @@ TEST_F(Pages, TheFontRoundTripKeepsTheSizeWordsHighBits)
     // The next new text in another measure takes that font.
     Caret(1, 2, 0);
     Click(Text, T::IDC_NEW);
+    QTest::keyClicks(Find<QPlainTextEdit>(Text, T::IDC_TEXT), QStringLiteral("D"));
     EXPECT_EQ(Bar(1, 0, 2).Texts().at(0).face, QStringLiteral("Sans"));
 }
 

@@ -5,6 +5,8 @@
 
 #include "dialogs/CNoteAttrPage1.h"
 #include "dialogs/CNoteAttrPage10.h"
+#include "dialogs/CNoteAttrPage3.h"
+#include "dialogs/CNoteAttrPage5.h"
 #include "dialogs/CNoteAttrPage7.h"
 #include "dialogs/CNoteAttribDialog.h"
 #include "dialogs/NoteAttributeCodes.h"
@@ -13,6 +15,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -136,6 +139,94 @@ TEST_F(NoteBoxView, AnOrnamentButtonActsOnTheCaretsNote)
 
     ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
     EXPECT_EQ(Bytes(Section()), before);
+}
+
+// Every ornament button, clicked with the mouse, stores its ornament on the caret's note; the
+// dotted digits are disabled outside Italian tablature and store nothing.
+TEST_F(NoteBoxView, EachOrnamentButtonStoresItsOrnamentOnTheNote)
+{
+    constexpr int kLute = 0;
+    const int line = BarColumn::Tab::kFirstCourse;
+    constexpr quint32 kShown = NoteFlags::OrnamentMask | NoteFlags::OrnamentVariant;
+    struct Case {
+        int control;
+        quint32 stored;
+    };
+    const Case cases[] = {
+        {228, 0x400},  {229, 0x800},  {230, 0xC00},  {231, 0x1000}, {232, 0x1400}, {233, 0x1800}, {224, 0x1C00},
+        {235, 0x2000}, {236, 0x2400}, {237, 0x2800}, {248, 0x3000}, {354, 0x3800}, {338, 0x3C00}, {339, 0x4000},
+        {340, 0x4400}, {341, 0x4A00}, {342, 0x4C00}, {343, 0x5000}, {344, 0x5400}, {345, 0x5800},
+        {350, 0},      {351, 0},      {352, 0},      {353, 0},
+    };
+    OpenWithNoteBox(LuteAndVoice(false));
+    CBar& bar = Bar(kLute, 0, 0);
+    const BarColumn original = *bar.GetColumn(0);
+    ASSERT_EQ(original.TabFlags(line) & kShown, 0u);
+    for (const Case& c : cases) {
+        PutCaret(view, kLute, 0, 0);
+        view->EditCaret.Line = line;
+        QAbstractButton* button = FindControl<QAbstractButton>(noteBox->Ornaments(), c.control);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(bar.GetNoteFlags(0, line) & kShown, c.stored) << c.control;
+        EXPECT_EQ(button->isEnabled(), c.stored != 0) << c.control;
+        bar.SetColumn(0, original);
+    }
+    // The remove button takes the ornament off again.
+    QTest::mouseClick(FindControl<QAbstractButton>(noteBox->Ornaments(), 229), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QAbstractButton>(noteBox->Ornaments(), NoteAttribControl::Remove), Qt::LeftButton);
+    EXPECT_EQ(bar.GetNoteFlags(0, line) & kShown, 0u);
+}
+
+// Each mark button, clicked with the mouse, toggles its mark on the caret column's rhythm word;
+// another mark replaces it and the remove button clears it.
+TEST_F(NoteBoxView, EachMarkButtonStoresItsMarkOnTheColumn)
+{
+    constexpr int kLute = 0;
+    constexpr int kMarksTab = 2;
+    OpenWithNoteBox(LuteAndVoice(false));
+    noteBox->Sheet().Pages()->setCurrentIndex(kMarksTab);
+    QCoreApplication::processEvents();
+    PutCaret(view, kLute, 0, 1);
+    const auto mark = [&] { return Bar(kLute, 0, 0).GetNoteFlags(1, 0) & RhythmMark::Mask; };
+    const auto click = [&](int control) {
+        QTest::mouseClick(FindControl<QAbstractButton>(noteBox->Marks(), control), Qt::LeftButton);
+    };
+    struct Step {
+        int control;
+        quint32 mark;
+    };
+    const Step steps[] = {
+        {257, RhythmMark::Congruence}, {257, 0}, {258, RhythmMark::Segno}, {260, RhythmMark::Coda},
+        {258, RhythmMark::Segno},      {NoteAttribControl::Remove, 0},
+    };
+    for (const Step& step : steps) {
+        click(step.control);
+        EXPECT_EQ(mark(), step.mark) << step.control;
+    }
+}
+
+// The remove button takes a sign off with the side it was moved to: the note is as before.
+TEST_F(NoteBoxView, RemovingASignLeavesTheNoteAsBeforeIt)
+{
+    constexpr int kAccent = 388;
+    OpenWithNoteBox(LuteAndVoice(true));
+    CBar& bar = Bar(kVoice, 0, 0);
+    quint8 rhythm = 0;
+    quint32 flags = 0;
+    bar.SetCurrentColumn(0);
+    const int step = bar.GetStaffNote(0, rhythm, flags, edit_fixtures::kTreble);
+    const BarColumn before = *bar.GetColumn(0);
+    const auto click = [&](int control) {
+        PutCaret(view, kVoice, 0, 0);
+        view->EditCaret.Line = step;
+        QTest::mouseClick(FindControl<QAbstractButton>(noteBox->Signs(), control), Qt::LeftButton);
+    };
+    click(kAccent);
+    click(NoteAttribControl::SignSide);
+    ASSERT_EQ(bar.GetNoteFlags(0, 0) & (NoteFlags::SignMask | NoteAttributeCode::SignOtherSide),
+              0x30000u | NoteAttributeCode::SignOtherSide);
+    click(NoteAttribControl::Remove);
+    EXPECT_EQ(*bar.GetColumn(0), before);
 }
 
 TEST_F(NoteBoxView, TheBoxClosesWithTheView)
