@@ -12,7 +12,6 @@
 #include "pages/TextEditorGeometry.h"
 #include "pages/TextSelectionFormat.h"
 #include "platform/CommandTarget.h"
-#include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/ObjectPicture.h"
 #include "platform/gui/PictureFiles.h"
 #include "platform/gui/RichTextFormats.h"
@@ -176,9 +175,6 @@ private:
     // How a new object leaves the selection: on the object (Insert Object), or after it (a paste,
     // so that the next paste adds to it).
     enum class AfterInsert { SelectObject, CaretAfter };
-    // A new item of this text holding a picture, put in place of the selection; after a message
-    // for a picture that could not be had, nothing.
-    void InsertPicture(const std::optional<EmbeddedPicture>& picture, AfterInsert after);
     // Puts an item's object in place of the selection.
     void InsertItem(CVelmaroCntrItem& item, const ObjectPicture& picture, AfterInsert after);
     // A new item of this text holding a picture made from a file or data (linked or embedded, as

@@ -15,6 +15,7 @@
 #include "platform/MulDiv.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
+#include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/RtfDocument.h"
 #include "platform/gui/TextObjects.h"
 #include "platform/gui/WaitCursor.h"
@@ -48,6 +49,14 @@ std::optional<QTextCharFormat> SelectedObject(const QTextCursor& selection)
 }
 
 const QMimeData* SystemClipboardData() { return QApplication::clipboard()->mimeData(); }
+
+// A picture of the clipboard, embedded with no file behind it.
+std::optional<PictureFiles::Picture> EmbeddedAsPicture(const std::optional<EmbeddedPicture>& picture)
+{
+    if (!picture)
+        return std::nullopt;
+    return PictureFiles::Picture{picture->png, picture->size, PictureSource()};
+}
 
 } // namespace
 
@@ -89,7 +98,7 @@ void CText::Paste(const QMimeData& data)
     case PasteKind::Text: m_richEdit->textCursor().insertText(data.text()); break;
     case PasteKind::Picture: {
         const WaitCursor wait;
-        InsertPicture(EmbedPicture(TextClipboard::PictureOf(data)), AfterInsert::CaretAfter);
+        InsertPictureObject(EmbeddedAsPicture(EmbedPicture(TextClipboard::PictureOf(data))), false, AfterInsert::CaretAfter);
         break;
     }
     case PasteKind::Svg:
@@ -193,27 +202,6 @@ void CText::PastePictureFiles(const QMimeData& data)
     options.link = m_richEdit->LinkingDrop();
     for (const QUrl& url : urls)
         InsertPictureObject(PictureFiles::FromFile(url.toLocalFile(), options), false, AfterInsert::CaretAfter);
-}
-
-void CText::InsertPicture(const std::optional<EmbeddedPicture>& picture, AfterInsert after)
-{
-    if (!picture) {
-        ReportObjectFailure();
-        return;
-    }
-    CVelmaroDoc& doc = Document();
-    doc.SetTextTarget(m_kind);
-    CVelmaroCntrItem* item = doc.CreateClientItem(CVelmaroCntrItem::PictureObjectData(picture->png));
-    item->beingCreated = true;
-    item->textTarget = quint8(m_kind);
-    item->index = EditorIndex();
-    item->position = m_richEdit->textCursor().selectionStart();
-    item->width = picture->size.width();
-    item->height = picture->size.height();
-    m_objectData.insert(item->Id(), item->ObjectData());
-    InsertItem(*item, ObjectPicture::FromImage(QImage::fromData(picture->png)), after);
-    item->beingCreated = false;
-    doc.itemsNeedSync = 1;
 }
 
 void CText::InsertPictureObject(const std::optional<PictureFiles::Picture>& picture, bool asIcon, AfterInsert after)

@@ -3,6 +3,7 @@
 #include "platform/ByteReader.h"
 #include "platform/CodePage1252.h"
 #include "platform/CompoundFile.h"
+#include "platform/PictureSignatures.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,12 +26,12 @@ constexpr qsizetype kCompObjHeaderBytes = 28;
 // How far into a contents stream a picture's signature is looked for.
 constexpr qsizetype kContentsSearchBytes = 64;
 
-constexpr quint32 kEmfHeaderRecord = 1;
-constexpr qsizetype kEmfSignatureOffset = 40;
-constexpr quint32 kEmfSignature = 0x464D4520;
-constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+using PictureSignatures::kBitmapFileMagic;
+using PictureSignatures::kEmfHeaderRecord;
+using PictureSignatures::kEmfSignature;
+using PictureSignatures::kEmfSignatureOffset;
+using PictureSignatures::kPlaceableKey;
 constexpr quint16 kWmfHeaderWords = 9;
-constexpr quint16 kBitmapFileMagic = 0x4D42;
 constexpr quint32 kDibHeaderSizes[] = {12, 40, 52, 56, 108, 124};
 
 bool IsDibHeader(QByteArrayView bytes)

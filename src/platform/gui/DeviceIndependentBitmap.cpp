@@ -1,6 +1,7 @@
 #include "platform/gui/DeviceIndependentBitmap.h"
 
 #include "platform/ByteReader.h"
+#include "platform/PictureSignatures.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,7 +12,6 @@ namespace {
 // The file header a bitmap file puts before the DIB: "BM", the file's size, two reserved words and
 // where the bits begin.
 constexpr qsizetype kFileHeaderBytes = 14;
-constexpr quint16 kFileMagic = 0x4D42;
 constexpr quint32 kCoreHeaderBytes = 12;
 constexpr quint32 kInfoHeaderBytes = 40;
 constexpr quint32 kBitFields = 3;
@@ -60,7 +60,7 @@ QImage ImageFromDib(QByteArrayView header, QByteArrayView bits)
     // A bitmap file of the DIB, which the image readers know.
     QByteArray file(kFileHeaderBytes, '\0');
     const qsizetype total = kFileHeaderBytes + tableEnd + bits.size();
-    qToLittleEndian<quint16>(kFileMagic, file.data());
+    qToLittleEndian<quint16>(PictureSignatures::kBitmapFileMagic, file.data());
     qToLittleEndian<quint32>(quint32(total), file.data() + 2);
     qToLittleEndian<quint32>(quint32(kFileHeaderBytes + tableEnd), file.data() + 10);
     file.append(header.first(tableEnd).data(), tableEnd);

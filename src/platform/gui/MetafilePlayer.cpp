@@ -3,6 +3,7 @@
 #include "platform/ByteReader.h"
 #include "platform/CodePage1252.h"
 #include "platform/ObjectStorage.h"
+#include "platform/PictureSignatures.h"
 #include "platform/gui/DeviceIndependentBitmap.h"
 
 #include <QImage>
@@ -132,7 +133,7 @@ enum EmfRecord : quint32 {
     kEmfExtCreatePen = 95,
 };
 
-constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+using PictureSignatures::kPlaceableKey;
 constexpr qsizetype kPlaceableHeaderBytes = 22;
 constexpr qsizetype kWmfHeaderBytes = 18;
 // A record's size counts its size field and function: three words.
@@ -927,7 +928,7 @@ struct EmfHeader {
     QSize millimetres;
 };
 
-constexpr quint32 kEmfSignature = 0x464D4520;
+using PictureSignatures::kEmfSignature;
 
 std::optional<EmfHeader> EmfHeaderOf(QByteArrayView bytes)
 {
