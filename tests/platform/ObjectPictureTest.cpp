@@ -37,6 +37,7 @@ TEST(ObjectPictures, AMetafileDrawsItsRecordsStretchedIntoTheRectangle)
 {
     const MetafileCase cases[] = {
         {"Windows metafile", ObjectPicture::FromMetafile(SmallWmf())},
+        {"placeable Windows metafile", ObjectPicture::FromMetafile(PlaceableSmallWmf())},
         {"enhanced metafile", ObjectPicture::FromMetafile(SmallEmf())},
         {"metafile presentation", ObjectPicture::FromStorage(StorageWith(3, SmallWmf()))},
         {"enhanced presentation", ObjectPicture::FromStorage(StorageWith(14, SmallEmf()))},
@@ -61,7 +62,8 @@ TEST(ObjectPictures, AMetafileDrawsItsRecordsStretchedIntoTheRectangle)
         EXPECT_EQ(dc.CurrentPen(), Pen::Black()) << c.name;
     }
     EXPECT_EQ(ObjectPicture::FromMetafile(SmallEmf()).SizeHundredths(), QSize(1000, 500)) << "the frame";
-    EXPECT_EQ(cases[2].picture.SizeHundredths(), QSize(1000, 500)) << "the presentation's size";
+    EXPECT_EQ(cases[1].picture.SizeHundredths(), QSize(2540, 1270)) << "the placeable box";
+    EXPECT_EQ(cases[3].picture.SizeHundredths(), QSize(1000, 500)) << "the presentation's size";
 }
 
 TEST(ObjectPictures, ABitmapPresentationIsDrawnAsItsImage)

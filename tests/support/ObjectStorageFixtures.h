@@ -169,6 +169,15 @@ inline QByteArray SmallWmf()
     return header.data() + records;
 }
 
+// SmallWmf behind a placeable header whose box (0, 0)-(100, 50) is its window, at 100 units an
+// inch: one inch wide and half an inch high.
+inline QByteArray PlaceableSmallWmf()
+{
+    ByteBuilder header;
+    header.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(100).u16(50).u16(100).u32(0).u16(0);
+    return header.data() + SmallWmf();
+}
+
 // One enhanced metafile record: its type, its size, its parameters (32-bit).
 inline QByteArray EmfRecord(uint32_t type, std::initializer_list<uint32_t> values)
 {

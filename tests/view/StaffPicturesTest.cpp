@@ -100,8 +100,6 @@ TEST_F(StaffPictures, PicturesKeepTheirSizeThroughSaveAndReopen)
 TEST_F(StaffPictures, MetafilesAndDrawingsBecomePicturesOfTheirOwnSize)
 {
     using namespace ObjectStorageFixtures;
-    ByteBuilder placeable;
-    placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(100).u16(50).u16(100).u32(0).u16(0);
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -109,7 +107,7 @@ TEST_F(StaffPictures, MetafilesAndDrawingsBecomePicturesOfTheirOwnSize)
         bool metafile;
     };
     const Case cases[] = {
-        {"picture.wmf", placeable.data() + SmallWmf(), {kInch, kInch / 2}, true},
+        {"picture.wmf", PlaceableSmallWmf(), {kInch, kInch / 2}, true},
         {"picture.emf", SmallEmf(), {1000, 500}, true},
         {"picture.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='48'><rect width='96' height='48'/></svg>",
          {kInch, kInch / 2}, false},

@@ -667,8 +667,9 @@ QRectF RectFromEdges(double left, double top, double right, double bottom)
 
 struct WmfLayout {
     qsizetype recordsStart = 0;
-    // The placeable header's box and units per inch, when it has one.
-    std::optional<QRect> box;
+    // The placeable header's box (from its left and top edges to its right and bottom ones) and
+    // units per inch, when it has one.
+    std::optional<QRectF> box;
     int unitsPerInch = 0;
 };
 
@@ -683,7 +684,7 @@ std::optional<WmfLayout> WmfLayoutOf(QByteArrayView bytes)
         const qint16 right = reader.I16();
         const qint16 bottom = reader.I16();
         layout.unitsPerInch = reader.U16();
-        layout.box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+        layout.box = RectFromEdges(left, top, right, bottom).normalized();
         layout.recordsStart = kPlaceableHeaderBytes;
     }
     const QByteArrayView rest = bytes.sliced(std::min(layout.recordsStart, bytes.size()));
@@ -1292,8 +1293,8 @@ std::optional<QSize> SizeHundredths(QByteArrayView metafile)
     const std::optional<WmfLayout> layout = WmfLayoutOf(metafile);
     if (!layout || !layout->box || layout->unitsPerInch <= 0 || layout->box->isEmpty())
         return std::nullopt;
-    return QSize(int(qint64(layout->box->width()) * kHundredthsPerInch / layout->unitsPerInch),
-                 int(qint64(layout->box->height()) * kHundredthsPerInch / layout->unitsPerInch));
+    return QSize(int(layout->box->width() * kHundredthsPerInch / layout->unitsPerInch),
+                 int(layout->box->height() * kHundredthsPerInch / layout->unitsPerInch));
 }
 
 bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect)
@@ -1314,7 +1315,7 @@ bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect)
     const QByteArrayView records = metafile.sliced(layout->recordsStart);
     Playback play(dc, target, false);
     if (layout->box)
-        play.SetBox(QRectF(*layout->box));
+        play.SetBox(*layout->box);
     else if (const std::optional<QRectF> window = FirstWindow(records))
         play.SetWindow(window->topLeft(), window->size());
     PlayWmf(play, records);
