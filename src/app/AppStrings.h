@@ -1,4 +1,4 @@
-// Numbers of the application shell's texts in the string table (res/strings/<language>/app.tsv).
+// Numbers of the application shell's texts in the string table (res/strings/en/app.tsv).
 #pragma once
 
 #include "platform/StringIds.h"

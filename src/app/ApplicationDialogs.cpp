@@ -26,20 +26,21 @@
 #include "dialogs/PrinterSetupDialog.h"
 #include "view/CVelmaroView.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPointer>
 #include <QPrinter>
 
 namespace {
 // The picture files that Add Staff Picture offers.
-const char* const kStaffPictureFilter =
+const char* const kStaffPictureFilter = QT_TRANSLATE_NOOP("ApplicationDialogs",
     "Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|"
     "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
     "Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|"
-    "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||";
+    "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||");
 const char* const kStaffPictureExtension = "jpg";
 // The file Save Selection as SVG writes.
-const char* const kSelectionPictureFilter = "SVG Pictures (*.svg)";
+const char* const kSelectionPictureFilter = QT_TRANSLATE_NOOP("ApplicationDialogs", "SVG Pictures (*.svg)");
 const char* const kSelectionPictureExtension = "svg";
 
 // A filter of "name|patterns|" pairs as the file dialog's list of filters.
@@ -242,7 +243,7 @@ QString ApplicationDialogs::StaffPictureFile(QWidget* parent)
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(FilterList(QString::fromLatin1(kStaffPictureFilter)));
+    dialog.setNameFilters(FilterList(QCoreApplication::translate("ApplicationDialogs", kStaffPictureFilter)));
     dialog.setDefaultSuffix(QString::fromLatin1(kStaffPictureExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -253,7 +254,7 @@ QString ApplicationDialogs::SelectionPictureFile(QWidget* parent, const QString&
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromLatin1(kSelectionPictureFilter));
+    dialog.setNameFilter(QCoreApplication::translate("ApplicationDialogs", kSelectionPictureFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(kSelectionPictureExtension));
     if (!suggested.isEmpty())
         dialog.selectFile(suggested);

@@ -67,7 +67,8 @@ void ApplicationShell::SetCaption(const CVelmaroView& view, const QString& text)
 {
     CMDIVelmaroChild* window = WindowOf(view);
     if (window && window->Session())
-        window->setWindowTitle(window->Session()->Title() + QStringLiteral(" - ") + text);
+        window->setWindowTitle(text.isEmpty() ? window->Session()->Title()
+                                              : window->Session()->Title() + QStringLiteral(" - ") + text);
 }
 
 std::vector<CVelmaroView*> ApplicationShell::ViewsOfDocument(const CVelmaroView& view) const

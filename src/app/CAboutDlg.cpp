@@ -15,7 +15,9 @@ constexpr int kIconSize = 32;
 } // namespace
 
 CAboutDlg::CAboutDlg(const QVersionNumber& fileVersion, const QString& legalNotice, QWidget* parent)
-    : QDialog(parent), m_version(new QLabel(VersionText(fileVersion), this)), m_legalNotice(new QLabel(legalNotice, this))
+    : QDialog(parent),
+      m_version(new QLabel(VersionText(fileVersion), this)),
+      m_legalNotice(new QLabel(tr(legalNotice.toUtf8().constData()), this))
 {
     setWindowTitle(tr("About Velmaro"));
     auto* icon = new QLabel(this);
@@ -37,7 +39,7 @@ CAboutDlg::CAboutDlg(const QVersionNumber& fileVersion, const QString& legalNoti
 QString CAboutDlg::VersionText(const QVersionNumber& fileVersion)
 {
     return LoadString(IDS_ABOUT_PROGRAM_VERSION)
-        + QStringLiteral("%1.%2\nBuild %3 - Revision %4")
+        + tr("%1.%2\nBuild %3 - Revision %4")
               .arg(fileVersion.segmentAt(0))
               .arg(fileVersion.segmentAt(1))
               .arg(fileVersion.segmentAt(2))

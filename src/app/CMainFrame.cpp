@@ -130,9 +130,20 @@ void CMainFrame::RetranslateMenus()
     for (QMenu* menu : menus)
         menu->deleteLater();
     CreateMenus();
+    for (const MenuItem& item : MenuLayout::KeyCommands())
+        CreateCommand(item);
     for (const auto& [toolbar, layout] : {std::pair{m_mainToolbar, &MenuLayout::MainToolbar()},
                                           std::pair{m_playbackToolbar, &MenuLayout::PlaybackToolbar()}})
         toolbar->setWindowTitle(Translated(layout->title));
+    UpdateTitle();
+    ShowDocumentPanes(Pane(ID_INDICATOR_PAGE)->isVisibleTo(this));
+    // The tabs' close buttons keep the tip Qt gave them when they were made.
+    if (const auto* tabs = m_documents->findChild<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (QWidget* close = tabs->tabButton(i, QTabBar::RightSide))
+                close->setToolTip(QCoreApplication::translate("CloseButton", "Close Tab"));
+        }
+    }
 }
 
 QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)

@@ -89,7 +89,8 @@ public:
     // Shows the recent files in the File menu.
     void UpdateRecentFileMenu(const RecentFileList& files);
     // Builds the menu bar again and gives the toolbars and commands their texts and shortcuts
-    // anew, in the language now in force.
+    // anew, in the language now in force, with the window's title, the status panes' tips and the
+    // document tabs' close buttons.
     void RetranslateMenus();
 
 protected:

@@ -10,6 +10,7 @@
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
+#include "platform/StringTable.h"
 #include "platform/gui/WaitCursor.h"
 #include "view/CVelmaroView.h"
 
@@ -20,12 +21,16 @@ const QString kTemplateExtension = QStringLiteral(".qvt");
 const QString kMidiExtension = QStringLiteral(".mid");
 } // namespace
 
-CMyMultiDocTemplate::CMyMultiDocTemplate(int stringId)
-    : m_stringId(stringId), m_strings(LoadString(stringId).split(u'\n'))
-{
-}
+CMyMultiDocTemplate::CMyMultiDocTemplate(int stringId) : m_stringId(stringId) {}
 
-QString CMyMultiDocTemplate::GetDocString(DocStringIndex index) const { return m_strings.value(index); }
+QString CMyMultiDocTemplate::GetDocString(DocStringIndex index) const
+{
+    // The names follow the language in use; the extension and the type's id are the same in
+    // every language.
+    const bool named = index != filterExt && index != regFileTypeId;
+    const StringTable& table = StringTable::Instance();
+    return (named ? table.Get(m_stringId) : table.English(m_stringId)).split(u'\n').value(index);
+}
 
 bool CMyMultiDocTemplate::MatchesPath(const QString& path) const
 {

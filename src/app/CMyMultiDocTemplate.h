@@ -13,7 +13,7 @@ public:
     // The seven parts of a document string, in their order.
     enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
 
-    // Reads the document string of `stringId` from the string table.
+    // The type whose document string is the text `stringId` of the string table.
     explicit CMyMultiDocTemplate(int stringId);
 
     int StringId() const { return m_stringId; }
@@ -40,6 +40,5 @@ public:
 
 private:
     int m_stringId;
-    QStringList m_strings;
     int m_untitledCount = 0;
 };

@@ -57,7 +57,7 @@ CSplashWnd::CSplashWnd(QWidget* mainWindow)
     m_geometry = Geometry(m_picture.defaultSize(), dpiX, dpiY);
     setFixedSize(m_geometry.picture);
     if (const CVelmaroApp* app = VelmaroApp())
-        m_notice = app->LegalNoticeText;
+        m_notice = QCoreApplication::translate("CAboutDlg", app->LegalNoticeText.toUtf8().constData());
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CSplashWnd::OnTimer);
 }

@@ -22,6 +22,7 @@
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
 #include "platform/gui/MusicFonts.h"
+#include "platform/gui/WindowTitleRoom.h"
 #include "view/CVelmaroView.h"
 #include "view/DisplayColours.h"
 #include "view/ViewDialogs.h"
@@ -42,7 +43,8 @@
 namespace {
 CVelmaroApp* g_app = nullptr;
 
-const QString kLegalNotice = QStringLiteral("Copyright (C) the Velmaro developers");
+// Translated where it shows, in the About box and on the splash window.
+const char* const kLegalNotice = QT_TRANSLATE_NOOP("CAboutDlg", "Copyright (C) the Velmaro developers");
 // The file version has four parts, as the build's version gives them or padded with zeros.
 constexpr int kFileVersionParts = 4;
 const QString kDefaultTemplateName = QStringLiteral("default.qvt");
@@ -106,6 +108,7 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
         qWarning("velmaro: the music fonts could not all be loaded");
 
     m_mainFrame = std::make_unique<CMainFrame>();
+    WindowTitleRoom::Install();
 
     CMyCommandLineInfo commandLine;
     commandLine.Parse(arguments);
@@ -185,12 +188,19 @@ void CVelmaroApp::ReadProgramInformation()
     QList<int> versionParts = QVersionNumber::fromString(ProductVersion).segments();
     versionParts.resize(kFileVersionParts);
     FileVersionInfo = QVersionNumber(versionParts);
-    LegalNoticeText = kLegalNotice;
+    LegalNoticeText = QString::fromLatin1(kLegalNotice);
 }
 
 void CVelmaroApp::SetLanguage(int language)
 {
     m_language.Switch(language, LanguageModule::CatalogueFolder(ProgramFolder), ProductVersion);
+    // The document windows' captions and section tabs in the language now in force.
+    for (const DocumentSession* document : m_documents) {
+        for (const CMDIVelmaroChild* frame : document->Frames()) {
+            if (CVelmaroView* view = CVelmaroView::Of(frame->EditView()))
+                view->RetranslateCaptions();
+        }
+    }
     if (m_mainFrame)
         m_mainFrame->RetranslateMenus();
 }

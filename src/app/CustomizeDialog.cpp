@@ -66,6 +66,8 @@ void AddViewCommands(QComboBox* box, const QString& path, const std::vector<Menu
 
 CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page) : QDialog(frame), m_pages(new QTabWidget(this))
 {
+    // The tabs show whole: the window grows to them rather than scrolling them out of sight.
+    m_pages->setUsesScrollButtons(false);
     setWindowTitle(tr("Customize"));
     m_pages->addTab(MakeToolbarsPage(frame), tr("Toolbars"));
     m_pages->addTab(MakeKeyboardPage(frame), tr("Keyboard"));

@@ -11,15 +11,22 @@
 #include <QUrl>
 
 namespace {
-const QString kHelpPage = QStringLiteral("help/index.html");
+const QString kEnglish = QStringLiteral("en");
 } // namespace
 
-QString HelpPage::Path(const QString& programFolder) { return programFolder + kHelpPage; }
+QString HelpPage::Path(const QString& programFolder, const QString& language)
+{
+    return programFolder + (language == kEnglish ? QStringLiteral("help/index.html")
+                                                 : QStringLiteral("help/index_%1.html").arg(language));
+}
 
 bool HelpPage::Show()
 {
     const CVelmaroApp* app = VelmaroApp();
-    const QString path = Path(app ? app->ProgramFolder : QString());
+    const QString folder = app ? app->ProgramFolder : QString();
+    QString path = Path(folder, StringTable::Instance().Language());
+    if (!QFileInfo(path).isFile())
+        path = Path(folder);
     if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return true;
     ShowMessage(LoadString(IDS_HELP_PAGE_NOT_OPENED).arg(QDir::toNativeSeparators(path)), MessageButtons::Ok,

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <array>
@@ -83,9 +84,16 @@ bool LanguageModule::RefuseOtherVersion(const QTranslator& catalogue, const QStr
 void LanguageModule::Install(const LanguageChoice& choice, std::unique_ptr<QTranslator> catalogue)
 {
     Unload();
+    const QString code = QString::fromLatin1(choice.code);
+    auto qtTexts = std::make_unique<QTranslator>();
+    if (qtTexts->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTexts.get());
+        m_qtTexts = std::move(qtTexts);
+    }
+    // Installed last, so that it is asked first.
     QCoreApplication::installTranslator(catalogue.get());
     m_installed = std::move(catalogue);
-    StringTable::Instance().SetLanguage(QString::fromLatin1(choice.code));
+    StringTable::Instance().SetLanguage(code);
 }
 
 LanguageModule::Outcome LanguageModule::Load(int language, const QString& folder, const QString& programVersion)
@@ -130,5 +138,9 @@ void LanguageModule::Unload()
         return;
     QCoreApplication::removeTranslator(m_installed.get());
     m_installed.reset();
+    if (m_qtTexts) {
+        QCoreApplication::removeTranslator(m_qtTexts.get());
+        m_qtTexts.reset();
+    }
     StringTable::Instance().SetLanguage(kEnglish);
 }

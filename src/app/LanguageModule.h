@@ -1,7 +1,8 @@
 // The interface languages beside the program's own English. A language module is a Qt
-// translation catalogue next to the program ("translations/velmaro_<code>.qm") for the window
-// texts, together with the numbered string table of the same language; the catalogue carries
-// the program version it was built for, and a module of another version is refused.
+// translation catalogue next to the program ("translations/velmaro_<code>.qm") that translates
+// the window texts and the numbered strings; it carries the program version it was built for,
+// and a module of another version is refused. Qt's own catalogue of the language, where the
+// system has it, translates the texts of Qt's standard dialogs and buttons beside it.
 #pragma once
 
 #include <QString>
@@ -13,7 +14,7 @@ class QTranslator;
 
 struct LanguageChoice {
     int language;               // the profile value "Language"
-    const char* code;           // the string-table folder, "de"
+    const char* code;           // the language code, "de"
     const char* catalogue;      // the catalogue's file name
 };
 
@@ -60,4 +61,5 @@ private:
     void Install(const LanguageChoice& choice, std::unique_ptr<QTranslator> catalogue);
 
     std::unique_ptr<QTranslator> m_installed;
+    std::unique_ptr<QTranslator> m_qtTexts;
 };

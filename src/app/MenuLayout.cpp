@@ -2,11 +2,23 @@
 
 #include "dialogs/CommandIds.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
-#define TR(text) QT_TRANSLATE_NOOP("MainMenu", text)
+// The menus' texts, marked for the language catalogues (whose refresh reads TR as QT_TR_NOOP).
+#define TR(text) QT_TR_NOOP(text)
 
 namespace {
+
+// The texts of the menus and toolbars, in the catalogues' context "MainMenu".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MainMenu)
+public:
+    static std::vector<MenuItem> MainMenu();
+    static std::vector<MenuItem> KeyCommands();
+    static std::vector<MenuItem> ContextMenu();
+    static constexpr const char* kMainToolbar = TR("Velmaro Toolbar");
+    static constexpr const char* kPlaybackToolbar = TR("Velmaro Playback Toolbar");
+};
 
 MenuItem Item(int id, const char* text, const char* shortcut = nullptr, const char* icon = nullptr)
 {
@@ -20,7 +32,9 @@ MenuItem Submenu(const char* text, std::vector<MenuItem> items)
 
 const MenuItem kSeparator{};
 
-std::vector<MenuItem> BuildMainMenu()
+} // namespace
+
+std::vector<MenuItem> Texts::MainMenu()
 {
     return {
         Submenu(TR("&File"),
@@ -30,10 +44,10 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_FILE_CLOSE, TR("&Close")),
                     Item(ID_FILE_SAVE, TR("&Save"), "Ctrl+S", "save"),
                     Item(ID_FILE_SAVE_AS, TR("Save &As...")),
-                    Item(ID_FILE_SAVE_AS_META_FILE, TR("Save Selection as S&VG...")),
+                    Item(ID_FILE_SAVE_AS_META_FILE, TR("Save Se&lection as SVG...")),
                     kSeparator,
                     Item(ID_FILE_CATALOG, TR("Ca&talog...")),
-                    Item(ID_FILE_EXTRACT_PARTS, TR("E&xtract Parts...")),
+                    Item(ID_FILE_EXTRACT_PARTS, TR("&Extract Parts...")),
                     kSeparator,
                     Item(ID_FILE_PRINT, TR("&Print..."), "Ctrl+P", "print"),
                     Item(ID_FILE_PRINT_PREVIEW, TR("Print Pre&view")),
@@ -55,11 +69,11 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_EDIT_CUT, TR("Cu&t"), "Ctrl+X", "cut"),
                     Item(ID_EDIT_COPY, TR("&Copy"), "Ctrl+C", "copy"),
                     Item(ID_EDIT_PASTE, TR("&Paste"), "Ctrl+V", "paste"),
-                    Item(ID_EDIT_COPY_TO_CLIPBOARD, TR("Copy to C&lipboard")),
+                    Item(ID_EDIT_COPY_TO_CLIPBOARD, TR("Copy to Clipboard")),
                     kSeparator,
-                    Item(ID_EDIT_SET_SELECTION, TR("Set Se&lection...")),
+                    Item(ID_EDIT_SET_SELECTION, TR("&Set Selection...")),
                     Item(ID_EDIT_SELECT_ALL, TR("Select &All"), "Ctrl+A"),
-                    Item(ID_EDIT_INSERT_FILE, TR("Insert &File...")),
+                    Item(ID_EDIT_INSERT_FILE, TR("&Insert File...")),
                     Submenu(TR("S&ections"),
                             {
                                 Item(ID_EDIT_ADD_SECTION, TR("&Add New Section"), "Alt+A"),
@@ -72,15 +86,15 @@ std::vector<MenuItem> BuildMainMenu()
                                 kSeparator,
                                 Item(ID_EDIT_TEXT_AT_BEGINNING, TR("Text at &Beginning of Section...")),
                                 Item(ID_EDIT_TEXT_AT_END, TR("Text at &End of Section...")),
-                                Item(ID_EDIT_SECTION_ANNOTATIONS, TR("Section A&nnotations...")),
+                                Item(ID_EDIT_SECTION_ANNOTATIONS, TR("Section Ann&otations...")),
                             }),
-                    Submenu(TR("St&aves"),
+                    Submenu(TR("Sta&ves"),
                             {
                                 Item(ID_EDIT_ADD_TABLATURE_STAFF, TR("Add &Tablature Staff")),
                                 Item(ID_EDIT_ADD_MENSURAL_STAFF, TR("Add &Mensural Staff")),
                                 Item(ID_EDIT_DELETE_STAFF, TR("&Delete Staff")),
                                 Item(ID_EDIT_GROUP_STAVES, TR("&Group Staves...")),
-                                Item(ID_EDIT_MERGE_STAVES, TR("&Merge Staves")),
+                                Item(ID_EDIT_MERGE_STAVES, TR("Me&rge Staves")),
                                 Item(ID_EDIT_EXPLODE_STAFF, TR("E&xplode Staff")),
                                 kSeparator,
                                 Item(ID_EDIT_LYRICS, TR("Edit Lyrics")),
@@ -106,22 +120,22 @@ std::vector<MenuItem> BuildMainMenu()
                             }),
                     kSeparator,
                     Item(ID_EDIT_REBEAM_NOTES, TR("Re&beam Notes"), "Ctrl+R"),
-                    Item(ID_EDIT_AUTO_REBEAM, TR("A&uto Rebeam")),
-                    Item(ID_EDIT_REPLACE_NOTES, TR("Re&place Notes")),
+                    Item(ID_EDIT_AUTO_REBEAM, TR("Auto Rebeam")),
+                    Item(ID_EDIT_REPLACE_NOTES, TR("Replace Notes")),
                     Item(ID_EDIT_FILL_RHYTHMIC_VALUES, TR("&Fill Rhythmic Values")),
                     Item(ID_EDIT_DOUBLE_RHYTHMIC_VALUES, TR("&Double Rhythmic Values"), "Ctrl+D"),
                     Item(ID_EDIT_HALF_RHYTHMIC_VALUES, TR("&Half Rhythmic Values"), "Ctrl+H"),
                     Item(ID_EDIT_CLEAN_RHYTHMIC_VALUES, TR("Clea&n Rhythmic Values")),
                     Item(ID_EDIT_RHYTHMIC_SIGN_ON_MAIN_BEAT, TR("Rhythmic Sign &on Main Beat")),
-                    Item(ID_EDIT_OCTAVE_HIGHER, TR("Notation One Octave &Higher")),
-                    Item(ID_EDIT_OCTAVE_LOWER, TR("Notation One Octave &Lower")),
+                    Item(ID_EDIT_OCTAVE_HIGHER, TR("Notation One Octave Hi&gher")),
+                    Item(ID_EDIT_OCTAVE_LOWER, TR("Notation One Octave Lo&wer")),
                     kSeparator,
-                    Item(ID_EDIT_COLORED_TAB_SIGNS, TR("Colored Tablature Si&gns")),
+                    Item(ID_EDIT_COLORED_TAB_SIGNS, TR("Colored Tablature Signs")),
                     Item(ID_EDIT_VERIFY_MEASURE_LENGTH, TR("Verif&y Measure Length")),
-                    Item(ID_EDIT_AUTO_VERIFY, TR("Auto &Verify Measure Length")),
-                    Item(ID_EDIT_DEFAULT_MEASURE_LAYOUT, TR("Default &Measure Layout")),
-                    Item(ID_EDIT_MEASURE_DISPLACEMENT, TR("Measure &Displacement Mode")),
-                    Item(ID_EDIT_DELETE_CHORD_DISPLACEMENTS, TR("Delete C&hord Displacements")),
+                    Item(ID_EDIT_AUTO_VERIFY, TR("Auto Verify Measure Length")),
+                    Item(ID_EDIT_DEFAULT_MEASURE_LAYOUT, TR("Default Measure Layout")),
+                    Item(ID_EDIT_MEASURE_DISPLACEMENT, TR("Measure Displacement Mode")),
+                    Item(ID_EDIT_DELETE_CHORD_DISPLACEMENTS, TR("Delete Chord Displacements")),
                     kSeparator,
                     Item(ID_EDIT_COVER_PAGE, TR("Cover page...")),
                     Item(ID_EDIT_PREFACE, TR("Preface...")),
@@ -144,15 +158,15 @@ std::vector<MenuItem> BuildMainMenu()
                     kSeparator,
                     Item(ID_VIEW_PREVIOUS_SECTION, TR("&Previous Section")),
                     Item(ID_VIEW_NEXT_SECTION, TR("Ne&xt Section")),
-                    Item(ID_VIEW_GO_TO_SECTION, TR("Go To S&ection..."), "Alt+G"),
+                    Item(ID_VIEW_GO_TO_SECTION, TR("Go To Se&ction..."), "Alt+G"),
                     Item(ID_VIEW_GO_TO_MEASURE, TR("&Go To Measure..."), "Ctrl+G"),
                     kSeparator,
-                    Item(ID_VIEW_NEXT_STAFF, TR("Next S&taff")),
+                    Item(ID_VIEW_NEXT_STAFF, TR("Next Sta&ff")),
                     Item(ID_VIEW_PREVIOUS_STAFF, TR("Previous St&aff")),
                     Item(ID_VIEW_NEXT_LAYER, TR("Next &Layer")),
                     Item(ID_VIEW_PREVIOUS_LAYER, TR("Previous La&yer")),
                     Item(ID_VIEW_HIGHLIGHT_LAYER, TR("&Highlight Active Layer")),
-                    Item(ID_VIEW_HIDDEN_NOTES, TR("View Hidden &Notes")),
+                    Item(ID_VIEW_HIDDEN_NOTES, TR("View Hi&dden Notes")),
                     Item(ID_VIEW_SHOW_ALL_STAVES, TR("Show All Sta&ves")),
                     Item(ID_VIEW_HIDE_STAFF, TR("H&ide Staff")),
                     kSeparator,
@@ -175,7 +189,7 @@ std::vector<MenuItem> BuildMainMenu()
                     Item(ID_STOP, TR("&Stop"), "Alt+S", "stop"),
                     kSeparator,
                     Item(ID_OPTIONS_CONTINUOUS_REPEAT, TR("Continuos &Repeat"), nullptr, "repeat"),
-                    Item(ID_OPTIONS_PLAY_REPEATS, TR("Play Repeat &Signs")),
+                    Item(ID_OPTIONS_PLAY_REPEATS, TR("Play Repeat Si&gns")),
                 }),
         Submenu(TR("&Options"),
                 {
@@ -209,6 +223,8 @@ std::vector<MenuItem> BuildMainMenu()
     };
 }
 
+namespace {
+
 const MenuItem* FindIn(const std::vector<MenuItem>& items, int id)
 {
     for (const MenuItem& item : items) {
@@ -224,13 +240,25 @@ const MenuItem* FindIn(const std::vector<MenuItem>& items, int id)
 
 const std::vector<MenuItem>& MenuLayout::MainMenu()
 {
-    static const std::vector<MenuItem> menu = BuildMainMenu();
+    static const std::vector<MenuItem> menu = Texts::MainMenu();
     return menu;
 }
 
 const std::vector<MenuItem>& MenuLayout::KeyCommands()
 {
-    static const std::vector<MenuItem> keys = {
+    static const std::vector<MenuItem> keys = Texts::KeyCommands();
+    return keys;
+}
+
+const std::vector<MenuItem>& MenuLayout::ContextMenu()
+{
+    static const std::vector<MenuItem> menu = Texts::ContextMenu();
+    return menu;
+}
+
+std::vector<MenuItem> Texts::KeyCommands()
+{
+    return {
         Item(ID_NEXT_PAGE, TR("Next Page"), "Ctrl+PgDown"),
         Item(ID_PREVIOUS_PAGE, TR("Previous Page"), "Ctrl+PgUp"),
         Item(ID_NEXT_PRINTED_LINE, TR("Next Printed Line"), "Alt+Down"),
@@ -254,12 +282,11 @@ const std::vector<MenuItem>& MenuLayout::KeyCommands()
         Item(ID_EDIT_DISPLACE_TIME_LEFT, TR("Displace Chord Left in Time"), "Alt+Shift+Left"),
         Item(ID_EDIT_DISPLACE_TIME_RIGHT, TR("Displace Chord Right in Time"), "Alt+Shift+Right"),
     };
-    return keys;
 }
 
-const std::vector<MenuItem>& MenuLayout::ContextMenu()
+std::vector<MenuItem> Texts::ContextMenu()
 {
-    static const std::vector<MenuItem> menu = {
+    return {
         Item(ID_EDIT_UNDO, TR("&Undo")),
         kSeparator,
         Item(ID_EDIT_CUT, TR("Cu&t")),
@@ -310,12 +337,11 @@ const std::vector<MenuItem>& MenuLayout::ContextMenu()
         kSeparator,
         Item(ID_EDIT_REBEAM_NOTES, TR("&Rebeam Notes")),
     };
-    return menu;
 }
 
 const ToolbarLayout& MenuLayout::MainToolbar()
 {
-    static const ToolbarLayout toolbar{ID_VIEW_TOOLBAR, "MainToolbar", TR("Velmaro Toolbar"),
+    static const ToolbarLayout toolbar{ID_VIEW_TOOLBAR, "MainToolbar", Texts::kMainToolbar,
                                        {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
                                         ID_EDIT_PASTE, 0, ID_FILE_PRINT, 0, ID_OPTIONS_PAGE_EDITING_MODE,
                                         ID_VIEW_REDUCE_EDIT_FONT, ID_VIEW_ENLARGE_EDIT_FONT, 0, ID_APP_ABOUT}};
@@ -324,7 +350,7 @@ const ToolbarLayout& MenuLayout::MainToolbar()
 
 const ToolbarLayout& MenuLayout::PlaybackToolbar()
 {
-    static const ToolbarLayout toolbar{ID_VIEW_PLAYBACK_TOOLBAR, "PlaybackToolbar", TR("Velmaro Playback Toolbar"),
+    static const ToolbarLayout toolbar{ID_VIEW_PLAYBACK_TOOLBAR, "PlaybackToolbar", Texts::kPlaybackToolbar,
                                        {ID_PLAY, ID_PAUSE, ID_STOP, 0, ID_OPTIONS_CONTINUOUS_REPEAT, ID_OPTIONS_MIDI}};
     return toolbar;
 }

@@ -20,8 +20,10 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
-// "Rearrange" is wider than OK, "<" and ">" narrower.
+// "Rearrange" is wider than OK (or as wide as its text needs), "<" and ">" narrower.
 constexpr double kRearrangeWidth = 1.3;
 constexpr int kArrowWidthDivisor = 3;
 } // namespace
@@ -249,7 +251,8 @@ void CDialogOpts::PlaceSectionButtons()
     for (QPushButton* button : buttons) {
         if (!button)
             continue;
-        const int width = button == m_rearrange ? int(kRearrangeWidth * w) : w / kArrowWidthDivisor;
+        const int width = button == m_rearrange ? std::max(int(kRearrangeWidth * w), button->sizeHint().width())
+                                                : w / kArrowWidthDivisor;
         left -= gap + width;
         button->setGeometry(left, ok.top(), width, ok.height());
     }

@@ -18,6 +18,8 @@ CMIDIDeviceDialog::CMIDIDeviceDialog(const MidiDeviceValues& values, QWidget* pa
 {
     setWindowTitle(tr("MIDI Device"));
     m_devices->addItems(MidiOutputDevices::Instance().DeviceNames());
+    // The built-in synthesizer's name in the language in use; the ports keep the system's names.
+    m_devices->setItemText(0, tr("MIDI Mapper"));
     const int item = values.deviceId + kFirstPortItem;
     m_devices->setCurrentIndex(item >= 0 && item < m_devices->count() ? item : 0);
     OnSelChangeDevice(m_devices->currentIndex());

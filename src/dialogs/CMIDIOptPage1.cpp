@@ -56,7 +56,7 @@ CMIDIOptPage1::CMIDIOptPage1(const MidiOptionsValues& values, QWidget* parent)
       m_program(new QComboBox(this)), m_bank(new QComboBox(this)), m_pitch(new QComboBox(this)),
       m_pan(MakeSlider(this)), m_volume(MakeSlider(this)), m_tempo(MakeNumberField(this)), m_beat(new QComboBox(this)),
       m_animate(new QCheckBox(tr("&Animate Playback"), this)),
-      m_octaves(new QCheckBox(tr("Play Course &Octaves"), this))
+      m_octaves(new QCheckBox(tr("&Play Course Octaves"), this))
 {
     setWindowTitle(tr("MIDI Options"));
     const int staffCount = int(m_values.staves.size());

@@ -1,4 +1,4 @@
-// Numbers of the dialogs' texts in the string table (res/strings/<language>/dialogs.tsv).
+// Numbers of the dialogs' texts in the string table (res/strings/en/dialogs.tsv).
 #pragma once
 
 enum DialogStringId : int {

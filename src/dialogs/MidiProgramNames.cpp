@@ -1,47 +1,50 @@
 #include "dialogs/MidiProgramNames.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
+
+// The names, marked for the language catalogues (whose refresh reads TR as QT_TR_NOOP).
+#define TR(text) QT_TR_NOOP(text)
 
 namespace MidiProgramNames {
 
 namespace {
 
-constexpr std::array<const char*, kCount> kNames = {
-    "Acoustic Grand Piano", "Bright Acoustic Piano", "Electric Grand Piano", "Honky-Tonk Piano",
-    "Piano Rhodes", "Chorused Piano", "Harpsichord", "Clavinet",
-    "Celesta", "Glockenspiel", "Carillon", "Vibraphone",
-    "Marimba", "Xylophone", "Tubular Bells", "Dulcimer",
-    "Hammond Organ", "Percussive Organ", "Rock Organ", "Church Organ",
-    "Reed Organ", "Accordion", "Harmonica", "Tango Accordion",
-    "Acoustic Guitar (nylon)", "Acoustic Guitar (steel)", "Electric Guitar (jazz)", "Electric Guitar (clean)",
-    "Electric Guitar (muted)", "Overdriven Guitar", "Distortion Guitar", "Guitar Harmonics",
-    "Acousti Bass", "Electric Bass (fingered)", "Electric Bass (picked)", "Fretless Bass",
-    "Slap Bass 1", "Slap Bass 2", "Synth Bass 1", "Synth Bass 2",
-    "Violin", "Viola", "Cello", "Contrabass",
-    "Tremolo Strings", "Pizzicato Strings", "Orchestral Harp", "Timpani",
-    "String Ensemble 1", "String Ensemble 2", "Synth Strings 1", "Synth Strings 2",
-    "Choir Aahs", "Voice Oohs", "Synth Voice", "Orchestra Hit",
-    "Trumpet", "Trombone", "Tuba", "Muted Trumpet",
-    "French Horn", "Brass Section", "Synth Brass 1", "Synth Brass 2",
-    "Soprano Sax", "Alto Sax", "Tenor Sax", "Baritone Sax",
-    "Oboe", "English Horn", "Basson", "Clarinet",
-    "Piccolo", "Flute", "Recorder", "Pan Flute",
-    "Blown Bottle", "Shakuhachi", "Whistle", "Ocarina",
-    "Lead 1 (square)", "Lead 2 (sawtooth)", "Lead 3 (calliope)", "Lead 4 (chiff)",
-    "Lead 5 (charang)", "Lead 6 (voice)", "Lead 7 (fifths)", "Lead 8 (bass + lead)",
-    "Pad 1 (new age)", "Pad 2 (warm)", "Pad 3 (polysinth)", "Pad 4 (choir)",
-    "Pad 5 (bowed)", "Pad 6 (metallic)", "Pad 7 (halo)", "Pad 8 (sweep)",
-    "FX 1 (rain)", "FX 2 (soundtrack)", "FX 3 (crystal)", "FX 4 (atmosphere)",
-    "FX 5 (brightness)", "FX 6 (goblins)", "FX 7 (echoes)", "FX 8 (sci-fi)",
-    "Sitar", "Banjo", "Shamisen", "Koto",
-    "Kalimba", "Bagpipe", "Fiddle", "Shanai",
-    "Tinkle Bell", "Agogo", "Steel Drums", "Woodblock",
-    "Taiko Drum", "Melodic Tom", "Synth Drum", "Reverse Cymbal",
-    "Guitar Fret Noise", "Breath Noise", "Seashore", "Bird Tweet",
-    "Telephone Ring", "Helicopter", "Applause", "Gunshot",};
+// The names in the language catalogues' context "MidiProgramNames".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(MidiProgramNames)
+public:
+    static constexpr std::array<const char*, kCount> kNames = {
+        TR("Acoustic Grand Piano"), TR("Bright Acoustic Piano"), TR("Electric Grand Piano"), TR("Honky-Tonk Piano"),
+        TR("Piano Rhodes"), TR("Chorused Piano"), TR("Harpsichord"), TR("Clavinet"), TR("Celesta"),
+        TR("Glockenspiel"), TR("Carillon"), TR("Vibraphone"), TR("Marimba"), TR("Xylophone"), TR("Tubular Bells"),
+        TR("Dulcimer"), TR("Hammond Organ"), TR("Percussive Organ"), TR("Rock Organ"), TR("Church Organ"),
+        TR("Reed Organ"), TR("Accordion"), TR("Harmonica"), TR("Tango Accordion"), TR("Acoustic Guitar (nylon)"),
+        TR("Acoustic Guitar (steel)"), TR("Electric Guitar (jazz)"), TR("Electric Guitar (clean)"),
+        TR("Electric Guitar (muted)"), TR("Overdriven Guitar"), TR("Distortion Guitar"), TR("Guitar Harmonics"),
+        TR("Acousti Bass"), TR("Electric Bass (fingered)"), TR("Electric Bass (picked)"), TR("Fretless Bass"),
+        TR("Slap Bass 1"), TR("Slap Bass 2"), TR("Synth Bass 1"), TR("Synth Bass 2"), TR("Violin"), TR("Viola"),
+        TR("Cello"), TR("Contrabass"), TR("Tremolo Strings"), TR("Pizzicato Strings"), TR("Orchestral Harp"),
+        TR("Timpani"), TR("String Ensemble 1"), TR("String Ensemble 2"), TR("Synth Strings 1"),
+        TR("Synth Strings 2"), TR("Choir Aahs"), TR("Voice Oohs"), TR("Synth Voice"), TR("Orchestra Hit"),
+        TR("Trumpet"), TR("Trombone"), TR("Tuba"), TR("Muted Trumpet"), TR("French Horn"), TR("Brass Section"),
+        TR("Synth Brass 1"), TR("Synth Brass 2"), TR("Soprano Sax"), TR("Alto Sax"), TR("Tenor Sax"),
+        TR("Baritone Sax"), TR("Oboe"), TR("English Horn"), TR("Basson"), TR("Clarinet"), TR("Piccolo"),
+        TR("Flute"), TR("Recorder"), TR("Pan Flute"), TR("Blown Bottle"), TR("Shakuhachi"), TR("Whistle"),
+        TR("Ocarina"), TR("Lead 1 (square)"), TR("Lead 2 (sawtooth)"), TR("Lead 3 (calliope)"),
+        TR("Lead 4 (chiff)"), TR("Lead 5 (charang)"), TR("Lead 6 (voice)"), TR("Lead 7 (fifths)"),
+        TR("Lead 8 (bass + lead)"), TR("Pad 1 (new age)"), TR("Pad 2 (warm)"), TR("Pad 3 (polysinth)"),
+        TR("Pad 4 (choir)"), TR("Pad 5 (bowed)"), TR("Pad 6 (metallic)"), TR("Pad 7 (halo)"), TR("Pad 8 (sweep)"),
+        TR("FX 1 (rain)"), TR("FX 2 (soundtrack)"), TR("FX 3 (crystal)"), TR("FX 4 (atmosphere)"),
+        TR("FX 5 (brightness)"), TR("FX 6 (goblins)"), TR("FX 7 (echoes)"), TR("FX 8 (sci-fi)"), TR("Sitar"),
+        TR("Banjo"), TR("Shamisen"), TR("Koto"), TR("Kalimba"), TR("Bagpipe"), TR("Fiddle"), TR("Shanai"),
+        TR("Tinkle Bell"), TR("Agogo"), TR("Steel Drums"), TR("Woodblock"), TR("Taiko Drum"), TR("Melodic Tom"),
+        TR("Synth Drum"), TR("Reverse Cymbal"), TR("Guitar Fret Noise"), TR("Breath Noise"), TR("Seashore"),
+        TR("Bird Tweet"), TR("Telephone Ring"), TR("Helicopter"), TR("Applause"), TR("Gunshot"),
+    };
+};
 
 // Blanks after the point, fewer after longer numbers so that the names start level.
 constexpr int kBlanksAfterOneDigit = 5;
@@ -59,7 +62,7 @@ QString Item(int program)
     const int blanks = number < 10 ? kBlanksAfterOneDigit : number < 100 ? kBlanksAfterTwoDigits : kBlanksAfterThreeDigits;
     const bool blankBeforePoint = std::ranges::find(kNumbersWithBlankBeforePoint, number) != kNumbersWithBlankBeforePoint.end();
     return QString::number(number) + (blankBeforePoint ? QStringLiteral(" .") : QStringLiteral(".")) + QString(blanks, u' ') +
-           QString::fromLatin1(kNames[size_t(program)]);
+           Texts::tr(Texts::kNames[size_t(program)]);
 }
 
 QStringList Items()

@@ -38,7 +38,9 @@ QStringList MidiTracksState::EntryNames() const
 {
     QStringList names;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        const char* text = m_entries[i].mode == MidiTrackEntry::Void ? "Track n. %1 - void" : "Track n. %1";
+        const char* text = m_entries[i].mode == MidiTrackEntry::Void
+                               ? QT_TRANSLATE_NOOP("CDialogMIDITracks", "Track n. %1 - void")
+                               : QT_TRANSLATE_NOOP("CDialogMIDITracks", "Track n. %1");
         names << EntryText(text).arg(i + 1);
     }
     return names;

@@ -10,6 +10,8 @@
 OptionSheet::OptionSheet(const QString& caption, ApplyButton apply, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)), m_buttons(new QDialogButtonBox(this))
 {
+    // The tabs show whole: the window grows to them rather than scrolling them out of sight.
+    m_tabs->setUsesScrollButtons(false);
     setWindowTitle(caption);
     m_buttons->addButton(QDialogButtonBox::Ok)->setText(tr("OK"));
     m_buttons->addButton(QDialogButtonBox::Cancel)->setText(tr("Cancel"));

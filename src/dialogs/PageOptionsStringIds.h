@@ -1,5 +1,5 @@
 // Numbers of the texts of the page and layout options, the font chooser and the page setup in the
-// string table (res/strings/<language>/pageoptions.tsv).
+// string table (res/strings/en/pageoptions.tsv).
 #pragma once
 
 enum PageOptionsStringId : int {

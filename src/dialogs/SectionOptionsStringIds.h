@@ -1,5 +1,5 @@
 // Numbers of the texts of the Section Options sheet and of the Tablature & Notation Styles sheet
-// in the string table (res/strings/<language>/sectionoptions.tsv).
+// in the string table (res/strings/en/sectionoptions.tsv).
 #pragma once
 
 enum SectionOptionsStringId : int {

@@ -1,4 +1,4 @@
-// Numbers of the MIDI texts in the string table (res/strings/<language>/midi.tsv).
+// Numbers of the MIDI texts in the string table (res/strings/en/midi.tsv).
 #pragma once
 
 enum MidiStringId : int {
@@ -14,7 +14,7 @@ enum MidiStringId : int {
     IDS_MIDI_WRITE_ACCESS_DENIED = 37952,
     IDS_MIDI_WRITE_DISK_FULL = 37953,
     IDS_MIDI_WRITE_UNEXPECTED = 37954,
-    // Playback: the section gave no events (res/strings/<language>/midi-output.tsv), and the
+    // Playback: the section gave no events (res/strings/en/midi-output.tsv), and the
     // failures of the output devices while playing.
     IDS_MIDI_NO_EVENT_STREAM = 37682,
     IDS_MIDI_NO_SOUNDFONT = 37960,

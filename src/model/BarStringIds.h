@@ -1,4 +1,4 @@
-// Numbers of the bar's own texts in the string table (res/strings/<language>/bar.tsv).
+// Numbers of the bar's own texts in the string table (res/strings/en/bar.tsv).
 #pragma once
 
 enum BarStringId : int {

@@ -1,4 +1,4 @@
-// Numbers of the section's texts in the string table (res/strings/<language>/section.tsv).
+// Numbers of the section's texts in the string table (res/strings/en/section.tsv).
 #pragma once
 
 #include <QString>

@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -235,7 +236,9 @@ void CText::ApplyGeometry()
     m_richEdit->setFixedWidth(rect.width);
     m_richEdit->setMinimumHeight(rect.height);
 
-    const int width = 2 * rect.left + rect.width;
+    // As wide as the page's text, or as the controls below it where they need more (as they may at
+    // a large font or in a language of longer words).
+    const int width = std::max(2 * rect.left + rect.width, m_layout->minimumSize().width());
     m_widthScale = float(width) / float(TemplateWidth(metrics));
     setFixedWidth(width);
     adjustSize();

@@ -1,4 +1,4 @@
-// Numbers of the print preview's texts in the string table (res/strings/<language>/preview.tsv).
+// Numbers of the print preview's texts in the string table (res/strings/en/preview.tsv).
 #pragma once
 
 enum PreviewStringId : int {

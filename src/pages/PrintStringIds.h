@@ -1,4 +1,4 @@
-// Numbers of the printing's texts in the string table (res/strings/<language>/printing.tsv).
+// Numbers of the printing's texts in the string table (res/strings/en/printing.tsv).
 #pragma once
 
 enum PrintStringId : int {

@@ -1,4 +1,4 @@
-// Numbers of the text editors' texts in the string table (res/strings/<language>/texteditor.tsv).
+// Numbers of the text editors' texts in the string table (res/strings/en/texteditor.tsv).
 #pragma once
 
 enum TextEditorStringId : int {

@@ -1,7 +1,9 @@
 #include "platform/StringTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QString kEnglish = QStringLiteral("en");
@@ -29,7 +31,20 @@ StringTable& StringTable::Instance()
     return table;
 }
 
-StringTable::StringTable() : m_language(kEnglish), m_english(LoadLanguage(kEnglish)), m_current(m_english) {}
+StringTable::StringTable() : m_language(kEnglish)
+{
+    const QDir dir(QStringLiteral(":/strings/") + kEnglish);
+    const auto files = dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    for (const QString& name : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray context = ContextOf(QFileInfo(name).completeBaseName()).toUtf8();
+        const QHash<int, QString> table = Parse(QString::fromUtf8(file.readAll()));
+        for (auto it = table.cbegin(); it != table.cend(); ++it)
+            m_english.insert(it.key(), Entry{it.value(), context});
+    }
+}
 
 QHash<int, QString> StringTable::Parse(const QString& text)
 {
@@ -51,41 +66,21 @@ QHash<int, QString> StringTable::Parse(const QString& text)
     return table;
 }
 
-QHash<int, QString> StringTable::LoadLanguage(const QString& language)
-{
-    QHash<int, QString> table;
-    const QDir dir(QStringLiteral(":/strings/") + language);
-    const auto files = dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
-    for (const QString& name : files) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            table.insert(Parse(QString::fromUtf8(file.readAll())));
-    }
-    return table;
-}
+bool StringTable::Has(int id) const { return m_english.contains(id); }
 
-bool StringTable::SetLanguage(const QString& language)
+QString StringTable::English(int id) const
 {
-    if (language == kEnglish) {
-        m_language = kEnglish;
-        m_current = m_english;
-        return true;
-    }
-    QHash<int, QString> table = LoadLanguage(language);
-    if (table.isEmpty())
-        return false;
-    m_language = language;
-    m_current = m_english;
-    m_current.insert(table);
-    return true;
+    const auto it = m_english.constFind(id);
+    return it != m_english.constEnd() ? it->text : QStringLiteral("[text %1]").arg(id);
 }
-
-bool StringTable::Has(int id) const { return m_current.contains(id); }
 
 QString StringTable::Get(int id) const
 {
-    const auto it = m_current.constFind(id);
-    return it != m_current.constEnd() ? *it : QStringLiteral("[text %1]").arg(id);
+    const auto it = m_english.constFind(id);
+    if (it == m_english.constEnd())
+        return English(id);
+    return QCoreApplication::translate(it->context.constData(), it->text.toUtf8().constData(),
+                                       QByteArray::number(id).constData());
 }
 
 QString LoadString(int id) { return StringTable::Instance().Get(id); }

@@ -1,6 +1,6 @@
 // The font of continuo figures, which the edit window and the printed page draw in place of
 // lyrics on a continuo staff; its face is a text of the string table
-// (res/strings/<language>/musicdrawing.tsv).
+// (res/strings/en/musicdrawing.tsv).
 #pragma once
 
 #include "platform/gui/DrawingFont.h"

@@ -1,5 +1,5 @@
 // Numbers of the tablature drawing's texts in the string table
-// (res/strings/<language>/tabdrawing.tsv).
+// (res/strings/en/tabdrawing.tsv).
 #pragma once
 
 enum TabDrawingStringId : int {

@@ -1,4 +1,4 @@
-// Numbers of the texts that applying the section options shows (res/strings/<language>/applyoptions.tsv).
+// Numbers of the texts that applying the section options shows (res/strings/en/applyoptions.tsv).
 #pragma once
 
 enum ApplyOptionsStringId : int {

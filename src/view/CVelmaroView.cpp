@@ -94,11 +94,23 @@ CVelmaroView::CVelmaroView(CVelmaroDoc& document, QWidget* parent)
         connect(&timer, &QTimer::timeout, this, [this, id] { RunReported([&] { OnTimer(id); }); });
     }
 
+    LoadCaptionFormats();
+    RegisterHandlers();
+}
+
+void CVelmaroView::LoadCaptionFormats()
+{
     SectionCaptionFormat = Caption(IDS_SECTION_CAPTION);
     StaffCaptionFormat = Caption(IDS_STAFF_CAPTION);
     StaffLayerCaptionFormat = Caption(IDS_STAFF_LAYER_CAPTION);
     LayerCaptionFormat = Caption(IDS_LAYER_CAPTION);
-    RegisterHandlers();
+}
+
+void CVelmaroView::RetranslateCaptions()
+{
+    LoadCaptionFormats();
+    RefreshSectionTabs();
+    UpdateStaffCaption();
 }
 
 CVelmaroView::~CVelmaroView()

@@ -172,6 +172,9 @@ public:
     // Rebuilds the section tabs: one per section, labelled with the caption format and its
     // number, with the section's headings as tooltip.
     void RefreshSectionTabs();
+    // After a language switch: the captions' formats in the language now in force, the window's
+    // caption and the section tabs with them.
+    void RetranslateCaptions();
     // The tooltip of a section's tab as the last rebuild made it.
     QString SectionTabTooltip(int section) const;
     void OnPreviousSection();
@@ -1171,6 +1174,8 @@ private:
     void ScrollCaretStaffOntoPage();
     // The document window's caption names the caret's staff and layer.
     void UpdateStaffCaption();
+    // The formats of the section tabs' labels and of the window's caption, from the string table.
+    void LoadCaptionFormats();
     void MoveStaff(int step);
     void AddStaff(int kind);
     // After a staff was deleted: the first measures' hidden meters go when every staff has one.

@@ -297,6 +297,6 @@ void CVelmaroView::UpdateStaffCaption()
         StaffLayerCaption(LayerCaptionFormat, StaffCaptionFormat, StaffLayerCaptionFormat,
                           CurrentSection->GetStaffCount(), EditCaret.Staff, CurrentSection->GetLastLayerIndex() + 1,
                           CurrentSection->GetCurrentLayer());
-    if (text)
-        ViewShell::Instance().SetCaption(*this, *text);
+    // A section of one staff and one layer names neither: a caption of another section goes.
+    ViewShell::Instance().SetCaption(*this, text.value_or(QString()));
 }

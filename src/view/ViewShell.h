@@ -37,7 +37,7 @@ public:
     // Names the view's document; its windows show the title.
     virtual void SetDocumentTitle(const CVelmaroView& view, const QString& title) = 0;
     // Shows `text` (the caret's staff and layer) after the document's title in the caption of the
-    // view's window.
+    // view's window; an empty text leaves the title alone.
     virtual void SetCaption(const CVelmaroView& view, const QString& text) = 0;
     // Every edit view on the view's document, the view itself among them.
     virtual std::vector<CVelmaroView*> ViewsOfDocument(const CVelmaroView& view) const = 0;

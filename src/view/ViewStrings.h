@@ -1,4 +1,4 @@
-// Numbers of the edit view's texts in the string table (res/strings/<language>/view.tsv).
+// Numbers of the edit view's texts in the string table (res/strings/en/view.tsv).
 #pragma once
 
 #include <QString>

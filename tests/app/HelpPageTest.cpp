@@ -7,6 +7,7 @@
 #include "app/HelpPage.h"
 #include "dialogs/CMyPropertySheet.h"
 #include "platform/MessageService.h"
+#include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 
 #include <QDir>
@@ -30,10 +31,10 @@ struct HelpFixture : ::testing::Test {
         app.ProgramFolder = program.path() + u'/';
     }
     QString PagePath() const { return HelpPage::Path(app.ProgramFolder); }
-    void InstallPage()
+    void InstallPage(const QString& language = QStringLiteral("en"))
     {
         ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help")));
-        QFile page(PagePath());
+        QFile page(HelpPage::Path(app.ProgramFolder, language));
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     }
     CMainFrame& Frame() { return *app.MainFrame(); }
@@ -46,6 +47,26 @@ TEST_F(HelpFixture, HelpContentsOpensThePageBesideTheProgram)
     EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
+    EXPECT_TRUE(messages->messages.empty());
+}
+
+// The page of the language in use, where there is one; else the English page.
+TEST_F(HelpFixture, HelpContentsOpensThePageOfTheLanguageInUse)
+{
+    InstallPage();
+    InstallPage(QStringLiteral("de"));
+    const QString german = program.path() + QStringLiteral("/help/index_de.html");
+    ASSERT_EQ(HelpPage::Path(app.ProgramFolder, QStringLiteral("de")), german);
+    const struct {
+        const char* language;
+        QString opened;
+    } cases[] = {{"de", german}, {"fr", PagePath()}, {"en", PagePath()}};
+    for (const auto& c : cases) {
+        StringTable::Instance().SetLanguage(QString::fromLatin1(c.language));
+        EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+        ASSERT_FALSE(browser.opened.empty());
+        EXPECT_EQ(browser.opened.back(), QUrl::fromLocalFile(c.opened)) << c.language;
+    }
     EXPECT_TRUE(messages->messages.empty());
 }
 
@@ -81,6 +102,8 @@ TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("<title>Velmaro Help</title>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<kbd>F1</kbd>")));
+    for (const char* language : {"it", "de", "fr", "es"})
+        EXPECT_TRUE(QFile::exists(HelpPage::Path(build.path() + u'/', QString::fromLatin1(language)))) << language;
 }
 
 } // namespace

@@ -8,10 +8,19 @@
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
+#include "platform/gui/WindowTitleRoom.h"
+#include "support/ModalRuns.h"
+#include "view/CVelmaroView.h"
+#include "model/VelmaroDoc.h"
+#include "model/Piece.h"
+#include "NewDocumentAnswered.h"
+#include "app/CMDIVelmaroChild.h"
+#include "app/DocumentSession.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -38,7 +47,8 @@ public:
     QString Folder() const { return LanguageModule::CatalogueFolder(m_dir.path()); }
     QString ProgramFolder() const { return m_dir.path() + u'/'; }
 
-    void Make(const char* code, const QString& version, const QString& fileMenu)
+    // `more` holds further contexts of the catalogue, as written in the file.
+    void Make(const char* code, const QString& version, const QString& fileMenu, const QString& more = QString())
     {
         const QString ts = QDir(m_dir.path()).filePath(QStringLiteral("%1.ts").arg(QLatin1StringView(code)));
         QFile file(ts);
@@ -50,9 +60,10 @@ public:
 <message><source>ProductVersion</source><translation>%2</translation></message></context>
 <context><name>MainMenu</name>
 <message><source>&amp;File</source><translation>%3</translation></message></context>
+%4
 </TS>
 )")
-                       .arg(QLatin1StringView(code), version, fileMenu.toHtmlEscaped())
+                       .arg(QLatin1StringView(code), version, fileMenu.toHtmlEscaped(), more)
                        .toUtf8());
         file.close();
         const QString qm = QDir(Folder()).filePath(QStringLiteral("velmaro_%1.qm").arg(QLatin1StringView(code)));
@@ -75,7 +86,11 @@ struct LanguageSwitch : ::testing::Test {
     void SetUp() override
     {
         // German of this version, French of another, Spanish damaged, no Italian.
-        catalogues.Make("de", kVersion, QStringLiteral("&Datei"));
+        catalogues.Make("de", kVersion, QStringLiteral("&Datei"), QStringLiteral(R"(
+<context><name>CDialogLanguages</name>
+<message><source>Languages</source><translation>Sprachen der Benutzeroberfl\u00e4che</translation></message></context>
+<context><name>StringTable/view</name>
+<message><source>Section %d</source><comment>37663</comment><translation>Satz %d</translation></message></context>)"));
         catalogues.Make("fr", kOtherVersion, QStringLiteral("&Fichier"));
         catalogues.MakeDamaged("es");
     }
@@ -193,6 +208,70 @@ struct LanguageCommand : LanguageSwitch {
 
     CVelmaroApp app;
 };
+
+// The dialog is as wide as its title and its longest entry, whatever the language; its entries
+// name each language in its own tongue.
+TEST_F(LanguageCommand, TheDialogShowsItsTitleAndEveryEntryWhole)
+{
+    for (const char* language : {"English", "Deutsche"}) {
+        PickFromMenu(QString::fromUtf8(language));
+        bool seen = false;
+        WhenModal<CDialogLanguages>([&seen](CDialogLanguages& dialog) {
+            seen = true;
+            EXPECT_GE(dialog.width(), WindowTitleRoom::TitleWidth(dialog)) << qPrintable(dialog.windowTitle());
+            const QComboBox& list = *dialog.Languages();
+            EXPECT_GE(list.width(), list.sizeHint().width());
+            QStringList entries;
+            for (int i = 0; i < list.count(); ++i) {
+                entries << list.itemText(i);
+                EXPECT_GE(list.width(), list.fontMetrics().horizontalAdvance(list.itemText(i))) << i;
+            }
+            EXPECT_EQ(entries, (QStringList{"English", "Deutsche", "Fran\u00e7aise"}));
+            dialog.reject();
+        });
+        EXPECT_TRUE(app.MainFrame()->Router().Execute(ID_OPTIONS_LANGUAGE));
+        EXPECT_TRUE(seen);
+    }
+    EXPECT_EQ(LanguageSetting(), 2);
+}
+
+// The section tabs follow a language switch, as the menus do; boxes and editors open at the switch
+// go on working and close, and open again in the new language.
+TEST_F(LanguageCommand, ASwitchWithBoxesAndAnEditorOpenLeavesTheProgramWorking)
+{
+    DocumentSession* session = NewDocumentWithDefaults(app);
+    ASSERT_NE(session, nullptr);
+    CMainFrame& frame = *app.MainFrame();
+    frame.show();
+    CommandRouter& router = frame.Router();
+    CVelmaroView* view = CVelmaroView::Of(frame.ActiveChild()->EditView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(router.Execute(ID_VIEW_MEASURE_ATTRIBUTES));
+    ASSERT_TRUE(router.Execute(ID_VIEW_NOTE_ATTRIBUTES));
+    ASSERT_TRUE(router.Execute(ID_EDIT_PREFACE));
+    ASSERT_NE(view->TextEditorWindow, nullptr);
+    const QTabBar* tabs = frame.ActiveChild()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Section 1"));
+
+    PickFromMenu(QStringLiteral("Deutsche"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Satz 1"));
+    ASSERT_NE(view->MeasureBox, nullptr);
+    ASSERT_NE(view->NoteBox, nullptr);
+    EXPECT_TRUE(router.Execute(ID_EDIT_ADD_MENSURAL_STAFF));
+    EXPECT_TRUE(router.Execute(ID_VIEW_NEXT_STAFF));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->CloseTextEditor());
+    view->CloseMeasureBox();
+    view->CloseNoteBox();
+    EXPECT_TRUE(router.Execute(ID_VIEW_MEASURE_ATTRIBUTES));
+    EXPECT_NE(view->MeasureBox, nullptr);
+
+    PickFromMenu(QStringLiteral("English"));
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Section 1"));
+    EXPECT_EQ(view->Document->GetSection(0).GetStaffCount(), 2);
+    EXPECT_TRUE(messages->messages.empty());
+}
 
 TEST_F(LanguageCommand, ThePickSwitchesTheMenusAtOnce)
 {

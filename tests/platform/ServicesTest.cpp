@@ -6,9 +6,11 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,8 +57,28 @@ TEST(StringTable, ExceptionsShowTheirTableText)
     EXPECT_EQ(LoadString(IDS_ARCHIVE_GENERIC), QStringLiteral("Unexpected file format."));
     EXPECT_EQ(ArchiveException(ArchiveException::Cause::BadIndex).Message(), QStringLiteral("Unexpected file format."));
     EXPECT_TRUE(FileException(FileException::Cause::DiskFull, QStringLiteral("a.qv3")).Message().contains("a.qv3"));
-    EXPECT_FALSE(StringTable::Instance().SetLanguage(QStringLiteral("xx")));
-    EXPECT_EQ(StringTable::Instance().Language(), QStringLiteral("en"));
+}
+
+// A language catalogue translates a numbered string by its table's context, its English text and
+// its number, so that two strings of the same English text can differ in another language.
+TEST(StringTable, TheInstalledCatalogueTranslatesByTableAndNumber)
+{
+    struct Catalogue : QTranslator {
+        QString translate(const char* context, const char* source, const char* disambiguation, int) const override
+        {
+            return QByteArrayView(context) == "StringTable/platform" && QByteArrayView(disambiguation) == "61900"
+                    && QByteArrayView(source) == "Unexpected file format."
+                ? QStringLiteral("Unerwartetes Dateiformat.")
+                : QString();
+        }
+    } catalogue;
+    ASSERT_EQ(LoadString(61904), QStringLiteral("Unexpected file format."));
+    QCoreApplication::installTranslator(&catalogue);
+    EXPECT_EQ(LoadString(61900), QStringLiteral("Unerwartetes Dateiformat."));
+    EXPECT_EQ(LoadString(61904), QStringLiteral("Unexpected file format.")) << "not translated: stays English";
+    EXPECT_EQ(StringTable::Instance().English(61900), QStringLiteral("Unexpected file format."));
+    QCoreApplication::removeTranslator(&catalogue);
+    EXPECT_EQ(LoadString(61900), QStringLiteral("Unexpected file format."));
 }
 
 TEST(MessageService, ScriptedAnswersAndRecords)
