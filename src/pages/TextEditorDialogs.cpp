@@ -20,14 +20,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TextEditorDialogs", text); }
-
-QString PictureFilter()
-{
-    return Tr("Pictures and PDF documents") + QStringLiteral(" (") + PictureFiles::FilePatterns().join(u' ')
-           + QStringLiteral(")");
-}
-
 QDialogButtonBox* OkCancel(QDialog& dialog)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -37,26 +29,28 @@ QDialogButtonBox* OkCancel(QDialog& dialog)
 }
 
 class QtTextEditorDialogs : public TextEditorDialogs {
+    Q_DECLARE_TR_FUNCTIONS(TextEditorDialogs)
+
 public:
     std::optional<InsertChoice> InsertObject(QWidget* parent) override
     {
         QDialog dialog(parent);
-        dialog.setWindowTitle(Tr("Insert Object"));
+        dialog.setWindowTitle(tr("Insert Object"));
         auto* path = new QLineEdit(&dialog);
-        auto* browse = new QPushButton(Tr("&Browse..."), &dialog);
-        auto* link = new QCheckBox(Tr("&Link to the file"), &dialog);
-        link->setToolTip(Tr("The picture follows the file whenever the file changes."));
-        auto* icon = new QCheckBox(Tr("&Display as icon"), &dialog);
+        auto* browse = new QPushButton(tr("&Browse..."), &dialog);
+        auto* link = new QCheckBox(tr("&Link to the file"), &dialog);
+        link->setToolTip(tr("The picture follows the file whenever the file changes."));
+        auto* icon = new QCheckBox(tr("&Display as icon"), &dialog);
         auto* page = new QSpinBox(&dialog);
         page->setRange(1, 9999);
-        auto* pageLabel = new QLabel(Tr("&Page of a PDF document:"), &dialog);
+        auto* pageLabel = new QLabel(tr("&Page of a PDF document:"), &dialog);
         pageLabel->setBuddy(page);
         QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, path] {
-            const QString chosen = QFileDialog::getOpenFileName(&dialog, Tr("Insert Object"), path->text(), PictureFilter());
+            const QString chosen = QFileDialog::getOpenFileName(&dialog, tr("Insert Object"), path->text(), PictureFilter());
             if (!chosen.isEmpty())
                 path->setText(chosen);
         });
-        auto* fileLabel = new QLabel(Tr("&File:"), &dialog);
+        auto* fileLabel = new QLabel(tr("&File:"), &dialog);
         fileLabel->setBuddy(path);
         auto* file = new QHBoxLayout;
         file->addWidget(fileLabel);
@@ -80,7 +74,7 @@ public:
     std::optional<int> PasteSpecial(QWidget* parent, const QStringList& entries) override
     {
         QDialog dialog(parent);
-        dialog.setWindowTitle(Tr("Paste Special"));
+        dialog.setWindowTitle(tr("Paste Special"));
         auto* list = new QListWidget(&dialog);
         for (const QString& entry : entries) {
             auto* item = new QListWidgetItem(entry.section(u'\n', 0, 0), list);
@@ -99,14 +93,14 @@ public:
     std::optional<PropertiesChoice> ObjectProperties(QWidget* parent, const Properties& properties) override
     {
         QDialog dialog(parent);
-        dialog.setWindowTitle(Tr("Object Properties"));
+        dialog.setWindowTitle(tr("Object Properties"));
         auto* scale = new QSpinBox(&dialog);
         scale->setRange(kMinScale, kMaxScale);
         scale->setSuffix(QStringLiteral(" %"));
         scale->setValue(properties.scale);
-        auto* scaleLabel = new QLabel(Tr("&Scale:"), &dialog);
+        auto* scaleLabel = new QLabel(tr("&Scale:"), &dialog);
         scaleLabel->setBuddy(scale);
-        auto* icon = new QCheckBox(Tr("&Display as icon"), &dialog);
+        auto* icon = new QCheckBox(tr("&Display as icon"), &dialog);
         icon->setChecked(properties.asIcon);
         icon->setEnabled(properties.picture);
         auto* form = new QFormLayout;
@@ -118,7 +112,7 @@ public:
         PropertiesChoice choice;
         // The link commands act at once and close the box with what it shows.
         if (properties.picture && !properties.linkSource.isEmpty()) {
-            auto* link = new QGroupBox(Tr("Link"), &dialog);
+            auto* link = new QGroupBox(tr("Link"), &dialog);
             auto* source = new QLabel(QDir::toNativeSeparators(properties.linkSource), link);
             source->setTextInteractionFlags(Qt::TextSelectableByMouse);
             source->setWordWrap(true);
@@ -127,7 +121,7 @@ public:
                 auto* button = new QPushButton(text, link);
                 QObject::connect(button, &QPushButton::clicked, &dialog, [&, linkCommand] {
                     if (linkCommand == LinkCommand::ChangeSource) {
-                        choice.newSource = QFileDialog::getOpenFileName(&dialog, Tr("Change Source"),
+                        choice.newSource = QFileDialog::getOpenFileName(&dialog, tr("Change Source"),
                                                                         properties.linkSource, PictureFilter());
                         if (choice.newSource.isEmpty())
                             return;
@@ -137,9 +131,9 @@ public:
                 });
                 buttons->addWidget(button);
             };
-            command(Tr("&Update Now"), LinkCommand::UpdateNow);
-            command(Tr("&Change Source..."), LinkCommand::ChangeSource);
-            command(Tr("&Break Link"), LinkCommand::BreakLink);
+            command(tr("&Update Now"), LinkCommand::UpdateNow);
+            command(tr("&Change Source..."), LinkCommand::ChangeSource);
+            command(tr("&Break Link"), LinkCommand::BreakLink);
             auto* box = new QVBoxLayout(link);
             box->addWidget(source);
             box->addLayout(buttons);
@@ -151,6 +145,13 @@ public:
         choice.scale = scale->value();
         choice.asIcon = icon->isChecked();
         return choice;
+    }
+
+private:
+    static QString PictureFilter()
+    {
+        return tr("Pictures and PDF documents") + QStringLiteral(" (") + PictureFiles::FilePatterns().join(u' ')
+               + QStringLiteral(")");
     }
 };
 
