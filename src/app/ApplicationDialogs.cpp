@@ -36,6 +36,7 @@ namespace {
 const char* const kStaffPictureFilter = QT_TRANSLATE_NOOP("ApplicationDialogs",
     "Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|"
     "CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|"
+    "Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|"
     "Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||");
 const char* const kStaffPictureExtension = "jpg";
 // The file Save Selection as SVG writes.

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,6 +100,22 @@ QStringList FontChooser::Families()
             offered << family;
     }
     return offered;
+}
+
+bool FontChooser::Shows(const QString& face)
+{
+    if (face.isEmpty())
+        return false;
+    if (Families().contains(face, Qt::CaseInsensitive))
+        return true;
+    const QString shown = QFontInfo(QFont(face)).family();
+    // The faces the system takes for a face it knows nothing of, and for the generic kinds.
+    for (const QString& generic : {QStringLiteral("serif"), QStringLiteral("sans-serif"), QStringLiteral("monospace"),
+                                   QStringLiteral("Velmaro No Such Face")}) {
+        if (QFontInfo(QFont(generic)).family().compare(shown, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
 }
 
 FontChooser::FontChooser(const DocumentFont& font, int resolution, int minSize, int maxSize, Options options,

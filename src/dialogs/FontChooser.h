@@ -32,6 +32,10 @@ public:
 
     // The families offered, in the order shown.
     static QStringList Families();
+    // Whether text in a face shows as that face: the face is offered, or the system stands in
+    // for it with an installed face of the same measures (as for the common faces of other
+    // systems), rather than with its plain serif or sans-serif face.
+    static bool Shows(const QString& face);
 
     QLineEdit* FaceEdit() const { return m_face; }
     QListWidget* FamilyList() const { return m_families; }

@@ -23,10 +23,12 @@ constexpr qsizetype kLookahead = kFixedFieldBytes + kMaxFurtherFieldBytes + kSiz
 constexpr std::array<char, kSignatureBytes> kCompoundFileSignature = {'\xD0', '\xCF', '\x11', '\xE0',
                                                                     '\xA1', '\xB1', '\x1A', '\xE1'};
 constexpr std::array<char, kSignatureBytes> kPngSignature = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
-// The fields of a picture added here: its own kind ("VPIC"), number 0, the content aspect and no
-// moniker.
+// The fields of a picture added here: its own kind ("VPIC"), number 0, its aspect and, for a
+// picture linked to a file, the moniker flag.
 constexpr quint32 kPictureKind = 0x43495056;
-constexpr quint16 kContentAspect = 1;
+// The draw aspect and the moniker flag follow the kind and number.
+constexpr qsizetype kAspectOffset = 8;
+constexpr qsizetype kMonikerOffset = 10;
 // Storage bytes are read in pieces, so that a damaged size cannot allocate more than the file has.
 constexpr qsizetype kReadPiece = 1 << 20;
 
@@ -52,12 +54,37 @@ qsizetype FindStorage(const QByteArray& data)
 
 CVelmaroCntrItem::CVelmaroCntrItem() : m_id(g_nextItemId++) {}
 
-CVelmaroCntrItem::CVelmaroCntrItem(QByteArray objectData)
-    : m_objectData(std::move(objectData)), m_storageOffset(FindStorage(m_objectData)), m_id(g_nextItemId++)
+CVelmaroCntrItem::CVelmaroCntrItem(QByteArray objectData) : m_id(g_nextItemId++)
 {
+    const qsizetype at = FindStorage(objectData);
+    SetObjectData(std::move(objectData), at);
 }
 
-QByteArray CVelmaroCntrItem::PictureObjectData(const QByteArray& png)
+void CVelmaroCntrItem::SetObjectData(QByteArray data, qsizetype storageOffset)
+{
+    m_objectData = std::move(data);
+    m_storageOffset = storageOffset;
+    m_storage = storageOffset < 0 ? QByteArray() : m_objectData.mid(storageOffset + kSizeBytes);
+}
+
+bool CVelmaroCntrItem::IsLinked() const
+{
+    return m_objectData.size() >= kMonikerOffset + 2 && qFromLittleEndian<quint16>(m_objectData.constData() + kMonikerOffset) != 0;
+}
+
+std::optional<PictureSource> CVelmaroCntrItem::Source() const
+{
+    const QByteArray png = PictureData();
+    return png.isEmpty() ? std::nullopt : PictureChunk::Read(png);
+}
+
+quint16 CVelmaroCntrItem::DrawAspect() const
+{
+    return m_objectData.size() >= kAspectOffset + 2 ? qFromLittleEndian<quint16>(m_objectData.constData() + kAspectOffset)
+                                                    : kContentAspect;
+}
+
+QByteArray CVelmaroCntrItem::PictureObjectData(const QByteArray& png, quint16 aspect, bool linked)
 {
     QByteArray data;
     data.reserve(kFixedFieldBytes + kSizeBytes + png.size());
@@ -67,8 +94,8 @@ QByteArray CVelmaroCntrItem::PictureObjectData(const QByteArray& png)
     };
     append(kPictureKind);
     append(quint32(0));
-    append(kContentAspect);
-    append(quint16(0));
+    append(aspect);
+    append(quint16(linked ? 1 : 0));
     append(quint32(png.size()));
     data.append(png);
     return data;
@@ -78,13 +105,18 @@ QByteArray CVelmaroCntrItem::PictureData() const
 {
     if (m_storageOffset < 0 || !HasSignature(m_objectData, m_storageOffset + kSizeBytes, kPngSignature))
         return {};
-    return m_objectData.mid(m_storageOffset + kSizeBytes);
+    return m_storage;
+}
+
+void CVelmaroCntrItem::SetObject(QByteArray objectData)
+{
+    const qsizetype at = FindStorage(objectData);
+    SetObjectData(std::move(objectData), at);
 }
 
 void CVelmaroCntrItem::CloneObject(const CVelmaroCntrItem& other)
 {
-    m_objectData = other.m_objectData;
-    m_storageOffset = other.m_storageOffset;
+    SetObjectData(other.m_objectData, other.m_storageOffset);
 }
 
 void CVelmaroCntrItem::Serialize(Archive& ar)
@@ -108,8 +140,7 @@ void CVelmaroCntrItem::Serialize(Archive& ar)
         data.resize(start + piece);
         ar.Read(data.data() + start, piece);
     }
-    m_objectData = std::move(data);
-    m_storageOffset = at;
+    SetObjectData(std::move(data), at);
     itemVersion = ar.ReadWord();
     textTarget = ar.ReadByte();
     index = ar.ReadLong();

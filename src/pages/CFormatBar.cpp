@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontComboBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -202,28 +203,47 @@ void CFormatBar::AddBoxes()
     m_sizeBox->setStatusTip(Prompt(ID_TEXT_SIZE));
     addWidget(m_sizeBox);
 
-    // A choice from a list, or Enter in a box, is the box's command; the boxes' own handling of
-    // Enter is kept out, so that a typed text reaches the command as it stands.
-    connect(m_fontBox, &QComboBox::activated, this, [this] { Run(ID_TEXT_FONT); });
-    connect(m_sizeBox, &QComboBox::activated, this, [this] { Run(ID_TEXT_SIZE); });
-    m_fontBox->lineEdit()->installEventFilter(this);
-    m_sizeBox->lineEdit()->installEventFilter(this);
+    // A choice from a list is the box's command; so is a typed text, on Enter or when the box
+    // loses the focus. The keys reach the box, which hands them to its line edit itself, so the
+    // box is watched and its own handling of Enter kept out: a typed text reaches the command as
+    // it stands.
+    connect(m_fontBox, &QComboBox::activated, this, [this] { RunBox(ID_TEXT_FONT); });
+    connect(m_sizeBox, &QComboBox::activated, this, [this] { RunBox(ID_TEXT_SIZE); });
+    for (QComboBox* box : {static_cast<QComboBox*>(m_fontBox), m_sizeBox}) {
+        box->installEventFilter(this);
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box] { m_typedIn.insert(box); });
+    }
+}
+
+int CFormatBar::BoxCommand(const QObject* box) const
+{
+    if (box == m_fontBox)
+        return ID_TEXT_FONT;
+    return box == m_sizeBox ? ID_TEXT_SIZE : 0;
+}
+
+void CFormatBar::RunBox(int command)
+{
+    m_typedIn.remove(command == ID_TEXT_FONT ? static_cast<QComboBox*>(m_fontBox) : m_sizeBox);
+    Run(command);
 }
 
 bool CFormatBar::eventFilter(QObject* watched, QEvent* event)
 {
+    const int command = BoxCommand(watched);
+    if (command == 0)
+        return QToolBar::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_fontBox->lineEdit()) {
-                Run(ID_TEXT_FONT);
-                return true;
-            }
-            if (watched == m_sizeBox->lineEdit()) {
-                Run(ID_TEXT_SIZE);
-                return true;
-            }
+            RunBox(command);
+            return true;
         }
+    } else if (event->type() == QEvent::FocusOut && m_typedIn.contains(static_cast<QComboBox*>(watched))) {
+        // A text typed and left applies to the selection it was typed for, before the click that
+        // took the focus away moves it; the box's own drop-down takes the focus without leaving.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            RunBox(command);
     }
     return QToolBar::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QToolBar>
 
 #include <functional>
@@ -75,6 +76,9 @@ private:
     void AddColourButton(int command, const QString& text, QPalette::ColorRole automatic);
     void AddPasteButton();
     void Run(int command);
+    // The command of a box, typed into or chosen from; 0 for anything else.
+    int BoxCommand(const QObject* box) const;
+    void RunBox(int command);
     // The text size box's entries for a face.
     void FillSizes(const QString& family);
     void SetButtonColour(int command, int colour);
@@ -86,6 +90,8 @@ private:
     QFontComboBox* m_fontBox = nullptr;
     QComboBox* m_sizeBox = nullptr;
     QString m_sizesFamily;
+    // The boxes typed into since their command last ran.
+    QSet<QComboBox*> m_typedIn;
     QToolButton* m_pasteButton = nullptr;
     QHash<int, QAction*> m_actions;
     QHash<int, CMyToolBarMenuButton*> m_menuButtons;

@@ -7,6 +7,7 @@
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
 #include "pages/FormatBarColours.h"
+#include "pages/ObjectLinks.h"
 #include "pages/PageTextDocument.h"
 #include "pages/TextEditorHost.h"
 #include "pages/TextEditorStrings.h"
@@ -40,13 +41,13 @@ constexpr int kMinRichEditHeight = 20;
 // The ruler's border under its strip is one and a half times its own.
 constexpr std::pair<int, int> kRulerBottomScale{3, 2};
 
-// The document's text face when it is offered, else "Times New Roman", else the system's serif.
+// The document's text face when it shows, else "Times New Roman" (which shows as a face of the
+// same measures where it is not installed), else the system's serif.
 RichTextFormats::FontFace DefaultFace(const DocumentFont& font)
 {
-    const QStringList offered = FontChooser::Families();
-    if (offered.contains(font.faceName, Qt::CaseInsensitive))
+    if (FontChooser::Shows(font.faceName))
         return {font.faceName.left(DocumentFont::kFaceNameBytes - 1), font.charSet, 0};
-    if (offered.contains(CText::kFallbackFace, Qt::CaseInsensitive))
+    if (FontChooser::Shows(CText::kFallbackFace))
         return {CText::kFallbackFace, RichTextFormats::kAnsiCharset, 0};
     QFont serif;
     serif.setStyleHint(QFont::Serif);
@@ -79,6 +80,9 @@ CText::CText(Form form, TextEditorHost& host, const QString& title, int kind, QS
     setWindowModality(form == Form::SingleText ? Qt::WindowModal : Qt::NonModal);
     RegisterFormatCommands();
     RegisterObjectCommands();
+    m_links = ObjectLinks::For(host.Document());
+    connect(m_links.get(), &ObjectLinks::ItemChanged, this,
+            [this](quint64 itemId) { RunReported([&] { OnItemChanged(itemId); }); });
 }
 
 CText::~CText()

@@ -12,18 +12,21 @@
 #include "pages/TextEditorGeometry.h"
 #include "pages/TextSelectionFormat.h"
 #include "platform/CommandTarget.h"
-#include "platform/gui/EmbeddedPicture.h"
+#include "platform/gui/ObjectPicture.h"
+#include "platform/gui/PictureFiles.h"
 #include "platform/gui/RichTextFormats.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CVelmaroCntrItem;
 class CVelmaroDoc;
+class ObjectLinks;
 class QMenu;
 class QVBoxLayout;
 class TextEditorHost;
@@ -163,16 +166,20 @@ private:
     void OnEditPasteSpecial();
     void OnInsertObject();
     void OnObjectProperties();
+    // Opens the selected picture in the desktop's program for its type.
+    void OnEditObject();
+    // An item's picture changed outside the editor: its object in the text shows it anew.
+    void OnItemChanged(quint64 itemId);
     // The item of the object selected alone, or nullptr.
     CVelmaroCntrItem* GetSelectedItem();
     // How a new object leaves the selection: on the object (Insert Object), or after it (a paste,
     // so that the next paste adds to it).
     enum class AfterInsert { SelectObject, CaretAfter };
-    // A new item of this text holding a picture, put in place of the selection; after a message
-    // for a picture that could not be had, nothing.
-    void InsertPicture(const std::optional<EmbeddedPicture>& picture, AfterInsert after);
     // Puts an item's object in place of the selection.
-    void InsertItem(CVelmaroCntrItem& item, const QImage& picture, AfterInsert after);
+    void InsertItem(CVelmaroCntrItem& item, const ObjectPicture& picture, AfterInsert after);
+    // A new item of this text holding a picture made from a file or data (linked or embedded, as
+    // its content or its icon); after a message when it could not be made, nothing.
+    void InsertPictureObject(const std::optional<PictureFiles::Picture>& picture, bool asIcon, AfterInsert after);
     void PasteObjects(const QMimeData& data);
     void PasteRtf(const QString& rtf);
     void PastePictureFiles(const QMimeData& data);
@@ -205,5 +212,7 @@ private:
     // The stored data of every object that was in the text, so that an object brought back by Undo
     // after its item went gets an item again.
     QHash<quint64, QByteArray> m_objectData;
+    // The document's linked pictures and the pictures opened for editing elsewhere.
+    std::shared_ptr<ObjectLinks> m_links;
     mutable std::vector<int> m_objectPositions;
 };

@@ -72,6 +72,8 @@ void RichEditControl::dropEvent(QDropEvent* event)
     const Qt::DropAction effect =
         TextClipboard::DropEffect(event->modifiers(), event->possibleActions(), event->proposedAction());
     event->setDropAction(effect);
+    m_linkingDrop = effect == Qt::LinkAction;
     QTextEdit::dropEvent(event);
+    m_linkingDrop = false;
     event->setDropAction(effect);
 }

@@ -34,6 +34,8 @@ public:
     void SetPageMargins(int left, int right);
     // Lines wrap at this width (pixels).
     void SetLineWidth(int width);
+    // Whether the paste under way is a drop that links what it brings.
+    bool LinkingDrop() const { return m_linkingDrop; }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -49,4 +51,5 @@ protected:
 
 private:
     RichEditCallback& m_callback;
+    bool m_linkingDrop = false;
 };

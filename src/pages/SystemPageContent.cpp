@@ -9,11 +9,10 @@
 #include "model/VelmaroDoc.h"
 #include "pages/SectionLayout.h"
 #include "pages/StaffLineDrawing.h"
+#include "pages/TextItems.h"
 #include "render/LyricsFont.h"
 #include "render/PageUnits.h"
 #include "render/StaffGroupSigns.h"
-
-#include <QImage>
 
 #include <algorithm>
 
@@ -75,18 +74,12 @@ void SystemPageContent::StaffLabel(PageWalk& walk, const SystemStaffCall& call)
     DeviceContext& dc = walk.Dc();
     const int middle = top + (staff.tablature ? staff.lines * staff.pitch / 2 : kStaffNotationMiddle * staff.pitch);
     if (const CVelmaroCntrItem* item = walk.Document().StaffLineItem(call.sectionIndex, call.staff)) {
-        // The picture at its stored size, smaller where the area is smaller; an object that is not
-        // this program's picture shows as an empty frame of that size.
+        // The picture at its stored size, smaller where the area is smaller; an object without a
+        // picture that can be drawn shows as a frame of that size with its kind's name.
         const QSize size = FittedSize(item->width, item->height, area);
         const DcRect frame{area.right - size.width(), middle + size.height() / 2, area.right,
                            middle + size.height() / 2 - size.height()};
-        QImage picture;
-        if (picture.loadFromData(item->PictureData())) {
-            dc.StretchPicture(frame, picture);
-        } else {
-            const ScopedBrush brush(dc, Brush::Hollow());
-            dc.Rectangle(frame.left, frame.top, frame.right, frame.bottom);
-        }
+        ItemPicture(*item).Draw(dc, frame);
         return;
     }
     const QString& name = section.Staff(call.staff).name;

@@ -1,6 +1,7 @@
 #include "pages/TextClipboard.h"
 
 #include "pages/TextEditorStrings.h"
+#include "platform/gui/RichTextFormats.h"
 #include "platform/gui/RtfDocument.h"
 #include "platform/gui/TextObjects.h"
 
@@ -16,6 +17,14 @@
 #include <algorithm>
 
 namespace {
+
+// The pixels of a size in hundredths of a millimetre on a screen of 96 dots per inch.
+QSize PixelsOfHundredths(QSize hundredths)
+{
+    constexpr int kScreenDotsPerInch = 96;
+    return {std::max(1, hundredths.width() * kScreenDotsPerInch / RichTextFormats::kHundredthsPerInch),
+            std::max(1, hundredths.height() * kScreenDotsPerInch / RichTextFormats::kHundredthsPerInch)};
+}
 
 // The version of the copied-part format, written first.
 constexpr quint32 kObjectsFormatVersion = 1;
@@ -90,8 +99,15 @@ QMimeData* TextClipboard::MimeDataOf(const QTextCursor& selection, const ObjectD
 
     // A picture alone goes on the clipboard as the picture as well.
     if (placedItems.size() == 1 && part.characterCount() == 2) {
-        if (const QImage picture = TextObjects::ItemPicture(placedItems.front().format); !picture.isNull())
-            data->setImageData(picture);
+        const QTextCharFormat& format = placedItems.front().format;
+        const ObjectPicture picture = TextObjects::ItemPicture(format);
+        if (!picture.Image().isNull()) {
+            data->setImageData(picture.Image());
+        } else if (picture.HasPicture()) {
+            // A metafile goes as a bitmap of the size it shows at on the screen.
+            const QSize hundredths = TextObjects::HundredthsFromTwips(TextObjects::SizeInTwips(format));
+            data->setImageData(picture.ToImage(PixelsOfHundredths(hundredths)));
+        }
     }
     return data;
 }
@@ -144,8 +160,12 @@ TextClipboard::PasteKind TextClipboard::PasteKindOf(const QMimeData& data)
         return PasteKind::Files;
     if (data.hasText())
         return PasteKind::Text;
+    if (data.hasFormat(kSvgMimeType))
+        return PasteKind::Svg;
     if (HasPicture(data))
         return PasteKind::Picture;
+    if (data.hasFormat(kPdfMimeType))
+        return PasteKind::Pdf;
     return PasteKind::None;
 }
 
@@ -155,6 +175,10 @@ std::vector<TextClipboard::PasteOffer> TextClipboard::PasteSpecialOffers(const Q
     const bool picture = HasPicture(data);
     if (picture)
         offers.push_back({PasteKind::Picture, IDS_PASTE_PICTURE});
+    if (data.hasFormat(kSvgMimeType))
+        offers.push_back({PasteKind::Svg, IDS_PASTE_SVG});
+    if (data.hasFormat(kPdfMimeType))
+        offers.push_back({PasteKind::Pdf, IDS_PASTE_PDF});
     if (!picture && (HasRtf(data) || data.hasFormat(kObjectsMimeType)))
         offers.push_back({PasteKind::Rtf, IDS_PASTE_RTF});
     if (data.hasText())
@@ -165,6 +189,9 @@ std::vector<TextClipboard::PasteOffer> TextClipboard::PasteSpecialOffers(const Q
 Qt::DropAction TextClipboard::DropEffect(Qt::KeyboardModifiers modifiers, Qt::DropActions allowed,
                                          Qt::DropAction proposed)
 {
-    const Qt::DropAction effect = modifiers.testFlag(Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction;
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const Qt::DropAction effect = control && modifiers.testFlag(Qt::ShiftModifier) ? Qt::LinkAction
+                                  : control                                       ? Qt::CopyAction
+                                                                                  : Qt::MoveAction;
     return allowed.testFlag(effect) ? effect : proposed;
 }

@@ -53,9 +53,14 @@ QString RtfOf(const QMimeData& data);
 bool HasPicture(const QMimeData& data);
 QImage PictureOf(const QMimeData& data);
 
-enum class PasteKind { None, Objects, Rtf, Files, Text, Picture };
+// An SVG drawing and a PDF document, as programs put them on the clipboard.
+inline constexpr char kSvgMimeType[] = "image/svg+xml";
+inline constexpr char kPdfMimeType[] = "application/pdf";
+
+enum class PasteKind { None, Objects, Rtf, Files, Text, Picture, Svg, Pdf };
 // What a paste takes from the data: a copied part with its objects, else RTF, else files of this
-// machine (each a picture), else plain text, else a picture.
+// machine (each a picture), else plain text, else an SVG drawing, else a picture, else a PDF
+// document (its first page as a picture).
 PasteKind PasteKindOf(const QMimeData& data);
 
 // An entry of Paste Special: what it pastes, and its text (a string id: a name, a line break and
@@ -65,12 +70,12 @@ struct PasteOffer {
     int textId = 0;
     bool operator==(const PasteOffer&) const = default;
 };
-// The entries of Paste Special for the data: a picture, RTF unless the data hold a picture, and
-// plain text.
+// The entries of Paste Special for the data: a picture, an SVG drawing, a PDF document, RTF
+// unless the data hold a picture, and plain text.
 std::vector<PasteOffer> PasteSpecialOffers(const QMimeData& data);
 
-// What a drop does: Ctrl copies (Ctrl+Shift too, since nothing links), otherwise it moves; an
-// effect that the drag does not allow leaves the proposed one.
+// What a drop does: Ctrl+Shift links (dropped picture files become pictures linked to them), Ctrl
+// copies, otherwise it moves; an effect that the drag does not allow leaves the proposed one.
 Qt::DropAction DropEffect(Qt::KeyboardModifiers modifiers, Qt::DropActions allowed, Qt::DropAction proposed);
 
 } // namespace TextClipboard

@@ -50,4 +50,6 @@ enum TextCommandId : int {
     ID_EDIT_PASTE_SPECIAL = 57639,
     ID_OLE_INSERT_NEW = 57856,
     ID_OLE_EDIT_PROPERTIES = 57860,
+    // The object's own command: a picture opens in the desktop's program for its type.
+    ID_OLE_EDIT_OBJECT = 57872,
 };

@@ -18,14 +18,43 @@ public:
 
     virtual ~TextEditorDialogs() = default;
 
-    // Insert Object: a picture file, or an empty path after Cancel.
-    virtual QString InsertObject(QWidget* parent) = 0;
+    // Insert Object: a picture file (a page of a PDF document), linked to the text or embedded in
+    // it, shown as its content or as an icon.
+    struct InsertChoice {
+        QString path;
+        bool link = false;
+        bool asIcon = false;
+        // From 0.
+        int page = 0;
+    };
+    // The choice, or none after Cancel.
+    virtual std::optional<InsertChoice> InsertObject(QWidget* parent) = 0;
     // Paste Special: the entry chosen (an index into `entries`, each a name, a line break and what
     // the paste gives), or none after Cancel.
     virtual std::optional<int> PasteSpecial(QWidget* parent, const QStringList& entries) = 0;
-    // Object Properties: the scale in per cent (kMinScale to kMaxScale) for a picture shown at
-    // `scale` per cent of its own size, or none after Cancel.
-    virtual std::optional<int> ObjectProperties(QWidget* parent, int scale) = 0;
+    // Object Properties of an object shown at a scale (per cent of its own size), as its content
+    // or as an icon, and linked to a file (empty for none).
+    struct Properties {
+        int scale = 100;
+        bool asIcon = false;
+        // Whether the object can be shown as an icon and, when linked, worked on by the link
+        // commands: a picture of this program.
+        bool picture = false;
+        QString linkSource;
+    };
+    // What the link commands do: update the picture from its file now, link it to another file,
+    // or keep the picture and forget the file.
+    enum class LinkCommand { None, UpdateNow, ChangeSource, BreakLink };
+    struct PropertiesChoice {
+        int scale = 100;
+        bool asIcon = false;
+        LinkCommand link = LinkCommand::None;
+        // The file of ChangeSource.
+        QString newSource;
+    };
+    // The scale (kMinScale to kMaxScale), the look and a link command chosen, or none after
+    // Cancel.
+    virtual std::optional<PropertiesChoice> ObjectProperties(QWidget* parent, const Properties& properties) = 0;
 
     // The dialogs in use: Qt's until others are installed.
     static TextEditorDialogs& Instance();

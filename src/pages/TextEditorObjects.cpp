@@ -5,14 +5,17 @@
 
 #include "model/VelmaroCntrItem.h"
 #include "model/VelmaroDoc.h"
+#include "pages/ObjectLinks.h"
 #include "pages/TextClipboard.h"
 #include "pages/TextCommandIds.h"
 #include "pages/TextEditorDialogs.h"
 #include "pages/TextEditorStrings.h"
+#include "pages/TextItems.h"
 #include "platform/MessageService.h"
 #include "platform/MulDiv.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
+#include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/RtfDocument.h"
 #include "platform/gui/TextObjects.h"
 #include "platform/gui/WaitCursor.h"
@@ -47,6 +50,14 @@ std::optional<QTextCharFormat> SelectedObject(const QTextCursor& selection)
 
 const QMimeData* SystemClipboardData() { return QApplication::clipboard()->mimeData(); }
 
+// A picture of the clipboard, embedded with no file behind it.
+std::optional<PictureFiles::Picture> EmbeddedAsPicture(const std::optional<EmbeddedPicture>& picture)
+{
+    if (!picture)
+        return std::nullopt;
+    return PictureFiles::Picture{picture->png, picture->size, PictureSource()};
+}
+
 } // namespace
 
 void CText::RegisterObjectCommands()
@@ -60,6 +71,11 @@ void CText::RegisterObjectCommands()
     OnCommand(ID_OLE_EDIT_PROPERTIES, [this] { OnObjectProperties(); });
     OnUpdate(ID_OLE_EDIT_PROPERTIES,
              [this](CommandUpdate& u) { u.Enable(SelectedObject(m_richEdit->textCursor()).has_value()); });
+    OnCommand(ID_OLE_EDIT_OBJECT, [this] { OnEditObject(); });
+    OnUpdate(ID_OLE_EDIT_OBJECT, [this](CommandUpdate& u) {
+        const CVelmaroCntrItem* item = SelectedObject(m_richEdit->textCursor()) ? GetSelectedItem() : nullptr;
+        u.Enable(item && ObjectLinks::IsPicture(*item));
+    });
 }
 
 void CText::ReportObjectFailure() { ShowMessage(IDS_OBJECT_FAILED); }
@@ -74,14 +90,22 @@ bool CText::CanPaste(const QMimeData& data) const
 void CText::Paste(const QMimeData& data)
 {
     using TextClipboard::PasteKind;
-    switch (m_pasteKind.value_or(TextClipboard::PasteKindOf(data))) {
+    const PasteKind kind = m_pasteKind.value_or(TextClipboard::PasteKindOf(data));
+    switch (kind) {
     case PasteKind::Objects: PasteObjects(data); break;
     case PasteKind::Rtf: PasteRtf(TextClipboard::RtfOf(data)); break;
     case PasteKind::Files: PastePictureFiles(data); break;
     case PasteKind::Text: m_richEdit->textCursor().insertText(data.text()); break;
     case PasteKind::Picture: {
         const WaitCursor wait;
-        InsertPicture(EmbedPicture(TextClipboard::PictureOf(data)), AfterInsert::CaretAfter);
+        InsertPictureObject(EmbeddedAsPicture(EmbedPicture(TextClipboard::PictureOf(data))), false, AfterInsert::CaretAfter);
+        break;
+    }
+    case PasteKind::Svg:
+    case PasteKind::Pdf: {
+        const WaitCursor wait;
+        const QString type = kind == PasteKind::Svg ? PictureFiles::kSvgType : PictureFiles::kPdfType;
+        InsertPictureObject(PictureFiles::FromData(data.data(type), type, {}), false, AfterInsert::CaretAfter);
         break;
     }
     case PasteKind::None: break;
@@ -110,8 +134,10 @@ QMenu* CText::MakeContextMenu()
     add(tr("Paste Special..."), ID_EDIT_PASTE_SPECIAL);
     add(tr("Insert Object..."), ID_OLE_INSERT_NEW);
     menu->addSeparator();
-    add(tr("Object P&roperties..."), ID_OLE_EDIT_PROPERTIES)
-        ->setEnabled(SelectedObject(m_richEdit->textCursor()).has_value());
+    const bool selected = SelectedObject(m_richEdit->textCursor()).has_value();
+    const CVelmaroCntrItem* item = selected ? GetSelectedItem() : nullptr;
+    add(tr("&Edit"), ID_OLE_EDIT_OBJECT)->setEnabled(item && ObjectLinks::IsPicture(*item));
+    add(tr("Object P&roperties..."), ID_OLE_EDIT_PROPERTIES)->setEnabled(selected);
     return menu;
 }
 
@@ -152,7 +178,7 @@ void CText::PasteObjects(const QMimeData& data)
                           qBound(1, object.twips.height(), kMaxTwips));
         if (TextObjects::PlaceObject(
                 part, object.offset,
-                TextObjects::ItemFormat(item->Id(), twips, QImage::fromData(item->PictureData())))) {
+                TextObjects::ItemFormat(item->Id(), twips, ItemPicture(*item)))) {
             m_objectData.insert(item->Id(), item->ObjectData());
             made.push_back(item);
         } else {
@@ -171,11 +197,14 @@ void CText::PastePictureFiles(const QMimeData& data)
 {
     const WaitCursor wait;
     const QList<QUrl> urls = data.urls();
+    // Ctrl+Shift on the drop links the pictures to their files.
+    PictureFiles::Options options;
+    options.link = m_richEdit->LinkingDrop();
     for (const QUrl& url : urls)
-        InsertPicture(EmbedPictureFile(url.toLocalFile()), AfterInsert::CaretAfter);
+        InsertPictureObject(PictureFiles::FromFile(url.toLocalFile(), options), false, AfterInsert::CaretAfter);
 }
 
-void CText::InsertPicture(const std::optional<EmbeddedPicture>& picture, AfterInsert after)
+void CText::InsertPictureObject(const std::optional<PictureFiles::Picture>& picture, bool asIcon, AfterInsert after)
 {
     if (!picture) {
         ReportObjectFailure();
@@ -183,20 +212,24 @@ void CText::InsertPicture(const std::optional<EmbeddedPicture>& picture, AfterIn
     }
     CVelmaroDoc& doc = Document();
     doc.SetTextTarget(m_kind);
-    CVelmaroCntrItem* item = doc.CreateClientItem(CVelmaroCntrItem::PictureObjectData(picture->png));
+    CVelmaroCntrItem* item = doc.CreateClientItem(CVelmaroCntrItem::PictureObjectData(
+        picture->png, asIcon ? CVelmaroCntrItem::kIconAspect : CVelmaroCntrItem::kContentAspect,
+        picture->source.IsLink()));
     item->beingCreated = true;
     item->textTarget = quint8(m_kind);
     item->index = EditorIndex();
     item->position = m_richEdit->textCursor().selectionStart();
-    item->width = picture->size.width();
-    item->height = picture->size.height();
+    item->width = picture->hundredths.width();
+    item->height = picture->hundredths.height();
     m_objectData.insert(item->Id(), item->ObjectData());
-    InsertItem(*item, QImage::fromData(picture->png), after);
+    InsertItem(*item, ItemPicture(*item), after);
     item->beingCreated = false;
     doc.itemsNeedSync = 1;
+    if (picture->source.IsLink())
+        m_links->Refresh();
 }
 
-void CText::InsertItem(CVelmaroCntrItem& item, const QImage& picture, AfterInsert after)
+void CText::InsertItem(CVelmaroCntrItem& item, const ObjectPicture& picture, AfterInsert after)
 {
     QTextCursor cursor = m_richEdit->textCursor();
     QTextCharFormat format = cursor.charFormat();
@@ -236,11 +269,41 @@ void CText::OnEditPasteSpecial()
 
 void CText::OnInsertObject()
 {
-    const QString path = TextEditorDialogs::Instance().InsertObject(this);
-    if (path.isEmpty())
+    const std::optional<TextEditorDialogs::InsertChoice> choice = TextEditorDialogs::Instance().InsertObject(this);
+    if (!choice || choice->path.isEmpty())
         return;
     const WaitCursor wait;
-    InsertPicture(EmbedPictureFile(path), AfterInsert::SelectObject);
+    PictureFiles::Options options;
+    options.link = choice->link;
+    options.asIcon = choice->asIcon;
+    options.page = choice->page;
+    InsertPictureObject(PictureFiles::FromFile(choice->path, options), choice->asIcon, AfterInsert::SelectObject);
+}
+
+void CText::OnEditObject()
+{
+    if (CVelmaroCntrItem* item = GetSelectedItem())
+        m_links->Edit(*item);
+}
+
+void CText::OnItemChanged(quint64 itemId)
+{
+    const CVelmaroCntrItem* item = Document().LookupItem(itemId);
+    if (!item)
+        return;
+    m_objectData.insert(itemId, item->ObjectData());
+    QTextDocument& document = *m_richEdit->document();
+    for (const TextObjects::PlacedItem& placed : TextObjects::PlacedItems(document)) {
+        if (TextObjects::ItemId(placed.format) != itemId)
+            continue;
+        QTextCharFormat format = placed.format;
+        TextObjects::SetItemPicture(format, ItemPicture(*item));
+        TextObjects::SetSizeInTwips(format, TextObjects::TwipsFromHundredths(QSize(item->width, item->height)));
+        QTextCursor cursor(&document);
+        cursor.setPosition(placed.position);
+        cursor.setPosition(placed.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
 }
 
 CVelmaroCntrItem* CText::GetSelectedItem()
@@ -257,26 +320,54 @@ CVelmaroCntrItem* CText::GetSelectedItem()
 
 void CText::OnObjectProperties()
 {
-    const CVelmaroCntrItem* item = GetSelectedItem();
+    CVelmaroCntrItem* item = GetSelectedItem();
     const std::optional<QTextCharFormat> selected = SelectedObject(m_richEdit->textCursor());
     if (!item || !selected)
         return;
     // A picture's scale counts from its own size; another object's from the size it has.
+    const auto ownSize = [](const QTextCharFormat& format) {
+        const QSize pictureSize = TextObjects::ItemPicture(format).SizeHundredths();
+        return pictureSize.isEmpty() ? TextObjects::SizeInTwips(format) : TextObjects::TwipsFromHundredths(pictureSize);
+    };
     const QSize shown = TextObjects::SizeInTwips(*selected);
-    const QImage picture = TextObjects::ItemPicture(*selected);
-    const QSize own = picture.isNull() ? shown : TextObjects::TwipsFromHundredths(PictureSizeHundredths(picture));
+    const QSize own = ownSize(*selected);
     if (own.isEmpty())
         return;
-    const int scale = int(std::lround(kPercent * double(shown.width()) / own.width()));
-    const std::optional<int> chosen = TextEditorDialogs::Instance().ObjectProperties(
-        this, qBound(TextEditorDialogs::kMinScale, scale, TextEditorDialogs::kMaxScale));
+    TextEditorDialogs::Properties properties;
+    properties.scale = qBound(TextEditorDialogs::kMinScale, int(std::lround(kPercent * double(shown.width()) / own.width())),
+                              TextEditorDialogs::kMaxScale);
+    properties.asIcon = item->DrawAspect() == CVelmaroCntrItem::kIconAspect;
+    properties.picture = ObjectLinks::IsPicture(*item);
+    if (item->IsLinked())
+        properties.linkSource = item->Source().value_or(PictureSource()).link;
+    const std::optional<TextEditorDialogs::PropertiesChoice> chosen =
+        TextEditorDialogs::Instance().ObjectProperties(this, properties);
     if (!chosen)
         return;
-    const int percent = qBound(TextEditorDialogs::kMinScale, *chosen, TextEditorDialogs::kMaxScale);
-    QTextCharFormat format = *selected;
-    TextObjects::SetSizeInTwips(format, {qBound(1, MulDiv(own.width(), percent, kPercent), kMaxTwips),
-                                         qBound(1, MulDiv(own.height(), percent, kPercent), kMaxTwips)});
+
+    // The link command and the look first: they may give the picture another own size.
+    using LinkCommand = TextEditorDialogs::LinkCommand;
+    switch (properties.picture && item->IsLinked() ? chosen->link : LinkCommand::None) {
+    case LinkCommand::UpdateNow: m_links->UpdateNow(*item); break;
+    case LinkCommand::ChangeSource: m_links->ChangeSource(*item, chosen->newSource); break;
+    case LinkCommand::BreakLink: m_links->BreakLink(*item); break;
+    case LinkCommand::None: break;
+    }
+    const bool lookChanged = properties.picture && chosen->asIcon != properties.asIcon;
+    if (lookChanged)
+        m_links->ShowAsIcon(*item, chosen->asIcon);
+    // A picture shown the other way keeps its own size unless another scale was asked for.
+    if (lookChanged && chosen->scale == properties.scale)
+        return;
+    const int percent = qBound(TextEditorDialogs::kMinScale, chosen->scale, TextEditorDialogs::kMaxScale);
     QTextCursor cursor = m_richEdit->textCursor();
+    const std::optional<QTextCharFormat> now = SelectedObject(cursor);
+    if (!now)
+        return;
+    const QSize base = ownSize(*now);
+    QTextCharFormat format = *now;
+    TextObjects::SetSizeInTwips(format, {qBound(1, MulDiv(base.width(), percent, kPercent), kMaxTwips),
+                                         qBound(1, MulDiv(base.height(), percent, kPercent), kMaxTwips)});
     cursor.setCharFormat(format);
     m_richEdit->setTextCursor(cursor);
     Document().itemsNeedSync = 1;

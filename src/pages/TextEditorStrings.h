@@ -4,6 +4,9 @@
 enum TextEditorStringId : int {
     IDS_NOT_A_NUMBER = 37686,
     IDS_SIZE_OUT_OF_RANGE = 37687,
+    IDS_FONT_NOT_INSTALLED = 38321,
+    IDS_LINK_MISSING = 38322,
+    IDS_CANNOT_EDIT_PICTURE = 38323,
     // Suffixes of the editors' titles, after the document window's title.
     IDS_TITLE_PREFACE = 37695,
     IDS_TITLE_POSTSCRIPT = 37696,
@@ -15,6 +18,8 @@ enum TextEditorStringId : int {
     IDS_PASTE_RTF = 61590,
     IDS_PASTE_TEXT = 61591,
     IDS_PASTE_PICTURE = 38320,
+    IDS_PASTE_SVG = 38324,
+    IDS_PASTE_PDF = 38325,
     IDS_COMMAND_FAILED = 61705,
     IDS_OBJECT_FAILED = 61839,
 };

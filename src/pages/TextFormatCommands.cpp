@@ -11,6 +11,7 @@
 #include "platform/ColorRef.h"
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
+#include "platform/StringTable.h"
 #include "render/PageUnits.h"
 
 #include <QLocale>
@@ -264,7 +265,10 @@ void CText::OnFontName()
     const auto found = std::find_if(offered.begin(), offered.end(), [&](const QString& family) {
         return family.compare(text, Qt::CaseInsensitive) == 0;
     });
-    // A name that is no offered font changes nothing: the box shows the selection's font again.
+    // A name that is no offered font changes nothing after a message; the box shows the
+    // selection's font again, as it does for an empty box.
+    if (!text.isEmpty() && found == offered.end())
+        ShowMessage(LoadString(IDS_FONT_NOT_INSTALLED).arg(text), MessageButtons::Ok, MessageIcon::Information);
     if (!text.isEmpty() && found != offered.end()) {
         // The size box is checked for the new face as the size command checks it; the selection
         // keeps its sizes.

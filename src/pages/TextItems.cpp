@@ -2,11 +2,9 @@
 
 #include "model/TextTarget.h"
 #include "model/VelmaroCntrItem.h"
-#include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/RichTextFormats.h"
 #include "platform/gui/TextObjects.h"
 
-#include <QImage>
 
 bool BelongsToText(const CVelmaroCntrItem& item, int target, int index)
 {
@@ -15,14 +13,17 @@ bool BelongsToText(const CVelmaroCntrItem& item, int target, int index)
     return !(IsSectionBound(target) || IsChapterBound(target)) || item.index == index;
 }
 
+ObjectPicture ItemPicture(const CVelmaroCntrItem& item)
+{
+    return ObjectPicture::Cached(item.StorageData(), item.DrawAspect());
+}
+
 QTextCharFormat TextItemFormat(const CVelmaroCntrItem& item)
 {
-    QImage picture;
-    if (const QByteArray png = item.PictureData(); !png.isEmpty())
-        picture.loadFromData(png, "PNG");
+    const ObjectPicture picture = ItemPicture(item);
     QSize hundredths(item.width, item.height);
     if (hundredths.width() <= 0 || hundredths.height() <= 0)
-        hundredths = picture.isNull() ? QSize() : PictureSizeHundredths(picture);
+        hundredths = picture.SizeHundredths();
     const QSize twips = hundredths.width() > 0 && hundredths.height() > 0
                             ? TextObjects::TwipsFromHundredths(hundredths)
                             : QSize(RichTextFormats::kTwipsPerInch, RichTextFormats::kTwipsPerInch);

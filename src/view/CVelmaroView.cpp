@@ -8,6 +8,7 @@
 #include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
 #include "model/MusicFontCharset.h"
+#include "pages/ObjectLinks.h"
 #include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "model/StaffAttributes.h"
@@ -154,6 +155,7 @@ void CVelmaroView::OnInitialUpdate()
     PageLineTable.Clear();
     ResetPageLine(0);
     Document = &m_document;
+    FollowObjectLinks();
     DrawingMends::MendDocument(*Document);
     m_undoShape = DocumentShape::Of(*Document);
     EditCaret.Line = 2;
@@ -208,6 +210,25 @@ void CVelmaroView::OnInitialUpdate()
     if (!PageMode)
         OnSize();
     UpdateCaret();
+}
+
+void CVelmaroView::FollowObjectLinks()
+{
+    if (m_objectLinks)
+        return;
+    m_objectLinks = ObjectLinks::For(*Document);
+    // Pictures whose files changed while the document was closed come up to date before the
+    // view first lays them out.
+    m_objectLinks->Refresh();
+    connect(m_objectLinks.get(), &ObjectLinks::ItemChanged, this, [this] { RunReported([&] { OnObjectChanged(); }); });
+}
+
+void CVelmaroView::OnObjectChanged()
+{
+    OverlayWindows.Clear();
+    if (PageMode)
+        InvalidateLayout(-1);
+    viewport()->update();
 }
 
 void CVelmaroView::ReadScreenMetrics()

@@ -70,6 +70,7 @@ class KeptMeasures;
 struct KeyContext;
 struct UndoRecord;
 class ViewTextHost;
+class ObjectLinks;
 class ViewDialogs;
 class MeasureBoxHost;
 class ViewMeasureBoxHost;
@@ -122,6 +123,9 @@ public:
     // view's profile values, builds the edit fonts and pitches, puts the caret on section 0,
     // staff 0, measure 0 and starts in scroll or page mode as the profile says.
     void OnInitialUpdate();
+    // A picture of the document changed outside the program (a linked file, a picture edited in
+    // another program): the staves and pages that show it are drawn anew.
+    void OnObjectChanged();
     // File > New without a default template: the first section takes the values of the unbound
     // Section Options sheet (SectionOptions::ToNewSection), and the view lays it out afresh.
     void BuildFirstSection(const SectionOptions& options);
@@ -1557,6 +1561,10 @@ private:
     // While an undo record goes back: the measures the layout settles, put back afterwards.
     KeptMeasures* m_keptMeasures = nullptr;
     std::unique_ptr<ViewTextHost> m_textHost;
+    // The document's linked pictures, which the view shows anew when they change.
+    std::shared_ptr<ObjectLinks> m_objectLinks;
+    // Takes the document's links once and brings its linked pictures up to date.
+    void FollowObjectLinks();
     std::unique_ptr<ViewMeasureBoxHost> m_measureBoxHost;
     std::unique_ptr<ViewNoteBoxHost> m_noteBoxHost;
     int m_printParity = PageOptionsReceiver::kAllPages;

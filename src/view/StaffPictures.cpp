@@ -9,55 +9,21 @@
 #include "model/VelmaroDoc.h"
 #include "pages/CMyEdit.h"
 #include "platform/MessageService.h"
+#include "platform/gui/PictureFiles.h"
 #include "platform/gui/WaitCursor.h"
 #include "view/UpdateHint.h"
 #include "view/ViewDialogs.h"
 #include "view/ViewStrings.h"
 #include "view/ViewTextHost.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
 #include <QScopeGuard>
 #include <QTextEdit>
 
 #include <optional>
 
 namespace {
-// An item's size is kept in hundredths of a millimetre.
-constexpr double kItemUnitsPerMetre = 100000.0;
-// A picture that names no resolution is taken at 96 dots per inch.
-constexpr int kDefaultDotsPerMetre = 3780;
 // The rhythm words of the columns that take no syllable: placeholders, rests and hidden notes.
 constexpr quint32 kNoSyllable = NoteFlags::Placeholder | NoteFlags::Rest | NoteFlags::HiddenRhythmNote;
-
-struct StaffPictureFile {
-    QByteArray png;
-    QSize size;
-};
-
-int DotsPerMetre(int stored, int unnamed) { return stored > 0 && stored != unnamed ? stored : kDefaultDotsPerMetre; }
-
-// The picture of a file as PNG bytes with its size in item units; none when no image reader
-// makes a picture of it.
-std::optional<StaffPictureFile> ReadPictureFile(const QString& path)
-{
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    // An image whose file names no resolution carries the one every new image has.
-    const QImage unnamed(1, 1, QImage::Format_RGB32);
-    const int x = DotsPerMetre(image.dotsPerMeterX(), unnamed.dotsPerMeterX());
-    const int y = DotsPerMetre(image.dotsPerMeterY(), unnamed.dotsPerMeterY());
-    StaffPictureFile picture;
-    picture.size = QSize(qRound(image.width() * kItemUnitsPerMetre / x), qRound(image.height() * kItemUnitsPerMetre / y));
-    QBuffer buffer(&picture.png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return std::nullopt;
-    return picture;
-}
 } // namespace
 
 void CVelmaroView::RegisterStaffPictureHandlers()
@@ -97,12 +63,12 @@ void CVelmaroView::OnAddStaffPicture()
     const QString path = dialogs->StaffPictureFile(this);
     if (path.isEmpty())
         return;
-    std::optional<StaffPictureFile> picture;
+    std::optional<PictureFiles::Picture> picture;
     {
         const WaitCursor wait;
         LayoutBusy = 1;
         const auto notBusy = qScopeGuard([this] { LayoutBusy = 0; });
-        picture = ReadPictureFile(path);
+        picture = PictureFiles::FromFile(path, {});
     }
     if (!picture) {
         ShowMessage(IDS_CANNOT_EMBED, MessageButtons::Ok, MessageIcon::Error);
@@ -114,8 +80,8 @@ void CVelmaroView::OnAddStaffPicture()
     item->textTarget = TextTargetStaffLine;
     item->index = EditCaret.Section;
     item->position = EditCaret.Staff;
-    item->width = picture->size.width();
-    item->height = picture->size.height();
+    item->width = picture->hundredths.width();
+    item->height = picture->hundredths.height();
     // The picture takes the place of the staff's name.
     CurrentSection->Staff(EditCaret.Staff).name.clear();
     if (QTextEdit* window = OverlayWindows.Window(EditCaret.Section, EditCaret.Staff))

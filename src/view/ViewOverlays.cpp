@@ -10,6 +10,7 @@
 #include "pages/CMyEdit.h"
 #include "pages/CMyEdit2.h"
 #include "pages/CMyEdit3.h"
+#include "pages/TextItems.h"
 #include "platform/RtfPlainText.h"
 #include "view/DisplayColours.h"
 #include "view/ViewMetrics.h"
@@ -34,6 +35,8 @@ const QColor kPaperBackgrounds[] = {QColor(251, 249, 244), QColor(247, 244, 226)
 // The lyrics editor stands this many pixels around its syllable.
 constexpr int kLyricMarginX = 5;
 constexpr int kLyricMarginY = 2;
+// A staff picture's item size is kept in hundredths of a millimetre.
+constexpr int kHundredthsPerInch = 2540;
 constexpr int kBoldWeight = 700;
 constexpr int kMaxFaceCharacters = 31;
 // An item's size is kept in hundredths of a millimetre.
@@ -188,8 +191,18 @@ QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
 {
     if (request.itemId != 0) {
         const CVelmaroCntrItem* item = Document ? Document->LookupItem(request.itemId) : nullptr;
-        QImage picture;
-        if (!item || !picture.loadFromData(item->PictureData()))
+        if (!item)
+            return nullptr;
+        // A picture that is no bitmap shows as a bitmap of the size it takes.
+        const ObjectPicture shown = ItemPicture(*item);
+        QSize pixels = request.pictureSize;
+        if (pixels.isEmpty()) {
+            const QSize own = shown.SizeHundredths().isEmpty() ? QSize(kHundredthsPerInch, kHundredthsPerInch)
+                                                               : shown.SizeHundredths();
+            pixels = QSize(own.width() * logicalDpiX() / kHundredthsPerInch, own.height() * logicalDpiY() / kHundredthsPerInch);
+        }
+        const QImage picture = !shown.Image().isNull() ? shown.Image() : shown.ToImage(pixels);
+        if (picture.isNull())
             return nullptr;
         return new CMyEdit2(TextHost(), request.itemId, picture, request.pictureSize, request.background, viewport());
     }

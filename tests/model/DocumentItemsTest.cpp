@@ -1,8 +1,7 @@
+#include "model/DocumentBytes.h"
 #include "model/EditedText.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
 #include "support/ByteBuilder.h"
 #include "support/PngPicture.h"
 
@@ -29,25 +28,11 @@ QByteArray FrameworkObject(uint32_t number, bool further = false)
 
 QByteArray Png() { return PngPicture({4, 3}, Qt::darkCyan); }
 
-QByteArray Store(CVelmaroDoc& doc)
-{
-    MemoryFile file;
-    Archive ar(file, Archive::Mode::Store);
-    doc.Serialize(ar);
-    return file.Data();
-}
-
-void Load(const QByteArray& bytes, CVelmaroDoc& doc)
-{
-    MemoryFile file(bytes);
-    Archive ar(file, Archive::Mode::Load);
-    doc.Serialize(ar);
-}
 
 // The bytes of a document's header alone, to follow a hand-built item list.
 QByteArray HeaderOf(CVelmaroDoc& doc)
 {
-    const QByteArray all = Store(doc);
+    const QByteArray all = StoreDocument(doc);
     return all.mid(4);
 }
 
@@ -72,9 +57,9 @@ TEST(DocumentItems, ItemsKeepTheirStoredObjectsByteForByte)
     AddItem(doc, FrameworkObject(3, true), TextTargetStaffLine, 1, 4);
     doc.CreateClientItem();
 
-    const QByteArray first = Store(doc);
+    const QByteArray first = StoreDocument(doc);
     CVelmaroDoc read;
-    Load(first, read);
+    LoadDocument(first, read);
     const auto& items = read.GetItems();
     ASSERT_EQ(items.size(), 3u) << "the item without an object is not stored";
     EXPECT_EQ(items[0]->ObjectData(), FrameworkObject(1));
@@ -87,7 +72,7 @@ TEST(DocumentItems, ItemsKeepTheirStoredObjectsByteForByte)
     EXPECT_EQ(items[1]->PictureData(), png);
     EXPECT_EQ(QImage::fromData(items[1]->PictureData()).size(), QSize(4, 3));
     EXPECT_EQ(items[2]->ObjectData(), FrameworkObject(3, true));
-    EXPECT_EQ(Store(read), first);
+    EXPECT_EQ(StoreDocument(read), first);
 }
 
 TEST(DocumentItems, ReadsAHandBuiltItemListAndWritesVersion1)
@@ -102,7 +87,7 @@ TEST(DocumentItems, ReadsAHandBuiltItemListAndWritesVersion1)
     b.raw(header);
 
     CVelmaroDoc doc;
-    Load(b, doc);
+    LoadDocument(b, doc);
     const auto& items = doc.GetItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->itemVersion, 7);
@@ -115,7 +100,7 @@ TEST(DocumentItems, ReadsAHandBuiltItemListAndWritesVersion1)
     QByteArray expected = b;
     const qsizetype version = 4 + 6 + qsizetype(sizeof kClassName - 1) + FrameworkObject(9).size();
     expected[version] = 1;
-    EXPECT_EQ(Store(doc), expected);
+    EXPECT_EQ(StoreDocument(doc), expected);
 }
 
 TEST(DocumentItems, UnrecognisedObjectsRefuseTheFile)
@@ -138,10 +123,10 @@ TEST(DocumentItems, UnrecognisedObjectsRefuseTheFile)
         SCOPED_TRACE(c.name);
         CVelmaroDoc doc;
         AddItem(doc, c.object, TextTargetCoverPage, 0);
-        const QByteArray bytes = Store(doc);
+        const QByteArray bytes = StoreDocument(doc);
         CVelmaroDoc read;
         try {
-            Load(bytes, read);
+            LoadDocument(bytes, read);
             FAIL() << "an unknown object was read";
         } catch (const ArchiveException& e) {
             EXPECT_TRUE(e.Message().startsWith("Unexpected file format."));

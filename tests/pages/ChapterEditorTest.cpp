@@ -6,11 +6,13 @@
 
 #include "dialogs/ContextHelp.h"
 #include "dialogs/DialogControls.h"
+#include "dialogs/FontChooser.h"
 #include "pages/CPreface.h"
 #include "platform/RtfPlainText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -221,6 +223,56 @@ TEST_F(Chapters, ThePostscriptKeepsToItsOwnChapters)
     EXPECT_EQ(doc->postscriptChapters.size(), 2);
     EXPECT_EQ(RtfToPlainText(doc->postscriptChapters[1]), QStringLiteral("more"));
     EXPECT_EQ(doc->prefaceChapters.size(), 1) << "the preface untouched";
+}
+
+} // namespace
+
+namespace {
+
+// A new text takes the document's text font: its face where the system shows it (here a face of
+// the same measures stands in for it), "Times New Roman" where it does not, and its size.
+TEST_F(Chapters, ANewTextTakesTheDocumentsTextFont)
+{
+    ASSERT_TRUE(FontChooser::Shows(QStringLiteral("Arial"))) << "the installed fonts stand in for Arial";
+    ASSERT_FALSE(FontChooser::Shows(QStringLiteral("No Such Face")));
+    struct Case {
+        const char* name;
+        const char* face;
+        int points;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"shown", "Arial", 11, "Arial"},
+        {"not shown", "No Such Face", 14, "Times New Roman"},
+    };
+    // Types into the text shown and reads the face and size the typed characters took.
+    const auto typed = [](CText& text) {
+        QTest::keyClicks(&text.RichEdit(), QStringLiteral("x"));
+        QTextCursor cursor = text.RichEdit().textCursor();
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+        const SelectionFormat format = ReadSelectionFormat(cursor);
+        return format.face.family.toStdString() + " " + std::to_string(format.heightTwips);
+    };
+    for (const Case& c : cases) {
+        doc->lyricsFont.SetFaceName(QString::fromLatin1(c.face));
+        doc->lyricsFont.size = c.points;
+        const std::string expected = std::string(c.expected) + " " + std::to_string(c.points * 20);
+
+        MakeChapters({QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Courier New;}}\\f0\\fs20 old\\par}")});
+        ASSERT_NE(OpenChapters(), nullptr);
+        Button(CPreface::kNewChapterId)->click();
+        EXPECT_EQ(typed(*editor), expected) << c.name << ": a new chapter";
+        Close(editor);
+
+        for (const int kind : {TextTargetCoverPage, TextTargetSectionBeginning}) {
+            QString text;
+            CText* single = Open(kind, text);
+            ASSERT_NE(single, nullptr);
+            EXPECT_EQ(typed(*single), expected) << c.name << ": a new text of kind " << kind;
+            EXPECT_EQ(single->FormatBar().FontText(), QString::fromLatin1(c.expected)) << c.name;
+            Close(single);
+        }
+    }
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(FormatBar, TheFontBoxShowsTheTextFontOrFallsBack)
     ASSERT_NE(OpenText(QString()), nullptr);
     const QString fallback = RichTextFormats::FontFaceOf(editor->DefaultFormat()).family;
     EXPECT_NE(fallback, QStringLiteral("No Such Face"));
-    if (offered.contains(CText::kFallbackFace, Qt::CaseInsensitive)) {
+    if (FontChooser::Shows(CText::kFallbackFace)) {
         EXPECT_EQ(fallback, CText::kFallbackFace);
     }
     EXPECT_EQ(editor->FormatBar().FontText().toLower(), fallback.toLower());
@@ -181,7 +181,7 @@ TEST_F(FormatBar, ThePasteDropDownHoldsPasteSpecialAndInsertObject)
     for (const QAction* action : menu->actions())
         texts.append(action->text());
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Paste Special..."), QStringLiteral("Insert Object...")}));
-    dialogs->insertObject.push_back(QString());
+    dialogs->insertObject.push_back(std::nullopt);
     menu->actions().at(1)->trigger();
     EXPECT_TRUE(dialogs->insertObject.empty()) << "Insert Object asked for its object";
     Close(editor);

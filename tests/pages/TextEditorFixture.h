@@ -86,22 +86,42 @@ protected:
 
 class ScriptedTextEditorDialogs : public TextEditorDialogs {
 public:
-    QString InsertObject(QWidget*) override { return Next(insertObject).value_or(QString()); }
+    // An answer of Object Properties: what it changes of what the box shows; none cancels.
+    struct PropertiesAnswer {
+        std::optional<int> scale;
+        std::optional<bool> asIcon;
+        LinkCommand link = LinkCommand::None;
+        QString newSource;
+    };
+
+    std::optional<InsertChoice> InsertObject(QWidget*) override { return Next(insertObject); }
     std::optional<int> PasteSpecial(QWidget*, const QStringList& entries) override
     {
         pasteSpecialEntries = entries;
         return Next(pasteSpecial);
     }
-    std::optional<int> ObjectProperties(QWidget*, int scale) override
+    std::optional<PropertiesChoice> ObjectProperties(QWidget*, const Properties& shown) override
     {
-        objectPropertiesScale = scale;
-        return Next(objectProperties);
+        properties = shown;
+        objectPropertiesScale = shown.scale;
+        const std::optional<PropertiesAnswer> answer = Next(objectProperties);
+        if (!answer)
+            return std::nullopt;
+        return PropertiesChoice{answer->scale.value_or(shown.scale), answer->asIcon.value_or(shown.asIcon), answer->link,
+                                answer->newSource};
     }
 
-    std::deque<std::optional<QString>> insertObject;
+    // Insert Object answers with a file, embedded and shown as its content unless told otherwise.
+    void InsertFile(const QString& path, bool link = false, bool asIcon = false, int page = 0)
+    {
+        insertObject.push_back(InsertChoice{path, link, asIcon, page});
+    }
+
+    std::deque<std::optional<InsertChoice>> insertObject;
     std::deque<std::optional<int>> pasteSpecial;
-    std::deque<std::optional<int>> objectProperties;
+    std::deque<std::optional<PropertiesAnswer>> objectProperties;
     QStringList pasteSpecialEntries;
+    Properties properties;
     int objectPropertiesScale = 0;
 
 private:

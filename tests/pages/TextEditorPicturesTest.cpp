@@ -78,7 +78,7 @@ TEST_F(Pictures, AnInsertedPictureComesBackAtItsCharacter)
     CText* editor = Open(TextTargetCoverPage, doc->coverText);
     ASSERT_NE(editor, nullptr);
     Select(editor, 3, 3);
-    dialogs->insertObject.push_back(PictureFile({48, 24}));
+    dialogs->InsertFile(PictureFile({48, 24}));
     editor->OnCmdMsg(ID_OLE_INSERT_NEW);
     EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromUtf16(u"abc\uFFFCdef"));
     Close(editor);
@@ -240,7 +240,7 @@ TEST_F(Pictures, AForeignObjectShowsAsABoxKeepsItsBytesMovesAndCanBeDeleted)
     ASSERT_NE(editor, nullptr);
     const std::vector<TextObjects::PlacedItem> placed = TextObjects::PlacedItems(*editor->RichEdit().document());
     ASSERT_EQ(placed.size(), 1u);
-    EXPECT_TRUE(TextObjects::ItemPicture(placed[0].format).isNull()) << "a framed box";
+    EXPECT_FALSE(TextObjects::ItemPicture(placed[0].format).HasPicture()) << "a framed box";
     EXPECT_EQ(TextObjects::SizeInTwips(placed[0].format), QSize(1440, 720)) << "of its stored size";
 
     // Moved: cut and pasted after "c".
@@ -296,21 +296,24 @@ TEST_F(Pictures, ObjectPropertiesScaleTheSelectedPicture)
     Select(editor, 0, 1);
     EXPECT_FALSE(enabled());
     const std::unique_ptr<QMenu> plainMenu(editor->MakeContextMenu());
-    ASSERT_EQ(plainMenu->actions().size(), 4);
+    ASSERT_EQ(plainMenu->actions().size(), 5);
     EXPECT_EQ(plainMenu->actions()[0]->text(), QStringLiteral("Paste Special..."));
     EXPECT_EQ(plainMenu->actions()[1]->text(), QStringLiteral("Insert Object..."));
     EXPECT_TRUE(plainMenu->actions()[2]->isSeparator());
-    EXPECT_EQ(plainMenu->actions()[3]->text(), QStringLiteral("Object P&roperties..."));
+    EXPECT_EQ(plainMenu->actions()[3]->text(), QStringLiteral("&Edit"));
+    EXPECT_EQ(plainMenu->actions()[4]->text(), QStringLiteral("Object P&roperties..."));
     EXPECT_FALSE(plainMenu->actions()[3]->isEnabled());
+    EXPECT_FALSE(plainMenu->actions()[4]->isEnabled());
 
     Select(editor, 1, 2);
     EXPECT_TRUE(enabled());
     const std::unique_ptr<QMenu> objectMenu(editor->MakeContextMenu());
-    EXPECT_TRUE(objectMenu->actions()[3]->isEnabled());
-    dialogs->objectProperties.push_back(250);
+    EXPECT_TRUE(objectMenu->actions()[3]->isEnabled()) << "a picture opens in another program";
+    EXPECT_TRUE(objectMenu->actions()[4]->isEnabled());
+    dialogs->objectProperties.push_back(ScriptedTextEditorDialogs::PropertiesAnswer{250, std::nullopt, TextEditorDialogs::LinkCommand::None, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(dialogs->objectPropertiesScale, 100);
-    dialogs->objectProperties.push_back(900);
+    dialogs->objectProperties.push_back(ScriptedTextEditorDialogs::PropertiesAnswer{900, std::nullopt, TextEditorDialogs::LinkCommand::None, QString()});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(dialogs->objectPropertiesScale, 250);
     Close(editor);
@@ -386,7 +389,7 @@ TEST_F(Pictures, PasteSpecialPastesTheEntryChosen)
     QApplication::clipboard()->clear();
 }
 
-TEST(TextDrops, ADropMovesAndCtrlCopies)
+TEST(TextDrops, ADropMovesCtrlCopiesAndCtrlShiftLinks)
 {
     const Qt::DropActions both = Qt::CopyAction | Qt::MoveAction;
     struct Case {
@@ -399,7 +402,8 @@ TEST(TextDrops, ADropMovesAndCtrlCopies)
         {Qt::NoModifier, both, Qt::CopyAction, Qt::MoveAction},
         {Qt::ShiftModifier, both, Qt::CopyAction, Qt::MoveAction},
         {Qt::ControlModifier, both, Qt::MoveAction, Qt::CopyAction},
-        {Qt::ControlModifier | Qt::ShiftModifier, both | Qt::LinkAction, Qt::LinkAction, Qt::CopyAction},
+        {Qt::ControlModifier | Qt::ShiftModifier, both | Qt::LinkAction, Qt::CopyAction, Qt::LinkAction},
+        {Qt::ControlModifier | Qt::ShiftModifier, both, Qt::MoveAction, Qt::MoveAction},
         {Qt::NoModifier, Qt::CopyAction, Qt::CopyAction, Qt::CopyAction},
         {Qt::ControlModifier, Qt::MoveAction, Qt::MoveAction, Qt::MoveAction},
     };

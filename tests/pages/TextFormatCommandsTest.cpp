@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -283,41 +284,68 @@ TEST_F(Commands, ColoursComeFromTheButtonsAndAutomaticTakesTheColourOff)
     Close(editor);
 }
 
+// How a typed text leaves a box: Enter, the keypad's Enter, or a click elsewhere.
+enum class Leave { Return, KeypadEnter, Focus };
+
+// Types into a format bar box as the user does: the box takes the focus, its text is replaced
+// key by key, and the text is confirmed.
+void TypeInto(QComboBox& box, QWidget& elsewhere, const QString& typed, Leave leave)
+{
+    box.setFocus();
+    box.lineEdit()->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClicks(&box, typed);
+    switch (leave) {
+    case Leave::Return: QTest::keyClick(&box, Qt::Key_Return); break;
+    case Leave::KeypadEnter: QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier); break;
+    case Leave::Focus: elsewhere.setFocus(Qt::MouseFocusReason); break;
+    }
+}
+
 TEST_F(Commands, TheSizeBoxTakesOneTo1638PointsAndFallsBackTo12)
 {
     struct Case {
         const char* typed;
+        Leave leave;
         int message;
         int twips;
     };
     const Case cases[] = {
-        {"0.5", IDS_SIZE_OUT_OF_RANGE, 240},
-        {"abc", IDS_NOT_A_NUMBER, 240},
-        {"2000", IDS_SIZE_OUT_OF_RANGE, 240},
-        {"12", 0, 240},
-        {"7.5", 0, 150},
-        {"1638", 0, 32760},
-        {"", 0, 280}, // an empty box changes nothing
+        {"12", Leave::Return, 0, 240},  // a size of the list
+        {"13", Leave::Return, 0, 260},  // a size the list does not have
+        {"13", Leave::KeypadEnter, 0, 260},
+        {"13", Leave::Focus, 0, 260},
+        {"7.5", Leave::Return, 0, 150},
+        {"1638", Leave::Return, 0, 32760},
+        {"0.5", Leave::Return, IDS_SIZE_OUT_OF_RANGE, 240},
+        {"2000", Leave::Return, IDS_SIZE_OUT_OF_RANGE, 240},
+        {"2000", Leave::Focus, IDS_SIZE_OUT_OF_RANGE, 240},
+        {"abc", Leave::Return, IDS_NOT_A_NUMBER, 240},
+        {"", Leave::Return, 0, 280},  // an empty box changes nothing
     };
     for (const Case& c : cases) {
+        const std::string name = std::string(c.typed) + " leaving by " + std::to_string(int(c.leave));
         doc->coverText = kText;
         ASSERT_NE(OpenText(), nullptr);
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
         Select(editor, kFrom, kTo);
         ASSERT_EQ(Selected().heightTwips, 280);
         messages->messages.clear();
-        editor->FormatBar().SizeBox()->setEditText(QString::fromLatin1(c.typed));
-        editor->OnCmdMsg(ID_TEXT_SIZE);
-        EXPECT_EQ(Selected().heightTwips, c.twips) << c.typed;
+        TypeInto(*editor->FormatBar().SizeBox(), editor->RichEdit(), QString::fromLatin1(c.typed), c.leave);
+        EXPECT_EQ(Selected().heightTwips, c.twips) << name;
         EXPECT_EQ(editor->FormatBar().SizeText(), QString::number(c.twips / 20.0))
-            << c.typed << ": the box shows the selection's size";
+            << name << ": the box shows the selection's size";
+        EXPECT_TRUE(editor->RichEdit().hasFocus()) << name << ": the text takes the focus back";
         if (c.message) {
-            ASSERT_EQ(messages->messages.size(), 1u) << c.typed;
+            ASSERT_EQ(messages->messages.size(), 1u) << name;
             EXPECT_EQ(messages->messages[0].text, LoadString(c.message));
         } else {
-            EXPECT_TRUE(messages->messages.empty()) << c.typed;
+            EXPECT_TRUE(messages->messages.empty()) << name;
         }
         Select(editor, 0, 3);
-        EXPECT_EQ(Selected().heightTwips, 280) << "only the selection";
+        EXPECT_EQ(Selected().heightTwips, 280) << name << ": only the selection";
         Close(editor);
     }
     EXPECT_EQ(LoadString(IDS_NOT_A_NUMBER), QStringLiteral("This is not a valid number."));
@@ -328,6 +356,8 @@ TEST_F(Commands, TheFontBoxTakesAnOfferedFaceAndNothingElse)
 {
     doc->coverText = kText;
     ASSERT_NE(OpenText(), nullptr);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     CFormatBar& bar = editor->FormatBar();
     Select(editor, kFrom, kTo);
     const RichTextFormats::FontFace before = Selected().face;
@@ -335,30 +365,47 @@ TEST_F(Commands, TheFontBoxTakesAnOfferedFaceAndNothingElse)
     ASSERT_FALSE(offered.isEmpty());
     const QString other = offered.front() != before.family ? offered.front() : offered.back();
 
-    for (const QString& typed : {QStringLiteral("No Such Font"), QString()}) {
-        bar.FontBox()->setEditText(typed);
-        editor->OnCmdMsg(ID_TEXT_FONT);
-        EXPECT_EQ(Selected().face, before) << typed.toStdString();
+    struct Case {
+        QString typed;
+        QString message;
+    };
+    const Case refused[] = {
+        {QStringLiteral("No Such Font"), LoadString(IDS_FONT_NOT_INSTALLED).arg(QStringLiteral("No Such Font"))},
+        {QString(), QString()},
+    };
+    for (const Case& c : refused) {
+        messages->messages.clear();
+        TypeInto(*bar.FontBox(), editor->RichEdit(), c.typed, Leave::Return);
+        EXPECT_EQ(Selected().face, before) << c.typed.toStdString();
         EXPECT_EQ(bar.FontText(), before.family) << "the box shows the selection's face again";
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages->messages.empty());
+        } else {
+            ASSERT_EQ(messages->messages.size(), 1u);
+            EXPECT_EQ(messages->messages[0].text, c.message);
+        }
     }
-    EXPECT_TRUE(messages->messages.empty());
-
-    bar.FontBox()->setEditText(other.toLower());
-    editor->OnCmdMsg(ID_TEXT_FONT);
-    EXPECT_EQ(Selected().face.family, other) << "looked up without regard to case";
-    EXPECT_EQ(Selected().heightTwips, 280) << "the size stays";
-    EXPECT_TRUE(messages->messages.empty());
+    messages->messages.clear();
 
     // The size box is checked for the new face as the size command checks it; the sizes stay.
-    bar.FontBox()->setEditText(other);
     bar.SizeBox()->setEditText(QStringLiteral("abc"));
-    editor->OnCmdMsg(ID_TEXT_FONT);
+    TypeInto(*bar.FontBox(), editor->RichEdit(), other, Leave::Focus);
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_EQ(messages->messages[0].text, LoadString(IDS_NOT_A_NUMBER));
     EXPECT_EQ(Selected().face.family, other);
     EXPECT_EQ(Selected().heightTwips, 280);
     Reopen();
     EXPECT_EQ(Selected().face.family, other);
+    messages->messages.clear();
+
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    const QString third = offered.back() != other ? offered.back() : offered.front();
+    TypeInto(*editor->FormatBar().FontBox(), editor->RichEdit(), third.toLower(), Leave::Return);
+    EXPECT_EQ(Selected().face.family, third) << "looked up without regard to case";
+    EXPECT_EQ(Selected().heightTwips, 280) << "the size stays";
+    EXPECT_TRUE(messages->messages.empty());
+    EXPECT_TRUE(editor->RichEdit().hasFocus());
     Close(editor);
 }
 

@@ -2,6 +2,8 @@
 
 #include "dialogs/CommandIds.h"
 #include "model/TextTarget.h"
+#include "pages/TextItems.h"
+#include "support/ObjectStorageFixtures.h"
 
 #include <QFile>
 #include <QImage>
@@ -90,6 +92,41 @@ TEST_F(StaffPictures, PicturesKeepTheirSizeThroughSaveAndReopen)
         QImage picture;
         ASSERT_TRUE(picture.loadFromData(kept.PictureData()));
         EXPECT_EQ(picture.size(), c.pixels);
+    }
+}
+
+// Metafiles and drawings are offered by the file box and taken at the size they name; a metafile
+// is drawn from its records.
+TEST_F(StaffPictures, MetafilesAndDrawingsBecomePicturesOfTheirOwnSize)
+{
+    using namespace ObjectStorageFixtures;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QSize hundredths;
+        bool metafile;
+    };
+    const Case cases[] = {
+        {"picture.wmf", PlaceableSmallWmf(), {kInch, kInch / 2}, true},
+        {"picture.emf", SmallEmf(), {1000, 500}, true},
+        {"picture.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='48'><rect width='96' height='48'/></svg>",
+         {kInch, kInch / 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSong();
+        PutCaret(view, kLute, 0, 0);
+        const QString path = scratch.Folder() + u'/' + QString::fromLatin1(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_TRUE(AddPicture(path));
+        const CVelmaroCntrItem* item = view->StaffPicture(kLute);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(QSize(item->width, item->height), c.hundredths);
+        EXPECT_EQ(ItemPicture(*item).IsMetafile(), c.metafile);
+        EXPECT_FALSE(QImage::fromData(item->PictureData()).isNull()) << "a bitmap for readers without the source";
     }
 }
 

@@ -111,7 +111,9 @@ QJsonArray ItemsJson(CVelmaroDoc& doc)
                                  {"width", item->width},
                                  {"height", item->height},
                                  {"objectBytes", item->ObjectData().size()},
-                                 {"picture", !item->PictureData().isEmpty()}});
+                                 {"picture", !item->PictureData().isEmpty()},
+                                 {"aspect", item->DrawAspect()},
+                                 {"link", item->Source().value_or(PictureSource()).link}});
     }
     return items;
 }

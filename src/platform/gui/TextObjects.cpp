@@ -51,16 +51,7 @@ public:
 
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
     {
-        const QImage picture = TextObjects::ItemPicture(format);
-        if (!picture.isNull()) {
-            painter->drawImage(rect, picture);
-            return;
-        }
-        painter->save();
-        painter->setPen(QPen(Qt::black, 0));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(rect);
-        painter->restore();
+        TextObjects::ItemPicture(format).Paint(*painter, rect);
     }
 };
 
@@ -78,13 +69,17 @@ QString TextObjects::KeptGroup(const QTextFormat& format)
     return format.objectType() == kKeptGroupObject ? format.stringProperty(kGroupProperty) : QString();
 }
 
-QTextCharFormat TextObjects::ItemFormat(quint64 itemId, QSize twips, const QImage& picture)
+QTextCharFormat TextObjects::ItemFormat(quint64 itemId, QSize twips, const ObjectPicture& picture)
 {
     QTextCharFormat format = ObjectFormat(kItemObject, twips);
     format.setProperty(kItemIdProperty, itemId);
-    if (!picture.isNull())
-        format.setProperty(kPictureProperty, picture);
+    format.setProperty(kPictureProperty, QVariant::fromValue(picture));
     return format;
+}
+
+QTextCharFormat TextObjects::ItemFormat(quint64 itemId, QSize twips, const QImage& picture)
+{
+    return ItemFormat(itemId, twips, ObjectPicture::FromImage(picture));
 }
 
 quint64 TextObjects::ItemId(const QTextFormat& format)
@@ -114,7 +109,15 @@ void TextObjects::SetSizeInTwips(QTextCharFormat& format, QSize twips)
     format.setProperty(kHeightProperty, twips.height());
 }
 
-QImage TextObjects::ItemPicture(const QTextFormat& format) { return format.property(kPictureProperty).value<QImage>(); }
+ObjectPicture TextObjects::ItemPicture(const QTextFormat& format)
+{
+    return format.property(kPictureProperty).value<ObjectPicture>();
+}
+
+void TextObjects::SetItemPicture(QTextCharFormat& format, const ObjectPicture& picture)
+{
+    format.setProperty(kPictureProperty, QVariant::fromValue(picture));
+}
 
 std::vector<TextObjects::PlacedItem> TextObjects::PlacedItems(const QTextDocument& document)
 {

@@ -4,6 +4,8 @@
 // character positions.
 #pragma once
 
+#include "platform/gui/ObjectPicture.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -26,16 +28,19 @@ QTextCharFormat KeptGroupFormat(const QString& group, QSize twips);
 QString KeptGroup(const QTextFormat& format);
 
 // The format of an embedded item (by its id) of a size in twips: its picture drawn at that size,
-// or an empty frame of it when there is no picture.
-QTextCharFormat ItemFormat(quint64 itemId, QSize twips, const QImage& picture = {});
+// or a frame of it when there is no picture.
+QTextCharFormat ItemFormat(quint64 itemId, QSize twips, const ObjectPicture& picture = {});
+QTextCharFormat ItemFormat(quint64 itemId, QSize twips, const QImage& picture);
 // The item id of an item format; 0 for any other format.
 quint64 ItemId(const QTextFormat& format);
 // Gives an item format another item.
 void SetItemId(QTextCharFormat& format, quint64 itemId);
 // Gives an object format another size in twips.
 void SetSizeInTwips(QTextCharFormat& format, QSize twips);
-// The picture of an item format; null when it has none.
-QImage ItemPicture(const QTextFormat& format);
+// The picture of an item format; none (a frame) when it has none.
+ObjectPicture ItemPicture(const QTextFormat& format);
+// Gives an item format another picture.
+void SetItemPicture(QTextCharFormat& format, const ObjectPicture& picture);
 
 // An embedded item's object in a document: its character position and its format.
 struct PlacedItem {
