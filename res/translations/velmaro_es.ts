@@ -5,11 +5,15 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation>Mapa de bits de Windows (*.bmp)|*.bmp|DIB de Windows u OS/2 (*.dib)|*.dib|Metarchivo mejorado de Windows (*.emf)|*.emf|Formato de intercambio de gráficos de CompuServe (*.gif)|*.gif|Icono de Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Metarchivo de Windows (*.wmf)|*.wmf|Todos los archivos (*.*)|*.*||</translation>
+        <translation type="vanished">Mapa de bits de Windows (*.bmp)|*.bmp|DIB de Windows u OS/2 (*.dib)|*.dib|Metarchivo mejorado de Windows (*.emf)|*.emf|Formato de intercambio de gráficos de CompuServe (*.gif)|*.gif|Icono de Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Metarchivo de Windows (*.wmf)|*.wmf|Todos los archivos (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
         <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1710,10 @@ Compilación %3 - Revisión %4</translation>
         <source>Object P&amp;roperties...</source>
         <translation>P&amp;ropiedades del objeto...</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Edición</translation>
+    </message>
 </context>
 <context>
     <name>CToc</name>
@@ -1880,6 +1888,13 @@ Compilación %3 - Revisión %4</translation>
     </message>
 </context>
 <context>
+    <name>CommandCatalog</name>
+    <message>
+        <source>Keys Only</source>
+        <translation type="unfinished">Solo teclas</translation>
+    </message>
+</context>
+<context>
     <name>CustomizeDialog</name>
     <message>
         <source>Customize</source>
@@ -1895,11 +1910,11 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation>Comando</translation>
+        <translation type="vanished">Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation>Teclas</translation>
+        <translation type="vanished">Teclas</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1907,7 +1922,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Keys Only</source>
-        <translation>Solo teclas</translation>
+        <translation type="vanished">Solo teclas</translation>
     </message>
     <message>
         <source>A double click in the edit window runs:</source>
@@ -1916,6 +1931,100 @@ Compilación %3 - Revisión %4</translation>
     <message>
         <source>(nothing)</source>
         <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ren&amp;ame...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished">&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the toolbar &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag a command onto any toolbar to add its button there. Drag a button along a toolbar to move it, or off the toolbars to remove it. Without this window, hold Alt while you drag a button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ategories:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mmands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;ssign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished">&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Reset A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;urrent keys:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &amp;new shortcut key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently assigned to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is assigned to &quot;%2&quot;.
+Assign it to &quot;%3&quot; instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give every command its keys out of the box again?
+The keys you assigned are lost.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2124,37 @@ Compilación %3 - Revisión %4</translation>
     <message>
         <source>Sc&amp;ript:</source>
         <translation>Alfa&amp;beto:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardMapDialog</name>
+    <message>
+        <source>Keyboard Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command, key or description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished">Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished">Teclas</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished">&amp;Imprimir...</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2866,45 @@ Compilación %3 - Revisión %4</translation>
     <message>
         <source>&amp;Rebeam Notes</source>
         <translation>&amp;Recalcular barras</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tile Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manage Windows...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManageWindowsDialog</name>
+    <message>
+        <source>&amp;Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished">&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Windows</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3881,230 +4060,230 @@ Tipo de archivo MIDI</translation>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation>Establecer las opciones de reproducción MIDI
+        <translation type="vanished">Establecer las opciones de reproducción MIDI
 Opciones MIDI</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation>Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
+        <translation type="vanished">Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation>Duplica los valores rítmicos del pentagrama actual</translation>
+        <translation type="vanished">Duplica los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation>Añadir un pentagrama de tablatura
+        <translation type="vanished">Añadir un pentagrama de tablatura
 Añadir pentagrama de tablatura</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation>Eliminar el pentagrama actual
+        <translation type="vanished">Eliminar el pentagrama actual
 Eliminar pentagrama</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation>Seleccionar el pentagrama siguiente
+        <translation type="vanished">Seleccionar el pentagrama siguiente
 Pentagrama siguiente</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation>Seleccionar el pentagrama anterior
+        <translation type="vanished">Seleccionar el pentagrama anterior
 Pentagrama anterior</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation>Guardar la selección actual como imagen SVG
+        <translation type="vanished">Guardar la selección actual como imagen SVG
 Guardar selección como SVG</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation>Añadir un pentagrama mensural
+        <translation type="vanished">Añadir un pentagrama mensural
 Añadir pentagrama mensural</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation>Comprobar la duración del compás según el signo de compás y los compases correspondientes de los otros pentagramas
+        <translation type="vanished">Comprobar la duración del compás según el signo de compás y los compases correspondientes de los otros pentagramas
 Verificar la duración de los compases</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation>Ocultar el pentagrama actual</translation>
+        <translation type="vanished">Ocultar el pentagrama actual</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation>Mostrar todos los pentagramas ocultos</translation>
+        <translation type="vanished">Mostrar todos los pentagramas ocultos</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation>Añadir una voz al pentagrama actual
+        <translation type="vanished">Añadir una voz al pentagrama actual
 Añadir voz</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation>Eliminar la voz actual
+        <translation type="vanished">Eliminar la voz actual
 Eliminar voz</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation>Seleccionar la voz anterior</translation>
+        <translation type="vanished">Seleccionar la voz anterior</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation>Seleccionar la voz siguiente</translation>
+        <translation type="vanished">Seleccionar la voz siguiente</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation>Resaltar la voz activa</translation>
+        <translation type="vanished">Resaltar la voz activa</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation>Recalcular las barras de las notas según el compás
+        <translation type="vanished">Recalcular las barras de las notas según el compás
 Recalcular barras</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation>Agrupar las notas con barras al escribir</translation>
+        <translation type="vanished">Agrupar las notas con barras al escribir</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation>Ver todas las notas ocultas</translation>
+        <translation type="vanished">Ver todas las notas ocultas</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation>Reemplazar las notas existentes al pegar</translation>
+        <translation type="vanished">Reemplazar las notas existentes al pegar</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation>Toca los signos de repetición</translation>
+        <translation type="vanished">Toca los signos de repetición</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation>Poner cada voz del pentagrama actual en un pentagrama propio</translation>
+        <translation type="vanished">Poner cada voz del pentagrama actual en un pentagrama propio</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation>Fusionar varios pentagramas en un solo pentagrama de varias voces</translation>
+        <translation type="vanished">Fusionar varios pentagramas en un solo pentagrama de varias voces</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation>Anotaciones de la sección actual (no se imprimen)
+        <translation type="vanished">Anotaciones de la sección actual (no se imprimen)
 Anotaciones de la sección</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation>Elegir el dispositivo de reproducción MIDI predeterminado</translation>
+        <translation type="vanished">Elegir el dispositivo de reproducción MIDI predeterminado</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation>Iniciar la reproducción MIDI de la sección actual
+        <translation type="vanished">Iniciar la reproducción MIDI de la sección actual
 Reproducir</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation>Pausar la reproducción MIDI de la sección actual
+        <translation type="vanished">Pausar la reproducción MIDI de la sección actual
 Pausa</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation>Detener la reproducción MIDI de la sección actual
+        <translation type="vanished">Detener la reproducción MIDI de la sección actual
 Detener</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation>Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
+        <translation type="vanished">Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation>Activar o desactivar el modo de edición de la letra
+        <translation type="vanished">Activar o desactivar el modo de edición de la letra
 Editar letra</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation>Añadir una imagen delante del pentagrama actual</translation>
+        <translation type="vanished">Añadir una imagen delante del pentagrama actual</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation>Eliminar la imagen de delante del pentagrama actual</translation>
+        <translation type="vanished">Eliminar la imagen de delante del pentagrama actual</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 1</translation>
+        <translation type="vanished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 1</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 2</translation>
+        <translation type="vanished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 2</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 3</translation>
+        <translation type="vanished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 3</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
+        <translation type="vanished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation>Activar o desactivar la repetición continua de la reproducción MIDI
+        <translation type="vanished">Activar o desactivar la repetición continua de la reproducción MIDI
 Repetición continua</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation>Abrir un cuadro de diálogo con un catálogo de archivos de Velmaro</translation>
+        <translation type="vanished">Abrir un cuadro de diálogo con un catálogo de archivos de Velmaro</translation>
     </message>
     <message>
         <source>All VELMARO files (*.qv3, *.qv2, *.qvt, *.tab, *.mid)</source>
@@ -4227,6 +4406,945 @@ La relación rítmica queda como estaba.</translation>
         <source>Measures with triplet slurs must be edited manually</source>
         <comment>37647</comment>
         <translation>Los compases con ligados de tresillo deben editarse a mano</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable/commands</name>
+    <message>
+        <source>Insert a new measure at the caret
+Insert New Measure</source>
+        <comment>32769</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List every command with its keys
+Keyboard Map</source>
+        <comment>32771</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a new section before the current section
+Insert New Section</source>
+        <comment>32775</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit text to be printed at the beginning of the current section, before titles
+Text Before Section</source>
+        <comment>32783</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the current measure
+Delete Measure</source>
+        <comment>32785</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the current measure to the measure at its left
+Join To Left Measure</source>
+        <comment>32786</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new section at the end of the document
+Add New Section</source>
+        <comment>32787</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the current section
+Delete Section</source>
+        <comment>32788</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a measure chosen by its number
+Go To Measure</source>
+        <comment>32789</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous section
+Previous Section</source>
+        <comment>32790</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the next section
+Next Section</source>
+        <comment>32791</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose other letters for the tablature
+Alternative Tablature symbols</source>
+        <comment>32792</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between the scrolling view and the printed pages
+Page Editing Mode</source>
+        <comment>32793</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a range of measures and staves
+Set Selection</source>
+        <comment>32794</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the page and layout options of the document
+Page &amp; Layout Options</source>
+        <comment>32795</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate, save or close the open windows
+Manage Windows</source>
+        <comment>32796</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split the current measure at the caret
+Split Measure</source>
+        <comment>32797</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the note at the caret to the line below
+Move Note to Line Below</source>
+        <comment>32800</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the note at the caret to the line above
+Move Note to Line Above</source>
+        <comment>32801</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the note at the caret to the previous column
+Move Note to Previous Column</source>
+        <comment>32802</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the note at the caret to the next column
+Move Note to Next Column</source>
+        <comment>32803</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the last measure of the section
+Go to End</source>
+        <comment>32804</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the first measure of the section
+Go to Start</source>
+        <comment>32805</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set MIDI playback options
+MIDI Options</source>
+        <comment>32806</comment>
+        <translation type="unfinished">Establecer las opciones de reproducción MIDI
+Opciones MIDI</translation>
+    </message>
+    <message>
+        <source>Change the MIDI tempo at the current measure
+MIDI Tempo</source>
+        <comment>32808</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the note at the caret to the next line up with the same sound
+Move Note Up</source>
+        <comment>32809</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the note at the caret to the next line down with the same sound
+Move Note Down</source>
+        <comment>32810</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert a blank column at the caret in every staff
+Insert Column</source>
+        <comment>32813</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halves the rhytmic values for the current staff</source>
+        <comment>32815</comment>
+        <translation type="unfinished">Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
+    </message>
+    <message>
+        <source>Doubles the rhytmic values for the current staff</source>
+        <comment>32816</comment>
+        <translation type="unfinished">Duplica los valores rítmicos del pentagrama actual</translation>
+    </message>
+    <message>
+        <source>Move the current staff down
+Move Staff Down</source>
+        <comment>32817</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the current staff up
+Move Staff Up</source>
+        <comment>32818</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a tablature staff
+Add Tablature Staff</source>
+        <comment>32819</comment>
+        <translation type="unfinished">Añadir un pentagrama de tablatura
+Añadir pentagrama de tablatura</translation>
+    </message>
+    <message>
+        <source>Delete current staff
+Delete Staff</source>
+        <comment>32820</comment>
+        <translation type="unfinished">Eliminar el pentagrama actual
+Eliminar pentagrama</translation>
+    </message>
+    <message>
+        <source>Select next staff
+Next Staff</source>
+        <comment>32821</comment>
+        <translation type="unfinished">Seleccionar el pentagrama siguiente
+Pentagrama siguiente</translation>
+    </message>
+    <message>
+        <source>Select previous staff
+Previous Staff</source>
+        <comment>32822</comment>
+        <translation type="unfinished">Seleccionar el pentagrama anterior
+Pentagrama anterior</translation>
+    </message>
+    <message>
+        <source>Save current selection as an SVG picture
+Save Selection as SVG</source>
+        <comment>32824</comment>
+        <translation type="unfinished">Guardar la selección actual como imagen SVG
+Guardar selección como SVG</translation>
+    </message>
+    <message>
+        <source>Change the options of the current section
+Section Options</source>
+        <comment>32825</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a mensural staff
+Add Mensural Staff</source>
+        <comment>32826</comment>
+        <translation type="unfinished">Añadir un pentagrama mensural
+Añadir pentagrama mensural</translation>
+    </message>
+    <message>
+        <source>Write the current staff&apos;s notation one octave higher
+Notation One Octave Higher</source>
+        <comment>32827</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the current staff&apos;s notation one octave lower
+Notation One Octave Lower</source>
+        <comment>32828</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join staves in a group with a brace or a bracket
+Group Staves</source>
+        <comment>32831</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit text to be printed at the end of the current section
+Text After Section</source>
+        <comment>32832</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the length of the measure against the meter and the corresponding measures of other staves
+Verify Measure Lengths</source>
+        <comment>32835</comment>
+        <translation type="unfinished">Comprobar la duración del compás según el signo de compás y los compases correspondientes de los otros pentagramas
+Verificar la duración de los compases</translation>
+    </message>
+    <message>
+        <source>Hide current staff</source>
+        <comment>32837</comment>
+        <translation type="unfinished">Ocultar el pentagrama actual</translation>
+    </message>
+    <message>
+        <source>Show all hidden staves</source>
+        <comment>32838</comment>
+        <translation type="unfinished">Mostrar todos los pentagramas ocultos</translation>
+    </message>
+    <message>
+        <source>Add a layer to the current staff
+Add Layer</source>
+        <comment>32839</comment>
+        <translation type="unfinished">Añadir una voz al pentagrama actual
+Añadir voz</translation>
+    </message>
+    <message>
+        <source>Delete the current layer
+Delete Layer</source>
+        <comment>32840</comment>
+        <translation type="unfinished">Eliminar la voz actual
+Eliminar voz</translation>
+    </message>
+    <message>
+        <source>Select previous layer</source>
+        <comment>32841</comment>
+        <translation type="unfinished">Seleccionar la voz anterior</translation>
+    </message>
+    <message>
+        <source>Select next layer</source>
+        <comment>32842</comment>
+        <translation type="unfinished">Seleccionar la voz siguiente</translation>
+    </message>
+    <message>
+        <source>Evidentiate the active layer</source>
+        <comment>32843</comment>
+        <translation type="unfinished">Resaltar la voz activa</translation>
+    </message>
+    <message>
+        <source>Shift the note heads of the chord at the caret to the right
+Shift Notes Right</source>
+        <comment>32844</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift the note heads of the chord at the caret to the left
+Shift Notes Left</source>
+        <comment>32845</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalculate the note beaming according to the meter
+Rebeam Notes</source>
+        <comment>32868</comment>
+        <translation type="unfinished">Recalcular las barras de las notas según el compás
+Recalcular barras</translation>
+    </message>
+    <message>
+        <source>Beam notes on the fly</source>
+        <comment>32869</comment>
+        <translation type="unfinished">Agrupar las notas con barras al escribir</translation>
+    </message>
+    <message>
+        <source>View all hidden notes</source>
+        <comment>32879</comment>
+        <translation type="unfinished">Ver todas las notas ocultas</translation>
+    </message>
+    <message>
+        <source>Replace existent notes when pasting</source>
+        <comment>32881</comment>
+        <translation type="unfinished">Reemplazar las notas existentes al pegar</translation>
+    </message>
+    <message>
+        <source>Plays the repeat signs</source>
+        <comment>32886</comment>
+        <translation type="unfinished">Toca los signos de repetición</translation>
+    </message>
+    <message>
+        <source>Put each layer of the current staff in a staff by its own</source>
+        <comment>32887</comment>
+        <translation type="unfinished">Poner cada voz del pentagrama actual en un pentagrama propio</translation>
+    </message>
+    <message>
+        <source>Merge more staves in a single multilayer staff</source>
+        <comment>32888</comment>
+        <translation type="unfinished">Fusionar varios pentagramas en un solo pentagrama de varias voces</translation>
+    </message>
+    <message>
+        <source>Annotations to the current section (will not print)
+Section Annotations</source>
+        <comment>32890</comment>
+        <translation type="unfinished">Anotaciones de la sección actual (no se imprimen)
+Anotaciones de la sección</translation>
+    </message>
+    <message>
+        <source>Show the Measure Attributes box
+Measure Attributes</source>
+        <comment>32893</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Note Attributes box
+Note Attributes</source>
+        <comment>32894</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize the toolbars, the keys and the mouse
+Customize</source>
+        <comment>32895</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the default MIDI playback device</source>
+        <comment>32897</comment>
+        <translation type="unfinished">Elegir el dispositivo de reproducción MIDI predeterminado</translation>
+    </message>
+    <message>
+        <source>Change the colours of the edit window
+Edit Window Colours</source>
+        <comment>32899</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give every chord without a rhythm sign the sign before it
+Fill Rhythmic Values</source>
+        <comment>32900</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the order of the sections
+Reorder Sections</source>
+        <comment>32901</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the sections of another document
+Insert File</source>
+        <comment>32902</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a new document of each staff of the chosen sections
+Extract Parts</source>
+        <comment>32903</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take off the rhythm signs that repeat the sign before them
+Clean Rhythmic Values</source>
+        <comment>32904</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start MIDI playback of the current section
+Play</source>
+        <comment>32957</comment>
+        <translation type="unfinished">Iniciar la reproducción MIDI de la sección actual
+Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause MIDI playback of the current section
+Pause</source>
+        <comment>32959</comment>
+        <translation type="unfinished">Pausar la reproducción MIDI de la sección actual
+Pausa</translation>
+    </message>
+    <message>
+        <source>Show or hide the playback toolbar
+Playback Toolbar</source>
+        <comment>32960</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop MIDI playback of the current section
+Stop</source>
+        <comment>32961</comment>
+        <translation type="unfinished">Detener la reproducción MIDI de la sección actual
+Detener</translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32965</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32966</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32967</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32968</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32969</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32970</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32971</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32972</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32973</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide this toolbar</source>
+        <comment>32974</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe the current mensural staff into tablature
+Mensural to Tablature</source>
+        <comment>32975</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribe the current tablature staff into mensural notation
+Tablature to Mensural</source>
+        <comment>32976</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transpose the current staff
+Transpose Staff</source>
+        <comment>32980</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the fonts of the document
+Fonts</source>
+        <comment>32983</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the tablature and notation style of the current section
+Tablature &amp; Notation Style</source>
+        <comment>32984</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge the edit window font dimension
+Enlarge fonts dimension</source>
+        <comment>32985</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce the edit window font dimension
+Reduce font dimension</source>
+        <comment>32986</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected measures to the clipboard as a picture
+Copy to Clipboard</source>
+        <comment>32987</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all custom notes displacements in the current section</source>
+        <comment>32988</comment>
+        <translation type="unfinished">Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
+    </message>
+    <message>
+        <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
+        <comment>32989</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit a text to be printed at the end of the current document</source>
+        <comment>32990</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate a table of content</source>
+        <comment>32991</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the following sections after the current one
+Play Sections in Sequence</source>
+        <comment>32992</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle edit lyrics mode
+Edit lyrics</source>
+        <comment>32998</comment>
+        <translation type="unfinished">Activar o desactivar el modo de edición de la letra
+Editar letra</translation>
+    </message>
+    <message>
+        <source>Add a picture in front of the current staff</source>
+        <comment>33000</comment>
+        <translation type="unfinished">Añadir una imagen delante del pentagrama actual</translation>
+    </message>
+    <message>
+        <source>Delete the picture in front of the current staff</source>
+        <comment>33001</comment>
+        <translation type="unfinished">Eliminar la imagen de delante del pentagrama actual</translation>
+    </message>
+    <message>
+        <source>Go to a section chosen by its number
+Go To Section</source>
+        <comment>33002</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the document cover page</source>
+        <comment>33004</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language of the program
+Language</source>
+        <comment>33005</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange current note or selected measures with the content of layer #1</source>
+        <comment>33044</comment>
+        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 1</translation>
+    </message>
+    <message>
+        <source>Exchange current note or selected measures with the content of layer #2</source>
+        <comment>33045</comment>
+        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 2</translation>
+    </message>
+    <message>
+        <source>Exchange current note or selected measures with the content of layer #3</source>
+        <comment>33046</comment>
+        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 3</translation>
+    </message>
+    <message>
+        <source>Exchange current note or selected measures with the content of layer #4</source>
+        <comment>33047</comment>
+        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
+    </message>
+    <message>
+        <source>Go to the next page in page editing mode
+Next Page</source>
+        <comment>33051</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous page in page editing mode
+Previous Page</source>
+        <comment>33052</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable measure displacement mode
+Measure Displacement Mode</source>
+        <comment>33053</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay out the measures of every section anew
+Default Measure Layout</source>
+        <comment>33054</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the whole page in page editing mode
+Full Page View</source>
+        <comment>33065</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the page as wide as the window in page editing mode
+Full Width View</source>
+        <comment>33066</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the first chord of every measure its rhythm sign
+Rhythmic Sign on Main Beat</source>
+        <comment>33071</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the previous printed line in page editing mode
+Previous Printed Line</source>
+        <comment>33076</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the next printed line in page editing mode
+Next Printed Line</source>
+        <comment>33078</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the current staff another instrument
+Change Instrument</source>
+        <comment>33082</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the length of a measure when Enter leaves it
+Auto Verify Measure Length</source>
+        <comment>33086</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displace the chord at the caret to the left
+Displace Chord Left</source>
+        <comment>33096</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displace the chord at the caret to the right
+Displace Chord Right</source>
+        <comment>33097</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displace the chords at the caret&apos;s time in every staff to the left
+Displace Chord Left in Time</source>
+        <comment>33098</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displace the chords at the caret&apos;s time in every staff to the right
+Displace Chord Right in Time</source>
+        <comment>33099</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy chosen sections into a new document
+Copy Sections in a New Document</source>
+        <comment>33102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the paper shown behind the music
+Paper Background</source>
+        <comment>33108</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the current section to the clipboard
+Copy Section</source>
+        <comment>33116</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle continuous MIDI playback repeat
+Continuos Repeat</source>
+        <comment>33118</comment>
+        <translation type="unfinished">Activar o desactivar la repetición continua de la reproducción MIDI
+Repetición continua</translation>
+    </message>
+    <message>
+        <source>Transpose every staff of the current section
+Transpose Section</source>
+        <comment>33129</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type tablature signs in the document&apos;s tablature colour
+Colored Tablature Signs</source>
+        <comment>33134</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a dialog box with a catalog of Velmaro files</source>
+        <comment>33139</comment>
+        <translation type="unfinished">Abrir un cuadro de diálogo con un catálogo de archivos de Velmaro</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <comment>57600</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <comment>57601</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the active document
+Close</source>
+        <comment>57602</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <comment>57603</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <comment>57604</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the printing options
+Page Setup</source>
+        <comment>57605</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Printer Setup</source>
+        <comment>57606</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <comment>57607</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <comment>57609</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document
+Recent File</source>
+        <comment>57616</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document
+Recent File</source>
+        <comment>57617</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document
+Recent File</source>
+        <comment>57618</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document
+Recent File</source>
+        <comment>57619</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected measures and put them on the clipboard
+Copy</source>
+        <comment>57634</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut the selected measures and put them on the clipboard
+Cut</source>
+        <comment>57635</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the measures or the section on the clipboard
+Paste</source>
+        <comment>57637</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select every measure of the section
+Select All</source>
+        <comment>57642</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <comment>57643</comment>
+        <translation type="unfinished">Deshacer la última acción
+Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <comment>57644</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open another window for the active document
+Duplicate Window</source>
+        <comment>57648</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window
+Arrange Icons</source>
+        <comment>57649</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange the windows so that they overlap
+Cascade</source>
+        <comment>57650</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange the windows one above the other
+Tile Horizontally</source>
+        <comment>57651</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange the windows side by side
+Tile Vertically</source>
+        <comment>57652</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <comment>57664</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <comment>57665</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the help page
+Help</source>
+        <comment>57667</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the main toolbar
+Main Toolbar</source>
+        <comment>59392</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Status Bar</source>
+        <comment>59393</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4511,6 +5629,11 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <comment>37965</comment>
         <translation>El puerto de salida MIDI %1 ya no está disponible.
 %2</translation>
+    </message>
+    <message>
+        <source>Play can choose another output device in Options &gt; MIDI Device. Choose it now?</source>
+        <comment>37966</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5415,6 +6538,18 @@ in French tablature at measure #%d</source>
         <translation>Los bajos por debajo del 14.º orden no se pueden convertir
 a tablatura francesa en el compás n.º %d</translation>
     </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in Neapolitan tablature at measure #%d</source>
+        <comment>61810</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in German tablature at measure #%d</source>
+        <comment>61811</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StringTable/texteditor</name>
@@ -5904,6 +7039,33 @@ Insert Object</source>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
         <translation>Insertar en el texto una imagen desde un archivo
 Insertar objeto</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; is not installed.</source>
+        <comment>38321</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The linked file %1 cannot be found. The picture stays as it was last read from it.</source>
+        <comment>38322</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be opened for editing.</source>
+        <comment>38323</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Drawing
+the drawing, embedded in the text as a picture</source>
+        <comment>38324</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Document
+the document&apos;s first page, embedded in the text as a picture</source>
+        <comment>38325</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6457,6 +7619,73 @@ No es posible pegar</translation>
         <source>Insufficient memory to perform operation.</source>
         <comment>61706</comment>
         <translation>Memoria insuficiente para realizar la operación.</translation>
+    </message>
+</context>
+<context>
+    <name>TextEditorDialogs</name>
+    <message>
+        <source>Insert Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Link to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture follows the file whenever the file changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display as icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Page of a PDF document:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Source...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Break Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures and PDF documents</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
