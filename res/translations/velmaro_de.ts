@@ -5,924 +5,925 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Bitmap (*.bmp)|*.bmp|Windows- oder OS/2-DIB (*.dib)|*.dib|Windows-Erweiterte-Metadatei (*.emf)|*.emf|CompuServe-GIF-Grafik (*.gif)|*.gif|Windows-Symbol (*.ico)|*.ico|JPEG-Format (*.jpg)|*.jpg|Windows-Metadatei (*.wmf)|*.wmf|Alle Dateien (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bilder (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>BarEntriesPage</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Neu</translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriger</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nä&amp;chster</translation>
     </message>
 </context>
 <context>
     <name>BeatUnits</name>
     <message>
         <source>Whole Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Note</translation>
     </message>
     <message>
         <source>Dotted Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Halbe</translation>
     </message>
     <message>
         <source>Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe Note</translation>
     </message>
     <message>
         <source>Dotted Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Viertel</translation>
     </message>
     <message>
         <source>Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertelnote</translation>
     </message>
     <message>
         <source>Dotted Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Achtel</translation>
     </message>
     <message>
         <source>Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnote</translation>
     </message>
     <message>
         <source>Dotted Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Sechzehntel</translation>
     </message>
     <message>
         <source>Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntelnote</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmaro</translation>
     </message>
     <message>
         <source>%1.%2
 Build %3 - Revision %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2
+Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Copyright (C) the Velmaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) die Velmaro-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>CAltLetters</name>
     <message>
         <source>Alternative letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Buchstaben</translation>
     </message>
 </context>
 <context>
     <name>CAnnotationText</name>
     <message>
         <source>Section annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen zum Abschnitt</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage1</name>
     <message>
         <source>Repeat opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsbeginn</translation>
     </message>
     <message>
         <source>Repeat closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsende</translation>
     </message>
     <message>
         <source>First ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Klammer</translation>
     </message>
     <message>
         <source>Second ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Klammer</translation>
     </message>
     <message>
         <source>Two bar lines with dots between</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Taktstriche mit Punkten dazwischen</translation>
     </message>
     <message>
         <source>Closing flourish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussschnörkel</translation>
     </message>
     <message>
         <source>Dashed bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelter Taktstrich</translation>
     </message>
     <message>
         <source>Short bar line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzer Taktstrich über dem System</translation>
     </message>
     <message>
         <source>Hidden bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsichtbarer Taktstrich</translation>
     </message>
     <message>
         <source>Double bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelstrich</translation>
     </message>
     <message>
         <source>Final bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussstrich</translation>
     </message>
     <message>
         <source>Thick and thin bar lines at the start of the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicker und dünner Taktstrich am Systemanfang</translation>
     </message>
     <message>
         <source>Remove all marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeichen entfernen</translation>
     </message>
     <message>
         <source>Bar # offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktnr.-Versatz</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage2</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>C mit Punkt</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Circle with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis mit Punkt</translation>
     </message>
     <message>
         <source>C followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C gefolgt von 3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>C with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichenes C</translation>
     </message>
     <message>
         <source>C with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C mit Punkt und Strich</translation>
     </message>
     <message>
         <source>Circle with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichener Kreis</translation>
     </message>
     <message>
         <source>Circle with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis mit Punkt und Strich</translation>
     </message>
     <message>
         <source>C with a stroke followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgestrichenes C gefolgt von 3</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart mit Zahlen</translation>
     </message>
     <message>
         <source>Remove the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart entfernen</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage3</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>&amp;Attach to current chord</source>
-        <translation type="unfinished"></translation>
+        <translation>An aktuellen &amp;Akkord binden</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrift</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Pos. (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Pos. (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage4</name>
     <message>
         <source>Cb Maj / Ab Min (7b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces-Dur / as-Moll (7b)</translation>
     </message>
     <message>
         <source>Gb Maj / Eb Min (6b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ges-Dur / es-Moll (6b)</translation>
     </message>
     <message>
         <source>Db Maj / Bb Min (5b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Des-Dur / b-Moll (5b)</translation>
     </message>
     <message>
         <source>Ab Maj / F Min (4b)</source>
-        <translation type="unfinished"></translation>
+        <translation>As-Dur / f-Moll (4b)</translation>
     </message>
     <message>
         <source>Eb Maj / C Min (3b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es-Dur / c-Moll (3b)</translation>
     </message>
     <message>
         <source>Bb Maj / G Min (2b)</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Dur / g-Moll (2b)</translation>
     </message>
     <message>
         <source>F Maj / D Min (1b)</source>
-        <translation type="unfinished"></translation>
+        <translation>F-Dur / d-Moll (1b)</translation>
     </message>
     <message>
         <source>C Maj / A Min</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Dur / a-Moll</translation>
     </message>
     <message>
         <source>G Maj / E Min (1#)</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Dur / e-Moll (1#)</translation>
     </message>
     <message>
         <source>D Maj / B Min (2#)</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Dur / h-Moll (2#)</translation>
     </message>
     <message>
         <source>A Maj / F# Min (3#)</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Dur / fis-Moll (3#)</translation>
     </message>
     <message>
         <source>E Maj / C# Min (4#)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Dur / cis-Moll (4#)</translation>
     </message>
     <message>
         <source>B Maj / G# Min (5#)</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Dur / gis-Moll (5#)</translation>
     </message>
     <message>
         <source>F# Maj / D# Min (6#)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fis-Dur / dis-Moll (6#)</translation>
     </message>
     <message>
         <source>C# Maj / A# Min (7#)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cis-Dur / ais-Moll (7#)</translation>
     </message>
     <message>
         <source>M&amp;ajor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dur</translation>
     </message>
     <message>
         <source>M&amp;inor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moll</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopranschlüssel</translation>
     </message>
     <message>
         <source>Mezzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzosopranschlüssel</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Altschlüssel</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorschlüssel</translation>
     </message>
     <message>
         <source>Bariton</source>
-        <translation type="unfinished"></translation>
+        <translation>Baritonschlüssel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Treble 8va</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel 8va</translation>
     </message>
     <message>
         <source>Treble 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Französischer Violinschlüssel</translation>
     </message>
     <message>
         <source>&amp;New key to all staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Tonart für alle Systeme</translation>
     </message>
     <message>
         <source>Notes &amp;transposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten &amp;transponiert</translation>
     </message>
     <message>
         <source>Notes &amp;rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten um&amp;geschrieben</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten &amp;unverändert</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonart</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage5</name>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Pos. (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Pos. (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttribDialog</name>
     <message>
         <source>Endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klammern</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Key / Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonart / Schlüssel</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
 </context>
 <context>
     <name>CCatalog</name>
     <message>
         <source>Updating the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog wird aktualisiert</translation>
     </message>
     <message>
         <source>Solo pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Solostücke</translation>
     </message>
     <message>
         <source>Ensemble pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemblestücke</translation>
     </message>
     <message>
         <source>Velmaro catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmaro-Katalog</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Files in the catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien im Katalog:</translation>
     </message>
 </context>
 <context>
     <name>CCustTempo</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Taktart, um die Taktlänge zu prüfen.</translation>
     </message>
 </context>
 <context>
     <name>CDialogBarSel</name>
     <message>
         <source>Bar Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktauswahl</translation>
     </message>
     <message>
         <source>Left Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Takt Nr.</translation>
     </message>
     <message>
         <source>Right Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Takt Nr.</translation>
     </message>
     <message>
         <source>Top Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberstes System Nr.</translation>
     </message>
     <message>
         <source>Bottom Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstes System Nr.</translation>
     </message>
 </context>
 <context>
     <name>CDialogColours</name>
     <message>
         <source>Colours Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbeinstellungen</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfarbe</translation>
     </message>
     <message>
         <source>Dimmed Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe abgeblendeter Zeichen</translation>
     </message>
     <message>
         <source>Hidden Note Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe verborgener Noten</translation>
     </message>
     <message>
         <source>Selection Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlfarbe</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
     <name>CDialogCustomTuning</name>
     <message>
         <source>1st course</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Chor</translation>
     </message>
     <message>
         <source>2nd course</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Chor</translation>
     </message>
     <message>
         <source>3rd course</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Chor</translation>
     </message>
     <message>
         <source>4th course</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Chor</translation>
     </message>
     <message>
         <source>5th course</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Chor</translation>
     </message>
     <message>
         <source>6th course</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Chor</translation>
     </message>
     <message>
         <source>7th course</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Chor</translation>
     </message>
     <message>
         <source>8th course</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Chor</translation>
     </message>
     <message>
         <source>9th course</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Chor</translation>
     </message>
     <message>
         <source>10th course</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Chor</translation>
     </message>
     <message>
         <source>11th course</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Chor</translation>
     </message>
     <message>
         <source>12th course</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Chor</translation>
     </message>
     <message>
         <source>13th course</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Chor</translation>
     </message>
     <message>
         <source>14th course</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Chor</translation>
     </message>
     <message>
         <source>15th course</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Chor</translation>
     </message>
     <message>
         <source>16th course</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Chor</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stimmung</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okt.</translation>
     </message>
     <message>
         <source>Tuning name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Stimmung</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoBar</name>
     <message>
         <source>Go to Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Takt</translation>
     </message>
     <message>
         <source>Measure #</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt Nr.</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoSection</name>
     <message>
         <source>Go to Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Abschnitt</translation>
     </message>
 </context>
 <context>
     <name>CDialogGroupStaff</name>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Än&amp;dern</translation>
     </message>
     <message>
         <source>Staff Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemgruppen</translation>
     </message>
     <message>
         <source>First staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes System der Gruppe</translation>
     </message>
     <message>
         <source>Last staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes System der Gruppe</translation>
     </message>
 </context>
 <context>
     <name>CDialogLanguages</name>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Available languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Sprachen</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITempo</name>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Tempo</translation>
     </message>
     <message>
         <source>New MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues MIDI-Tempo</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITracks</name>
     <message>
         <source>MIDI Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Importoptionen</translation>
     </message>
     <message>
         <source>&amp;Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importiert</translation>
     </message>
     <message>
         <source>&amp;Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabulatur</translation>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notation</translation>
     </message>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polyphone Übertragung</translation>
     </message>
     <message>
         <source>Import &amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liedtext importieren</translation>
     </message>
     <message>
         <source>Max two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens zwei Stimmen pro System</translation>
     </message>
     <message>
         <source>Import in a grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>In ein Klaviersystem importieren</translation>
     </message>
     <message>
         <source>Track or channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur oder Kanal</translation>
     </message>
     <message>
         <source>Destination Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielsystem Nr.</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennnote</translation>
     </message>
     <message>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantisierung</translation>
     </message>
     <message>
         <source>Quantize to</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantisieren auf</translation>
     </message>
     <message>
         <source>Ignore pauses shorter than</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen ignorieren, kürzer als</translation>
     </message>
     <message>
         <source>Track n. %1 - void</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur Nr. %1 – leer</translation>
     </message>
     <message>
         <source>Track n. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur Nr. %1</translation>
     </message>
 </context>
 <context>
     <name>CDialogSectionSelector</name>
     <message>
         <source>Section Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsauswahl</translation>
     </message>
     <message>
         <source>Sections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Abschnitte</translation>
     </message>
     <message>
         <source>Sections to be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu kopierende Abschnitte</translation>
     </message>
 </context>
 <context>
     <name>CDialogSteps</name>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponieren</translation>
     </message>
     <message>
         <source>Half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbtöne</translation>
     </message>
 </context>
 <context>
     <name>CDialogSwapSections</name>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach o&amp;ben</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach u&amp;nten</translation>
     </message>
     <message>
         <source>Reorder Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte umordnen</translation>
     </message>
 </context>
 <context>
     <name>CFormatBar</name>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe...</translation>
     </message>
     <message>
         <source>Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe...</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Document&apos;s Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben des Dokuments</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben...</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte einfügen...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt einfügen...</translation>
     </message>
 </context>
 <context>
     <name>CMIDIDeviceDialog</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Gerät</translation>
     </message>
     <message>
         <source>MIDI Mapper</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Mapper</translation>
     </message>
 </context>
 <context>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe &amp;mitverfolgen</translation>
     </message>
     <message>
         <source>MIDI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Optionen</translation>
     </message>
     <message>
         <source>The staff whose MIDI settings are shown. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System, dessen MIDI-Einstellungen angezeigt werden. Systeme auf demselben Kanal teilen sich Programm, Bank und Panorama.</translation>
     </message>
     <message>
         <source>The MIDI channel the staff plays on, 1 to 16; 0 leaves the staff silent. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Kanal, auf dem das System spielt, 1 bis 16; bei 0 bleibt das System stumm. Systeme auf demselben Kanal teilen sich Programm, Bank und Panorama.</translation>
     </message>
     <message>
         <source>The General MIDI instrument that plays the staff&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das General-MIDI-Instrument, das den Kanal des Systems spielt.</translation>
     </message>
     <message>
         <source>The sound bank of the instrument, for synthesizers with more sounds than General MIDI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klangbank des Instruments, für Synthesizer mit mehr Klängen als General MIDI.</translation>
     </message>
     <message>
         <source>Semitones added to every note of the staff when it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbtöne, die beim Abspielen zu jeder Note des Systems addiert werden.</translation>
     </message>
     <message>
         <source>Where the staff&apos;s channel sounds, from the left to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo der Kanal des Systems erklingt, von links nach rechts.</translation>
     </message>
     <message>
         <source>How loud every note is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie laut jede Note gespielt wird.</translation>
     </message>
     <message>
         <source>The tempo of the section&apos;s first measure, 10 to 350 beats a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tempo des ersten Takts des Abschnitts, 10 bis 350 Schläge pro Minute.</translation>
     </message>
     <message>
         <source>The note value of one beat of the tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Notenwert eines Schlags des Tempos.</translation>
     </message>
     <message>
         <source>While the music plays, a highlight follows it from measure to measure and the pages turn; without it the section stays free for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während die Musik spielt, folgt ihr eine Markierung von Takt zu Takt und die Seiten werden umgeblättert; ohne sie bleibt der Abschnitt zum Bearbeiten frei.</translation>
     </message>
     <message>
         <source>Plays the octave strings of the courses along with their fundamental notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die Oktavsaiten der Chöre mit ihren Grundtönen zusammen.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>System Nr.</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Kanal</translation>
     </message>
     <message>
         <source>MIDI Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Programm</translation>
     </message>
     <message>
         <source>MIDI Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Bank</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe</translation>
     </message>
     <message>
         <source>Pan Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktav&amp;saiten spielen</translation>
     </message>
 </context>
 <context>
@@ -941,941 +942,941 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Current page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Seitenzahl</translation>
     </message>
 </context>
 <context>
     <name>CMyPageSetupDialog</name>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochformat</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer&amp;format</translation>
     </message>
     <message>
         <source>Switch lateral &amp;margin on even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenränder auf geraden Seiten &amp;tauschen</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Custom (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quelle:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Margins (millimeters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder (Millimeter)</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CMyPrintingDialog</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>on the</source>
-        <translation type="unfinished"></translation>
+        <translation>auf</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
     <name>CMyVSListBox</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage1</name>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzierungen</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
     <message>
         <source>Continuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Generalbass</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste</translation>
     </message>
     <message>
         <source>Ciphers in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern in der Mitte</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage2</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingersatz</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage3</name>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage4</name>
     <message>
         <source>Slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bögen</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage5</name>
     <message>
         <source>Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vortragszeichen</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage7</name>
     <message>
         <source>Slurs / Forks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bögen / Gabeln</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage8</name>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage9</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingersatz</translation>
     </message>
 </context>
 <context>
     <name>COptsPage1</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt</translation>
     </message>
     <message>
         <source>&amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;links</translation>
     </message>
     <message>
         <source>&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;zentriert</translation>
     </message>
     <message>
         <source>&amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;rechts</translation>
     </message>
     <message>
         <source>&amp;Start on new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf neuer &amp;Seite beginnen</translation>
     </message>
     <message>
         <source>&amp;Hide page number on title page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl auf Titelseite &amp;ausblenden</translation>
     </message>
     <message>
         <source>Leave this section out of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Abschnitt nicht ins Inhaltsverzeichnis aufnehmen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Composer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponist</translation>
     </message>
     <message>
         <source>Title alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung des Titels</translation>
     </message>
     <message>
         <source># blank pages before section</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerseiten vor dem Abschnitt</translation>
     </message>
     <message>
         <source># blank pages after section</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerseiten nach dem Abschnitt</translation>
     </message>
 </context>
 <context>
     <name>COptsPage2</name>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Tablature &amp;custom stem style</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigener Halsstil der Tabulatur</translation>
     </message>
     <message>
         <source>Tablature &amp;letters on spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatur&amp;buchstaben zwischen den Linien</translation>
     </message>
     <message>
         <source>&amp;Direct sign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kustos</translation>
     </message>
     <message>
         <source>Fermata &amp;over rhythmic sign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermate über dem Rhythmuszeichen</translation>
     </message>
     <message>
         <source>&amp;Tempo markings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempoangaben</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Abschnitte anwenden</translation>
     </message>
     <message>
         <source>Italian Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienische Tabulatur</translation>
     </message>
     <message>
         <source>French Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Französische Tabulatur</translation>
     </message>
     <message>
         <source>Spanish or Guitar Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanische oder Gitarrentabulatur</translation>
     </message>
     <message>
         <source>Neapolitan Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Neapolitanische Tabulatur</translation>
     </message>
     <message>
         <source>Brammelin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brammelin</translation>
     </message>
     <message>
         <source>Sollweiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollweiter</translation>
     </message>
     <message>
         <source>Tolmerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolmerk</translation>
     </message>
     <message>
         <source>Tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulaturstil</translation>
     </message>
     <message>
         <source>German tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil der deutschen Tabulatur</translation>
     </message>
     <message>
         <source>Rhythmic equivalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmische Entsprechung</translation>
     </message>
 </context>
 <context>
     <name>COptsPage3</name>
     <message>
         <source>Note Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenabstand</translation>
     </message>
     <message>
         <source>&amp;Proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proportional</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modern</translation>
     </message>
     <message>
         <source>Pac&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gedrängt</translation>
     </message>
     <message>
         <source>Delete chord displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordverschiebungen löschen</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Abschnitte anwenden</translation>
     </message>
     <message>
         <source>Scaling factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsfaktoren</translation>
     </message>
     <message>
         <source>Minimum horizontal space between signs (1/100 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaler horizontaler Abstand zwischen Zeichen (1/100 mm)</translation>
     </message>
     <message>
         <source>Number of bars per system</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Takte pro System</translation>
     </message>
 </context>
 <context>
     <name>COptsPage4</name>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme</translation>
     </message>
     <message>
         <source>&amp;Fatter slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dickere Bögen</translation>
     </message>
     <message>
         <source>&amp;Continuo staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generalbasssystem</translation>
     </message>
     <message>
         <source>&amp;Words over notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text über den Noten</translation>
     </message>
     <message>
         <source>Stems fixed &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hälse fest nach &amp;oben</translation>
     </message>
     <message>
         <source>Stems fixed &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Hälse fest nach &amp;unten</translation>
     </message>
     <message>
         <source>A&amp;pply if there are notes in the other layers</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;wenden, wenn andere Stimmen Noten haben</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktstriche zwischen Systemen unter&amp;brechen</translation>
     </message>
     <message>
         <source>Right justify the &amp;last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzten Takt rechtsbündig</translation>
     </message>
     <message>
         <source>&amp;Right justified bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte &amp;rechtsbündig</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Staff number</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemnummer</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Linien</translation>
     </message>
     <message>
         <source>Gap to next staff (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zum nächsten System (cm)</translation>
     </message>
     <message>
         <source>Layer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmennummer</translation>
     </message>
     <message>
         <source>First system indenting (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug des ersten Systems (cm)</translation>
     </message>
     <message>
         <source>Endings line height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Klammerlinie</translation>
     </message>
     <message>
         <source>Slur and fork thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke von Bögen und Gabeln</translation>
     </message>
 </context>
 <context>
     <name>COptsPage5</name>
     <message>
         <source>Bar Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktnummern</translation>
     </message>
     <message>
         <source>Number on first &amp;bar of every staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer am ersten &amp;Takt jedes Systems</translation>
     </message>
     <message>
         <source>Number on first &amp;staff of every group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer am ersten &amp;System jeder Gruppe</translation>
     </message>
     <message>
         <source>&amp;Enclose number in a box</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer &amp;einrahmen</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Abschnitte anwenden</translation>
     </message>
     <message>
         <source>Bar numbering base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis der Taktzählung</translation>
     </message>
     <message>
         <source>Bar numbering offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz der Taktzählung</translation>
     </message>
     <message>
         <source>First bar to be marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster markierter Takt</translation>
     </message>
 </context>
 <context>
     <name>COptsPage6</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>System Nr.</translation>
     </message>
     <message>
         <source>&amp;Transcribe</source>
-        <translation type="unfinished">Ü&amp;bertragen</translation>
+        <translation>Ü&amp;bertragen</translation>
     </message>
     <message>
         <source>Tra&amp;nspose &amp;&amp; transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra&amp;nsponieren &amp;&amp; übertragen</translation>
     </message>
     <message>
         <source>Modify Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stimmung ändern</translation>
     </message>
     <message>
         <source>Delete Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmung löschen</translation>
     </message>
     <message>
         <source>First course</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Chor</translation>
     </message>
 </context>
 <context>
     <name>CPaperDialog</name>
     <message>
         <source>Paper Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierhintergrund</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <source>White paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißes Papier</translation>
     </message>
     <message>
         <source>Yellow paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbes Papier</translation>
     </message>
     <message>
         <source>Cream paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cremefarbenes Papier</translation>
     </message>
     <message>
         <source>Rice paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Reispapier</translation>
     </message>
 </context>
 <context>
     <name>CPreface</name>
     <message>
         <source>&amp;New Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Kapitel</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>TOC Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag im Inhaltsverzeichnis</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage1</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Systems &amp;equally spaced if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme &amp;gleichmäßig verteilen, wenn weniger als</translation>
     </message>
     <message>
         <source>&amp;Systems vertically aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeme vertikal ausgerichtet</translation>
     </message>
     <message>
         <source>&amp;Break staves at last section bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme am letzten &amp;Takt des Abschnitts umbrechen</translation>
     </message>
     <message>
         <source>Print only even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gerade Seiten drucken</translation>
     </message>
     <message>
         <source>Print only odd pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ungerade Seiten drucken</translation>
     </message>
     <message>
         <source>Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme</translation>
     </message>
     <message>
         <source>Gap between systems (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen Systemen (cm)</translation>
     </message>
     <message>
         <source>Systems per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme pro Seite</translation>
     </message>
     <message>
         <source>% of page is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>% der Seite leer sind</translation>
     </message>
     <message>
         <source>% note spacing (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>% Notenabstand (global)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; staff (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Titel – System (mm)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; subtitle (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Titel – Untertitel (1/10 mm)</translation>
     </message>
     <message>
         <source>Gap between staff &amp;&amp; lyrics (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand System – Liedtext (mm)</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage3</name>
     <message>
         <source>&amp;Tablature Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabulaturschrift</translation>
     </message>
     <message>
         <source>T&amp;itle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;itelschrift</translation>
     </message>
     <message>
         <source>S&amp;ubtitle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Untertitelschrift</translation>
     </message>
     <message>
         <source>&amp;Notes font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notenschrift</translation>
     </message>
     <message>
         <source>&amp;Lyrics font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liedtextschrift</translation>
     </message>
     <message>
         <source>&amp;Bar # font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der Ta&amp;ktnummern</translation>
     </message>
     <message>
         <source>&amp;Staff name font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der &amp;Systemnamen</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Notation font</source>
-        <translation type="unfinished"></translation>
+        <translation>Notationsschrift</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen...</translation>
     </message>
     <message>
         <source>Colored tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Tabulatur</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage4</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckauswahl</translation>
     </message>
     <message>
         <source>Sections to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu druckende Abschnitte</translation>
     </message>
     <message>
         <source>Sections not to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zu druckende Abschnitte</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage5</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>Footnote on &amp;1st page only</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußnote nur auf der &amp;1. Seite</translation>
     </message>
     <message>
         <source>Footnote to l&amp;eft</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußnote &amp;links</translation>
     </message>
     <message>
         <source>Footnote to r&amp;ight</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußnote r&amp;echts</translation>
     </message>
     <message>
         <source>Page number to &amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl li&amp;nks</translation>
     </message>
     <message>
         <source>Page number &amp;centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl &amp;zentriert</translation>
     </message>
     <message>
         <source>Page number to &amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl &amp;rechts</translation>
     </message>
     <message>
         <source>Page number on &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl &amp;oben</translation>
     </message>
     <message>
         <source>Editorial notes marked with letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Herausgeberanmerkungen mit Buchstaben markiert</translation>
     </message>
     <message>
         <source>Editorial notes all at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Herausgeberanmerkungen am Ende</translation>
     </message>
     <message>
         <source>Footnote</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußnote</translation>
     </message>
     <message>
         <source>Notes&apos; font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße der Anmerkungen</translation>
     </message>
     <message>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahlen</translation>
     </message>
     <message>
         <source>Page # string</source>
-        <translation type="unfinished"></translation>
+        <translation>Format der Seitenzahl</translation>
     </message>
     <message>
         <source>First page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seitenzahl</translation>
     </message>
     <message>
         <source>Page number font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße der Seitenzahl</translation>
     </message>
     <message>
         <source>Gap between free text &amp;&amp; footnotes (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand freier Text – Fußnoten (mm)</translation>
     </message>
 </context>
 <context>
     <name>CShowText</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen</translation>
     </message>
 </context>
 <context>
     <name>CText</name>
     <message>
         <source>Add a &amp;blank page after the cover page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerseite nach der Titelseite einfügen</translation>
     </message>
     <message>
         <source>Add a &amp;page break after the text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seitenumbruch nach dem Text einfügen</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte einfügen...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt einfügen...</translation>
     </message>
     <message>
         <source>Object P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt&amp;eigenschaften...</translation>
     </message>
 </context>
 <context>
     <name>CToc</name>
     <message>
         <source>Header of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift des Inhaltsverzeichnisses</translation>
     </message>
     <message>
         <source>Table entry font size (pt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße der Einträge (pt)</translation>
     </message>
     <message>
         <source>&amp;Generate Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsverzeichnis &amp;erstellen</translation>
     </message>
     <message>
         <source>Include section &amp;subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Untertitel des Abschnitts aufnehmen</translation>
     </message>
     <message>
         <source>Table of Contents at &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsverzeichnis &amp;am Ende</translation>
     </message>
     <message>
         <source>&amp;Numbered entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge &amp;nummerieren</translation>
     </message>
     <message>
         <source>Print in &amp;two colums</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;zwei Spalten drucken</translation>
     </message>
     <message>
         <source>Add a &amp;blank page after TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerseite nach dem Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source>&amp;Dotted leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gepunktete Führungslinien</translation>
     </message>
     <message>
         <source>S&amp;olid leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchgezogene Führungslinien</translation>
     </message>
 </context>
 <context>
     <name>CTranscriptionOpt</name>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polyphone Übertragung</translation>
     </message>
     <message>
         <source>Max &amp;two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens &amp;zwei Stimmen pro System</translation>
     </message>
     <message>
         <source>Import in a &amp;grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>In ein &amp;Klaviersystem importieren</translation>
     </message>
     <message>
         <source>Trascription Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsoptionen</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennnote</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CVelmaroPreview</name>
     <message>
         <source>Section Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsoptionen...</translation>
     </message>
     <message>
         <source>Page &amp;&amp; Layout Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten- &amp;&amp; Layoutoptionen...</translation>
     </message>
     <message>
         <source>Print Selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckauswahl...</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur vorherigen Seite</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur nächsten Seite</translation>
     </message>
     <message>
         <source>Toggle One/Two Pages display</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine/zwei Seiten anzeigen</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Increase magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauseite vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Decrease magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauseite verkleinern</translation>
     </message>
     <message>
         <source>Measure Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte verschieben</translation>
     </message>
     <message>
         <source>Enable measure displacement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus zum Verschieben von Takten einschalten</translation>
     </message>
     <message>
         <source>Recompute layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout neu berechnen</translation>
     </message>
     <message>
         <source>Recompute the document layout following the default parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout des Dokuments nach den Standardwerten neu berechnen</translation>
     </message>
     <message>
         <source>Page &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite ein&amp;richten</translation>
     </message>
     <message>
         <source>Change the printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckoptionen ändern</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument drucken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">S&amp;chließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht schließen</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Register schließen</translation>
     </message>
 </context>
 <context>
@@ -1902,118 +1903,118 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Tasten</translation>
     </message>
     <message>
         <source>A double click in the edit window runs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Doppelklick im Bearbeitungsfenster führt aus:</translation>
     </message>
     <message>
         <source>(nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nichts)</translation>
     </message>
 </context>
 <context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett Kursiv</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Westlich</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamesisch</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebräisch</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Baltisch</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillisch</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailändisch</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteleuropäisch</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrifts&amp;chnitt:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift&amp;grad:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchgestrichen</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kript:</translation>
     </message>
 </context>
 <context>
@@ -2080,7 +2081,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -2088,7 +2089,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>E&amp;infügen</translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>S&amp;ections</source>
@@ -2120,11 +2121,11 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Text at &amp;Beginning of Section...</source>
-        <translation>Text am &amp;Anfang des Abschnitts...</translation>
+        <translation>Text am Anfan&amp;g des Abschnitts...</translation>
     </message>
     <message>
         <source>Text at &amp;End of Section...</source>
-        <translation>Text am &amp;Ende des Abschnitts...</translation>
+        <translation>Text am En&amp;de des Abschnitts...</translation>
     </message>
     <message>
         <source>Add &amp;Tablature Staff</source>
@@ -2176,15 +2177,15 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Fill Rhythmic Values</source>
-        <translation>Rhythmuswerte &amp;ergänzen</translation>
+        <translation>Rhythmuswerte er&amp;gänzen</translation>
     </message>
     <message>
         <source>Clea&amp;n Rhythmic Values</source>
-        <translation>Rhythmuswerte &amp;bereinigen</translation>
+        <translation>Rhythm&amp;uswerte bereinigen</translation>
     </message>
     <message>
         <source>Rhythmic Sign &amp;on Main Beat</source>
-        <translation>Rhythmuszeichen auf dem &amp;Hauptschlag</translation>
+        <translation>Rhythmus&amp;zeichen auf dem Hauptschlag</translation>
     </message>
     <message>
         <source>T&amp;ranspose Staff...</source>
@@ -2232,7 +2233,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>&amp;Statusleiste</translation>
+        <translation>Status&amp;leiste</translation>
     </message>
     <message>
         <source>&amp;Measure Attributes Box</source>
@@ -2248,7 +2249,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Ne&amp;xt Section</source>
-        <translation>&amp;Nächster Abschnitt</translation>
+        <translation>Nächst&amp;er Abschnitt</translation>
     </message>
     <message>
         <source>&amp;Go To Measure...</source>
@@ -2256,7 +2257,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Previous St&amp;aff</source>
-        <translation>Vorheriges Sy&amp;stem</translation>
+        <translation>V&amp;orheriges System</translation>
     </message>
     <message>
         <source>Next &amp;Layer</source>
@@ -2268,15 +2269,15 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Reduce Font Dimension</source>
-        <translation>Schrift &amp;verkleinern</translation>
+        <translation>Schrift ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Enlarge Font Dimension</source>
-        <translation>Schrift ver&amp;größern</translation>
+        <translation>Schri&amp;ft vergrößern</translation>
     </message>
     <message>
         <source>&amp;Transcribe</source>
-        <translation>Ü&amp;bertragen</translation>
+        <translation>&amp;Übertragen</translation>
     </message>
     <message>
         <source>&amp;Tablature to Mensural...</source>
@@ -2312,11 +2313,11 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Page &amp;&amp; Layout Options...</source>
-        <translation>&amp;Seiten- und Layoutoptionen...</translation>
+        <translation>&amp;Seiten- &amp;&amp; Layoutoptionen...</translation>
     </message>
     <message>
         <source>&amp;Tablature &amp;&amp; Notation Style...</source>
-        <translation>&amp;Tabulatur- und Notationsstil...</translation>
+        <translation>&amp;Tabulatur- &amp;&amp; Notationsstil...</translation>
     </message>
     <message>
         <source>&amp;Fonts...</source>
@@ -2340,15 +2341,15 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>&amp;Ganze Seite</translation>
+        <translation>Gan&amp;ze Seite</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
-        <translation>Volle &amp;Breite</translation>
+        <translation>&amp;Volle Breite</translation>
     </message>
     <message>
         <source>Paper &amp;Background</source>
-        <translation>Papier&amp;hintergrund</translation>
+        <translation>&amp;Papierhintergrund</translation>
     </message>
     <message>
         <source>Edit Window &amp;Colours...</source>
@@ -2356,7 +2357,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;Sprache...</translation>
+        <translation>Sp&amp;rache...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -2392,7 +2393,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Save Se&amp;lection as SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;wahl als SVG speichern...</translation>
     </message>
     <message>
         <source>&amp;Extract Parts...</source>
@@ -2400,7 +2401,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckere&amp;inrichtung...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -2408,11 +2409,11 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Set Selection...</source>
-        <translation>Aus&amp;wahl festlegen...</translation>
+        <translation>Auswahl &amp;festlegen...</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;Insert File...</source>
@@ -2420,51 +2421,51 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Section Ann&amp;otations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsan&amp;merkungen...</translation>
     </message>
     <message>
         <source>Sta&amp;ves</source>
-        <translation>&amp;Systeme</translation>
+        <translation>S&amp;ysteme</translation>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme zusammen&amp;führen</translation>
     </message>
     <message>
         <source>E&amp;xplode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>System aufte&amp;ilen</translation>
     </message>
     <message>
         <source>Edit Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext bearbeiten</translation>
     </message>
     <message>
         <source>Add Staff Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systembild hinzufügen...</translation>
     </message>
     <message>
         <source>Delete Staff Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Systembild löschen</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;immen</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme &amp;1 tauschen</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme &amp;2 tauschen</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme &amp;3 tauschen</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme &amp;4 tauschen</translation>
     </message>
     <message>
         <source>Auto Rebeam</source>
@@ -2472,15 +2473,15 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Replace Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten ersetzen</translation>
     </message>
     <message>
         <source>&amp;Double Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmuswerte &amp;verdoppeln</translation>
     </message>
     <message>
         <source>&amp;Half Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmuswerte ha&amp;lbieren</translation>
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
@@ -2488,31 +2489,31 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Notation One Octave Lo&amp;wer</source>
-        <translation>Notation eine Oktave &amp;tiefer</translation>
+        <translation>Notation eine &amp;Oktave tiefer</translation>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Tabulaturzeichen</translation>
     </message>
     <message>
         <source>Verif&amp;y Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge &amp;prüfen</translation>
     </message>
     <message>
         <source>Auto Verify Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge automatisch prüfen</translation>
     </message>
     <message>
         <source>Default Measure Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Taktlayout</translation>
     </message>
     <message>
         <source>Measure Displacement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus Takte verschieben</translation>
     </message>
     <message>
         <source>Delete Chord Displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordverschiebungen löschen</translation>
     </message>
     <message>
         <source>Go To Se&amp;ction...</source>
@@ -2524,1234 +2525,1264 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Highlight Active Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Stimme &amp;hervorheben</translation>
     </message>
     <message>
         <source>View Hi&amp;dden Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rborgene Noten anzeigen</translation>
     </message>
     <message>
         <source>Show All Sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Systeme an&amp;zeigen</translation>
     </message>
     <message>
         <source>H&amp;ide Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>System ausblen&amp;den</translation>
     </message>
     <message>
         <source>&amp;Change Instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument &amp;wechseln...</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>&amp;Wiederholungszeichen spielen</translation>
+        <translation>Wiederholungs&amp;zeichen spielen</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte &amp;nacheinander spielen</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>Next Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste gedruckte Zeile</translation>
     </message>
     <message>
         <source>Previous Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige gedruckte Zeile</translation>
     </message>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Tempo</translation>
     </message>
     <message>
         <source>Go to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang</translation>
     </message>
     <message>
         <source>Go to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende</translation>
     </message>
     <message>
         <source>Move Note to Next Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Note in nächste Spalte verschieben</translation>
     </message>
     <message>
         <source>Move Note to Previous Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Note in vorherige Spalte verschieben</translation>
     </message>
     <message>
         <source>Move Note to Line Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Note auf die Linie darüber verschieben</translation>
     </message>
     <message>
         <source>Move Note to Line Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Note auf die Linie darunter verschieben</translation>
     </message>
     <message>
         <source>Insert Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte einfügen</translation>
     </message>
     <message>
         <source>Move Note Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Note nach unten verschieben</translation>
     </message>
     <message>
         <source>Move Note Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Note nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Staff Up</source>
-        <translation type="unfinished"></translation>
+        <translation>System nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Staff Down</source>
-        <translation type="unfinished"></translation>
+        <translation>System nach unten verschieben</translation>
     </message>
     <message>
         <source>Shift Notes Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten nach rechts verschieben</translation>
     </message>
     <message>
         <source>Shift Notes Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten nach links verschieben</translation>
     </message>
     <message>
         <source>Displace Chord Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord nach links versetzen</translation>
     </message>
     <message>
         <source>Displace Chord Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord nach rechts versetzen</translation>
     </message>
     <message>
         <source>Displace Chord Left in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord zeitlich nach links versetzen</translation>
     </message>
     <message>
         <source>Displace Chord Right in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord zeitlich nach rechts versetzen</translation>
     </message>
     <message>
         <source>Se&amp;lect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <source>S&amp;ections...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bschnitte...</translation>
     </message>
     <message>
         <source>&amp;Add New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Abschnitt &amp;anhängen...</translation>
     </message>
     <message>
         <source>&amp;Insert New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Abschnitt &amp;einfügen...</translation>
     </message>
     <message>
         <source>Copy Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt kopieren</translation>
     </message>
     <message>
         <source>Section A&amp;nnotations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsan&amp;merkungen...</translation>
     </message>
     <message>
         <source>Sta&amp;ves...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ysteme...</translation>
     </message>
     <message>
         <source>&amp;Explode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>System aufte&amp;ilen</translation>
     </message>
     <message>
         <source>Edit Lyrics on Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext auf der Seite bearbeiten</translation>
     </message>
     <message>
         <source>La&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;immen...</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme &amp;löschen</translation>
     </message>
     <message>
         <source>Exchange with Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme 1 tauschen</translation>
     </message>
     <message>
         <source>Exchange with Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme 2 tauschen</translation>
     </message>
     <message>
         <source>Exchange with Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme 3 tauschen</translation>
     </message>
     <message>
         <source>Exchange with Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stimme 4 tauschen</translation>
     </message>
     <message>
         <source>&amp;Bars...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Takte...</translation>
     </message>
     <message>
         <source>&amp;Insert New Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Takt &amp;einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Join To Left Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit linkem Takt &amp;verbinden</translation>
     </message>
     <message>
         <source>&amp;Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt &amp;teilen</translation>
     </message>
     <message>
         <source>&amp;Rebeam Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken &amp;neu setzen</translation>
     </message>
 </context>
 <context>
     <name>MidiProgramNames</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustischer Flügel</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Klavier</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrischer Flügel</translation>
     </message>
     <message>
         <source>Honky-Tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Honky-Tonk-Klavier</translation>
     </message>
     <message>
         <source>Piano Rhodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhodes-Piano</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier mit Chorus</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Cembalo</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Carillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphon</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimbaphon</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophon</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrenglocken</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hackbrett</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Hammondorgel</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkussive Orgel</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Rockorgel</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirchenorgel</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordeon</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundharmonika</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tango-Akkordeon</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Gitarre (Nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Gitarre (Stahl)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Gitarre (Jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Gitarre (clean)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Gitarre (gedämpft)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersteuerte Gitarre</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzerrte Gitarre</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre (Flageolett)</translation>
     </message>
     <message>
         <source>Acousti Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustischer Bass</translation>
     </message>
     <message>
         <source>Electric Bass (fingered)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Bass (Finger)</translation>
     </message>
     <message>
         <source>Electric Bass (picked)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Bass (Plektrum)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundloser Bass</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slapbass 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slapbass 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizerbass 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizerbass 2</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Bratsche</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncello</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrabass</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Streicher (Tremolo)</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Streicher (Pizzicato)</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchesterharfe</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauken</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Streicherensemble 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Streicherensemble 2</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizerstreicher 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizerstreicher 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chor (Aah)</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme (Ooh)</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizerstimme</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchesterschlag</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Posaune</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedämpfte Trompete</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldhorn</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Blechbläsersatz</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizerblech 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizerblech 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopransaxophon</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Altsaxophon</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorsaxophon</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Baritonsaxophon</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Englischhorn</translation>
     </message>
     <message>
         <source>Basson</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagott</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarinette</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccoloflöte</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Querflöte</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockflöte</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panflöte</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaschenflöte</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeifen</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Okarina</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 1 (Rechteck)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 2 (Sägezahn)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 3 (Dampforgel)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 4 (Chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 5 (Charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 6 (Stimme)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 7 (Quinten)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 8 (Bass + Lead)</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 1 (New Age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 2 (warm)</translation>
     </message>
     <message>
         <source>Pad 3 (polysinth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 3 (Polysynth)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 4 (Chor)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 5 (gestrichen)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 6 (metallisch)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 7 (Halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 8 (Sweep)</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 1 (Regen)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 2 (Filmmusik)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 3 (Kristall)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 4 (Atmosphäre)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 5 (Helligkeit)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 6 (Kobolde)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 7 (Echos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 8 (Science-Fiction)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dudelsack</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidel</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalmei</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Glöckchen</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steeldrums</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzblock</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko-Trommel</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodische Tomtom</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesizertrommel</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrtes Becken</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarren-Bundgeräusch</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Atemgeräusch</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeresrauschen</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelgezwitscher</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonklingeln</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubschrauber</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaus</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss</translation>
     </message>
 </context>
 <context>
     <name>ModalDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>NoteAttribButton</name>
     <message>
         <source>Sharp-like double cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelkreuz wie ein Kreuzvorzeichen</translation>
     </message>
     <message>
         <source>Plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluszeichen</translation>
     </message>
     <message>
         <source>Diagonal cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Schräges Kreuz</translation>
     </message>
     <message>
         <source>Comma below</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma unten</translation>
     </message>
     <message>
         <source>Raised comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgestelltes Komma</translation>
     </message>
     <message>
         <source>Arc below</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen unten</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Klammer</translation>
     </message>
     <message>
         <source>Caret pointing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze nach oben</translation>
     </message>
     <message>
         <source>Caret pointing down</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze nach unten</translation>
     </message>
     <message>
         <source>Tilde</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilde</translation>
     </message>
     <message>
         <source>Slash between two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrägstrich zwischen zwei Punkten</translation>
     </message>
     <message>
         <source>Double cross of diagonal strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelkreuz aus schrägen Strichen</translation>
     </message>
     <message>
         <source>Short rising stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzer steigender Strich</translation>
     </message>
     <message>
         <source>Asterisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternchen</translation>
     </message>
     <message>
         <source>Vertical stroke with a short bar on its left</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechter Strich mit kurzem Querstrich links</translation>
     </message>
     <message>
         <source>One dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Punkt</translation>
     </message>
     <message>
         <source>Two dots one above the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Punkte übereinander</translation>
     </message>
     <message>
         <source>Three dots in a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Punkte im Dreieck</translation>
     </message>
     <message>
         <source>Four dots in a square</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Punkte im Quadrat</translation>
     </message>
     <message>
         <source>Two dots side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Punkte nebeneinander</translation>
     </message>
     <message>
         <source>Digit 2 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer 2 aus Punkten</translation>
     </message>
     <message>
         <source>Digit 4 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer 4 aus Punkten</translation>
     </message>
     <message>
         <source>Digit 5 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer 5 aus Punkten</translation>
     </message>
     <message>
         <source>Digit 6 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer 6 aus Punkten</translation>
     </message>
     <message>
         <source>Remove the ornament</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzierung entfernen</translation>
     </message>
     <message>
         <source>Ornament to the other side of the letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzierung auf die andere Seite des Buchstabens</translation>
     </message>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Triller</translation>
     </message>
     <message>
         <source>Short wavy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Wellenlinie</translation>
     </message>
     <message>
         <source>Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordent</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelschlag</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzent</translation>
     </message>
     <message>
         <source>Wedge opening upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Keil nach oben offen</translation>
     </message>
     <message>
         <source>Wedge opening downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Keil nach unten offen</translation>
     </message>
     <message>
         <source>Tenuto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto</translation>
     </message>
     <message>
         <source>Staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccato</translation>
     </message>
     <message>
         <source>ppp</source>
-        <translation type="unfinished"></translation>
+        <translation>ppp</translation>
     </message>
     <message>
         <source>pp</source>
-        <translation type="unfinished"></translation>
+        <translation>pp</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>mp</translation>
     </message>
     <message>
         <source>mf</source>
-        <translation type="unfinished"></translation>
+        <translation>mf</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ff</source>
-        <translation type="unfinished"></translation>
+        <translation>ff</translation>
     </message>
     <message>
         <source>fff</source>
-        <translation type="unfinished"></translation>
+        <translation>fff</translation>
     </message>
     <message>
         <source>sfz</source>
-        <translation type="unfinished"></translation>
+        <translation>sfz</translation>
     </message>
     <message>
         <source>sffz</source>
-        <translation type="unfinished"></translation>
+        <translation>sffz</translation>
     </message>
     <message>
         <source>Tremolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremolo</translation>
     </message>
     <message>
         <source>Remove the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen entfernen</translation>
     </message>
     <message>
         <source>Sign to the other side of the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen auf die andere Seite der Note</translation>
     </message>
     <message>
         <source>Left-hand finger 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 1</translation>
     </message>
     <message>
         <source>Left-hand finger 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 2</translation>
     </message>
     <message>
         <source>Left-hand finger 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 3</translation>
     </message>
     <message>
         <source>Left-hand finger 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 4</translation>
     </message>
     <message>
         <source>Right hand: stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: Strich</translation>
     </message>
     <message>
         <source>Right hand: one dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: ein Punkt</translation>
     </message>
     <message>
         <source>Right hand: two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: zwei Punkte</translation>
     </message>
     <message>
         <source>Right hand: three dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: drei Punkte</translation>
     </message>
     <message>
         <source>Remove the fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingersatz entfernen</translation>
     </message>
     <message>
         <source>Left-hand finger 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: Finger 0</translation>
     </message>
     <message>
         <source>Left hand: small circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand: kleiner Kreis</translation>
     </message>
     <message>
         <source>Right hand: p</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: p</translation>
     </message>
     <message>
         <source>Right hand: i</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: i</translation>
     </message>
     <message>
         <source>Right hand: m</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: m</translation>
     </message>
     <message>
         <source>Right hand: a</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand: a</translation>
     </message>
     <message>
         <source>Slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen oben</translation>
     </message>
     <message>
         <source>Slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen unten</translation>
     </message>
     <message>
         <source>Triplet slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolenbogen oben</translation>
     </message>
     <message>
         <source>Slanting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Schräge Linie</translation>
     </message>
     <message>
         <source>Move the end of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende eines Bogens verschieben</translation>
     </message>
     <message>
         <source>Change the curvature of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Krümmung eines Bogens ändern</translation>
     </message>
     <message>
         <source>Left square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke eckige Klammer</translation>
     </message>
     <message>
         <source>Right square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte eckige Klammer</translation>
     </message>
     <message>
         <source>Remove a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen entfernen</translation>
     </message>
     <message>
         <source>Curved vertical bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwungene senkrechte Klammer</translation>
     </message>
     <message>
         <source>Straight vertical line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade senkrechte Linie</translation>
     </message>
     <message>
         <source>Triplet slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolenbogen unten</translation>
     </message>
     <message>
         <source>Diminuendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuendogabel</translation>
     </message>
     <message>
         <source>Crescendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescendogabel</translation>
     </message>
     <message>
         <source>Square bracket above</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckige Klammer oben</translation>
     </message>
     <message>
         <source>String 0 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 0 im Kreis</translation>
     </message>
     <message>
         <source>String 1 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 1 im Kreis</translation>
     </message>
     <message>
         <source>String 2 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 2 im Kreis</translation>
     </message>
     <message>
         <source>String 3 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 3 im Kreis</translation>
     </message>
     <message>
         <source>String 4 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 4 im Kreis</translation>
     </message>
     <message>
         <source>String 5 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 5 im Kreis</translation>
     </message>
     <message>
         <source>String 6 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Saite 6 im Kreis</translation>
     </message>
     <message>
         <source>Barré</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio mit Pfeil nach oben</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio mit Pfeil nach unten</translation>
     </message>
     <message>
         <source>Sign of congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Signum congruentiae</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Remove the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung entfernen</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Be</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungszeichen</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Minusstrich</translation>
     </message>
 </context>
 <context>
     <name>OptionSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckauswahl</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei drucken</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Only One</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einer</translation>
     </message>
     <message>
         <source>Lower Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Schacht</translation>
     </message>
     <message>
         <source>Middle Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Schacht</translation>
     </message>
     <message>
         <source>Manual Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Zufuhr</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag</translation>
     </message>
     <message>
         <source>Manual Envelope Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Umschlagzufuhr</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Traktor</translation>
     </message>
     <message>
         <source>Small Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinformat</translation>
     </message>
     <message>
         <source>Large Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Großformat</translation>
     </message>
     <message>
         <source>Large Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Kapazität</translation>
     </message>
     <message>
         <source>Cassette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassette</translation>
     </message>
     <message>
         <source>Form Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularquelle</translation>
     </message>
     <message>
         <source>Custom Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Quelle</translation>
     </message>
     <message>
         <source>Automatically Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch wählen</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>The Section Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog „Abschnittsoptionen“ fehlt.</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog „Seiten- &amp; Layoutoptionen“ fehlt.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog „Druckauswahl“ fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>E&amp;instellungen &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>E&amp;instellungen &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>&amp;Ausgabedatei:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Eigenschaften</translation>
     </message>
 </context>
 <context>
@@ -3765,7 +3796,13 @@ VELMARO 3.0 Files (*.qv3)
 VelmarFileType
 VELMARO 3.0 File Type</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+VELMARO-Dokument
+VELMARO-3.0-Dateien (*.qv3)
+.qv3
+VelmarFileType
+VELMARO-3.0-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3776,7 +3813,13 @@ VELMARO 2.1 Files (*.qv2)
 Velmar2.1FileType
 VELMARO 2.1 File Type</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+VELMARO-2.1-Dateien (*.qv2)
+.qv2
+Velmar2.1FileType
+VELMARO-2.1-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3787,7 +3830,13 @@ VELMARO Templates (*.qvt)
 VelmarTemplFileType
 VELMARO Template File Type</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+VELMARO-Vorlagen (*.qvt)
+.qvt
+VelmarTemplFileType
+VELMARO-Vorlagen-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3798,7 +3847,13 @@ TAB Files (*.tab)
 TABFileType
 TAB File Type</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+TAB-Dateien (*.tab)
+.tab
+TABFileType
+TAB-Dateityp</translation>
     </message>
     <message>
         <source>
@@ -3809,224 +3864,247 @@ MIDI Files (*.mid)
 MIDIFileType
 MIDI File Type</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+MIDI-Dateien (*.mid)
+.mid
+MIDIFileType
+MIDI-Dateityp</translation>
     </message>
     <message>
         <source>VELMARO Lute Tablature Editor v</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO Lautentabulatur-Editor v</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabeoptionen einstellen
+MIDI-Optionen</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halbiert die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verdoppelt die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tabulatursystem hinzufügen
+Tabulatursystem hinzufügen</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles System löschen
+System löschen</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes System auswählen
+Nächstes System</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges System auswählen
+Vorheriges System</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Auswahl als SVG-Bild speichern
+Auswahl als SVG speichern</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mensuralsystem hinzufügen
+Mensuralsystem hinzufügen</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Taktlänge mit der Taktart und den entsprechenden Takten der anderen Systeme vergleichen
+Taktlängen prüfen</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles System ausblenden</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausgeblendeten Systeme anzeigen</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dem aktuellen System eine Stimme hinzufügen
+Stimme hinzufügen</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Stimme löschen
+Stimme löschen</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Stimme auswählen</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Stimme auswählen</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die aktive Stimme hervorheben</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Balken der Noten nach der Taktart neu berechnen
+Balken neu setzen</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noten bei der Eingabe mit Balken versehen</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle verborgenen Noten anzeigen</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Noten beim Einfügen ersetzen</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die Wiederholungszeichen</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jede Stimme des aktuellen Systems in ein eigenes System setzen</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Systeme zu einem mehrstimmigen System zusammenführen</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen zum aktuellen Abschnitt (werden nicht gedruckt)
+Abschnittsanmerkungen</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Standardgerät für die MIDI-Wiedergabe wählen</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts starten
+Wiedergabe</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts anhalten
+Pause</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts beenden
+Stopp</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle eigenen Notenverschiebungen im aktuellen Abschnitt löschen</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liedtext-Bearbeitung ein/aus
+Liedtext bearbeiten</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild vor das aktuelle System setzen</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild vor dem aktuellen System löschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 1 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 2 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 3 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 4 tauschen</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endlose MIDI-Wiedergabe ein/aus
+Endlos wiederholen</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dialogfeld mit einem Katalog der Velmaro-Dateien öffnen</translation>
     </message>
     <message>
         <source>All VELMARO files (*.qv3, *.qv2, *.qvt, *.tab, *.mid)</source>
@@ -4036,47 +4114,47 @@ Continuos Repeat</source>
     <message>
         <source>Folders in catalog</source>
         <comment>37736</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner im Katalog</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>37737</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>37738</comment>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <source>Author</source>
         <comment>37739</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Footnote</source>
         <comment>37740</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fußnote</translation>
     </message>
     <message>
         <source>Path</source>
         <comment>37741</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Modified</source>
         <comment>37742</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Annotations</source>
         <comment>37743</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>VELMARO - Lute Tablature Editor</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO - Lute Tablature Editor</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4093,12 +4171,14 @@ Continuos Repeat</source>
 Velmaro is version %3
 Please install the DLL matching the current Velmaro version</source>
         <comment>38100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 hat die Version %2
+Velmaro hat die Version %3
+Bitte installieren Sie die DLL, die zur aktuellen Velmaro-Version passt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>38102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Insert File</source>
@@ -4118,21 +4198,27 @@ Please install the DLL matching the current Velmaro version</source>
 to perform the required rhythmic conversion.
 All note values will be doubled</source>
         <comment>37653</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabulatur enthält zu kleine Werte
+für die gewünschte rhythmische Umwandlung.
+Alle Notenwerte werden verdoppelt</translation>
     </message>
     <message>
         <source>There are values too large in tablature
 to perform the required rhythmic conversion.
 All note values will be halved</source>
         <comment>37654</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabulatur enthält zu große Werte
+für die gewünschte rhythmische Umwandlung.
+Alle Notenwerte werden halbiert</translation>
     </message>
     <message>
         <source>The note values cannot be converted:
 the section uses both the longest and the shortest sign.
 The rhythmic relation stays as it was.</source>
         <comment>37655</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenwerte können nicht umgewandelt werden:
+Der Abschnitt verwendet das längste und das kürzeste Zeichen.
+Das rhythmische Verhältnis bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -4140,7 +4226,7 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Measures with triplet slurs must be edited manually</source>
         <comment>37647</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takte mit Triolenbögen müssen von Hand bearbeitet werden</translation>
     </message>
 </context>
 <context>
@@ -4148,24 +4234,26 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Staff number not existant</source>
         <comment>37649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Systemnummer gibt es nicht</translation>
     </message>
     <message>
         <source>Cannot add group:
 new group intersects an old one</source>
         <comment>37650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe kann nicht hinzugefügt werden:
+Die neue Gruppe überschneidet sich mit einer alten</translation>
     </message>
     <message>
         <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
         <comment>37721</comment>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Ganze;Ganze Note;Punktierte Halbe;Halbe Note;Punktierte Viertel;Viertelnote;Punktierte Achtel;Achtelnote;Punktierte Sechzehntel;Sechzehntelnote</translation>
     </message>
     <message>
         <source>The notes of measure %d would leave the range of written notes.
 Nothing was changed.</source>
         <comment>37751</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Noten von Takt %d würden den Umfang der geschriebenen Noten verlassen.
+Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -4174,62 +4262,63 @@ Nothing was changed.</source>
         <source>Failed to open document.</source>
         <comment>61800</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61801</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The import of MIDI files is not available yet.</source>
         <comment>61802</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Import von MIDI-Dateien ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <comment>61803</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>Files of this type cannot be opened.</source>
         <comment>61804</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien dieses Typs können nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>A document can hold at most %1 sections.</source>
         <comment>61805</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dokument kann höchstens %1 Abschnitte enthalten.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 measures.</source>
         <comment>61806</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Abschnitt kann höchstens %1 Takte enthalten.</translation>
     </message>
     <message>
         <source>A measure can hold at most %1 columns.</source>
         <comment>61807</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Takt kann höchstens %1 Spalten enthalten.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 staves.</source>
         <comment>61808</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Abschnitt kann höchstens %1 Systeme enthalten.</translation>
     </message>
     <message>
         <source>Section %1 holds more.</source>
         <comment>61809</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %1 enthält mehr.</translation>
     </message>
 </context>
 <context>
@@ -4237,57 +4326,62 @@ Nothing was changed.</source>
     <message>
         <source>Unsupported MIDI file format</source>
         <comment>37674</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstütztes MIDI-Dateiformat</translation>
     </message>
     <message>
         <source>Some courses are not associated
 with a note in staff %d, measure %d
 Please change instrument choice</source>
         <comment>37684</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige Chöre sind in System %d, Takt %d
+keiner Note zugeordnet
+Bitte wählen Sie ein anderes Instrument</translation>
     </message>
     <message>
         <source>The A pitch alteration is too big
 Some notes are out of range at measure %d, chord %d</source>
         <comment>37685</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Stimmtonhöhe (A) ist zu groß
+Einige Noten liegen in Takt %d, Akkord %d außerhalb des Umfangs</translation>
     </message>
     <message>
         <source>The MIDI file is invalid</source>
         <comment>37706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei ist ungültig</translation>
     </message>
     <message>
         <source>The MIDI file counts time in SMPTE frames or has a time division of 0; it cannot be read.</source>
         <comment>37950</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei zählt die Zeit in SMPTE-Frames oder hat eine Zeitauflösung von 0; sie kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Verify that the correct path and file name are given.</source>
         <comment>37951</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>37952</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht beschrieben werden; die Datei ist schreibgeschützt oder von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>37953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziellaufwerk ist voll.</translation>
     </message>
     <message>
         <source>Encountered an unexpected error while writing %1.</source>
         <comment>37954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben von %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -4296,79 +4390,79 @@ Verify that the correct path and file name are given.</source>
         <source>The tracks of a format 1 file, or the channels of a format 0 file; &quot;void&quot; marks one without notes.</source>
         <comment>328246</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Spuren einer Datei im Format 1 oder die Kanäle einer Datei im Format 0; „leer“ kennzeichnet eine Spur ohne Noten.</translation>
     </message>
     <message>
         <source>Imports this track as tablature, with the instrument tuning chosen after this dialog.</source>
         <comment>328248</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert diese Spur als Tabulatur, mit der nach diesem Dialog gewählten Stimmung des Instruments.</translation>
     </message>
     <message>
         <source>Imports this track as staff notation, its voices in layers.</source>
         <comment>328249</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert diese Spur als Notenschrift; ihre Stimmen werden zu Stimmen des Systems.</translation>
     </message>
     <message>
         <source>Imports this track; when cleared the track is left out.</source>
         <comment>328250</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert diese Spur; ohne Häkchen wird die Spur ausgelassen.</translation>
     </message>
     <message>
         <source>The shortest note value that note times are moved to.</source>
         <comment>328253</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der kürzeste Notenwert, auf den die Notenzeiten verschoben werden.</translation>
     </message>
     <message>
         <source>Pauses shorter than this note value are dropped: the note before them lasts until the next one.</source>
         <comment>328270</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausen, die kürzer als dieser Notenwert sind, entfallen: Die Note davor klingt bis zur nächsten.</translation>
     </message>
     <message>
         <source>Drops the short pauses between notes.</source>
         <comment>328685</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die kurzen Pausen zwischen den Noten weg.</translation>
     </message>
     <message>
         <source>Moves the times of the notes to the nearest multiple of the chosen note value.</source>
         <comment>328727</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Zeiten der Noten auf das nächste Vielfache des gewählten Notenwerts.</translation>
     </message>
     <message>
         <source>Puts at most two voices on a staff: a third and fourth voice go to a second staff below it.</source>
         <comment>328732</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt höchstens zwei Stimmen in ein System: eine dritte und vierte Stimme kommen in ein zweites System darunter.</translation>
     </message>
     <message>
         <source>Divides the notes between two staves at the split note, treble clef above and bass clef below.</source>
         <comment>328733</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt die Noten an der Trennnote auf zwei Systeme, Violinschlüssel oben und Bassschlüssel unten.</translation>
     </message>
     <message>
         <source>The highest note of the lower staff of a grand staff: c is middle C.</source>
         <comment>328734</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die höchste Note des unteren Systems eines Klaviersystems: c ist das eingestrichene C.</translation>
     </message>
     <message>
         <source>Keeps notes that sound together as separate voices; when cleared, each note ends where the next begins.</source>
         <comment>328735</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hält zusammenklingende Noten als getrennte Stimmen; ohne Häkchen endet jede Note, wo die nächste beginnt.</translation>
     </message>
     <message>
         <source>Writes the lyrics of the track under its notes.</source>
         <comment>328740</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Liedtext der Spur unter ihre Noten.</translation>
     </message>
 </context>
 <context>
@@ -4376,42 +4470,47 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Cannot create MIDI event stream</source>
         <comment>37682</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Ereignisstrom kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>The built-in synthesizer finds no General MIDI SoundFont (%1).</source>
         <comment>37960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer findet keine General-MIDI-SoundFont (%1).</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot load the SoundFont %1.
 %2</source>
         <comment>37961</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer kann die SoundFont %1 nicht laden.
+%2</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot be started.
 %1</source>
         <comment>37962</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer kann nicht gestartet werden.
+%1</translation>
     </message>
     <message>
         <source>The built-in synthesizer has no audio output.
 %1</source>
         <comment>37963</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute Synthesizer hat keine Audioausgabe.
+%1</translation>
     </message>
     <message>
         <source>The MIDI output port %1 cannot be opened.
 %2</source>
         <comment>37964</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Ausgang %1 kann nicht geöffnet werden.
+%2</translation>
     </message>
     <message>
         <source>The MIDI output port %1 is no longer available.
 %2</source>
         <comment>37965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Ausgang %1 ist nicht mehr verfügbar.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4419,268 +4518,269 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Fonts</source>
         <comment>37693</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schriften</translation>
     </message>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seiten- &amp; Layoutoptionen</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
         <comment>38300</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe muss zwischen %1 und %2 Punkt liegen.</translation>
     </message>
     <message>
         <source>There is no font with that name.
 Choose a font from the list of fonts.</source>
         <comment>38301</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Schrift mit diesem Namen.
+Wählen Sie eine Schrift aus der Liste.</translation>
     </message>
     <message>
         <source>The %1 margin must be at least %2 mm.</source>
         <comment>38302</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der %1 Rand muss mindestens %2 mm betragen.</translation>
     </message>
     <message>
         <source>The left and right margins leave no room on the paper.</source>
         <comment>38303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der linke und der rechte Rand lassen keinen Platz auf dem Papier.</translation>
     </message>
     <message>
         <source>The top and bottom margins leave no room on the paper.</source>
         <comment>38304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der obere und der untere Rand lassen keinen Platz auf dem Papier.</translation>
     </message>
     <message>
         <source>left</source>
         <comment>38305</comment>
-        <translation type="unfinished"></translation>
+        <translation>linke</translation>
     </message>
     <message>
         <source>right</source>
         <comment>38306</comment>
-        <translation type="unfinished"></translation>
+        <translation>rechte</translation>
     </message>
     <message>
         <source>top</source>
         <comment>38307</comment>
-        <translation type="unfinished"></translation>
+        <translation>obere</translation>
     </message>
     <message>
         <source>bottom</source>
         <comment>38308</comment>
-        <translation type="unfinished"></translation>
+        <translation>untere</translation>
     </message>
     <message>
         <source>The space between two systems on a page, in centimetres (0 to 10).</source>
         <comment>328038</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen zwei Systemen einer Seite, in Zentimetern (0 bis 10).</translation>
     </message>
     <message>
         <source>The space between a section&apos;s heading and its first staff, in millimetres (0 to 50).</source>
         <comment>328153</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen der Überschrift eines Abschnitts und seinem ersten System, in Millimetern (0 bis 50).</translation>
     </message>
     <message>
         <source>The space between a staff and the lyrics under it, in millimetres (0 to 10).</source>
         <comment>328087</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen einem System und dem Liedtext darunter, in Millimetern (0 bis 10).</translation>
     </message>
     <message>
         <source>The spacing of the notes in every section, in percent of the natural spacing (1 to 200).</source>
         <comment>328101</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Notenabstand in jedem Abschnitt, in Prozent des natürlichen Abstands (1 bis 200).</translation>
     </message>
     <message>
         <source>Places the systems of every page at the same heights, so that facing pages line up.</source>
         <comment>328012</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Systeme jeder Seite auf dieselben Höhen, sodass gegenüberliegende Seiten übereinstimmen.</translation>
     </message>
     <message>
         <source>Ends the staves of a section&apos;s last system at its last bar instead of running them to the right margin.</source>
         <comment>328037</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Systeme der letzten Zeile eines Abschnitts an ihrem letzten Taktstrich enden, statt sie bis zum rechten Rand zu führen.</translation>
     </message>
     <message>
         <source>Prints this many systems on every page (0 to 16); 0 lets the pages take as many as fit.</source>
         <comment>328156</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt so viele Systeme auf jede Seite (0 bis 16); bei 0 nimmt jede Seite so viele auf, wie passen.</translation>
     </message>
     <message>
         <source>A text printed at the foot of the pages.</source>
         <comment>327880</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Text, der unten auf den Seiten gedruckt wird.</translation>
     </message>
     <message>
         <source>The size of the editorial notes, in points (6 to 18).</source>
         <comment>327966</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Herausgeberanmerkungen, in Punkt (6 bis 18).</translation>
     </message>
     <message>
         <source>Prints the footnote on the first page only.</source>
         <comment>327958</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Fußnote nur auf der ersten Seite.</translation>
     </message>
     <message>
         <source>Prints the footnote at the left of the page; a page number on the left moves to the centre.</source>
         <comment>327961</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Fußnote links auf der Seite; eine Seitenzahl links rückt in die Mitte.</translation>
     </message>
     <message>
         <source>Prints the footnote at the right of the page; a page number on the right moves to the centre.</source>
         <comment>327962</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Fußnote rechts auf der Seite; eine Seitenzahl rechts rückt in die Mitte.</translation>
     </message>
     <message>
         <source>How page numbers print: # stands for the number, as in -#-.</source>
         <comment>327959</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Seitenzahlen gedruckt werden: # steht für die Zahl, wie in -#-.</translation>
     </message>
     <message>
         <source>The number of the first page; 0 prints no page numbers and no table of contents.</source>
         <comment>327960</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummer der ersten Seite; bei 0 werden weder Seitenzahlen noch Inhaltsverzeichnis gedruckt.</translation>
     </message>
     <message>
         <source>The size of the page numbers, in points (6 to 18).</source>
         <comment>327967</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Seitenzahlen, in Punkt (6 bis 18).</translation>
     </message>
     <message>
         <source>Prints the page number at the left; a footnote on the left moves to the right.</source>
         <comment>327963</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl links; eine Fußnote links rückt nach rechts.</translation>
     </message>
     <message>
         <source>Prints the page number in the middle of the page.</source>
         <comment>327964</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl in der Mitte der Seite.</translation>
     </message>
     <message>
         <source>Prints the page number at the right; a footnote on the right moves to the left.</source>
         <comment>327965</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl rechts; eine Fußnote rechts rückt nach links.</translation>
     </message>
     <message>
         <source>Prints the page number at the top of the page instead of the foot.</source>
         <comment>328276</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Seitenzahl oben statt unten auf der Seite.</translation>
     </message>
     <message>
         <source>Marks editorial notes with letters instead of numbers.</source>
         <comment>328211</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet Herausgeberanmerkungen mit Buchstaben statt mit Zahlen.</translation>
     </message>
     <message>
         <source>Prints all editorial notes at the end of the section instead of at the foot of their pages.</source>
         <comment>328212</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt alle Herausgeberanmerkungen am Ende des Abschnitts statt unten auf ihren Seiten.</translation>
     </message>
     <message>
         <source>The space between the free text and the footnotes at the foot of a page, in millimetres (0 to 30).</source>
         <comment>328185</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen dem freien Text und den Fußnoten unten auf einer Seite, in Millimetern (0 bis 30).</translation>
     </message>
     <message>
         <source>Chooses the tablature font and its size.</source>
         <comment>360452</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Tabulaturschrift und ihre Größe.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; titles.</source>
         <comment>360454</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Abschnittstitel.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; subtitles.</source>
         <comment>360450</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Untertitel der Abschnitte.</translation>
     </message>
     <message>
         <source>Chooses the font of the third heading line, the editorial notes, the page numbers and the footnote.</source>
         <comment>360458</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der dritten Überschriftzeile, der Herausgeberanmerkungen, der Seitenzahlen und der Fußnote.</translation>
     </message>
     <message>
         <source>Chooses the font of the lyrics.</source>
         <comment>360459</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift des Liedtexts.</translation>
     </message>
     <message>
         <source>Chooses the font of the bar numbers.</source>
         <comment>360453</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Taktnummern.</translation>
     </message>
     <message>
         <source>Chooses the font of the staff names.</source>
         <comment>360456</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Schrift der Systemnamen.</translation>
     </message>
     <message>
         <source>The size of the staff-notation font, in points (6 to 16); it stays within 6 points of the tablature size.</source>
         <comment>328275</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Notenschrift, in Punkt (6 bis 16); sie bleibt höchstens 6 Punkt von der Tabulaturgröße entfernt.</translation>
     </message>
     <message>
         <source>Prints the staff notation in bold.</source>
         <comment>328786</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Noten in Fettschrift.</translation>
     </message>
     <message>
         <source>The sections that print. Select some and press -&gt; to leave them out.</source>
         <comment>327976</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte, die gedruckt werden. Wählen Sie einige aus und drücken Sie -&gt;, um sie auszulassen.</translation>
     </message>
     <message>
         <source>The sections that do not print. Select some and press &lt;- to print them again.</source>
         <comment>327977</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte, die nicht gedruckt werden. Wählen Sie einige aus und drücken Sie &lt;-, um sie wieder zu drucken.</translation>
     </message>
     <message>
         <source>Leaves the selected sections out of printing; one section always stays printed.</source>
         <comment>327978</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die ausgewählten Abschnitte beim Drucken aus; ein Abschnitt wird immer gedruckt.</translation>
     </message>
     <message>
         <source>Prints the selected sections again.</source>
         <comment>327979</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die ausgewählten Abschnitte wieder.</translation>
     </message>
 </context>
 <context>
@@ -4688,147 +4788,147 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Enter a number.</source>
         <comment>61713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Zahl ein.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Enter a number between %1 and %2.</source>
         <comment>61715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine ganze Zahl zwischen 0 und 255 ein.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
         <comment>61719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine positive ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Tried to write to an archive opened for loading.</source>
         <comment>61901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, in ein zum Laden geöffnetes Archiv zu schreiben.</translation>
     </message>
     <message>
         <source>Unexpected end of file while reading the document.</source>
         <comment>61902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiende beim Lesen des Dokuments.</translation>
     </message>
     <message>
         <source>Tried to read from an archive opened for storing.</source>
         <comment>61903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, aus einem zum Speichern geöffneten Archiv zu lesen.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Unexpected object in the file.</source>
         <comment>61905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Objekt in der Datei.</translation>
     </message>
     <message>
         <source>Unsupported version of an object in the file.</source>
         <comment>61906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Version eines Objekts in der Datei.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
         <comment>61920</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
         <comment>61921</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
         <comment>61922</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
         <comment>61923</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
         <comment>61924</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
         <comment>61925</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 war ein ungültiges Dateihandle verknüpft.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
         <comment>61926</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden, weil das Verzeichnis voll ist.</translation>
     </message>
     <message>
         <source>An error occurred while seeking in %1.</source>
         <comment>61927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Positionieren in %1 ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
         <comment>61928</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 wurde ein Hardware-E/A-Fehler gemeldet.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
         <comment>61929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
         <comment>61930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
         <comment>61931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll beim Zugriff auf %1.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
         <comment>61932</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61940</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>An invalid argument was encountered.</source>
         <comment>61941</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein ungültiges Argument wurde gefunden.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -4836,27 +4936,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Options</source>
         <comment>37701</comment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;One Page</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eine Seite</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwei Seiten</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Pages %1-%2</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seiten %1-%2</translation>
     </message>
 </context>
 <context>
@@ -4864,27 +4964,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Could not start print job.</source>
         <comment>61702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckauftrag konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Page %1 could not be printed. The print job was stopped.</source>
         <comment>38140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 konnte nicht gedruckt werden. Der Druckauftrag wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; does not exist. Nothing was printed.</source>
         <comment>38141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ existiert nicht. Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>38142</comment>
-        <translation type="unfinished"></translation>
+        <translation>auf %1</translation>
     </message>
     <message>
         <source>to %1</source>
         <comment>38143</comment>
-        <translation type="unfinished"></translation>
+        <translation>in %1</translation>
     </message>
 </context>
 <context>
@@ -4894,36 +4994,42 @@ Choose a font from the list of fonts.</source>
 with a note in measure %d
 Please change instrument choice</source>
         <comment>37679</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige Chöre sind in Takt %d
+keiner Note zugeordnet
+Bitte wählen Sie ein anderes Instrument</translation>
     </message>
     <message>
         <source>Instrument Tuning</source>
         <comment>37680</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stimmung des Instruments</translation>
     </message>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
 They will will not be written to the transposed staff</source>
         <comment>37681</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige transponierte Noten in Takt %d sind keinem
+Chor des aktuellen Instruments mehr zugeordnet.
+Sie werden nicht in das transponierte System geschrieben</translation>
     </message>
     <message>
         <source>Cannot split measure in staff %d, layer %d
 because there is only one note</source>
         <comment>37735</comment>
-        <translation type="unfinished"></translation>
+        <translation>Takt in System %d, Stimme %d kann nicht geteilt werden,
+weil er nur eine Note enthält</translation>
     </message>
     <message>
         <source>The instrument tuning sheet is not available.</source>
         <comment>61820</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Blatt „Stimmung des Instruments“ ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Some notes in measure %d would leave the staff when transposed.
 The staff is not transposed.</source>
         <comment>61821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einige Noten in Takt %d würden beim Transponieren das System verlassen.
+Das System wird nicht transponiert.</translation>
     </message>
 </context>
 <context>
@@ -4931,352 +5037,352 @@ The staff is not transposed.</source>
     <message>
         <source>Tablature &amp; Notation Styles</source>
         <comment>37694</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatur- &amp; Notationsstil</translation>
     </message>
     <message>
         <source>German Tablature</source>
         <comment>37702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deutsche Tabulatur</translation>
     </message>
     <message>
         <source>Section Options</source>
         <comment>37703</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsoptionen</translation>
     </message>
     <message>
         <source>Rearrange</source>
         <comment>37704</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neu anordnen</translation>
     </message>
     <message>
         <source>The title of the section, as it prints above its first system. Bold, italic, underline, colour and alignment are kept; the font is chosen on the Fonts page.</source>
         <comment>327881</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel des Abschnitts, wie er über dem ersten System gedruckt wird. Fett, kursiv, unterstrichen, Farbe und Ausrichtung bleiben erhalten; die Schrift wird auf der Seite „Schriften“ gewählt.</translation>
     </message>
     <message>
         <source>The composer&apos;s name or a third heading line, printed under the subtitle.</source>
         <comment>327882</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Komponisten oder eine dritte Überschriftzeile, unter dem Untertitel gedruckt.</translation>
     </message>
     <message>
         <source>Writes French tablature letters in the spaces between the lines instead of on them.</source>
         <comment>327883</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Buchstaben der französischen Tabulatur in die Zwischenräume statt auf die Linien.</translation>
     </message>
     <message>
         <source>The subtitle of the section, printed under its title.</source>
         <comment>327948</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Untertitel des Abschnitts, unter seinem Titel gedruckt.</translation>
     </message>
     <message>
         <source>Added to the bar numbers: bar 1 prints as 1 plus this number.</source>
         <comment>327953</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wird zu den Taktnummern addiert: Takt 1 wird als 1 plus diese Zahl gedruckt.</translation>
     </message>
     <message>
         <source>Numbers every bar whose number is a multiple of this one (0 to 255); 0 numbers none.</source>
         <comment>327954</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert jeden Takt, dessen Nummer ein Vielfaches dieser Zahl ist (0 bis 255); bei 0 keinen.</translation>
     </message>
     <message>
         <source>Prints the titles of every section at the left margin.</source>
         <comment>327955</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Titel aller Abschnitte am linken Rand.</translation>
     </message>
     <message>
         <source>Prints the titles of every section centred between the margins.</source>
         <comment>327956</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Titel aller Abschnitte zwischen den Rändern zentriert.</translation>
     </message>
     <message>
         <source>Stretches the bars of every system to the right margin.</source>
         <comment>327974</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dehnt die Takte jedes Systems bis zum rechten Rand.</translation>
     </message>
     <message>
         <source>Begins the section at the top of a new page.</source>
         <comment>327980</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt den Abschnitt oben auf einer neuen Seite.</translation>
     </message>
     <message>
         <source>Prints no page number on the page where the section begins.</source>
         <comment>327981</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt keine Seitenzahl auf die Seite, auf der der Abschnitt beginnt.</translation>
     </message>
     <message>
         <source>Spaces the notes in proportion to their values.</source>
         <comment>328004</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Noten im Verhältnis zu ihren Werten.</translation>
     </message>
     <message>
         <source>The number of lines of the tablature staff.</source>
         <comment>328005</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Linien des Tabulatursystems.</translation>
     </message>
     <message>
         <source>Prints fermatas over the rhythm signs instead of over the letters.</source>
         <comment>328006</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt Fermaten über die Rhythmuszeichen statt über die Buchstaben.</translation>
     </message>
     <message>
         <source>Draws the tablature rhythm signs with the stems of the tablature font.</source>
         <comment>328036</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Rhythmuszeichen der Tabulatur mit den Hälsen der Tabulaturschrift.</translation>
     </message>
     <message>
         <source>Chooses the staff whose values the page shows.</source>
         <comment>328039</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt das System, dessen Werte die Seite zeigt.</translation>
     </message>
     <message>
         <source>Moves the first system of the section in from the left margin, in centimetres (0 to 5).</source>
         <comment>328040</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rückt das erste System des Abschnitts vom linken Rand ein, in Zentimetern (0 bis 5).</translation>
     </message>
     <message>
         <source>Breaks the bar lines between the staves of a system.</source>
         <comment>328043</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unterbricht die Taktstriche zwischen den Systemen einer Zeile.</translation>
     </message>
     <message>
         <source>Ends each line of staff notation with a direct, which shows the first note of the next line.</source>
         <comment>328044</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beendet jede Notenzeile mit einem Kustos, der die erste Note der nächsten Zeile anzeigt.</translation>
     </message>
     <message>
         <source>The smallest space between two signs, in hundredths of a millimetre (10 to 1200).</source>
         <comment>328057</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der kleinste Abstand zwischen zwei Zeichen, in Hundertstelmillimetern (10 bis 1200).</translation>
     </message>
     <message>
         <source>Draws the slurs of this staff thicker.</source>
         <comment>328100</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Bögen dieses Systems dicker.</translation>
     </message>
     <message>
         <source>Chooses the layer whose stems the page shows.</source>
         <comment>328102</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Stimme, deren Hälse die Seite zeigt.</translation>
     </message>
     <message>
         <source>The space of the double whole note against the smallest step (1 to 2).</source>
         <comment>328103</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Brevis im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the whole note against the smallest step (1 to 2).</source>
         <comment>328104</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der ganzen Note im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the half note against the smallest step (1 to 2).</source>
         <comment>328105</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der halben Note im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the quarter note against the smallest step (1 to 2).</source>
         <comment>328106</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Viertelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the eighth note against the smallest step (1 to 2).</source>
         <comment>328107</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Achtelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the sixteenth note against the smallest step (1 to 2).</source>
         <comment>328108</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Sechzehntelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the thirty-second note against the smallest step (1 to 2).</source>
         <comment>328109</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Zweiunddreißigstelnote im Verhältnis zum kleinsten Schritt (1 bis 2).</translation>
     </message>
     <message>
         <source>The space of the four-whole-note value against the smallest step (0 to 2); 0 packs every value.</source>
         <comment>328111</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz der Longa im Verhältnis zum kleinsten Schritt (0 bis 2); bei 0 werden alle Werte gedrängt.</translation>
     </message>
     <message>
         <source>Fixes the stems only where another layer has notes at the same time.</source>
         <comment>328113</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Hälse nur dort fest, wo eine andere Stimme gleichzeitig Noten hat.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer downwards.</source>
         <comment>328114</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet alle Hälse dieser Stimme nach unten.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer upwards.</source>
         <comment>328115</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet alle Hälse dieser Stimme nach oben.</translation>
     </message>
     <message>
         <source>Gives every note the same space.</source>
         <comment>328117</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gibt jeder Note denselben Platz.</translation>
     </message>
     <message>
         <source>Spaces the notes as modern engraving does: longer values get a little more room.</source>
         <comment>328118</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Noten wie der moderne Notenstich: längere Werte bekommen etwas mehr Platz.</translation>
     </message>
     <message>
         <source>The first bar that carries a number.</source>
         <comment>328125</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Takt, der eine Nummer trägt.</translation>
     </message>
     <message>
         <source>Stretches the last bar of the section to the right margin.</source>
         <comment>328126</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dehnt den letzten Takt des Abschnitts bis zum rechten Rand.</translation>
     </message>
     <message>
         <source>Numbers the first bar of every system.</source>
         <comment>328127</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert den ersten Takt jeder Zeile.</translation>
     </message>
     <message>
         <source>Prints the numbers on the first staff of every group of staves.</source>
         <comment>328128</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Nummern am ersten System jeder Systemgruppe.</translation>
     </message>
     <message>
         <source>Prints every bar number in a box.</source>
         <comment>328129</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt jede Taktnummer in einem Kasten.</translation>
     </message>
     <message>
         <source>Prints the words of this staff above its notes.</source>
         <comment>328150</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt den Text dieses Systems über seine Noten.</translation>
     </message>
     <message>
         <source>The height of the lines of first and second endings (1 to 20).</source>
         <comment>328154</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhe der Linien der ersten und zweiten Klammer (1 bis 20).</translation>
     </message>
     <message>
         <source>Places this many bars on every system (0 to 32); 0 lets the systems take as many as fit.</source>
         <comment>328186</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setzt so viele Takte in jede Zeile (0 bis 32); bei 0 nimmt jede Zeile so viele auf, wie passen.</translation>
     </message>
     <message>
         <source>Chooses the form of German tablature.</source>
         <comment>328188</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Form der deutschen Tabulatur.</translation>
     </message>
     <message>
         <source>Chooses how the tablature is written: Italian, French, Spanish or guitar, Neapolitan, or German.</source>
         <comment>328189</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, wie die Tabulatur geschrieben wird: italienisch, französisch, spanisch oder für Gitarre, neapolitanisch oder deutsch.</translation>
     </message>
     <message>
         <source>Makes this staff a continuo staff with figures under its bass.</source>
         <comment>328191</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Macht dieses System zu einem Generalbasssystem mit Ziffern unter dem Bass.</translation>
     </message>
     <message>
         <source>Prints the tempo markings of the bars.</source>
         <comment>328223</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Tempoangaben der Takte.</translation>
     </message>
     <message>
         <source>Chooses the shape of the tablature rhythm signs: flags or notes.</source>
         <comment>328271</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Form der Rhythmuszeichen der Tabulatur: Fähnchen oder Noten.</translation>
     </message>
     <message>
         <source>Chooses the note heads of staff notation: lozenges or ovals.</source>
         <comment>328272</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Notenköpfe der Mensuralnotation: Rauten oder Ovale.</translation>
     </message>
     <message>
         <source>Deletes the displacements of the notes in the chords of the section when the options are applied.</source>
         <comment>328278</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löscht beim Anwenden der Optionen die Verschiebungen der Noten in den Akkorden des Abschnitts.</translation>
     </message>
     <message>
         <source>Chooses whether a rhythm sign with one flag stands for a quarter note or for a half note.</source>
         <comment>328682</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, ob ein Rhythmuszeichen mit einem Fähnchen für eine Viertelnote oder für eine halbe Note steht.</translation>
     </message>
     <message>
         <source>Applies the values of this page to every section of the document.</source>
         <comment>328714</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wendet die Werte dieser Seite auf jeden Abschnitt des Dokuments an.</translation>
     </message>
     <message>
         <source>The space between this staff and the next one, in centimetres (0 to 10).</source>
         <comment>328717</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Abstand zwischen diesem System und dem nächsten, in Zentimetern (0 bis 10).</translation>
     </message>
     <message>
         <source>The thickness of slurs and forks (0 to 4).</source>
         <comment>328759</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Dicke von Bögen und Gabeln (0 bis 4).</translation>
     </message>
     <message>
         <source>Lists no entry for this section in the table of contents.</source>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt diesen Abschnitt nicht in das Inhaltsverzeichnis auf.</translation>
     </message>
 </context>
 <context>
@@ -5285,25 +5391,29 @@ The staff is not transposed.</source>
         <source>Position higher then 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagen über dem 12. Bund können in Takt %d
+nicht in neapolitanische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Position higher then 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lagen über dem 12. Bund können in Takt %d
+nicht in deutsche Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Stopped basses lower then 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %d
+nicht in italienische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Basses lower then 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bässe unter dem 14. Chor können in Takt %d
+nicht in französische Tabulatur umgewandelt werden</translation>
     </message>
 </context>
 <context>
@@ -5311,449 +5421,489 @@ in French tablature at measure #%d</source>
     <message>
         <source>This is not a valid number.</source>
         <comment>37686</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine gültige Zahl.</translation>
     </message>
     <message>
         <source>The number must be between 1 and 1638.</source>
         <comment>37687</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl muss zwischen 1 und 1638 liegen.</translation>
     </message>
     <message>
         <source> - Preface</source>
         <comment>37695</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Vorwort</translation>
     </message>
     <message>
         <source> - Postscript</source>
         <comment>37696</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Nachwort</translation>
     </message>
     <message>
         <source> - Table of Contents</source>
         <comment>37697</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source> - Text at beginning</source>
         <comment>37698</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Text am Anfang</translation>
     </message>
     <message>
         <source> - Text at end</source>
         <comment>37699</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Text am Ende</translation>
     </message>
     <message>
         <source> - Cover page</source>
         <comment>37700</comment>
-        <translation type="unfinished"></translation>
+        <translation> – Titelseite</translation>
     </message>
     <message>
         <source>Rich Text (RTF)
 text with font and paragraph formatting</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text (RTF)
+Text mit Schrift- und Absatzformatierung</translation>
     </message>
     <message>
         <source>Unformatted Text
 text without any formatting</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unformatierter Text
+Text ohne jede Formatierung</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Befehl fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to create object.</source>
         <comment>61839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Objekt konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Picture
 the picture, embedded in the text</source>
         <comment>38320</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild
+das Bild, in den Text eingebettet</translation>
     </message>
     <message>
         <source>Change the current selection font
 Change Font</source>
         <comment>165</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der Auswahl ändern
+Schrift ändern</translation>
     </message>
     <message>
         <source>Change the current selection font size
 Font Size</source>
         <comment>166</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße der Auswahl ändern
+Schriftgröße</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>32780</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktion rückgängig machen
+Rückgängig</translation>
     </message>
     <message>
         <source>Set the current selection to bold
 Bold</source>
         <comment>32799</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl fett formatieren
+Fett</translation>
     </message>
     <message>
         <source>Set the current selection to italic
 Italic</source>
         <comment>32905</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl kursiv formatieren
+Kursiv</translation>
     </message>
     <message>
         <source>Underline the selection with a simple line
 Simple underline</source>
         <comment>33011</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit einfacher Linie unterstreichen
+Einfach unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dotted line
 Dotted underline</source>
         <comment>33012</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit gepunkteter Linie unterstreichen
+Gepunktet unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dashed line
 Dashed underline</source>
         <comment>33013</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit gestrichelter Linie unterstreichen
+Gestrichelt unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot line
 Dash-dot underline</source>
         <comment>33014</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit Strich-Punkt-Linie unterstreichen
+Strich-Punkt unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot-dot line
 Dash-dot-dot underline</source>
         <comment>33015</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit Strich-Punkt-Punkt-Linie unterstreichen
+Strich-Punkt-Punkt unterstrichen</translation>
     </message>
     <message>
         <source>Underline the selection with a wave line
 Wave underline</source>
         <comment>33016</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit Wellenlinie unterstreichen
+Wellenlinie</translation>
     </message>
     <message>
         <source>Underline the selection with a thick line
 Thick underline</source>
         <comment>33017</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl mit dicker Linie unterstreichen
+Dick unterstrichen</translation>
     </message>
     <message>
         <source>The current selection as superscript
 Superscript</source>
         <comment>33036</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl hochstellen
+Hochgestellt</translation>
     </message>
     <message>
         <source>The current selection as subscript
 Subscript</source>
         <comment>33037</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl tiefstellen
+Tiefgestellt</translation>
     </message>
     <message>
         <source>Change the current selection character color
 Character color</source>
         <comment>32906</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfarbe der Auswahl ändern
+Zeichenfarbe</translation>
     </message>
     <message>
         <source>Change the current selection background color
 Background color</source>
         <comment>33043</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe der Auswahl ändern
+Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Align paragraph to left margin
 Left align</source>
         <comment>32909</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absatz am linken Rand ausrichten
+Linksbündig</translation>
     </message>
     <message>
         <source>Align paragraph to right margin
 Right align</source>
         <comment>32911</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absatz am rechten Rand ausrichten
+Rechtsbündig</translation>
     </message>
     <message>
         <source>Center the current paragraph in the page
 Center paragraph</source>
         <comment>32910</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Absatz auf der Seite zentrieren
+Zentriert</translation>
     </message>
     <message>
         <source>Full justify paragraph
 Justify</source>
         <comment>32912</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absatz im Blocksatz ausrichten
+Blocksatz</translation>
     </message>
     <message>
         <source>Single line spacing
 Single line spacing</source>
         <comment>33039</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Zeilenabstand
+Einfacher Zeilenabstand</translation>
     </message>
     <message>
         <source>One and half line spacing
 1.5 line spacing</source>
         <comment>33040</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anderthalbfacher Zeilenabstand
+Zeilenabstand 1,5</translation>
     </message>
     <message>
         <source>Double line spacing
 Double line spacing</source>
         <comment>33041</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Zeilenabstand
+Doppelter Zeilenabstand</translation>
     </message>
     <message>
         <source>Marks every paragraph with a dot
 Dotted list</source>
         <comment>33020</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einem Punkt
+Aufzählung</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive number
 Numbered list</source>
         <comment>33021</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einer fortlaufenden Zahl
+Nummerierte Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase letter
 Alphabetic list</source>
         <comment>33022</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einem fortlaufenden Kleinbuchstaben
+Alphabetische Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase letter
 Alphabetic list</source>
         <comment>33023</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einem fortlaufenden Großbuchstaben
+Alphabetische Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase numeral
 Numeral list</source>
         <comment>33024</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einer fortlaufenden kleinen römischen Zahl
+Römische Liste</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase numeral
 Numeral list</source>
         <comment>33025</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichnet jeden Absatz mit einer fortlaufenden großen römischen Zahl
+Römische Liste</translation>
     </message>
     <message>
         <source>Number, letters and numerals have right parenthesis
 Right parenthesis</source>
         <comment>33027</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen mit schließender Klammer
+Schließende Klammer</translation>
     </message>
     <message>
         <source>Number, letters and numerals are enclosed in parenthesis
 Enclose in parenthesis</source>
         <comment>33028</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen in Klammern
+In Klammern</translation>
     </message>
     <message>
         <source>Number, letters and numerals have a dot to the right
 Right dots</source>
         <comment>33029</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen mit Punkt dahinter
+Punkt dahinter</translation>
     </message>
     <message>
         <source>Number, letters and numerals have no parenthesis nor dots
 Plain numeral</source>
         <comment>33030</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen, Buchstaben und römische Zahlen ohne Klammer und Punkt
+Nur Zahl</translation>
     </message>
     <message>
         <source>No numbers or letter
 No numbers</source>
         <comment>33031</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahlen oder Buchstaben
+Keine Nummerierung</translation>
     </message>
     <message>
         <source>Paste from the clipboard and embed objects
 Special Paste</source>
         <comment>32829</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage einfügen und Objekte einbetten
+Inhalte einfügen</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>167</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>in</source>
         <comment>170</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>171</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>inches</source>
         <comment>172</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>173</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>pt</source>
         <comment>174</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>pi</source>
         <comment>175</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pi</translation>
     </message>
     <message>
         <source>Adds an empty chapter after the one shown and shows it.</source>
         <comment>328745</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fügt nach dem angezeigten Kapitel ein leeres Kapitel ein und zeigt es an.</translation>
     </message>
     <message>
         <source>Deletes the chapter shown, its text and its pictures; the next chapter is shown.</source>
         <comment>328748</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löscht das angezeigte Kapitel mit Text und Bildern; das nächste Kapitel wird angezeigt.</translation>
     </message>
     <message>
         <source>Shows the chapter before this one, keeping what you wrote here.</source>
         <comment>328746</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das vorherige Kapitel; was Sie hier geschrieben haben, bleibt erhalten.</translation>
     </message>
     <message>
         <source>Shows the chapter after this one, keeping what you wrote here.</source>
         <comment>328747</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das nächste Kapitel; was Sie hier geschrieben haben, bleibt erhalten.</translation>
     </message>
     <message>
         <source>Prints a table of contents with the header written above; when cleared there is none, and the header is left empty.</source>
         <comment>328686</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt ein Inhaltsverzeichnis mit der oben geschriebenen Überschrift; ohne Häkchen gibt es keines, und die Überschrift bleibt leer.</translation>
     </message>
     <message>
         <source>The size of the entries of the table of contents, in points (8 to 22).</source>
         <comment>328692</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Einträge des Inhaltsverzeichnisses, in Punkt (8 bis 22).</translation>
     </message>
     <message>
         <source>Leaves a blank page after the table of contents.</source>
         <comment>328712</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lässt nach dem Inhaltsverzeichnis eine Seite leer.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a dotted line.</source>
         <comment>328715</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet jeden Eintrag mit seiner Seitenzahl durch eine gepunktete Linie.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a solid line.</source>
         <comment>328716</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet jeden Eintrag mit seiner Seitenzahl durch eine durchgezogene Linie.</translation>
     </message>
     <message>
         <source>Numbers the entries of the table of contents.</source>
         <comment>328697</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nummeriert die Einträge des Inhaltsverzeichnisses.</translation>
     </message>
     <message>
         <source>Prints the table of contents in two columns.</source>
         <comment>328690</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Inhaltsverzeichnis in zwei Spalten.</translation>
     </message>
     <message>
         <source>Lists each section&apos;s subtitle under its title.</source>
         <comment>328689</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Führt den Untertitel jedes Abschnitts unter seinem Titel auf.</translation>
     </message>
     <message>
         <source>Prints the table of contents at the end of the document instead of after the preface.</source>
         <comment>328696</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Inhaltsverzeichnis am Ende des Dokuments statt nach dem Vorwort.</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents in a form chosen from a list
 Paste Special</source>
         <comment>57639</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt der Zwischenablage in einem aus einer Liste gewählten Format einfügen
+Inhalte einfügen</translation>
     </message>
     <message>
         <source>Insert a picture from a file into the text
 Insert Object</source>
         <comment>57856</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild aus einer Datei in den Text einfügen
+Objekt einfügen</translation>
     </message>
 </context>
 <context>
@@ -5761,305 +5911,305 @@ Insert Object</source>
     <message>
         <source>Renaissance 6 courses</source>
         <comment>37711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancelaute, 6 Chöre</translation>
     </message>
     <message>
         <source>Renaissance 7 courses</source>
         <comment>37712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancelaute, 7 Chöre</translation>
     </message>
     <message>
         <source>Renaissance 8 courses</source>
         <comment>37713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancelaute, 8 Chöre</translation>
     </message>
     <message>
         <source>Archlute</source>
         <comment>37715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erzlaute</translation>
     </message>
     <message>
         <source>Baroque guitar</source>
         <comment>37718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Barockgitarre</translation>
     </message>
     <message>
         <source>Classical guitar</source>
         <comment>37719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klassische Gitarre</translation>
     </message>
     <message>
         <source>Custom tuning</source>
         <comment>37720</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stimmung</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple viejo)</source>
         <comment>37726</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancegitarre (temple viejo)</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple nuevo)</source>
         <comment>37727</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissancegitarre (temple nuevo)</translation>
     </message>
     <message>
         <source>Cittern 4c (Italian tuning)</source>
         <comment>37728</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 4 Chöre (italienische Stimmung)</translation>
     </message>
     <message>
         <source>Cittern 4c (French tuning)</source>
         <comment>37729</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 4 Chöre (französische Stimmung)</translation>
     </message>
     <message>
         <source>Cittern 6c (Dorastino)</source>
         <comment>37730</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Dorastino)</translation>
     </message>
     <message>
         <source>Cittern 6c (Talmer)</source>
         <comment>37731</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Talmer)</translation>
     </message>
     <message>
         <source>Cittern 6c (Hostov)</source>
         <comment>37732</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Hostov)</translation>
     </message>
     <message>
         <source>Cittern 6c (Quilbertus)</source>
         <comment>37733</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cister, 6 Chöre (Quilbertus)</translation>
     </message>
     <message>
         <source>The first course of the renaissance lute or chitarrone chosen: the whole tuning moves with it.</source>
         <comment>327996</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Chor der gewählten Renaissancelaute oder des Chitarrone: Die ganze Stimmung verschiebt sich mit ihm.</translation>
     </message>
     <message>
         <source>The tunings to choose from: the built-in ones, your own (in italics) and the staff&apos;s custom tuning.</source>
         <comment>328743</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die wählbaren Stimmungen: die eingebauten, Ihre eigenen (kursiv) und die eigene Stimmung des Systems.</translation>
     </message>
     <message>
         <source>Writes the staff&apos;s tuning course by course, and can keep it under a name among your own tunings.</source>
         <comment>327995</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Stimmung des Systems Chor für Chor fest und kann sie unter einem Namen bei Ihren eigenen Stimmungen speichern.</translation>
     </message>
     <message>
         <source>Re-fits the staff&apos;s notes to the new tuning so that they sound as before.</source>
         <comment>328239</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Noten des Systems an die neue Stimmung an, sodass sie wie zuvor klingen.</translation>
     </message>
     <message>
         <source>Moves the staff&apos;s notes with the first course, so that the tablature keeps its shapes.</source>
         <comment>328240</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Noten des Systems mit dem ersten Chor, sodass die Tabulatur ihre Griffbilder behält.</translation>
     </message>
     <message>
         <source>Tick when course 1 has an octave string.</source>
         <comment>328254</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 1 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 2 has an octave string.</source>
         <comment>328255</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 2 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 3 has an octave string.</source>
         <comment>328256</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 3 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 4 has an octave string.</source>
         <comment>328257</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 4 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 5 has an octave string.</source>
         <comment>328258</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 5 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 6 has an octave string.</source>
         <comment>328259</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 6 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 7 has an octave string.</source>
         <comment>328260</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 7 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 8 has an octave string.</source>
         <comment>328261</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 8 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 9 has an octave string.</source>
         <comment>328262</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 9 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 10 has an octave string.</source>
         <comment>328263</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 10 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 11 has an octave string.</source>
         <comment>328264</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 11 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 12 has an octave string.</source>
         <comment>328265</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 12 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 13 has an octave string.</source>
         <comment>328266</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 13 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 14 has an octave string.</source>
         <comment>328267</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 14 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 15 has an octave string.</source>
         <comment>328268</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 15 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>Tick when course 16 has an octave string.</source>
         <comment>328269</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, wenn Chor 16 eine Oktavsaite hat.</translation>
     </message>
     <message>
         <source>The pitch of course 1: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328162</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 1: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 2: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328163</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 2: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 3: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328164</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 3: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 4: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328165</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 4: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 5: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328166</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 5: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 6: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328167</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 6: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 7: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328168</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 7: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 8: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328169</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 8: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 9: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328170</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 9: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 10: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328171</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 10: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 11: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328172</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 11: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 12: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328173</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 12: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 13: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328174</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 13: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 14: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328175</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 14: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 15: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328176</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 15: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>The pitch of course 16: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328177</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe von Chor 16: ein Notenname in englischer Schreibweise (C, C#, D ... B) und seine Oktave, 0 bis 9 oder : für 10, etwa G5; leer, wenn das Instrument diesen Chor nicht hat.</translation>
     </message>
     <message>
         <source>Keeps the tuning among your own under the name given, in place of one of the same name, and closes the dialog.</source>
         <comment>360461</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Stimmung unter dem angegebenen Namen bei Ihren eigenen, anstelle einer gleichnamigen, und schließt den Dialog.</translation>
     </message>
 </context>
 <context>
@@ -6067,22 +6217,22 @@ Insert Object</source>
     <message>
         <source>Section %d</source>
         <comment>37663</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt %d</translation>
     </message>
     <message>
         <source>Layer %d</source>
         <comment>37664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stimme %d</translation>
     </message>
     <message>
         <source>Staff %d</source>
         <comment>37665</comment>
-        <translation type="unfinished"></translation>
+        <translation>System %d</translation>
     </message>
     <message>
         <source>Staff %d, Layer %d</source>
         <comment>37666</comment>
-        <translation type="unfinished"></translation>
+        <translation>System %d, Stimme %d</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -6103,24 +6253,27 @@ Insert Object</source>
         <source>Unsufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher für Rückgängig.
+Fortfahren?</translation>
     </message>
     <message>
         <source>short</source>
         <comment>37641</comment>
-        <translation type="unfinished"></translation>
+        <translation>kurz</translation>
     </message>
     <message>
         <source>long</source>
         <comment>37642</comment>
-        <translation type="unfinished"></translation>
+        <translation>lang</translation>
     </message>
     <message>
         <source>No rhythmic symbols for the first
 chord of tablature staff #%d
 Fix as soon as possible</source>
         <comment>37662</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rhythmuszeichen beim ersten
+Akkord des Tabulatursystems Nr. %d
+Bitte so bald wie möglich beheben</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6130,7 +6283,12 @@ Fix as soon as possible</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37668</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  Takt %d
+  System %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6141,7 +6299,13 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37669</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  Takt %d
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6151,7 +6315,12 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Taktart:   
+  Takt %d
+  System %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6162,12 +6331,18 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Taktart:   
+  Takt %d
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s
+Prüfung beenden?</translation>
     </message>
     <message>
         <source>No problems found!</source>
         <comment>37672</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden!</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6175,7 +6350,10 @@ Stop the check?</source>
 
 Measure is too %s</source>
         <comment>37722</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  System %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6184,7 +6362,11 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37723</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlängen stimmen nicht überein:
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6192,7 +6374,10 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Taktart:
+  System %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6201,65 +6386,77 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge passt nicht zur Taktart:
+  System %d
+  Stimme %d
+
+Der Takt ist zu %s</translation>
     </message>
     <message>
         <source>Can not embed this file</source>
         <comment>37673</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht eingebettet werden</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 %2</source>
         <comment>38160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.
+%2</translation>
     </message>
     <message>
         <source>Can not half note values anymore</source>
         <comment>37660</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenwerte können nicht weiter halbiert werden</translation>
     </message>
     <message>
         <source>Can not double note values anymore</source>
         <comment>37661</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenwerte können nicht weiter verdoppelt werden</translation>
     </message>
     <message>
         <source>Not enough staves from the current staff down
 It is impossible to paste</source>
         <comment>37656</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem aktuellen System abwärts gibt es nicht genügend Systeme
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
 It is impossible to paste&quot;</source>
         <comment>37657</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemarten stimmen nicht mit denen
+der Auswahl im Speicher überein
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>Different layers structure in staff %d from
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37658</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimmenstruktur in System %d weicht von der
+der Auswahl im Speicher ab
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>The existant key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandene Tonartenstruktur stimmt nicht mit der
+der Auswahl im Speicher überein
+Einfügen ist nicht möglich</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61475</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Insufficient memory to perform operation.</source>
         <comment>61706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher für diesen Vorgang.</translation>
     </message>
 </context>
 </TS>

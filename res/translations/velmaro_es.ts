@@ -5,924 +5,925 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de Windows (*.bmp)|*.bmp|DIB de Windows u OS/2 (*.dib)|*.dib|Metarchivo mejorado de Windows (*.emf)|*.emf|Formato de intercambio de gráficos de CompuServe (*.gif)|*.gif|Icono de Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Metarchivo de Windows (*.wmf)|*.wmf|Todos los archivos (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>BarEntriesPage</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Nuevo</translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
 </context>
 <context>
     <name>BeatUnits</name>
     <message>
         <source>Whole Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Redonda</translation>
     </message>
     <message>
         <source>Dotted Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanca con puntillo</translation>
     </message>
     <message>
         <source>Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanca</translation>
     </message>
     <message>
         <source>Dotted Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Negra con puntillo</translation>
     </message>
     <message>
         <source>Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Negra</translation>
     </message>
     <message>
         <source>Dotted Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Corchea con puntillo</translation>
     </message>
     <message>
         <source>Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Corchea</translation>
     </message>
     <message>
         <source>Dotted Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicorchea con puntillo</translation>
     </message>
     <message>
         <source>Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicorchea</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Velmaro</translation>
     </message>
     <message>
         <source>%1.%2
 Build %3 - Revision %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2
+Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Copyright (C) the Velmaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) los desarrolladores de Velmaro</translation>
     </message>
 </context>
 <context>
     <name>CAltLetters</name>
     <message>
         <source>Alternative letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras alternativas</translation>
     </message>
 </context>
 <context>
     <name>CAnnotationText</name>
     <message>
         <source>Section annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotaciones de la sección</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage1</name>
     <message>
         <source>Repeat opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de repetición</translation>
     </message>
     <message>
         <source>Repeat closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de repetición</translation>
     </message>
     <message>
         <source>First ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera casilla</translation>
     </message>
     <message>
         <source>Second ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda casilla</translation>
     </message>
     <message>
         <source>Two bar lines with dots between</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos barras con puntos entre ellas</translation>
     </message>
     <message>
         <source>Closing flourish</source>
-        <translation type="unfinished"></translation>
+        <translation>Floritura final</translation>
     </message>
     <message>
         <source>Dashed bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra discontinua</translation>
     </message>
     <message>
         <source>Short bar line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra corta sobre el pentagrama</translation>
     </message>
     <message>
         <source>Hidden bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra oculta</translation>
     </message>
     <message>
         <source>Double bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble barra</translation>
     </message>
     <message>
         <source>Final bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra final</translation>
     </message>
     <message>
         <source>Thick and thin bar lines at the start of the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras gruesa y fina al inicio del pentagrama</translation>
     </message>
     <message>
         <source>Remove all marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las marcas</translation>
     </message>
     <message>
         <source>Bar # offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaz. n.º compás</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage2</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>C con punto</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Circle with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo con punto</translation>
     </message>
     <message>
         <source>C followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C seguida de 3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>C with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C cortada</translation>
     </message>
     <message>
         <source>C with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C con punto y cortada</translation>
     </message>
     <message>
         <source>Circle with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo cortado</translation>
     </message>
     <message>
         <source>Circle with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo con punto y cortado</translation>
     </message>
     <message>
         <source>C with a stroke followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C cortada seguida de 3</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compás numérico</translation>
     </message>
     <message>
         <source>Remove the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el signo de compás</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage3</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>&amp;Attach to current chord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir al acorde actual</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage4</name>
     <message>
         <source>Cb Maj / Ab Min (7b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb may. / Ab men. (7b)</translation>
     </message>
     <message>
         <source>Gb Maj / Eb Min (6b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb may. / Eb men. (6b)</translation>
     </message>
     <message>
         <source>Db Maj / Bb Min (5b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Db may. / Bb men. (5b)</translation>
     </message>
     <message>
         <source>Ab Maj / F Min (4b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab may. / F men. (4b)</translation>
     </message>
     <message>
         <source>Eb Maj / C Min (3b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb may. / C men. (3b)</translation>
     </message>
     <message>
         <source>Bb Maj / G Min (2b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb may. / G men. (2b)</translation>
     </message>
     <message>
         <source>F Maj / D Min (1b)</source>
-        <translation type="unfinished"></translation>
+        <translation>F may. / D men. (1b)</translation>
     </message>
     <message>
         <source>C Maj / A Min</source>
-        <translation type="unfinished"></translation>
+        <translation>C may. / A men.</translation>
     </message>
     <message>
         <source>G Maj / E Min (1#)</source>
-        <translation type="unfinished"></translation>
+        <translation>G may. / E men. (1#)</translation>
     </message>
     <message>
         <source>D Maj / B Min (2#)</source>
-        <translation type="unfinished"></translation>
+        <translation>D may. / B men. (2#)</translation>
     </message>
     <message>
         <source>A Maj / F# Min (3#)</source>
-        <translation type="unfinished"></translation>
+        <translation>A may. / F# men. (3#)</translation>
     </message>
     <message>
         <source>E Maj / C# Min (4#)</source>
-        <translation type="unfinished"></translation>
+        <translation>E may. / C# men. (4#)</translation>
     </message>
     <message>
         <source>B Maj / G# Min (5#)</source>
-        <translation type="unfinished"></translation>
+        <translation>B may. / G# men. (5#)</translation>
     </message>
     <message>
         <source>F# Maj / D# Min (6#)</source>
-        <translation type="unfinished"></translation>
+        <translation>F# may. / D# men. (6#)</translation>
     </message>
     <message>
         <source>C# Maj / A# Min (7#)</source>
-        <translation type="unfinished"></translation>
+        <translation>C# may. / A# men. (7#)</translation>
     </message>
     <message>
         <source>M&amp;ajor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ayor</translation>
     </message>
     <message>
         <source>M&amp;inor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;enor</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Mezzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzosoprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Contralto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Bariton</source>
-        <translation type="unfinished"></translation>
+        <translation>Barítono</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Treble 8va</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol octavada</translation>
     </message>
     <message>
         <source>Treble 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol en 1.ª línea</translation>
     </message>
     <message>
         <source>&amp;New key to all staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva armadura en todos los pentagramas</translation>
     </message>
     <message>
         <source>Notes &amp;transposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas &amp;transportadas</translation>
     </message>
     <message>
         <source>Notes &amp;rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas &amp;reescritas</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sin &amp;cambios</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage5</name>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttribDialog</name>
     <message>
         <source>Endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compás</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Key / Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura / Clave</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
     <name>CCatalog</name>
     <message>
         <source>Updating the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el catálogo</translation>
     </message>
     <message>
         <source>Solo pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas para solista</translation>
     </message>
     <message>
         <source>Ensemble pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas de conjunto</translation>
     </message>
     <message>
         <source>Velmaro catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de Velmaro</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Files in the catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del catálogo:</translation>
     </message>
 </context>
 <context>
     <name>CCustTempo</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compás</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un signo de compás para verificar la duración del compás.</translation>
     </message>
 </context>
 <context>
     <name>CDialogBarSel</name>
     <message>
         <source>Bar Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de compases</translation>
     </message>
     <message>
         <source>Left Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º compás izquierdo</translation>
     </message>
     <message>
         <source>Right Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º compás derecho</translation>
     </message>
     <message>
         <source>Top Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama superior</translation>
     </message>
     <message>
         <source>Bottom Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama inferior</translation>
     </message>
 </context>
 <context>
     <name>CDialogColours</name>
     <message>
         <source>Colours Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de colores</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de los signos</translation>
     </message>
     <message>
         <source>Dimmed Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de signos atenuados</translation>
     </message>
     <message>
         <source>Hidden Note Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de notas ocultas</translation>
     </message>
     <message>
         <source>Selection Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la selección</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
     <name>CDialogCustomTuning</name>
     <message>
         <source>1st course</source>
-        <translation type="unfinished"></translation>
+        <translation>1.er orden</translation>
     </message>
     <message>
         <source>2nd course</source>
-        <translation type="unfinished"></translation>
+        <translation>2.º orden</translation>
     </message>
     <message>
         <source>3rd course</source>
-        <translation type="unfinished"></translation>
+        <translation>3.er orden</translation>
     </message>
     <message>
         <source>4th course</source>
-        <translation type="unfinished"></translation>
+        <translation>4.º orden</translation>
     </message>
     <message>
         <source>5th course</source>
-        <translation type="unfinished"></translation>
+        <translation>5.º orden</translation>
     </message>
     <message>
         <source>6th course</source>
-        <translation type="unfinished"></translation>
+        <translation>6.º orden</translation>
     </message>
     <message>
         <source>7th course</source>
-        <translation type="unfinished"></translation>
+        <translation>7.º orden</translation>
     </message>
     <message>
         <source>8th course</source>
-        <translation type="unfinished"></translation>
+        <translation>8.º orden</translation>
     </message>
     <message>
         <source>9th course</source>
-        <translation type="unfinished"></translation>
+        <translation>9.º orden</translation>
     </message>
     <message>
         <source>10th course</source>
-        <translation type="unfinished"></translation>
+        <translation>10.º orden</translation>
     </message>
     <message>
         <source>11th course</source>
-        <translation type="unfinished"></translation>
+        <translation>11.º orden</translation>
     </message>
     <message>
         <source>12th course</source>
-        <translation type="unfinished"></translation>
+        <translation>12.º orden</translation>
     </message>
     <message>
         <source>13th course</source>
-        <translation type="unfinished"></translation>
+        <translation>13.º orden</translation>
     </message>
     <message>
         <source>14th course</source>
-        <translation type="unfinished"></translation>
+        <translation>14.º orden</translation>
     </message>
     <message>
         <source>15th course</source>
-        <translation type="unfinished"></translation>
+        <translation>15.º orden</translation>
     </message>
     <message>
         <source>16th course</source>
-        <translation type="unfinished"></translation>
+        <translation>16.º orden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Afinación personalizada</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished"></translation>
+        <translation>8.ª</translation>
     </message>
     <message>
         <source>Tuning name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la afinación</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoBar</name>
     <message>
         <source>Go to Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al compás</translation>
     </message>
     <message>
         <source>Measure #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de compás</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoSection</name>
     <message>
         <source>Go to Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la sección</translation>
     </message>
 </context>
 <context>
     <name>CDialogGroupStaff</name>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;terior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>Staff Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de pentagramas</translation>
     </message>
     <message>
         <source>First staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pentagrama del grupo</translation>
     </message>
     <message>
         <source>Last staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Último pentagrama del grupo</translation>
     </message>
 </context>
 <context>
     <name>CDialogLanguages</name>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>Available languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas disponibles</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITempo</name>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>New MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo tempo MIDI</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITracks</name>
     <message>
         <source>MIDI Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de importación MIDI</translation>
     </message>
     <message>
         <source>&amp;Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importada</translation>
     </message>
     <message>
         <source>&amp;Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablatura</translation>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notación</translation>
     </message>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción &amp;polifónica</translation>
     </message>
     <message>
         <source>Import &amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;letra</translation>
     </message>
     <message>
         <source>Max two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo dos voces por pentagrama</translation>
     </message>
     <message>
         <source>Import in a grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar en un sistema de piano</translation>
     </message>
     <message>
         <source>Track or channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista o canal</translation>
     </message>
     <message>
         <source>Destination Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama de destino</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de división</translation>
     </message>
     <message>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuantización</translation>
     </message>
     <message>
         <source>Quantize to</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuantizar a</translation>
     </message>
     <message>
         <source>Ignore pauses shorter than</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar silencios menores que</translation>
     </message>
     <message>
         <source>Track n. %1 - void</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista n.º %1 - vacía</translation>
     </message>
     <message>
         <source>Track n. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista n.º %1</translation>
     </message>
 </context>
 <context>
     <name>CDialogSectionSelector</name>
     <message>
         <source>Section Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de secciones</translation>
     </message>
     <message>
         <source>Sections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones disponibles</translation>
     </message>
     <message>
         <source>Sections to be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones que se copiarán</translation>
     </message>
 </context>
 <context>
     <name>CDialogSteps</name>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transportar</translation>
     </message>
     <message>
         <source>Half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitonos</translation>
     </message>
 </context>
 <context>
     <name>CDialogSwapSections</name>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subir</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Reorder Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Reordenar secciones</translation>
     </message>
 </context>
 <context>
     <name>CFormatBar</name>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto...</translation>
     </message>
     <message>
         <source>Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo...</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Document&apos;s Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores del documento</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Más colores...</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegado especial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto...</translation>
     </message>
 </context>
 <context>
     <name>CMIDIDeviceDialog</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo MIDI</translation>
     </message>
     <message>
         <source>MIDI Mapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignador MIDI</translation>
     </message>
 </context>
 <context>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nimar la reproducción</translation>
     </message>
     <message>
         <source>MIDI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones MIDI</translation>
     </message>
     <message>
         <source>The staff whose MIDI settings are shown. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pentagrama cuyos ajustes MIDI se muestran. Los pentagramas de un mismo canal comparten su programa, banco y panorama.</translation>
     </message>
     <message>
         <source>The MIDI channel the staff plays on, 1 to 16; 0 leaves the staff silent. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal MIDI en que suena el pentagrama, de 1 a 16; 0 deja el pentagrama en silencio. Los pentagramas de un mismo canal comparten su programa, banco y panorama.</translation>
     </message>
     <message>
         <source>The General MIDI instrument that plays the staff&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento General MIDI que toca el canal del pentagrama.</translation>
     </message>
     <message>
         <source>The sound bank of the instrument, for synthesizers with more sounds than General MIDI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El banco de sonidos del instrumento, para sintetizadores con más sonidos que General MIDI.</translation>
     </message>
     <message>
         <source>Semitones added to every note of the staff when it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semitonos que se suman a cada nota del pentagrama al reproducirlo.</translation>
     </message>
     <message>
         <source>Where the staff&apos;s channel sounds, from the left to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde suena el canal del pentagrama, de izquierda a derecha.</translation>
     </message>
     <message>
         <source>How loud every note is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué intensidad suena cada nota.</translation>
     </message>
     <message>
         <source>The tempo of the section&apos;s first measure, 10 to 350 beats a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tempo del primer compás de la sección, de 10 a 350 pulsos por minuto.</translation>
     </message>
     <message>
         <source>The note value of one beat of the tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La figura que vale un pulso del tempo.</translation>
     </message>
     <message>
         <source>While the music plays, a highlight follows it from measure to measure and the pages turn; without it the section stays free for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras suena la música, un resaltado la sigue de compás en compás y las páginas pasan; sin esta opción la sección queda libre para editarla.</translation>
     </message>
     <message>
         <source>Plays the octave strings of the courses along with their fundamental notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca las cuerdas en octava de los órdenes junto con sus notas fundamentales.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI</translation>
     </message>
     <message>
         <source>MIDI Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa MIDI</translation>
     </message>
     <message>
         <source>MIDI Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco MIDI</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Pan Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar octavas de los órdenes</translation>
     </message>
 </context>
 <context>
@@ -941,941 +942,941 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Current page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la página actual</translation>
     </message>
 </context>
 <context>
     <name>CMyPageSetupDialog</name>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertical</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>Switch lateral &amp;margin on even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar el &amp;margen lateral en páginas pares</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <source>Custom (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Origen:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Margins (millimeters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes (milímetros)</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierdo:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecho:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Superior:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nferior:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CMyPrintingDialog</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo</translation>
     </message>
     <message>
         <source>on the</source>
-        <translation type="unfinished"></translation>
+        <translation>en la impresora</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
     <name>CMyVSListBox</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage1</name>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornamentos</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
     <message>
         <source>Continuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;terior</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>Ciphers in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras en el centro</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage2</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitación</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage3</name>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage4</name>
     <message>
         <source>Slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligados</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage5</name>
     <message>
         <source>Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Signos</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage7</name>
     <message>
         <source>Slurs / Forks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligados / Horquillas</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage8</name>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage9</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitación</translation>
     </message>
 </context>
 <context>
     <name>COptsPage1</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>&amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;izquierda</translation>
     </message>
     <message>
         <source>&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;centro</translation>
     </message>
     <message>
         <source>&amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;derecha</translation>
     </message>
     <message>
         <source>&amp;Start on new page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar en página nueva</translation>
     </message>
     <message>
         <source>&amp;Hide page number on title page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar el número de página en la portada</translation>
     </message>
     <message>
         <source>Leave this section out of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esta sección del índice</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Composer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositor</translation>
     </message>
     <message>
         <source>Title alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación del título</translation>
     </message>
     <message>
         <source># blank pages before section</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de páginas en blanco antes</translation>
     </message>
     <message>
         <source># blank pages after section</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de páginas en blanco después</translation>
     </message>
 </context>
 <context>
     <name>COptsPage2</name>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>Tablature &amp;custom stem style</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plicas personalizadas en tablatura</translation>
     </message>
     <message>
         <source>Tablature &amp;letters on spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letras de tablatura en los espacios</translation>
     </message>
     <message>
         <source>&amp;Direct sign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Custos</translation>
     </message>
     <message>
         <source>Fermata &amp;over rhythmic sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Calderón &amp;sobre el signo rítmico</translation>
     </message>
     <message>
         <source>&amp;Tempo markings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indicaciones de tempo</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas las secciones</translation>
     </message>
     <message>
         <source>Italian Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura italiana</translation>
     </message>
     <message>
         <source>French Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura francesa</translation>
     </message>
     <message>
         <source>Spanish or Guitar Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura española o de guitarra</translation>
     </message>
     <message>
         <source>Neapolitan Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura napolitana</translation>
     </message>
     <message>
         <source>Brammelin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brammelin</translation>
     </message>
     <message>
         <source>Sollweiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollweiter</translation>
     </message>
     <message>
         <source>Tolmerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolmerk</translation>
     </message>
     <message>
         <source>Tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de tablatura</translation>
     </message>
     <message>
         <source>German tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de tablatura alemana</translation>
     </message>
     <message>
         <source>Rhythmic equivalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalencia rítmica</translation>
     </message>
 </context>
 <context>
     <name>COptsPage3</name>
     <message>
         <source>Note Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado de notas</translation>
     </message>
     <message>
         <source>&amp;Proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proporcional</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moderno</translation>
     </message>
     <message>
         <source>Pac&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compacto</translation>
     </message>
     <message>
         <source>Delete chord displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar desplazamientos de acordes</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas las secciones</translation>
     </message>
     <message>
         <source>Scaling factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de escala</translation>
     </message>
     <message>
         <source>Minimum horizontal space between signs (1/100 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio horizontal mínimo entre signos (1/100 mm)</translation>
     </message>
     <message>
         <source>Number of bars per system</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de compases por sistema</translation>
     </message>
 </context>
 <context>
     <name>COptsPage4</name>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagramas</translation>
     </message>
     <message>
         <source>&amp;Fatter slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligados más &amp;gruesos</translation>
     </message>
     <message>
         <source>&amp;Continuo staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama de &amp;continuo</translation>
     </message>
     <message>
         <source>&amp;Words over notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letra sobre las notas</translation>
     </message>
     <message>
         <source>Stems fixed &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Plicas fijas hacia a&amp;rriba</translation>
     </message>
     <message>
         <source>Stems fixed &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Plicas fijas hacia a&amp;bajo</translation>
     </message>
     <message>
         <source>A&amp;pply if there are notes in the other layers</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;plicar si hay notas en las otras voces</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ortar barras entre pentagramas</translation>
     </message>
     <message>
         <source>Right justify the &amp;last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar a la derecha el últi&amp;mo compás</translation>
     </message>
     <message>
         <source>&amp;Right justified bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Compases &amp;justificados a la derecha</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama</translation>
     </message>
     <message>
         <source>Staff number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pentagrama</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas del pentagrama</translation>
     </message>
     <message>
         <source>Gap to next staff (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al siguiente (cm)</translation>
     </message>
     <message>
         <source>Layer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de voz</translation>
     </message>
     <message>
         <source>First system indenting (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangría del primer sistema (cm)</translation>
     </message>
     <message>
         <source>Endings line height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de la línea de casillas</translation>
     </message>
     <message>
         <source>Slur and fork thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de ligados y horquillas</translation>
     </message>
 </context>
 <context>
     <name>COptsPage5</name>
     <message>
         <source>Bar Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de compás</translation>
     </message>
     <message>
         <source>Number on first &amp;bar of every staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en el primer &amp;compás de cada pentagrama</translation>
     </message>
     <message>
         <source>Number on first &amp;staff of every group</source>
-        <translation type="unfinished"></translation>
+        <translation>Número en el primer &amp;pentagrama de cada grupo</translation>
     </message>
     <message>
         <source>&amp;Enclose number in a box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enmarcar el número</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas las secciones</translation>
     </message>
     <message>
         <source>Bar numbering base</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de numeración</translation>
     </message>
     <message>
         <source>Bar numbering offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de numeración</translation>
     </message>
     <message>
         <source>First bar to be marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer compás numerado</translation>
     </message>
 </context>
 <context>
     <name>COptsPage6</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pentagrama</translation>
     </message>
     <message>
         <source>&amp;Transcribe</source>
-        <translation type="unfinished">&amp;Transcribir</translation>
+        <translation>&amp;Transcribir</translation>
     </message>
     <message>
         <source>Tra&amp;nspose &amp;&amp; transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra&amp;nsportar y transcribir</translation>
     </message>
     <message>
         <source>Modify Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar afinación personalizada</translation>
     </message>
     <message>
         <source>Delete Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar afinación</translation>
     </message>
     <message>
         <source>First course</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer orden</translation>
     </message>
 </context>
 <context>
     <name>CPaperDialog</name>
     <message>
         <source>Paper Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de papel</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color sólido</translation>
     </message>
     <message>
         <source>White paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel blanco</translation>
     </message>
     <message>
         <source>Yellow paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel amarillo</translation>
     </message>
     <message>
         <source>Cream paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel crema</translation>
     </message>
     <message>
         <source>Rice paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel de arroz</translation>
     </message>
 </context>
 <context>
     <name>CPreface</name>
     <message>
         <source>&amp;New Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo capítulo</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>TOC Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada del índice</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage1</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño</translation>
     </message>
     <message>
         <source>Systems &amp;equally spaced if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas &amp;equidistantes si menos de</translation>
     </message>
     <message>
         <source>&amp;Systems vertically aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistemas alineados verticalmente</translation>
     </message>
     <message>
         <source>&amp;Break staves at last section bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cortar pentagramas en el último compás</translation>
     </message>
     <message>
         <source>Print only even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir solo páginas pares</translation>
     </message>
     <message>
         <source>Print only odd pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir solo páginas impares</translation>
     </message>
     <message>
         <source>Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas</translation>
     </message>
     <message>
         <source>Gap between systems (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia entre sistemas (cm)</translation>
     </message>
     <message>
         <source>Systems per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemas por página</translation>
     </message>
     <message>
         <source>% of page is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>% de página en blanco</translation>
     </message>
     <message>
         <source>% note spacing (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>% espaciado de notas (global)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; staff (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia título-pentagrama (mm)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; subtitle (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia título-subtítulo (1/10 mm)</translation>
     </message>
     <message>
         <source>Gap between staff &amp;&amp; lyrics (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia pentagrama-letra (mm)</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage3</name>
     <message>
         <source>&amp;Tablature Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de &amp;tablatura</translation>
     </message>
     <message>
         <source>T&amp;itle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del t&amp;ítulo</translation>
     </message>
     <message>
         <source>S&amp;ubtitle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del s&amp;ubtítulo</translation>
     </message>
     <message>
         <source>&amp;Notes font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de las &amp;notas</translation>
     </message>
     <message>
         <source>&amp;Lyrics font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de la &amp;letra</translation>
     </message>
     <message>
         <source>&amp;Bar # font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de n.º de &amp;compás</translation>
     </message>
     <message>
         <source>&amp;Staff name font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del nombre del &amp;pentagrama</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Notation font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de notación</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado...</translation>
     </message>
     <message>
         <source>Colored tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura en color</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage4</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de impresión</translation>
     </message>
     <message>
         <source>Sections to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones que se imprimirán</translation>
     </message>
     <message>
         <source>Sections not to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones que no se imprimirán</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage5</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Footnote on &amp;1st page only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie solo en la &amp;1.ª página</translation>
     </message>
     <message>
         <source>Footnote to l&amp;eft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie a la i&amp;zquierda</translation>
     </message>
     <message>
         <source>Footnote to r&amp;ight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie a la d&amp;erecha</translation>
     </message>
     <message>
         <source>Page number to &amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página a la &amp;izquierda</translation>
     </message>
     <message>
         <source>Page number &amp;centered</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página &amp;centrado</translation>
     </message>
     <message>
         <source>Page number to &amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página a la &amp;derecha</translation>
     </message>
     <message>
         <source>Page number on &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de página a&amp;rriba</translation>
     </message>
     <message>
         <source>Editorial notes marked with letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas editoriales marcadas con letras</translation>
     </message>
     <message>
         <source>Editorial notes all at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas editoriales todas al final</translation>
     </message>
     <message>
         <source>Footnote</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie</translation>
     </message>
     <message>
         <source>Notes&apos; font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente de las notas</translation>
     </message>
     <message>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números de página</translation>
     </message>
     <message>
         <source>Page # string</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de n.º de página</translation>
     </message>
     <message>
         <source>First page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer número de página</translation>
     </message>
     <message>
         <source>Page number font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente del n.º de página</translation>
     </message>
     <message>
         <source>Gap between free text &amp;&amp; footnotes (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia texto libre-notas al pie (mm)</translation>
     </message>
 </context>
 <context>
     <name>CShowText</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotaciones</translation>
     </message>
 </context>
 <context>
     <name>CText</name>
     <message>
         <source>Add a &amp;blank page after the cover page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una página en &amp;blanco tras la portada</translation>
     </message>
     <message>
         <source>Add a &amp;page break after the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un &amp;salto de página tras el texto</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegado especial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto...</translation>
     </message>
     <message>
         <source>Object P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropiedades del objeto...</translation>
     </message>
 </context>
 <context>
     <name>CToc</name>
     <message>
         <source>Header of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado del índice</translation>
     </message>
     <message>
         <source>Table entry font size (pt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las entradas (pt)</translation>
     </message>
     <message>
         <source>&amp;Generate Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar índice</translation>
     </message>
     <message>
         <source>Include section &amp;subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir el &amp;subtítulo de la sección</translation>
     </message>
     <message>
         <source>Table of Contents at &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice al &amp;final</translation>
     </message>
     <message>
         <source>&amp;Numbered entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas &amp;numeradas</translation>
     </message>
     <message>
         <source>Print in &amp;two colums</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en &amp;dos columnas</translation>
     </message>
     <message>
         <source>Add a &amp;blank page after TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una página en &amp;blanco tras el índice</translation>
     </message>
     <message>
         <source>&amp;Dotted leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de guía &amp;punteadas</translation>
     </message>
     <message>
         <source>S&amp;olid leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de guía &amp;continuas</translation>
     </message>
 </context>
 <context>
     <name>CTranscriptionOpt</name>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción &amp;polifónica</translation>
     </message>
     <message>
         <source>Max &amp;two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo &amp;dos voces por pentagrama</translation>
     </message>
     <message>
         <source>Import in a &amp;grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar en un &amp;sistema de piano</translation>
     </message>
     <message>
         <source>Trascription Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de transcripción</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de división</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CVelmaroPreview</name>
     <message>
         <source>Section Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de la sección...</translation>
     </message>
     <message>
         <source>Page &amp;&amp; Layout Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de página y diseño...</translation>
     </message>
     <message>
         <source>Print Selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de impresión...</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página anterior</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página siguiente</translation>
     </message>
     <message>
         <source>Toggle One/Two Pages display</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar vista de una o dos páginas</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Increase magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el tamaño de la página de vista preliminar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Decrease magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el tamaño de la página de vista preliminar</translation>
     </message>
     <message>
         <source>Measure Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de compases</translation>
     </message>
     <message>
         <source>Enable measure displacement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo de desplazamiento de compases</translation>
     </message>
     <message>
         <source>Recompute layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular diseño</translation>
     </message>
     <message>
         <source>Recompute the document layout following the default parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular el diseño del documento según los parámetros predeterminados</translation>
     </message>
     <message>
         <source>Page &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;página</translation>
     </message>
     <message>
         <source>Change the printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las opciones de impresión</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la vista preliminar</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña</translation>
     </message>
 </context>
 <context>
@@ -1902,118 +1903,118 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo teclas</translation>
     </message>
     <message>
         <source>A double click in the edit window runs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un doble clic en la ventana de edición ejecuta:</translation>
     </message>
     <message>
         <source>(nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nada)</translation>
     </message>
 </context>
 <context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita cursiva</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griego</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebreo</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Báltico</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirílico</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailandés</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Centroeuropeo</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estilo de fuente:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tac&amp;hado</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subrayado</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa&amp;beto:</translation>
     </message>
 </context>
 <context>
@@ -2040,7 +2041,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Guardar co&amp;mo...</translation>
     </message>
     <message>
         <source>Ca&amp;talog...</source>
@@ -2076,7 +2077,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -2092,7 +2093,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>S&amp;ections</source>
-        <translation>S&amp;ecciones</translation>
+        <translation>Secc&amp;iones</translation>
     </message>
     <message>
         <source>&amp;Add New Section</source>
@@ -2120,7 +2121,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Text at &amp;Beginning of Section...</source>
-        <translation>Texto al &amp;comienzo de la sección...</translation>
+        <translation>Texto al co&amp;mienzo de la sección...</translation>
     </message>
     <message>
         <source>Text at &amp;End of Section...</source>
@@ -2152,7 +2153,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Measures</source>
-        <translation>&amp;Compases</translation>
+        <translation>Co&amp;mpases</translation>
     </message>
     <message>
         <source>&amp;Insert New Measure</source>
@@ -2164,7 +2165,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Join To Left Measure</source>
-        <translation>&amp;Unir al compás izquierdo</translation>
+        <translation>&amp;Unir al compás anterior</translation>
     </message>
     <message>
         <source>&amp;Split Measure</source>
@@ -2172,19 +2173,19 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Re&amp;beam Notes</source>
-        <translation>Re&amp;calcular barras</translation>
+        <translation>Recalcular &amp;barras</translation>
     </message>
     <message>
         <source>&amp;Fill Rhythmic Values</source>
-        <translation>&amp;Completar valores rítmicos</translation>
+        <translation>C&amp;ompletar valores rítmicos</translation>
     </message>
     <message>
         <source>Clea&amp;n Rhythmic Values</source>
-        <translation>&amp;Limpiar valores rítmicos</translation>
+        <translation>&amp;Quitar valores rítmicos repetidos</translation>
     </message>
     <message>
         <source>Rhythmic Sign &amp;on Main Beat</source>
-        <translation>Signo rítmico en el tiempo &amp;fuerte</translation>
+        <translation>Si&amp;gno rítmico en el tiempo fuerte</translation>
     </message>
     <message>
         <source>T&amp;ranspose Staff...</source>
@@ -2220,7 +2221,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Main Toolbar</source>
-        <translation>Barra &amp;principal</translation>
+        <translation>&amp;Barra principal</translation>
     </message>
     <message>
         <source>&amp;Playback Toolbar</source>
@@ -2232,23 +2233,23 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>Barra de &amp;estado</translation>
+        <translation>Barra de es&amp;tado</translation>
     </message>
     <message>
         <source>&amp;Measure Attributes Box</source>
-        <translation>Atributos de &amp;compás</translation>
+        <translation>Atributos &amp;de compás</translation>
     </message>
     <message>
         <source>&amp;Note Attributes Box</source>
-        <translation>Atributos de &amp;nota</translation>
+        <translation>Atrib&amp;utos de nota</translation>
     </message>
     <message>
         <source>&amp;Previous Section</source>
-        <translation>Sección &amp;anterior</translation>
+        <translation>Se&amp;cción anterior</translation>
     </message>
     <message>
         <source>Ne&amp;xt Section</source>
-        <translation>Sección &amp;siguiente</translation>
+        <translation>Sección si&amp;guiente</translation>
     </message>
     <message>
         <source>&amp;Go To Measure...</source>
@@ -2256,15 +2257,15 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Previous St&amp;aff</source>
-        <translation>Pentagrama ant&amp;erior</translation>
+        <translation>&amp;Pentagrama anterior</translation>
     </message>
     <message>
         <source>Next &amp;Layer</source>
-        <translation>Voz sigu&amp;iente</translation>
+        <translation>Vo&amp;z siguiente</translation>
     </message>
     <message>
         <source>Previous La&amp;yer</source>
-        <translation>Voz ante&amp;rior</translation>
+        <translation>&amp;Voz anterior</translation>
     </message>
     <message>
         <source>&amp;Reduce Font Dimension</source>
@@ -2300,7 +2301,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Continuos &amp;Repeat</source>
-        <translation>&amp;Repetición continua</translation>
+        <translation>Repetición &amp;continua</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -2324,7 +2325,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Alternative Tablature symbols...</source>
-        <translation>Símbolos de tablatura &amp;alternativos...</translation>
+        <translation>&amp;Símbolos de tablatura alternativos...</translation>
     </message>
     <message>
         <source>&amp;MIDI Options...</source>
@@ -2336,11 +2337,11 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Page &amp;Editing Mode</source>
-        <translation>Modo de e&amp;dición de página</translation>
+        <translation>Modo de &amp;edición de página</translation>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>&amp;Página completa</translation>
+        <translation>Pá&amp;gina completa</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
@@ -2348,7 +2349,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Paper &amp;Background</source>
-        <translation>&amp;Fondo de papel</translation>
+        <translation>Fo&amp;ndo de papel</translation>
     </message>
     <message>
         <source>Edit Window &amp;Colours...</source>
@@ -2392,7 +2393,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Save Se&amp;lection as SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar se&amp;lección como SVG...</translation>
     </message>
     <message>
         <source>&amp;Extract Parts...</source>
@@ -2400,7 +2401,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar imp&amp;resora...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -2408,11 +2409,11 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Set Selection...</source>
-        <translation>Establecer se&amp;lección...</translation>
+        <translation>Establecer &amp;selección...</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;leccionar todo</translation>
     </message>
     <message>
         <source>&amp;Insert File...</source>
@@ -2420,51 +2421,51 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Section Ann&amp;otations...</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;otaciones de la sección...</translation>
     </message>
     <message>
         <source>Sta&amp;ves</source>
-        <translation>&amp;Pentagramas</translation>
+        <translation>P&amp;entagramas</translation>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionar pentagramas</translation>
     </message>
     <message>
         <source>E&amp;xplode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;parar pentagrama</translation>
     </message>
     <message>
         <source>Edit Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar letra</translation>
     </message>
     <message>
         <source>Add Staff Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen al pentagrama...</translation>
     </message>
     <message>
         <source>Delete Staff Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar imagen del pentagrama</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voces</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º &amp;1</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º &amp;2</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º &amp;3</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º &amp;4</translation>
     </message>
     <message>
         <source>Auto Rebeam</source>
@@ -2472,1286 +2473,1316 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Replace Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar notas</translation>
     </message>
     <message>
         <source>&amp;Double Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplicar valores rítmicos</translation>
     </message>
     <message>
         <source>&amp;Half Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir a la mitad los valores rítmicos</translation>
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
-        <translation>Notación una octava más &amp;alta</translation>
+        <translation>&amp;Notación una octava más alta</translation>
     </message>
     <message>
         <source>Notation One Octave Lo&amp;wer</source>
-        <translation>Notación una octava más &amp;baja</translation>
+        <translation>Notación una octava más ba&amp;ja</translation>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Signos de tablatura en color</translation>
     </message>
     <message>
         <source>Verif&amp;y Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri&amp;ficar la duración del compás</translation>
     </message>
     <message>
         <source>Auto Verify Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar automáticamente la duración del compás</translation>
     </message>
     <message>
         <source>Default Measure Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño de compás predeterminado</translation>
     </message>
     <message>
         <source>Measure Displacement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de desplazamiento de compases</translation>
     </message>
     <message>
         <source>Delete Chord Displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar desplazamientos de acordes</translation>
     </message>
     <message>
         <source>Go To Se&amp;ction...</source>
-        <translation>Ir a la s&amp;ección...</translation>
+        <translation>Ir a &amp;la sección...</translation>
     </message>
     <message>
         <source>Next Sta&amp;ff</source>
-        <translation>Pentagrama si&amp;guiente</translation>
+        <translation>Pentagrama &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;Highlight Active Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;esaltar la voz activa</translation>
     </message>
     <message>
         <source>View Hi&amp;dden Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;notas ocultas</translation>
     </message>
     <message>
         <source>Show All Sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar todos los pentagramas</translation>
     </message>
     <message>
         <source>H&amp;ide Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar pentagrama</translation>
     </message>
     <message>
         <source>&amp;Change Instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar instrumento...</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>Tocar las &amp;repeticiones</translation>
+        <translation>&amp;Tocar las repeticiones</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar &amp;las secciones en secuencia</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea impresa siguiente</translation>
     </message>
     <message>
         <source>Previous Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea impresa anterior</translation>
     </message>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>Go to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al principio</translation>
     </message>
     <message>
         <source>Go to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al final</translation>
     </message>
     <message>
         <source>Move Note to Next Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota a la columna siguiente</translation>
     </message>
     <message>
         <source>Move Note to Previous Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota a la columna anterior</translation>
     </message>
     <message>
         <source>Move Note to Line Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota a la línea superior</translation>
     </message>
     <message>
         <source>Move Note to Line Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota a la línea inferior</translation>
     </message>
     <message>
         <source>Insert Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar columna</translation>
     </message>
     <message>
         <source>Move Note Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la nota</translation>
     </message>
     <message>
         <source>Move Note Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la nota</translation>
     </message>
     <message>
         <source>Move Staff Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el pentagrama</translation>
     </message>
     <message>
         <source>Move Staff Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar el pentagrama</translation>
     </message>
     <message>
         <source>Shift Notes Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar notas a la derecha</translation>
     </message>
     <message>
         <source>Shift Notes Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar notas a la izquierda</translation>
     </message>
     <message>
         <source>Displace Chord Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar acorde a la izquierda</translation>
     </message>
     <message>
         <source>Displace Chord Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar acorde a la derecha</translation>
     </message>
     <message>
         <source>Displace Chord Left in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar acorde a la izquierda en el tiempo</translation>
     </message>
     <message>
         <source>Displace Chord Right in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar acorde a la derecha en el tiempo</translation>
     </message>
     <message>
         <source>Se&amp;lect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;leccionar todo</translation>
     </message>
     <message>
         <source>S&amp;ections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Secc&amp;iones...</translation>
     </message>
     <message>
         <source>&amp;Add New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir nueva sección...</translation>
     </message>
     <message>
         <source>&amp;Insert New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar nueva sección...</translation>
     </message>
     <message>
         <source>Copy Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar sección</translation>
     </message>
     <message>
         <source>Section A&amp;nnotations...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;notaciones de la sección...</translation>
     </message>
     <message>
         <source>Sta&amp;ves...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;entagramas...</translation>
     </message>
     <message>
         <source>&amp;Explode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Separar pentagrama</translation>
     </message>
     <message>
         <source>Edit Lyrics on Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar letra en la página</translation>
     </message>
     <message>
         <source>La&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voces...</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir voz</translation>
     </message>
     <message>
         <source>&amp;Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar voz</translation>
     </message>
     <message>
         <source>Exchange with Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º 1</translation>
     </message>
     <message>
         <source>Exchange with Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º 2</translation>
     </message>
     <message>
         <source>Exchange with Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º 3</translation>
     </message>
     <message>
         <source>Exchange with Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar con la voz n.º 4</translation>
     </message>
     <message>
         <source>&amp;Bars...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mpases...</translation>
     </message>
     <message>
         <source>&amp;Insert New Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar nuevo compás</translation>
     </message>
     <message>
         <source>&amp;Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar compás</translation>
     </message>
     <message>
         <source>&amp;Join To Left Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir al compás anterior</translation>
     </message>
     <message>
         <source>&amp;Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dividir compás</translation>
     </message>
     <message>
         <source>&amp;Rebeam Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalcular barras</translation>
     </message>
 </context>
 <context>
     <name>MidiProgramNames</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cola acústico</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acústico brillante</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cola eléctrico</translation>
     </message>
     <message>
         <source>Honky-Tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano honky-tonk</translation>
     </message>
     <message>
         <source>Piano Rhodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano con chorus</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Carillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillón</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibráfono</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xilófono</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanas tubulares</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dulcémele</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano Hammond</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano percusivo</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano de rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano de iglesia</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Armonio</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordeón</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónica</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordeón de tango</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra acústica (nailon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra acústica (acero)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (limpia)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (apagada)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra saturada</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra con distorsión</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónicos de guitarra</translation>
     </message>
     <message>
         <source>Acousti Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo acústico</translation>
     </message>
     <message>
         <source>Electric Bass (fingered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo eléctrico (dedos)</translation>
     </message>
     <message>
         <source>Electric Bass (picked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo eléctrico (púa)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sin trastes</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo slap 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sintetizado 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sintetizado 2</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violín</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violonchelo</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrabajo</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas en trémolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas en pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpa de orquesta</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de cuerdas 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de cuerdas 2</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas sintetizadas 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas sintetizadas 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coro «aah»</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz «ooh»</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz sintetizada</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Golpe de orquesta</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombón</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta con sordina</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompa</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección de metales</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales sintetizados 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Metales sintetizados 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo alto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo tenor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo barítono</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Corno inglés</translation>
     </message>
     <message>
         <source>Basson</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagot</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinete</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flautín</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta dulce</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta de Pan</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Botella soplada</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Silbato</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 1 (cuadrada)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 2 (diente de sierra)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 3 (calíope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 6 (voz)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 7 (quintas)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solista 8 (bajo + solista)</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 2 (cálido)</translation>
     </message>
     <message>
         <source>Pad 3 (polysinth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 3 (polisintetizador)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 4 (coro)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 5 (frotado)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 6 (metálico)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo 8 (barrido)</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 1 (lluvia)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 2 (banda sonora)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 3 (cristal)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 4 (atmósfera)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 5 (brillo)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 6 (duendes)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 7 (ecos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto 8 (ciencia ficción)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaita</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violín popular</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanilla</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogó</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambores de acero</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja china</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom melódico</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor sintetizado</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Platillo invertido</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de trastes</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de respiración</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Orilla del mar</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de pájaro</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbre de teléfono</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicóptero</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplausos</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
 </context>
 <context>
     <name>ModalDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>NoteAttribButton</name>
     <message>
         <source>Sharp-like double cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble cruz como un sostenido</translation>
     </message>
     <message>
         <source>Plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo más</translation>
     </message>
     <message>
         <source>Diagonal cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz diagonal</translation>
     </message>
     <message>
         <source>Comma below</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma debajo</translation>
     </message>
     <message>
         <source>Raised comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma alta</translation>
     </message>
     <message>
         <source>Arc below</source>
-        <translation type="unfinished"></translation>
+        <translation>Arco debajo</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Paréntesis izquierdo</translation>
     </message>
     <message>
         <source>Caret pointing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acento circunflejo hacia arriba</translation>
     </message>
     <message>
         <source>Caret pointing down</source>
-        <translation type="unfinished"></translation>
+        <translation>Acento circunflejo hacia abajo</translation>
     </message>
     <message>
         <source>Tilde</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilde</translation>
     </message>
     <message>
         <source>Slash between two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra entre dos puntos</translation>
     </message>
     <message>
         <source>Double cross of diagonal strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble cruz de trazos diagonales</translation>
     </message>
     <message>
         <source>Short rising stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazo corto ascendente</translation>
     </message>
     <message>
         <source>Asterisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Asterisco</translation>
     </message>
     <message>
         <source>Vertical stroke with a short bar on its left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazo vertical con una barrita a la izquierda</translation>
     </message>
     <message>
         <source>One dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punto</translation>
     </message>
     <message>
         <source>Two dots one above the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos puntos uno sobre otro</translation>
     </message>
     <message>
         <source>Three dots in a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres puntos en triángulo</translation>
     </message>
     <message>
         <source>Four dots in a square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro puntos en cuadrado</translation>
     </message>
     <message>
         <source>Two dots side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos puntos uno al lado del otro</translation>
     </message>
     <message>
         <source>Digit 2 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 2 dibujada con puntos</translation>
     </message>
     <message>
         <source>Digit 4 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 4 dibujada con puntos</translation>
     </message>
     <message>
         <source>Digit 5 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 5 dibujada con puntos</translation>
     </message>
     <message>
         <source>Digit 6 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra 6 dibujada con puntos</translation>
     </message>
     <message>
         <source>Remove the ornament</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el ornamento</translation>
     </message>
     <message>
         <source>Ornament to the other side of the letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornamento al otro lado de la letra</translation>
     </message>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trino</translation>
     </message>
     <message>
         <source>Short wavy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea ondulada corta</translation>
     </message>
     <message>
         <source>Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordente</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupeto</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Acento</translation>
     </message>
     <message>
         <source>Wedge opening upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuña abierta hacia arriba</translation>
     </message>
     <message>
         <source>Wedge opening downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuña abierta hacia abajo</translation>
     </message>
     <message>
         <source>Tenuto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto</translation>
     </message>
     <message>
         <source>Staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccato</translation>
     </message>
     <message>
         <source>ppp</source>
-        <translation type="unfinished"></translation>
+        <translation>ppp</translation>
     </message>
     <message>
         <source>pp</source>
-        <translation type="unfinished"></translation>
+        <translation>pp</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>mp</translation>
     </message>
     <message>
         <source>mf</source>
-        <translation type="unfinished"></translation>
+        <translation>mf</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ff</source>
-        <translation type="unfinished"></translation>
+        <translation>ff</translation>
     </message>
     <message>
         <source>fff</source>
-        <translation type="unfinished"></translation>
+        <translation>fff</translation>
     </message>
     <message>
         <source>sfz</source>
-        <translation type="unfinished"></translation>
+        <translation>sfz</translation>
     </message>
     <message>
         <source>sffz</source>
-        <translation type="unfinished"></translation>
+        <translation>sffz</translation>
     </message>
     <message>
         <source>Tremolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trémolo</translation>
     </message>
     <message>
         <source>Remove the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el signo</translation>
     </message>
     <message>
         <source>Sign to the other side of the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo al otro lado de la nota</translation>
     </message>
     <message>
         <source>Left-hand finger 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo 1 de la mano izquierda</translation>
     </message>
     <message>
         <source>Left-hand finger 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo 2 de la mano izquierda</translation>
     </message>
     <message>
         <source>Left-hand finger 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo 3 de la mano izquierda</translation>
     </message>
     <message>
         <source>Left-hand finger 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo 4 de la mano izquierda</translation>
     </message>
     <message>
         <source>Right hand: stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: raya</translation>
     </message>
     <message>
         <source>Right hand: one dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: un punto</translation>
     </message>
     <message>
         <source>Right hand: two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: dos puntos</translation>
     </message>
     <message>
         <source>Right hand: three dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: tres puntos</translation>
     </message>
     <message>
         <source>Remove the fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la digitación</translation>
     </message>
     <message>
         <source>Left-hand finger 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dedo 0 de la mano izquierda</translation>
     </message>
     <message>
         <source>Left hand: small circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano izquierda: circulito</translation>
     </message>
     <message>
         <source>Right hand: p</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: p</translation>
     </message>
     <message>
         <source>Right hand: i</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: i</translation>
     </message>
     <message>
         <source>Right hand: m</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: m</translation>
     </message>
     <message>
         <source>Right hand: a</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano derecha: a</translation>
     </message>
     <message>
         <source>Slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado arriba</translation>
     </message>
     <message>
         <source>Slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado abajo</translation>
     </message>
     <message>
         <source>Triplet slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado de tresillo arriba</translation>
     </message>
     <message>
         <source>Slanting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea oblicua</translation>
     </message>
     <message>
         <source>Move the end of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el extremo de un trazo</translation>
     </message>
     <message>
         <source>Change the curvature of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la curvatura de un trazo</translation>
     </message>
     <message>
         <source>Left square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Corchete izquierdo</translation>
     </message>
     <message>
         <source>Right square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Corchete derecho</translation>
     </message>
     <message>
         <source>Remove a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar un trazo</translation>
     </message>
     <message>
         <source>Curved vertical bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave vertical curva</translation>
     </message>
     <message>
         <source>Straight vertical line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea vertical recta</translation>
     </message>
     <message>
         <source>Triplet slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado de tresillo abajo</translation>
     </message>
     <message>
         <source>Diminuendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Horquilla de diminuendo</translation>
     </message>
     <message>
         <source>Crescendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Horquilla de crescendo</translation>
     </message>
     <message>
         <source>Square bracket above</source>
-        <translation type="unfinished"></translation>
+        <translation>Corchete arriba</translation>
     </message>
     <message>
         <source>String 0 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerda 0 en un círculo</translation>
     </message>
     <message>
         <source>String 1 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerda 1 en un círculo</translation>
     </message>
     <message>
         <source>String 2 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerda 2 en un círculo</translation>
     </message>
     <message>
         <source>String 3 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerda 3 en un círculo</translation>
     </message>
     <message>
         <source>String 4 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerda 4 en un círculo</translation>
     </message>
     <message>
         <source>String 5 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerda 5 en un círculo</translation>
     </message>
     <message>
         <source>String 6 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerda 6 en un círculo</translation>
     </message>
     <message>
         <source>Barré</source>
-        <translation type="unfinished"></translation>
+        <translation>Cejilla</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpegio</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpegio con flecha hacia arriba</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpegio con flecha hacia abajo</translation>
     </message>
     <message>
         <source>Sign of congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo de congruencia</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Remove the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la marca</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostenido</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemol</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Becuadro</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Minus stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo menos</translation>
     </message>
 </context>
 <context>
     <name>OptionSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de impresión</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a archivo</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Only One</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una</translation>
     </message>
     <message>
         <source>Lower Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja inferior</translation>
     </message>
     <message>
         <source>Middle Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja central</translation>
     </message>
     <message>
         <source>Manual Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación manual</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Manual Envelope Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación manual de sobres</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tractor</translation>
     </message>
     <message>
         <source>Small Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato pequeño</translation>
     </message>
     <message>
         <source>Large Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato grande</translation>
     </message>
     <message>
         <source>Large Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran capacidad</translation>
     </message>
     <message>
         <source>Cassette</source>
-        <translation type="unfinished"></translation>
+        <translation>Casete</translation>
     </message>
     <message>
         <source>Form Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del formulario</translation>
     </message>
     <message>
         <source>Custom Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen personalizado</translation>
     </message>
     <message>
         <source>Automatically Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección automática</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>The Section Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el cuadro de diálogo Opciones de la sección.</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el cuadro de diálogo Opciones de página &amp; diseño.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el cuadro de diálogo Selección de impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Opciones &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Opciones &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primir</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>&amp;Fichero de salida:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>P&amp;ropiedades</translation>
     </message>
 </context>
 <context>
@@ -3765,7 +3796,13 @@ VELMARO 3.0 Files (*.qv3)
 VelmarFileType
 VELMARO 3.0 File Type</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+Documento VELMARO
+Archivos VELMARO 3.0 (*.qv3)
+.qv3
+VelmarFileType
+Tipo de archivo VELMARO 3.0</translation>
     </message>
     <message>
         <source>
@@ -3776,7 +3813,13 @@ VELMARO 2.1 Files (*.qv2)
 Velmar2.1FileType
 VELMARO 2.1 File Type</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Archivos VELMARO 2.1 (*.qv2)
+.qv2
+Velmar2.1FileType
+Tipo de archivo VELMARO 2.1</translation>
     </message>
     <message>
         <source>
@@ -3787,7 +3830,13 @@ VELMARO Templates (*.qvt)
 VelmarTemplFileType
 VELMARO Template File Type</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Plantillas VELMARO (*.qvt)
+.qvt
+VelmarTemplFileType
+Tipo de archivo de plantilla VELMARO</translation>
     </message>
     <message>
         <source>
@@ -3798,7 +3847,13 @@ TAB Files (*.tab)
 TABFileType
 TAB File Type</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Archivos TAB (*.tab)
+.tab
+TABFileType
+Tipo de archivo TAB</translation>
     </message>
     <message>
         <source>
@@ -3809,224 +3864,247 @@ MIDI Files (*.mid)
 MIDIFileType
 MIDI File Type</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Archivos MIDI (*.mid)
+.mid
+MIDIFileType
+Tipo de archivo MIDI</translation>
     </message>
     <message>
         <source>VELMARO Lute Tablature Editor v</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO Editor de tablatura para laúd v</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished"></translation>
+        <translation>Establecer las opciones de reproducción MIDI
+Opciones MIDI</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duplica los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un pentagrama de tablatura
+Añadir pentagrama de tablatura</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el pentagrama actual
+Eliminar pentagrama</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el pentagrama siguiente
+Pentagrama siguiente</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el pentagrama anterior
+Pentagrama anterior</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la selección actual como imagen SVG
+Guardar selección como SVG</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un pentagrama mensural
+Añadir pentagrama mensural</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar la duración del compás según el signo de compás y los compases correspondientes de los otros pentagramas
+Verificar la duración de los compases</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar el pentagrama actual</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los pentagramas ocultos</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una voz al pentagrama actual
+Añadir voz</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la voz actual
+Eliminar voz</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la voz anterior</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la voz siguiente</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar la voz activa</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recalcular las barras de las notas según el compás
+Recalcular barras</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar las notas con barras al escribir</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ver todas las notas ocultas</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar las notas existentes al pegar</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toca los signos de repetición</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poner cada voz del pentagrama actual en un pentagrama propio</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar varios pentagramas en un solo pentagrama de varias voces</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anotaciones de la sección actual (no se imprimen)
+Anotaciones de la sección</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el dispositivo de reproducción MIDI predeterminado</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la reproducción MIDI de la sección actual
+Reproducir</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pausar la reproducción MIDI de la sección actual
+Pausa</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detener la reproducción MIDI de la sección actual
+Detener</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el modo de edición de la letra
+Editar letra</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una imagen delante del pentagrama actual</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la imagen de delante del pentagrama actual</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 1</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 2</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 3</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la repetición continua de la reproducción MIDI
+Repetición continua</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un cuadro de diálogo con un catálogo de archivos de Velmaro</translation>
     </message>
     <message>
         <source>All VELMARO files (*.qv3, *.qv2, *.qvt, *.tab, *.mid)</source>
@@ -4036,47 +4114,47 @@ Continuos Repeat</source>
     <message>
         <source>Folders in catalog</source>
         <comment>37736</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas del catálogo</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>37737</comment>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>37738</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulo</translation>
     </message>
     <message>
         <source>Author</source>
         <comment>37739</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Footnote</source>
         <comment>37740</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nota al pie</translation>
     </message>
     <message>
         <source>Path</source>
         <comment>37741</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Modified</source>
         <comment>37742</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Annotations</source>
         <comment>37743</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anotaciones</translation>
     </message>
     <message>
         <source>VELMARO - Lute Tablature Editor</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO - Editor de tablatura para laúd</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4093,12 +4171,14 @@ Continuos Repeat</source>
 Velmaro is version %3
 Please install the DLL matching the current Velmaro version</source>
         <comment>38100</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es de la versión %2
+Velmaro es de la versión %3
+Instale la DLL que corresponde a la versión actual de Velmaro</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>38102</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Insert File</source>
@@ -4118,21 +4198,27 @@ Please install the DLL matching the current Velmaro version</source>
 to perform the required rhythmic conversion.
 All note values will be doubled</source>
         <comment>37653</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hay valores demasiado pequeños en la tablatura
+para realizar la conversión rítmica pedida.
+Se duplicarán todos los valores de las notas</translation>
     </message>
     <message>
         <source>There are values too large in tablature
 to perform the required rhythmic conversion.
 All note values will be halved</source>
         <comment>37654</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hay valores demasiado grandes en la tablatura
+para realizar la conversión rítmica pedida.
+Se reducirán a la mitad todos los valores de las notas</translation>
     </message>
     <message>
         <source>The note values cannot be converted:
 the section uses both the longest and the shortest sign.
 The rhythmic relation stays as it was.</source>
         <comment>37655</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden convertir los valores de las notas:
+la sección usa a la vez el signo más largo y el más corto.
+La relación rítmica queda como estaba.</translation>
     </message>
 </context>
 <context>
@@ -4140,7 +4226,7 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Measures with triplet slurs must be edited manually</source>
         <comment>37647</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los compases con ligados de tresillo deben editarse a mano</translation>
     </message>
 </context>
 <context>
@@ -4148,24 +4234,26 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Staff number not existant</source>
         <comment>37649</comment>
-        <translation type="unfinished"></translation>
+        <translation>El número de pentagrama no existe</translation>
     </message>
     <message>
         <source>Cannot add group:
 new group intersects an old one</source>
         <comment>37650</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede añadir el grupo:
+el nuevo grupo se cruza con uno existente</translation>
     </message>
     <message>
         <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
         <comment>37721</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redonda con puntillo;Redonda;Blanca con puntillo;Blanca;Negra con puntillo;Negra;Corchea con puntillo;Corchea;Semicorchea con puntillo;Semicorchea</translation>
     </message>
     <message>
         <source>The notes of measure %d would leave the range of written notes.
 Nothing was changed.</source>
         <comment>37751</comment>
-        <translation type="unfinished"></translation>
+        <translation>Las notas del compás %d saldrían del ámbito de las notas escritas.
+No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
@@ -4174,62 +4262,63 @@ Nothing was changed.</source>
         <source>Failed to open document.</source>
         <comment>61800</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el documento.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61801</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el documento.</translation>
     </message>
     <message>
         <source>The import of MIDI files is not available yet.</source>
         <comment>61802</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La importación de archivos MIDI aún no está disponible.</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <comment>61803</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>Files of this type cannot be opened.</source>
         <comment>61804</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden abrir archivos de este tipo.</translation>
     </message>
     <message>
         <source>A document can hold at most %1 sections.</source>
         <comment>61805</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un documento puede contener como máximo %1 secciones.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 measures.</source>
         <comment>61806</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una sección puede contener como máximo %1 compases.</translation>
     </message>
     <message>
         <source>A measure can hold at most %1 columns.</source>
         <comment>61807</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un compás puede contener como máximo %1 columnas.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 staves.</source>
         <comment>61808</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una sección puede contener como máximo %1 pentagramas.</translation>
     </message>
     <message>
         <source>Section %1 holds more.</source>
         <comment>61809</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La sección %1 contiene más.</translation>
     </message>
 </context>
 <context>
@@ -4237,57 +4326,62 @@ Nothing was changed.</source>
     <message>
         <source>Unsupported MIDI file format</source>
         <comment>37674</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo MIDI no admitido</translation>
     </message>
     <message>
         <source>Some courses are not associated
 with a note in staff %d, measure %d
 Please change instrument choice</source>
         <comment>37684</comment>
-        <translation type="unfinished"></translation>
+        <translation>Algunos órdenes no tienen nota asociada
+en el pentagrama %d, compás %d
+Cambie la elección del instrumento</translation>
     </message>
     <message>
         <source>The A pitch alteration is too big
 Some notes are out of range at measure %d, chord %d</source>
         <comment>37685</comment>
-        <translation type="unfinished"></translation>
+        <translation>La alteración del La es demasiado grande
+Algunas notas quedan fuera del ámbito en el compás %d, acorde %d</translation>
     </message>
     <message>
         <source>The MIDI file is invalid</source>
         <comment>37706</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo MIDI no es válido</translation>
     </message>
     <message>
         <source>The MIDI file counts time in SMPTE frames or has a time division of 0; it cannot be read.</source>
         <comment>37950</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo MIDI cuenta el tiempo en fotogramas SMPTE o tiene una división de tiempo de 0; no se puede leer.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Verify that the correct path and file name are given.</source>
         <comment>37951</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se encuentra este archivo.
+Compruebe que la ruta y el nombre del archivo son correctos.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>37952</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1: es de solo lectura o lo tiene abierto otra persona.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>37953</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco de destino está lleno.</translation>
     </message>
     <message>
         <source>Encountered an unexpected error while writing %1.</source>
         <comment>37954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado al escribir %1.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el documento.</translation>
     </message>
 </context>
 <context>
@@ -4296,79 +4390,79 @@ Verify that the correct path and file name are given.</source>
         <source>The tracks of a format 1 file, or the channels of a format 0 file; &quot;void&quot; marks one without notes.</source>
         <comment>328246</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las pistas de un archivo de formato 1, o los canales de un archivo de formato 0; «vacía» marca los que no tienen notas.</translation>
     </message>
     <message>
         <source>Imports this track as tablature, with the instrument tuning chosen after this dialog.</source>
         <comment>328248</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importa esta pista como tablatura, con la afinación del instrumento que se elige tras este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Imports this track as staff notation, its voices in layers.</source>
         <comment>328249</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importa esta pista como notación en pentagrama, con sus voces repartidas en las voces del pentagrama.</translation>
     </message>
     <message>
         <source>Imports this track; when cleared the track is left out.</source>
         <comment>328250</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importa esta pista; si se desmarca, la pista se omite.</translation>
     </message>
     <message>
         <source>The shortest note value that note times are moved to.</source>
         <comment>328253</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La figura más breve a la que se llevan los tiempos de las notas.</translation>
     </message>
     <message>
         <source>Pauses shorter than this note value are dropped: the note before them lasts until the next one.</source>
         <comment>328270</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los silencios más breves que esta figura se descartan: la nota anterior dura hasta la siguiente.</translation>
     </message>
     <message>
         <source>Drops the short pauses between notes.</source>
         <comment>328685</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descarta los silencios breves entre notas.</translation>
     </message>
     <message>
         <source>Moves the times of the notes to the nearest multiple of the chosen note value.</source>
         <comment>328727</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lleva los tiempos de las notas al múltiplo más próximo de la figura elegida.</translation>
     </message>
     <message>
         <source>Puts at most two voices on a staff: a third and fourth voice go to a second staff below it.</source>
         <comment>328732</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pone como máximo dos voces en un pentagrama: la tercera y la cuarta van a un segundo pentagrama debajo.</translation>
     </message>
     <message>
         <source>Divides the notes between two staves at the split note, treble clef above and bass clef below.</source>
         <comment>328733</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reparte las notas entre dos pentagramas en la nota de división: clave de sol arriba y clave de fa abajo.</translation>
     </message>
     <message>
         <source>The highest note of the lower staff of a grand staff: c is middle C.</source>
         <comment>328734</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La nota más aguda del pentagrama inferior de un sistema de piano: c es el do central.</translation>
     </message>
     <message>
         <source>Keeps notes that sound together as separate voices; when cleared, each note ends where the next begins.</source>
         <comment>328735</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene como voces separadas las notas que suenan juntas; si se desmarca, cada nota termina donde empieza la siguiente.</translation>
     </message>
     <message>
         <source>Writes the lyrics of the track under its notes.</source>
         <comment>328740</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la letra de la pista bajo sus notas.</translation>
     </message>
 </context>
 <context>
@@ -4376,42 +4470,47 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Cannot create MIDI event stream</source>
         <comment>37682</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el flujo de eventos MIDI</translation>
     </message>
     <message>
         <source>The built-in synthesizer finds no General MIDI SoundFont (%1).</source>
         <comment>37960</comment>
-        <translation type="unfinished"></translation>
+        <translation>El sintetizador integrado no encuentra ningún SoundFont General MIDI (%1).</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot load the SoundFont %1.
 %2</source>
         <comment>37961</comment>
-        <translation type="unfinished"></translation>
+        <translation>El sintetizador integrado no puede cargar el SoundFont %1.
+%2</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot be started.
 %1</source>
         <comment>37962</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el sintetizador integrado.
+%1</translation>
     </message>
     <message>
         <source>The built-in synthesizer has no audio output.
 %1</source>
         <comment>37963</comment>
-        <translation type="unfinished"></translation>
+        <translation>El sintetizador integrado no tiene salida de audio.
+%1</translation>
     </message>
     <message>
         <source>The MIDI output port %1 cannot be opened.
 %2</source>
         <comment>37964</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto de salida MIDI %1.
+%2</translation>
     </message>
     <message>
         <source>The MIDI output port %1 is no longer available.
 %2</source>
         <comment>37965</comment>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de salida MIDI %1 ya no está disponible.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4419,268 +4518,269 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Fonts</source>
         <comment>37693</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de página &amp; diseño</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
         <comment>38300</comment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño debe estar entre %1 y %2 puntos.</translation>
     </message>
     <message>
         <source>There is no font with that name.
 Choose a font from the list of fonts.</source>
         <comment>38301</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna fuente con ese nombre.
+Elija una fuente de la lista.</translation>
     </message>
     <message>
         <source>The %1 margin must be at least %2 mm.</source>
         <comment>38302</comment>
-        <translation type="unfinished"></translation>
+        <translation>El margen %1 debe ser de al menos %2 mm.</translation>
     </message>
     <message>
         <source>The left and right margins leave no room on the paper.</source>
         <comment>38303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los márgenes izquierdo y derecho no dejan espacio en el papel.</translation>
     </message>
     <message>
         <source>The top and bottom margins leave no room on the paper.</source>
         <comment>38304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los márgenes superior e inferior no dejan espacio en el papel.</translation>
     </message>
     <message>
         <source>left</source>
         <comment>38305</comment>
-        <translation type="unfinished"></translation>
+        <translation>izquierdo</translation>
     </message>
     <message>
         <source>right</source>
         <comment>38306</comment>
-        <translation type="unfinished"></translation>
+        <translation>derecho</translation>
     </message>
     <message>
         <source>top</source>
         <comment>38307</comment>
-        <translation type="unfinished"></translation>
+        <translation>superior</translation>
     </message>
     <message>
         <source>bottom</source>
         <comment>38308</comment>
-        <translation type="unfinished"></translation>
+        <translation>inferior</translation>
     </message>
     <message>
         <source>The space between two systems on a page, in centimetres (0 to 10).</source>
         <comment>328038</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio entre dos sistemas de una página, en centímetros (de 0 a 10).</translation>
     </message>
     <message>
         <source>The space between a section&apos;s heading and its first staff, in millimetres (0 to 50).</source>
         <comment>328153</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio entre el encabezado de una sección y su primer pentagrama, en milímetros (de 0 a 50).</translation>
     </message>
     <message>
         <source>The space between a staff and the lyrics under it, in millimetres (0 to 10).</source>
         <comment>328087</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio entre un pentagrama y la letra que tiene debajo, en milímetros (de 0 a 10).</translation>
     </message>
     <message>
         <source>The spacing of the notes in every section, in percent of the natural spacing (1 to 200).</source>
         <comment>328101</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espaciado de las notas en todas las secciones, en porcentaje del espaciado natural (de 1 a 200).</translation>
     </message>
     <message>
         <source>Places the systems of every page at the same heights, so that facing pages line up.</source>
         <comment>328012</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coloca los sistemas de cada página a las mismas alturas, para que las páginas enfrentadas coincidan.</translation>
     </message>
     <message>
         <source>Ends the staves of a section&apos;s last system at its last bar instead of running them to the right margin.</source>
         <comment>328037</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termina los pentagramas del último sistema de una sección en su último compás en lugar de llevarlos hasta el margen derecho.</translation>
     </message>
     <message>
         <source>Prints this many systems on every page (0 to 16); 0 lets the pages take as many as fit.</source>
         <comment>328156</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime este número de sistemas en cada página (de 0 a 16); con 0 las páginas llevan tantos como quepan.</translation>
     </message>
     <message>
         <source>A text printed at the foot of the pages.</source>
         <comment>327880</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un texto impreso al pie de las páginas.</translation>
     </message>
     <message>
         <source>The size of the editorial notes, in points (6 to 18).</source>
         <comment>327966</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de las notas editoriales, en puntos (de 6 a 18).</translation>
     </message>
     <message>
         <source>Prints the footnote on the first page only.</source>
         <comment>327958</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la nota al pie solo en la primera página.</translation>
     </message>
     <message>
         <source>Prints the footnote at the left of the page; a page number on the left moves to the centre.</source>
         <comment>327961</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la nota al pie a la izquierda de la página; un número de página a la izquierda pasa al centro.</translation>
     </message>
     <message>
         <source>Prints the footnote at the right of the page; a page number on the right moves to the centre.</source>
         <comment>327962</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la nota al pie a la derecha de la página; un número de página a la derecha pasa al centro.</translation>
     </message>
     <message>
         <source>How page numbers print: # stands for the number, as in -#-.</source>
         <comment>327959</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se imprimen los números de página: # representa el número, como en -#-.</translation>
     </message>
     <message>
         <source>The number of the first page; 0 prints no page numbers and no table of contents.</source>
         <comment>327960</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El número de la primera página; con 0 no se imprimen números de página ni índice.</translation>
     </message>
     <message>
         <source>The size of the page numbers, in points (6 to 18).</source>
         <comment>327967</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de los números de página, en puntos (de 6 a 18).</translation>
     </message>
     <message>
         <source>Prints the page number at the left; a footnote on the left moves to the right.</source>
         <comment>327963</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el número de página a la izquierda; una nota al pie a la izquierda pasa a la derecha.</translation>
     </message>
     <message>
         <source>Prints the page number in the middle of the page.</source>
         <comment>327964</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el número de página en el centro de la página.</translation>
     </message>
     <message>
         <source>Prints the page number at the right; a footnote on the right moves to the left.</source>
         <comment>327965</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el número de página a la derecha; una nota al pie a la derecha pasa a la izquierda.</translation>
     </message>
     <message>
         <source>Prints the page number at the top of the page instead of the foot.</source>
         <comment>328276</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el número de página en la parte superior de la página en lugar de al pie.</translation>
     </message>
     <message>
         <source>Marks editorial notes with letters instead of numbers.</source>
         <comment>328211</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca las notas editoriales con letras en lugar de números.</translation>
     </message>
     <message>
         <source>Prints all editorial notes at the end of the section instead of at the foot of their pages.</source>
         <comment>328212</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime todas las notas editoriales al final de la sección en lugar de al pie de sus páginas.</translation>
     </message>
     <message>
         <source>The space between the free text and the footnotes at the foot of a page, in millimetres (0 to 30).</source>
         <comment>328185</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio entre el texto libre y las notas al pie al pie de una página, en milímetros (de 0 a 30).</translation>
     </message>
     <message>
         <source>Chooses the tablature font and its size.</source>
         <comment>360452</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente de la tablatura y su tamaño.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; titles.</source>
         <comment>360454</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente de los títulos de las secciones.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; subtitles.</source>
         <comment>360450</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente de los subtítulos de las secciones.</translation>
     </message>
     <message>
         <source>Chooses the font of the third heading line, the editorial notes, the page numbers and the footnote.</source>
         <comment>360458</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente de la tercera línea del encabezado, las notas editoriales, los números de página y la nota al pie.</translation>
     </message>
     <message>
         <source>Chooses the font of the lyrics.</source>
         <comment>360459</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente de la letra.</translation>
     </message>
     <message>
         <source>Chooses the font of the bar numbers.</source>
         <comment>360453</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente de los números de compás.</translation>
     </message>
     <message>
         <source>Chooses the font of the staff names.</source>
         <comment>360456</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la fuente de los nombres de los pentagramas.</translation>
     </message>
     <message>
         <source>The size of the staff-notation font, in points (6 to 16); it stays within 6 points of the tablature size.</source>
         <comment>328275</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de la fuente de la notación en pentagrama, en puntos (de 6 a 16); no se aleja más de 6 puntos del tamaño de la tablatura.</translation>
     </message>
     <message>
         <source>Prints the staff notation in bold.</source>
         <comment>328786</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la notación en pentagrama en negrita.</translation>
     </message>
     <message>
         <source>The sections that print. Select some and press -&gt; to leave them out.</source>
         <comment>327976</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las secciones que se imprimen. Seleccione algunas y pulse -&gt; para excluirlas.</translation>
     </message>
     <message>
         <source>The sections that do not print. Select some and press &lt;- to print them again.</source>
         <comment>327977</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las secciones que no se imprimen. Seleccione algunas y pulse &lt;- para volver a imprimirlas.</translation>
     </message>
     <message>
         <source>Leaves the selected sections out of printing; one section always stays printed.</source>
         <comment>327978</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excluye de la impresión las secciones seleccionadas; siempre queda al menos una sección impresa.</translation>
     </message>
     <message>
         <source>Prints the selected sections again.</source>
         <comment>327979</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a imprimir las secciones seleccionadas.</translation>
     </message>
 </context>
 <context>
@@ -4688,147 +4788,147 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero.</translation>
     </message>
     <message>
         <source>Enter a number.</source>
         <comment>61713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
     </message>
     <message>
         <source>Enter a number between %1 and %2.</source>
         <comment>61715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entre %1 y %2.</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero entre 0 y 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
         <comment>61719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número entero positivo.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo inesperado.</translation>
     </message>
     <message>
         <source>Tried to write to an archive opened for loading.</source>
         <comment>61901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó escribir en un archivo abierto para lectura.</translation>
     </message>
     <message>
         <source>Unexpected end of file while reading the document.</source>
         <comment>61902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de archivo inesperado al leer el documento.</translation>
     </message>
     <message>
         <source>Tried to read from an archive opened for storing.</source>
         <comment>61903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó leer de un archivo abierto para escritura.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo inesperado.</translation>
     </message>
     <message>
         <source>Unexpected object in the file.</source>
         <comment>61905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objeto inesperado en el archivo.</translation>
     </message>
     <message>
         <source>Unsupported version of an object in the file.</source>
         <comment>61906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versión no admitida de un objeto del archivo.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
         <comment>61920</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado al acceder a %1.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
         <comment>61921</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró %1.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
         <comment>61922</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene una ruta no válida.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
         <comment>61923</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1 porque hay demasiados archivos abiertos.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
         <comment>61924</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se denegó el acceso a %1.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
         <comment>61925</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se asoció un identificador de archivo no válido con %1.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
         <comment>61926</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear %1 porque el directorio está lleno.</translation>
     </message>
     <message>
         <source>An error occurred while seeking in %1.</source>
         <comment>61927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar una posición en %1.</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
         <comment>61928</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S del hardware al acceder a %1.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
         <comment>61929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infracción de uso compartido al acceder a %1.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
         <comment>61930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infracción de bloqueo al acceder a %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
         <comment>61931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno al acceder a %1.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
         <comment>61932</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó acceder a %1 más allá de su final.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61940</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>An invalid argument was encountered.</source>
         <comment>61941</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un argumento no válido.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado.</translation>
     </message>
 </context>
 <context>
@@ -4836,27 +4936,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Options</source>
         <comment>37701</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>&amp;One Page</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Una página</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dos páginas</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Pages %1-%2</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Páginas %1-%2</translation>
     </message>
 </context>
 <context>
@@ -4864,27 +4964,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Could not start print job.</source>
         <comment>61702</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el trabajo de impresión.</translation>
     </message>
     <message>
         <source>Page %1 could not be printed. The print job was stopped.</source>
         <comment>38140</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la página %1. Se detuvo el trabajo de impresión.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; does not exist. Nothing was printed.</source>
         <comment>38141</comment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no existe. No se imprimió nada.</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>38142</comment>
-        <translation type="unfinished"></translation>
+        <translation>en %1</translation>
     </message>
     <message>
         <source>to %1</source>
         <comment>38143</comment>
-        <translation type="unfinished"></translation>
+        <translation>a %1</translation>
     </message>
 </context>
 <context>
@@ -4894,36 +4994,42 @@ Choose a font from the list of fonts.</source>
 with a note in measure %d
 Please change instrument choice</source>
         <comment>37679</comment>
-        <translation type="unfinished"></translation>
+        <translation>Algunos órdenes no tienen nota asociada
+en el compás %d
+Cambie la elección del instrumento</translation>
     </message>
     <message>
         <source>Instrument Tuning</source>
         <comment>37680</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afinación del instrumento</translation>
     </message>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
 They will will not be written to the transposed staff</source>
         <comment>37681</comment>
-        <translation type="unfinished"></translation>
+        <translation>Algunas de las notas transportadas del compás %d ya no
+corresponden a un orden del instrumento actual.
+No se escribirán en el pentagrama transportado</translation>
     </message>
     <message>
         <source>Cannot split measure in staff %d, layer %d
 because there is only one note</source>
         <comment>37735</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede dividir el compás en el pentagrama %d, voz %d
+porque solo hay una nota</translation>
     </message>
     <message>
         <source>The instrument tuning sheet is not available.</source>
         <comment>61820</comment>
-        <translation type="unfinished"></translation>
+        <translation>La hoja de afinación del instrumento no está disponible.</translation>
     </message>
     <message>
         <source>Some notes in measure %d would leave the staff when transposed.
 The staff is not transposed.</source>
         <comment>61821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Algunas notas del compás %d saldrían del pentagrama al transportarlas.
+El pentagrama no se transporta.</translation>
     </message>
 </context>
 <context>
@@ -4931,352 +5037,352 @@ The staff is not transposed.</source>
     <message>
         <source>Tablature &amp; Notation Styles</source>
         <comment>37694</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estilos de tablatura &amp; notación</translation>
     </message>
     <message>
         <source>German Tablature</source>
         <comment>37702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tablatura alemana</translation>
     </message>
     <message>
         <source>Section Options</source>
         <comment>37703</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de la sección</translation>
     </message>
     <message>
         <source>Rearrange</source>
         <comment>37704</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reorganizar</translation>
     </message>
     <message>
         <source>The title of the section, as it prints above its first system. Bold, italic, underline, colour and alignment are kept; the font is chosen on the Fonts page.</source>
         <comment>327881</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El título de la sección, tal como se imprime sobre su primer sistema. Se conservan negrita, cursiva, subrayado, color y alineación; la fuente se elige en la página Fuentes.</translation>
     </message>
     <message>
         <source>The composer&apos;s name or a third heading line, printed under the subtitle.</source>
         <comment>327882</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del compositor o una tercera línea de encabezado, impresa bajo el subtítulo.</translation>
     </message>
     <message>
         <source>Writes French tablature letters in the spaces between the lines instead of on them.</source>
         <comment>327883</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe las letras de la tablatura francesa en los espacios entre las líneas en lugar de sobre ellas.</translation>
     </message>
     <message>
         <source>The subtitle of the section, printed under its title.</source>
         <comment>327948</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El subtítulo de la sección, impreso bajo su título.</translation>
     </message>
     <message>
         <source>Added to the bar numbers: bar 1 prints as 1 plus this number.</source>
         <comment>327953</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se suma a los números de compás: el compás 1 se imprime como 1 más este número.</translation>
     </message>
     <message>
         <source>Numbers every bar whose number is a multiple of this one (0 to 255); 0 numbers none.</source>
         <comment>327954</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numera cada compás cuyo número es múltiplo de este (de 0 a 255); con 0 no se numera ninguno.</translation>
     </message>
     <message>
         <source>Prints the titles of every section at the left margin.</source>
         <comment>327955</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los títulos de todas las secciones en el margen izquierdo.</translation>
     </message>
     <message>
         <source>Prints the titles of every section centred between the margins.</source>
         <comment>327956</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los títulos de todas las secciones centrados entre los márgenes.</translation>
     </message>
     <message>
         <source>Stretches the bars of every system to the right margin.</source>
         <comment>327974</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estira los compases de cada sistema hasta el margen derecho.</translation>
     </message>
     <message>
         <source>Begins the section at the top of a new page.</source>
         <comment>327980</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Empieza la sección al principio de una página nueva.</translation>
     </message>
     <message>
         <source>Prints no page number on the page where the section begins.</source>
         <comment>327981</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No imprime número de página en la página donde empieza la sección.</translation>
     </message>
     <message>
         <source>Spaces the notes in proportion to their values.</source>
         <comment>328004</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacia las notas en proporción a sus valores.</translation>
     </message>
     <message>
         <source>The number of lines of the tablature staff.</source>
         <comment>328005</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El número de líneas del pentagrama de tablatura.</translation>
     </message>
     <message>
         <source>Prints fermatas over the rhythm signs instead of over the letters.</source>
         <comment>328006</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los calderones sobre los signos rítmicos en lugar de sobre las letras.</translation>
     </message>
     <message>
         <source>Draws the tablature rhythm signs with the stems of the tablature font.</source>
         <comment>328036</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja los signos rítmicos de la tablatura con las plicas de la fuente de tablatura.</translation>
     </message>
     <message>
         <source>Chooses the staff whose values the page shows.</source>
         <comment>328039</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige el pentagrama cuyos valores muestra la página.</translation>
     </message>
     <message>
         <source>Moves the first system of the section in from the left margin, in centimetres (0 to 5).</source>
         <comment>328040</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza el primer sistema de la sección desde el margen izquierdo, en centímetros (de 0 a 5).</translation>
     </message>
     <message>
         <source>Breaks the bar lines between the staves of a system.</source>
         <comment>328043</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corta las barras de compás entre los pentagramas de un sistema.</translation>
     </message>
     <message>
         <source>Ends each line of staff notation with a direct, which shows the first note of the next line.</source>
         <comment>328044</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termina cada línea de notación en pentagrama con un custos, que muestra la primera nota de la línea siguiente.</translation>
     </message>
     <message>
         <source>The smallest space between two signs, in hundredths of a millimetre (10 to 1200).</source>
         <comment>328057</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio mínimo entre dos signos, en centésimas de milímetro (de 10 a 1200).</translation>
     </message>
     <message>
         <source>Draws the slurs of this staff thicker.</source>
         <comment>328100</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja más gruesos los ligados de este pentagrama.</translation>
     </message>
     <message>
         <source>Chooses the layer whose stems the page shows.</source>
         <comment>328102</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la voz cuyas plicas muestra la página.</translation>
     </message>
     <message>
         <source>The space of the double whole note against the smallest step (1 to 2).</source>
         <comment>328103</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la cuadrada respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the whole note against the smallest step (1 to 2).</source>
         <comment>328104</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la redonda respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the half note against the smallest step (1 to 2).</source>
         <comment>328105</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la blanca respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the quarter note against the smallest step (1 to 2).</source>
         <comment>328106</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la negra respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the eighth note against the smallest step (1 to 2).</source>
         <comment>328107</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la corchea respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the sixteenth note against the smallest step (1 to 2).</source>
         <comment>328108</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la semicorchea respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the thirty-second note against the smallest step (1 to 2).</source>
         <comment>328109</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio de la fusa respecto al paso más pequeño (de 1 a 2).</translation>
     </message>
     <message>
         <source>The space of the four-whole-note value against the smallest step (0 to 2); 0 packs every value.</source>
         <comment>328111</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio del valor de cuatro redondas respecto al paso más pequeño (de 0 a 2); con 0 se compactan todos los valores.</translation>
     </message>
     <message>
         <source>Fixes the stems only where another layer has notes at the same time.</source>
         <comment>328113</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fija las plicas solo donde otra voz tiene notas al mismo tiempo.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer downwards.</source>
         <comment>328114</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja hacia abajo todas las plicas de esta voz.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer upwards.</source>
         <comment>328115</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja hacia arriba todas las plicas de esta voz.</translation>
     </message>
     <message>
         <source>Gives every note the same space.</source>
         <comment>328117</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Da a todas las notas el mismo espacio.</translation>
     </message>
     <message>
         <source>Spaces the notes as modern engraving does: longer values get a little more room.</source>
         <comment>328118</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espacia las notas como el grabado moderno: los valores más largos reciben algo más de espacio.</translation>
     </message>
     <message>
         <source>The first bar that carries a number.</source>
         <comment>328125</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El primer compás que lleva número.</translation>
     </message>
     <message>
         <source>Stretches the last bar of the section to the right margin.</source>
         <comment>328126</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estira el último compás de la sección hasta el margen derecho.</translation>
     </message>
     <message>
         <source>Numbers the first bar of every system.</source>
         <comment>328127</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numera el primer compás de cada sistema.</translation>
     </message>
     <message>
         <source>Prints the numbers on the first staff of every group of staves.</source>
         <comment>328128</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los números en el primer pentagrama de cada grupo de pentagramas.</translation>
     </message>
     <message>
         <source>Prints every bar number in a box.</source>
         <comment>328129</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime cada número de compás dentro de un recuadro.</translation>
     </message>
     <message>
         <source>Prints the words of this staff above its notes.</source>
         <comment>328150</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la letra de este pentagrama sobre sus notas.</translation>
     </message>
     <message>
         <source>The height of the lines of first and second endings (1 to 20).</source>
         <comment>328154</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura de las líneas de primera y segunda casilla (de 1 a 20).</translation>
     </message>
     <message>
         <source>Places this many bars on every system (0 to 32); 0 lets the systems take as many as fit.</source>
         <comment>328186</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coloca este número de compases en cada sistema (de 0 a 32); con 0 los sistemas llevan tantos como quepan.</translation>
     </message>
     <message>
         <source>Chooses the form of German tablature.</source>
         <comment>328188</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la forma de la tablatura alemana.</translation>
     </message>
     <message>
         <source>Chooses how the tablature is written: Italian, French, Spanish or guitar, Neapolitan, or German.</source>
         <comment>328189</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige cómo se escribe la tablatura: italiana, francesa, española o de guitarra, napolitana o alemana.</translation>
     </message>
     <message>
         <source>Makes this staff a continuo staff with figures under its bass.</source>
         <comment>328191</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Convierte este pentagrama en un pentagrama de continuo con cifras bajo su bajo.</translation>
     </message>
     <message>
         <source>Prints the tempo markings of the bars.</source>
         <comment>328223</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las indicaciones de tempo de los compases.</translation>
     </message>
     <message>
         <source>Chooses the shape of the tablature rhythm signs: flags or notes.</source>
         <comment>328271</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige la forma de los signos rítmicos de la tablatura: banderas o notas.</translation>
     </message>
     <message>
         <source>Chooses the note heads of staff notation: lozenges or ovals.</source>
         <comment>328272</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige las cabezas de nota de la notación en pentagrama: rombos u óvalos.</translation>
     </message>
     <message>
         <source>Deletes the displacements of the notes in the chords of the section when the options are applied.</source>
         <comment>328278</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borra los desplazamientos de las notas en los acordes de la sección al aplicar las opciones.</translation>
     </message>
     <message>
         <source>Chooses whether a rhythm sign with one flag stands for a quarter note or for a half note.</source>
         <comment>328682</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige si un signo rítmico con una bandera vale una negra o una blanca.</translation>
     </message>
     <message>
         <source>Applies the values of this page to every section of the document.</source>
         <comment>328714</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aplica los valores de esta página a todas las secciones del documento.</translation>
     </message>
     <message>
         <source>The space between this staff and the next one, in centimetres (0 to 10).</source>
         <comment>328717</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El espacio entre este pentagrama y el siguiente, en centímetros (de 0 a 10).</translation>
     </message>
     <message>
         <source>The thickness of slurs and forks (0 to 4).</source>
         <comment>328759</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El grosor de ligados y horquillas (de 0 a 4).</translation>
     </message>
     <message>
         <source>Lists no entry for this section in the table of contents.</source>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No incluye ninguna entrada de esta sección en el índice.</translation>
     </message>
 </context>
 <context>
@@ -5285,25 +5391,29 @@ The staff is not transposed.</source>
         <source>Position higher then 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation type="unfinished"></translation>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Position higher then 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Stopped basses lower then 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los bajos pisados por debajo del 8.º orden
+no se pueden convertir a tablatura italiana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Basses lower then 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los bajos por debajo del 14.º orden no se pueden convertir
+a tablatura francesa en el compás n.º %d</translation>
     </message>
 </context>
 <context>
@@ -5311,449 +5421,489 @@ in French tablature at measure #%d</source>
     <message>
         <source>This is not a valid number.</source>
         <comment>37686</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este no es un número válido.</translation>
     </message>
     <message>
         <source>The number must be between 1 and 1638.</source>
         <comment>37687</comment>
-        <translation type="unfinished"></translation>
+        <translation>El número debe estar entre 1 y 1638.</translation>
     </message>
     <message>
         <source> - Preface</source>
         <comment>37695</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Prefacio</translation>
     </message>
     <message>
         <source> - Postscript</source>
         <comment>37696</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Epílogo</translation>
     </message>
     <message>
         <source> - Table of Contents</source>
         <comment>37697</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Índice</translation>
     </message>
     <message>
         <source> - Text at beginning</source>
         <comment>37698</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Texto al comienzo</translation>
     </message>
     <message>
         <source> - Text at end</source>
         <comment>37699</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Texto al final</translation>
     </message>
     <message>
         <source> - Cover page</source>
         <comment>37700</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Portada</translation>
     </message>
     <message>
         <source>Rich Text (RTF)
 text with font and paragraph formatting</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto enriquecido (RTF)
+texto con formato de fuente y de párrafo</translation>
     </message>
     <message>
         <source>Unformatted Text
 text without any formatting</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato
+texto sin ningún formato</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error en el comando.</translation>
     </message>
     <message>
         <source>Failed to create object.</source>
         <comment>61839</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el objeto.</translation>
     </message>
     <message>
         <source>Picture
 the picture, embedded in the text</source>
         <comment>38320</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen
+la imagen, incrustada en el texto</translation>
     </message>
     <message>
         <source>Change the current selection font
 Change Font</source>
         <comment>165</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la fuente de la selección actual
+Cambiar fuente</translation>
     </message>
     <message>
         <source>Change the current selection font size
 Font Size</source>
         <comment>166</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño de fuente de la selección actual
+Tamaño de fuente</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>32780</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última acción
+Deshacer</translation>
     </message>
     <message>
         <source>Set the current selection to bold
 Bold</source>
         <comment>32799</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner en negrita la selección actual
+Negrita</translation>
     </message>
     <message>
         <source>Set the current selection to italic
 Italic</source>
         <comment>32905</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner en cursiva la selección actual
+Cursiva</translation>
     </message>
     <message>
         <source>Underline the selection with a simple line
 Simple underline</source>
         <comment>33011</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea simple
+Subrayado simple</translation>
     </message>
     <message>
         <source>Underline the selection with a dotted line
 Dotted underline</source>
         <comment>33012</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de puntos
+Subrayado de puntos</translation>
     </message>
     <message>
         <source>Underline the selection with a dashed line
 Dashed underline</source>
         <comment>33013</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de guiones
+Subrayado de guiones</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot line
 Dash-dot underline</source>
         <comment>33014</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de guion y punto
+Subrayado de guion y punto</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot-dot line
 Dash-dot-dot underline</source>
         <comment>33015</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea de guion, punto y punto
+Subrayado de guion, punto y punto</translation>
     </message>
     <message>
         <source>Underline the selection with a wave line
 Wave underline</source>
         <comment>33016</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea ondulada
+Subrayado ondulado</translation>
     </message>
     <message>
         <source>Underline the selection with a thick line
 Thick underline</source>
         <comment>33017</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subrayar la selección con una línea gruesa
+Subrayado grueso</translation>
     </message>
     <message>
         <source>The current selection as superscript
 Superscript</source>
         <comment>33036</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner la selección actual como superíndice
+Superíndice</translation>
     </message>
     <message>
         <source>The current selection as subscript
 Subscript</source>
         <comment>33037</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poner la selección actual como subíndice
+Subíndice</translation>
     </message>
     <message>
         <source>Change the current selection character color
 Character color</source>
         <comment>32906</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de los caracteres de la selección actual
+Color de los caracteres</translation>
     </message>
     <message>
         <source>Change the current selection background color
 Background color</source>
         <comment>33043</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el color de fondo de la selección actual
+Color de fondo</translation>
     </message>
     <message>
         <source>Align paragraph to left margin
 Left align</source>
         <comment>32909</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alinear el párrafo al margen izquierdo
+Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align paragraph to right margin
 Right align</source>
         <comment>32911</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alinear el párrafo al margen derecho
+Alinear a la derecha</translation>
     </message>
     <message>
         <source>Center the current paragraph in the page
 Center paragraph</source>
         <comment>32910</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Centrar el párrafo actual en la página
+Centrar párrafo</translation>
     </message>
     <message>
         <source>Full justify paragraph
 Justify</source>
         <comment>32912</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Justificar el párrafo
+Justificar</translation>
     </message>
     <message>
         <source>Single line spacing
 Single line spacing</source>
         <comment>33039</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado sencillo
+Interlineado sencillo</translation>
     </message>
     <message>
         <source>One and half line spacing
 1.5 line spacing</source>
         <comment>33040</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado de 1,5 líneas
+Interlineado 1,5</translation>
     </message>
     <message>
         <source>Double line spacing
 Double line spacing</source>
         <comment>33041</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado doble
+Interlineado doble</translation>
     </message>
     <message>
         <source>Marks every paragraph with a dot
 Dotted list</source>
         <comment>33020</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un punto
+Lista con viñetas</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive number
 Numbered list</source>
         <comment>33021</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un número correlativo
+Lista numerada</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase letter
 Alphabetic list</source>
         <comment>33022</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con una letra minúscula correlativa
+Lista alfabética</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase letter
 Alphabetic list</source>
         <comment>33023</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con una letra mayúscula correlativa
+Lista alfabética</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase numeral
 Numeral list</source>
         <comment>33024</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un número romano en minúscula correlativo
+Lista con números romanos</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase numeral
 Numeral list</source>
         <comment>33025</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marca cada párrafo con un número romano en mayúscula correlativo
+Lista con números romanos</translation>
     </message>
     <message>
         <source>Number, letters and numerals have right parenthesis
 Right parenthesis</source>
         <comment>33027</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos llevan paréntesis de cierre
+Paréntesis de cierre</translation>
     </message>
     <message>
         <source>Number, letters and numerals are enclosed in parenthesis
 Enclose in parenthesis</source>
         <comment>33028</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos van entre paréntesis
+Entre paréntesis</translation>
     </message>
     <message>
         <source>Number, letters and numerals have a dot to the right
 Right dots</source>
         <comment>33029</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos llevan un punto a la derecha
+Punto a la derecha</translation>
     </message>
     <message>
         <source>Number, letters and numerals have no parenthesis nor dots
 Plain numeral</source>
         <comment>33030</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Números, letras y números romanos sin paréntesis ni puntos
+Número simple</translation>
     </message>
     <message>
         <source>No numbers or letter
 No numbers</source>
         <comment>33031</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin números ni letras
+Sin números</translation>
     </message>
     <message>
         <source>Paste from the clipboard and embed objects
 Special Paste</source>
         <comment>32829</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pegar desde el portapapeles e incrustar objetos
+Pegado especial</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>167</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>in</source>
         <comment>170</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulg.</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>171</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulgada</translation>
     </message>
     <message>
         <source>inches</source>
         <comment>172</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>173</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>pt</source>
         <comment>174</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>pi</source>
         <comment>175</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pc</translation>
     </message>
     <message>
         <source>Adds an empty chapter after the one shown and shows it.</source>
         <comment>328745</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Añade un capítulo vacío tras el que se muestra y lo muestra.</translation>
     </message>
     <message>
         <source>Deletes the chapter shown, its text and its pictures; the next chapter is shown.</source>
         <comment>328748</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el capítulo mostrado, su texto y sus imágenes; se muestra el capítulo siguiente.</translation>
     </message>
     <message>
         <source>Shows the chapter before this one, keeping what you wrote here.</source>
         <comment>328746</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el capítulo anterior a este, conservando lo que ha escrito aquí.</translation>
     </message>
     <message>
         <source>Shows the chapter after this one, keeping what you wrote here.</source>
         <comment>328747</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el capítulo posterior a este, conservando lo que ha escrito aquí.</translation>
     </message>
     <message>
         <source>Prints a table of contents with the header written above; when cleared there is none, and the header is left empty.</source>
         <comment>328686</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime un índice con el encabezado escrito arriba; si se desmarca no hay índice y el encabezado queda vacío.</translation>
     </message>
     <message>
         <source>The size of the entries of the table of contents, in points (8 to 22).</source>
         <comment>328692</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de las entradas del índice, en puntos (de 8 a 22).</translation>
     </message>
     <message>
         <source>Leaves a blank page after the table of contents.</source>
         <comment>328712</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deja una página en blanco tras el índice.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a dotted line.</source>
         <comment>328715</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une cada entrada con su número de página mediante una línea de puntos.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a solid line.</source>
         <comment>328716</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une cada entrada con su número de página mediante una línea continua.</translation>
     </message>
     <message>
         <source>Numbers the entries of the table of contents.</source>
         <comment>328697</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numera las entradas del índice.</translation>
     </message>
     <message>
         <source>Prints the table of contents in two columns.</source>
         <comment>328690</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el índice en dos columnas.</translation>
     </message>
     <message>
         <source>Lists each section&apos;s subtitle under its title.</source>
         <comment>328689</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incluye el subtítulo de cada sección bajo su título.</translation>
     </message>
     <message>
         <source>Prints the table of contents at the end of the document instead of after the preface.</source>
         <comment>328696</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el índice al final del documento en lugar de tras el prefacio.</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents in a form chosen from a list
 Paste Special</source>
         <comment>57639</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pegar el contenido del portapapeles en un formato elegido de una lista
+Pegado especial</translation>
     </message>
     <message>
         <source>Insert a picture from a file into the text
 Insert Object</source>
         <comment>57856</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar en el texto una imagen desde un archivo
+Insertar objeto</translation>
     </message>
 </context>
 <context>
@@ -5761,305 +5911,305 @@ Insert Object</source>
     <message>
         <source>Renaissance 6 courses</source>
         <comment>37711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renacentista de 6 órdenes</translation>
     </message>
     <message>
         <source>Renaissance 7 courses</source>
         <comment>37712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renacentista de 7 órdenes</translation>
     </message>
     <message>
         <source>Renaissance 8 courses</source>
         <comment>37713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renacentista de 8 órdenes</translation>
     </message>
     <message>
         <source>Archlute</source>
         <comment>37715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archilaúd</translation>
     </message>
     <message>
         <source>Baroque guitar</source>
         <comment>37718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra barroca</translation>
     </message>
     <message>
         <source>Classical guitar</source>
         <comment>37719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra clásica</translation>
     </message>
     <message>
         <source>Custom tuning</source>
         <comment>37720</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afinación personalizada</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple viejo)</source>
         <comment>37726</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra renacentista (temple viejo)</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple nuevo)</source>
         <comment>37727</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra renacentista (temple nuevo)</translation>
     </message>
     <message>
         <source>Cittern 4c (Italian tuning)</source>
         <comment>37728</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 4 órdenes (afinación italiana)</translation>
     </message>
     <message>
         <source>Cittern 4c (French tuning)</source>
         <comment>37729</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 4 órdenes (afinación francesa)</translation>
     </message>
     <message>
         <source>Cittern 6c (Dorastino)</source>
         <comment>37730</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Dorastino)</translation>
     </message>
     <message>
         <source>Cittern 6c (Talmer)</source>
         <comment>37731</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Talmer)</translation>
     </message>
     <message>
         <source>Cittern 6c (Hostov)</source>
         <comment>37732</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Hostov)</translation>
     </message>
     <message>
         <source>Cittern 6c (Quilbertus)</source>
         <comment>37733</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistro de 6 órdenes (Quilbertus)</translation>
     </message>
     <message>
         <source>The first course of the renaissance lute or chitarrone chosen: the whole tuning moves with it.</source>
         <comment>327996</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El primer orden del laúd renacentista o del chitarrone elegido: toda la afinación se mueve con él.</translation>
     </message>
     <message>
         <source>The tunings to choose from: the built-in ones, your own (in italics) and the staff&apos;s custom tuning.</source>
         <comment>328743</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las afinaciones para elegir: las integradas, las suyas (en cursiva) y la afinación personalizada del pentagrama.</translation>
     </message>
     <message>
         <source>Writes the staff&apos;s tuning course by course, and can keep it under a name among your own tunings.</source>
         <comment>327995</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la afinación del pentagrama orden por orden y puede guardarla con un nombre entre sus afinaciones.</translation>
     </message>
     <message>
         <source>Re-fits the staff&apos;s notes to the new tuning so that they sound as before.</source>
         <comment>328239</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reajusta las notas del pentagrama a la nueva afinación para que suenen como antes.</translation>
     </message>
     <message>
         <source>Moves the staff&apos;s notes with the first course, so that the tablature keeps its shapes.</source>
         <comment>328240</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mueve las notas del pentagrama con el primer orden, para que la tablatura conserve sus formas.</translation>
     </message>
     <message>
         <source>Tick when course 1 has an octave string.</source>
         <comment>328254</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 1 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 2 has an octave string.</source>
         <comment>328255</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 2 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 3 has an octave string.</source>
         <comment>328256</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 3 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 4 has an octave string.</source>
         <comment>328257</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 4 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 5 has an octave string.</source>
         <comment>328258</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 5 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 6 has an octave string.</source>
         <comment>328259</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 6 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 7 has an octave string.</source>
         <comment>328260</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 7 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 8 has an octave string.</source>
         <comment>328261</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 8 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 9 has an octave string.</source>
         <comment>328262</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 9 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 10 has an octave string.</source>
         <comment>328263</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 10 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 11 has an octave string.</source>
         <comment>328264</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 11 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 12 has an octave string.</source>
         <comment>328265</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 12 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 13 has an octave string.</source>
         <comment>328266</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 13 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 14 has an octave string.</source>
         <comment>328267</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 14 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 15 has an octave string.</source>
         <comment>328268</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 15 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>Tick when course 16 has an octave string.</source>
         <comment>328269</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Márquelo si el orden 16 tiene una cuerda en octava.</translation>
     </message>
     <message>
         <source>The pitch of course 1: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328162</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 1: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 2: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328163</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 2: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 3: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328164</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 3: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 4: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328165</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 4: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 5: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328166</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 5: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 6: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328167</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 6: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 7: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328168</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 7: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 8: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328169</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 8: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 9: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328170</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 9: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 10: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328171</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 10: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 11: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328172</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 11: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 12: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328173</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 12: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 13: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328174</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 13: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 14: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328175</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 14: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 15: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328176</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 15: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>The pitch of course 16: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328177</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La altura del orden 16: un nombre de nota (C, C#, D ... B) y su octava, de 0 a 9 o : para 10, como G5; vacío si el instrumento no tiene ese orden.</translation>
     </message>
     <message>
         <source>Keeps the tuning among your own under the name given, in place of one of the same name, and closes the dialog.</source>
         <comment>360461</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la afinación entre las suyas con el nombre indicado, en lugar de una del mismo nombre, y cierra el cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
@@ -6067,22 +6217,22 @@ Insert Object</source>
     <message>
         <source>Section %d</source>
         <comment>37663</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sección %d</translation>
     </message>
     <message>
         <source>Layer %d</source>
         <comment>37664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voz %d</translation>
     </message>
     <message>
         <source>Staff %d</source>
         <comment>37665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama %d</translation>
     </message>
     <message>
         <source>Staff %d, Layer %d</source>
         <comment>37666</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama %d, voz %d</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -6103,24 +6253,27 @@ Insert Object</source>
         <source>Unsufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente para deshacer.
+¿Continuar?</translation>
     </message>
     <message>
         <source>short</source>
         <comment>37641</comment>
-        <translation type="unfinished"></translation>
+        <translation>corto</translation>
     </message>
     <message>
         <source>long</source>
         <comment>37642</comment>
-        <translation type="unfinished"></translation>
+        <translation>largo</translation>
     </message>
     <message>
         <source>No rhythmic symbols for the first
 chord of tablature staff #%d
 Fix as soon as possible</source>
         <comment>37662</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay signos rítmicos en el primer
+acorde del pentagrama de tablatura n.º %d
+Corríjalo lo antes posible</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6130,7 +6283,12 @@ Fix as soon as possible</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37668</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  compás %d
+  pentagrama %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6141,7 +6299,13 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37669</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  compás %d
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6151,7 +6315,12 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:   
+  compás %d
+  pentagrama %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6162,12 +6331,18 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:   
+  compás %d
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s
+¿Detener la comprobación?</translation>
     </message>
     <message>
         <source>No problems found!</source>
         <comment>37672</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontraron problemas!</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6175,7 +6350,10 @@ Stop the check?</source>
 
 Measure is too %s</source>
         <comment>37722</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  pentagrama %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6184,7 +6362,11 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37723</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duración de compás no coincidente en:
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6192,7 +6374,10 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:
+  pentagrama %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6201,65 +6386,77 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation type="unfinished"></translation>
+        <translation>La duración del compás no corresponde al signo de compás en:
+  pentagrama %d
+  voz %d
+
+El compás es demasiado %s</translation>
     </message>
     <message>
         <source>Can not embed this file</source>
         <comment>37673</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede incrustar este archivo</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 %2</source>
         <comment>38160</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen como %1.
+%2</translation>
     </message>
     <message>
         <source>Can not half note values anymore</source>
         <comment>37660</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ya no se pueden reducir más a la mitad los valores de las notas</translation>
     </message>
     <message>
         <source>Can not double note values anymore</source>
         <comment>37661</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ya no se pueden duplicar más los valores de las notas</translation>
     </message>
     <message>
         <source>Not enough staves from the current staff down
 It is impossible to paste</source>
         <comment>37656</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficientes pentagramas desde el actual hacia abajo
+No es posible pegar</translation>
     </message>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
 It is impossible to paste&quot;</source>
         <comment>37657</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos de pentagrama no coinciden con los
+de la selección en memoria
+No es posible pegar</translation>
     </message>
     <message>
         <source>Different layers structure in staff %d from
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37658</comment>
-        <translation type="unfinished"></translation>
+        <translation>La estructura de voces del pentagrama %d difiere de
+la de la selección en memoria
+No es posible pegar</translation>
     </message>
     <message>
         <source>The existant key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>
-        <translation type="unfinished"></translation>
+        <translation>La estructura de armaduras existente no coincide con
+la de la selección en memoria
+No es posible pegar</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61475</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Insufficient memory to perform operation.</source>
         <comment>61706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente para realizar la operación.</translation>
     </message>
 </context>
 </TS>

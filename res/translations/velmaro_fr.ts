@@ -5,924 +5,925 @@
     <name>ApplicationDialogs</name>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Windows (*.bmp)|*.bmp|DIB Windows ou OS/2 (*.dib)|*.dib|Métafichier amélioré Windows (*.emf)|*.emf|Graphique CompuServe GIF (*.gif)|*.gif|Icône Windows (*.ico)|*.ico|Format JPEG (*.jpg)|*.jpg|Métafichier Windows (*.wmf)|*.wmf|Tous les fichiers (*.*)|*.*||</translation>
     </message>
     <message>
         <source>SVG Pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>BarEntriesPage</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Nouveau</translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
 </context>
 <context>
     <name>BeatUnits</name>
     <message>
         <source>Whole Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde</translation>
     </message>
     <message>
         <source>Dotted Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanche pointée</translation>
     </message>
     <message>
         <source>Half Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanche</translation>
     </message>
     <message>
         <source>Dotted Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Noire pointée</translation>
     </message>
     <message>
         <source>Quarter Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Noire</translation>
     </message>
     <message>
         <source>Dotted Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Croche pointée</translation>
     </message>
     <message>
         <source>Eight Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Croche</translation>
     </message>
     <message>
         <source>Dotted Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croche pointée</translation>
     </message>
     <message>
         <source>Sixteen Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croche</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmaro</translation>
     </message>
     <message>
         <source>%1.%2
 Build %3 - Revision %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2
+Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Copyright (C) the Velmaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) les développeurs de Velmaro</translation>
     </message>
 </context>
 <context>
     <name>CAltLetters</name>
     <message>
         <source>Alternative letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres alternatives</translation>
     </message>
 </context>
 <context>
     <name>CAnnotationText</name>
     <message>
         <source>Section annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotations de la section</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage1</name>
     <message>
         <source>Repeat opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de reprise</translation>
     </message>
     <message>
         <source>Repeat closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de reprise</translation>
     </message>
     <message>
         <source>First ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Première fois</translation>
     </message>
     <message>
         <source>Second ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde fois</translation>
     </message>
     <message>
         <source>Two bar lines with dots between</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux barres avec points entre elles</translation>
     </message>
     <message>
         <source>Closing flourish</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraphe final</translation>
     </message>
     <message>
         <source>Dashed bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de mesure en tirets</translation>
     </message>
     <message>
         <source>Short bar line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre courte au-dessus de la portée</translation>
     </message>
     <message>
         <source>Hidden bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de mesure cachée</translation>
     </message>
     <message>
         <source>Double bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Double barre</translation>
     </message>
     <message>
         <source>Final bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre finale</translation>
     </message>
     <message>
         <source>Thick and thin bar lines at the start of the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres épaisse et fine en début de portée</translation>
     </message>
     <message>
         <source>Remove all marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les marques</translation>
     </message>
     <message>
         <source>Bar # offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du n° de mesure</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage2</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>C pointé</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Circle with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle pointé</translation>
     </message>
     <message>
         <source>C followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C suivi de 3</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>C with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré</translation>
     </message>
     <message>
         <source>C with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>C pointé et barré</translation>
     </message>
     <message>
         <source>Circle with a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle barré</translation>
     </message>
     <message>
         <source>Circle with a dot and a stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle pointé et barré</translation>
     </message>
     <message>
         <source>C with a stroke followed by 3</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré suivi de 3</translation>
     </message>
     <message>
         <source>Numeric meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de mesure chiffré</translation>
     </message>
     <message>
         <source>Remove the meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le signe de mesure</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage3</name>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>&amp;Attach to current chord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attacher à l&apos;accord courant</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;olice</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage4</name>
     <message>
         <source>Cb Maj / Ab Min (7b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb maj. / Ab min. (7b)</translation>
     </message>
     <message>
         <source>Gb Maj / Eb Min (6b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb maj. / Eb min. (6b)</translation>
     </message>
     <message>
         <source>Db Maj / Bb Min (5b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Db maj. / Bb min. (5b)</translation>
     </message>
     <message>
         <source>Ab Maj / F Min (4b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab maj. / F min. (4b)</translation>
     </message>
     <message>
         <source>Eb Maj / C Min (3b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb maj. / C min. (3b)</translation>
     </message>
     <message>
         <source>Bb Maj / G Min (2b)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb maj. / G min. (2b)</translation>
     </message>
     <message>
         <source>F Maj / D Min (1b)</source>
-        <translation type="unfinished"></translation>
+        <translation>F maj. / D min. (1b)</translation>
     </message>
     <message>
         <source>C Maj / A Min</source>
-        <translation type="unfinished"></translation>
+        <translation>C maj. / A min.</translation>
     </message>
     <message>
         <source>G Maj / E Min (1#)</source>
-        <translation type="unfinished"></translation>
+        <translation>G maj. / E min. (1#)</translation>
     </message>
     <message>
         <source>D Maj / B Min (2#)</source>
-        <translation type="unfinished"></translation>
+        <translation>D maj. / B min. (2#)</translation>
     </message>
     <message>
         <source>A Maj / F# Min (3#)</source>
-        <translation type="unfinished"></translation>
+        <translation>A maj. / F# min. (3#)</translation>
     </message>
     <message>
         <source>E Maj / C# Min (4#)</source>
-        <translation type="unfinished"></translation>
+        <translation>E maj. / C# min. (4#)</translation>
     </message>
     <message>
         <source>B Maj / G# Min (5#)</source>
-        <translation type="unfinished"></translation>
+        <translation>B maj. / G# min. (5#)</translation>
     </message>
     <message>
         <source>F# Maj / D# Min (6#)</source>
-        <translation type="unfinished"></translation>
+        <translation>F# maj. / D# min. (6#)</translation>
     </message>
     <message>
         <source>C# Maj / A# Min (7#)</source>
-        <translation type="unfinished"></translation>
+        <translation>C# maj. / A# min. (7#)</translation>
     </message>
     <message>
         <source>M&amp;ajor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ajeur</translation>
     </message>
     <message>
         <source>M&amp;inor</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ineur</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 1re ligne</translation>
     </message>
     <message>
         <source>Mezzo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 2e ligne</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 3e ligne</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut 4e ligne</translation>
     </message>
     <message>
         <source>Bariton</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa 3e ligne</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa 4e ligne</translation>
     </message>
     <message>
         <source>Treble 8va</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol octaviée</translation>
     </message>
     <message>
         <source>Treble 1st line</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol 1re ligne</translation>
     </message>
     <message>
         <source>&amp;New key to all staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle armure sur toutes les portées</translation>
     </message>
     <message>
         <source>Notes &amp;transposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes &amp;transposées</translation>
     </message>
     <message>
         <source>Notes &amp;rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes &amp;réécrites</translation>
     </message>
     <message>
         <source>Notes &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes in&amp;changées</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
 </context>
 <context>
     <name>CBarAttrPage5</name>
     <message>
         <source>X pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. X (1/10 mm)</translation>
     </message>
     <message>
         <source>Y pos (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos. Y (1/10 mm)</translation>
     </message>
 </context>
 <context>
     <name>CBarAttribDialog</name>
     <message>
         <source>Endings</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprises</translation>
     </message>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de mesure</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Key / Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure / Clé</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>CCatalog</name>
     <message>
         <source>Updating the catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du catalogue</translation>
     </message>
     <message>
         <source>Solo pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces pour soliste</translation>
     </message>
     <message>
         <source>Ensemble pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces d&apos;ensemble</translation>
     </message>
     <message>
         <source>Velmaro catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue Velmaro</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Files in the catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers du catalogue&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CCustTempo</name>
     <message>
         <source>Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de mesure</translation>
     </message>
     <message>
         <source>Choose a meter to verify the measure length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un signe de mesure pour vérifier la durée de la mesure.</translation>
     </message>
 </context>
 <context>
     <name>CDialogBarSel</name>
     <message>
         <source>Bar Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de mesures</translation>
     </message>
     <message>
         <source>Left Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de mesure à gauche</translation>
     </message>
     <message>
         <source>Right Bar #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de mesure à droite</translation>
     </message>
     <message>
         <source>Top Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée du haut</translation>
     </message>
     <message>
         <source>Bottom Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée du bas</translation>
     </message>
 </context>
 <context>
     <name>CDialogColours</name>
     <message>
         <source>Colours Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de couleurs</translation>
     </message>
     <message>
         <source>Background Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du fond</translation>
     </message>
     <message>
         <source>Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des signes</translation>
     </message>
     <message>
         <source>Dimmed Symbol Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des signes estompés</translation>
     </message>
     <message>
         <source>Hidden Note Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des notes cachées</translation>
     </message>
     <message>
         <source>Selection Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la sélection</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>CDialogCustomTuning</name>
     <message>
         <source>1st course</source>
-        <translation type="unfinished"></translation>
+        <translation>1er chœur</translation>
     </message>
     <message>
         <source>2nd course</source>
-        <translation type="unfinished"></translation>
+        <translation>2e chœur</translation>
     </message>
     <message>
         <source>3rd course</source>
-        <translation type="unfinished"></translation>
+        <translation>3e chœur</translation>
     </message>
     <message>
         <source>4th course</source>
-        <translation type="unfinished"></translation>
+        <translation>4e chœur</translation>
     </message>
     <message>
         <source>5th course</source>
-        <translation type="unfinished"></translation>
+        <translation>5e chœur</translation>
     </message>
     <message>
         <source>6th course</source>
-        <translation type="unfinished"></translation>
+        <translation>6e chœur</translation>
     </message>
     <message>
         <source>7th course</source>
-        <translation type="unfinished"></translation>
+        <translation>7e chœur</translation>
     </message>
     <message>
         <source>8th course</source>
-        <translation type="unfinished"></translation>
+        <translation>8e chœur</translation>
     </message>
     <message>
         <source>9th course</source>
-        <translation type="unfinished"></translation>
+        <translation>9e chœur</translation>
     </message>
     <message>
         <source>10th course</source>
-        <translation type="unfinished"></translation>
+        <translation>10e chœur</translation>
     </message>
     <message>
         <source>11th course</source>
-        <translation type="unfinished"></translation>
+        <translation>11e chœur</translation>
     </message>
     <message>
         <source>12th course</source>
-        <translation type="unfinished"></translation>
+        <translation>12e chœur</translation>
     </message>
     <message>
         <source>13th course</source>
-        <translation type="unfinished"></translation>
+        <translation>13e chœur</translation>
     </message>
     <message>
         <source>14th course</source>
-        <translation type="unfinished"></translation>
+        <translation>14e chœur</translation>
     </message>
     <message>
         <source>15th course</source>
-        <translation type="unfinished"></translation>
+        <translation>15e chœur</translation>
     </message>
     <message>
         <source>16th course</source>
-        <translation type="unfinished"></translation>
+        <translation>16e chœur</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Enregistrer</translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord personnalisé</translation>
     </message>
     <message>
         <source>Oct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oct.</translation>
     </message>
     <message>
         <source>Tuning name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;accord</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoBar</name>
     <message>
         <source>Go to Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la mesure</translation>
     </message>
     <message>
         <source>Measure #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de mesure</translation>
     </message>
 </context>
 <context>
     <name>CDialogGoSection</name>
     <message>
         <source>Go to Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la section</translation>
     </message>
 </context>
 <context>
     <name>CDialogGroupStaff</name>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Staff Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de portées</translation>
     </message>
     <message>
         <source>First staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Première portée du groupe</translation>
     </message>
     <message>
         <source>Last staff in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière portée du groupe</translation>
     </message>
 </context>
 <context>
     <name>CDialogLanguages</name>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message>
         <source>Available languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues disponibles</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITempo</name>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>New MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau tempo MIDI</translation>
     </message>
 </context>
 <context>
     <name>CDialogMIDITracks</name>
     <message>
         <source>MIDI Import Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;importation MIDI</translation>
     </message>
     <message>
         <source>&amp;Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importée</translation>
     </message>
     <message>
         <source>&amp;Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablature</translation>
     </message>
     <message>
         <source>&amp;Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notation</translation>
     </message>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription &amp;polyphonique</translation>
     </message>
     <message>
         <source>Import &amp;Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les paro&amp;les</translation>
     </message>
     <message>
         <source>Max two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux voix au plus par portée</translation>
     </message>
     <message>
         <source>Import in a grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer sur une double portée</translation>
     </message>
     <message>
         <source>Track or channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste ou canal</translation>
     </message>
     <message>
         <source>Destination Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée de destination</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de partage</translation>
     </message>
     <message>
         <source>Quantization</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantification</translation>
     </message>
     <message>
         <source>Quantize to</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantifier à</translation>
     </message>
     <message>
         <source>Ignore pauses shorter than</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les silences plus courts que</translation>
     </message>
     <message>
         <source>Track n. %1 - void</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste n° %1 - vide</translation>
     </message>
     <message>
         <source>Track n. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste n° %1</translation>
     </message>
 </context>
 <context>
     <name>CDialogSectionSelector</name>
     <message>
         <source>Section Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de sections</translation>
     </message>
     <message>
         <source>Sections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections disponibles</translation>
     </message>
     <message>
         <source>Sections to be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections à copier</translation>
     </message>
 </context>
 <context>
     <name>CDialogSteps</name>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposer</translation>
     </message>
     <message>
         <source>Half steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-tons</translation>
     </message>
 </context>
 <context>
     <name>CDialogSwapSections</name>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;haut</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers le &amp;bas</translation>
     </message>
     <message>
         <source>Reorder Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Réordonner les sections</translation>
     </message>
 </context>
 <context>
     <name>CFormatBar</name>
     <message>
         <source>Text Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte...</translation>
     </message>
     <message>
         <source>Background Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond...</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Document&apos;s Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs du document</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres couleurs...</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage spécial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet...</translation>
     </message>
 </context>
 <context>
     <name>CMIDIDeviceDialog</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique MIDI</translation>
     </message>
     <message>
         <source>MIDI Mapper</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappeur MIDI</translation>
     </message>
 </context>
 <context>
     <name>CMIDIOptPage1</name>
     <message>
         <source>&amp;Animate Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nimer la lecture</translation>
     </message>
     <message>
         <source>MIDI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options MIDI</translation>
     </message>
     <message>
         <source>The staff whose MIDI settings are shown. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>La portée dont les réglages MIDI sont affichés. Les portées d&apos;un même canal partagent son programme, sa banque et son panoramique.</translation>
     </message>
     <message>
         <source>The MIDI channel the staff plays on, 1 to 16; 0 leaves the staff silent. Staves on one channel share its program, bank and pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal MIDI sur lequel joue la portée, de 1 à 16&#xa0;; 0 rend la portée muette. Les portées d&apos;un même canal partagent son programme, sa banque et son panoramique.</translation>
     </message>
     <message>
         <source>The General MIDI instrument that plays the staff&apos;s channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument General MIDI qui joue le canal de la portée.</translation>
     </message>
     <message>
         <source>The sound bank of the instrument, for synthesizers with more sounds than General MIDI.</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de sons de l&apos;instrument, pour les synthétiseurs qui ont plus de sons que le General MIDI.</translation>
     </message>
     <message>
         <source>Semitones added to every note of the staff when it is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-tons ajoutés à chaque note de la portée quand elle est jouée.</translation>
     </message>
     <message>
         <source>Where the staff&apos;s channel sounds, from the left to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;endroit où sonne le canal de la portée, de gauche à droite.</translation>
     </message>
     <message>
         <source>How loud every note is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intensité avec laquelle chaque note est jouée.</translation>
     </message>
     <message>
         <source>The tempo of the section&apos;s first measure, 10 to 350 beats a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tempo de la première mesure de la section, de 10 à 350 temps par minute.</translation>
     </message>
     <message>
         <source>The note value of one beat of the tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de note d&apos;un temps du tempo.</translation>
     </message>
     <message>
         <source>While the music plays, a highlight follows it from measure to measure and the pages turn; without it the section stays free for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant la lecture, une surbrillance suit la musique de mesure en mesure et les pages tournent&#xa0;; sans elle, la section reste libre pour l&apos;édition.</translation>
     </message>
     <message>
         <source>Plays the octave strings of the courses along with their fundamental notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue les cordes d&apos;octave des chœurs avec leurs notes fondamentales.</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI</translation>
     </message>
     <message>
         <source>MIDI Patch</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme MIDI</translation>
     </message>
     <message>
         <source>MIDI Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque MIDI</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Pan Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Play Course Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer les octaves des chœurs</translation>
     </message>
 </context>
 <context>
@@ -941,941 +942,941 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Current page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la page courante</translation>
     </message>
 </context>
 <context>
     <name>CMyPageSetupDialog</name>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ortrait</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;aysage</translation>
     </message>
     <message>
         <source>Switch lateral &amp;margin on even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la &amp;marge latérale sur les pages paires</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Custom (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Source&#xa0;:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Margins (millimeters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges (millimètres)</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haut&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bas&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CMyPrintingDialog</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>on the</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
     <name>CMyVSListBox</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage1</name>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornements</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
     <message>
         <source>Continuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>Ciphers in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres au milieu</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage2</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigtés</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage3</name>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marques</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage4</name>
     <message>
         <source>Slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaisons</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage5</name>
     <message>
         <source>Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Signes</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage7</name>
     <message>
         <source>Slurs / Forks</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaisons / Soufflets</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage8</name>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
 </context>
 <context>
     <name>CNoteAttrPage9</name>
     <message>
         <source>Fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigtés</translation>
     </message>
 </context>
 <context>
     <name>COptsPage1</name>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>&amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>à &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;centré</translation>
     </message>
     <message>
         <source>&amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>à &amp;droite</translation>
     </message>
     <message>
         <source>&amp;Start on new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer sur une &amp;nouvelle page</translation>
     </message>
     <message>
         <source>&amp;Hide page number on title page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer le numéro de page sur la page de titre</translation>
     </message>
     <message>
         <source>Leave this section out of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure cette section de la table des matières</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre</translation>
     </message>
     <message>
         <source>Composer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du compositeur</translation>
     </message>
     <message>
         <source>Title alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement du titre</translation>
     </message>
     <message>
         <source># blank pages before section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de pages blanches avant la section</translation>
     </message>
     <message>
         <source># blank pages after section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de pages blanches après la section</translation>
     </message>
 </context>
 <context>
     <name>COptsPage2</name>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles</translation>
     </message>
     <message>
         <source>Tablature &amp;custom stem style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de &amp;hampes personnalisé en tablature</translation>
     </message>
     <message>
         <source>Tablature &amp;letters on spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettres de tablature entre les lignes</translation>
     </message>
     <message>
         <source>&amp;Direct sign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guidon</translation>
     </message>
     <message>
         <source>Fermata &amp;over rhythmic sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;orgue &amp;sur le signe rythmique</translation>
     </message>
     <message>
         <source>&amp;Tempo markings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indications de &amp;tempo</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toutes les sections</translation>
     </message>
     <message>
         <source>Italian Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature italienne</translation>
     </message>
     <message>
         <source>French Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature française</translation>
     </message>
     <message>
         <source>Spanish or Guitar Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature espagnole ou de guitare</translation>
     </message>
     <message>
         <source>Neapolitan Tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature napolitaine</translation>
     </message>
     <message>
         <source>Brammelin</source>
-        <translation type="unfinished"></translation>
+        <translation>Brammelin</translation>
     </message>
     <message>
         <source>Sollweiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollweiter</translation>
     </message>
     <message>
         <source>Tolmerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolmerk</translation>
     </message>
     <message>
         <source>Tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de tablature</translation>
     </message>
     <message>
         <source>German tablature style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de tablature allemande</translation>
     </message>
     <message>
         <source>Rhythmic equivalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Équivalence rythmique</translation>
     </message>
 </context>
 <context>
     <name>COptsPage3</name>
     <message>
         <source>Note Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des notes</translation>
     </message>
     <message>
         <source>&amp;Proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proportionnel</translation>
     </message>
     <message>
         <source>&amp;Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moderne</translation>
     </message>
     <message>
         <source>Pac&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser&amp;ré</translation>
     </message>
     <message>
         <source>Delete chord displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les décalages d&apos;accords</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toutes les sections</translation>
     </message>
     <message>
         <source>Scaling factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs d&apos;échelle</translation>
     </message>
     <message>
         <source>Minimum horizontal space between signs (1/100 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace horizontal minimal entre les signes (1/100 mm)</translation>
     </message>
     <message>
         <source>Number of bars per system</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures par système</translation>
     </message>
 </context>
 <context>
     <name>COptsPage4</name>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Portées</translation>
     </message>
     <message>
         <source>&amp;Fatter slurs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liaisons plus épaisses</translation>
     </message>
     <message>
         <source>&amp;Continuo staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Portée de &amp;continuo</translation>
     </message>
     <message>
         <source>&amp;Words over notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paroles au-dessus des notes</translation>
     </message>
     <message>
         <source>Stems fixed &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes toujours vers le &amp;haut</translation>
     </message>
     <message>
         <source>Stems fixed &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes toujours vers le &amp;bas</translation>
     </message>
     <message>
         <source>A&amp;pply if there are notes in the other layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Appli&amp;quer s&apos;il y a des notes dans les autres voix</translation>
     </message>
     <message>
         <source>&amp;Break bar lines between staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompre les barres entre les portées</translation>
     </message>
     <message>
         <source>Right justify the &amp;last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifier la &amp;dernière mesure à droite</translation>
     </message>
     <message>
         <source>&amp;Right justified bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures &amp;justifiées à droite</translation>
     </message>
     <message>
         <source>Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Portée</translation>
     </message>
     <message>
         <source>Staff number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de portée</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de la portée</translation>
     </message>
     <message>
         <source>Gap to next staff (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart avec la portée suivante (cm)</translation>
     </message>
     <message>
         <source>Layer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de voix</translation>
     </message>
     <message>
         <source>First system indenting (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait du premier système (cm)</translation>
     </message>
     <message>
         <source>Endings line height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur des lignes de reprise</translation>
     </message>
     <message>
         <source>Slur and fork thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des liaisons et soufflets</translation>
     </message>
 </context>
 <context>
     <name>COptsPage5</name>
     <message>
         <source>Bar Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de mesure</translation>
     </message>
     <message>
         <source>Number on first &amp;bar of every staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro sur la première &amp;mesure de chaque portée</translation>
     </message>
     <message>
         <source>Number on first &amp;staff of every group</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro sur la première &amp;portée de chaque groupe</translation>
     </message>
     <message>
         <source>&amp;Enclose number in a box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encadrer le numéro</translation>
     </message>
     <message>
         <source>Apply to all sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à toutes les sections</translation>
     </message>
     <message>
         <source>Bar numbering base</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de numérotation</translation>
     </message>
     <message>
         <source>Bar numbering offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de la numérotation</translation>
     </message>
     <message>
         <source>First bar to be marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Première mesure numérotée</translation>
     </message>
 </context>
 <context>
     <name>COptsPage6</name>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Staff #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de portée</translation>
     </message>
     <message>
         <source>&amp;Transcribe</source>
-        <translation type="unfinished">&amp;Transcrire</translation>
+        <translation>&amp;Transcrire</translation>
     </message>
     <message>
         <source>Tra&amp;nspose &amp;&amp; transcribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tra&amp;nsposer et transcrire</translation>
     </message>
     <message>
         <source>Modify Custom Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;accord personnalisé</translation>
     </message>
     <message>
         <source>Delete Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;accord</translation>
     </message>
     <message>
         <source>First course</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier chœur</translation>
     </message>
 </context>
 <context>
     <name>CPaperDialog</name>
     <message>
         <source>Paper Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond papier</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur unie</translation>
     </message>
     <message>
         <source>White paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier blanc</translation>
     </message>
     <message>
         <source>Yellow paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier jaune</translation>
     </message>
     <message>
         <source>Cream paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier crème</translation>
     </message>
     <message>
         <source>Rice paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier de riz</translation>
     </message>
 </context>
 <context>
     <name>CPreface</name>
     <message>
         <source>&amp;New Chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau chapitre</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>TOC Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée de la table</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage1</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Systems &amp;equally spaced if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes &amp;également espacés si moins de</translation>
     </message>
     <message>
         <source>&amp;Systems vertically aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systèmes alignés verticalement</translation>
     </message>
     <message>
         <source>&amp;Break staves at last section bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer les portées à la dernière mesure</translation>
     </message>
     <message>
         <source>Print only even pages</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprimer que les pages paires</translation>
     </message>
     <message>
         <source>Print only odd pages</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprimer que les pages impaires</translation>
     </message>
     <message>
         <source>Systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes</translation>
     </message>
     <message>
         <source>Gap between systems (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre les systèmes (cm)</translation>
     </message>
     <message>
         <source>Systems per page</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes par page</translation>
     </message>
     <message>
         <source>% of page is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>% de la page est vide</translation>
     </message>
     <message>
         <source>% note spacing (global)</source>
-        <translation type="unfinished"></translation>
+        <translation>% d&apos;espacement des notes (global)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; staff (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre titre et portée (mm)</translation>
     </message>
     <message>
         <source>Gap between title &amp;&amp; subtitle (1/10 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre titre et sous-titre (1/10 mm)</translation>
     </message>
     <message>
         <source>Gap between staff &amp;&amp; lyrics (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre portée et paroles (mm)</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage3</name>
     <message>
         <source>&amp;Tablature Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de &amp;tablature</translation>
     </message>
     <message>
         <source>T&amp;itle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du t&amp;itre</translation>
     </message>
     <message>
         <source>S&amp;ubtitle Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du so&amp;us-titre</translation>
     </message>
     <message>
         <source>&amp;Notes font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des &amp;notes</translation>
     </message>
     <message>
         <source>&amp;Lyrics font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des &amp;paroles</translation>
     </message>
     <message>
         <source>&amp;Bar # font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des n° de &amp;mesure</translation>
     </message>
     <message>
         <source>&amp;Staff name font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des noms de p&amp;ortée</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Notation font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de notation</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée...</translation>
     </message>
     <message>
         <source>Colored tablature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablature en couleurs</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage4</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d&apos;impression</translation>
     </message>
     <message>
         <source>Sections to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections à imprimer</translation>
     </message>
     <message>
         <source>Sections not to be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections à ne pas imprimer</translation>
     </message>
 </context>
 <context>
     <name>CPrintOptPage5</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Footnote on &amp;1st page only</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page sur la &amp;1re page seulement</translation>
     </message>
     <message>
         <source>Footnote to l&amp;eft</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page à &amp;gauche</translation>
     </message>
     <message>
         <source>Footnote to r&amp;ight</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page à d&amp;roite</translation>
     </message>
     <message>
         <source>Page number to &amp;left</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page à ga&amp;uche</translation>
     </message>
     <message>
         <source>Page number &amp;centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page &amp;centré</translation>
     </message>
     <message>
         <source>Page number to &amp;right</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page à &amp;droite</translation>
     </message>
     <message>
         <source>Page number on &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page en &amp;haut</translation>
     </message>
     <message>
         <source>Editorial notes marked with letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes éditoriales marquées par des lettres</translation>
     </message>
     <message>
         <source>Editorial notes all at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes éditoriales toutes à la fin</translation>
     </message>
     <message>
         <source>Footnote</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page</translation>
     </message>
     <message>
         <source>Notes&apos; font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police des notes</translation>
     </message>
     <message>
         <source>Page numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de page</translation>
     </message>
     <message>
         <source>Page # string</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du n° de page</translation>
     </message>
     <message>
         <source>First page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la première page</translation>
     </message>
     <message>
         <source>Page number font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police des numéros</translation>
     </message>
     <message>
         <source>Gap between free text &amp;&amp; footnotes (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre texte libre et notes (mm)</translation>
     </message>
 </context>
 <context>
     <name>CShowText</name>
     <message>
         <source>Annotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotations</translation>
     </message>
 </context>
 <context>
     <name>CText</name>
     <message>
         <source>Add a &amp;blank page after the cover page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page &amp;blanche après la page de titre</translation>
     </message>
     <message>
         <source>Add a &amp;page break after the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;saut de page après le texte</translation>
     </message>
     <message>
         <source>Paste Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage spécial...</translation>
     </message>
     <message>
         <source>Insert Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet...</translation>
     </message>
     <message>
         <source>Object P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropriétés de l&apos;objet...</translation>
     </message>
 </context>
 <context>
     <name>CToc</name>
     <message>
         <source>Header of the Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de la table des matières</translation>
     </message>
     <message>
         <source>Table entry font size (pt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des entrées de la table (pt)</translation>
     </message>
     <message>
         <source>&amp;Generate Table of Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Générer la table des matières</translation>
     </message>
     <message>
         <source>Include section &amp;subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le &amp;sous-titre des sections</translation>
     </message>
     <message>
         <source>Table of Contents at &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des matières à la &amp;fin</translation>
     </message>
     <message>
         <source>&amp;Numbered entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées &amp;numérotées</translation>
     </message>
     <message>
         <source>Print in &amp;two colums</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer sur &amp;deux colonnes</translation>
     </message>
     <message>
         <source>Add a &amp;blank page after TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une page &amp;blanche après la table</translation>
     </message>
     <message>
         <source>&amp;Dotted leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de &amp;conduite</translation>
     </message>
     <message>
         <source>S&amp;olid leading lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;lets de conduite</translation>
     </message>
 </context>
 <context>
     <name>CTranscriptionOpt</name>
     <message>
         <source>&amp;Polyphonic transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcription &amp;polyphonique</translation>
     </message>
     <message>
         <source>Max &amp;two layers per staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux voix au plus par portée</translation>
     </message>
     <message>
         <source>Import in a &amp;grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer sur une double p&amp;ortée</translation>
     </message>
     <message>
         <source>Trascription Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de transcription</translation>
     </message>
     <message>
         <source>Split note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de partage</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CVelmaroPreview</name>
     <message>
         <source>Section Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la section...</translation>
     </message>
     <message>
         <source>Page &amp;&amp; Layout Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de page et de mise en page...</translation>
     </message>
     <message>
         <source>Print Selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d&apos;impression...</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page précédente</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page suivante</translation>
     </message>
     <message>
         <source>Toggle One/Two Pages display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une ou deux pages</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Increase magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page d&apos;aperçu</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Decrease magnification of preview page</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la page d&apos;aperçu</translation>
     </message>
     <message>
         <source>Measure Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de mesures</translation>
     </message>
     <message>
         <source>Enable measure displacement mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode de déplacement des mesures</translation>
     </message>
     <message>
         <source>Recompute layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer la mise en page</translation>
     </message>
     <message>
         <source>Recompute the document layout following the default parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer la mise en page du document selon les paramètres par défaut</translation>
     </message>
     <message>
         <source>Page &amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;se en page</translation>
     </message>
     <message>
         <source>Change the printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options d&apos;impression</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;aperçu avant impression</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;onglet</translation>
     </message>
 </context>
 <context>
@@ -1902,118 +1903,118 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches seules</translation>
     </message>
     <message>
         <source>A double click in the edit window runs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un double-clic dans la fenêtre d&apos;édition exécute&#xa0;:</translation>
     </message>
     <message>
         <source>(nothing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rien)</translation>
     </message>
 </context>
 <context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras italique</translation>
     </message>
     <message>
         <source>Western</source>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grec</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turc</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamien</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hébreu</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabe</translation>
     </message>
     <message>
         <source>Baltic</source>
-        <translation type="unfinished"></translation>
+        <translation>Balte</translation>
     </message>
     <message>
         <source>Cyrillic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyrillique</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaï</translation>
     </message>
     <message>
         <source>Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe centrale</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;yle&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barré</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Souligné</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;criture&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2068,7 +2069,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -2172,11 +2173,11 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Re&amp;beam Notes</source>
-        <translation>Re&amp;calculer les ligatures</translation>
+        <translation>Recalculer les li&amp;gatures</translation>
     </message>
     <message>
         <source>&amp;Fill Rhythmic Values</source>
-        <translation>&amp;Compléter les valeurs rythmiques</translation>
+        <translation>Compléter les valeurs r&amp;ythmiques</translation>
     </message>
     <message>
         <source>Clea&amp;n Rhythmic Values</source>
@@ -2184,7 +2185,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Rhythmic Sign &amp;on Main Beat</source>
-        <translation>Signe rythmique sur le temps &amp;fort</translation>
+        <translation>&amp;Signe rythmique sur le temps fort</translation>
     </message>
     <message>
         <source>T&amp;ranspose Staff...</source>
@@ -2228,7 +2229,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Customize...</source>
-        <translation>&amp;Personnaliser...</translation>
+        <translation>Per&amp;sonnaliser...</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -2260,7 +2261,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Next &amp;Layer</source>
-        <translation>Voix suivan&amp;te</translation>
+        <translation>Vo&amp;ix suivante</translation>
     </message>
     <message>
         <source>Previous La&amp;yer</source>
@@ -2320,7 +2321,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Fonts...</source>
-        <translation>&amp;Polices...</translation>
+        <translation>Pol&amp;ices...</translation>
     </message>
     <message>
         <source>&amp;Alternative Tablature symbols...</source>
@@ -2332,7 +2333,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>MIDI &amp;Device...</source>
-        <translation>&amp;Périphérique MIDI...</translation>
+        <translation>Pé&amp;riphérique MIDI...</translation>
     </message>
     <message>
         <source>Page &amp;Editing Mode</source>
@@ -2340,7 +2341,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>&amp;Page entière</translation>
+        <translation>Pa&amp;ge entière</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
@@ -2356,7 +2357,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;Langue...</translation>
+        <translation>Lang&amp;ue...</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -2368,7 +2369,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -2392,7 +2393,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Save Se&amp;lection as SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sé&amp;lection en SVG...</translation>
     </message>
     <message>
         <source>&amp;Extract Parts...</source>
@@ -2400,7 +2401,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>P&amp;rinter Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;imprimante...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -2412,7 +2413,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Insert File...</source>
@@ -2420,7 +2421,7 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Section Ann&amp;otations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;otations de la section...</translation>
     </message>
     <message>
         <source>Sta&amp;ves</source>
@@ -2428,43 +2429,43 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Me&amp;rge Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner les portées</translation>
     </message>
     <message>
         <source>E&amp;xplode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;clater la portée</translation>
     </message>
     <message>
         <source>Edit Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditer les paroles</translation>
     </message>
     <message>
         <source>Add Staff Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image de portée...</translation>
     </message>
     <message>
         <source>Delete Staff Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image de portée</translation>
     </message>
     <message>
         <source>&amp;Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;ix</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;1</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;2</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;3</translation>
     </message>
     <message>
         <source>Exchange with Layer #&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° &amp;4</translation>
     </message>
     <message>
         <source>Auto Rebeam</source>
@@ -2472,15 +2473,15 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Replace Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les notes</translation>
     </message>
     <message>
         <source>&amp;Double Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doubler les valeurs rythmiques</translation>
     </message>
     <message>
         <source>&amp;Half Rhythmic Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser par deu&amp;x les valeurs rythmiques</translation>
     </message>
     <message>
         <source>Notation One Octave Hi&amp;gher</source>
@@ -2492,27 +2493,27 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>Colored Tablature Signs</source>
-        <translation type="unfinished"></translation>
+        <translation>Signes de tablature en couleurs</translation>
     </message>
     <message>
         <source>Verif&amp;y Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier la durée des mesures</translation>
     </message>
     <message>
         <source>Auto Verify Measure Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification automatique de la durée des mesures</translation>
     </message>
     <message>
         <source>Default Measure Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de mesure par défaut</translation>
     </message>
     <message>
         <source>Measure Displacement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de déplacement des mesures</translation>
     </message>
     <message>
         <source>Delete Chord Displacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les décalages d&apos;accords</translation>
     </message>
     <message>
         <source>Go To Se&amp;ction...</source>
@@ -2524,1234 +2525,1264 @@ Build %3 - Revision %4</source>
     </message>
     <message>
         <source>&amp;Highlight Active Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la voix a&amp;ctive</translation>
     </message>
     <message>
         <source>View Hi&amp;dden Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notes cac&amp;hées</translation>
     </message>
     <message>
         <source>Show All Sta&amp;ves</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les p&amp;ortées</translation>
     </message>
     <message>
         <source>H&amp;ide Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Mas&amp;quer la portée</translation>
     </message>
     <message>
         <source>&amp;Change Instrument...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer d&apos;instrument...</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>Jouer les &amp;reprises</translation>
+        <translation>Jouer les re&amp;prises</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sections à la &amp;suite</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Next Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne imprimée suivante</translation>
     </message>
     <message>
         <source>Previous Printed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne imprimée précédente</translation>
     </message>
     <message>
         <source>MIDI Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo MIDI</translation>
     </message>
     <message>
         <source>Go to Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au début</translation>
     </message>
     <message>
         <source>Go to End</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la fin</translation>
     </message>
     <message>
         <source>Move Note to Next Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note à la colonne suivante</translation>
     </message>
     <message>
         <source>Move Note to Previous Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note à la colonne précédente</translation>
     </message>
     <message>
         <source>Move Note to Line Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note sur la ligne au-dessus</translation>
     </message>
     <message>
         <source>Move Note to Line Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note sur la ligne en dessous</translation>
     </message>
     <message>
         <source>Insert Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une colonne</translation>
     </message>
     <message>
         <source>Move Note Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la note</translation>
     </message>
     <message>
         <source>Move Note Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la note</translation>
     </message>
     <message>
         <source>Move Staff Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter la portée</translation>
     </message>
     <message>
         <source>Move Staff Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la portée</translation>
     </message>
     <message>
         <source>Shift Notes Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler les notes à droite</translation>
     </message>
     <message>
         <source>Shift Notes Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler les notes à gauche</translation>
     </message>
     <message>
         <source>Displace Chord Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à gauche</translation>
     </message>
     <message>
         <source>Displace Chord Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à droite</translation>
     </message>
     <message>
         <source>Displace Chord Left in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à gauche dans le temps</translation>
     </message>
     <message>
         <source>Displace Chord Right in Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;accord à droite dans le temps</translation>
     </message>
     <message>
         <source>Se&amp;lect All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>S&amp;ections...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ections...</translation>
     </message>
     <message>
         <source>&amp;Add New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une section...</translation>
     </message>
     <message>
         <source>&amp;Insert New Section...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une section...</translation>
     </message>
     <message>
         <source>Copy Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la section</translation>
     </message>
     <message>
         <source>Section A&amp;nnotations...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnotations de la section...</translation>
     </message>
     <message>
         <source>Sta&amp;ves...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portées...</translation>
     </message>
     <message>
         <source>&amp;Explode Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Éclater la portée</translation>
     </message>
     <message>
         <source>Edit Lyrics on Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditer les paroles sur la page</translation>
     </message>
     <message>
         <source>La&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voix...</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une voix</translation>
     </message>
     <message>
         <source>&amp;Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la voix</translation>
     </message>
     <message>
         <source>Exchange with Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 1</translation>
     </message>
     <message>
         <source>Exchange with Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 2</translation>
     </message>
     <message>
         <source>Exchange with Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 3</translation>
     </message>
     <message>
         <source>Exchange with Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger avec la voix n° 4</translation>
     </message>
     <message>
         <source>&amp;Bars...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mesures...</translation>
     </message>
     <message>
         <source>&amp;Insert New Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une mesure</translation>
     </message>
     <message>
         <source>&amp;Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la mesure</translation>
     </message>
     <message>
         <source>&amp;Join To Left Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joindre à la mesure de gauche</translation>
     </message>
     <message>
         <source>&amp;Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diviser la mesure</translation>
     </message>
     <message>
         <source>&amp;Rebeam Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recalculer les ligatures</translation>
     </message>
 </context>
 <context>
     <name>MidiProgramNames</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue acoustique</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acoustique brillant</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Honky-Tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Piano Rhodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano avec chorus</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de timbres</translation>
     </message>
     <message>
         <source>Carillon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carillon</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue Hammond</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue d&apos;église</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon tango</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (acier)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (son clair)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (étouffée)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare avec distorsion</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Acousti Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse acoustique</translation>
     </message>
     <message>
         <source>Electric Bass (fingered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (doigts)</translation>
     </message>
     <message>
         <source>Electric Bass (picked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (médiator)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse sans frettes</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 2</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en trémolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 2</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 2</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur « aah »</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix « ooh »</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d&apos;orchestre</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette bouchée</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor d&apos;harmonie</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>Basson</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite flûte</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 1 (carré)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 2 (dents de scie)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 3 (calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 6 (voix)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 7 (quintes)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo 8 (basse + solo)</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 2 (chaude)</translation>
     </message>
     <message>
         <source>Pad 3 (polysinth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 3 (polysynthé)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 4 (chœur)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 5 (archet)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 6 (métallique)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe 8 (balayage)</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 1 (pluie)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 2 (bande-son)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 3 (cristal)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 4 (atmosphère)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 5 (brillance)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 6 (gobelins)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 7 (échos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet 8 (science-fiction)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon populaire</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambours d&apos;acier</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de bois</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de frettes</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de souffle</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord de mer</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d&apos;oiseau</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie de téléphone</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélicoptère</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaudissements</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de feu</translation>
     </message>
 </context>
 <context>
     <name>ModalDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>NoteAttribButton</name>
     <message>
         <source>Sharp-like double cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croix en dièse</translation>
     </message>
     <message>
         <source>Plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe plus</translation>
     </message>
     <message>
         <source>Diagonal cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix oblique</translation>
     </message>
     <message>
         <source>Comma below</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule en dessous</translation>
     </message>
     <message>
         <source>Raised comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule haute</translation>
     </message>
     <message>
         <source>Arc below</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc en dessous</translation>
     </message>
     <message>
         <source>Left parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse gauche</translation>
     </message>
     <message>
         <source>Caret pointing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevron vers le haut</translation>
     </message>
     <message>
         <source>Caret pointing down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevron vers le bas</translation>
     </message>
     <message>
         <source>Tilde</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilde</translation>
     </message>
     <message>
         <source>Slash between two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre oblique entre deux points</translation>
     </message>
     <message>
         <source>Double cross of diagonal strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Double croix de traits obliques</translation>
     </message>
     <message>
         <source>Short rising stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Court trait montant</translation>
     </message>
     <message>
         <source>Asterisk</source>
-        <translation type="unfinished"></translation>
+        <translation>Astérisque</translation>
     </message>
     <message>
         <source>Vertical stroke with a short bar on its left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait vertical avec une courte barre à gauche</translation>
     </message>
     <message>
         <source>One dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Un point</translation>
     </message>
     <message>
         <source>Two dots one above the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux points superposés</translation>
     </message>
     <message>
         <source>Three dots in a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois points en triangle</translation>
     </message>
     <message>
         <source>Four dots in a square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre points en carré</translation>
     </message>
     <message>
         <source>Two dots side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux points côte à côte</translation>
     </message>
     <message>
         <source>Digit 2 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 2 en points</translation>
     </message>
     <message>
         <source>Digit 4 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 4 en points</translation>
     </message>
     <message>
         <source>Digit 5 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 5 en points</translation>
     </message>
     <message>
         <source>Digit 6 drawn in dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre 6 en points</translation>
     </message>
     <message>
         <source>Remove the ornament</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;ornement</translation>
     </message>
     <message>
         <source>Ornament to the other side of the letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornement de l&apos;autre côté de la lettre</translation>
     </message>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trille</translation>
     </message>
     <message>
         <source>Short wavy line</source>
-        <translation type="unfinished"></translation>
+        <translation>Courte ligne ondulée</translation>
     </message>
     <message>
         <source>Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <source>Wedge opening upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin ouvert vers le haut</translation>
     </message>
     <message>
         <source>Wedge opening downwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin ouvert vers le bas</translation>
     </message>
     <message>
         <source>Tenuto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto</translation>
     </message>
     <message>
         <source>Staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccato</translation>
     </message>
     <message>
         <source>ppp</source>
-        <translation type="unfinished"></translation>
+        <translation>ppp</translation>
     </message>
     <message>
         <source>pp</source>
-        <translation type="unfinished"></translation>
+        <translation>pp</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>mp</source>
-        <translation type="unfinished"></translation>
+        <translation>mp</translation>
     </message>
     <message>
         <source>mf</source>
-        <translation type="unfinished"></translation>
+        <translation>mf</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ff</source>
-        <translation type="unfinished"></translation>
+        <translation>ff</translation>
     </message>
     <message>
         <source>fff</source>
-        <translation type="unfinished"></translation>
+        <translation>fff</translation>
     </message>
     <message>
         <source>sfz</source>
-        <translation type="unfinished"></translation>
+        <translation>sfz</translation>
     </message>
     <message>
         <source>sffz</source>
-        <translation type="unfinished"></translation>
+        <translation>sffz</translation>
     </message>
     <message>
         <source>Tremolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trémolo</translation>
     </message>
     <message>
         <source>Remove the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le signe</translation>
     </message>
     <message>
         <source>Sign to the other side of the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de l&apos;autre côté de la note</translation>
     </message>
     <message>
         <source>Left-hand finger 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche&#xa0;: doigt 1</translation>
     </message>
     <message>
         <source>Left-hand finger 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche&#xa0;: doigt 2</translation>
     </message>
     <message>
         <source>Left-hand finger 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche&#xa0;: doigt 3</translation>
     </message>
     <message>
         <source>Left-hand finger 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche&#xa0;: doigt 4</translation>
     </message>
     <message>
         <source>Right hand: stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: trait</translation>
     </message>
     <message>
         <source>Right hand: one dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: un point</translation>
     </message>
     <message>
         <source>Right hand: two dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: deux points</translation>
     </message>
     <message>
         <source>Right hand: three dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: trois points</translation>
     </message>
     <message>
         <source>Remove the fingering</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le doigté</translation>
     </message>
     <message>
         <source>Left-hand finger 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche&#xa0;: doigt 0</translation>
     </message>
     <message>
         <source>Left hand: small circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche&#xa0;: petit cercle</translation>
     </message>
     <message>
         <source>Right hand: p</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: p</translation>
     </message>
     <message>
         <source>Right hand: i</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: i</translation>
     </message>
     <message>
         <source>Right hand: m</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: m</translation>
     </message>
     <message>
         <source>Right hand: a</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite&#xa0;: a</translation>
     </message>
     <message>
         <source>Slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison au-dessus</translation>
     </message>
     <message>
         <source>Slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison en dessous</translation>
     </message>
     <message>
         <source>Triplet slur above</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de triolet au-dessus</translation>
     </message>
     <message>
         <source>Slanting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne oblique</translation>
     </message>
     <message>
         <source>Move the end of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;extrémité d&apos;une liaison</translation>
     </message>
     <message>
         <source>Change the curvature of a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la courbure d&apos;une liaison</translation>
     </message>
     <message>
         <source>Left square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Crochet gauche</translation>
     </message>
     <message>
         <source>Right square bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Crochet droit</translation>
     </message>
     <message>
         <source>Remove a span</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer une liaison</translation>
     </message>
     <message>
         <source>Curved vertical bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Accolade verticale courbe</translation>
     </message>
     <message>
         <source>Straight vertical line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne verticale droite</translation>
     </message>
     <message>
         <source>Triplet slur below</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison de triolet en dessous</translation>
     </message>
     <message>
         <source>Diminuendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufflet de diminuendo</translation>
     </message>
     <message>
         <source>Crescendo fork</source>
-        <translation type="unfinished"></translation>
+        <translation>Soufflet de crescendo</translation>
     </message>
     <message>
         <source>Square bracket above</source>
-        <translation type="unfinished"></translation>
+        <translation>Crochet au-dessus</translation>
     </message>
     <message>
         <source>String 0 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 0 dans un cercle</translation>
     </message>
     <message>
         <source>String 1 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 1 dans un cercle</translation>
     </message>
     <message>
         <source>String 2 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 2 dans un cercle</translation>
     </message>
     <message>
         <source>String 3 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 3 dans un cercle</translation>
     </message>
     <message>
         <source>String 4 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 4 dans un cercle</translation>
     </message>
     <message>
         <source>String 5 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 5 dans un cercle</translation>
     </message>
     <message>
         <source>String 6 in a circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Corde 6 dans un cercle</translation>
     </message>
     <message>
         <source>Barré</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège avec une flèche vers le haut</translation>
     </message>
     <message>
         <source>Arpeggio with an arrow down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège avec une flèche vers le bas</translation>
     </message>
     <message>
         <source>Sign of congruence</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de congruence</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Remove the mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la marque</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bémol</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Bécarre</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait moins</translation>
     </message>
 </context>
 <context>
     <name>OptionSheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Print Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection d&apos;impression</translation>
     </message>
     <message>
         <source>Print to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Only One</source>
-        <translation type="unfinished"></translation>
+        <translation>Unique</translation>
     </message>
     <message>
         <source>Lower Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bac inférieur</translation>
     </message>
     <message>
         <source>Middle Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Bac central</translation>
     </message>
     <message>
         <source>Manual Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation manuelle</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe</translation>
     </message>
     <message>
         <source>Manual Envelope Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>Enveloppe manuelle</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracteur</translation>
     </message>
     <message>
         <source>Small Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit format</translation>
     </message>
     <message>
         <source>Large Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand format</translation>
     </message>
     <message>
         <source>Large Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande capacité</translation>
     </message>
     <message>
         <source>Cassette</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassette</translation>
     </message>
     <message>
         <source>Form Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source formulaire</translation>
     </message>
     <message>
         <source>Custom Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source personnalisée</translation>
     </message>
     <message>
         <source>Automatically Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection automatique</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>The Section Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue Options de la section est introuvable.</translation>
     </message>
     <message>
         <source>The Page &amp; Layout Options dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue Options de page &amp; mise en page est introuvable.</translation>
     </message>
     <message>
         <source>The Print Selection dialog is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte de dialogue Sélection d&apos;impression est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Options &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Options &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primer</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>&amp;Fichier de sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>P&amp;ropriétés</translation>
     </message>
 </context>
 <context>
@@ -3765,7 +3796,13 @@ VELMARO 3.0 Files (*.qv3)
 VelmarFileType
 VELMARO 3.0 File Type</source>
         <comment>3</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+Document VELMARO
+Fichiers VELMARO 3.0 (*.qv3)
+.qv3
+VelmarFileType
+Type de fichier VELMARO 3.0</translation>
     </message>
     <message>
         <source>
@@ -3776,7 +3813,13 @@ VELMARO 2.1 Files (*.qv2)
 Velmar2.1FileType
 VELMARO 2.1 File Type</source>
         <comment>4</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Fichiers VELMARO 2.1 (*.qv2)
+.qv2
+Velmar2.1FileType
+Type de fichier VELMARO 2.1</translation>
     </message>
     <message>
         <source>
@@ -3787,7 +3830,13 @@ VELMARO Templates (*.qvt)
 VelmarTemplFileType
 VELMARO Template File Type</source>
         <comment>6</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Modèles VELMARO (*.qvt)
+.qvt
+VelmarTemplFileType
+Type de fichier modèle VELMARO</translation>
     </message>
     <message>
         <source>
@@ -3798,7 +3847,13 @@ TAB Files (*.tab)
 TABFileType
 TAB File Type</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Fichiers TAB (*.tab)
+.tab
+TABFileType
+Type de fichier TAB</translation>
     </message>
     <message>
         <source>
@@ -3809,224 +3864,247 @@ MIDI Files (*.mid)
 MIDIFileType
 MIDI File Type</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>
+Velmaro
+
+Fichiers MIDI (*.mid)
+.mid
+MIDIFileType
+Type de fichier MIDI</translation>
     </message>
     <message>
         <source>VELMARO Lute Tablature Editor v</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO Éditeur de tablatures pour luth v</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished"></translation>
+        <translation>Définir les options de lecture MIDI
+Options MIDI</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished"></translation>
+        <translation>Divise par deux les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished"></translation>
+        <translation>Double les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une portée de tablature
+Ajouter une portée de tablature</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la portée courante
+Supprimer la portée</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la portée suivante
+Portée suivante</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la portée précédente
+Portée précédente</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sélection courante comme image SVG
+Enregistrer la sélection en SVG</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une portée mensurale
+Ajouter une portée mensurale</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la durée de la mesure par rapport au signe de mesure et aux mesures correspondantes des autres portées
+Vérifier la durée des mesures</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la portée courante</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les portées masquées</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une voix à la portée courante
+Ajouter une voix</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la voix courante
+Supprimer la voix</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la voix précédente</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la voix suivante</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la voix active</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recalculer les ligatures des notes selon le signe de mesure
+Recalculer les ligatures</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ligaturer les notes au fil de la saisie</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les notes cachées</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les notes existantes lors du collage</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joue les signes de reprise</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished"></translation>
+        <translation>Placer chaque voix de la portée courante sur une portée à part</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner plusieurs portées en une seule portée à plusieurs voix</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annotations de la section courante (non imprimées)
+Annotations de la section</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le périphérique de lecture MIDI par défaut</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la lecture MIDI de la section courante
+Lecture</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause la lecture MIDI de la section courante
+Pause</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture MIDI de la section courante
+Arrêter</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les décalages de notes personnalisés de la section courante</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver l&apos;édition des paroles
+Éditer les paroles</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image devant la portée courante</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image devant la portée courante</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 1</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 2</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 3</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 4</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver la répétition continue de la lecture MIDI
+Répétition continue</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une boîte de dialogue avec un catalogue des fichiers Velmaro</translation>
     </message>
     <message>
         <source>All VELMARO files (*.qv3, *.qv2, *.qvt, *.tab, *.mid)</source>
@@ -4036,47 +4114,47 @@ Continuos Repeat</source>
     <message>
         <source>Folders in catalog</source>
         <comment>37736</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers du catalogue</translation>
     </message>
     <message>
         <source>Title</source>
         <comment>37737</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Subtitle</source>
         <comment>37738</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sous-titre</translation>
     </message>
     <message>
         <source>Author</source>
         <comment>37739</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Footnote</source>
         <comment>37740</comment>
-        <translation type="unfinished"></translation>
+        <translation>Note de bas de page</translation>
     </message>
     <message>
         <source>Path</source>
         <comment>37741</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Modified</source>
         <comment>37742</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Annotations</source>
         <comment>37743</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annotations</translation>
     </message>
     <message>
         <source>VELMARO - Lute Tablature Editor</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>VELMARO - Éditeur de tablatures pour luth</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4093,12 +4171,14 @@ Continuos Repeat</source>
 Velmaro is version %3
 Please install the DLL matching the current Velmaro version</source>
         <comment>38100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est en version %2
+Velmaro est en version %3
+Veuillez installer la DLL correspondant à la version actuelle de Velmaro</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>38102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Insert File</source>
@@ -4118,21 +4198,27 @@ Please install the DLL matching the current Velmaro version</source>
 to perform the required rhythmic conversion.
 All note values will be doubled</source>
         <comment>37653</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines valeurs de la tablature sont trop petites
+pour effectuer la conversion rythmique demandée.
+Toutes les valeurs de notes seront doublées</translation>
     </message>
     <message>
         <source>There are values too large in tablature
 to perform the required rhythmic conversion.
 All note values will be halved</source>
         <comment>37654</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines valeurs de la tablature sont trop grandes
+pour effectuer la conversion rythmique demandée.
+Toutes les valeurs de notes seront divisées par deux</translation>
     </message>
     <message>
         <source>The note values cannot be converted:
 the section uses both the longest and the shortest sign.
 The rhythmic relation stays as it was.</source>
         <comment>37655</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de notes ne peuvent pas être converties&#xa0;:
+la section utilise à la fois le signe le plus long et le plus court.
+La relation rythmique reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -4140,7 +4226,7 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Measures with triplet slurs must be edited manually</source>
         <comment>37647</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les mesures contenant des liaisons de triolet doivent être éditées à la main</translation>
     </message>
 </context>
 <context>
@@ -4148,24 +4234,26 @@ The rhythmic relation stays as it was.</source>
     <message>
         <source>Staff number not existant</source>
         <comment>37649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce numéro de portée n&apos;existe pas</translation>
     </message>
     <message>
         <source>Cannot add group:
 new group intersects an old one</source>
         <comment>37650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le groupe&#xa0;:
+le nouveau groupe chevauche un groupe existant</translation>
     </message>
     <message>
         <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
         <comment>37721</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ronde pointée;Ronde;Blanche pointée;Blanche;Noire pointée;Noire;Croche pointée;Croche;Double croche pointée;Double croche</translation>
     </message>
     <message>
         <source>The notes of measure %d would leave the range of written notes.
 Nothing was changed.</source>
         <comment>37751</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de la mesure %d sortiraient de l&apos;étendue des notes écrites.
+Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -4174,62 +4262,63 @@ Nothing was changed.</source>
         <source>Failed to open document.</source>
         <comment>61800</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61801</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.</translation>
     </message>
     <message>
         <source>The import of MIDI files is not available yet.</source>
         <comment>61802</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation de fichiers MIDI n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>%1
 %2</source>
         <comment>61803</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+%2</translation>
     </message>
     <message>
         <source>Files of this type cannot be opened.</source>
         <comment>61804</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de ce type ne peuvent pas être ouverts.</translation>
     </message>
     <message>
         <source>A document can hold at most %1 sections.</source>
         <comment>61805</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un document peut contenir au plus %1 sections.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 measures.</source>
         <comment>61806</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une section peut contenir au plus %1 mesures.</translation>
     </message>
     <message>
         <source>A measure can hold at most %1 columns.</source>
         <comment>61807</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure peut contenir au plus %1 colonnes.</translation>
     </message>
     <message>
         <source>A section can hold at most %1 staves.</source>
         <comment>61808</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une section peut contenir au plus %1 portées.</translation>
     </message>
     <message>
         <source>Section %1 holds more.</source>
         <comment>61809</comment>
         <extracomment>Messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La section %1 en contient davantage.</translation>
     </message>
 </context>
 <context>
@@ -4237,57 +4326,62 @@ Nothing was changed.</source>
     <message>
         <source>Unsupported MIDI file format</source>
         <comment>37674</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier MIDI non pris en charge</translation>
     </message>
     <message>
         <source>Some courses are not associated
 with a note in staff %d, measure %d
 Please change instrument choice</source>
         <comment>37684</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certains chœurs ne sont associés à aucune note
+dans la portée %d, mesure %d
+Veuillez choisir un autre instrument</translation>
     </message>
     <message>
         <source>The A pitch alteration is too big
 Some notes are out of range at measure %d, chord %d</source>
         <comment>37685</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le décalage du la de référence est trop grand
+Certaines notes sont hors de l&apos;étendue à la mesure %d, accord %d</translation>
     </message>
     <message>
         <source>The MIDI file is invalid</source>
         <comment>37706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MIDI n&apos;est pas valide</translation>
     </message>
     <message>
         <source>The MIDI file counts time in SMPTE frames or has a time division of 0; it cannot be read.</source>
         <comment>37950</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MIDI compte le temps en images SMPTE ou a une division temporelle nulle&#xa0;; il ne peut pas être lu.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Verify that the correct path and file name are given.</source>
         <comment>37951</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Fichier introuvable.
+Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>37952</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: le fichier est en lecture seule ou ouvert par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>37953</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le disque de destination est plein.</translation>
     </message>
     <message>
         <source>Encountered an unexpected error while writing %1.</source>
         <comment>37954</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue lors de l&apos;écriture de %1.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
 </context>
 <context>
@@ -4296,79 +4390,79 @@ Verify that the correct path and file name are given.</source>
         <source>The tracks of a format 1 file, or the channels of a format 0 file; &quot;void&quot; marks one without notes.</source>
         <comment>328246</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les pistes d&apos;un fichier de format 1, ou les canaux d&apos;un fichier de format 0&#xa0;; «&#xa0;vide&#xa0;» désigne une piste sans notes.</translation>
     </message>
     <message>
         <source>Imports this track as tablature, with the instrument tuning chosen after this dialog.</source>
         <comment>328248</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importe cette piste en tablature, avec l&apos;accord de l&apos;instrument choisi après cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Imports this track as staff notation, its voices in layers.</source>
         <comment>328249</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importe cette piste en notation sur portée, ses voix réparties en voix de la portée.</translation>
     </message>
     <message>
         <source>Imports this track; when cleared the track is left out.</source>
         <comment>328250</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importe cette piste&#xa0;; décochée, la piste est ignorée.</translation>
     </message>
     <message>
         <source>The shortest note value that note times are moved to.</source>
         <comment>328253</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La plus courte valeur de note sur laquelle les temps des notes sont alignés.</translation>
     </message>
     <message>
         <source>Pauses shorter than this note value are dropped: the note before them lasts until the next one.</source>
         <comment>328270</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les silences plus courts que cette valeur de note sont supprimés&#xa0;: la note qui les précède dure jusqu&apos;à la suivante.</translation>
     </message>
     <message>
         <source>Drops the short pauses between notes.</source>
         <comment>328685</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les courts silences entre les notes.</translation>
     </message>
     <message>
         <source>Moves the times of the notes to the nearest multiple of the chosen note value.</source>
         <comment>328727</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aligne les temps des notes sur le multiple le plus proche de la valeur de note choisie.</translation>
     </message>
     <message>
         <source>Puts at most two voices on a staff: a third and fourth voice go to a second staff below it.</source>
         <comment>328732</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Place au plus deux voix sur une portée&#xa0;: une troisième et une quatrième voix vont sur une seconde portée en dessous.</translation>
     </message>
     <message>
         <source>Divides the notes between two staves at the split note, treble clef above and bass clef below.</source>
         <comment>328733</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Répartit les notes entre deux portées à la note de partage, clé de sol en haut et clé de fa en bas.</translation>
     </message>
     <message>
         <source>The highest note of the lower staff of a grand staff: c is middle C.</source>
         <comment>328734</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La note la plus haute de la portée inférieure d&apos;une double portée&#xa0;: la lettre c désigne le do central.</translation>
     </message>
     <message>
         <source>Keeps notes that sound together as separate voices; when cleared, each note ends where the next begins.</source>
         <comment>328735</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garde comme voix séparées les notes qui sonnent ensemble&#xa0;; décochée, chaque note s&apos;arrête là où la suivante commence.</translation>
     </message>
     <message>
         <source>Writes the lyrics of the track under its notes.</source>
         <comment>328740</comment>
         <extracomment>What&apos;s This texts of the &quot;MIDI Import Options&quot; dialog: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les paroles de la piste sous ses notes.</translation>
     </message>
 </context>
 <context>
@@ -4376,42 +4470,47 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Cannot create MIDI event stream</source>
         <comment>37682</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le flux d&apos;événements MIDI</translation>
     </message>
     <message>
         <source>The built-in synthesizer finds no General MIDI SoundFont (%1).</source>
         <comment>37960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré ne trouve aucune SoundFont General MIDI (%1).</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot load the SoundFont %1.
 %2</source>
         <comment>37961</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré ne peut pas charger la SoundFont %1.
+%2</translation>
     </message>
     <message>
         <source>The built-in synthesizer cannot be started.
 %1</source>
         <comment>37962</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré ne peut pas démarrer.
+%1</translation>
     </message>
     <message>
         <source>The built-in synthesizer has no audio output.
 %1</source>
         <comment>37963</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur intégré n&apos;a pas de sortie audio.
+%1</translation>
     </message>
     <message>
         <source>The MIDI output port %1 cannot be opened.
 %2</source>
         <comment>37964</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le port de sortie MIDI %1 ne peut pas être ouvert.
+%2</translation>
     </message>
     <message>
         <source>The MIDI output port %1 is no longer available.
 %2</source>
         <comment>37965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le port de sortie MIDI %1 n&apos;est plus disponible.
+%2</translation>
     </message>
 </context>
 <context>
@@ -4419,268 +4518,269 @@ Verify that the correct path and file name are given.</source>
     <message>
         <source>Fonts</source>
         <comment>37693</comment>
-        <translation type="unfinished"></translation>
+        <translation>Polices</translation>
     </message>
     <message>
         <source>Page &amp; Layout Options</source>
         <comment>37705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options de page &amp; mise en page</translation>
     </message>
     <message>
         <source>Size must be between %1 and %2 points.</source>
         <comment>38300</comment>
-        <translation type="unfinished"></translation>
+        <translation>La taille doit être comprise entre %1 et %2 points.</translation>
     </message>
     <message>
         <source>There is no font with that name.
 Choose a font from the list of fonts.</source>
         <comment>38301</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune police ne porte ce nom.
+Choisissez une police dans la liste.</translation>
     </message>
     <message>
         <source>The %1 margin must be at least %2 mm.</source>
         <comment>38302</comment>
-        <translation type="unfinished"></translation>
+        <translation>La marge %1 doit être d&apos;au moins %2 mm.</translation>
     </message>
     <message>
         <source>The left and right margins leave no room on the paper.</source>
         <comment>38303</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les marges gauche et droite ne laissent aucune place sur le papier.</translation>
     </message>
     <message>
         <source>The top and bottom margins leave no room on the paper.</source>
         <comment>38304</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les marges haute et basse ne laissent aucune place sur le papier.</translation>
     </message>
     <message>
         <source>left</source>
         <comment>38305</comment>
-        <translation type="unfinished"></translation>
+        <translation>de gauche</translation>
     </message>
     <message>
         <source>right</source>
         <comment>38306</comment>
-        <translation type="unfinished"></translation>
+        <translation>de droite</translation>
     </message>
     <message>
         <source>top</source>
         <comment>38307</comment>
-        <translation type="unfinished"></translation>
+        <translation>du haut</translation>
     </message>
     <message>
         <source>bottom</source>
         <comment>38308</comment>
-        <translation type="unfinished"></translation>
+        <translation>du bas</translation>
     </message>
     <message>
         <source>The space between two systems on a page, in centimetres (0 to 10).</source>
         <comment>328038</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre deux systèmes d&apos;une page, en centimètres (0 à 10).</translation>
     </message>
     <message>
         <source>The space between a section&apos;s heading and its first staff, in millimetres (0 to 50).</source>
         <comment>328153</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre l&apos;en-tête d&apos;une section et sa première portée, en millimètres (0 à 50).</translation>
     </message>
     <message>
         <source>The space between a staff and the lyrics under it, in millimetres (0 to 10).</source>
         <comment>328087</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre une portée et les paroles placées dessous, en millimètres (0 à 10).</translation>
     </message>
     <message>
         <source>The spacing of the notes in every section, in percent of the natural spacing (1 to 200).</source>
         <comment>328101</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espacement des notes dans toutes les sections, en pourcentage de l&apos;espacement naturel (1 à 200).</translation>
     </message>
     <message>
         <source>Places the systems of every page at the same heights, so that facing pages line up.</source>
         <comment>328012</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Place les systèmes de chaque page aux mêmes hauteurs, pour que les pages en regard s&apos;alignent.</translation>
     </message>
     <message>
         <source>Ends the staves of a section&apos;s last system at its last bar instead of running them to the right margin.</source>
         <comment>328037</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termine les portées du dernier système d&apos;une section à sa dernière barre au lieu de les prolonger jusqu&apos;à la marge droite.</translation>
     </message>
     <message>
         <source>Prints this many systems on every page (0 to 16); 0 lets the pages take as many as fit.</source>
         <comment>328156</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime ce nombre de systèmes sur chaque page (0 à 16)&#xa0;; 0 laisse les pages en prendre autant qu&apos;elles peuvent en contenir.</translation>
     </message>
     <message>
         <source>A text printed at the foot of the pages.</source>
         <comment>327880</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un texte imprimé au pied des pages.</translation>
     </message>
     <message>
         <source>The size of the editorial notes, in points (6 to 18).</source>
         <comment>327966</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La taille des notes éditoriales, en points (6 à 18).</translation>
     </message>
     <message>
         <source>Prints the footnote on the first page only.</source>
         <comment>327958</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprime la note de bas de page que sur la première page.</translation>
     </message>
     <message>
         <source>Prints the footnote at the left of the page; a page number on the left moves to the centre.</source>
         <comment>327961</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la note de bas de page à gauche de la page&#xa0;; un numéro de page à gauche passe au centre.</translation>
     </message>
     <message>
         <source>Prints the footnote at the right of the page; a page number on the right moves to the centre.</source>
         <comment>327962</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la note de bas de page à droite de la page&#xa0;; un numéro de page à droite passe au centre.</translation>
     </message>
     <message>
         <source>How page numbers print: # stands for the number, as in -#-.</source>
         <comment>327959</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La forme des numéros de page&#xa0;: # tient lieu du numéro, comme dans -#-.</translation>
     </message>
     <message>
         <source>The number of the first page; 0 prints no page numbers and no table of contents.</source>
         <comment>327960</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de la première page&#xa0;; 0 n&apos;imprime ni numéros de page ni table des matières.</translation>
     </message>
     <message>
         <source>The size of the page numbers, in points (6 to 18).</source>
         <comment>327967</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La taille des numéros de page, en points (6 à 18).</translation>
     </message>
     <message>
         <source>Prints the page number at the left; a footnote on the left moves to the right.</source>
         <comment>327963</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page à gauche&#xa0;; une note de bas de page à gauche passe à droite.</translation>
     </message>
     <message>
         <source>Prints the page number in the middle of the page.</source>
         <comment>327964</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page au milieu de la page.</translation>
     </message>
     <message>
         <source>Prints the page number at the right; a footnote on the right moves to the left.</source>
         <comment>327965</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page à droite&#xa0;; une note de bas de page à droite passe à gauche.</translation>
     </message>
     <message>
         <source>Prints the page number at the top of the page instead of the foot.</source>
         <comment>328276</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de page en haut de la page au lieu du pied.</translation>
     </message>
     <message>
         <source>Marks editorial notes with letters instead of numbers.</source>
         <comment>328211</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque les notes éditoriales par des lettres au lieu de chiffres.</translation>
     </message>
     <message>
         <source>Prints all editorial notes at the end of the section instead of at the foot of their pages.</source>
         <comment>328212</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime toutes les notes éditoriales à la fin de la section au lieu du pied de leurs pages.</translation>
     </message>
     <message>
         <source>The space between the free text and the footnotes at the foot of a page, in millimetres (0 to 30).</source>
         <comment>328185</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre le texte libre et les notes de bas de page au pied d&apos;une page, en millimètres (0 à 30).</translation>
     </message>
     <message>
         <source>Chooses the tablature font and its size.</source>
         <comment>360452</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police de la tablature et sa taille.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; titles.</source>
         <comment>360454</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des titres des sections.</translation>
     </message>
     <message>
         <source>Chooses the font of the sections&apos; subtitles.</source>
         <comment>360450</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des sous-titres des sections.</translation>
     </message>
     <message>
         <source>Chooses the font of the third heading line, the editorial notes, the page numbers and the footnote.</source>
         <comment>360458</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police de la troisième ligne d&apos;en-tête, des notes éditoriales, des numéros de page et de la note de bas de page.</translation>
     </message>
     <message>
         <source>Chooses the font of the lyrics.</source>
         <comment>360459</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des paroles.</translation>
     </message>
     <message>
         <source>Chooses the font of the bar numbers.</source>
         <comment>360453</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des numéros de mesure.</translation>
     </message>
     <message>
         <source>Chooses the font of the staff names.</source>
         <comment>360456</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la police des noms de portée.</translation>
     </message>
     <message>
         <source>The size of the staff-notation font, in points (6 to 16); it stays within 6 points of the tablature size.</source>
         <comment>328275</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La taille de la police de notation sur portée, en points (6 à 16)&#xa0;; elle reste à 6 points au plus de la taille de la tablature.</translation>
     </message>
     <message>
         <source>Prints the staff notation in bold.</source>
         <comment>328786</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la notation sur portée en gras.</translation>
     </message>
     <message>
         <source>The sections that print. Select some and press -&gt; to leave them out.</source>
         <comment>327976</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les sections qui s&apos;impriment. Sélectionnez-en et appuyez sur -&gt; pour les exclure.</translation>
     </message>
     <message>
         <source>The sections that do not print. Select some and press &lt;- to print them again.</source>
         <comment>327977</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les sections qui ne s&apos;impriment pas. Sélectionnez-en et appuyez sur &lt;- pour les imprimer de nouveau.</translation>
     </message>
     <message>
         <source>Leaves the selected sections out of printing; one section always stays printed.</source>
         <comment>327978</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exclut de l&apos;impression les sections sélectionnées&#xa0;; une section reste toujours imprimée.</translation>
     </message>
     <message>
         <source>Prints the selected sections again.</source>
         <comment>327979</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime de nouveau les sections sélectionnées.</translation>
     </message>
 </context>
 <context>
@@ -4688,147 +4788,147 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier.</translation>
     </message>
     <message>
         <source>Enter a number.</source>
         <comment>61713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre.</translation>
     </message>
     <message>
         <source>Enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier entre %1 et %2.</translation>
     </message>
     <message>
         <source>Enter a number between %1 and %2.</source>
         <comment>61715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entre %1 et %2.</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier entre 0 et 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
         <comment>61719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrez un nombre entier positif.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Tried to write to an archive opened for loading.</source>
         <comment>61901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d&apos;écriture dans une archive ouverte en lecture.</translation>
     </message>
     <message>
         <source>Unexpected end of file while reading the document.</source>
         <comment>61902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de fichier inattendue lors de la lecture du document.</translation>
     </message>
     <message>
         <source>Tried to read from an archive opened for storing.</source>
         <comment>61903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de lecture dans une archive ouverte en écriture.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Unexpected object in the file.</source>
         <comment>61905</comment>
-        <translation type="unfinished"></translation>
+        <translation>Objet inattendu dans le fichier.</translation>
     </message>
     <message>
         <source>Unsupported version of an object in the file.</source>
         <comment>61906</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version d&apos;un objet du fichier non prise en charge.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while accessing %1.</source>
         <comment>61920</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
         <comment>61921</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
         <comment>61922</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un chemin non valide.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
         <comment>61923</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: trop de fichiers sont ouverts.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
         <comment>61924</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
         <comment>61925</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un descripteur de fichier non valide a été associé à %1.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
         <comment>61926</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1&#xa0;: le répertoire est plein.</translation>
     </message>
     <message>
         <source>An error occurred while seeking in %1.</source>
         <comment>61927</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors d&apos;un déplacement dans %1.</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
         <comment>61928</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur d&apos;entrée/sortie matérielle a été signalée lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
         <comment>61929</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de partage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
         <comment>61930</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de verrouillage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
         <comment>61931</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
         <comment>61932</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d&apos;accès à %1 au-delà de sa fin.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61940</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>An invalid argument was encountered.</source>
         <comment>61941</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un argument non valide a été rencontré.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -4836,27 +4936,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Options</source>
         <comment>37701</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;One Page</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une page</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux pages</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Pages %1-%2</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pages %1-%2</translation>
     </message>
 </context>
 <context>
@@ -4864,27 +4964,27 @@ Choose a font from the list of fonts.</source>
     <message>
         <source>Could not start print job.</source>
         <comment>61702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;impression.</translation>
     </message>
     <message>
         <source>Page %1 could not be printed. The print job was stopped.</source>
         <comment>38140</comment>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 n&apos;a pas pu être imprimée. L&apos;impression a été arrêtée.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; does not exist. Nothing was printed.</source>
         <comment>38141</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;existe pas. Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>on %1</source>
         <comment>38142</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur %1</translation>
     </message>
     <message>
         <source>to %1</source>
         <comment>38143</comment>
-        <translation type="unfinished"></translation>
+        <translation>vers %1</translation>
     </message>
 </context>
 <context>
@@ -4894,36 +4994,42 @@ Choose a font from the list of fonts.</source>
 with a note in measure %d
 Please change instrument choice</source>
         <comment>37679</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certains chœurs ne sont associés à aucune note
+dans la mesure %d
+Veuillez choisir un autre instrument</translation>
     </message>
     <message>
         <source>Instrument Tuning</source>
         <comment>37680</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accord de l&apos;instrument</translation>
     </message>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
 They will will not be written to the transposed staff</source>
         <comment>37681</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines notes transposées de la mesure %d ne correspondent plus
+à aucun chœur de l&apos;instrument actuel.
+Elles ne seront pas écrites sur la portée transposée</translation>
     </message>
     <message>
         <source>Cannot split measure in staff %d, layer %d
 because there is only one note</source>
         <comment>37735</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de diviser la mesure dans la portée %d, voix %d
+car elle ne contient qu&apos;une seule note</translation>
     </message>
     <message>
         <source>The instrument tuning sheet is not available.</source>
         <comment>61820</comment>
-        <translation type="unfinished"></translation>
+        <translation>La feuille d&apos;accord de l&apos;instrument n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Some notes in measure %d would leave the staff when transposed.
 The staff is not transposed.</source>
         <comment>61821</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certaines notes de la mesure %d sortiraient de la portée une fois transposées.
+La portée n&apos;est pas transposée.</translation>
     </message>
 </context>
 <context>
@@ -4931,352 +5037,352 @@ The staff is not transposed.</source>
     <message>
         <source>Tablature &amp; Notation Styles</source>
         <comment>37694</comment>
-        <translation type="unfinished"></translation>
+        <translation>Styles de tablature &amp; notation</translation>
     </message>
     <message>
         <source>German Tablature</source>
         <comment>37702</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tablature allemande</translation>
     </message>
     <message>
         <source>Section Options</source>
         <comment>37703</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options de la section</translation>
     </message>
     <message>
         <source>Rearrange</source>
         <comment>37704</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réorganiser</translation>
     </message>
     <message>
         <source>The title of the section, as it prints above its first system. Bold, italic, underline, colour and alignment are kept; the font is chosen on the Fonts page.</source>
         <comment>327881</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le titre de la section, tel qu&apos;il s&apos;imprime au-dessus de son premier système. Le gras, l&apos;italique, le soulignement, la couleur et l&apos;alignement sont conservés&#xa0;; la police se choisit à la page Polices.</translation>
     </message>
     <message>
         <source>The composer&apos;s name or a third heading line, printed under the subtitle.</source>
         <comment>327882</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du compositeur ou une troisième ligne d&apos;en-tête, imprimé sous le sous-titre.</translation>
     </message>
     <message>
         <source>Writes French tablature letters in the spaces between the lines instead of on them.</source>
         <comment>327883</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les lettres de la tablature française dans les interlignes au lieu de sur les lignes.</translation>
     </message>
     <message>
         <source>The subtitle of the section, printed under its title.</source>
         <comment>327948</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le sous-titre de la section, imprimé sous son titre.</translation>
     </message>
     <message>
         <source>Added to the bar numbers: bar 1 prints as 1 plus this number.</source>
         <comment>327953</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté aux numéros de mesure&#xa0;: la mesure 1 s&apos;imprime comme 1 plus ce nombre.</translation>
     </message>
     <message>
         <source>Numbers every bar whose number is a multiple of this one (0 to 255); 0 numbers none.</source>
         <comment>327954</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numérote chaque mesure dont le numéro est un multiple de celui-ci (0 à 255)&#xa0;; 0 n&apos;en numérote aucune.</translation>
     </message>
     <message>
         <source>Prints the titles of every section at the left margin.</source>
         <comment>327955</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les titres de toutes les sections à la marge gauche.</translation>
     </message>
     <message>
         <source>Prints the titles of every section centred between the margins.</source>
         <comment>327956</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les titres de toutes les sections centrés entre les marges.</translation>
     </message>
     <message>
         <source>Stretches the bars of every system to the right margin.</source>
         <comment>327974</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étire les mesures de chaque système jusqu&apos;à la marge droite.</translation>
     </message>
     <message>
         <source>Begins the section at the top of a new page.</source>
         <comment>327980</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Commence la section en haut d&apos;une nouvelle page.</translation>
     </message>
     <message>
         <source>Prints no page number on the page where the section begins.</source>
         <comment>327981</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprime pas de numéro sur la page où commence la section.</translation>
     </message>
     <message>
         <source>Spaces the notes in proportion to their values.</source>
         <comment>328004</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espace les notes proportionnellement à leurs valeurs.</translation>
     </message>
     <message>
         <source>The number of lines of the tablature staff.</source>
         <comment>328005</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de lignes de la portée de tablature.</translation>
     </message>
     <message>
         <source>Prints fermatas over the rhythm signs instead of over the letters.</source>
         <comment>328006</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les points d&apos;orgue au-dessus des signes rythmiques au lieu des lettres.</translation>
     </message>
     <message>
         <source>Draws the tablature rhythm signs with the stems of the tablature font.</source>
         <comment>328036</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dessine les signes rythmiques de la tablature avec les hampes de la police de tablature.</translation>
     </message>
     <message>
         <source>Chooses the staff whose values the page shows.</source>
         <comment>328039</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la portée dont la page affiche les valeurs.</translation>
     </message>
     <message>
         <source>Moves the first system of the section in from the left margin, in centimetres (0 to 5).</source>
         <comment>328040</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Décale le premier système de la section par rapport à la marge gauche, en centimètres (0 à 5).</translation>
     </message>
     <message>
         <source>Breaks the bar lines between the staves of a system.</source>
         <comment>328043</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompt les barres de mesure entre les portées d&apos;un système.</translation>
     </message>
     <message>
         <source>Ends each line of staff notation with a direct, which shows the first note of the next line.</source>
         <comment>328044</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Termine chaque ligne de notation sur portée par un guidon, qui indique la première note de la ligne suivante.</translation>
     </message>
     <message>
         <source>The smallest space between two signs, in hundredths of a millimetre (10 to 1200).</source>
         <comment>328057</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le plus petit espace entre deux signes, en centièmes de millimètre (10 à 1200).</translation>
     </message>
     <message>
         <source>Draws the slurs of this staff thicker.</source>
         <comment>328100</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dessine plus épaisses les liaisons de cette portée.</translation>
     </message>
     <message>
         <source>Chooses the layer whose stems the page shows.</source>
         <comment>328102</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la voix dont la page affiche les hampes.</translation>
     </message>
     <message>
         <source>The space of the double whole note against the smallest step (1 to 2).</source>
         <comment>328103</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la brève par rapport au plus petit pas (1 à 2).</translation>
     </message>
     <message>
         <source>The space of the whole note against the smallest step (1 to 2).</source>
         <comment>328104</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la ronde par rapport au plus petit pas (1 à 2).</translation>
     </message>
     <message>
         <source>The space of the half note against the smallest step (1 to 2).</source>
         <comment>328105</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la blanche par rapport au plus petit pas (1 à 2).</translation>
     </message>
     <message>
         <source>The space of the quarter note against the smallest step (1 to 2).</source>
         <comment>328106</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la noire par rapport au plus petit pas (1 à 2).</translation>
     </message>
     <message>
         <source>The space of the eighth note against the smallest step (1 to 2).</source>
         <comment>328107</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la croche par rapport au plus petit pas (1 à 2).</translation>
     </message>
     <message>
         <source>The space of the sixteenth note against the smallest step (1 to 2).</source>
         <comment>328108</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la double croche par rapport au plus petit pas (1 à 2).</translation>
     </message>
     <message>
         <source>The space of the thirty-second note against the smallest step (1 to 2).</source>
         <comment>328109</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la triple croche par rapport au plus petit pas (1 à 2).</translation>
     </message>
     <message>
         <source>The space of the four-whole-note value against the smallest step (0 to 2); 0 packs every value.</source>
         <comment>328111</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace de la longue par rapport au plus petit pas (0 à 2)&#xa0;; 0 resserre toutes les valeurs.</translation>
     </message>
     <message>
         <source>Fixes the stems only where another layer has notes at the same time.</source>
         <comment>328113</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fixe les hampes uniquement là où une autre voix a des notes au même moment.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer downwards.</source>
         <comment>328114</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dessine toutes les hampes de cette voix vers le bas.</translation>
     </message>
     <message>
         <source>Draws every stem of this layer upwards.</source>
         <comment>328115</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dessine toutes les hampes de cette voix vers le haut.</translation>
     </message>
     <message>
         <source>Gives every note the same space.</source>
         <comment>328117</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donne le même espace à chaque note.</translation>
     </message>
     <message>
         <source>Spaces the notes as modern engraving does: longer values get a little more room.</source>
         <comment>328118</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espace les notes comme la gravure moderne&#xa0;: les valeurs longues reçoivent un peu plus de place.</translation>
     </message>
     <message>
         <source>The first bar that carries a number.</source>
         <comment>328125</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La première mesure qui porte un numéro.</translation>
     </message>
     <message>
         <source>Stretches the last bar of the section to the right margin.</source>
         <comment>328126</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étire la dernière mesure de la section jusqu&apos;à la marge droite.</translation>
     </message>
     <message>
         <source>Numbers the first bar of every system.</source>
         <comment>328127</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numérote la première mesure de chaque système.</translation>
     </message>
     <message>
         <source>Prints the numbers on the first staff of every group of staves.</source>
         <comment>328128</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les numéros sur la première portée de chaque groupe de portées.</translation>
     </message>
     <message>
         <source>Prints every bar number in a box.</source>
         <comment>328129</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime chaque numéro de mesure dans un cadre.</translation>
     </message>
     <message>
         <source>Prints the words of this staff above its notes.</source>
         <comment>328150</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les paroles de cette portée au-dessus de ses notes.</translation>
     </message>
     <message>
         <source>The height of the lines of first and second endings (1 to 20).</source>
         <comment>328154</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur des lignes de première et seconde fois (1 à 20).</translation>
     </message>
     <message>
         <source>Places this many bars on every system (0 to 32); 0 lets the systems take as many as fit.</source>
         <comment>328186</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Place ce nombre de mesures sur chaque système (0 à 32)&#xa0;; 0 laisse les systèmes en prendre autant qu&apos;ils peuvent en contenir.</translation>
     </message>
     <message>
         <source>Chooses the form of German tablature.</source>
         <comment>328188</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la forme de la tablature allemande.</translation>
     </message>
     <message>
         <source>Chooses how the tablature is written: Italian, French, Spanish or guitar, Neapolitan, or German.</source>
         <comment>328189</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit l&apos;écriture de la tablature&#xa0;: italienne, française, espagnole ou de guitare, napolitaine ou allemande.</translation>
     </message>
     <message>
         <source>Makes this staff a continuo staff with figures under its bass.</source>
         <comment>328191</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fait de cette portée une portée de continuo, avec des chiffres sous sa basse.</translation>
     </message>
     <message>
         <source>Prints the tempo markings of the bars.</source>
         <comment>328223</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les indications de tempo des mesures.</translation>
     </message>
     <message>
         <source>Chooses the shape of the tablature rhythm signs: flags or notes.</source>
         <comment>328271</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la forme des signes rythmiques de la tablature&#xa0;: crochets ou notes.</translation>
     </message>
     <message>
         <source>Chooses the note heads of staff notation: lozenges or ovals.</source>
         <comment>328272</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisit les têtes de notes de la notation sur portée&#xa0;: losanges ou ovales.</translation>
     </message>
     <message>
         <source>Deletes the displacements of the notes in the chords of the section when the options are applied.</source>
         <comment>328278</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les décalages des notes dans les accords de la section lorsque les options sont appliquées.</translation>
     </message>
     <message>
         <source>Chooses whether a rhythm sign with one flag stands for a quarter note or for a half note.</source>
         <comment>328682</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indique si un signe rythmique à un crochet vaut une noire ou une blanche.</translation>
     </message>
     <message>
         <source>Applies the values of this page to every section of the document.</source>
         <comment>328714</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Applique les valeurs de cette page à toutes les sections du document.</translation>
     </message>
     <message>
         <source>The space between this staff and the next one, in centimetres (0 to 10).</source>
         <comment>328717</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace entre cette portée et la suivante, en centimètres (0 à 10).</translation>
     </message>
     <message>
         <source>The thickness of slurs and forks (0 to 4).</source>
         <comment>328759</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;épaisseur des liaisons et des soufflets (0 à 4).</translation>
     </message>
     <message>
         <source>Lists no entry for this section in the table of contents.</source>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;inscrit pas cette section dans la table des matières.</translation>
     </message>
 </context>
 <context>
@@ -5285,25 +5391,29 @@ The staff is not transposed.</source>
         <source>Position higher then 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une position au-delà de la 12e frette
+ne peut pas être convertie en tablature napolitaine à la mesure n° %d</translation>
     </message>
     <message>
         <source>Position higher then 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une position au-delà de la 12e frette
+ne peut pas être convertie en tablature allemande à la mesure n° %d</translation>
     </message>
     <message>
         <source>Stopped basses lower then 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les basses touchées plus graves que le 8e chœur
+ne peuvent pas être converties en tablature italienne à la mesure n° %d</translation>
     </message>
     <message>
         <source>Basses lower then 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les basses plus graves que le 14e chœur ne peuvent pas être converties
+en tablature française à la mesure n° %d</translation>
     </message>
 </context>
 <context>
@@ -5311,449 +5421,489 @@ in French tablature at measure #%d</source>
     <message>
         <source>This is not a valid number.</source>
         <comment>37686</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un nombre valide.</translation>
     </message>
     <message>
         <source>The number must be between 1 and 1638.</source>
         <comment>37687</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre doit être compris entre 1 et 1638.</translation>
     </message>
     <message>
         <source> - Preface</source>
         <comment>37695</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Préface</translation>
     </message>
     <message>
         <source> - Postscript</source>
         <comment>37696</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Postface</translation>
     </message>
     <message>
         <source> - Table of Contents</source>
         <comment>37697</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Table des matières</translation>
     </message>
     <message>
         <source> - Text at beginning</source>
         <comment>37698</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Texte au début</translation>
     </message>
     <message>
         <source> - Text at end</source>
         <comment>37699</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Texte à la fin</translation>
     </message>
     <message>
         <source> - Cover page</source>
         <comment>37700</comment>
-        <translation type="unfinished"></translation>
+        <translation> - Page de titre</translation>
     </message>
     <message>
         <source>Rich Text (RTF)
 text with font and paragraph formatting</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texte enrichi (RTF)
+texte avec mise en forme des caractères et des paragraphes</translation>
     </message>
     <message>
         <source>Unformatted Text
 text without any formatting</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texte sans mise en forme
+texte sans aucune mise en forme</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>La commande a échoué.</translation>
     </message>
     <message>
         <source>Failed to create object.</source>
         <comment>61839</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;objet.</translation>
     </message>
     <message>
         <source>Picture
 the picture, embedded in the text</source>
         <comment>38320</comment>
-        <translation type="unfinished"></translation>
+        <translation>Image
+l&apos;image, incorporée dans le texte</translation>
     </message>
     <message>
         <source>Change the current selection font
 Change Font</source>
         <comment>165</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changer la police de la sélection
+Police</translation>
     </message>
     <message>
         <source>Change the current selection font size
 Font Size</source>
         <comment>166</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changer la taille de police de la sélection
+Taille de police</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>32780</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière action
+Annuler</translation>
     </message>
     <message>
         <source>Set the current selection to bold
 Bold</source>
         <comment>32799</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la sélection en gras
+Gras</translation>
     </message>
     <message>
         <source>Set the current selection to italic
 Italic</source>
         <comment>32905</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la sélection en italique
+Italique</translation>
     </message>
     <message>
         <source>Underline the selection with a simple line
 Simple underline</source>
         <comment>33011</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Souligner la sélection d&apos;un trait simple
+Soulignement simple</translation>
     </message>
     <message>
         <source>Underline the selection with a dotted line
 Dotted underline</source>
         <comment>33012</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Souligner la sélection d&apos;un pointillé
+Soulignement pointillé</translation>
     </message>
     <message>
         <source>Underline the selection with a dashed line
 Dashed underline</source>
         <comment>33013</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Souligner la sélection d&apos;un trait en tirets
+Soulignement en tirets</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot line
 Dash-dot underline</source>
         <comment>33014</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Souligner la sélection d&apos;un trait mixte tiret-point
+Soulignement tiret-point</translation>
     </message>
     <message>
         <source>Underline the selection with a dash-dot-dot line
 Dash-dot-dot underline</source>
         <comment>33015</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Souligner la sélection d&apos;un trait mixte tiret-point-point
+Soulignement tiret-point-point</translation>
     </message>
     <message>
         <source>Underline the selection with a wave line
 Wave underline</source>
         <comment>33016</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Souligner la sélection d&apos;une ligne ondulée
+Soulignement ondulé</translation>
     </message>
     <message>
         <source>Underline the selection with a thick line
 Thick underline</source>
         <comment>33017</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Souligner la sélection d&apos;un trait épais
+Soulignement épais</translation>
     </message>
     <message>
         <source>The current selection as superscript
 Superscript</source>
         <comment>33036</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la sélection en exposant
+Exposant</translation>
     </message>
     <message>
         <source>The current selection as subscript
 Subscript</source>
         <comment>33037</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la sélection en indice
+Indice</translation>
     </message>
     <message>
         <source>Change the current selection character color
 Character color</source>
         <comment>32906</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur des caractères de la sélection
+Couleur des caractères</translation>
     </message>
     <message>
         <source>Change the current selection background color
 Background color</source>
         <comment>33043</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur de fond de la sélection
+Couleur de fond</translation>
     </message>
     <message>
         <source>Align paragraph to left margin
 Left align</source>
         <comment>32909</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aligner le paragraphe sur la marge gauche
+Aligné à gauche</translation>
     </message>
     <message>
         <source>Align paragraph to right margin
 Right align</source>
         <comment>32911</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aligner le paragraphe sur la marge droite
+Aligné à droite</translation>
     </message>
     <message>
         <source>Center the current paragraph in the page
 Center paragraph</source>
         <comment>32910</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Centrer le paragraphe courant dans la page
+Centrer le paragraphe</translation>
     </message>
     <message>
         <source>Full justify paragraph
 Justify</source>
         <comment>32912</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Justifier le paragraphe
+Justifier</translation>
     </message>
     <message>
         <source>Single line spacing
 Single line spacing</source>
         <comment>33039</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interligne simple
+Interligne simple</translation>
     </message>
     <message>
         <source>One and half line spacing
 1.5 line spacing</source>
         <comment>33040</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interligne d&apos;une ligne et demie
+Interligne 1,5</translation>
     </message>
     <message>
         <source>Double line spacing
 Double line spacing</source>
         <comment>33041</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interligne double
+Interligne double</translation>
     </message>
     <message>
         <source>Marks every paragraph with a dot
 Dotted list</source>
         <comment>33020</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque chaque paragraphe d&apos;une puce
+Liste à puces</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive number
 Numbered list</source>
         <comment>33021</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque chaque paragraphe d&apos;un numéro progressif
+Liste numérotée</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase letter
 Alphabetic list</source>
         <comment>33022</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque chaque paragraphe d&apos;une lettre minuscule progressive
+Liste alphabétique</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase letter
 Alphabetic list</source>
         <comment>33023</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque chaque paragraphe d&apos;une lettre majuscule progressive
+Liste alphabétique</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive lowercase numeral
 Numeral list</source>
         <comment>33024</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque chaque paragraphe d&apos;un chiffre romain minuscule progressif
+Liste en chiffres romains</translation>
     </message>
     <message>
         <source>Marks every paragraph with a progressive uppercase numeral
 Numeral list</source>
         <comment>33025</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marque chaque paragraphe d&apos;un chiffre romain majuscule progressif
+Liste en chiffres romains</translation>
     </message>
     <message>
         <source>Number, letters and numerals have right parenthesis
 Right parenthesis</source>
         <comment>33027</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéros, lettres et chiffres romains suivis d&apos;une parenthèse
+Parenthèse fermante</translation>
     </message>
     <message>
         <source>Number, letters and numerals are enclosed in parenthesis
 Enclose in parenthesis</source>
         <comment>33028</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéros, lettres et chiffres romains entre parenthèses
+Entre parenthèses</translation>
     </message>
     <message>
         <source>Number, letters and numerals have a dot to the right
 Right dots</source>
         <comment>33029</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéros, lettres et chiffres romains suivis d&apos;un point
+Point à droite</translation>
     </message>
     <message>
         <source>Number, letters and numerals have no parenthesis nor dots
 Plain numeral</source>
         <comment>33030</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéros, lettres et chiffres romains sans parenthèse ni point
+Numéro simple</translation>
     </message>
     <message>
         <source>No numbers or letter
 No numbers</source>
         <comment>33031</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ni numéros ni lettres
+Sans numérotation</translation>
     </message>
     <message>
         <source>Paste from the clipboard and embed objects
 Special Paste</source>
         <comment>32829</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coller depuis le presse-papiers en incorporant les objets
+Collage spécial</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>167</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source>in</source>
         <comment>170</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>po</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>171</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>inches</source>
         <comment>172</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pouces</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>173</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>pt</source>
         <comment>174</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pt</translation>
     </message>
     <message>
         <source>pi</source>
         <comment>175</comment>
         <extracomment>The ruler&apos;s units</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pi</translation>
     </message>
     <message>
         <source>Adds an empty chapter after the one shown and shows it.</source>
         <comment>328745</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un chapitre vide après celui qui est affiché, et l&apos;affiche.</translation>
     </message>
     <message>
         <source>Deletes the chapter shown, its text and its pictures; the next chapter is shown.</source>
         <comment>328748</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le chapitre affiché, son texte et ses images&#xa0;; le chapitre suivant s&apos;affiche.</translation>
     </message>
     <message>
         <source>Shows the chapter before this one, keeping what you wrote here.</source>
         <comment>328746</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le chapitre précédent, en conservant ce que vous avez écrit ici.</translation>
     </message>
     <message>
         <source>Shows the chapter after this one, keeping what you wrote here.</source>
         <comment>328747</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le chapitre suivant, en conservant ce que vous avez écrit ici.</translation>
     </message>
     <message>
         <source>Prints a table of contents with the header written above; when cleared there is none, and the header is left empty.</source>
         <comment>328686</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime une table des matières précédée de l&apos;en-tête écrit ci-dessus&#xa0;; décochée, il n&apos;y a pas de table et l&apos;en-tête reste vide.</translation>
     </message>
     <message>
         <source>The size of the entries of the table of contents, in points (8 to 22).</source>
         <comment>328692</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La taille des entrées de la table des matières, en points (8 à 22).</translation>
     </message>
     <message>
         <source>Leaves a blank page after the table of contents.</source>
         <comment>328712</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laisse une page blanche après la table des matières.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a dotted line.</source>
         <comment>328715</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relie chaque entrée à son numéro de page par une ligne pointillée.</translation>
     </message>
     <message>
         <source>Joins each entry to its page number with a solid line.</source>
         <comment>328716</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relie chaque entrée à son numéro de page par un trait plein.</translation>
     </message>
     <message>
         <source>Numbers the entries of the table of contents.</source>
         <comment>328697</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numérote les entrées de la table des matières.</translation>
     </message>
     <message>
         <source>Prints the table of contents in two columns.</source>
         <comment>328690</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la table des matières sur deux colonnes.</translation>
     </message>
     <message>
         <source>Lists each section&apos;s subtitle under its title.</source>
         <comment>328689</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indique le sous-titre de chaque section sous son titre.</translation>
     </message>
     <message>
         <source>Prints the table of contents at the end of the document instead of after the preface.</source>
         <comment>328696</comment>
         <extracomment>What&apos;s This texts of the chapter editor&apos;s and the contents editor&apos;s controls: 327680 + the control&apos;s id</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la table des matières à la fin du document au lieu d&apos;après la préface.</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents in a form chosen from a list
 Paste Special</source>
         <comment>57639</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coller le contenu du presse-papiers sous une forme choisie dans une liste
+Collage spécial</translation>
     </message>
     <message>
         <source>Insert a picture from a file into the text
 Insert Object</source>
         <comment>57856</comment>
         <extracomment>The format bar&apos;s commands: the prompt, a line break and the tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer dans le texte une image provenant d&apos;un fichier
+Insérer un objet</translation>
     </message>
 </context>
 <context>
@@ -5761,305 +5911,305 @@ Insert Object</source>
     <message>
         <source>Renaissance 6 courses</source>
         <comment>37711</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissance 6 chœurs</translation>
     </message>
     <message>
         <source>Renaissance 7 courses</source>
         <comment>37712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissance 7 chœurs</translation>
     </message>
     <message>
         <source>Renaissance 8 courses</source>
         <comment>37713</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renaissance 8 chœurs</translation>
     </message>
     <message>
         <source>Archlute</source>
         <comment>37715</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiluth</translation>
     </message>
     <message>
         <source>Baroque guitar</source>
         <comment>37718</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitare baroque</translation>
     </message>
     <message>
         <source>Classical guitar</source>
         <comment>37719</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitare classique</translation>
     </message>
     <message>
         <source>Custom tuning</source>
         <comment>37720</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accord personnalisé</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple viejo)</source>
         <comment>37726</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitare Renaissance (temple viejo)</translation>
     </message>
     <message>
         <source>Renaissance guitar (temple nuevo)</source>
         <comment>37727</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guitare Renaissance (temple nuevo)</translation>
     </message>
     <message>
         <source>Cittern 4c (Italian tuning)</source>
         <comment>37728</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistre 4 ch. (accord italien)</translation>
     </message>
     <message>
         <source>Cittern 4c (French tuning)</source>
         <comment>37729</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistre 4 ch. (accord français)</translation>
     </message>
     <message>
         <source>Cittern 6c (Dorastino)</source>
         <comment>37730</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistre 6 ch. (Dorastino)</translation>
     </message>
     <message>
         <source>Cittern 6c (Talmer)</source>
         <comment>37731</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistre 6 ch. (Talmer)</translation>
     </message>
     <message>
         <source>Cittern 6c (Hostov)</source>
         <comment>37732</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistre 6 ch. (Hostov)</translation>
     </message>
     <message>
         <source>Cittern 6c (Quilbertus)</source>
         <comment>37733</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cistre 6 ch. (Quilbertus)</translation>
     </message>
     <message>
         <source>The first course of the renaissance lute or chitarrone chosen: the whole tuning moves with it.</source>
         <comment>327996</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le premier chœur du luth Renaissance ou du chitarrone choisi&#xa0;: tout l&apos;accord se déplace avec lui.</translation>
     </message>
     <message>
         <source>The tunings to choose from: the built-in ones, your own (in italics) and the staff&apos;s custom tuning.</source>
         <comment>328743</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les accords proposés&#xa0;: les accords intégrés, les vôtres (en italique) et l&apos;accord personnalisé de la portée.</translation>
     </message>
     <message>
         <source>Writes the staff&apos;s tuning course by course, and can keep it under a name among your own tunings.</source>
         <comment>327995</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit l&apos;accord de la portée chœur par chœur, et peut le conserver sous un nom parmi vos propres accords.</translation>
     </message>
     <message>
         <source>Re-fits the staff&apos;s notes to the new tuning so that they sound as before.</source>
         <comment>328239</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réadapte les notes de la portée au nouvel accord pour qu&apos;elles sonnent comme avant.</translation>
     </message>
     <message>
         <source>Moves the staff&apos;s notes with the first course, so that the tablature keeps its shapes.</source>
         <comment>328240</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les notes de la portée avec le premier chœur, pour que la tablature garde ses positions.</translation>
     </message>
     <message>
         <source>Tick when course 1 has an octave string.</source>
         <comment>328254</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 1 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 2 has an octave string.</source>
         <comment>328255</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 2 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 3 has an octave string.</source>
         <comment>328256</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 3 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 4 has an octave string.</source>
         <comment>328257</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 4 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 5 has an octave string.</source>
         <comment>328258</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 5 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 6 has an octave string.</source>
         <comment>328259</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 6 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 7 has an octave string.</source>
         <comment>328260</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 7 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 8 has an octave string.</source>
         <comment>328261</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 8 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 9 has an octave string.</source>
         <comment>328262</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 9 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 10 has an octave string.</source>
         <comment>328263</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 10 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 11 has an octave string.</source>
         <comment>328264</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 11 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 12 has an octave string.</source>
         <comment>328265</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 12 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 13 has an octave string.</source>
         <comment>328266</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 13 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 14 has an octave string.</source>
         <comment>328267</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 14 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 15 has an octave string.</source>
         <comment>328268</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 15 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>Tick when course 16 has an octave string.</source>
         <comment>328269</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cochez si le chœur 16 a une corde à l&apos;octave.</translation>
     </message>
     <message>
         <source>The pitch of course 1: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328162</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 1&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 2: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328163</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 2&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 3: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328164</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 3&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 4: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328165</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 4&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 5: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328166</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 5&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 6: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328167</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 6&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 7: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328168</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 7&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 8: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328169</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 8&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 9: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328170</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 9&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 10: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328171</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 10&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 11: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328172</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 11&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 12: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328173</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 12&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 13: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328174</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 13&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 14: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328175</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 14&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 15: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328176</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 15&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>The pitch of course 16: a note name (C, C#, D ... B) and its octave, 0 to 9 or : for 10, such as G5; empty when the instrument has no such course.</source>
         <comment>328177</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur du chœur 16&#xa0;: un nom de note (C, C#, D ... B) et son octave, de 0 à 9 (ou «&#xa0;:&#xa0;» pour 10), par exemple G5&#xa0;; vide si l&apos;instrument n&apos;a pas ce chœur.</translation>
     </message>
     <message>
         <source>Keeps the tuning among your own under the name given, in place of one of the same name, and closes the dialog.</source>
         <comment>360461</comment>
         <extracomment>What&apos;s This texts of the Instrument page and the Custom Tuning dialog (0x50000 + the control&apos;s id)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conserve l&apos;accord parmi les vôtres sous le nom donné, à la place d&apos;un accord du même nom, et ferme la boîte de dialogue.</translation>
     </message>
 </context>
 <context>
@@ -6067,22 +6217,22 @@ Insert Object</source>
     <message>
         <source>Section %d</source>
         <comment>37663</comment>
-        <translation type="unfinished"></translation>
+        <translation>Section %d</translation>
     </message>
     <message>
         <source>Layer %d</source>
         <comment>37664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voix %d</translation>
     </message>
     <message>
         <source>Staff %d</source>
         <comment>37665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portée %d</translation>
     </message>
     <message>
         <source>Staff %d, Layer %d</source>
         <comment>37666</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portée %d, voix %d</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -6103,24 +6253,27 @@ Insert Object</source>
         <source>Unsufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour l&apos;annulation.
+Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>short</source>
         <comment>37641</comment>
-        <translation type="unfinished"></translation>
+        <translation>courte</translation>
     </message>
     <message>
         <source>long</source>
         <comment>37642</comment>
-        <translation type="unfinished"></translation>
+        <translation>longue</translation>
     </message>
     <message>
         <source>No rhythmic symbols for the first
 chord of tablature staff #%d
 Fix as soon as possible</source>
         <comment>37662</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun signe rythmique pour le premier
+accord de la portée de tablature n° %d
+Corrigez dès que possible</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6130,7 +6283,12 @@ Fix as soon as possible</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37668</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée de mesure incohérente à&#xa0;:
+  mesure %d
+  portée %d
+
+La mesure est trop %s
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6141,7 +6299,13 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37669</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée de mesure incohérente à&#xa0;:
+  mesure %d
+  portée %d
+  voix %d
+
+La mesure est trop %s
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6151,7 +6315,12 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37670</comment>
-        <translation type="unfinished"></translation>
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:   
+  mesure %d
+  portée %d
+
+La mesure est trop %s
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:   
@@ -6162,12 +6331,18 @@ Stop the check?</source>
 Measure is too %s
 Stop the check?</source>
         <comment>37671</comment>
-        <translation type="unfinished"></translation>
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:   
+  mesure %d
+  portée %d
+  voix %d
+
+La mesure est trop %s
+Arrêter la vérification&#xa0;?</translation>
     </message>
     <message>
         <source>No problems found!</source>
         <comment>37672</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6175,7 +6350,10 @@ Stop the check?</source>
 
 Measure is too %s</source>
         <comment>37722</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée de mesure incohérente à&#xa0;:
+  portée %d
+
+La mesure est trop %s</translation>
     </message>
     <message>
         <source>Measure length mismatch at:
@@ -6184,7 +6362,11 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37723</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée de mesure incohérente à&#xa0;:
+  portée %d
+  voix %d
+
+La mesure est trop %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6192,7 +6374,10 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37724</comment>
-        <translation type="unfinished"></translation>
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:
+  portée %d
+
+La mesure est trop %s</translation>
     </message>
     <message>
         <source>Measure length doesn&apos;t match meter at:
@@ -6201,65 +6386,77 @@ Measure is too %s</source>
 
 Measure is too %s</source>
         <comment>37725</comment>
-        <translation type="unfinished"></translation>
+        <translation>La durée ne correspond pas au signe de mesure à&#xa0;:
+  portée %d
+  voix %d
+
+La mesure est trop %s</translation>
     </message>
     <message>
         <source>Can not embed this file</source>
         <comment>37673</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;incorporer ce fichier</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1.
 %2</source>
         <comment>38160</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1.
+%2</translation>
     </message>
     <message>
         <source>Can not half note values anymore</source>
         <comment>37660</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de diviser davantage les valeurs de notes par deux</translation>
     </message>
     <message>
         <source>Can not double note values anymore</source>
         <comment>37661</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de doubler davantage les valeurs de notes</translation>
     </message>
     <message>
         <source>Not enough staves from the current staff down
 It is impossible to paste</source>
         <comment>37656</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de portées à partir de la portée courante
+Impossible de coller</translation>
     </message>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
 It is impossible to paste&quot;</source>
         <comment>37657</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les types de portées ne correspondent pas
+à ceux de la sélection en mémoire
+Impossible de coller</translation>
     </message>
     <message>
         <source>Different layers structure in staff %d from
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37658</comment>
-        <translation type="unfinished"></translation>
+        <translation>La structure des voix de la portée %d diffère
+de celle de la sélection en mémoire
+Impossible de coller</translation>
     </message>
     <message>
         <source>The existant key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>
-        <translation type="unfinished"></translation>
+        <translation>La structure d&apos;armure existante ne correspond pas
+à celle de la sélection en mémoire
+Impossible de coller</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>61475</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Insufficient memory to perform operation.</source>
         <comment>61706</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour effectuer l&apos;opération.</translation>
     </message>
 </context>
 </TS>

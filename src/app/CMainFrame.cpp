@@ -6,11 +6,17 @@
 #include "app/CMyMenuBar.h"
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"
+#include "app/CommandKeys.h"
 #include "app/CustomizeDialog.h"
 #include "app/DocumentSession.h"
 #include "app/HelpPage.h"
+#include "app/KeyboardMapDialog.h"
+#include "app/ManageWindowsDialog.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "app/StatusPane.h"
+#include "app/ToolbarEditing.h"
+#include "app/ToolbarSet.h"
 #include "dialogs/CommandIds.h"
 #include "model/DocumentStringIds.h"
 #include "model/MusicFontCharset.h"
@@ -32,11 +38,10 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMdiArea>
-#include <QStackedWidget>
-#include <QStatusBar>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -68,6 +73,11 @@ CMainFrame::CMainFrame() : m_router(new CommandRouter(this))
 
 CMainFrame::~CMainFrame()
 {
+    // A preview still shown leaves the window first: its view deletes it with the document
+    // windows, and taking it out of the stack then would show the document area while those
+    // windows are half gone.
+    if (m_previewState.preview)
+        EndPrintPreview();
     // The document windows go first, while their title signals still reach a frame; the document
     // area's own signals must not reach it once it is gone.
     disconnect(m_documents, nullptr, this, nullptr);
@@ -78,6 +88,8 @@ void CMainFrame::OnCreate()
 {
     setWindowTitle(LoadString(IDS_APP_TITLE));
     setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
+    m_keys = std::make_unique<CommandKeys>();
+    m_keys->Load(Profile::Instance());
     CreateMenus();
     // The key-only commands act through the main window's own shortcuts.
     for (const MenuItem& item : MenuLayout::KeyCommands())
@@ -89,8 +101,7 @@ void CMainFrame::OnCreate()
     m_documents->setTabsClosable(true);
     m_documents->setTabsMovable(true);
     m_documents->setTabPosition(QTabWidget::North);
-    if (auto* tabs = m_documents->findChild<QTabBar*>())
-        tabs->setExpanding(false);
+    ConfigureDocumentTabs();
     m_central = new QStackedWidget(this);
     m_central->addWidget(m_documents);
     setCentralWidget(m_central);
@@ -102,8 +113,17 @@ void CMainFrame::OnCreate()
     const QScreen* display = screen();
     HighColorDisplayFlag = display && display->depth() > kHighColorDepth ? 1 : 0;
 
-    m_mainToolbar = CreateToolbar(MenuLayout::MainToolbar());
-    m_playbackToolbar = CreateToolbar(MenuLayout::PlaybackToolbar());
+    m_toolbars = new ToolbarSet(*this, *m_router, Profile::Instance());
+    m_toolbarEditing = new ToolbarEditing(*m_toolbars);
+    for (QToolBar* bar : m_toolbars->All())
+        m_toolbarEditing->Watch(bar);
+    connect(m_toolbars, &ToolbarSet::Changed, this, [this] {
+        for (QToolBar* bar : m_toolbars->All())
+            m_toolbarEditing->Watch(bar);
+        UpdateUserToolbarItems();
+    });
+    UpdateUserToolbarItems();
+    ApplyKeys();
     CreateStatusBar();
 
     SetMusicFontCharset(CheckMusicFont(LoadString(IDS_STAFF_NOTATION_FONT)));
@@ -132,9 +152,8 @@ void CMainFrame::RetranslateMenus()
     CreateMenus();
     for (const MenuItem& item : MenuLayout::KeyCommands())
         CreateCommand(item);
-    for (const auto& [toolbar, layout] : {std::pair{m_mainToolbar, &MenuLayout::MainToolbar()},
-                                          std::pair{m_playbackToolbar, &MenuLayout::PlaybackToolbar()}})
-        toolbar->setWindowTitle(Translated(layout->title));
+    m_toolbars->Retranslate();
+    UpdateUserToolbarItems();
     UpdateTitle();
     ShowDocumentPanes(Pane(ID_INDICATOR_PAGE)->isVisibleTo(this));
     // The tabs' close buttons keep the tip Qt gave them when they were made.
@@ -144,6 +163,62 @@ void CMainFrame::RetranslateMenus()
                 close->setToolTip(QCoreApplication::translate("CloseButton", "Close Tab"));
         }
     }
+}
+
+QToolBar* CMainFrame::MainToolbar() const { return m_toolbars->Main(); }
+
+QToolBar* CMainFrame::PlaybackToolbar() const { return m_toolbars->Playback(); }
+
+std::vector<QToolBar*> CMainFrame::Toolbars() const { return m_toolbars->All(); }
+
+void CMainFrame::UpdateUserToolbarItems()
+{
+    for (int slot = 0; slot < ToolbarSet::kMaxUserToolbars; ++slot) {
+        QAction* action = m_router->Action(ID_VIEW_USER_TOOLBAR_FIRST + slot);
+        const QToolBar* bar = m_toolbars->User(slot);
+        action->setVisible(bar != nullptr);
+        if (bar)
+            action->setText(QString(bar->windowTitle()).replace(u'&', QStringLiteral("&&")));
+    }
+}
+
+void CMainFrame::SetCommandKeys(const CommandKeys& keys)
+{
+    *m_keys = keys;
+    m_keys->Save(Profile::Instance());
+    ApplyKeys();
+}
+
+void CMainFrame::ApplyKeys()
+{
+    // While the print preview shows the main window's keys are off; the user's come back with it.
+    const bool previewShown = m_previewState.preview;
+    if (previewShown)
+        m_previewState.shortcuts.clear();
+    for (const int id : m_router->Ids()) {
+        QAction* action = m_router->FindAction(id);
+        const QList<QKeySequence> keys = m_keys->Keys(id);
+        if (!previewShown)
+            action->setShortcuts(keys);
+        else if (!keys.isEmpty())
+            m_previewState.shortcuts.emplace_back(action, keys);
+    }
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->addAction(m_router->Action(ID_VIEW_TOOLBAR));
+    menu->addAction(m_router->Action(ID_VIEW_PLAYBACK_TOOLBAR));
+    menu->addSeparator();
+    for (int slot = 0; slot < ToolbarSet::kMaxUserToolbars; ++slot) {
+        if (m_toolbars->User(slot))
+            menu->addAction(m_router->Action(ID_VIEW_USER_TOOLBAR_FIRST + slot));
+    }
+    menu->addSeparator();
+    menu->addAction(m_router->Action(ID_VIEW_CUSTOMIZE));
+    m_router->UpdateMenu(menu);
+    return menu;
 }
 
 QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)
@@ -200,8 +275,6 @@ QAction* CMainFrame::CreateCommand(const MenuItem& item)
     QAction* action = m_router->Action(item.id);
     if (item.text)
         action->setText(Translated(item.text));
-    if (item.shortcut)
-        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
     if (item.icon)
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(item.icon))));
     // A command's prompt is the text of its own number: the status-bar text, then after a line
@@ -213,21 +286,6 @@ QAction* CMainFrame::CreateCommand(const MenuItem& item)
             action->setToolTip(prompt.section(u'\n', 1, 1));
     }
     return action;
-}
-
-QToolBar* CMainFrame::CreateToolbar(const ToolbarLayout& layout)
-{
-    auto* toolbar = new QToolBar(Translated(layout.title), this);
-    toolbar->setObjectName(QString::fromLatin1(layout.name));
-    toolbar->setIconSize(QSize(16, 16));
-    for (const int id : layout.buttons) {
-        if (id == 0)
-            toolbar->addSeparator();
-        else
-            toolbar->addAction(m_router->Action(id));
-    }
-    addToolBar(Qt::TopToolBarArea, toolbar);
-    return toolbar;
 }
 
 void CMainFrame::CreateStatusBar()
@@ -249,9 +307,8 @@ void CMainFrame::CreateStatusBar()
 
 QLabel* CMainFrame::AddPane(int id, const QString& sizingText, const QString& tip)
 {
-    auto* pane = new QLabel(statusBar());
+    auto* pane = new StatusPane(sizingText, statusBar());
     pane->setObjectName(QStringLiteral("Pane%1").arg(id));
-    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sizingText));
     pane->setToolTip(tip);
     statusBar()->addPermanentWidget(pane);
     m_router->AddPane(id, pane);
@@ -278,7 +335,7 @@ void CMainFrame::ClearDocumentPanes()
 
 void CMainFrame::ClearToolbarChecks()
 {
-    const auto actions = m_mainToolbar->actions();
+    const auto actions = MainToolbar()->actions();
     for (QAction* action : actions) {
         const int id = CommandRouter::IdOf(action);
         const bool frameworkCommand = (id >= kFrameworkCommandsFirst && id <= kFrameworkCommandsLast)
@@ -313,21 +370,31 @@ quint8 CMainFrame::CheckMusicFont(const QString& face)
 
 void CMainFrame::RegisterHandlers()
 {
-    OnCommand(ID_VIEW_TOOLBAR, [this] { ToggleBar(m_mainToolbar); });
-    OnCommand(ID_VIEW_PLAYBACK_TOOLBAR, [this] { ToggleBar(m_playbackToolbar); });
+    OnCommand(ID_VIEW_TOOLBAR, [this] { ToggleBar(MainToolbar()); });
+    OnCommand(ID_VIEW_PLAYBACK_TOOLBAR, [this] { ToggleBar(PlaybackToolbar()); });
     OnCommand(ID_VIEW_STATUS_BAR, [this] { ToggleBar(statusBar()); });
-    OnUpdate(ID_VIEW_TOOLBAR, [this](CommandUpdate& u) { u.SetCheck(m_mainToolbar->isVisibleTo(this)); });
-    OnUpdate(ID_VIEW_PLAYBACK_TOOLBAR, [this](CommandUpdate& u) { u.SetCheck(m_playbackToolbar->isVisibleTo(this)); });
+    OnUpdate(ID_VIEW_TOOLBAR, [this](CommandUpdate& u) { u.SetCheck(MainToolbar()->isVisibleTo(this)); });
+    OnUpdate(ID_VIEW_PLAYBACK_TOOLBAR, [this](CommandUpdate& u) { u.SetCheck(PlaybackToolbar()->isVisibleTo(this)); });
     OnUpdate(ID_VIEW_STATUS_BAR, [this](CommandUpdate& u) { u.SetCheck(statusBar()->isVisibleTo(this)); });
-    OnCommand(ID_VIEW_CUSTOMIZE, [this] {
-        auto* dialog = new CustomizeDialog(this, CustomizeDialog::ToolbarsPage);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
+    OnCommandRange(ID_VIEW_USER_TOOLBAR_FIRST, ID_VIEW_USER_TOOLBAR_LAST, [this](int id) {
+        if (QToolBar* bar = m_toolbars->User(id - ID_VIEW_USER_TOOLBAR_FIRST))
+            ToggleBar(bar);
     });
+    OnUpdateRange(ID_VIEW_USER_TOOLBAR_FIRST, ID_VIEW_USER_TOOLBAR_LAST, [this](CommandUpdate& u) {
+        const QToolBar* bar = m_toolbars->User(u.Id() - ID_VIEW_USER_TOOLBAR_FIRST);
+        u.Enable(bar != nullptr);
+        u.SetCheck(bar && bar->isVisibleTo(this));
+    });
+    OnCommand(ID_VIEW_CUSTOMIZE, [this] { ShowCustomize(CustomizeDialog::ToolbarsPage); });
     OnCommand(ID_WINDOW_NEW, [this] { OnWindowNew(); });
     OnUpdate(ID_WINDOW_NEW, [this](CommandUpdate& u) { u.Enable(ActiveChild() && ActiveChild()->Session()); });
+    for (const int id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT, ID_WINDOW_ARRANGE}) {
+        OnCommand(id, [this, id] { ArrangeWindows(id); });
+        OnUpdate(id, [this](CommandUpdate& u) { u.Enable(!Children().empty() && !PrintPreview()); });
+    }
+    OnCommand(ID_WINDOW_MANAGE, [this] { ManageWindowsDialog(*this).exec(); });
     OnCommand(ID_HELP_CONTENTS, [] { HelpPage::Show(); });
-    OnCommand(ID_HELP_KEYBOARD_MAP, [this] { CustomizeDialog(this, CustomizeDialog::KeyboardPage).exec(); });
+    OnCommand(ID_HELP_KEYBOARD_MAP, [this] { KeyboardMapDialog(*this).exec(); });
     OnUpdate(ID_INDICATOR_SECTION, [this](CommandUpdate& u) { OnUpdateStatusSection(u); });
     OnUpdate(ID_INDICATOR_POSITION, [this](CommandUpdate& u) { OnUpdateStatusPosition(u); });
     OnUpdate(ID_INDICATOR_PAGE, [this](CommandUpdate& u) { OnUpdateStatusPage(u); });
@@ -347,6 +414,23 @@ std::vector<CommandTarget*> CMainFrame::CommandRoute() const
 }
 
 void CMainFrame::ToggleBar(QWidget* bar) { bar->setVisible(!bar->isVisibleTo(this)); }
+
+CustomizeDialog* CMainFrame::ShowCustomize(int page)
+{
+    // One Customize at a time, modeless over the window; while it is open the toolbars' buttons
+    // move with the mouse.
+    if (!m_customize) {
+        m_customize = new CustomizeDialog(this, CustomizeDialog::Page(page));
+        m_customize->setAttribute(Qt::WA_DeleteOnClose);
+        m_toolbarEditing->SetCustomizing(true);
+        connect(m_customize, &QObject::destroyed, m_toolbarEditing,
+                [editing = m_toolbarEditing] { editing->SetCustomizing(false); });
+    }
+    m_customize->show();
+    m_customize->raise();
+    m_customize->activateWindow();
+    return m_customize;
+}
 
 void CMainFrame::OnUpdateStatusSection(CommandUpdate& update) { update.Enable(false); }
 
@@ -375,8 +459,99 @@ void CMainFrame::AddChild(CMDIVelmaroChild* child)
     // The document tabs carry the title and the close button, so the window needs no frame.
     m_documents->addSubWindow(child, Qt::FramelessWindowHint);
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
+    // A window maximized among the arranged windows brings the tabs back, once its own change of
+    // state is over.
+    connect(child, &QMdiSubWindow::windowStateChanged, this, [this, child](Qt::WindowStates, Qt::WindowStates now) {
+        if (!now.testFlag(Qt::WindowMaximized) || WindowsAsTabs())
+            return;
+        QMetaObject::invokeMethod(this, [this, window = QPointer<CMDIVelmaroChild>(child)] {
+            ShowWindowsAsTabs();
+            if (window)
+                ActivateChild(window);
+        }, Qt::QueuedConnection);
+    });
     child->showMaximized();
     ActivateChild(child);
+}
+
+void CMainFrame::ConfigureDocumentTabs()
+{
+    // The document area makes its tab bar anew each time it shows its windows as tabs.
+    if (auto* tabs = m_documents->findChild<QTabBar*>())
+        tabs->setExpanding(false);
+}
+
+bool CMainFrame::WindowsAsTabs() const { return m_documents->viewMode() == QMdiArea::TabbedView; }
+
+void CMainFrame::ShowWindowsApart()
+{
+    if (!WindowsAsTabs())
+        return;
+    QMdiSubWindow* active = m_documents->activeSubWindow();
+    m_documents->setViewMode(QMdiArea::SubWindowView);
+    for (CMDIVelmaroChild* child : Children()) {
+        child->setWindowFlags(Qt::SubWindow);
+        child->showNormal();
+    }
+    if (active)
+        m_documents->setActiveSubWindow(active);
+}
+
+void CMainFrame::ShowWindowsAsTabs()
+{
+    if (WindowsAsTabs())
+        return;
+    QMdiSubWindow* active = m_documents->activeSubWindow();
+    m_documents->setViewMode(QMdiArea::TabbedView);
+    ConfigureDocumentTabs();
+    for (CMDIVelmaroChild* child : Children()) {
+        child->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        child->showMaximized();
+    }
+    if (active)
+        m_documents->setActiveSubWindow(active);
+    FitChildren();
+}
+
+void CMainFrame::ArrangeWindows(int command)
+{
+    const std::vector<CMDIVelmaroChild*> children = Children();
+    if (children.empty())
+        return;
+    ShowWindowsApart();
+    const QRect area = m_documents->viewport()->rect();
+    std::vector<CMDIVelmaroChild*> open;
+    std::vector<CMDIVelmaroChild*> minimized;
+    for (CMDIVelmaroChild* child : children)
+        (child->isMinimized() ? minimized : open).push_back(child);
+    switch (command) {
+    case ID_WINDOW_CASCADE: m_documents->cascadeSubWindows(); break;
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_TILE_VERT: {
+        // Horizontally: one above the other, each as wide as the area; vertically: side by side.
+        const bool rows = command == ID_WINDOW_TILE_HORZ;
+        const int count = int(open.size());
+        const int length = rows ? area.height() : area.width();
+        for (int i = 0; i < count; ++i) {
+            const int from = length * i / count;
+            const int to = length * (i + 1) / count;
+            open[size_t(i)]->setGeometry(rows ? QRect(area.left(), area.top() + from, area.width(), to - from)
+                                              : QRect(area.left() + from, area.top(), to - from, area.height()));
+        }
+        break;
+    }
+    case ID_WINDOW_ARRANGE: {
+        // The minimized windows in a row along the bottom of the area.
+        int x = area.left();
+        for (CMDIVelmaroChild* child : minimized) {
+            const QSize size = child->size();
+            child->move(x, area.bottom() + 1 - size.height());
+            x += size.width();
+        }
+        break;
+    }
+    default: break;
+    }
 }
 
 void CMainFrame::ActivateChild(CMDIVelmaroChild* child)
@@ -411,6 +586,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 
 void CMainFrame::FitChildren()
 {
+    if (!WindowsAsTabs())
+        return;
     // The document area keeps only its active window maximized and gives the others back their
     // size as single windows; as tabs they all fill the area, so that a tab shows whole at once.
     const QRect area = m_documents->viewport()->rect();
@@ -600,8 +777,10 @@ void CMainFrame::EndPrintPreview()
         toolbar->setParent(nullptr);
     }
     m_central->setCurrentWidget(m_documents);
-    for (const auto& [bar, shown] : m_previewState.toolbarsShown)
-        bar->setVisible(shown);
+    for (const auto& [bar, shown] : m_previewState.toolbarsShown) {
+        if (bar)
+            bar->setVisible(shown);
+    }
     for (const auto& [action, keys] : m_previewState.shortcuts) {
         if (action)
             action->setShortcuts(keys);

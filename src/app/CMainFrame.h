@@ -8,12 +8,15 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <QToolBar>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
 class CMDIVelmaroChild;
+class CustomizeDialog;
+class CommandKeys;
 class CommandRouter;
 class QLabel;
 class QMdiArea;
@@ -21,10 +24,10 @@ class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QStackedWidget;
-class QToolBar;
 struct MenuItem;
-struct ToolbarLayout;
 class RecentFileList;
+class ToolbarEditing;
+class ToolbarSet;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -45,9 +48,25 @@ public:
     // Window > Duplicate Window: another window on the active document.
     CMDIVelmaroChild* OnWindowNew();
 
-    QToolBar* MainToolbar() const { return m_mainToolbar; }
-    QToolBar* PlaybackToolbar() const { return m_playbackToolbar; }
-    std::vector<QToolBar*> Toolbars() const { return {m_mainToolbar, m_playbackToolbar}; }
+    QToolBar* MainToolbar() const;
+    QToolBar* PlaybackToolbar() const;
+    // The main and the playback toolbar and the user's toolbars.
+    std::vector<QToolBar*> Toolbars() const;
+    ToolbarSet& ToolbarLayouts() const { return *m_toolbars; }
+    ToolbarEditing& ToolbarDrags() const { return *m_toolbarEditing; }
+
+    // The commands' keys as the user has them; SetCommandKeys gives the actions their keys again
+    // after a change and keeps them in the profile.
+    const CommandKeys& Keys() const { return *m_keys; }
+    void SetCommandKeys(const CommandKeys& keys);
+    // View > ToolBars > Customize, opened at a page (a CustomizeDialog::Page).
+    CustomizeDialog* ShowCustomize(int page);
+
+    // Window > Cascade, Tile Horizontally, Tile Vertically, Arrange Icons: the document windows
+    // as windows of their own inside the document area; a window maximized there brings the
+    // document tabs back.
+    void ArrangeWindows(int command);
+    bool WindowsAsTabs() const;
     // Takes the check marks off the main toolbar's buttons, but for the framework's own commands.
     void ClearToolbarChecks();
 
@@ -77,6 +96,9 @@ public:
     // The text of the status bar's message pane. It stays there: a prompt shown over it (a
     // menu's, a button's, a dialog's) gives way to it again.
     void SetStatusMessage(const QString& text);
+
+    // The right-click menu of the toolbars and the menu bar: View > ToolBars.
+    QMenu* createPopupMenu() override;
 
     // The music fonts' character set for a staff-notation font face: the ANSI set when the
     // face resolves to itself (installed or loaded), the symbol set when another stands in.
@@ -112,8 +134,13 @@ private:
     void CreateMenus();
     QMenu* CreateMenu(const MenuItem& item, QWidget* parent);
     QAction* CreateCommand(const MenuItem& item);
-    QToolBar* CreateToolbar(const ToolbarLayout& layout);
     void CreateStatusBar();
+    void ApplyKeys();
+    // The View > ToolBars entries of the user's toolbars: their names, shown while they exist.
+    void UpdateUserToolbarItems();
+    void ShowWindowsAsTabs();
+    void ShowWindowsApart();
+    void ConfigureDocumentTabs();
     QLabel* AddPane(int id, const QString& sizingText, const QString& tip);
     void RegisterHandlers();
     std::vector<CommandTarget*> CommandRoute() const;
@@ -129,8 +156,10 @@ private:
 
     CommandRouter* m_router;
     QMdiArea* m_documents = nullptr;
-    QToolBar* m_mainToolbar = nullptr;
-    QToolBar* m_playbackToolbar = nullptr;
+    ToolbarSet* m_toolbars = nullptr;
+    ToolbarEditing* m_toolbarEditing = nullptr;
+    std::unique_ptr<CommandKeys> m_keys;
+    QPointer<CustomizeDialog> m_customize;
     QMenu* m_fileMenu = nullptr;
     QProgressBar* m_progress = nullptr;
     QString m_statusMessage;
@@ -143,7 +172,7 @@ private:
     struct PreviewState {
         QPointer<QWidget> preview;
         QPointer<QToolBar> toolbar;
-        std::vector<std::pair<QToolBar*, bool>> toolbarsShown;
+        std::vector<std::pair<QPointer<QToolBar>, bool>> toolbarsShown;
         std::vector<std::pair<QPointer<QAction>, QList<QKeySequence>>> shortcuts;
     } m_previewState;
 };

@@ -81,6 +81,17 @@ bool LanguageModule::RefuseOtherVersion(const QTranslator& catalogue, const QStr
     return true;
 }
 
+// Texts of Qt's print dialog that our catalogues translate again, because Qt's own catalogue gives
+// two of the dialog's items one mnemonic in some languages. Our catalogue is asked first.
+[[maybe_unused]] constexpr const char* kQtPrintDialogTexts[][2] = {
+    QT_TRANSLATE_NOOP3("QPrintWidget", "&Name:", ""),
+    QT_TRANSLATE_NOOP3("QPrintWidget", "Output &file:", ""),
+    QT_TRANSLATE_NOOP3("QPrintWidget", "P&roperties", ""),
+    QT_TRANSLATE_NOOP3("QPrintDialog", "&Options <<", ""),
+    QT_TRANSLATE_NOOP3("QPrintDialog", "&Options >>", ""),
+    QT_TRANSLATE_NOOP3("QPrintDialog", "&Print", ""),
+};
+
 void LanguageModule::Install(const LanguageChoice& choice, std::unique_ptr<QTranslator> catalogue)
 {
     Unload();

@@ -64,7 +64,7 @@ std::vector<MenuItem> Texts::MainMenu()
         Submenu(TR("&Edit"),
                 {
                     Item(ID_EDIT_UNDO, TR("&Undo"), "Ctrl+Z"),
-                    Item(ID_EDIT_REDO, TR("&Redo"), "Ctrl+Shift+Z"),
+                    Item(ID_EDIT_REDO, TR("&Redo"), "Ctrl+Shift+Z; Ctrl+Y"),
                     kSeparator,
                     Item(ID_EDIT_CUT, TR("Cu&t"), "Ctrl+X", "cut"),
                     Item(ID_EDIT_COPY, TR("&Copy"), "Ctrl+C", "copy"),
@@ -149,6 +149,19 @@ std::vector<MenuItem> Texts::MainMenu()
                                 Item(ID_VIEW_TOOLBAR, TR("&Main Toolbar")),
                                 Item(ID_VIEW_PLAYBACK_TOOLBAR, TR("&Playback Toolbar")),
                                 kSeparator,
+                                // The user's toolbars, named as the user named them; only those
+                                // that exist show.
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 1, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 2, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 3, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 4, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 5, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 6, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 7, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_FIRST + 8, nullptr),
+                                Item(ID_VIEW_USER_TOOLBAR_LAST, nullptr),
+                                kSeparator,
                                 Item(ID_VIEW_CUSTOMIZE, TR("&Customize...")),
                             }),
                     Item(ID_VIEW_STATUS_BAR, TR("&Status Bar")),
@@ -189,7 +202,6 @@ std::vector<MenuItem> Texts::MainMenu()
                     Item(ID_STOP, TR("&Stop"), "Alt+S", "stop"),
                     kSeparator,
                     Item(ID_OPTIONS_CONTINUOUS_REPEAT, TR("Continuos &Repeat"), nullptr, "repeat"),
-                    Item(ID_OPTIONS_PLAY_REPEATS, TR("Play Repeat Si&gns")),
                 }),
         Submenu(TR("&Options"),
                 {
@@ -201,6 +213,7 @@ std::vector<MenuItem> Texts::MainMenu()
                     Item(ID_OPTIONS_MIDI, TR("&MIDI Options..."), "F4", "midi-options"),
                     Item(ID_OPTIONS_MIDI_DEVICE, TR("MIDI &Device...")),
                     Item(ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE, TR("Play Sections in &Sequence")),
+                    Item(ID_OPTIONS_PLAY_REPEATS, TR("Play Repeat Si&gns")),
                     kSeparator,
                     Item(ID_OPTIONS_PAGE_EDITING_MODE, TR("Page &Editing Mode"), nullptr, "page-mode"),
                     Item(ID_OPTIONS_FULL_PAGE_VIEW, TR("Full Page &View")),
@@ -212,6 +225,13 @@ std::vector<MenuItem> Texts::MainMenu()
         Submenu(TR("&Window"),
                 {
                     Item(ID_WINDOW_NEW, TR("&Duplicate Window")),
+                    kSeparator,
+                    Item(ID_WINDOW_CASCADE, TR("&Cascade")),
+                    Item(ID_WINDOW_TILE_HORZ, TR("&Tile Horizontally")),
+                    Item(ID_WINDOW_TILE_VERT, TR("Tile &Vertically")),
+                    Item(ID_WINDOW_ARRANGE, TR("&Arrange Icons")),
+                    kSeparator,
+                    Item(ID_WINDOW_MANAGE, TR("&Manage Windows...")),
                 }),
         Submenu(TR("&Help"),
                 {
@@ -356,3 +376,9 @@ const ToolbarLayout& MenuLayout::PlaybackToolbar()
 }
 
 const MenuItem* MenuLayout::Find(int id) { return FindIn(MainMenu(), id); }
+
+QList<QKeySequence> MenuLayout::DefaultKeys(const MenuItem& item)
+{
+    return item.shortcut ? QKeySequence::listFromString(QString::fromLatin1(item.shortcut), QKeySequence::PortableText)
+                         : QList<QKeySequence>();
+}

@@ -2,12 +2,16 @@
 // shortcut and icon. The texts are translated through the "MainMenu" context.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+
 #include <vector>
 
 struct MenuItem {
     int id = 0;                        // 0 with no items: a separator
     const char* text = nullptr;
-    const char* shortcut = nullptr;    // a QKeySequence text, nullptr for none
+    // Its keys as QKeySequence texts, several apart by "; "; nullptr for none.
+    const char* shortcut = nullptr;
     const char* icon = nullptr;        // a name under ":/icons", nullptr for none
     std::vector<MenuItem> items;       // not empty: a submenu
 };
@@ -33,5 +37,7 @@ const ToolbarLayout& MainToolbar();
 const ToolbarLayout& PlaybackToolbar();
 // The menu entry of a command, searched through every submenu; nullptr when it has none.
 const MenuItem* Find(int id);
+// The keys an item has out of the box.
+QList<QKeySequence> DefaultKeys(const MenuItem& item);
 
 } // namespace MenuLayout

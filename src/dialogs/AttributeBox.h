@@ -24,4 +24,7 @@ public:
     // clear them; on staff notation the left-hand fingerings 0x1000000 to 0x6000000, the
     // right-hand ones 0x8000000 to 0x20000000 and 0x200 to clear them.
     virtual quint32 ArmedNoteCode() const { return 0; }
+    // Puts down what the box has armed for the mouse: its buttons pressed for a sign or a span
+    // tool come up, so that clicks in the score place the caret again.
+    virtual void Disarm() {}
 };

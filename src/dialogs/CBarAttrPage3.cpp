@@ -10,6 +10,7 @@
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
+#include "render/StaffRoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,6 +153,8 @@ void CBarAttrPage3::NewEntry()
         text.face = last.faceName;
         text.size = quint16(last.sizeAndAlignment);
     } else {
+        // Over the staff's rhythm signs, clear of the notes of the column it stands at.
+        text.y = qint16(StaffRoom::TextOverRhythmSigns(doc.tablatureFont.size));
         const DocumentFont& composer = doc.composerFont;
         text.size = quint16(composer.size & BarText::kPointsMask);
         text.charSet = composer.charSet;
@@ -248,6 +251,9 @@ void CBarAttrPage3::ChooseFont()
     entry.face = chosen->faceName;
     const int points = MulDiv(-chosen->height, kPointsPerInch, resolution);
     entry.size = quint16((entry.size & ~BarText::kPointsMask) | (points & BarText::kPointsMask));
+    // The first format the document keeps is this text's, its height included.
+    if (last.faceName.isEmpty())
+        last.y = entry.y;
     last.charSet = qint16(entry.charSet);
     last.weight = qint16(entry.weight);
     last.style = qint16(entry.style);

@@ -99,6 +99,13 @@ ArmingPage* CNoteAttribDialog::ActiveArmingPage() const
     return qobject_cast<ArmingPage*>(m_sheet->Pages()->currentWidget());
 }
 
+void CNoteAttribDialog::Disarm()
+{
+    for (ArmingPage* page : findChildren<ArmingPage*>())
+        page->LeaveTab();
+    m_armed = ArmedValues();
+}
+
 void CNoteAttribDialog::OnTabChanged(int index)
 {
     if (m_rebuilding)

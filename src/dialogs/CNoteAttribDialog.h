@@ -43,6 +43,7 @@ public:
     void RefreshContinuoPage() override;
     int ArmedSpanKind() const override { return m_armed.spanKind; }
     quint32 ArmedNoteCode() const override { return m_armed.noteCode; }
+    void Disarm() override;
 
     CMyPropertySheet& Sheet() { return *m_sheet; }
     // The pages the sheet shows, in tab order.

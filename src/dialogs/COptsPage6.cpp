@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +28,13 @@
 namespace BT = BuiltInTunings;
 
 namespace {
+// The tuning list's scroll bar: a handle in the mid tone on the plain groove of the list.
+const char kTuningListScrollBar[] = "QScrollBar:vertical { background: palette(base); width: 14px; margin: 0; }"
+                                    "QScrollBar::handle:vertical { background: palette(mid); min-height: 24px;"
+                                    " margin: 2px; border-radius: 4px; }"
+                                    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
+                                    " { background: none; }";
 
 // A first course the renaissance lutes and the chitarrone can be moved to, by its half steps from
 // the tuning of the table.
@@ -109,6 +117,9 @@ Match MatchRow(const std::vector<TuningListEntry>& rows, const StaffTuning& tuni
 CMyTuningList::CMyTuningList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The style's own handle is lighter than its groove, so the groove below a handle at the top
+    // reads as a handle at the bottom: the handle is drawn darker than the groove it runs in.
+    verticalScrollBar()->setStyleSheet(QString::fromLatin1(kTuningListScrollBar));
     // The selected row stays marked while another control has the focus.
     QPalette shown = palette();
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})

@@ -23,5 +23,7 @@ enum MidiStringId : int {
     IDS_MIDI_NO_AUDIO_OUTPUT = 37963,
     IDS_MIDI_PORT_NOT_OPENED = 37964,
     IDS_MIDI_PORT_GONE = 37965,
+    // Asked after a device could not be opened while another one can be chosen.
+    IDS_MIDI_CHOOSE_ANOTHER_DEVICE = 37966,
     IDS_FAILED_TO_OPEN_DOC = 61697,
 };

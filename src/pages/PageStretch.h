@@ -9,7 +9,7 @@ namespace PageStretch {
 double Factor(double wanted, double natural);
 
 // The factor for the gaps between `systems` systems, `gap` apart, so that `room` more fills the
-// page (room below 0 draws them together).
+// page (room below 0 draws them together, at most until they touch: the factor is never below 0).
 double GapFactor(int room, int systems, int gap);
 
 } // namespace PageStretch

@@ -8,6 +8,7 @@
 #include "pages/PageStretch.h"
 #include "pages/PrintInfo.h"
 #include "render/MeasureFormatter.h"
+#include "render/StaffRoom.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +17,7 @@ namespace {
 // A drawn page is clipped to its lines widened by this much on either side.
 constexpr int kClipMargin = 15;
 // Tablature pitches kept free above a system.
-constexpr int kRhythmRoomPitches = 3;
+using StaffRoom::kRhythmRoomPitches;
 constexpr double kPercent = 100.0;
 // The notes at a page's foot take a line more than theirs for their rule, and one for the room
 // below it.

@@ -29,8 +29,8 @@ void SystemPageContent::GermanEndLine(PageWalk& walk, const SectionEndCall& call
         || !layout.shown.back().tablature || layout.staffNotation || call.section->GetLastBarIndex() < 0)
         return;
     const ShownStaff& last = layout.shown.back();
-    // y stands at the bottom of the last staff.
-    const int y = walk.Area().top + last.Height() - int(kGermanRuleDrop * -last.pitch) - walk.Gap();
+    // y stands at the bottom of the last staff (the area's top is under what that staff draws below).
+    const int y = walk.Area().top + layout.extraBottom + last.Height() - int(kGermanRuleDrop * -last.pitch) - walk.Gap();
     DeviceContext& dc = walk.Dc();
     const ScopedPen pen(dc, Pen::Simple(PenStyle::Solid, int(kGermanRulePen * -last.pitch),
                                         m_screen ? m_screen->colours.symbol : kBlack));

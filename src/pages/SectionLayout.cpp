@@ -4,15 +4,16 @@
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "pages/PrintMetrics.h"
+#include "pages/SpacingUnit.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
+#include "render/StaffRoom.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-// Tablature pitches of room above a tablature staff for its rhythm signs.
-constexpr int kRhythmRoomPitches = 3;
+using StaffRoom::kRhythmRoomPitches;
 // A page's first system: a staff-notation staff stands two of its pitches lower, a tablature
 // staff up to four tablature pitches lower (less half its gap below).
 constexpr int kFirstStaffNotationDrop = 2;
@@ -51,20 +52,49 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     layout.systemGap = Length(doc.gapBetweenSystems);
     if (section.GetStaffCount() > 0)
         layout.lastStaffGap = Length(section.GetStaffDistance(section.GetLastStaffIndex()));
+    if (layout.shown.empty())
+        return layout;
+
+    // Staves and systems far enough apart for what they draw beyond their lines.
+    StaffRoom::Metrics metrics;
+    metrics.tabPitch = tabPitch;
+    metrics.staffPitch = layout.staffPitch;
+    metrics.tablaturePoints = TablaturePoints(doc);
+    metrics.tabFace = doc.tablatureFont.faceName;
+    metrics.lyricDistance = int(doc.gapStaffToLyrics * tabPitch / TablaturePitchTenths(metrics.tablaturePoints));
+    metrics.lyricsPoints = PageUnits::PointsOrDefault(doc.lyricsFont.size);
+    std::vector<StaffRoom::Room> rooms;
+    for (const ShownStaff& staff : layout.shown)
+        rooms.push_back(StaffRoom::Of(section, staff.staff, metrics));
+    for (size_t i = 0; i + 1 < layout.shown.size(); ++i) {
+        ShownStaff& staff = layout.shown[i];
+        staff.gapBelow = StaffRoom::Gap(rooms[i], rooms[i + 1], layout.shown[i + 1].tablature, metrics, staff.gapBelow);
+    }
+    const StaffRoom::Room first = StaffRoom::Usual(layout.shown.front().tablature, metrics);
+    const StaffRoom::Room last = StaffRoom::Usual(layout.shown.back().tablature, metrics);
+    layout.extraTop = std::max(rooms.front().above - first.above, 0);
+    layout.extraBottom = std::max(rooms.back().below - last.below, 0);
+    layout.firstAbove = rooms.front().above;
+    if (layout.extraTop + layout.extraBottom > 0)
+        layout.leastSystemGap =
+            StaffRoom::Distance(rooms.back(), rooms.front(), metrics) - layout.extraBottom - layout.RoomAbove(0);
     return layout;
 }
+
+int SectionLayout::GapBetweenSystems(int g) const { return std::max(g, leastSystemGap); }
 
 int SectionLayout::GapBelow(int slot, int g) const { return singleStaff ? g : shown[size_t(slot)].gapBelow; }
 
 int SectionLayout::RoomAbove(int slot) const
 {
     const ShownStaff& staff = shown[size_t(slot)];
-    return staff.tablature && staff.staff != 0 ? kRhythmRoomPitches * -tabPitch : 0;
+    const int rhythm = staff.tablature && staff.staff != 0 ? kRhythmRoomPitches * -tabPitch : 0;
+    return slot == 0 ? rhythm + extraTop : rhythm;
 }
 
 int SectionLayout::SystemHeight(int g) const
 {
-    int height = 0;
+    int height = extraBottom;
     for (size_t i = 0; i < shown.size(); ++i) {
         height += shown[i].Height() + RoomAbove(int(i));
         if (i + 1 < shown.size())
@@ -84,5 +114,8 @@ int SectionLayout::SystemStartDrop(int g) const
         drop += kFirstStaffNotationDrop * -staffPitch;
     else if (halfGap < kFirstTablatureDrop * -tabPitch)
         drop += kFirstTablatureDrop * -tabPitch - halfGap;
+    // A system with extra room above keeps all that its first staff draws above within the page.
+    if (extraTop > 0)
+        drop = std::max(drop, firstAbove - RoomAbove(0));
     return drop;
 }

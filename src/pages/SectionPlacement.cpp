@@ -12,13 +12,14 @@
 #include "pages/PrintInfo.h"
 #include "render/LyricsFont.h"
 #include "render/PageUnits.h"
+#include "render/StaffRoom.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 // Tablature pitches kept free above a system: its first staff's rhythm signs.
-constexpr int kRhythmRoomPitches = 3;
+using StaffRoom::kRhythmRoomPitches;
 // A heading's font height over this is the room above and below its text.
 constexpr int kHeadingMarginDivisor = 5;
 // The first system's indent is at most a metre (tenths of a millimetre): no page is wider.
@@ -79,7 +80,7 @@ int PageEngine::SectionStartY(const PageWalk& walk, const CPiece& section) const
 int PageEngine::GridLineAtOrBelow(const PageWalk& walk, int y, bool strictly) const
 {
     const int first = SystemStart(walk);
-    const int step = SystemHeight(walk) + walk.Gap();
+    const int step = SystemHeight(walk) + m_layout.GapBetweenSystems(walk.Gap());
     if (step <= 0 || y > first)
         return first;
     const int steps = (first - y + step - 1) / step;
@@ -432,7 +433,7 @@ void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* car
         if (slot + 1 < shown)
             y -= staff.Height() + m_layout.GapBelow(slot, g);
     }
-    state.rect.top = state.lastStaffBottom - g;
+    state.rect.top = state.lastStaffBottom - m_layout.extraBottom - m_layout.GapBetweenSystems(g);
     ++state.systemsOnPage;
     ++state.linesOnPage;
     state.placedOnPage = true;
@@ -460,9 +461,9 @@ void PageEngine::SectionEnd(PageWalk& walk)
     SectionRecord& record = m_sections[size_t(index)];
     const int g = walk.Gap();
 
-    // Back from the gap after the last system to the bottom of its last staff.
+    // Back from the gap after the last system to the bottom of its last staff and what it draws below.
     if (state.at.bar > 0)
-        state.rect.top = state.lastStaffBottom;
+        state.rect.top = state.lastStaffBottom - m_layout.extraBottom;
     SectionEndCall end;
     end.section = &section;
     end.sectionIndex = index;

@@ -129,6 +129,8 @@ QString FootnoteMark(int number, bool letters)
 }
 } // namespace
 
+int BarTextLineCount(const QString& stored) { return int(Layout(stored).lines.size()); }
+
 void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int y, const BarTextScale& scale,
                      const LogFont& defaultFont) const
 {

@@ -4,6 +4,8 @@
 
 #include "platform/gui/DrawingFont.h"
 
+#include <QString>
+
 // Texts and footnotes store their positions in tenths of a millimetre; the caller scales them
 // (and the texts' point sizes) to its drawing.
 struct BarTextScale {
@@ -30,3 +32,6 @@ struct FootnoteMarkCall {
     // Nothing is drawn or measured; the note lines are still appended and the numbers advance.
     bool layoutOnly = false;
 };
+
+// The number of lines a stored free text is drawn in (0 for one that draws nothing).
+int BarTextLineCount(const QString& stored);

@@ -59,9 +59,10 @@ bool IsFigureAccidental(QChar c)
 }
 
 // A figure with an accidental gets a blank on the accidental's other side, so that its digit
-// stays under the column; the characters take the form of the staff style.
+// stays under the column; the characters take the form of the staff style. A "#" is the sharp.
 QString FigureLine(QString line, int style)
 {
+    line.replace(QChar(SG::kWrittenFigureSharp), QChar(SG::kFigureSharp));
     if ((line.size() == 2 || line.size() == 3) && std::any_of(line.begin(), line.end(), IsFigureAccidental)) {
         if (IsFigureAccidental(line.front()))
             line.append(kBlank);

@@ -80,6 +80,9 @@ int LeftHandFingering(int value);
 // styles 1 and 2 above the style-3 characters.
 constexpr int kFigureFirstAccidental = 61;
 constexpr int kFigureLastAccidental = 64;
+// The sharp of the figures, and "#", which figure texts written elsewhere hold for it.
+constexpr int kFigureSharp = 61;
+constexpr int kWrittenFigureSharp = '#';
 constexpr int kFigureStyleOffset = 17;
 int FigureRaise(int style);
 

@@ -73,9 +73,20 @@ TabColumnPainter::Note TabColumnPainter::At(int line) const
     return {character, flags};
 }
 
+int TabColumnPainter::ShownPosition(int line) const
+{
+    return m_bar.ShownTabPosition(m_bar.GetCurrentColumn(), line, m_params.tabFormat);
+}
+
+bool TabColumnPainter::HoldsBassCourse() const
+{
+    const BarColumn* column = m_bar.GetColumn(m_bar.GetCurrentColumn());
+    return column && ((*column)[Tab::kBassRow] != BarColumn::kBlank || (*column)[Tab::kSecondBassRow] != BarColumn::kBlank);
+}
+
 int TabColumnPainter::StoredCharacter(int line) const
 {
-    const int position = m_bar.ShownTabPosition(m_bar.GetCurrentColumn(), line, m_params.tabFormat);
+    const int position = ShownPosition(line);
     const BarColumn* column = m_bar.GetColumn(m_bar.GetCurrentColumn());
     return position >= 0 && column ? (*column)[position] : BarColumn::kBlank;
 }
@@ -237,4 +248,7 @@ void TabColumnPainter::DrawCourses()
         m_format.DrawCourse(*this, line, note);
     }
     m_format.DrawBassCourses(*this);
+    // A note the format leaves out is not dropped without a word.
+    if (m_format.BassCourseMessage() != 0 && HoldsBassCourse())
+        Warn(m_format.BassCourseMessage());
 }

@@ -56,6 +56,10 @@ public:
 
     Note At(int line) const;
     bool HoldsNote(int line) const { return At(line).Holds(); }
+    // The stored position of the note a line shows (German notes keep their course), or -1.
+    int ShownPosition(int line) const;
+    // A note is stored on a bass course (below or above the staff), whether the format shows it or not.
+    bool HoldsBassCourse() const;
     // The character stored for the note a line shows (blank when none), before any conversion.
     int StoredCharacter(int line) const;
 

@@ -7,4 +7,7 @@ enum TabDrawingStringId : int {
     IDS_TAB_GERMAN_HIGH_FRET = 37644,
     IDS_TAB_ITALIAN_LOW_BASS = 37645,
     IDS_TAB_FRENCH_LOW_BASS = 37646,
+    // Bass courses, which Neapolitan and German tablature do not write.
+    IDS_TAB_NEAPOLITAN_BASS_COURSES = 61810,
+    IDS_TAB_GERMAN_BASS_COURSES = 61811,
 };

@@ -3,6 +3,7 @@
 #include "model/NoteFlags.h"
 #include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
+#include "render/GermanTabSigns.h"
 #include "render/TabDrawingStringIds.h"
 #include "render/TabGlyphs.h"
 
@@ -180,7 +181,11 @@ public:
 
 class NeapolitanFormat final : public NumberFormat {
 public:
-    NeapolitanFormat() : NumberFormat({.highFretMessage = IDS_TAB_NEAPOLITAN_HIGH_FRET}) {}
+    NeapolitanFormat()
+        : NumberFormat({.highFretMessage = IDS_TAB_NEAPOLITAN_HIGH_FRET,
+                        .bassCourseMessage = IDS_TAB_NEAPOLITAN_BASS_COURSES})
+    {
+    }
 };
 
 // ---- French letters ----
@@ -319,7 +324,10 @@ void FrenchFormat::DrawBass(TabColumnPainter& column, int line) const
 class GermanFormat final : public TabFormatDrawing {
 public:
     explicit GermanFormat(int variant)
-        : TabFormatDrawing({.shortInnerBarLine = true, .highFretMessage = IDS_TAB_GERMAN_HIGH_FRET}), m_variant(variant)
+        : TabFormatDrawing({.shortInnerBarLine = true,
+                            .highFretMessage = IDS_TAB_GERMAN_HIGH_FRET,
+                            .bassCourseMessage = IDS_TAB_GERMAN_BASS_COURSES}),
+          m_variant(variant)
     {
     }
 
@@ -332,29 +340,33 @@ private:
 
 void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& note) const
 {
-    // Codes from 128 on are letters with a stroke over them, drawn as 256 - code.
-    constexpr int kFirstStroked = 128;
     constexpr double kStrokeWidth = -0.12;
     constexpr double kStrokeHeight = 1 / 1.5;
+    // A second stroke stands this much higher than the first.
+    constexpr double kSecondStrokeRaise = 0.3;
     constexpr double kOneStrokeStart = 1 / 2.5;
     constexpr double kOneStrokeEnd = 0.5;
-    if (!note.Holds())
+    // The sign comes from the stored fret, so that frets beyond the table of the caret's
+    // characters are drawn too.
+    const std::optional<GermanTabSigns::Sign> sign =
+        GermanTabSigns::Of(column.ShownPosition(line), m_variant, column.StoredCharacter(line) - '0');
+    if (!sign)
         return;
     const int x = column.X();
     const int p = column.Pitch();
     const int y = column.Baseline(line);
-    int c = note.character;
-    if (c >= kFirstStroked) {
-        c = 256 - c;
-        QPoint from(x - p / 2, column.Pitches(y, -kStrokeHeight));
+    for (int stroke = 0; stroke < sign->strokes; ++stroke) {
+        const double raise = stroke * kSecondStrokeRaise;
+        QPoint from(x - p / 2, column.Pitches(y, -kStrokeHeight - raise));
         QPoint to(x + p / 2, from.y());
-        if (c == '1' && m_variant == 0) {
-            from.setY(column.Pitches(y, -kOneStrokeStart));
-            to.setY(column.Pitches(y, -kOneStrokeEnd));
+        if (sign->character == '1' && m_variant == 0) {
+            from.setY(column.Pitches(y, -kOneStrokeStart - raise));
+            to.setY(column.Pitches(y, -kOneStrokeEnd - raise));
         }
         column.Line(from, to, Trunc(kStrokeWidth * p));
     }
-    column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
+    const int glyph = GermanTabSigns::Glyph(sign->character, column.LuteFont());
+    column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(glyph), note.flags));
 }
 } // namespace
 

@@ -25,6 +25,9 @@ public:
     // The warning for notes above the 12th fret, which the format has no characters for; 0 when
     // it has them.
     int HighFretMessage() const { return m_traits.highFretMessage; }
+    // The warning for notes on the bass courses, which the format does not write; 0 when it
+    // writes them.
+    int BassCourseMessage() const { return m_traits.bassCourseMessage; }
 
     // Short lines for a note on a line that the staff leaves out; by default the bottom lines.
     virtual void DrawLedgerLines(TabColumnPainter& column, int line) const;
@@ -40,6 +43,7 @@ protected:
         bool signsBelowStaff = false;
         bool shortInnerBarLine = false;
         int highFretMessage = 0;
+        int bassCourseMessage = 0;
     };
     explicit TabFormatDrawing(const Traits& traits) : m_traits(traits) {}
 

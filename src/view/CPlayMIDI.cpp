@@ -9,9 +9,12 @@
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
+#include "platform/StringTable.h"
 #include "view/CVelmaroView.h"
 #include "view/UpdateHint.h"
 #include "view/ViewShell.h"
+
+#include <QTimer>
 
 #include <utility>
 
@@ -95,7 +98,16 @@ bool CPlayMIDI::StartPlayback()
         RunReported([&] { view->OnMidiFailure(playback, text); });
     });
     if (const MidiFailure failure = m_stream->Open()) {
-        Fail(*failure);
+        // With a port there is another device to play on: the synthesizer, or another port.
+        if (ports.isEmpty()) {
+            Fail(*failure);
+            return false;
+        }
+        StopPlayback();
+        if (ShowMessage(*failure + QStringLiteral("\n\n") + LoadString(IDS_MIDI_CHOOSE_ANOTHER_DEVICE),
+                        MessageButtons::YesNo, MessageIcon::Error)
+            == MessageAnswer::Yes)
+            QTimer::singleShot(0, &v, [view = &v] { RunReported([&] { view->OnMidiDevice(); }); });
         return false;
     }
     m_playback = m_stream->Queue(std::move(playback.events));
@@ -215,6 +227,7 @@ void CPlayMIDI::RefreshPlayedSection(CPiece& section)
 
 void CPlayMIDI::Fail(const QString& text)
 {
-    ShowMessage(text, MessageButtons::Ok, MessageIcon::Error);
+    // The section is as it was before the message waits for the user.
     StopPlayback();
+    ShowMessage(text, MessageButtons::Ok, MessageIcon::Error);
 }

@@ -67,6 +67,7 @@ struct StyleOptions;
 class ViewCaret;
 struct NoteSignKey;
 class KeptMeasures;
+struct KeyContext;
 struct UndoRecord;
 class ViewTextHost;
 class ViewDialogs;
@@ -282,10 +283,14 @@ public:
 
     // ---- The mouse cursor (ViewCursor.cpp) ----
     // Shows over the window what a click would do at a point of the window (viewport pixels):
-    // move measures, drag or grab a bar line, drop a dragged note or sign, or the usual arrow.
+    // move measures, drag or grab a bar line, drop a dragged note or sign, use the tool armed in
+    // the Note Attributes box, or the usual arrow.
     void OnSetCursor(const QPoint& point);
     // The same at the mouse pointer, after the drag state or a mode changed.
     void UpdateCursor();
+    // The armed tool whose cursor of our own the window shows (an EditCursor), so that each move
+    // of the mouse does not draw it again.
+    int ShownToolCursor = 0;
 
     // ---- Display options ----
     // Edit > Colored Tablature Signs: typed tablature characters carry the colour bit.
@@ -1182,9 +1187,9 @@ private:
     std::optional<NextNoteSpan> TabSpanToNextNote(CBar& bar, int column);
     std::optional<NextNoteSpan> StaffSpanToNextNote(CBar& bar, int column);
 
-    // Staves (StaffCommands.cpp). Scroll mode: the height of a staff and the y of a staff's top line
-    // as the edit window's drawing places them from the window's top staff.
-    int ScrollStaffHeight(int staff) const;
+    // Staves (StaffCommands.cpp). Scroll mode: the height of every staff of the current section and
+    // the y of a staff's top line as the edit window's drawing places them from the window's top staff.
+    std::vector<int> ScrollStaffHeights() const;
     int ScrollStaffTop(int staff) const;
     // Scroll mode: the window's top staff moved so that the caret's staff shows; true when moved.
     bool BringCaretStaffOnScreen();
@@ -1317,6 +1322,8 @@ private:
     QSize CaretSize(DeviceContext& dc) const;
 
     // Keys.
+    // What the key routing needs to know of the view's state.
+    KeyContext KeyRouting() const;
     bool PreTranslateKey(QKeyEvent* event);
     void MoveLyricsCaret(int key, Qt::KeyboardModifiers modifiers);
     // The caret's staff, layer and measure selected afresh; a caret measure that another view took

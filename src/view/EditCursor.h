@@ -1,9 +1,11 @@
 // The mouse cursor over the edit window tells what a click or a drag will do there: move measures
-// between printed lines, drag a bar line, drop a dragged note or sign, or place the caret (the
-// usual arrow). The first rule that applies decides.
+// between printed lines, drag a bar line, drop a dragged note or sign, put a sign or draw, erase
+// or reshape a span with the tool armed in the Note Attributes box, or place the caret (the usual
+// arrow). The first rule that applies decides.
 #pragma once
 
-#include <Qt>
+#include <QCursor>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -18,7 +20,18 @@ enum class EditCursor {
     DragCross,
     // The drag hovered over its target.
     DragHover,
+    // A tool of the Note Attributes box is armed: a click puts a fingering or mark on a note,
+    // takes them off, draws a span, erases one, moves its end points or bends it.
+    ArmedSign,
+    ArmedClearSigns,
+    ArmedSpan,
+    ArmedSpanEraser,
+    ArmedSpanHandle,
+    ArmedSpanCurvature,
 };
+
+// What the Note Attributes box has armed, as the cursor shows it: Default when nothing.
+EditCursor ArmedToolCursor(quint32 armedNoteCode, int armedSpanKind);
 
 struct EditCursorState {
     bool displacementMode = false;
@@ -31,14 +44,16 @@ struct EditCursorState {
     int dragMode = 0;
     // The button was pressed and held.
     bool pressAndHold = false;
-    // The Note Attributes box has a span kind armed for the mouse, and no span handle is being
-    // dragged: a click draws the span.
-    bool spanArmed = false;
+    // The tool the Note Attributes box has armed (ArmedToolCursor); a span tool counts only while
+    // no span handle is being dragged.
+    EditCursor armedTool = EditCursor::Default;
 };
 
 // overBarLine, asked only when the other rules leave it to the pointer's place, says whether the
 // pointer lies on a bar line.
 EditCursor ChooseEditCursor(const EditCursorState& state, const std::function<bool()>& overBarLine);
 
-// The shape that shows a cursor other than Default.
+// The shape that shows a cursor of the system's, Qt::BitmapCursor for one of our own.
 Qt::CursorShape ShapeOf(EditCursor cursor);
+// The cursor itself: the system's shape, or our picture for an armed tool.
+QCursor CursorOf(EditCursor cursor);

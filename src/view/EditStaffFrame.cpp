@@ -66,6 +66,8 @@ void EditWindowDrawing::BuildStaffFrames()
                 ? ViewMetrics::StaffDistance(gap, m_tabPitch, m_tabSize) / 2
                 : m_tabPitch;
     }
+    const StaffRoom::Metrics metrics = RoomMetrics();
+    const std::vector<int> gaps = ViewMetrics::ScrollStaffGaps(m_section, m_doc.gapBetweenSystems, metrics);
     for (int s = firstStaff; s <= lastStaff; ++s) {
         if (!m_section.IsStaffVisible(s))
             continue;
@@ -74,22 +76,21 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.kind = m_section.GetStaffKind(s);
         frame.pitch = ViewMetrics::StaffPitch(frame.kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
         frame.lines = MeasureDrawingRules::StaffLineCount(frame.kind, m_section.GetStaffOption(s), m_section.tabFormat);
-        frame.gap = ViewMetrics::ScrollStaffGap(m_section, s, m_doc.gapBetweenSystems, m_tabPitch, m_tabSize);
+        frame.gap = gaps[size_t(s)];
         const bool tab = frame.kind == StaffAttributes::Tablature;
         frame.top = y + (tab ? kRhythmRoomPitches * m_tabPitch : 0);
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
             frame.lettersShift = int(kLettersOnSpacesShift * frame.pitch);
         frame.joined = m_groups.joined[size_t(s)];
         frame.currentLayer = std::clamp(m_section.Staff(s).currentLayer, 0, m_section.Staff(s).lastLayer);
-        y += StaffHeight(s);
+        y += ViewMetrics::ScrollStaffHeight(m_section, s, metrics, frame.gap);
         m_frames.push_back(frame);
     }
 }
 
-int EditWindowDrawing::StaffHeight(int staff) const
+StaffRoom::Metrics EditWindowDrawing::RoomMetrics() const
 {
-    return ViewMetrics::ScrollStaffHeight(m_section, staff, m_doc.gapBetweenSystems, m_tabPitch, m_staffPitch,
-                                          m_tabSize);
+    return ViewMetrics::RoomMetrics(m_doc, m_view.EditFontHeight, m_tabPitch, m_staffPitch);
 }
 
 int EditWindowDrawing::StaffTop(int staff) const

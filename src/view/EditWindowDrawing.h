@@ -19,6 +19,7 @@
 #include "render/MeasureMarks.h"
 #include "render/PaintMessages.h"
 #include "render/StaffGroupSigns.h"
+#include "render/StaffRoom.h"
 #include "view/EditCaret.h"
 
 #include <optional>
@@ -126,7 +127,8 @@ private:
     // The y of a visible staff's top line, also for staves above the window; 0 for a hidden one.
     int StaffTop(int staff) const;
     int StaffBottom(int staff) const;
-    int StaffHeight(int staff) const;
+    // The sizes of this drawing's staves for measuring what they draw beyond their lines.
+    StaffRoom::Metrics RoomMetrics() const;
     const StaffFrame* NextVisible(const StaffFrame& frame) const;
 
     // ---- Measures (EditMeasureDrawing.cpp) ----

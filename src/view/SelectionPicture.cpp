@@ -58,8 +58,7 @@ constexpr double kClefRoom = 2.5;
 constexpr double kMargin = 0.5;
 // A repeat end's room by tablature pitches.
 constexpr double kRepeatEndRoom = 0.5;
-// Tablature staves have three pitches above them for the rhythm signs.
-constexpr int kRhythmRoomPitches = 3;
+using ViewMetrics::kRhythmRoomPitches;
 constexpr QLatin1StringView kSvgExtension(".svg");
 } // namespace
 
@@ -158,6 +157,9 @@ DcRect CVelmaroView::GetSelectionExtent()
     SetCurrentStaff(first);
     double y = section.GetStaffKind(first) == StaffAttributes::StaffNotation ? StaffDistance / 2.0 : t;
     bool lastIsTablature = section.GetStaffKind(first) == StaffAttributes::Tablature;
+    // The staves stand apart as the drawing sets them: widened where their signs need it.
+    const StaffRoom::Metrics metrics = ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch);
+    int gap = StaffDistance;
     for (int s = range.firstStaff; s <= range.lastStaff; ++s) {
         if (!section.IsStaffVisible(s))
             continue;
@@ -166,9 +168,10 @@ DcRect CVelmaroView::GetSelectionExtent()
         const int lines = MeasureDrawingRules::StaffLineCount(kind, section.GetStaffOption(s), section.tabFormat);
         lastIsTablature = kind == StaffAttributes::Tablature;
         y += lastIsTablature ? kRhythmRoomPitches * t + lines * t : lines * sp;
-        y += StaffDistance;
+        gap = ViewMetrics::ScrollStaffGap(section, s, Document->gapBetweenSystems, metrics);
+        y += gap;
     }
-    y += lastIsTablature ? t - StaffDistance : -(StaffDistance / 2.0);
+    y += lastIsTablature ? t - gap : -(gap / 2.0);
 
     // Room of the bar numbers before the first measure and after the last.
     if (section.barNumberingBase != 0 || section.numberEveryStaff) {

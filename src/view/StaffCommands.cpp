@@ -237,18 +237,22 @@ void CVelmaroView::ChangeStaff()
     RefreshAttributeBoxes();
 }
 
-int CVelmaroView::ScrollStaffHeight(int staff) const
+std::vector<int> CVelmaroView::ScrollStaffHeights() const
 {
-    return ViewMetrics::ScrollStaffHeight(*CurrentSection, staff, Document->gapBetweenSystems, TabLinePitch,
-                                          StaffLinePitch, Document->tablatureFont.size);
+    const StaffRoom::Metrics metrics = ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch);
+    std::vector<int> heights = ViewMetrics::ScrollStaffGaps(*CurrentSection, Document->gapBetweenSystems, metrics);
+    for (int s = 0; s < int(heights.size()); ++s)
+        heights[size_t(s)] = ViewMetrics::ScrollStaffHeight(*CurrentSection, s, metrics, heights[size_t(s)]);
+    return heights;
 }
 
 int CVelmaroView::ScrollStaffTop(int staff) const
 {
+    const std::vector<int> heights = ScrollStaffHeights();
     int y = OriginY;
     for (int t = FirstShownStaff; t < staff; ++t) {
         if (CurrentSection->IsStaffVisible(t))
-            y += ScrollStaffHeight(t);
+            y += heights[size_t(t)];
     }
     return y + (CurrentSection->GetStaffKind(staff) == 0 ? ViewMetrics::kRhythmRoomPitches * TabLinePitch : 0);
 }
@@ -257,15 +261,16 @@ bool CVelmaroView::BringCaretStaffOnScreen()
 {
     const int staff = std::clamp(EditCaret.Staff, 0, std::max(LastStaffIndex, 0));
     const int before = FirstShownStaff;
-    const int gap = ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems, TabLinePitch,
-                                                Document->tablatureFont.size);
+    const std::vector<int> heights = ScrollStaffHeights();
+    const int gap = ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems,
+                                                ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch));
     // Downwards: while the staff ends below the window, the window starts a staff further down,
     // never past the staff itself.
     while (FirstShownStaff < staff) {
         int y = OriginY;
         for (int t = FirstShownStaff; t <= staff; ++t) {
             if (CurrentSection->IsStaffVisible(t))
-                y += ScrollStaffHeight(t);
+                y += heights[size_t(t)];
         }
         if (y - gap >= ClientBottomY)
             break;

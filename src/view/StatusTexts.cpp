@@ -20,11 +20,9 @@ QString OneLine(QString text)
 }
 } // namespace
 
-std::optional<QString> StatusTexts::Section(const QString& title, const QString& subtitle)
+QString StatusTexts::Section(const QString& title, const QString& subtitle)
 {
     const QString& heading = title.isEmpty() ? subtitle : title;
-    if (heading.isEmpty())
-        return std::nullopt;
     return OneLine(heading).left(kSectionPaneLength);
 }
 

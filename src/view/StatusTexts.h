@@ -3,13 +3,13 @@
 
 #include <QString>
 
-#include <optional>
 
 namespace StatusTexts {
 
 // The section pane: the title, or the subtitle when the title is empty, with every line break
-// as one blank and at most 255 characters; none when both are empty (the pane keeps its text).
-std::optional<QString> Section(const QString& title, const QString& subtitle);
+// as one blank and at most 255 characters; empty when both are, so that the pane never shows
+// another section's title.
+QString Section(const QString& title, const QString& subtitle);
 
 // The position pane: "s. <staff> " with more than one staff, "l. <layer> " with more than one
 // layer on that staff, then "b. <bar number>"; indices count from 0, the bar number is

@@ -22,7 +22,11 @@ void CVelmaroView::OnSetCursor(const QPoint& point)
     state.barLineDragged = MouseDrag.BarLineDragActive != 0;
     state.dragMode = MouseDrag.DragMode;
     state.pressAndHold = MouseDrag.SpanDragActive != 0;
-    state.spanArmed = NoteBox && NoteBox->ArmedSpanKind() != 0 && MouseDrag.DraggedSpan == -1;
+    if (NoteBox) {
+        // While a span handle is dragged the span tool is at work, not waiting.
+        const int span = MouseDrag.DraggedSpan == -1 ? NoteBox->ArmedSpanKind() : 0;
+        state.armedTool = ArmedToolCursor(NoteBox->ArmedNoteCode(), span);
+    }
     const EditCursor cursor = ChooseEditCursor(state, [&] {
         if (!CurrentSection)
             return false;
@@ -32,10 +36,14 @@ void CVelmaroView::OnSetCursor(const QPoint& point)
         return HitBarLine(PageLineTable, lines, logical, std::abs(StaffLinePitch) / 2, CurrentSection->brokenBarLines != 0)
             .has_value();
     });
-    if (cursor == EditCursor::Default)
+    if (cursor == EditCursor::Default) {
         viewport()->unsetCursor();
-    else
+    } else if (ShapeOf(cursor) != Qt::BitmapCursor) {
         viewport()->setCursor(ShapeOf(cursor));
+    } else if (viewport()->cursor().shape() != Qt::BitmapCursor || ShownToolCursor != int(cursor)) {
+        viewport()->setCursor(CursorOf(cursor));
+        ShownToolCursor = int(cursor);
+    }
 }
 
 void CVelmaroView::UpdateCursor() { OnSetCursor(viewport()->mapFromGlobal(QCursor::pos())); }

@@ -32,8 +32,7 @@ bool CVelmaroView::event(QEvent* event)
     // The keys the view routes itself win over the menus' and toolbars' shortcuts.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const KeyContext context{TextEditorOpen != 0, !LyricsEditor.isNull(), MouseDrag.SpanDragActive != 0};
-        const KeyRoute route = TranslateKey(key->key(), key->modifiers(), context).route;
+        const KeyRoute route = TranslateKey(key->key(), key->modifiers(), KeyRouting()).route;
         if (route != KeyRoute::Usual && route != KeyRoute::EndPressHold) {
             event->accept();
             return true;
@@ -76,10 +75,15 @@ void CVelmaroView::keyPressEvent(QKeyEvent* event)
     SwallowNextChar = 0;
 }
 
+KeyContext CVelmaroView::KeyRouting() const
+{
+    const bool armed = NoteBox && (NoteBox->ArmedNoteCode() != 0 || NoteBox->ArmedSpanKind() != 0);
+    return {TextEditorOpen != 0, !LyricsEditor.isNull(), MouseDrag.SpanDragActive != 0, armed};
+}
+
 bool CVelmaroView::PreTranslateKey(QKeyEvent* event)
 {
-    const KeyContext context{TextEditorOpen != 0, !LyricsEditor.isNull(), MouseDrag.SpanDragActive != 0};
-    const KeyAction action = TranslateKey(event->key(), event->modifiers(), context);
+    const KeyAction action = TranslateKey(event->key(), event->modifiers(), KeyRouting());
     switch (action.route) {
     case KeyRoute::Usual: return false;
     case KeyRoute::KeyDown: OnKeyDown(action.key, action.modifiers); return true;
@@ -93,6 +97,11 @@ bool CVelmaroView::PreTranslateKey(QKeyEvent* event)
         HideRubberBand();
         UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
         return false;
+    case KeyRoute::Disarm:
+        if (NoteBox)
+            NoteBox->Disarm();
+        UpdateCursor();
+        return true;
     case KeyRoute::LyricsCaret: MoveLyricsCaret(action.key, action.modifiers); return true;
     case KeyRoute::Swallow: return true;
     }

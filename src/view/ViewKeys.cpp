@@ -80,6 +80,8 @@ KeyAction TranslateKey(int key, Qt::KeyboardModifiers modifiers, const KeyContex
         return {KeyRoute::KeyDown, key, modifiers | Qt::KeypadModifier, {}};
     if (key == Qt::Key_Escape && context.pressHoldActive)
         return {KeyRoute::EndPressHold, key, modifiers, {}};
+    if (key == Qt::Key_Escape && context.toolArmed && !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
+        return {KeyRoute::Disarm, key, modifiers, {}};
     if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && !control && !modifiers.testFlag(Qt::ShiftModifier))
         return {KeyRoute::KeyDown, key, modifiers, {}};
     if (context.lyricsEditorOpen && control) {

@@ -18,6 +18,8 @@ enum class KeyRoute {
     TextEditor,
     // The press-and-hold drag ends; then the usual handling.
     EndPressHold,
+    // The sign or span tool armed in the Note Attributes box is put down; the key ends there.
+    Disarm,
     // Ctrl+Left or Ctrl+Right move the caret under the open lyrics editor.
     LyricsCaret,
     // The key is dropped.
@@ -35,6 +37,8 @@ struct KeyContext {
     bool textEditorOpen = false;
     bool lyricsEditorOpen = false;
     bool pressHoldActive = false;
+    // The Note Attributes box has a sign or a span tool armed for the mouse.
+    bool toolArmed = false;
 };
 
 // Whether a key held with these modifiers types its text into the score: not with Alt or Ctrl,

@@ -3,7 +3,7 @@
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
-#include "render/MeasureDrawingRules.h"
+#include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
@@ -17,7 +17,6 @@ constexpr double kGermanPitchFactor = 1.3;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
 constexpr int kOriginTabPitches = 2;
-constexpr int kRhythmRoomPitches = 3;
 constexpr double kEmbeddedOriginFactor = 0.5;
 constexpr double kStaffGroupOriginFactor = 1.7;
 
@@ -52,21 +51,81 @@ int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int 
     return int(gapTenthsOfMillimetre * double(tabLinePitch) / TablaturePitchTenths(tablaturePoints));
 }
 
-int ViewMetrics::ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch,
-                                int tablaturePoints)
+StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch)
 {
-    const int gap = section.GetStaffCount() > 1 ? section.GetStaffDistance(staff) : gapBetweenSystems;
-    return StaffDistance(gap, tabLinePitch, Points(tablaturePoints));
+    StaffRoom::Metrics metrics;
+    metrics.tabPitch = tabLinePitch;
+    metrics.staffPitch = staffLinePitch;
+    metrics.germanPitch = int(tabLinePitch * kGermanPitchFactor);
+    metrics.tablaturePoints = Points(doc.tablatureFont.size);
+    metrics.tabFace = doc.tablatureFont.faceName;
+    metrics.textScale = double(editZoom) / metrics.tablaturePoints;
+    metrics.lyricDistance = StaffDistance(doc.gapStaffToLyrics, tabLinePitch, metrics.tablaturePoints);
+    metrics.lyricsPoints = Points(doc.lyricsFont.size);
+    return metrics;
 }
 
-int ViewMetrics::ScrollStaffHeight(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch,
-                                   int staffLinePitch, int tablaturePoints)
+namespace {
+int StoredScrollGap(const CPiece& section, int staff, int gapBetweenSystems, const StaffRoom::Metrics& metrics)
+{
+    const int stored = section.GetStaffCount() > 1 ? section.GetStaffDistance(staff) : gapBetweenSystems;
+    return ViewMetrics::StaffDistance(stored, metrics.tabPitch, metrics.tablaturePoints);
+}
+
+int NextVisibleStaff(const CPiece& section, int staff)
+{
+    int next = staff + 1;
+    while (next < section.GetStaffCount() && !section.IsStaffVisible(next))
+        ++next;
+    return next;
+}
+
+// The gap between a staff and the one under it from their rooms, negative as the view's gaps are.
+int GapBetween(const CPiece& section, int lower, const StaffRoom::Room& upperRoom, const StaffRoom::Room& lowerRoom,
+               const StaffRoom::Metrics& metrics, int storedGap)
+{
+    const bool lowerTablature = section.GetStaffKind(lower) == StaffAttributes::Tablature;
+    return -StaffRoom::Gap(upperRoom, lowerRoom, lowerTablature, metrics, -storedGap);
+}
+} // namespace
+
+int ViewMetrics::ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems,
+                                const StaffRoom::Metrics& metrics)
+{
+    const int gap = StoredScrollGap(section, staff, gapBetweenSystems, metrics);
+    const int next = NextVisibleStaff(section, staff);
+    if (next >= section.GetStaffCount())
+        return gap;
+    return GapBetween(section, next, StaffRoom::Of(section, staff, metrics), StaffRoom::Of(section, next, metrics),
+                      metrics, gap);
+}
+
+std::vector<int> ViewMetrics::ScrollStaffGaps(const CPiece& section, int gapBetweenSystems,
+                                              const StaffRoom::Metrics& metrics)
+{
+    const int count = section.GetStaffCount();
+    std::vector<StaffRoom::Room> rooms(static_cast<size_t>(count));
+    for (int s = 0; s < count; ++s) {
+        if (section.IsStaffVisible(s))
+            rooms[size_t(s)] = StaffRoom::Of(section, s, metrics);
+    }
+    std::vector<int> gaps(static_cast<size_t>(count));
+    for (int s = 0; s < count; ++s) {
+        gaps[size_t(s)] = StoredScrollGap(section, s, gapBetweenSystems, metrics);
+        const int next = NextVisibleStaff(section, s);
+        if (next < count && section.IsStaffVisible(s))
+            gaps[size_t(s)] = GapBetween(section, next, rooms[size_t(s)], rooms[size_t(next)], metrics, gaps[size_t(s)]);
+    }
+    return gaps;
+}
+
+int ViewMetrics::ScrollStaffHeight(const CPiece& section, int staff, const StaffRoom::Metrics& metrics, int gap)
 {
     const int kind = section.GetStaffKind(staff);
-    const int pitch = StaffPitch(kind, section.tabFormat, tabLinePitch, staffLinePitch);
+    const int pitch = StaffPitch(kind, section.tabFormat, metrics.tabPitch, metrics.staffPitch);
     const int lines = MeasureDrawingRules::StaffLineCount(kind, section.GetStaffOption(staff), section.tabFormat);
-    const int room = kind == StaffAttributes::Tablature ? kRhythmRoomPitches * tabLinePitch : 0;
-    return room + lines * pitch + ScrollStaffGap(section, staff, gapBetweenSystems, tabLinePitch, tablaturePoints);
+    const int room = kind == StaffAttributes::Tablature ? kRhythmRoomPitches * metrics.tabPitch : 0;
+    return room + lines * pitch + gap;
 }
 
 int ViewMetrics::SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch)

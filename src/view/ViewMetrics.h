@@ -4,8 +4,12 @@
 #pragma once
 
 #include "pages/SpacingUnit.h"
+#include "render/StaffRoom.h"
+
+#include <vector>
 
 class CPiece;
+class CVelmaroDoc;
 
 namespace ViewMetrics {
 
@@ -37,14 +41,20 @@ int StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoin
 
 // Scroll mode's column of staves: a tablature staff has the room of this many tablature pitches
 // above its lines for its rhythm signs.
-constexpr int kRhythmRoomPitches = 3;
+using StaffRoom::kRhythmRoomPitches;
+// The sizes of the edit window's staves at an edit zoom (points) for measuring what they draw
+// beyond their lines (StaffRoom).
+StaffRoom::Metrics RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch);
 // The distance below a staff of scroll mode: the staff's own gap, or the system gap in a section of
-// one staff (tenths of a millimetre, in view units at the tablature pitch).
-int ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch, int tablaturePoints);
+// one staff (tenths of a millimetre, in view units at the tablature pitch), widened where the staff
+// and the next shown one under it need more room for their signs.
+int ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, const StaffRoom::Metrics& metrics);
+// ScrollStaffGap of every staff of the section, each staff measured once (hidden staves get their
+// own gap, which nothing uses).
+std::vector<int> ScrollStaffGaps(const CPiece& section, int gapBetweenSystems, const StaffRoom::Metrics& metrics);
 // The height a staff takes in scroll mode, from the top of its rhythm room to the next staff: its
-// rhythm room, its lines and its gap. Negative, as the pitches are.
-int ScrollStaffHeight(const CPiece& section, int staff, int gapBetweenSystems, int tabLinePitch, int staffLinePitch,
-                      int tablaturePoints);
+// rhythm room, its lines and its gap (ScrollStaffGap's). Negative, as the pitches are.
+int ScrollStaffHeight(const CPiece& section, int staff, const StaffRoom::Metrics& metrics, int gap);
 
 // The x of the system's left end: two tablature pitches in; an embedded document's picture
 // starts half a staff-notation pitch in, and further in for the brackets of staff groups.

@@ -146,9 +146,7 @@ void CVelmaroView::OnUpdateStatusSection(CommandUpdate& update) const
     update.Enable(CurrentSection != nullptr);
     if (!CurrentSection)
         return;
-    if (const std::optional<QString> text = StatusTexts::Section(HeadingPlainText(CurrentSection->title),
-                                                                 HeadingPlainText(CurrentSection->subtitle)))
-        update.SetText(*text);
+    update.SetText(StatusTexts::Section(HeadingPlainText(CurrentSection->title), HeadingPlainText(CurrentSection->subtitle)));
 }
 
 void CVelmaroView::OnUpdateStatusPosition(CommandUpdate& update) const

@@ -56,6 +56,8 @@ bool CVelmaroView::viewportEvent(QEvent* event)
     // The cursor follows the pointer; the move goes on to the mouse handling.
     if (event->type() == QEvent::MouseMove)
         RunReported([&] { OnSetCursor(static_cast<QMouseEvent*>(event)->position().toPoint()); });
+    else if (event->type() == QEvent::Enter)
+        RunReported([&] { OnSetCursor(static_cast<QEnterEvent*>(event)->position().toPoint()); });
     return QAbstractScrollArea::viewportEvent(event);
 }
 

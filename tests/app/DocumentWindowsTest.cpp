@@ -1,17 +1,30 @@
 // The document windows in the main window as the user meets them: which one is active, their
 // size, the status bar, and closing them at exit.
 #include "DocumentFileFixture.h"
+#include "support/ButtonByText.h"
 
 #include "app/CMDIVelmaroChild.h"
+#include "app/CMyTabCtrl.h"
+#include "app/CSplashWnd.h"
+#include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
+#include "app/ManageWindowsDialog.h"
+#include "app/StatusPane.h"
 #include "dialogs/CommandIds.h"
 #include "model/Piece.h"
 #include "NewDocumentAnswered.h"
 #include "platform/gui/CommandRouter.h"
+#include "view/CVelmaroView.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +205,192 @@ TEST_F(DocumentWindows, ExitAsksForEachModifiedDocumentAndCancelAtAnyQuestionKee
         DeleteClosed();
         ASSERT_EQ(WindowCount(), 0u);
     }
+}
+
+// The pane shows the caret's section always: an inserted section without a title shows none, and
+// the tabs bring each section's own title.
+TEST_F(DocumentWindows, TheSectionPaneFollowsInsertFileAndTheSectionTabs)
+{
+    DocumentSession* book = app.OpenDocumentFile(Write(QStringLiteral("Book.qv3")));
+    ASSERT_NE(book, nullptr);
+    book->Doc().GetSection(0).title = QStringLiteral("Fantasia \u00E0 4");
+    Frame().show();
+    Settle();
+    Frame().Router().UpdateAll();
+    ASSERT_EQ(SectionPane(), QStringLiteral("Fantasia \u00E0 4"));
+
+    CVelmaroView* view = CVelmaroView::Of(Frame().ActiveChild()->EditView());
+    view->InsertDocumentFiles({Write(QStringLiteral("Untitled.qv3"))});
+    ASSERT_EQ(book->Doc().GetCurrentSectionIndex(), 1);
+    Settle();
+    Frame().Router().UpdateAll();
+    EXPECT_EQ(SectionPane(), QString()) << "the inserted section has no title";
+
+    CMyTabCtrl* tabs = Frame().ActiveChild()->TabbedView()->TabControl();
+    ASSERT_EQ(tabs->count(), 2);
+    for (const auto& [tab, title] : {std::pair{0, QStringLiteral("Fantasia \u00E0 4")}, std::pair{1, QString()}}) {
+        // Sent to the tabs: the splash window takes the user's first click.
+        const QPoint at = tabs->tabRect(tab).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(tabs, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(tabs, &release);
+        Settle();
+        Frame().Router().UpdateAll();
+        EXPECT_EQ(view->EditCaret.Section, tab);
+        EXPECT_EQ(SectionPane(), title) << "tab " << tab;
+    }
+}
+
+// With a very small main window the panes shrink and cut their texts instead of lying over each
+// other.
+TEST_F(DocumentWindows, StatusPanesShrinkInASmallWindow)
+{
+    DocumentSession* book = app.OpenDocumentFile(Write(QStringLiteral("Book.qv3")));
+    ASSERT_NE(book, nullptr);
+    book->Doc().GetSection(0).title = QString(60, u'T');
+    Frame().show();
+    Frame().resize(260, 300);
+    Settle();
+    Frame().Router().UpdateAll();
+    Settle();
+    QStatusBar* bar = Frame().statusBar();
+    std::vector<QRect> panes;
+    for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_POSITION}) {
+        const QLabel* pane = Frame().Pane(id);
+        ASSERT_TRUE(pane->isVisible());
+        panes.push_back(pane->geometry());
+        EXPECT_TRUE(bar->rect().contains(pane->geometry())) << id;
+    }
+    EXPECT_FALSE(panes[0].intersects(panes[1]));
+    const auto* section = qobject_cast<const StatusPane*>(Frame().Pane(ID_INDICATOR_SECTION));
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->ShownText().endsWith(QChar(0x2026))) << qPrintable(section->ShownText());
+
+    Frame().resize(1200, 400);
+    Settle();
+    EXPECT_EQ(section->ShownText(), QString(60, u'T')) << "room enough for the whole title";
+}
+
+// Window > Cascade and Tile show the document windows apart, each with its frame; a window
+// maximized there brings the tabs back.
+TEST_F(DocumentWindows, TheWindowCommandsArrangeTheWindowsAndMaximizingBringsTheTabsBack)
+{
+    ASSERT_NE(app.OpenDocumentFile(Write(QStringLiteral("A.qv3"))), nullptr);
+    ASSERT_NE(app.OpenDocumentFile(Write(QStringLiteral("B.qv3"))), nullptr);
+    Frame().show();
+    Settle();
+    CommandRouter& router = Frame().Router();
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_TILE_VERT));
+    Settle();
+    EXPECT_FALSE(Frame().WindowsAsTabs());
+    // Without the tabs the area is taller.
+    const QRect area = Frame().DocumentArea()->viewport()->rect();
+    std::vector<CMDIVelmaroChild*> windows = Frame().Children();
+    ASSERT_EQ(windows.size(), 2u);
+    std::sort(windows.begin(), windows.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry())) << "side by side";
+    EXPECT_EQ(windows[0]->height(), area.height());
+    EXPECT_NEAR(windows[0]->width(), area.width() / 2, 1);
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_TILE_HORZ));
+    Settle();
+    std::sort(windows.begin(), windows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry())) << "one above the other";
+    EXPECT_EQ(windows[0]->width(), area.width());
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_CASCADE));
+    Settle();
+    EXPECT_NE(windows[0]->pos(), windows[1]->pos());
+    EXPECT_TRUE(windows[0]->geometry().intersects(windows[1]->geometry())) << "they overlap";
+
+    windows[0]->showMinimized();
+    windows[1]->showMinimized();
+    ASSERT_TRUE(router.Execute(ID_WINDOW_ARRANGE));
+    Settle();
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
+    EXPECT_EQ(windows[0]->geometry().bottom(), area.bottom());
+
+    windows[1]->showMaximized();
+    Settle();
+    EXPECT_TRUE(Frame().WindowsAsTabs());
+    EXPECT_EQ(Frame().ActiveChild(), windows[1]);
+    ExpectAllFillTheArea("tabs again");
+}
+
+// Window > Manage Windows: Activate brings the one window chosen forward; Close Window(s) closes
+// every window chosen, asking about a modified document as its close box does.
+TEST_F(DocumentWindows, ManageWindowsActivatesAndClosesTheWindowsChosen)
+{
+    DocumentSession* a = app.OpenDocumentFile(Write(QStringLiteral("A.qv3")));
+    DocumentSession* b = app.OpenDocumentFile(Write(QStringLiteral("B.qv3")));
+    DocumentSession* c = app.OpenDocumentFile(Write(QStringLiteral("C.qv3")));
+    ASSERT_TRUE(a && b && c);
+    Frame().show();
+    Settle();
+    // The splash window takes the first click or key of a start for itself.
+    CSplashWnd::CloseSplash();
+    const auto button = [](const QDialog& on, const char* text) {
+        QPushButton* found = ButtonByText(on, QString::fromLatin1(text));
+        EXPECT_TRUE(found && found->isEnabled()) << text;
+        return found;
+    };
+    ManageWindowsDialog dialog(Frame());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QListWidget* list = dialog.WindowList();
+    ASSERT_EQ(list->count(), 3);
+    // From the keyboard: Home chooses the first window, Space on Activate activates it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    ASSERT_EQ(list->selectedItems().front()->text(), a->Frames().front()->windowTitle());
+    QPushButton* activate = button(dialog, "&Activate");
+    ASSERT_NE(activate, nullptr);
+    activate->setFocus();
+    QTest::keyClick(activate, Qt::Key_Space);
+    EXPECT_FALSE(dialog.isVisible());
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    EXPECT_EQ(Frame().ActiveChild(), a->Frames().front());
+
+    ManageWindowsDialog again(Frame());
+    again.show();
+    again.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    list = again.WindowList();
+    b->Doc().SetModifiedFlag(true);
+    // With the mouse: a click on A, Ctrl+click on B, then Close Window(s).
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    for (const DocumentSession* chosen : {a, b}) {
+        const QList<QListWidgetItem*> rows = list->findItems(chosen->Frames().front()->windowTitle(), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(rows.front()).center());
+        modifiers = Qt::ControlModifier;
+    }
+    ASSERT_EQ(list->selectedItems().size(), 2);
+    QPushButton* close = button(again, "&Close Window(s)");
+    ASSERT_NE(close, nullptr);
+    messages->QueueAnswer(MessageAnswer::Cancel);
+    QTest::mouseClick(close, Qt::LeftButton);
+    DeleteClosed();
+    ASSERT_EQ(messages->messages.size(), 1u) << "the question about B";
+    EXPECT_EQ(WindowCount(), 2u) << "A closed, B kept on Cancel";
+    EXPECT_EQ(list->count(), 2) << "the list shows the windows still open";
+
+    b->Doc().SetModifiedFlag(false);
+    for (int row = 0; row < list->count(); ++row)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, row ? Qt::ControlModifier : Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    ASSERT_EQ(list->selectedItems().size(), 2);
+    QTest::mouseClick(close, Qt::LeftButton);
+    DeleteClosed();
+    EXPECT_EQ(WindowCount(), 0u);
+    EXPECT_EQ(list->count(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/CommandIds.h"
+#include "app/CommandKeys.h"
 #include "app/HelpPage.h"
 #include "dialogs/CMyPropertySheet.h"
 #include "platform/MessageService.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -104,6 +106,36 @@ TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)
     EXPECT_TRUE(text.contains(QStringLiteral("<kbd>F1</kbd>")));
     for (const char* language : {"it", "de", "fr", "es"})
         EXPECT_TRUE(QFile::exists(HelpPage::Path(build.path() + u'/', QString::fromLatin1(language)))) << language;
+}
+
+// Every key combination a page names, in every language, is a key of a command, as the program
+// has it out of the box (Redo has both Ctrl+Shift+Z and Ctrl+Y); the pages give the first steps.
+TEST(HelpPage, TheKeysThePagesNameAreTheProgramsKeys)
+{
+    QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
+    ASSERT_TRUE(build.cdUp());
+    const CommandKeys keys;
+    EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Y"))), int(ID_EDIT_REDO));
+    EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))), int(ID_EDIT_REDO));
+    static const QRegularExpression named(QStringLiteral("<kbd>((?:Ctrl|Alt|Shift)\\+[^<]+|F[0-9]+)</kbd>"));
+    for (const char* language : {"en", "it", "de", "fr", "es"}) {
+        QFile page(HelpPage::Path(build.path() + u'/', QString::fromLatin1(language)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << language;
+        const QString text = QString::fromUtf8(page.readAll());
+        int checked = 0;
+        for (auto match = named.globalMatch(text); match.hasNext();) {
+            const QString key = match.next().captured(1);
+            EXPECT_NE(keys.Holder(QKeySequence(key, QKeySequence::PortableText)), 0) << language << ": " << qPrintable(key);
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << language;
+        // The step of the selection by Ctrl+click, in whatever words.
+        EXPECT_TRUE(text.contains(QStringLiteral("<kbd>Ctrl</kbd>+"))) << language << " gives the first steps";
+        if (QLatin1String(language) == QLatin1String("en")) {
+            for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
+                EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
+        }
+    }
 }
 
 } // namespace

@@ -1,19 +1,23 @@
 // The program left alone rests: the command-update pass and the event loop wake only for what
-// the program's timers need, with no document, with one, in page editing mode and with a text
-// editor open.
+// the program's timers need, with no document, with one, in page editing mode, with a toolbar of
+// the user's and Customize open, with the print preview shown and with a text editor open.
 #include "support/ScratchProfile.h"
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
+#include "app/ToolbarSet.h"
 #include "dialogs/CommandIds.h"
 #include "model/VelmaroDoc.h"
+#include "pages/CVelmaroPreview.h"
+#include "pages/PreviewCommandIds.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/IdleUpdates.h"
 #include "view/CVelmaroView.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,7 +74,23 @@ TEST_F(IdleProgram, RestsInEveryState)
         {"a document",
          [&] { ASSERT_NE(app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/pavana.qv3")), nullptr); }},
         {"page editing mode", [&] { ASSERT_TRUE(router.Execute(ID_OPTIONS_PAGE_EDITING_MODE)); }},
-        {"a text editor", [&] { ASSERT_TRUE(router.Execute(ID_EDIT_PREFACE)); }},
+        {"a toolbar of the user's and Customize open",
+         [&] {
+             ToolbarSet& toolbars = app.MainFrame()->ToolbarLayouts();
+             const int slot = toolbars.AddUserToolbar(QStringLiteral("Mine"));
+             ASSERT_GE(slot, 0);
+             ASSERT_TRUE(toolbars.InsertButton(toolbars.User(slot), ID_PLAY, 0));
+             ASSERT_TRUE(router.Execute(ID_VIEW_CUSTOMIZE));
+         }},
+        {"the print preview", [&] { ASSERT_TRUE(router.Execute(ID_FILE_PRINT_PREVIEW)); }},
+        {"a text editor",
+         [&] {
+             auto* preview = qobject_cast<CVelmaroPreview*>(app.MainFrame()->PrintPreview());
+             ASSERT_NE(preview, nullptr);
+             preview->Execute(ID_PREVIEW_CLOSE);
+             QCoreApplication::processEvents();
+             ASSERT_TRUE(router.Execute(ID_EDIT_PREFACE));
+         }},
     };
     for (const auto& s : states) {
         s.enter();

@@ -139,7 +139,8 @@ void AddKeptTexts(const Catalogue& catalogue, std::vector<QRegularExpression>& k
         if (message.Open() || message.translation != message.source)
             continue;
         QString pattern = QRegularExpression::escape(Plain(message.source));
-        pattern.replace(QRegularExpression(QStringLiteral("%(L?[0-9]{1,2}|[a-z])")), QStringLiteral(".*"));
+        // The escaped pattern writes a field's '%' as "\\%".
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\?%(L?[0-9]{1,2}|[a-z])")), QStringLiteral(".*"));
         kept.emplace_back(QRegularExpression::anchoredPattern(pattern));
     }
 }
@@ -226,6 +227,8 @@ struct Languages : DocumentFixture {
     QStringList documentTexts;
     QStringList englishTuningNames;
     std::unique_ptr<InstrumentTuningSheet> previousTuningSheet;
+    // A default QFont is the application's font of the moment, so the one before is kept.
+    const QFont originalFont = QApplication::font();
 
     void SetUp() override
     {
@@ -256,7 +259,7 @@ struct Languages : DocumentFixture {
     }
     void TearDown() override
     {
-        QApplication::setFont(QFont());
+        QApplication::setFont(originalFont);
         InstrumentTuningSheet::Install(std::move(previousTuningSheet));
         DocumentFixture::TearDown();
     }

@@ -24,12 +24,13 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +167,13 @@ TEST_F(StartUpFixture, ClosingWritesTheWindowStateAndStopsWhenADocumentStays)
     app.ExitInstance(0);
 }
 
+// The Mouse page's list of the commands a double click may run.
+QComboBox* MouseCommands(CustomizeDialog& dialog)
+{
+    auto* pages = dialog.findChild<QTabWidget*>();
+    return pages ? pages->widget(CustomizeDialog::MousePage)->findChild<QComboBox*>() : nullptr;
+}
+
 struct FrameFixture : ::testing::Test {
     ScratchProfile scratch;
     CVelmaroApp app;
@@ -251,22 +259,20 @@ TEST_F(FrameFixture, ExitRoutesToTheApplicationWhichClosesTheFrame)
     app.ExitInstance(0);
 }
 
-TEST_F(FrameFixture, CustomizeShowsAndTogglesToolbarsAndListsShortcuts)
+TEST_F(FrameFixture, CustomizeShowsAndHidesToolbarsAndTheStatusBar)
 {
     frame.show();
     CustomizeDialog dialog(&frame);
-    const auto boxes = dialog.findChildren<QCheckBox*>();
-    ASSERT_EQ(boxes.size(), 3);
-    EXPECT_EQ(boxes[0]->text(), frame.MainToolbar()->windowTitle());
-    EXPECT_TRUE(boxes[0]->isChecked());
-    boxes[0]->setChecked(false);
+    QListWidget* bars = dialog.ToolbarList();
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->item(0)->text(), frame.MainToolbar()->windowTitle());
+    EXPECT_EQ(bars->item(0)->checkState(), Qt::Checked);
+    bars->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(frame.MainToolbar()->isVisible());
-
-    const auto* keys = dialog.findChild<QTreeWidget*>();
-    ASSERT_NE(keys, nullptr);
-    const auto found = keys->findItems(QStringLiteral("Open..."), Qt::MatchRecursive | Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found[0]->text(1), QKeySequence(QStringLiteral("Ctrl+O")).toString(QKeySequence::NativeText));
+    auto* statusBar = dialog.findChild<QCheckBox*>();
+    ASSERT_NE(statusBar, nullptr);
+    statusBar->setChecked(false);
+    EXPECT_FALSE(frame.statusBar()->isVisible());
 }
 
 // The edit view's double click runs nothing until a view command is chosen for it; the choice is
@@ -274,7 +280,7 @@ TEST_F(FrameFixture, CustomizeShowsAndTogglesToolbarsAndListsShortcuts)
 TEST_F(FrameFixture, CustomizeChoosesTheDoubleClickCommand)
 {
     CustomizeDialog dialog(&frame, CustomizeDialog::MousePage);
-    auto* commands = dialog.findChild<QComboBox*>();
+    auto* commands = MouseCommands(dialog);
     ASSERT_NE(commands, nullptr);
     EXPECT_EQ(commands->currentData().toInt(), 0);
     const int displacement = commands->findData(int(ID_EDIT_MEASURE_DISPLACEMENT));
@@ -285,7 +291,8 @@ TEST_F(FrameFixture, CustomizeChoosesTheDoubleClickCommand)
     commands->setCurrentIndex(displacement);
     EXPECT_EQ(Profile::Instance().GetInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand, 0),
               int(ID_EDIT_MEASURE_DISPLACEMENT));
-    EXPECT_EQ(CustomizeDialog(&frame).findChild<QComboBox*>()->currentData().toInt(), int(ID_EDIT_MEASURE_DISPLACEMENT));
+    CustomizeDialog again(&frame);
+    EXPECT_EQ(MouseCommands(again)->currentData().toInt(), int(ID_EDIT_MEASURE_DISPLACEMENT));
 }
 
 } // namespace

@@ -126,10 +126,12 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     EXPECT_TRUE(printDialog);
     QApplication::processEvents();
 
+    // The pointer rests over the pages: a toolbar button under it would show its own prompt.
+    QWidget* pages = preview->viewport();
+    QTest::mouseMove(pages, pages->rect().center());
     const QString pageText = frame.statusBar()->currentMessage();
     EXPECT_EQ(pageText, QStringLiteral("Page 1"));
     preview->Execute(ID_PREVIEW_DISPLACEMENT);
-    QWidget* pages = preview->viewport();
     QTest::mouseClick(pages, Qt::RightButton, {}, preview->PageRect(0).center());
     QContextMenuEvent menu(QContextMenuEvent::Mouse, preview->PageRect(0).center(), pages->mapToGlobal(preview->PageRect(0).center()));
     QApplication::sendEvent(pages, &menu);
@@ -174,6 +176,28 @@ TEST_F(PrintPreviewFrame, TheZoomButtonsAreOffInPageEditingMode)
         for (const int id : {ID_VIEW_REDUCE_EDIT_FONT, ID_VIEW_ENLARGE_EDIT_FONT})
             EXPECT_EQ(button(id)->isEnabled(), !pageMode) << (pageMode ? "page mode, " : "scroll mode, ") << id;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The program ends with the preview still shown (an exit that does not close the main window
+// first): the preview leaves the main window before the document windows go.
+TEST_F(PrintPreviewFrame, TheProgramEndsWithThePreviewShown)
+{
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
+    DocumentSession* session = NewDocumentWithDefaults(app);
+    ASSERT_NE(session, nullptr);
+    CMainFrame& frame = *app.MainFrame();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(frame.PrintPreview(), nullptr);
+    QCoreApplication::processEvents();
+    session->Doc().SetModifiedFlag(false);
+    app.ExitInstance(0);
+    EXPECT_EQ(app.MainFrame(), nullptr);
 }
 
 } // namespace

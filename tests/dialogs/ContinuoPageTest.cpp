@@ -3,9 +3,11 @@
 #include "dialogs/CNoteAttrPage10.h"
 #include "dialogs/ContinuoFigures.h"
 #include "model/NoteFlags.h"
+#include "platform/gui/MusicFonts.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QTabWidget>
 
 namespace {
@@ -263,5 +265,21 @@ TEST_F(ContinuoPageTest, FiguresFontIsTheContinuoFontAboveTheEditsAscent)
 {
     EXPECT_EQ(Page().FigureFont().family(), "Continuo");
     EXPECT_GT(Page().FigureFont().pixelSize(), 0);
+}
+
+TEST_F(ContinuoPageTest, EveryFigureTheBoxHoldsHasItsGlyph)
+{
+    // The box shows its text in the Continuo font as it is typed: every figure the check lets
+    // through, and the "#" that texts written elsewhere hold for the sharp.
+    ASSERT_TRUE(MusicFonts::Load());
+    const QRawFont font = QRawFont::fromFont(Page().FigureFont());
+    ASSERT_EQ(font.familyName(), "Continuo");
+    QString figures = QStringLiteral("#");
+    for (char16_t c = CF::kFirstFigure.unicode(); c <= CF::kLastFigure.unicode(); ++c)
+        figures += QChar(c);
+    for (const QChar c : figures) {
+        EXPECT_TRUE(c == u'#' || CF::IsValid(QString(c))) << char(c.unicode());
+        EXPECT_TRUE(font.supportsCharacter(c)) << "no glyph for " << char(c.unicode());
+    }
 }
 } // namespace

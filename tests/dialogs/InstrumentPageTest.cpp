@@ -6,6 +6,7 @@
 
 #include "dialogs/BuiltInTunings.h"
 #include "dialogs/CDialogCustomTuning.h"
+#include "dialogs/CInstrumentTuningSheet.h"
 #include "dialogs/COptsPage6.h"
 #include "dialogs/UserTunings.h"
 #include "dialogs/ContextHelp.h"
@@ -15,6 +16,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -316,6 +319,46 @@ TEST_F(InstrumentPage, EveryControlWithContextHelpHasItsText)
         ids << CDialogCustomTuning::IDC_FIRST_COURSE + c << CDialogCustomTuning::IDC_FIRST_OCTAVE + c;
     for (const int id : ids)
         EXPECT_TRUE(StringTable::Instance().Has(ContextHelp::kTextBase + id)) << id;
+}
+
+// The lightness of the scroll bar's middle column at a fraction of its height.
+int LightnessAt(const QImage& bar, double fraction)
+{
+    return QColor(bar.pixel(bar.width() / 2, int(fraction * (bar.height() - 1)))).lightness();
+}
+
+// The handle of the tuning list's scroll bar stands where the list shows its rows, and it looks
+// like the handle: darker than the groove around it, at the top while the top rows show, at the
+// bottom while the last ones do.
+TEST_F(InstrumentPage, TheScrollBarsHandleStandsWhereTheListShowsItsRows)
+{
+    const struct {
+        const char* name;
+        StaffTuning tuning;
+        bool atTop;
+    } cases[] = {
+        {"the first row", StaffTuning::Default(), true},
+        {"the custom row, last", Tuning({66, 61, 56, 52, 47, 42}), false},
+    };
+    for (const auto& c : cases) {
+        section.Staff(0).tuning = c.tuning;
+        CInstrumentTuningSheet sheet(QStringLiteral("Instrument Tuning"), InstrumentTuningSheet::Layout::TuningOnly);
+        sheet.Page()->TuningCopies = {c.tuning};
+        sheet.Page()->SetSection(&section, 0, 0);
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        QListWidget* list = sheet.Page()->TuningList();
+        QScrollBar* bar = list->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible()) << c.name;
+        EXPECT_EQ(list->indexAt(QPoint(2, 2)).row(), c.atTop ? 0 : bar->maximum()) << c.name;
+        const QImage picture = bar->grab().toImage();
+        const int top = LightnessAt(picture, 0.05);
+        const int bottom = LightnessAt(picture, 0.95);
+        if (c.atTop)
+            EXPECT_LT(top, bottom) << c.name << ": the handle is the darker part";
+        else
+            EXPECT_GT(top, bottom) << c.name << ": the handle is the darker part";
+    }
 }
 
 } // namespace

@@ -51,9 +51,11 @@ inline std::unique_ptr<CVelmaroDoc> MakeDocument()
 inline void FillBar(CPiece& section, int bar, int columns)
 {
     using namespace format_test;
+    // Under the G clef, on the middle line: the notes stay inside their staff.
+    constexpr quint8 kMiddleLine = 6;
     for (int s = 0; s < section.GetStaffCount(); ++s) {
         if (section.GetStaffKind(s) == StaffAttributes::StaffNotation)
-            SetStaffColumns(section.BarAt(s, 0, bar), std::vector<StaffColumn>(size_t(columns), StaffColumn{'4', 30}));
+            SetStaffColumns(section.BarAt(s, 0, bar), std::vector<StaffColumn>(size_t(columns), StaffColumn{'4', kMiddleLine}));
         else
             SetTabColumns(section.BarAt(s, 0, bar), std::vector<TabColumn>(size_t(columns), TabColumn{4}));
     }

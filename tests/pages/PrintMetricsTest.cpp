@@ -92,6 +92,7 @@ TEST(PrintMetrics, TheStretchIsOneWhereThereIsNothingToSpread)
     EXPECT_DOUBLE_EQ(PageStretch::Factor(300, 0), 1.0);
     EXPECT_DOUBLE_EQ(PageStretch::GapFactor(400, 3, 100), 3.0) << "two gaps of 100 share 400 more";
     EXPECT_DOUBLE_EQ(PageStretch::GapFactor(-100, 3, 100), 0.5);
+    EXPECT_DOUBLE_EQ(PageStretch::GapFactor(-300, 3, 100), 0.0) << "never one system over another";
     EXPECT_DOUBLE_EQ(PageStretch::GapFactor(400, 1, 100), 1.0) << "a single system";
     EXPECT_DOUBLE_EQ(PageStretch::GapFactor(400, 3, 0), 1.0) << "no gap";
 }

@@ -138,6 +138,55 @@ TEST(SystemPages, StaffLinesByKindLinesOptionAndFormat)
     }
 }
 
+TEST(SystemPages, EndingsStandInTheRoomAboveTheirOwnStaff)
+{
+    // High endings on every other bar of both staves: each bracket stands under the staff above it,
+    // in its own system or the one before, and the first one within the page; also with no gap
+    // between systems, as a full page draws its systems together.
+    for (const int gapBetweenSystems : {-1, 0}) {
+        SCOPED_TRACE(gapBetweenSystems);
+        SystemPages pages(OneStaff(u"TM", 16));
+        if (gapBetweenSystems >= 0)
+            pages.doc->gapBetweenSystems = gapBetweenSystems;
+        CPiece& section = pages.doc->GetSection(0);
+        section.endingsLineHeight = 6;
+        for (int m = 1; m < 16; m += 2) {
+            for (int s = 0; s < 2; ++s)
+                section.BarAt(s, 0, m).SetBarFlags(m % 4 == 1 ? BarFlags::FirstEnding : BarFlags::SecondEnding);
+        }
+        pages.engine.Repaginate();
+        PageLineTable table;
+        const auto dc = pages.Record(1, &table);
+        ASSERT_GE(table.LineCount, 2);
+        const int t = pages.engine.PrintTabPitch();
+        int previousBottom = 0;
+        int checked = 0;
+        for (int l = 0; l < table.LineCount; ++l) {
+            for (int s = 0; s < 2; ++s) {
+                const int top = table.Lines[size_t(l)].StaffTopY[size_t(s)];
+                const int bottom = table.Lines[size_t(l)].StaffBottomY[size_t(s)];
+                // The bracket's line: 6 tablature pitches over tablature, 7 staff pitches over staff notation
+                // (the record's bottom is five pitches under the top).
+                const int bracket = s == 0 ? top - 6 * t : top - 7 * (bottom - top) / 5;
+                const auto lines = dc->Lines();
+                const bool drawn = std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& line) {
+                    return line.from.y() == line.to.y() && std::abs(line.from.y() - bracket) <= 1;
+                });
+                EXPECT_TRUE(drawn) << "system " << l << ", staff " << s;
+                if (l == 0 && s == 0) {
+                    EXPECT_LE(bracket, table.DrawingRect.top) << "above the page's drawing rectangle";
+                }
+                if (l > 0 || s > 0) {
+                    EXPECT_LT(bracket, previousBottom) << "system " << l << ", staff " << s << ": over the staff above";
+                    ++checked;
+                }
+                previousBottom = bottom;
+            }
+        }
+        EXPECT_GE(checked, 3);
+    }
+}
+
 TEST(SystemPages, OpeningBarLineStyles)
 {
     // The bar line at the second measure's start by its style, in pitches from the staff's top.

@@ -67,7 +67,12 @@ const std::vector<Use> kTablatureFontUses = {
     {"frets 10-12 and bass courses 10-16 as one glyph", Range(':', '@')},
     {"dashes, brackets, tr and T", {'-', '[', ']', 't', 'r', 'T'}},
     {"French numbered basses and bass lines", Range('A', 'J')},
-    {"German sixth course", Range('A', 'L')},
+    {"German sixth course: the capitals A-I moved off the French bass signs, K-N", [] {
+         std::vector<int> codes = Range(203, 211);
+         for (const int code : Range('K', 'N'))
+             codes.push_back(code);
+         return codes;
+     }()},
     {"dots, triplet sign, fermata with custom stems", {'/', '.', 92, '^'}},
     {"meters (French / other formats)", {144, 145, 146, 147, 148, 128, 129, 130, 131, 132}},
     {"numeric meters (digit + 101 French, + 85 other)", [] {
@@ -94,6 +99,7 @@ const std::vector<Use> kFigureFontUses = {
     {"figures, style 1 (+ 17)", Range(65, 81)},
     {"figures, style 2 (+ 34)", Range(82, 98)},
     {"blank beside an accidental", {' '}},
+    {"the sharp written as #", {'#'}},
 };
 
 void ExpectCovered(const QString& family, const std::vector<Use>& uses)

@@ -133,4 +133,20 @@ TEST(MusicFontGlyphs, AccidentalsAreCentredAboveTheirBaselineAsTheDrawingPlacesT
     }
 }
 
+TEST(MusicFontGlyphs, GermanCapitalsStandAsTallAsK)
+{
+    // The German sixth course's capitals are letters of the capital height, not the French bass
+    // signs (a small "a" with slashes, or a digit) that the codes of "A" to "J" show.
+    for (const QString& family : MusicFonts::TablatureFamilies()) {
+        const QRectF k = GlyphOf(family, 'K').Ink();
+        for (const int code : {203, 204, 205, 206, 207, 208, 209, 210, 211, int('L'), int('M'), int('N')}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(family).arg(code).toStdString());
+            const QRectF ink = GlyphOf(family, quint8(code)).Ink();
+            EXPECT_NEAR(ink.bottom(), k.bottom(), 0.05 * kUnitsPerEm);
+            EXPECT_NEAR(ink.top(), k.top(), 0.05 * kUnitsPerEm);
+        }
+        EXPECT_LT(GlyphOf(family, 'A').Ink().bottom(), k.bottom() - 0.05 * kUnitsPerEm) << "A stays the bass sign /a";
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "render/StaffGlyphs.h"
 #include "render/StaffBarFixture.h"
+#include "render/GlyphCoverage.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -449,6 +450,8 @@ TEST_F(StaffColumnTest, ContinuoFiguresKeepTheirDigitUnderTheColumn)
         {1, ">6", {raised(QStringLiteral(">6 "), 17)}},
         {2, "6\r\n4", {raised(QStringLiteral("6"), 34), raised(QStringLiteral("4"), 34)}},
         {1, "O6", {raised(QStringLiteral("O6 "), 17)}},  // "O" is the ">" of style 1: raised again
+        {3, "#4 3", {QStringLiteral("=4 3")}},  // "#" is the sharp
+        {1, "#6", {raised(QStringLiteral("=6 "), 17)}},
     };
     for (const Case& c : cases) {
         bar.RemoveAll();
@@ -479,6 +482,33 @@ TEST_F(StaffColumnTest, ContinuoFiguresKeepTheirDigitUnderTheColumn)
     StaffDrawState state;
     DrawColumn(0, state);
     EXPECT_EQ(Count(Codes(), 145), 0);
+}
+
+TEST_F(StaffColumnTest, EveryFigureOfEveryStyleHasItsGlyph)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    bar.SetLayout(BarLayout::StaffTwoRhythms);
+    args.continuo = true;
+    args.lyricFont = Font(params.MusicFontDescription(QStringLiteral("Continuo"), -120));
+    // Every character the figure box stores, alone and beside an accidental, and the written "#".
+    QStringList figures = {QStringLiteral("#6"), QStringLiteral("#4 3")};
+    for (char16_t c = u'0'; c <= u'@'; ++c)
+        figures << QString(QChar(c)) << QString(QChar(c)) + u'=' << u'>' + QString(QChar(c));
+    GlyphCoverage coverage;
+    for (int style = 1; style <= 3; ++style) {
+        SetStyle(style);
+        for (const QString& figure : figures) {
+            bar.RemoveAll();
+            dc.Clear();
+            Add('3', {4});
+            (*bar.GetColumn(0))[BarColumn::Staff::kSecondRhythmByte] = '3';
+            bar.SetColumnText(0, figure);
+            StaffDrawState state;
+            DrawColumn(0, state);
+            coverage.Record(dc);
+        }
+    }
+    EXPECT_EQ(coverage.Missing(), QStringList());
 }
 
 TEST_F(StaffColumnTest, SignsOfANote)

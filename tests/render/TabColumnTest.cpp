@@ -18,6 +18,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 static void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
@@ -238,6 +241,76 @@ TEST_F(TabColumnTest, GermanStrokesStandOverTheLetter)
     dc.Clear();
     Draw();
     EXPECT_EQ(Drawn(), u"e"_s);
+}
+
+// Every course and fret of the three German variants in a lute-tablature font, written from the
+// German table by hand: the sign, then one "'" per stroke over it. The capitals A to I have codes of
+// their own there, since the font's "A" to "J" are the French bass signs.
+struct GermanRow {
+    int position;
+    int format;
+    std::array<const char*, 13> frets;
+};
+const GermanRow kGermanRows[] = {
+    {2, kGerman, {"5", "e", "k", "p", "v", "9", "e'", "k'", "p'", "v'", "9'", "e''", "k''"}},
+    {3, kGerman, {"4", "d", "i", "o", "t", "7", "d'", "i'", "o'", "t'", "7'", "d''", "i''"}},
+    {4, kGerman, {"3", "c", "h", "n", "s", "z", "c'", "h'", "n'", "s'", "z'", "c''", "h''"}},
+    {5, kGerman, {"2", "b", "g", "m", "r", "y", "b'", "g'", "m'", "r'", "y'", "b''", "g''"}},
+    {6, kGerman, {"1", "a", "f", "l", "q", "x", "a'", "f'", "l'", "q'", "x'", "a''", "f''"}},
+    {7, kGerman, {"1'", "<203>", "<204>", "<205>", "<206>", "<207>", "<208>", "<209>", "<210>", "<211>", "K", "L", "M"}},
+    {7, kGerman + 8,
+     {"<203>", "<204>", "<205>", "<206>", "<207>", "<208>", "<209>", "<210>", "<211>", "K", "L", "M", "N"}},
+    {7, kGerman + 16,
+     {"1'", "2'", "3'", "4'", "5'", "<203>", "<204>", "<205>", "<206>", "<207>", "<208>", "<209>", "<210>"}},
+};
+
+TEST_F(TabColumnTest, GermanSignsOfEveryCourseAndFretInEveryVariant)
+{
+    params.luteTabFont = true;
+    for (const GermanRow& row : kGermanRows) {
+        params.tabFormat = row.format;
+        for (int fret = 0; fret <= 12; ++fret) {
+            const QString expected = QString::fromLatin1(row.frets[size_t(fret)]);
+            SCOPED_TRACE(QStringLiteral("format %1, position %2, fret %3").arg(row.format).arg(row.position).arg(fret).toStdString());
+            bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+            Put(row.format, 4, GermanNote(row.position, fret));
+            dc.Clear();
+            Draw();
+            const std::vector<DrawnText> texts = dc.Texts();
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(Spelled(texts[0].text), QString(expected).remove(u'\''));
+            EXPECT_EQ(texts[0].font, tabFont.Description());
+            EXPECT_EQ(texts[0].at, QPoint(kX, Baseline(4)));
+            EXPECT_EQ(int(dc.Lines().size()), int(expected.count(u'\'')));
+        }
+    }
+    EXPECT_TRUE(messages.IsEmpty()) << "frets up to 12 are written";
+}
+
+TEST_F(TabColumnTest, GermanCapitalsKeepTheirCodesInOtherFonts)
+{
+    params.tabFormat = kGerman + 8;
+    params.luteTabFont = false;
+    for (const auto& [fret, expected] : {std::pair{0, "A"}, {8, "I"}, {12, "N"}}) {
+        bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+        Put(params.tabFormat, 3, GermanNote(7, fret));
+        dc.Clear();
+        Draw();
+        EXPECT_EQ(Drawn(), QString::fromLatin1(expected)) << fret;
+    }
+}
+
+TEST_F(TabColumnTest, GermanSecondStrokeStandsAboveTheFirst)
+{
+    params.tabFormat = kGerman;
+    Put(kGerman, 3, GermanNote(2, 12));
+    Draw();
+    const int y = Baseline(3);
+    const std::vector<DrawnLine> lines = dc.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].from, QPoint(kX - kPitch / 2, int(y - kPitch / 1.5)));
+    EXPECT_EQ(lines[1].from, QPoint(kX - kPitch / 2, int(y - (1 / 1.5 + 0.3) * kPitch)));
+    EXPECT_EQ(lines[1].to.y(), lines[1].from.y());
 }
 
 TEST_F(TabColumnTest, FrenchLettersJoinTheirNeighboursInLuteFaces)
@@ -591,6 +664,49 @@ TEST_F(TabColumnTest, NotesOfAnotherFormatsRangeWarnOncePerBarAfterThePaint)
     EXPECT_EQ(other.conversionWarning, 0);
 }
 
+TEST_F(TabColumnTest, BassCoursesOfFormatsWithoutThemWarnInsteadOfVanishing)
+{
+    struct Case {
+        int format;
+        int position;
+        const char* message;  // empty: the format writes the note
+    };
+    const Case cases[] = {
+        {kNeapolitan, Tab::kBassRow, "Bass courses below the 6th course\ncannot be shown in Neapolitan tablature at measure #5"},
+        {kNeapolitan, Tab::kSecondBassRow, "Bass courses below the 6th course\ncannot be shown in Neapolitan tablature at measure #5"},
+        {kGerman + 16, Tab::kBassRow, "Bass courses below the 6th course\ncannot be shown in German tablature at measure #5"},
+        {kFrench, Tab::kBassRow, ""},
+        {kItalian, Tab::kBassRow, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format * 10 + c.position);
+        CBar tenCourses(BarLayout::Tablature);
+        tenCourses.AppendBlankColumn();
+        (*tenCourses.GetColumn(0))[c.position] = '3';
+        params.tabFormat = c.format;
+        PaintMessages shown;
+        dc.Clear();
+        tenCourses.DrawTabColumn(dc, params, kX, kY, &shown);
+        tenCourses.DrawTabColumn(dc, params, kX, kY, &shown);
+        if (*c.message) {
+            EXPECT_TRUE(dc.Texts().empty());
+            EXPECT_EQ(shown.Texts(), QStringList{QString::fromUtf8(c.message)}) << "once for the bar";
+        } else {
+            EXPECT_FALSE(dc.Texts().empty());
+            EXPECT_TRUE(shown.IsEmpty());
+        }
+    }
+    // A printed page has no measure number and says nothing.
+    CBar printed(BarLayout::Tablature);
+    printed.AppendBlankColumn();
+    (*printed.GetColumn(0))[Tab::kBassRow] = '3';
+    params.tabFormat = kNeapolitan;
+    params.measureNumber = -1;
+    PaintMessages shown;
+    printed.DrawTabColumn(dc, params, kX, kY, &shown);
+    EXPECT_TRUE(shown.IsEmpty());
+}
+
 TEST_F(TabColumnTest, BassesBeyondTheFormatWarn)
 {
     params.tabFormat = kFrench;
@@ -772,7 +888,7 @@ std::vector<SampleColumn> SampleColumns(int format)
     const bool german = TabFormat::IsGerman(format);
     const bool french = format == kFrench;
     auto n = [&](int line, int fret, quint32 flags = 0) {
-        return SampleNote{line, german ? GermanNote(line, std::min(fret, 10)) : '0' + fret, flags};
+        return SampleNote{line, german ? GermanNote(line, std::min(fret, 12)) : '0' + fret, flags};
     };
     std::vector<SampleColumn> columns = {
         {3, 0x400, {n(2, 0), n(3, 1, 0x4), n(4, 2, 0x20)}},

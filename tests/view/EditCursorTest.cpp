@@ -3,12 +3,16 @@
 #include "EditingFixture.h"
 
 #include "dialogs/CommandIds.h"
+#include "dialogs/NoteAttributeCodes.h"
 #include "platform/gui/InformationContext.h"
 #include "view/BarLineHitTest.h"
 #include "view/EditCursor.h"
 
 #include <QMouseEvent>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -39,7 +43,11 @@ TEST(EditCursorRules, TheFirstRuleThatAppliesDecides)
     EditCursorState pressHold;
     pressHold.pressAndHold = true;
     EditCursorState spanArmed;
-    spanArmed.spanArmed = true;
+    spanArmed.armedTool = EditCursor::ArmedSpan;
+    EditCursorState drawing = spanArmed;
+    drawing.pressAndHold = true;
+    EditCursorState signArmed;
+    signArmed.armedTool = EditCursor::ArmedSign;
     const Case cases[] = {
         {"displacement in scroll mode, everywhere", displacement, true, EditCursor::Displacement},
         {"displacement inside the page", insidePage, true, EditCursor::Displacement},
@@ -49,7 +57,10 @@ TEST(EditCursorRules, TheFirstRuleThatAppliesDecides)
         {"a note dragged wins over a bar line under the pointer", drag1, true, EditCursor::DragCross},
         {"the drag hovered", drag2, true, EditCursor::DragHover},
         {"press and hold", pressHold, true, EditCursor::Default},
-        {"a span kind armed", spanArmed, true, EditCursor::Default},
+        {"a span kind armed keeps the bar lines from being grabbed", spanArmed, true, EditCursor::ArmedSpan},
+        {"a span being drawn", drawing, false, EditCursor::ArmedSpan},
+        {"a sign armed: a press on a bar line still grabs it", signArmed, true, EditCursor::BarLine},
+        {"a sign armed, beside the bar lines", signArmed, false, EditCursor::ArmedSign},
         {"over a bar line", EditCursorState{}, true, EditCursor::BarLine},
         {"anywhere else", EditCursorState{}, false, EditCursor::Default},
     };
@@ -66,6 +77,38 @@ TEST(EditCursorRules, TheFirstRuleThatAppliesDecides)
     EXPECT_EQ(ShapeOf(EditCursor::BarLine), Qt::SplitHCursor);
     EXPECT_EQ(ShapeOf(EditCursor::DragCross), Qt::CrossCursor);
     EXPECT_EQ(ShapeOf(EditCursor::DragHover), Qt::DragMoveCursor);
+}
+
+TEST(EditCursorRules, EachToolTheBoxArmsHasACursorOfItsOwn)
+{
+    const struct {
+        quint32 code;
+        int kind;
+        EditCursor cursor;
+    } cases[] = {
+        {0, 0, EditCursor::Default},
+        {0x8, 0, EditCursor::ArmedSign},
+        {0x1000000, 0, EditCursor::ArmedSign},
+        {NoteAttributeCode::RemoveFingering, 0, EditCursor::ArmedClearSigns},
+        {0, 1, EditCursor::ArmedSpan},
+        {0, SpanKind::Eraser, EditCursor::ArmedSpanEraser},
+        {0, SpanKind::HandleTool, EditCursor::ArmedSpanHandle},
+        {0, SpanKind::CurvatureTool, EditCursor::ArmedSpanCurvature},
+    };
+    std::vector<QImage> pictures;
+    std::vector<EditCursor> drawn;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ArmedToolCursor(c.code, c.kind), c.cursor) << c.code << " " << c.kind;
+        if (c.cursor == EditCursor::Default || std::count(drawn.begin(), drawn.end(), c.cursor) > 0)
+            continue;
+        drawn.push_back(c.cursor);
+        const QCursor cursor = CursorOf(c.cursor);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(1, 1)) << "the arrow's tip clicks";
+        const QImage picture = cursor.pixmap().toImage();
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), picture), 0) << "every tool kind looks different";
+        pictures.push_back(picture);
+    }
 }
 
 // Two printed lines of two staves each, y upwards: the first begins the section.

@@ -3,10 +3,13 @@
 #include "dialogs/CBarAttrPage2.h"
 #include "dialogs/CBarAttrPage3.h"
 #include "dialogs/CBarAttrPage5.h"
+#include "platform/gui/MusicFonts.h"
+#include "platform/gui/RecordingDeviceContext.h"
 #include "support/ModalRuns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -147,6 +150,58 @@ TEST_F(Pages, ANewTextLeftEmptyLeavesTheMeasureAsItWas)
     EXPECT_EQ(Bytes(Section()), before);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(Find(Text, T::IDC_DELETE)->isEnabled());
+}
+
+TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
+{
+    // "Lento" typed at the lute's first column with nothing chosen yet: drawn over the chord and
+    // its rhythm sign, not across them.
+    ASSERT_TRUE(MusicFonts::Load());
+    Doc().barTextSettings = {};
+    ShowTab(Text);
+    Caret(1, 0, 0);
+    Click(Text, T::IDC_NEW);
+    QTest::keyClicks(Find<QPlainTextEdit>(Text, T::IDC_TEXT), QStringLiteral("Lento"));
+    ASSERT_EQ(Bar(1, 0, 0).Texts().size(), 1);
+    EXPECT_EQ(Bar(1, 0, 0).Texts().at(0).text, QStringLiteral("Lento"));
+
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    view->OnDraw(dc);
+    const auto ink = [](const DrawnText& t) {
+        const Font font(t.font);
+        const QRectF box = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(t.text));
+        return std::pair{t.at.y() - int(box.top()), t.at.y() - int(box.bottom())};
+    };
+    const std::vector<DrawnText> texts = dc.Texts();
+    const auto lento = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == u"Lento"; });
+    ASSERT_NE(lento, texts.end());
+    const int lentoBottom = ink(*lento).second;
+    const int halfWidth = QFontMetricsF(Font(lento->font).QtFont()).horizontalAdvance(lento->text) / 2;
+    // The lute's signs: under the voice's staff.
+    const int voiceBottom = view->CurrentPageLine->StaffBottomY[0];
+    int signs = 0;
+    for (const DrawnText& t : texts) {
+        if (&t == &*lento || !MusicFonts::IsMusicFamily(t.font.faceName) || std::abs(t.at.x() - lento->at.x()) > halfWidth
+            || t.at.y() > voiceBottom)
+            continue;
+        EXPECT_GT(lentoBottom, ink(t).first) << "over the sign " << int(t.text.front().unicode()) << " at " << t.at.x();
+        ++signs;
+    }
+    EXPECT_GT(signs, 0) << "the column's letter and rhythm sign stand under the text";
+
+    // The first font chosen makes the document's format with this height, so the next text keeps it.
+    DocumentFont chosen;
+    chosen.faceName = QStringLiteral("Serif");
+    chosen.weight = 400;
+    prompts->fontAnswer = chosen;
+    prompts->fontAnswer->height = -100;
+    Click(Text, T::IDC_FONT);
+    Caret(1, 2, 0);
+    Click(Text, T::IDC_NEW);
+    QTest::keyClicks(Find<QPlainTextEdit>(Text, T::IDC_TEXT), QStringLiteral("a tempo"));
+    ASSERT_EQ(Bar(1, 0, 2).Texts().size(), 1);
+    EXPECT_EQ(Bar(1, 0, 2).Texts().at(0).y, Bar(1, 0, 0).Texts().at(0).y);
 }
 
 TEST_F(Pages, AnAttachedTextCarriesItsColumnAndUntickingDropsIt)

@@ -5,6 +5,7 @@
 
 #include "dialogs/CNoteAttrPage1.h"
 #include "dialogs/CNoteAttrPage10.h"
+#include "dialogs/CNoteAttrPage2.h"
 #include "dialogs/CNoteAttrPage3.h"
 #include "dialogs/CNoteAttrPage5.h"
 #include "dialogs/CNoteAttrPage7.h"
@@ -290,6 +291,36 @@ TEST_F(NoteBoxView, ContinuoAddIsOneUndoStepAndTheMarkerIsDrawnInverted)
     noteBox->Sheet().Pages()->setCurrentIndex(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->ContinuoMarker.isEmpty()) << "the marker goes when the page hides";
+}
+
+} // namespace
+
+namespace {
+
+// The ".." button of the tablature Fingering page arms its sign for the clicks in the score: the
+// pointer over the score shows the armed tool, and Esc in the score puts the tool down, so that
+// a later click only moves the caret.
+TEST_F(NoteBoxView, AnArmedSignShowsOverTheScoreUntilEscPutsItDown)
+{
+    constexpr int kTwoDots = 244;
+    OpenWithNoteBox(LuteAndVoice(false));
+    PutCaret(view, 0, 0, 0);
+    noteBox->Sheet().Pages()->setCurrentWidget(&noteBox->TabFingering());
+    auto* twoDots = FindControl<QAbstractButton>(noteBox->TabFingering(), kTwoDots);
+    ASSERT_NE(twoDots, nullptr);
+    twoDots->click();
+    ASSERT_EQ(noteBox->ArmedNoteCode(), 8u);
+
+    const QPoint inside = view->viewport()->rect().center();
+    QTest::mouseMove(view->viewport(), inside);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BitmapCursor) << "the armed tool shows";
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(noteBox->ArmedNoteCode(), 0u);
+    EXPECT_FALSE(twoDots->isChecked());
+    EXPECT_TRUE(noteBox->isVisible()) << "Esc in the score leaves the box open";
+    EXPECT_NE(view->viewport()->cursor().shape(), Qt::BitmapCursor);
 }
 
 } // namespace

@@ -515,4 +515,33 @@ TEST_F(PlaybackTest, TheStoredDeviceIsAskedForAndMidiDeviceNeedsAPort)
     EXPECT_EQ(Profile::Instance().GetInt(ProfileSection::kDefaults, ViewProfile::kMidiDeviceId, -2), 0);
 }
 
+// Every Play whose device cannot be opened says why; with another device to choose it offers the
+// MIDI Device dialog.
+TEST_F(PlaybackTest, EveryPlayThatCannotSoundSaysWhyAndOffersAnotherDevice)
+{
+    const QString refused = QStringLiteral("The built-in synthesizer has no audio output.");
+    out->ports = {"Organ"};
+    CVelmaroView* view = OpenSolo();
+    out->recording.FailWith(refused);
+    const struct {
+        MessageAnswer answer;
+        size_t dialogs;
+    } plays[] = {{MessageAnswer::Yes, 1}, {MessageAnswer::No, 1}, {MessageAnswer::Yes, 2}};
+    size_t shown = 0;
+    for (const auto& play : plays) {
+        messages->QueueAnswer(play.answer);
+        ASSERT_TRUE(Enabled(view, ID_PLAY));
+        ASSERT_TRUE(Run(view, ID_PLAY));
+        ASSERT_EQ(messages->messages.size(), ++shown);
+        const auto& message = messages->messages.back();
+        EXPECT_TRUE(message.text.startsWith(refused));
+        EXPECT_TRUE(message.text.contains(QStringLiteral("MIDI Device"))) << qPrintable(message.text);
+        EXPECT_EQ(message.buttons, MessageButtons::YesNo);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs->midiDevice.asked.size(), play.dialogs);
+        EXPECT_FALSE(view->Player);
+        EXPECT_FALSE(shell->progress.shown);
+    }
+}
+
 } // namespace

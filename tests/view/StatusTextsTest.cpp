@@ -11,18 +11,18 @@ TEST(StatusTexts, SectionPaneShowsTitleElseSubtitleOnOneLine)
     const struct {
         const char* title;
         const char* subtitle;
-        std::optional<QString> expected;
+        QString expected;
     } cases[] = {
         {"Fantasia", "del Sig. Francesco", QStringLiteral("Fantasia")},
         {"", "Galliard", QStringLiteral("Galliard")},
         {"Lachrimae\r\nPavan", "", QStringLiteral("Lachrimae Pavan")},
         {"One\ntwo", "", QStringLiteral("One two")},
-        {"", "", std::nullopt},
+        {"", "", QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StatusTexts::Section(QString::fromLatin1(c.title), QString::fromLatin1(c.subtitle)), c.expected)
             << c.title;
-    EXPECT_EQ(StatusTexts::Section(QString(300, u'x'), QString())->size(), 255);
+    EXPECT_EQ(StatusTexts::Section(QString(300, u'x'), QString()).size(), 255);
 }
 
 TEST(StatusTexts, PositionPaneNamesStaffAndLayerOnlyWhenThereAreSeveral)

@@ -3,11 +3,19 @@
 #include "EditingFixture.h"
 #include "ScriptedStaffTunings.h"
 
+#include "dialogs/CTranscriptionOpt.h"
 #include "dialogs/CommandIds.h"
+#include "midi/MidiImport.h"
 #include "model/MidiImporter.h"
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
+#include "platform/gui/MusicFonts.h"
+#include "platform/gui/RecordingDeviceContext.h"
+
+#include <QFontMetricsF>
+
+#include <limits>
 
 namespace {
 
@@ -337,4 +345,93 @@ TEST_F(Transcriptions, MarksOfTheSourceReachTheNewStaff)
     }
 }
 
+
+// ---- The new staff beside the lute's bass courses ----
+
+// The highest and the lowest y of the ink of a drawing (y grows upwards), without the lines that
+// run the width of the window (staff lines).
+std::pair<int, int> InkSpan(const RecordingDeviceContext& dc)
+{
+    constexpr int kStaffLineLength = 3000;
+    int top = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::max();
+    const auto add = [&](int y) {
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+    };
+    for (const DrawnText& t : dc.Texts()) {
+        const Font font(t.font);
+        const QRectF box = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(t.text));
+        if (box.isEmpty())
+            continue;
+        add(t.at.y() - int(box.top()));
+        add(t.at.y() - int(box.bottom()));
+    }
+    for (const DrawnLine& line : dc.Lines()) {
+        if (line.from.y() == line.to.y() && std::abs(line.to.x() - line.from.x()) > kStaffLineLength)
+            continue;
+        add(line.from.y());
+        add(line.to.y());
+    }
+    return {top, bottom};
+}
+
+struct RealTranscription : TranscribeCommands {
+    static void SetUpTestSuite() { ASSERT_TRUE(MusicFonts::Load()); }
+    void SetUp() override { previousImport = MidiImporter::Install(std::make_unique<MidiFileImport>()); }
+    void TearDown() override
+    {
+        MidiImporter::Install(std::move(previousImport));
+        TranscribeCommands::TearDown();
+    }
+    // The view's drawing with only one staff shown, and that staff's top.
+    std::pair<std::pair<int, int>, int> DrawAlone(CVelmaroView* view, int staff)
+    {
+        CPiece& section = Section();
+        for (int s = 0; s < section.GetStaffCount(); ++s)
+            section.Staff(s).visible = s == staff;
+        RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+        view->OnPrepareDC(dc);
+        view->OnDraw(dc);
+        return {InkSpan(dc), view->CurrentPageLine->StaffTopY[0]};
+    }
+    std::unique_ptr<MidiImporter> previousImport;
+};
+
+TEST_F(RealTranscription, TablatureToMensuralSetsTheNewStaffClearOfTheBassCourses)
+{
+    // A ten-course lute: chords over the seventh to tenth courses under the tablature, a high
+    // melody over them.
+    CVelmaroView* view = OpenStaves(u"T");
+    CPiece& section = Section();
+    StaffTuning& tuning = section.GetStaffTuning(0);
+    for (const auto& [course, pitch] : {std::pair{6, 41}, {7, 40}, {8, 38}, {9, 36}})
+        tuning.pitch[size_t(course)] = quint8(pitch);
+    CBar& bar = section.BarAt(0, 0, 0);
+    SetTab(bar, {"3k....a", "3m....a", "3k....a", "3h....a"});
+    const std::pair<int, quint32> basses[] = {{'0', 0}, {'0', 1u << NoteFlags::BassFormShift},
+                                              {'0', 2u << NoteFlags::BassFormShift}, {'0', 3u << NoteFlags::BassFormShift}};
+    for (int c = 0; c < 4; ++c) {
+        BarColumn& column = *bar.GetColumn(c);
+        column[BarColumn::Tab::kBassRow] = quint8(basses[c].first);
+        column.SetTabFlags(BarColumn::Tab::kBassRow, basses[c].second);
+    }
+    dialogs->transcriptionOptions.answers.push_back(TranscriptionOptionValues{});
+    PutCaret(view, 0, 0, 0);
+    ASSERT_TRUE(Run(view, ID_TRANSCRIBE_TAB_TO_MENSURAL));
+    ASSERT_EQ(section.GetStaffCount(), 2);
+    ASSERT_EQ(section.GetStaffKind(1), StaffAttributes::StaffNotation);
+
+    // Where both staves stand together, and what each draws alone.
+    RecordingDeviceContext both(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(both);
+    view->OnDraw(both);
+    const int tabTop = view->CurrentPageLine->StaffTopY[0];
+    const int staffTop = view->CurrentPageLine->StaffTopY[1];
+    const auto [tab, tabAloneTop] = DrawAlone(view, 0);
+    const auto [staff, staffAloneTop] = DrawAlone(view, 1);
+    const int tabLowest = tab.second - tabAloneTop + tabTop;
+    const int staffHighest = staff.first - staffAloneTop + staffTop;
+    EXPECT_GT(tabLowest, staffHighest) << "the bass courses and the new staff's notes meet";
+}
 } // namespace

@@ -62,6 +62,9 @@ bool CommandRouter::Execute(int id)
             }
         }
     });
+    // A command may change states after a message box of its own, whose loop ran the idle pass
+    // in the middle of it: the states follow once more when it has returned.
+    IdleUpdates::Instance().Request();
     return handled;
 }
 

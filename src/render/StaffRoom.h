@@ -1,0 +1,65 @@
+// The room a staff's signs take beyond its lines: above the top line (rhythm signs, notes over the
+// staff, endings, tempo marks, texts) and below the bottom line (bass courses, signs under the
+// tablature, notes under the staff, lyrics, figures, texts). The edit window and the printed page
+// set staves this far apart at least, so that no two staves draw over each other.
+#pragma once
+
+#include <QString>
+
+class CPiece;
+
+namespace StaffRoom {
+
+// A tablature staff keeps three of its pitches above its top line for the rhythm signs; the layout
+// of the staves always allows for them.
+constexpr int kRhythmRoomPitches = 3;
+
+// The height (tenths of a millimetre over the top line, as free texts store it) at which a text
+// stands over a tablature staff's rhythm signs, for a tablature font size in points.
+int TextOverRhythmSigns(int tablaturePoints);
+
+// The sizes of the drawing the room is measured for, in its logical units (thousandths of an inch
+// at the drawing's scale), signed as the drawing takes them: pitches are negative.
+struct Metrics {
+    int tabPitch = 0;
+    int staffPitch = 0;
+    // The pitch of a tablature staff in German tablature, when it differs from the tablature pitch.
+    int germanPitch = 0;
+    // The scale of the bars' free texts: 1 on the page, the edit zoom over the tablature size on the
+    // screen.
+    double textScale = 1.0;
+    // From the staff to its lyrics, signed like the pitch, and the lyrics' font size (points, at the
+    // scale of the texts).
+    int lyricDistance = 0;
+    int lyricsPoints = 0;
+    // The document's tablature font size, of which the figures and tempo marks take their size, and
+    // its face, by which bass courses stand lower.
+    int tablaturePoints = 0;
+    QString tabFace;
+};
+
+// Positive lengths from the top line upwards and from the bottom line downwards.
+struct Room {
+    int above = 0;
+    int below = 0;
+};
+
+// What the staff draws over all bars of the section, as far as it can be told without drawing.
+Room Of(const CPiece& section, int staff, const Metrics& metrics);
+
+// What every staff is allowed without measuring: a tablature staff's rhythm room and a pitch under
+// its lines, two pitches over and under a staff-notation staff. Gaps between systems are meant to
+// hold this much.
+Room Usual(bool tablature, const Metrics& metrics);
+
+// The gap to keep between a staff and the next shown one under it, in place of the stored gap
+// (positive, in the drawing's units), from their rooms: the stored gap, or more when the upper
+// staff's signs below it and the lower staff's above it need more than the stored gap and the
+// rhythm room that the layout keeps above a lower tablature staff.
+int Gap(const Room& upper, const Room& lower, bool lowerTablature, const Metrics& metrics, int storedGap);
+
+// The least distance from a staff's bottom line to the top line of the staff under it that keeps
+// their signs apart.
+int Distance(const Room& upper, const Room& lower, const Metrics& metrics);
+
+} // namespace StaffRoom
