@@ -101,7 +101,7 @@ void CVelmaroView::TransposeStaves(int first, int last)
     const std::optional<int> halfSteps = dialogs->TransposeSteps(this);
     if (!halfSteps)
         return;
-    const UndoSave save = SaveUndoState(UndoMode::Section, false);
+    const UndoSave save = SaveUndoState(UndoMode::Section);
     if (!save)
         return;
     // Transposing replaces bars, and a window may repaint under the questions it asks.
@@ -113,13 +113,6 @@ void CVelmaroView::TransposeStaves(int first, int last)
             return;
         }
     }
-    // No steps, or staves without notes, change nothing: no undo step.
-    if (DropUndoStateIfUnchanged(save.token)) {
-        SetCurrentStaff(EditCaret.Staff);
-        SelectCaretBar();
-        return;
-    }
-    ClearRedo();
     FinishTransposition(UpdateHint::Full);
 }
 

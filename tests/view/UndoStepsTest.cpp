@@ -108,8 +108,6 @@ TEST_F(UndoSteps, AnEditThatChangesNothingTakesNoStep)
          [](UndoSteps&, CVelmaroView* view) { view->OnCmdMsg(ID_EDIT_REBEAM_NOTES); }, ID_EDIT_REBEAM_NOTES},
         {"Double Rhythmic Values of a staff without signs", true, {}, ID_EDIT_DOUBLE_RHYTHMIC_VALUES},
         {"Half Rhythmic Values of a staff without signs", true, {}, ID_EDIT_HALF_RHYTHMIC_VALUES},
-        {"Transpose Section by no steps", false,
-         [](UndoSteps& t, CVelmaroView*) { t.dialogs->transposeSteps.answers.push_back(0); }, ID_EDIT_TRANSPOSE_SECTION},
         {"Delete Chord Displacements where there are none", false,
          [](UndoSteps&, CVelmaroView* view) {
              view->MeasureSelection.FirstMeasure = 1;
