@@ -494,6 +494,9 @@ public:
     // it: a refused edit leaves the music as it was, while the caret, the redo record and the
     // modified flag stay as they are. False when the token names no snapshot.
     bool TakeBackUndoState(UndoToken token);
+    // Drops the newest snapshot, while it is the one the token names, when the document still
+    // holds what it holds: an edit that changed nothing is no undo step. True when dropped.
+    bool DropUndoStateIfUnchanged(UndoToken token);
     void ClearRedo();
     // Runs a change that may find nothing to do as one undo step: the snapshot first, dropped
     // again when the change reports that it changed nothing (Undo and Redo then stay as they

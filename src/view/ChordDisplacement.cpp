@@ -16,8 +16,12 @@ void CVelmaroView::RegisterChordHandlers()
 
 void CVelmaroView::OnDeleteChordDisplacements()
 {
-    // The hand-made pushes of every selected measure: one undo step of the section.
-    if (!CurrentSection || MeasureSelection.IsEmpty() || !SaveUndoState(UndoMode::Section))
+    // The hand-made pushes of every selected measure: one undo step of the section, none when
+    // there were no pushes.
+    if (!CurrentSection || MeasureSelection.IsEmpty())
+        return;
+    const UndoSave save = SaveUndoState(UndoMode::Section, false);
+    if (!save)
         return;
     CPiece& section = *CurrentSection;
     const int lastMeasure = std::min(MeasureSelection.LastMeasure, section.GetLastBarIndex());
@@ -38,8 +42,12 @@ void CVelmaroView::OnDeleteChordDisplacements()
         CurrentBar->SetCurrentColumn(EditCaret.Column);
     MeasureSelection.Clear();
     LayerExchangeMark.Clear();
+    const bool changed = !DropUndoStateIfUnchanged(save.token);
+    if (changed)
+        ClearRedo();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
-    MarkModified();
+    if (changed)
+        MarkModified();
 }
 
 namespace {

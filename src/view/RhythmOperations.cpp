@@ -37,9 +37,14 @@ void CVelmaroView::RebeamNotes()
 {
     if (!CurrentSection || !SetCurrentStaff(EditCaret.Staff))
         return;
-    if (!SaveUndoState(UndoMode::SectionKeepCaret))
+    // Beams that already follow the meters take no step.
+    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
+    if (!save)
         return;
     RebeamCaretStaff();
+    if (DropUndoStateIfUnchanged(save.token))
+        return;
+    ClearRedo();
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }

@@ -74,11 +74,15 @@ void CVelmaroView::StepRhythmicValues(bool doubled)
         return;
     }
     // Every measure of the staff changes: one step of the section's scope, so that Undo brings
-    // them all back.
-    if (!SaveUndoState(UndoMode::SectionKeepCaret))
+    // them all back. A staff without signs changes not at all, and takes no step.
+    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
+    if (!save)
         return;
     ForEachSign(section, staff, [doubled](quint8& sign) { sign = quint8(doubled ? sign - 1 : sign + 1); });
     SelectCaretBar();
+    if (DropUndoStateIfUnchanged(save.token))
+        return;
+    ClearRedo();
     FormatMeasures(-1, -1);
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);

@@ -97,6 +97,25 @@ bool CVelmaroView::TakeBackUndoState(UndoToken token)
     return true;
 }
 
+bool CVelmaroView::DropUndoStateIfUnchanged(UndoToken token)
+{
+    if (!Document || token.serial == 0 || UndoRing.NewestToken().serial != token.serial)
+        return false;
+    MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
+    MemoryFile now;
+    try {
+        UndoSnapshot::Write(now, *Document, UndoSnapshot::ReadHeader(slot), {});
+    } catch (const MemoryException&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (now.Data() != slot.Data())
+        return false;
+    UndoRing.DropNewest();
+    return true;
+}
+
 bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& change)
 {
     const UndoSave save = SaveUndoState(mode, false);

@@ -8,6 +8,8 @@
 #include "dialogs/CommandIds.h"
 #include "dialogs/SectionOptions.h"
 #include "model/BarFlags.h"
+#include "model/NoteFlags.h"
+#include "view/ViewNoteBoxHost.h"
 
 #include <QDir>
 
@@ -88,6 +90,79 @@ TEST_F(UndoSteps, ACommandOverManyMeasuresIsOneStep)
         EXPECT_EQ(Bytes(Doc()), before) << "the command comes back whole";
         ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
         EXPECT_EQ(BarBytes(0, kLute, 2), untyped) << "then the fret before it";
+    }
+}
+
+// An edit that finds nothing to change takes no step: the ring, the redo record and the modified
+// flag stay as they were.
+TEST_F(UndoSteps, AnEditThatChangesNothingTakesNoStep)
+{
+    struct Case {
+        const char* what;
+        bool blank;  // a staff without notes in place of the song and solo
+        std::function<void(UndoSteps&, CVelmaroView*)> prepare;
+        int command;
+    };
+    const Case cases[] = {
+        {"Rebeam Notes a second time", false,
+         [](UndoSteps&, CVelmaroView* view) { view->OnCmdMsg(ID_EDIT_REBEAM_NOTES); }, ID_EDIT_REBEAM_NOTES},
+        {"Double Rhythmic Values of a staff without signs", true, {}, ID_EDIT_DOUBLE_RHYTHMIC_VALUES},
+        {"Half Rhythmic Values of a staff without signs", true, {}, ID_EDIT_HALF_RHYTHMIC_VALUES},
+        {"Delete Chord Displacements where there are none", false,
+         [](UndoSteps&, CVelmaroView* view) {
+             view->MeasureSelection.FirstMeasure = 1;
+             view->MeasureSelection.LastMeasure = 3;
+             view->MeasureSelection.FirstStaff = view->MeasureSelection.LastStaff = kLute;
+         },
+         ID_EDIT_DELETE_CHORD_DISPLACEMENTS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVelmaroView* view = c.blank ? Open(LaidOutDocument(MakeSection(u"T", 2, QStringLiteral("Blank"))))
+                                     : OpenSongAndSolo();
+        const int staff = c.blank ? 0 : kLute;
+        // Something to redo, which the command must leave (Rebeam's first run takes it).
+        TypeFret(view, staff, 1);
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        PutCaret(view, staff, 1, 0);
+        if (c.prepare)
+            c.prepare(*this, view);
+        const QByteArray before = Bytes(Doc());
+        const int snapshots = SnapshotCount(view);
+        const bool modified = Doc().IsModified();
+        const bool redo = Enabled(view, ID_EDIT_REDO);
+
+        view->OnCmdMsg(c.command);
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), before));
+        EXPECT_EQ(SnapshotCount(view), snapshots);
+        EXPECT_EQ(Doc().IsModified(), modified);
+        EXPECT_EQ(Enabled(view, ID_EDIT_REDO), redo);
+    }
+}
+
+// The side button of the Ornaments page is one step, as the backslash key is: an Undo after it
+// brings back the ornament's side and nothing older.
+TEST_F(UndoSteps, TurningAnOrnamentToTheOtherSideIsOneStep)
+{
+    CVelmaroView* view = OpenSongAndSolo();
+    Caret(view, kLute, 0, 0, kFirstCourse);
+    Type(view, QStringLiteral("x"));
+    const QByteArray crossed = Bytes(Doc());
+    const auto turned = [&] {
+        return Doc().GetSection(0).BarAt(kLute, 0, 0).GetNoteFlags(0, kFirstCourse) & NoteFlags::OrnamentVariant;
+    };
+    ViewNoteBoxHost host(*view);
+    for (const bool button : {false, true}) {
+        SCOPED_TRACE(button ? "the side button" : "the backslash key");
+        const int snapshots = SnapshotCount(view);
+        if (button)
+            host.ToggleOrnamentSide();
+        else
+            Type(view, QStringLiteral("\\"));
+        ASSERT_NE(turned(), 0u);
+        EXPECT_EQ(SnapshotCount(view), snapshots + 1);
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        EXPECT_EQ(Bytes(Doc()), crossed) << "the cross stays, on its side";
     }
 }
 
