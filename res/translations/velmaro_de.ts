@@ -2483,7 +2483,7 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>Gan&amp;ze Seite</translation>
+        <translation>Ganze Se&amp;ite</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
