@@ -4515,7 +4515,7 @@ Définir la sélection</translation>
 Page &amp; Layout Options</source>
         <comment>32795</comment>
         <translation>Modifier les options de page et de mise en page du document
-Options de page et de mise en page</translation>
+Options de page &amp; de mise en page</translation>
     </message>
     <message>
         <source>Activate, save or close the open windows
@@ -4992,7 +4992,7 @@ Polices</translation>
 Tablature &amp; Notation Style</source>
         <comment>32984</comment>
         <translation>Modifier le style de tablature et de notation de la section courante
-Style de tablature et de notation</translation>
+Style de tablature &amp; de notation</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
