@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation>Bitmap Windows (*.bmp)|*.bmp|DIB Windows ou OS/2 (*.dib)|*.dib|Métafichier amélioré Windows (*.emf)|*.emf|Image GIF CompuServe (*.gif)|*.gif|Icône Windows (*.ico)|*.ico|Format JPEG (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|Graphiques vectoriels SVG (*.svg)|*.svg|Métafichier Windows (*.wmf)|*.wmf|Tous les fichiers (*.*)|*.*||</translation>
+        <translation>Bitmap Windows (*.bmp)|*.bmp|DIB Windows ou OS/2 (*.dib)|*.dib|Métafichier amélioré Windows (*.emf)|*.emf|Image GIF CompuServe (*.gif)|*.gif|Icône Windows (*.ico)|*.ico|Format JPEG (*.jpg)|*.jpg|Image PNG (*.png)|*.png|Graphiques vectoriels SVG (*.svg)|*.svg|Métafichier Windows (*.wmf)|*.wmf|Tous les fichiers (*.*)|*.*||</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2687,7 @@ Les touches que vous avez affectées seront perdues.</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>Jouer les re&amp;prises</translation>
+        <translation>&amp;Jouer les reprises</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
