@@ -4515,7 +4515,7 @@ Imposta selezione</translation>
 Page &amp; Layout Options</source>
         <comment>32795</comment>
         <translation>Modifica le opzioni di pagina e di impaginazione del documento
-Opzioni di pagina e impaginazione</translation>
+Opzioni di pagina &amp; impaginazione</translation>
     </message>
     <message>
         <source>Activate, save or close the open windows
@@ -4992,7 +4992,7 @@ Caratteri</translation>
 Tablature &amp; Notation Style</source>
         <comment>32984</comment>
         <translation>Cambia lo stile di intavolatura e di notazione della sezione corrente
-Stile di intavolatura e notazione</translation>
+Stile di intavolatura &amp; notazione</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
