@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap di Windows (*.bmp)|*.bmp|DIB di Windows o OS/2 (*.dib)|*.dib|Metafile avanzato di Windows (*.emf)|*.emf|Formato GIF di CompuServe (*.gif)|*.gif|Icona di Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Immagine PNG (*.png)|*.png|Grafica vettoriale SVG (*.svg)|*.svg|Metafile di Windows (*.wmf)|*.wmf|Tutti i file (*.*)|*.*||</translation>
     </message>
 </context>
 <context>
@@ -1712,7 +1712,7 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Modifica</translation>
+        <translation>&amp;Modifica</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1891,7 @@ Build %3 - Revisione %4</translation>
     <name>CommandCatalog</name>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished">Solo tasti</translation>
+        <translation>Solo tasti</translation>
     </message>
 </context>
 <context>
@@ -1934,97 +1934,99 @@ Build %3 - Revisione %4</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova...</translation>
     </message>
     <message>
         <source>Ren&amp;ame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rin&amp;omina...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Elimina</translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;pristina</translation>
     </message>
     <message>
         <source>&amp;Toolbars:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre degli strumenti:</translation>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzata %1</translation>
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova barra degli strumenti</translation>
     </message>
     <message>
         <source>Toolbar &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome della barra:</translation>
     </message>
     <message>
         <source>Rename Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina barra degli strumenti</translation>
     </message>
     <message>
         <source>Delete the toolbar &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare la barra degli strumenti &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Drag a command onto any toolbar to add its button there. Drag a button along a toolbar to move it, or off the toolbars to remove it. Without this window, hold Alt while you drag a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina un comando su una barra degli strumenti per aggiungervi il suo pulsante. Trascina un pulsante lungo una barra per spostarlo, o fuori dalle barre per rimuoverlo. Senza questa finestra, tieni premuto Alt mentre trascini un pulsante.</translation>
     </message>
     <message>
         <source>C&amp;ategories:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ategorie:</translation>
     </message>
     <message>
         <source>Co&amp;mmands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mandi:</translation>
     </message>
     <message>
         <source>A&amp;ssign</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ssegna</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished">&amp;Rimuovi</translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>Reset A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina t&amp;utto</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Categoria:</translation>
     </message>
     <message>
         <source>C&amp;urrent keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasti attuali:</translation>
     </message>
     <message>
         <source>Press &amp;new shortcut key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il &amp;nuovo tasto di scelta rapida:</translation>
     </message>
     <message>
         <source>Currently assigned to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnato ora a: %1</translation>
     </message>
     <message>
         <source>%1 is assigned to &quot;%2&quot;.
 Assign it to &quot;%3&quot; instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è assegnato a &quot;%2&quot;.
+Assegnarlo invece a &quot;%3&quot;?</translation>
     </message>
     <message>
         <source>Give every command its keys out of the box again?
 The keys you assigned are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridare a ogni comando i tasti predefiniti?
+I tasti che hai assegnato andranno persi.</translation>
     </message>
 </context>
 <context>
@@ -2130,31 +2132,31 @@ The keys you assigned are lost.</source>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa della tastiera</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca:</translation>
     </message>
     <message>
         <source>Command, key or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando, tasto o descrizione</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished">Comando</translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Tasti</translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished">Sta&amp;mpa...</translation>
+        <translation>Sta&amp;mpa...</translation>
     </message>
 </context>
 <context>
@@ -2869,42 +2871,42 @@ The keys you assigned are lost.</source>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovrapponi</translation>
     </message>
     <message>
         <source>&amp;Tile Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Affianca &amp;orizzontalmente</translation>
     </message>
     <message>
         <source>Tile &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Affianca &amp;verticalmente</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi &amp;icone</translation>
     </message>
     <message>
         <source>&amp;Manage Windows...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gestisci finestre...</translation>
     </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
     <message>
         <source>&amp;Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attiva</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Salva</translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Close Window(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi finestre</translation>
     </message>
     <message>
         <source>Manage Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci finestre</translation>
     </message>
 </context>
 <context>
@@ -4414,937 +4416,1042 @@ Il rapporto ritmico resta invariato.</translation>
         <source>Insert a new measure at the caret
 Insert New Measure</source>
         <comment>32769</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce una nuova battuta al cursore
+Inserisci nuova battuta</translation>
     </message>
     <message>
         <source>List every command with its keys
 Keyboard Map</source>
         <comment>32771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elenca tutti i comandi con i loro tasti
+Mappa della tastiera</translation>
     </message>
     <message>
         <source>Insert a new section before the current section
 Insert New Section</source>
         <comment>32775</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce una nuova sezione prima della sezione corrente
+Inserisci nuova sezione</translation>
     </message>
     <message>
         <source>Edit text to be printed at the beginning of the current section, before titles
 Text Before Section</source>
         <comment>32783</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il testo da stampare all&apos;inizio della sezione corrente, prima dei titoli
+Testo prima della sezione</translation>
     </message>
     <message>
         <source>Delete the current measure
 Delete Measure</source>
         <comment>32785</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la battuta corrente
+Elimina battuta</translation>
     </message>
     <message>
         <source>Join the current measure to the measure at its left
 Join To Left Measure</source>
         <comment>32786</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unisce la battuta corrente alla battuta alla sua sinistra
+Unisci alla battuta a sinistra</translation>
     </message>
     <message>
         <source>Add a new section at the end of the document
 Add New Section</source>
         <comment>32787</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una nuova sezione alla fine del documento
+Aggiungi nuova sezione</translation>
     </message>
     <message>
         <source>Delete the current section
 Delete Section</source>
         <comment>32788</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la sezione corrente
+Elimina sezione</translation>
     </message>
     <message>
         <source>Go to a measure chosen by its number
 Go To Measure</source>
         <comment>32789</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla battuta scelta per numero
+Vai alla battuta</translation>
     </message>
     <message>
         <source>Go to the previous section
 Previous Section</source>
         <comment>32790</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla sezione precedente
+Sezione precedente</translation>
     </message>
     <message>
         <source>Go to the next section
 Next Section</source>
         <comment>32791</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla sezione successiva
+Sezione successiva</translation>
     </message>
     <message>
         <source>Choose other letters for the tablature
 Alternative Tablature symbols</source>
         <comment>32792</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie altri simboli per l&apos;intavolatura
+Simboli di intavolatura alternativi</translation>
     </message>
     <message>
         <source>Switch between the scrolling view and the printed pages
 Page Editing Mode</source>
         <comment>32793</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passa dalla vista a scorrimento alle pagine stampate e viceversa
+Modifica della pagina</translation>
     </message>
     <message>
         <source>Select a range of measures and staves
 Set Selection</source>
         <comment>32794</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un intervallo di battute e di righi
+Imposta selezione</translation>
     </message>
     <message>
         <source>Change the page and layout options of the document
 Page &amp; Layout Options</source>
         <comment>32795</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le opzioni di pagina e di impaginazione del documento
+Opzioni di pagina &amp; impaginazione</translation>
     </message>
     <message>
         <source>Activate, save or close the open windows
 Manage Windows</source>
         <comment>32796</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva, salva o chiude le finestre aperte
+Gestisci finestre</translation>
     </message>
     <message>
         <source>Split the current measure at the caret
 Split Measure</source>
         <comment>32797</comment>
-        <translation type="unfinished"></translation>
+        <translation>Divide la battuta corrente al cursore
+Dividi battuta</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line below
 Move Note to Line Below</source>
         <comment>32800</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota al cursore sulla linea sotto
+Sposta la nota sulla linea sotto</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line above
 Move Note to Line Above</source>
         <comment>32801</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota al cursore sulla linea sopra
+Sposta la nota sulla linea sopra</translation>
     </message>
     <message>
         <source>Move the note at the caret to the previous column
 Move Note to Previous Column</source>
         <comment>32802</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota al cursore nella colonna precedente
+Sposta la nota nella colonna precedente</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next column
 Move Note to Next Column</source>
         <comment>32803</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota al cursore nella colonna successiva
+Sposta la nota nella colonna successiva</translation>
     </message>
     <message>
         <source>Go to the last measure of the section
 Go to End</source>
         <comment>32804</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va all&apos;ultima battuta della sezione
+Vai alla fine</translation>
     </message>
     <message>
         <source>Go to the first measure of the section
 Go to Start</source>
         <comment>32805</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla prima battuta della sezione
+Vai all&apos;inizio</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished">Imposta le opzioni di riproduzione MIDI
+        <translation>Imposta le opzioni di riproduzione MIDI
 Opzioni MIDI</translation>
     </message>
     <message>
         <source>Change the MIDI tempo at the current measure
 MIDI Tempo</source>
         <comment>32808</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il tempo MIDI alla battuta corrente
+Tempo MIDI</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line up with the same sound
 Move Note Up</source>
         <comment>32809</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota al cursore sulla linea superiore più vicina con lo stesso suono
+Sposta la nota in alto</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line down with the same sound
 Move Note Down</source>
         <comment>32810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la nota al cursore sulla linea inferiore più vicina con lo stesso suono
+Sposta la nota in basso</translation>
     </message>
     <message>
         <source>Insert a blank column at the caret in every staff
 Insert Column</source>
         <comment>32813</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce una colonna vuota al cursore in ogni rigo
+Inserisci colonna</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished">Dimezza i valori ritmici del rigo corrente</translation>
+        <translation>Dimezza i valori ritmici del rigo corrente</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished">Raddoppia i valori ritmici del rigo corrente</translation>
+        <translation>Raddoppia i valori ritmici del rigo corrente</translation>
     </message>
     <message>
         <source>Move the current staff down
 Move Staff Down</source>
         <comment>32817</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in basso il rigo corrente
+Sposta il rigo in basso</translation>
     </message>
     <message>
         <source>Move the current staff up
 Move Staff Up</source>
         <comment>32818</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in alto il rigo corrente
+Sposta il rigo in alto</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished">Aggiunge un rigo di intavolatura
+        <translation>Aggiunge un rigo di intavolatura
 Aggiungi rigo di intavolatura</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished">Elimina il rigo corrente
+        <translation>Elimina il rigo corrente
 Elimina rigo</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished">Seleziona il rigo successivo
+        <translation>Seleziona il rigo successivo
 Rigo successivo</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished">Seleziona il rigo precedente
+        <translation>Seleziona il rigo precedente
 Rigo precedente</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished">Salva la selezione corrente come immagine SVG
+        <translation>Salva la selezione corrente come immagine SVG
 Salva selezione come SVG</translation>
     </message>
     <message>
         <source>Change the options of the current section
 Section Options</source>
         <comment>32825</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le opzioni della sezione corrente
+Opzioni della sezione</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished">Aggiunge un rigo mensurale
+        <translation>Aggiunge un rigo mensurale
 Aggiungi rigo mensurale</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave higher
 Notation One Octave Higher</source>
         <comment>32827</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrive la notazione del rigo corrente un&apos;ottava più in alto
+Notazione un&apos;ottava più alta</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave lower
 Notation One Octave Lower</source>
         <comment>32828</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrive la notazione del rigo corrente un&apos;ottava più in basso
+Notazione un&apos;ottava più bassa</translation>
     </message>
     <message>
         <source>Join staves in a group with a brace or a bracket
 Group Staves</source>
         <comment>32831</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unisce i righi in un gruppo con una graffa o una parentesi quadra
+Raggruppa righi</translation>
     </message>
     <message>
         <source>Edit text to be printed at the end of the current section
 Text After Section</source>
         <comment>32832</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il testo da stampare alla fine della sezione corrente
+Testo dopo la sezione</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished">Confronta la lunghezza della battuta con il metro e con le battute corrispondenti degli altri righi
+        <translation>Confronta la lunghezza della battuta con il metro e con le battute corrispondenti degli altri righi
 Verifica la lunghezza delle battute</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished">Nasconde il rigo corrente</translation>
+        <translation>Nasconde il rigo corrente</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished">Mostra tutti i righi nascosti</translation>
+        <translation>Mostra tutti i righi nascosti</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished">Aggiunge una voce al rigo corrente
+        <translation>Aggiunge una voce al rigo corrente
 Aggiungi voce</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished">Elimina la voce corrente
+        <translation>Elimina la voce corrente
 Elimina voce</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished">Seleziona la voce precedente</translation>
+        <translation>Seleziona la voce precedente</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished">Seleziona la voce successiva</translation>
+        <translation>Seleziona la voce successiva</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished">Evidenzia la voce attiva</translation>
+        <translation>Evidenzia la voce attiva</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the right
 Shift Notes Right</source>
         <comment>32844</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a destra le teste delle note dell&apos;accordo al cursore
+Sposta le note a destra</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the left
 Shift Notes Left</source>
         <comment>32845</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a sinistra le teste delle note dell&apos;accordo al cursore
+Sposta le note a sinistra</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished">Ricalcola le travature delle note secondo il metro
+        <translation>Ricalcola le travature delle note secondo il metro
 Ricalcola le travature</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished">Unisce le note con le travature durante la scrittura</translation>
+        <translation>Unisce le note con le travature durante la scrittura</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished">Mostra tutte le note nascoste</translation>
+        <translation>Mostra tutte le note nascoste</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished">Sostituisce le note esistenti quando si incolla</translation>
+        <translation>Sostituisce le note esistenti quando si incolla</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished">Esegue i segni di ritornello</translation>
+        <translation>Esegue i segni di ritornello</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished">Mette ogni voce del rigo corrente in un rigo a sé</translation>
+        <translation>Mette ogni voce del rigo corrente in un rigo a sé</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished">Unisce più righi in un unico rigo a più voci</translation>
+        <translation>Unisce più righi in un unico rigo a più voci</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished">Annotazioni alla sezione corrente (non vengono stampate)
+        <translation>Annotazioni alla sezione corrente (non vengono stampate)
 Annotazioni della sezione</translation>
     </message>
     <message>
         <source>Show the Measure Attributes box
 Measure Attributes</source>
         <comment>32893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il riquadro Attributi della battuta
+Attributi della battuta</translation>
     </message>
     <message>
         <source>Show the Note Attributes box
 Note Attributes</source>
         <comment>32894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il riquadro Attributi della nota
+Attributi della nota</translation>
     </message>
     <message>
         <source>Customize the toolbars, the keys and the mouse
 Customize</source>
         <comment>32895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza le barre degli strumenti, i tasti e il mouse
+Personalizza</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished">Sceglie il dispositivo predefinito di riproduzione MIDI</translation>
+        <translation>Sceglie il dispositivo predefinito di riproduzione MIDI</translation>
     </message>
     <message>
         <source>Change the colours of the edit window
 Edit Window Colours</source>
         <comment>32899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia i colori della finestra di modifica
+Colori della finestra</translation>
     </message>
     <message>
         <source>Give every chord without a rhythm sign the sign before it
 Fill Rhythmic Values</source>
         <comment>32900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dà a ogni accordo senza segno ritmico il segno che lo precede
+Completa i valori ritmici</translation>
     </message>
     <message>
         <source>Change the order of the sections
 Reorder Sections</source>
         <comment>32901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l&apos;ordine delle sezioni
+Riordina le sezioni</translation>
     </message>
     <message>
         <source>Insert the sections of another document
 Insert File</source>
         <comment>32902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce le sezioni di un altro documento
+Inserisci file</translation>
     </message>
     <message>
         <source>Make a new document of each staff of the chosen sections
 Extract Parts</source>
         <comment>32903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo documento da ogni rigo delle sezioni scelte
+Estrai parti</translation>
     </message>
     <message>
         <source>Take off the rhythm signs that repeat the sign before them
 Clean Rhythmic Values</source>
         <comment>32904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toglie i segni ritmici che ripetono il segno precedente
+Pulisci i valori ritmici</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished">Avvia la riproduzione MIDI della sezione corrente
+        <translation>Avvia la riproduzione MIDI della sezione corrente
 Riproduci</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished">Mette in pausa la riproduzione MIDI della sezione corrente
+        <translation>Mette in pausa la riproduzione MIDI della sezione corrente
 Pausa</translation>
     </message>
     <message>
         <source>Show or hide the playback toolbar
 Playback Toolbar</source>
         <comment>32960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra di riproduzione
+Barra di riproduzione</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished">Ferma la riproduzione MIDI della sezione corrente
+        <translation>Ferma la riproduzione MIDI della sezione corrente
 Ferma</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32966</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32967</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32968</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32969</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde questa barra degli strumenti</translation>
     </message>
     <message>
         <source>Transcribe the current mensural staff into tablature
 Mensural to Tablature</source>
         <comment>32975</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trascrive il rigo mensurale corrente in intavolatura
+Da mensurale a intavolatura</translation>
     </message>
     <message>
         <source>Transcribe the current tablature staff into mensural notation
 Tablature to Mensural</source>
         <comment>32976</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trascrive il rigo di intavolatura corrente in notazione mensurale
+Da intavolatura a mensurale</translation>
     </message>
     <message>
         <source>Transpose the current staff
 Transpose Staff</source>
         <comment>32980</comment>
-        <translation type="unfinished"></translation>
+        <translation>Traspone il rigo corrente
+Trasponi rigo</translation>
     </message>
     <message>
         <source>Change the fonts of the document
 Fonts</source>
         <comment>32983</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia i caratteri del documento
+Caratteri</translation>
     </message>
     <message>
         <source>Change the tablature and notation style of the current section
 Tablature &amp; Notation Style</source>
         <comment>32984</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia lo stile di intavolatura e di notazione della sezione corrente
+Stile di intavolatura &amp; notazione</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
 Enlarge fonts dimension</source>
         <comment>32985</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisce i caratteri della finestra di modifica
+Ingrandisci dimensione carattere</translation>
     </message>
     <message>
         <source>Reduce the edit window font dimension
 Reduce font dimension</source>
         <comment>32986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riduce i caratteri della finestra di modifica
+Riduci dimensione carattere</translation>
     </message>
     <message>
         <source>Copy the selected measures to the clipboard as a picture
 Copy to Clipboard</source>
         <comment>32987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia le battute selezionate negli appunti come immagine
+Copia negli appunti</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished">Elimina tutti gli spostamenti personalizzati delle note nella sezione corrente</translation>
+        <translation>Elimina tutti gli spostamenti personalizzati delle note nella sezione corrente</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
         <comment>32989</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica un testo da stampare all&apos;inizio del documento corrente, dopo l&apos;indice</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the end of the current document</source>
         <comment>32990</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica un testo da stampare alla fine del documento corrente</translation>
     </message>
     <message>
         <source>Generate a table of content</source>
         <comment>32991</comment>
-        <translation type="unfinished"></translation>
+        <translation>Genera un indice</translation>
     </message>
     <message>
         <source>Play the following sections after the current one
 Play Sections in Sequence</source>
         <comment>32992</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riproduce le sezioni seguenti dopo quella corrente
+Riproduci le sezioni in sequenza</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished">Attiva o disattiva la modifica del testo cantato
+        <translation>Attiva o disattiva la modifica del testo cantato
 Modifica il testo cantato</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished">Aggiunge un&apos;immagine davanti al rigo corrente</translation>
+        <translation>Aggiunge un&apos;immagine davanti al rigo corrente</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished">Elimina l&apos;immagine davanti al rigo corrente</translation>
+        <translation>Elimina l&apos;immagine davanti al rigo corrente</translation>
     </message>
     <message>
         <source>Go to a section chosen by its number
 Go To Section</source>
         <comment>33002</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla sezione scelta per numero
+Vai alla sezione</translation>
     </message>
     <message>
         <source>Edit the document cover page</source>
         <comment>33004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il frontespizio del documento</translation>
     </message>
     <message>
         <source>Choose the language of the program
 Language</source>
         <comment>33005</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie la lingua del programma
+Lingua</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished">Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 1</translation>
+        <translation>Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 1</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished">Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 2</translation>
+        <translation>Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 2</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished">Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 3</translation>
+        <translation>Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 3</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished">Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 4</translation>
+        <translation>Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 4</translation>
     </message>
     <message>
         <source>Go to the next page in page editing mode
 Next Page</source>
         <comment>33051</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla pagina successiva nella modifica della pagina
+Pagina successiva</translation>
     </message>
     <message>
         <source>Go to the previous page in page editing mode
 Previous Page</source>
         <comment>33052</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla pagina precedente nella modifica della pagina
+Pagina precedente</translation>
     </message>
     <message>
         <source>Enable measure displacement mode
 Measure Displacement Mode</source>
         <comment>33053</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la modalità di spostamento delle battute
+Spostamento delle battute</translation>
     </message>
     <message>
         <source>Lay out the measures of every section anew
 Default Measure Layout</source>
         <comment>33054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispone di nuovo le battute di ogni sezione
+Disposizione predefinita</translation>
     </message>
     <message>
         <source>Show the whole page in page editing mode
 Full Page View</source>
         <comment>33065</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la pagina intera nella modifica della pagina
+Vista pagina intera</translation>
     </message>
     <message>
         <source>Show the page as wide as the window in page editing mode
 Full Width View</source>
         <comment>33066</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la pagina larga quanto la finestra nella modifica della pagina
+Vista a tutta larghezza</translation>
     </message>
     <message>
         <source>Give the first chord of every measure its rhythm sign
 Rhythmic Sign on Main Beat</source>
         <comment>33071</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dà al primo accordo di ogni battuta il suo segno ritmico
+Segno ritmico sul tempo forte</translation>
     </message>
     <message>
         <source>Go to the previous printed line in page editing mode
 Previous Printed Line</source>
         <comment>33076</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla riga di stampa precedente nella modifica della pagina
+Riga di stampa precedente</translation>
     </message>
     <message>
         <source>Go to the next printed line in page editing mode
 Next Printed Line</source>
         <comment>33078</comment>
-        <translation type="unfinished"></translation>
+        <translation>Va alla riga di stampa successiva nella modifica della pagina
+Riga di stampa successiva</translation>
     </message>
     <message>
         <source>Give the current staff another instrument
 Change Instrument</source>
         <comment>33082</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assegna un altro strumento al rigo corrente
+Cambia strumento</translation>
     </message>
     <message>
         <source>Check the length of a measure when Enter leaves it
 Auto Verify Measure Length</source>
         <comment>33086</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la lunghezza di una battuta quando la si lascia con Invio
+Verifica automatica delle battute</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the left
 Displace Chord Left</source>
         <comment>33096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a sinistra l&apos;accordo al cursore
+Sposta l&apos;accordo a sinistra</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the right
 Displace Chord Right</source>
         <comment>33097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a destra l&apos;accordo al cursore
+Sposta l&apos;accordo a destra</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the left
 Displace Chord Left in Time</source>
         <comment>33098</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a sinistra gli accordi in ogni rigo nel tempo del cursore
+Sposta l&apos;accordo a sinistra nel tempo</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the right
 Displace Chord Right in Time</source>
         <comment>33099</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta a destra gli accordi in ogni rigo nel tempo del cursore
+Sposta l&apos;accordo a destra nel tempo</translation>
     </message>
     <message>
         <source>Copy chosen sections into a new document
 Copy Sections in a New Document</source>
         <comment>33102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia le sezioni scelte in un nuovo documento
+Copia sezioni in un nuovo documento</translation>
     </message>
     <message>
         <source>Choose the paper shown behind the music
 Paper Background</source>
         <comment>33108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie la carta mostrata dietro la musica
+Sfondo della carta</translation>
     </message>
     <message>
         <source>Copy the current section to the clipboard
 Copy Section</source>
         <comment>33116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia la sezione corrente negli appunti
+Copia sezione</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished">Attiva o disattiva la ripetizione continua della riproduzione MIDI
+        <translation>Attiva o disattiva la ripetizione continua della riproduzione MIDI
 Ripetizione continua</translation>
     </message>
     <message>
         <source>Transpose every staff of the current section
 Transpose Section</source>
         <comment>33129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Traspone ogni rigo della sezione corrente
+Trasponi sezione</translation>
     </message>
     <message>
         <source>Type tablature signs in the document&apos;s tablature colour
 Colored Tablature Signs</source>
         <comment>33134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrive i segni di intavolatura nel colore di intavolatura del documento
+Segni di intavolatura colorati</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished">Apre una finestra con un catalogo di file di Velmaro</translation>
+        <translation>Apre una finestra con un catalogo di file di Velmaro</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
         <comment>57600</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo documento
+Nuovo</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
         <comment>57601</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre un documento esistente
+Apri</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
         <comment>57602</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiude il documento attivo
+Chiudi</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
         <comment>57603</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo
+Salva</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
         <comment>57604</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo con un nuovo nome
+Salva con nome</translation>
     </message>
     <message>
         <source>Change the printing options
 Page Setup</source>
         <comment>57605</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le opzioni di stampa
+Imposta pagina</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Printer Setup</source>
         <comment>57606</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la stampante e le opzioni di stampa
+Imposta stampante</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
         <comment>57607</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il documento attivo
+Stampa</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
         <comment>57609</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le pagine intere
+Anteprima di stampa</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57616</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre questo documento
+File recente</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57617</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre questo documento
+File recente</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57618</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre questo documento
+File recente</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57619</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre questo documento
+File recente</translation>
     </message>
     <message>
         <source>Copy the selected measures and put them on the clipboard
 Copy</source>
         <comment>57634</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia le battute selezionate e le mette negli appunti
+Copia</translation>
     </message>
     <message>
         <source>Cut the selected measures and put them on the clipboard
 Cut</source>
         <comment>57635</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taglia le battute selezionate e le mette negli appunti
+Taglia</translation>
     </message>
     <message>
         <source>Insert the measures or the section on the clipboard
 Paste</source>
         <comment>57637</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce le battute o la sezione presenti negli appunti
+Incolla</translation>
     </message>
     <message>
         <source>Select every measure of the section
 Select All</source>
         <comment>57642</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutte le battute della sezione
+Seleziona tutto</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>57643</comment>
-        <translation type="unfinished">Annulla l&apos;ultima azione
+        <translation>Annulla l&apos;ultima azione
 Annulla</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
         <comment>57644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripete l&apos;azione annullata in precedenza
+Ripeti</translation>
     </message>
     <message>
         <source>Open another window for the active document
 Duplicate Window</source>
         <comment>57648</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre un&apos;altra finestra per il documento attivo
+Duplica finestra</translation>
     </message>
     <message>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
         <comment>57649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispone le icone in fondo alla finestra
+Disponi icone</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap
 Cascade</source>
         <comment>57650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispone le finestre sovrapposte
+Sovrapponi</translation>
     </message>
     <message>
         <source>Arrange the windows one above the other
 Tile Horizontally</source>
         <comment>57651</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispone le finestre una sopra l&apos;altra
+Affianca orizzontalmente</translation>
     </message>
     <message>
         <source>Arrange the windows side by side
 Tile Vertically</source>
         <comment>57652</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispone le finestre una accanto all&apos;altra
+Affianca verticalmente</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
         <comment>57664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le informazioni sul programma, il numero di versione e il copyright
+Informazioni</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
         <comment>57665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esce dall&apos;applicazione; chiede di salvare i documenti
+Esci</translation>
     </message>
     <message>
         <source>Show the help page
 Help</source>
         <comment>57667</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la pagina della guida
+Guida</translation>
     </message>
     <message>
         <source>Show or hide the main toolbar
 Main Toolbar</source>
         <comment>59392</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra degli strumenti principale
+Barra principale</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Status Bar</source>
         <comment>59393</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde la barra di stato
+Barra di stato</translation>
     </message>
 </context>
 <context>
@@ -5633,7 +5740,7 @@ Verificare che il percorso e il nome del file siano corretti.</translation>
     <message>
         <source>Play can choose another output device in Options &gt; MIDI Device. Choose it now?</source>
         <comment>37966</comment>
-        <translation type="unfinished"></translation>
+        <translation>La riproduzione può usare un altro dispositivo di uscita, scelto in Opzioni &gt; Dispositivo MIDI. Sceglierlo ora?</translation>
     </message>
 </context>
 <context>
@@ -6542,13 +6649,15 @@ in intavolatura francese alla battuta n. %d</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation type="unfinished"></translation>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare nell&apos;intavolatura napoletana alla battuta n. %d</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation type="unfinished"></translation>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare nell&apos;intavolatura tedesca alla battuta n. %d</translation>
     </message>
 </context>
 <context>
@@ -7043,29 +7152,31 @@ Inserisci oggetto</translation>
     <message>
         <source>The font &quot;%1&quot; is not installed.</source>
         <comment>38321</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere &quot;%1&quot; non è installato.</translation>
     </message>
     <message>
         <source>The linked file %1 cannot be found. The picture stays as it was last read from it.</source>
         <comment>38322</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il file collegato %1 non si trova. L&apos;immagine resta com&apos;era all&apos;ultima lettura dal file.</translation>
     </message>
     <message>
         <source>The picture cannot be opened for editing.</source>
         <comment>38323</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine non si può aprire per la modifica.</translation>
     </message>
     <message>
         <source>SVG Drawing
 the drawing, embedded in the text as a picture</source>
         <comment>38324</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disegno SVG
+il disegno, incorporato nel testo come immagine</translation>
     </message>
     <message>
         <source>PDF Document
 the document&apos;s first page, embedded in the text as a picture</source>
         <comment>38325</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF
+la prima pagina del documento, incorporata nel testo come immagine</translation>
     </message>
 </context>
 <context>
@@ -7625,67 +7736,67 @@ Impossibile incollare</translation>
     <name>TextEditorDialogs</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci oggetto</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sfoglia...</translation>
     </message>
     <message>
         <source>&amp;Link to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Collega al file</translation>
     </message>
     <message>
         <source>The picture follows the file whenever the file changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine segue il file ogni volta che il file cambia.</translation>
     </message>
     <message>
         <source>&amp;Display as icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza come icona</translation>
     </message>
     <message>
         <source>&amp;Page of a PDF document:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pagina di un documento PDF:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File:</translation>
     </message>
     <message>
         <source>Paste Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla speciale</translation>
     </message>
     <message>
         <source>Object Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà dell&apos;oggetto</translation>
     </message>
     <message>
         <source>&amp;Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scala:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento</translation>
     </message>
     <message>
         <source>Change Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia origine</translation>
     </message>
     <message>
         <source>&amp;Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiorna ora</translation>
     </message>
     <message>
         <source>&amp;Change Source...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambia origine...</translation>
     </message>
     <message>
         <source>&amp;Break Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompi collegamento</translation>
     </message>
     <message>
         <source>Pictures and PDF documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini e documenti PDF</translation>
     </message>
 </context>
 </TS>
