@@ -4515,7 +4515,7 @@ Establecer selección</translation>
 Page &amp; Layout Options</source>
         <comment>32795</comment>
         <translation>Cambiar las opciones de página y diseño del documento
-Opciones de página y diseño</translation>
+Opciones de página &amp; diseño</translation>
     </message>
     <message>
         <source>Activate, save or close the open windows
@@ -4992,7 +4992,7 @@ Fuentes</translation>
 Tablature &amp; Notation Style</source>
         <comment>32984</comment>
         <translation>Cambiar el estilo de tablatura y de notación de la sección actual
-Estilo de tablatura y notación</translation>
+Estilo de tablatura &amp; notación</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
