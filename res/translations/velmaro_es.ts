@@ -2687,7 +2687,7 @@ Se perderán las teclas que haya asignado.</translation>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>&amp;Tocar las repeticiones</translation>
+        <translation>Tocar las &amp;repeticiones</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
