@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Bitmap (*.bmp)|*.bmp|Windows- oder OS/2-DIB (*.dib)|*.dib|Windows-Erweiterte-Metadatei (*.emf)|*.emf|CompuServe-GIF-Grafik (*.gif)|*.gif|Windows-Symbol (*.ico)|*.ico|JPEG-Format (*.jpg)|*.jpg|PNG-Grafik (*.png)|*.png|SVG-Vektorgrafik (*.svg)|*.svg|Windows-Metadatei (*.wmf)|*.wmf|Alle Dateien (*.*)|*.*||</translation>
     </message>
 </context>
 <context>
@@ -1712,7 +1712,7 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1891,7 @@ Build %3 – Revision %4</translation>
     <name>CommandCatalog</name>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished">Nur Tasten</translation>
+        <translation>Nur Tasten</translation>
     </message>
 </context>
 <context>
@@ -1934,97 +1934,99 @@ Build %3 – Revision %4</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu...</translation>
     </message>
     <message>
         <source>Ren&amp;ame...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;rücksetzen</translation>
     </message>
     <message>
         <source>&amp;Toolbars:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleisten:</translation>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene %1</translation>
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Symbolleiste</translation>
     </message>
     <message>
         <source>Toolbar &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name der Symbolleiste:</translation>
     </message>
     <message>
         <source>Rename Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste umbenennen</translation>
     </message>
     <message>
         <source>Delete the toolbar &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste „%1“ löschen?</translation>
     </message>
     <message>
         <source>Drag a command onto any toolbar to add its button there. Drag a button along a toolbar to move it, or off the toolbars to remove it. Without this window, hold Alt while you drag a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie einen Befehl auf eine Symbolleiste, um dort seine Schaltfläche einzufügen. Ziehen Sie eine Schaltfläche entlang einer Symbolleiste, um sie zu verschieben, oder von den Symbolleisten weg, um sie zu entfernen. Ohne dieses Fenster halten Sie beim Ziehen einer Schaltfläche die Alt-Taste gedrückt.</translation>
     </message>
     <message>
         <source>C&amp;ategories:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategorien:</translation>
     </message>
     <message>
         <source>Co&amp;mmands:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Befehle:</translation>
     </message>
     <message>
         <source>A&amp;ssign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;weisen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished">&amp;Entfernen</translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Reset A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategorie:</translation>
     </message>
     <message>
         <source>C&amp;urrent keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktuelle Tasten:</translation>
     </message>
     <message>
         <source>Press &amp;new shortcut key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Tastenkombination drücken:</translation>
     </message>
     <message>
         <source>Currently assigned to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit zugewiesen an: %1</translation>
     </message>
     <message>
         <source>%1 is assigned to &quot;%2&quot;.
 Assign it to &quot;%3&quot; instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist „%2“ zugewiesen.
+Stattdessen „%3“ zuweisen?</translation>
     </message>
     <message>
         <source>Give every command its keys out of the box again?
 The keys you assigned are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allen Befehlen wieder ihre ursprünglichen Tasten geben?
+Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     </message>
 </context>
 <context>
@@ -2130,31 +2132,31 @@ The keys you assigned are lost.</source>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturbelegung</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Command, key or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl, Taste oder Beschreibung</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished">Befehl</translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Tasten</translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished">&amp;Drucken...</translation>
+        <translation>&amp;Drucken...</translation>
     </message>
 </context>
 <context>
@@ -2481,7 +2483,7 @@ The keys you assigned are lost.</source>
     </message>
     <message>
         <source>Full Page &amp;View</source>
-        <translation>Gan&amp;ze Seite</translation>
+        <translation>Ganze Se&amp;ite</translation>
     </message>
     <message>
         <source>Full &amp;Width View</source>
@@ -2869,42 +2871,42 @@ The keys you assigned are lost.</source>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;lappend</translation>
     </message>
     <message>
         <source>&amp;Tile Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Untereinander anordnen</translation>
     </message>
     <message>
         <source>Tile &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander anordnen</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbole anordnen</translation>
     </message>
     <message>
         <source>&amp;Manage Windows...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster &amp;verwalten...</translation>
     </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
     <message>
         <source>&amp;Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktivieren</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Close Window(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster s&amp;chließen</translation>
     </message>
     <message>
         <source>Manage Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster verwalten</translation>
     </message>
 </context>
 <context>
@@ -4414,937 +4416,1042 @@ Das rhythmische Verhältnis bleibt unverändert.</translation>
         <source>Insert a new measure at the caret
 Insert New Measure</source>
         <comment>32769</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Takt an der Schreibmarke einfügen
+Neuen Takt einfügen</translation>
     </message>
     <message>
         <source>List every command with its keys
 Keyboard Map</source>
         <comment>32771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Befehle mit ihren Tasten auflisten
+Tastaturbelegung</translation>
     </message>
     <message>
         <source>Insert a new section before the current section
 Insert New Section</source>
         <comment>32775</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Abschnitt vor dem aktuellen Abschnitt einfügen
+Neuen Abschnitt einfügen</translation>
     </message>
     <message>
         <source>Edit text to be printed at the beginning of the current section, before titles
 Text Before Section</source>
         <comment>32783</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten, der am Anfang des aktuellen Abschnitts vor den Titeln gedruckt wird
+Text vor dem Abschnitt</translation>
     </message>
     <message>
         <source>Delete the current measure
 Delete Measure</source>
         <comment>32785</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Takt löschen
+Takt löschen</translation>
     </message>
     <message>
         <source>Join the current measure to the measure at its left
 Join To Left Measure</source>
         <comment>32786</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Takt mit dem Takt links davon verbinden
+Mit linkem Takt verbinden</translation>
     </message>
     <message>
         <source>Add a new section at the end of the document
 Add New Section</source>
         <comment>32787</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Abschnitt am Ende des Dokuments anhängen
+Neuen Abschnitt anhängen</translation>
     </message>
     <message>
         <source>Delete the current section
 Delete Section</source>
         <comment>32788</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Abschnitt löschen
+Abschnitt löschen</translation>
     </message>
     <message>
         <source>Go to a measure chosen by its number
 Go To Measure</source>
         <comment>32789</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Takt mit der gewählten Nummer gehen
+Gehe zu Takt</translation>
     </message>
     <message>
         <source>Go to the previous section
 Previous Section</source>
         <comment>32790</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorherigen Abschnitt gehen
+Vorheriger Abschnitt</translation>
     </message>
     <message>
         <source>Go to the next section
 Next Section</source>
         <comment>32791</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Abschnitt gehen
+Nächster Abschnitt</translation>
     </message>
     <message>
         <source>Choose other letters for the tablature
 Alternative Tablature symbols</source>
         <comment>32792</comment>
-        <translation type="unfinished"></translation>
+        <translation>Andere Zeichen für die Tabulatur wählen
+Alternative Tabulaturzeichen</translation>
     </message>
     <message>
         <source>Switch between the scrolling view and the printed pages
 Page Editing Mode</source>
         <comment>32793</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen der fortlaufenden Ansicht und den gedruckten Seiten wechseln
+Seitenbearbeitung</translation>
     </message>
     <message>
         <source>Select a range of measures and staves
 Set Selection</source>
         <comment>32794</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bereich von Takten und Systemen auswählen
+Auswahl festlegen</translation>
     </message>
     <message>
         <source>Change the page and layout options of the document
 Page &amp; Layout Options</source>
         <comment>32795</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten- und Layoutoptionen des Dokuments ändern
+Seiten- &amp; Layoutoptionen</translation>
     </message>
     <message>
         <source>Activate, save or close the open windows
 Manage Windows</source>
         <comment>32796</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die geöffneten Fenster aktivieren, speichern oder schließen
+Fenster verwalten</translation>
     </message>
     <message>
         <source>Split the current measure at the caret
 Split Measure</source>
         <comment>32797</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Takt an der Schreibmarke teilen
+Takt teilen</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line below
 Move Note to Line Below</source>
         <comment>32800</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Note an der Schreibmarke auf die Linie darunter verschieben
+Note auf die Linie darunter</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line above
 Move Note to Line Above</source>
         <comment>32801</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Note an der Schreibmarke auf die Linie darüber verschieben
+Note auf die Linie darüber</translation>
     </message>
     <message>
         <source>Move the note at the caret to the previous column
 Move Note to Previous Column</source>
         <comment>32802</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Note an der Schreibmarke in die vorherige Spalte verschieben
+Note in vorherige Spalte</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next column
 Move Note to Next Column</source>
         <comment>32803</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Note an der Schreibmarke in die nächste Spalte verschieben
+Note in nächste Spalte</translation>
     </message>
     <message>
         <source>Go to the last measure of the section
 Go to End</source>
         <comment>32804</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zum letzten Takt des Abschnitts gehen
+Zum Ende</translation>
     </message>
     <message>
         <source>Go to the first measure of the section
 Go to Start</source>
         <comment>32805</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zum ersten Takt des Abschnitts gehen
+Zum Anfang</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished">MIDI-Wiedergabeoptionen einstellen
+        <translation>MIDI-Wiedergabeoptionen einstellen
 MIDI-Optionen</translation>
     </message>
     <message>
         <source>Change the MIDI tempo at the current measure
 MIDI Tempo</source>
         <comment>32808</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das MIDI-Tempo am aktuellen Takt ändern
+MIDI-Tempo</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line up with the same sound
 Move Note Up</source>
         <comment>32809</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Note an der Schreibmarke auf die nächste höhere Linie mit demselben Klang verschieben
+Note nach oben</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line down with the same sound
 Move Note Down</source>
         <comment>32810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Note an der Schreibmarke auf die nächste tiefere Linie mit demselben Klang verschieben
+Note nach unten</translation>
     </message>
     <message>
         <source>Insert a blank column at the caret in every staff
 Insert Column</source>
         <comment>32813</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Spalte an der Schreibmarke in jedes System einfügen
+Spalte einfügen</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished">Halbiert die Rhythmuswerte des aktuellen Systems</translation>
+        <translation>Halbiert die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished">Verdoppelt die Rhythmuswerte des aktuellen Systems</translation>
+        <translation>Verdoppelt die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
         <source>Move the current staff down
 Move Staff Down</source>
         <comment>32817</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle System nach unten verschieben
+System nach unten</translation>
     </message>
     <message>
         <source>Move the current staff up
 Move Staff Up</source>
         <comment>32818</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle System nach oben verschieben
+System nach oben</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished">Ein Tabulatursystem hinzufügen
+        <translation>Ein Tabulatursystem hinzufügen
 Tabulatursystem hinzufügen</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished">Aktuelles System löschen
+        <translation>Aktuelles System löschen
 System löschen</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished">Nächstes System auswählen
+        <translation>Nächstes System auswählen
 Nächstes System</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished">Vorheriges System auswählen
+        <translation>Vorheriges System auswählen
 Vorheriges System</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished">Aktuelle Auswahl als SVG-Bild speichern
+        <translation>Aktuelle Auswahl als SVG-Bild speichern
 Auswahl als SVG speichern</translation>
     </message>
     <message>
         <source>Change the options of the current section
 Section Options</source>
         <comment>32825</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen des aktuellen Abschnitts ändern
+Abschnittsoptionen</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished">Ein Mensuralsystem hinzufügen
+        <translation>Ein Mensuralsystem hinzufügen
 Mensuralsystem hinzufügen</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave higher
 Notation One Octave Higher</source>
         <comment>32827</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation des aktuellen Systems eine Oktave höher schreiben
+Notation eine Oktave höher</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave lower
 Notation One Octave Lower</source>
         <comment>32828</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation des aktuellen Systems eine Oktave tiefer schreiben
+Notation eine Oktave tiefer</translation>
     </message>
     <message>
         <source>Join staves in a group with a brace or a bracket
 Group Staves</source>
         <comment>32831</comment>
-        <translation type="unfinished"></translation>
+        <translation>Systeme mit einer Klammer oder einer eckigen Klammer gruppieren
+Systeme gruppieren</translation>
     </message>
     <message>
         <source>Edit text to be printed at the end of the current section
 Text After Section</source>
         <comment>32832</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten, der am Ende des aktuellen Abschnitts gedruckt wird
+Text nach dem Abschnitt</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished">Die Taktlänge mit der Taktart und den entsprechenden Takten der anderen Systeme vergleichen
+        <translation>Die Taktlänge mit der Taktart und den entsprechenden Takten der anderen Systeme vergleichen
 Taktlängen prüfen</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished">Aktuelles System ausblenden</translation>
+        <translation>Aktuelles System ausblenden</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished">Alle ausgeblendeten Systeme anzeigen</translation>
+        <translation>Alle ausgeblendeten Systeme anzeigen</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished">Dem aktuellen System eine Stimme hinzufügen
+        <translation>Dem aktuellen System eine Stimme hinzufügen
 Stimme hinzufügen</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished">Die aktuelle Stimme löschen
+        <translation>Die aktuelle Stimme löschen
 Stimme löschen</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished">Vorherige Stimme auswählen</translation>
+        <translation>Vorherige Stimme auswählen</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished">Nächste Stimme auswählen</translation>
+        <translation>Nächste Stimme auswählen</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished">Die aktive Stimme hervorheben</translation>
+        <translation>Die aktive Stimme hervorheben</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the right
 Shift Notes Right</source>
         <comment>32844</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenköpfe des Akkords an der Schreibmarke nach rechts verschieben
+Noten nach rechts</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the left
 Shift Notes Left</source>
         <comment>32845</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenköpfe des Akkords an der Schreibmarke nach links verschieben
+Noten nach links</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished">Die Balken der Noten nach der Taktart neu berechnen
+        <translation>Die Balken der Noten nach der Taktart neu berechnen
 Balken neu setzen</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished">Noten bei der Eingabe mit Balken versehen</translation>
+        <translation>Noten bei der Eingabe mit Balken versehen</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished">Alle verborgenen Noten anzeigen</translation>
+        <translation>Alle verborgenen Noten anzeigen</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished">Vorhandene Noten beim Einfügen ersetzen</translation>
+        <translation>Vorhandene Noten beim Einfügen ersetzen</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished">Spielt die Wiederholungszeichen</translation>
+        <translation>Spielt die Wiederholungszeichen</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished">Jede Stimme des aktuellen Systems in ein eigenes System setzen</translation>
+        <translation>Jede Stimme des aktuellen Systems in ein eigenes System setzen</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished">Mehrere Systeme zu einem mehrstimmigen System zusammenführen</translation>
+        <translation>Mehrere Systeme zu einem mehrstimmigen System zusammenführen</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished">Anmerkungen zum aktuellen Abschnitt (werden nicht gedruckt)
+        <translation>Anmerkungen zum aktuellen Abschnitt (werden nicht gedruckt)
 Abschnittsanmerkungen</translation>
     </message>
     <message>
         <source>Show the Measure Attributes box
 Measure Attributes</source>
         <comment>32893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Taktattribute anzeigen
+Taktattribute</translation>
     </message>
     <message>
         <source>Show the Note Attributes box
 Note Attributes</source>
         <comment>32894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld Notenattribute anzeigen
+Notenattribute</translation>
     </message>
     <message>
         <source>Customize the toolbars, the keys and the mouse
 Customize</source>
         <comment>32895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleisten, Tasten und Maus anpassen
+Anpassen</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished">Das Standardgerät für die MIDI-Wiedergabe wählen</translation>
+        <translation>Das Standardgerät für die MIDI-Wiedergabe wählen</translation>
     </message>
     <message>
         <source>Change the colours of the edit window
 Edit Window Colours</source>
         <comment>32899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben des Bearbeitungsfensters ändern
+Fensterfarben</translation>
     </message>
     <message>
         <source>Give every chord without a rhythm sign the sign before it
 Fill Rhythmic Values</source>
         <comment>32900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jedem Akkord ohne Rhythmuszeichen das vorangehende Zeichen geben
+Rhythmuswerte ergänzen</translation>
     </message>
     <message>
         <source>Change the order of the sections
 Reorder Sections</source>
         <comment>32901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihenfolge der Abschnitte ändern
+Abschnitte umordnen</translation>
     </message>
     <message>
         <source>Insert the sections of another document
 Insert File</source>
         <comment>32902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte eines anderen Dokuments einfügen
+Datei einfügen</translation>
     </message>
     <message>
         <source>Make a new document of each staff of the chosen sections
 Extract Parts</source>
         <comment>32903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus jedem System der gewählten Abschnitte ein neues Dokument machen
+Stimmen extrahieren</translation>
     </message>
     <message>
         <source>Take off the rhythm signs that repeat the sign before them
 Clean Rhythmic Values</source>
         <comment>32904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmuszeichen entfernen, die das vorangehende Zeichen wiederholen
+Rhythmuswerte bereinigen</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished">MIDI-Wiedergabe des aktuellen Abschnitts starten
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts starten
 Wiedergabe</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished">MIDI-Wiedergabe des aktuellen Abschnitts anhalten
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts anhalten
 Pause</translation>
     </message>
     <message>
         <source>Show or hide the playback toolbar
 Playback Toolbar</source>
         <comment>32960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabeleiste ein- oder ausblenden
+Wiedergabeleiste</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished">MIDI-Wiedergabe des aktuellen Abschnitts beenden
+        <translation>MIDI-Wiedergabe des aktuellen Abschnitts beenden
 Stopp</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32966</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32967</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32968</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32969</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Transcribe the current mensural staff into tablature
 Mensural to Tablature</source>
         <comment>32975</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Mensuralsystem in Tabulatur übertragen
+Mensuralnotation in Tabulatur</translation>
     </message>
     <message>
         <source>Transcribe the current tablature staff into mensural notation
 Tablature to Mensural</source>
         <comment>32976</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Tabulatursystem in Mensuralnotation übertragen
+Tabulatur in Mensuralnotation</translation>
     </message>
     <message>
         <source>Transpose the current staff
 Transpose Staff</source>
         <comment>32980</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle System transponieren
+System transponieren</translation>
     </message>
     <message>
         <source>Change the fonts of the document
 Fonts</source>
         <comment>32983</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriften des Dokuments ändern
+Schriften</translation>
     </message>
     <message>
         <source>Change the tablature and notation style of the current section
 Tablature &amp; Notation Style</source>
         <comment>32984</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den Tabulatur- und Notationsstil des aktuellen Abschnitts ändern
+Tabulatur- &amp; Notationsstil</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
 Enlarge fonts dimension</source>
         <comment>32985</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift des Bearbeitungsfensters vergrößern
+Schrift vergrößern</translation>
     </message>
     <message>
         <source>Reduce the edit window font dimension
 Reduce font dimension</source>
         <comment>32986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift des Bearbeitungsfensters verkleinern
+Schrift verkleinern</translation>
     </message>
     <message>
         <source>Copy the selected measures to the clipboard as a picture
 Copy to Clipboard</source>
         <comment>32987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Takte als Bild in die Zwischenablage kopieren
+In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished">Alle eigenen Notenverschiebungen im aktuellen Abschnitt löschen</translation>
+        <translation>Alle eigenen Notenverschiebungen im aktuellen Abschnitt löschen</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
         <comment>32989</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einen Text bearbeiten, der am Anfang des aktuellen Dokuments nach dem Inhaltsverzeichnis gedruckt wird</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the end of the current document</source>
         <comment>32990</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einen Text bearbeiten, der am Ende des aktuellen Dokuments gedruckt wird</translation>
     </message>
     <message>
         <source>Generate a table of content</source>
         <comment>32991</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Inhaltsverzeichnis erstellen</translation>
     </message>
     <message>
         <source>Play the following sections after the current one
 Play Sections in Sequence</source>
         <comment>32992</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem aktuellen Abschnitt die folgenden Abschnitte spielen
+Abschnitte nacheinander spielen</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished">Liedtext-Bearbeitung ein/aus
+        <translation>Liedtext-Bearbeitung ein/aus
 Liedtext bearbeiten</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished">Ein Bild vor das aktuelle System setzen</translation>
+        <translation>Ein Bild vor das aktuelle System setzen</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished">Das Bild vor dem aktuellen System löschen</translation>
+        <translation>Das Bild vor dem aktuellen System löschen</translation>
     </message>
     <message>
         <source>Go to a section chosen by its number
 Go To Section</source>
         <comment>33002</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Abschnitt mit der gewählten Nummer gehen
+Gehe zu Abschnitt</translation>
     </message>
     <message>
         <source>Edit the document cover page</source>
         <comment>33004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Titelseite des Dokuments bearbeiten</translation>
     </message>
     <message>
         <source>Choose the language of the program
 Language</source>
         <comment>33005</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache des Programms wählen
+Sprache</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished">Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 1 tauschen</translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 1 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished">Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 2 tauschen</translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 2 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished">Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 3 tauschen</translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 3 tauschen</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished">Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 4 tauschen</translation>
+        <translation>Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 4 tauschen</translation>
     </message>
     <message>
         <source>Go to the next page in page editing mode
 Next Page</source>
         <comment>33051</comment>
-        <translation type="unfinished"></translation>
+        <translation>In der Seitenbearbeitung zur nächsten Seite gehen
+Nächste Seite</translation>
     </message>
     <message>
         <source>Go to the previous page in page editing mode
 Previous Page</source>
         <comment>33052</comment>
-        <translation type="unfinished"></translation>
+        <translation>In der Seitenbearbeitung zur vorherigen Seite gehen
+Vorherige Seite</translation>
     </message>
     <message>
         <source>Enable measure displacement mode
 Measure Displacement Mode</source>
         <comment>33053</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den Modus zum Verschieben von Takten einschalten
+Modus Takte verschieben</translation>
     </message>
     <message>
         <source>Lay out the measures of every section anew
 Default Measure Layout</source>
         <comment>33054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Takte aller Abschnitte neu anordnen
+Standard-Taktlayout</translation>
     </message>
     <message>
         <source>Show the whole page in page editing mode
 Full Page View</source>
         <comment>33065</comment>
-        <translation type="unfinished"></translation>
+        <translation>In der Seitenbearbeitung die ganze Seite zeigen
+Ganze Seite</translation>
     </message>
     <message>
         <source>Show the page as wide as the window in page editing mode
 Full Width View</source>
         <comment>33066</comment>
-        <translation type="unfinished"></translation>
+        <translation>In der Seitenbearbeitung die Seite in Fensterbreite zeigen
+Volle Breite</translation>
     </message>
     <message>
         <source>Give the first chord of every measure its rhythm sign
 Rhythmic Sign on Main Beat</source>
         <comment>33071</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dem ersten Akkord jedes Takts sein Rhythmuszeichen geben
+Rhythmuszeichen auf dem Hauptschlag</translation>
     </message>
     <message>
         <source>Go to the previous printed line in page editing mode
 Previous Printed Line</source>
         <comment>33076</comment>
-        <translation type="unfinished"></translation>
+        <translation>In der Seitenbearbeitung zur vorherigen gedruckten Zeile gehen
+Vorherige gedruckte Zeile</translation>
     </message>
     <message>
         <source>Go to the next printed line in page editing mode
 Next Printed Line</source>
         <comment>33078</comment>
-        <translation type="unfinished"></translation>
+        <translation>In der Seitenbearbeitung zur nächsten gedruckten Zeile gehen
+Nächste gedruckte Zeile</translation>
     </message>
     <message>
         <source>Give the current staff another instrument
 Change Instrument</source>
         <comment>33082</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dem aktuellen System ein anderes Instrument geben
+Instrument wechseln</translation>
     </message>
     <message>
         <source>Check the length of a measure when Enter leaves it
 Auto Verify Measure Length</source>
         <comment>33086</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge eines Takts prüfen, wenn die Eingabetaste ihn verlässt
+Taktlänge automatisch prüfen</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the left
 Displace Chord Left</source>
         <comment>33096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den Akkord an der Schreibmarke nach links versetzen
+Akkord nach links versetzen</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the right
 Displace Chord Right</source>
         <comment>33097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den Akkord an der Schreibmarke nach rechts versetzen
+Akkord nach rechts versetzen</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the left
 Displace Chord Left in Time</source>
         <comment>33098</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkorde zur Zeit der Schreibmarke in allen Systemen nach links versetzen
+Akkord zeitlich nach links</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the right
 Displace Chord Right in Time</source>
         <comment>33099</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkorde zur Zeit der Schreibmarke in allen Systemen nach rechts versetzen
+Akkord zeitlich nach rechts</translation>
     </message>
     <message>
         <source>Copy chosen sections into a new document
 Copy Sections in a New Document</source>
         <comment>33102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Abschnitte in ein neues Dokument kopieren
+Abschnitte in neues Dokument</translation>
     </message>
     <message>
         <source>Choose the paper shown behind the music
 Paper Background</source>
         <comment>33108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier hinter der Musik wählen
+Papierhintergrund</translation>
     </message>
     <message>
         <source>Copy the current section to the clipboard
 Copy Section</source>
         <comment>33116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Abschnitt in die Zwischenablage kopieren
+Abschnitt kopieren</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished">Endlose MIDI-Wiedergabe ein/aus
+        <translation>Endlose MIDI-Wiedergabe ein/aus
 Endlos wiederholen</translation>
     </message>
     <message>
         <source>Transpose every staff of the current section
 Transpose Section</source>
         <comment>33129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Systeme des aktuellen Abschnitts transponieren
+Abschnitt transponieren</translation>
     </message>
     <message>
         <source>Type tablature signs in the document&apos;s tablature colour
 Colored Tablature Signs</source>
         <comment>33134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tabulaturzeichen in der Tabulaturfarbe des Dokuments schreiben
+Farbige Tabulaturzeichen</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished">Ein Dialogfeld mit einem Katalog der Velmaro-Dateien öffnen</translation>
+        <translation>Ein Dialogfeld mit einem Katalog der Velmaro-Dateien öffnen</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
         <comment>57600</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument erstellen
+Neu</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
         <comment>57601</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen
+Öffnen</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
         <comment>57602</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument schließen
+Schließen</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
         <comment>57603</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern
+Speichern</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
         <comment>57604</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern
+Speichern unter</translation>
     </message>
     <message>
         <source>Change the printing options
 Page Setup</source>
         <comment>57605</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckoptionen ändern
+Seite einrichten</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Printer Setup</source>
         <comment>57606</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Druckoptionen ändern
+Druckereinrichtung</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
         <comment>57607</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument drucken
+Drucken</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
         <comment>57609</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seiten anzeigen
+Seitenansicht</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57616</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen
+Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57617</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen
+Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57618</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen
+Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57619</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen
+Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>Copy the selected measures and put them on the clipboard
 Copy</source>
         <comment>57634</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Takte in die Zwischenablage kopieren
+Kopieren</translation>
     </message>
     <message>
         <source>Cut the selected measures and put them on the clipboard
 Cut</source>
         <comment>57635</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Takte ausschneiden und in die Zwischenablage legen
+Ausschneiden</translation>
     </message>
     <message>
         <source>Insert the measures or the section on the clipboard
 Paste</source>
         <comment>57637</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Takte oder den Abschnitt aus der Zwischenablage einfügen
+Einfügen</translation>
     </message>
     <message>
         <source>Select every measure of the section
 Select All</source>
         <comment>57642</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Takte des Abschnitts auswählen
+Alles auswählen</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>57643</comment>
-        <translation type="unfinished">Letzte Aktion rückgängig machen
+        <translation>Letzte Aktion rückgängig machen
 Rückgängig</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
         <comment>57644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederholen
+Wiederholen</translation>
     </message>
     <message>
         <source>Open another window for the active document
 Duplicate Window</source>
         <comment>57648</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiteres Fenster für das aktive Dokument öffnen
+Fenster duplizieren</translation>
     </message>
     <message>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
         <comment>57649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Symbole am unteren Rand des Fensters anordnen
+Symbole anordnen</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap
 Cascade</source>
         <comment>57650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster überlappend anordnen
+Überlappend</translation>
     </message>
     <message>
         <source>Arrange the windows one above the other
 Tile Horizontally</source>
         <comment>57651</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster untereinander anordnen
+Untereinander</translation>
     </message>
     <message>
         <source>Arrange the windows side by side
 Tile Vertically</source>
         <comment>57652</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster nebeneinander anordnen
+Nebeneinander</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
         <comment>57664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen
+Info</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
         <comment>57665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden; fragt nach dem Speichern der Dokumente
+Beenden</translation>
     </message>
     <message>
         <source>Show the help page
 Help</source>
         <comment>57667</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite anzeigen
+Hilfe</translation>
     </message>
     <message>
         <source>Show or hide the main toolbar
 Main Toolbar</source>
         <comment>59392</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptsymbolleiste ein- oder ausblenden
+Hauptsymbolleiste</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Status Bar</source>
         <comment>59393</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Statusleiste ein- oder ausblenden
+Statusleiste</translation>
     </message>
 </context>
 <context>
@@ -5633,7 +5740,7 @@ Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     <message>
         <source>Play can choose another output device in Options &gt; MIDI Device. Choose it now?</source>
         <comment>37966</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabe kann unter Optionen &gt; MIDI-Gerät ein anderes Ausgabegerät verwenden. Jetzt eines wählen?</translation>
     </message>
 </context>
 <context>
@@ -6542,13 +6649,15 @@ nicht in französische Tabulatur umgewandelt werden</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basschöre unter dem 6. Chor können in Takt %d
+nicht in neapolitanischer Tabulatur dargestellt werden</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basschöre unter dem 6. Chor können in Takt %d
+nicht in deutscher Tabulatur dargestellt werden</translation>
     </message>
 </context>
 <context>
@@ -7043,29 +7152,31 @@ Objekt einfügen</translation>
     <message>
         <source>The font &quot;%1&quot; is not installed.</source>
         <comment>38321</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift „%1“ ist nicht installiert.</translation>
     </message>
     <message>
         <source>The linked file %1 cannot be found. The picture stays as it was last read from it.</source>
         <comment>38322</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die verknüpfte Datei %1 wurde nicht gefunden. Das Bild bleibt so, wie es zuletzt aus ihr gelesen wurde.</translation>
     </message>
     <message>
         <source>The picture cannot be opened for editing.</source>
         <comment>38323</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht zur Bearbeitung geöffnet werden.</translation>
     </message>
     <message>
         <source>SVG Drawing
 the drawing, embedded in the text as a picture</source>
         <comment>38324</comment>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung
+die Zeichnung, als Bild in den Text eingebettet</translation>
     </message>
     <message>
         <source>PDF Document
 the document&apos;s first page, embedded in the text as a picture</source>
         <comment>38325</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument
+die erste Seite des Dokuments, als Bild in den Text eingebettet</translation>
     </message>
 </context>
 <context>
@@ -7625,67 +7736,67 @@ Einfügen ist nicht möglich</translation>
     <name>TextEditorDialogs</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt einfügen</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;urchsuchen...</translation>
     </message>
     <message>
         <source>&amp;Link to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Datei &amp;verknüpfen</translation>
     </message>
     <message>
         <source>The picture follows the file whenever the file changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild folgt der Datei, sobald sich die Datei ändert.</translation>
     </message>
     <message>
         <source>&amp;Display as icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Symbol anzeigen</translation>
     </message>
     <message>
         <source>&amp;Page of a PDF document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite eines &amp;PDF-Dokuments:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>Paste Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte einfügen</translation>
     </message>
     <message>
         <source>Object Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekteigenschaften</translation>
     </message>
     <message>
         <source>&amp;Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maßstab:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <source>Change Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle ändern</translation>
     </message>
     <message>
         <source>&amp;Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt &amp;aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Change Source...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quelle ändern...</translation>
     </message>
     <message>
         <source>&amp;Break Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung &amp;lösen</translation>
     </message>
     <message>
         <source>Pictures and PDF documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder und PDF-Dokumente</translation>
     </message>
 </context>
 </TS>

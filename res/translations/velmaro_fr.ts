@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Windows (*.bmp)|*.bmp|DIB Windows ou OS/2 (*.dib)|*.dib|Métafichier amélioré Windows (*.emf)|*.emf|Image GIF CompuServe (*.gif)|*.gif|Icône Windows (*.ico)|*.ico|Format JPEG (*.jpg)|*.jpg|Image PNG (*.png)|*.png|Graphiques vectoriels SVG (*.svg)|*.svg|Métafichier Windows (*.wmf)|*.wmf|Tous les fichiers (*.*)|*.*||</translation>
     </message>
 </context>
 <context>
@@ -1712,7 +1712,7 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Édition</translation>
+        <translation>&amp;Édition</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1891,7 @@ Compilation %3 - révision %4</translation>
     <name>CommandCatalog</name>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished">Touches seules</translation>
+        <translation>Touches seules</translation>
     </message>
 </context>
 <context>
@@ -1934,97 +1934,99 @@ Compilation %3 - révision %4</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle...</translation>
     </message>
     <message>
         <source>Ren&amp;ame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reno&amp;mmer...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Supprimer</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réini&amp;tialiser</translation>
     </message>
     <message>
         <source>&amp;Toolbars:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barres d&apos;outils&#xa0;:</translation>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée %1</translation>
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle barre d&apos;outils</translation>
     </message>
     <message>
         <source>Toolbar &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom de la barre&#xa0;:</translation>
     </message>
     <message>
         <source>Rename Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Delete the toolbar &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la barre d&apos;outils «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Drag a command onto any toolbar to add its button there. Drag a button along a toolbar to move it, or off the toolbars to remove it. Without this window, hold Alt while you drag a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser une commande sur une barre d&apos;outils pour y ajouter son bouton. Faites glisser un bouton le long d&apos;une barre pour le déplacer, ou hors des barres pour le retirer. Sans cette fenêtre, maintenez Alt pendant que vous faites glisser un bouton.</translation>
     </message>
     <message>
         <source>C&amp;ategories:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;atégories&#xa0;:</translation>
     </message>
     <message>
         <source>Co&amp;mmands:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ommandes&#xa0;:</translation>
     </message>
     <message>
         <source>A&amp;ssign</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ffecter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished">&amp;Retirer</translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Reset A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitia&amp;liser</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caté&amp;gorie&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;urrent keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches a&amp;ctuelles&#xa0;:</translation>
     </message>
     <message>
         <source>Press &amp;new shortcut key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nou&amp;veau raccourci&#xa0;:</translation>
     </message>
     <message>
         <source>Currently assigned to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuellement affecté à&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is assigned to &quot;%2&quot;.
 Assign it to &quot;%3&quot; instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est affecté à «&#xa0;%2&#xa0;».
+L&apos;affecter plutôt à «&#xa0;%3&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Give every command its keys out of the box again?
 The keys you assigned are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre à chaque commande ses touches d&apos;origine&#xa0;?
+Les touches que vous avez affectées seront perdues.</translation>
     </message>
 </context>
 <context>
@@ -2130,31 +2132,31 @@ The keys you assigned are lost.</source>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Command, key or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande, touche ou description</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished">Commande</translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Touches</translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished">&amp;Imprimer...</translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
 </context>
 <context>
@@ -2685,7 +2687,7 @@ The keys you assigned are lost.</source>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>Jouer les re&amp;prises</translation>
+        <translation>&amp;Jouer les reprises</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
@@ -2869,42 +2871,42 @@ The keys you assigned are lost.</source>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;cascade</translation>
     </message>
     <message>
         <source>&amp;Tile Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque &amp;horizontale</translation>
     </message>
     <message>
         <source>Tile &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque &amp;verticale</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser les icônes</translation>
     </message>
     <message>
         <source>&amp;Manage Windows...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gérer les fenêtres...</translation>
     </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
     <message>
         <source>&amp;Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activer</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Enregistrer</translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Close Window(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer les fenêtres</translation>
     </message>
     <message>
         <source>Manage Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les fenêtres</translation>
     </message>
 </context>
 <context>
@@ -4414,937 +4416,1042 @@ La relation rythmique reste inchangée.</translation>
         <source>Insert a new measure at the caret
 Insert New Measure</source>
         <comment>32769</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une nouvelle mesure au curseur
+Insérer une mesure</translation>
     </message>
     <message>
         <source>List every command with its keys
 Keyboard Map</source>
         <comment>32771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lister toutes les commandes avec leurs touches
+Raccourcis clavier</translation>
     </message>
     <message>
         <source>Insert a new section before the current section
 Insert New Section</source>
         <comment>32775</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une nouvelle section avant la section courante
+Insérer une section</translation>
     </message>
     <message>
         <source>Edit text to be printed at the beginning of the current section, before titles
 Text Before Section</source>
         <comment>32783</comment>
-        <translation type="unfinished"></translation>
+        <translation>Éditer le texte à imprimer au début de la section courante, avant les titres
+Texte avant la section</translation>
     </message>
     <message>
         <source>Delete the current measure
 Delete Measure</source>
         <comment>32785</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la mesure courante
+Supprimer la mesure</translation>
     </message>
     <message>
         <source>Join the current measure to the measure at its left
 Join To Left Measure</source>
         <comment>32786</comment>
-        <translation type="unfinished"></translation>
+        <translation>Joindre la mesure courante à la mesure de gauche
+Joindre à la mesure de gauche</translation>
     </message>
     <message>
         <source>Add a new section at the end of the document
 Add New Section</source>
         <comment>32787</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle section à la fin du document
+Ajouter une section</translation>
     </message>
     <message>
         <source>Delete the current section
 Delete Section</source>
         <comment>32788</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la section courante
+Supprimer la section</translation>
     </message>
     <message>
         <source>Go to a measure chosen by its number
 Go To Measure</source>
         <comment>32789</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à une mesure choisie par son numéro
+Aller à la mesure</translation>
     </message>
     <message>
         <source>Go to the previous section
 Previous Section</source>
         <comment>32790</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la section précédente
+Section précédente</translation>
     </message>
     <message>
         <source>Go to the next section
 Next Section</source>
         <comment>32791</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la section suivante
+Section suivante</translation>
     </message>
     <message>
         <source>Choose other letters for the tablature
 Alternative Tablature symbols</source>
         <comment>32792</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir d&apos;autres lettres pour la tablature
+Symboles de tablature alternatifs</translation>
     </message>
     <message>
         <source>Switch between the scrolling view and the printed pages
 Page Editing Mode</source>
         <comment>32793</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basculer entre la vue défilante et les pages imprimées
+Mode d&apos;édition des pages</translation>
     </message>
     <message>
         <source>Select a range of measures and staves
 Set Selection</source>
         <comment>32794</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une plage de mesures et de portées
+Définir la sélection</translation>
     </message>
     <message>
         <source>Change the page and layout options of the document
 Page &amp; Layout Options</source>
         <comment>32795</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options de page et de mise en page du document
+Options de page &amp; de mise en page</translation>
     </message>
     <message>
         <source>Activate, save or close the open windows
 Manage Windows</source>
         <comment>32796</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer, enregistrer ou fermer les fenêtres ouvertes
+Gérer les fenêtres</translation>
     </message>
     <message>
         <source>Split the current measure at the caret
 Split Measure</source>
         <comment>32797</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diviser la mesure courante au curseur
+Diviser la mesure</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line below
 Move Note to Line Below</source>
         <comment>32800</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note du curseur sur la ligne inférieure
+Note sur la ligne inférieure</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line above
 Move Note to Line Above</source>
         <comment>32801</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note du curseur sur la ligne supérieure
+Note sur la ligne supérieure</translation>
     </message>
     <message>
         <source>Move the note at the caret to the previous column
 Move Note to Previous Column</source>
         <comment>32802</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note du curseur dans la colonne précédente
+Note dans la colonne précédente</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next column
 Move Note to Next Column</source>
         <comment>32803</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note du curseur dans la colonne suivante
+Note dans la colonne suivante</translation>
     </message>
     <message>
         <source>Go to the last measure of the section
 Go to End</source>
         <comment>32804</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la dernière mesure de la section
+Aller à la fin</translation>
     </message>
     <message>
         <source>Go to the first measure of the section
 Go to Start</source>
         <comment>32805</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la première mesure de la section
+Aller au début</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished">Définir les options de lecture MIDI
+        <translation>Définir les options de lecture MIDI
 Options MIDI</translation>
     </message>
     <message>
         <source>Change the MIDI tempo at the current measure
 MIDI Tempo</source>
         <comment>32808</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le tempo MIDI à la mesure courante
+Tempo MIDI</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line up with the same sound
 Move Note Up</source>
         <comment>32809</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note du curseur sur la ligne supérieure suivante de même son
+Monter la note</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line down with the same sound
 Move Note Down</source>
         <comment>32810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la note du curseur sur la ligne inférieure suivante de même son
+Descendre la note</translation>
     </message>
     <message>
         <source>Insert a blank column at the caret in every staff
 Insert Column</source>
         <comment>32813</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une colonne vide au curseur dans chaque portée
+Insérer une colonne</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished">Divise par deux les valeurs rythmiques de la portée courante</translation>
+        <translation>Divise par deux les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished">Double les valeurs rythmiques de la portée courante</translation>
+        <translation>Double les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
         <source>Move the current staff down
 Move Staff Down</source>
         <comment>32817</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descendre la portée courante
+Descendre la portée</translation>
     </message>
     <message>
         <source>Move the current staff up
 Move Staff Up</source>
         <comment>32818</comment>
-        <translation type="unfinished"></translation>
+        <translation>Monter la portée courante
+Monter la portée</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished">Ajouter une portée de tablature
+        <translation>Ajouter une portée de tablature
 Ajouter une portée de tablature</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished">Supprimer la portée courante
+        <translation>Supprimer la portée courante
 Supprimer la portée</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished">Sélectionner la portée suivante
+        <translation>Sélectionner la portée suivante
 Portée suivante</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished">Sélectionner la portée précédente
+        <translation>Sélectionner la portée précédente
 Portée précédente</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished">Enregistrer la sélection courante comme image SVG
+        <translation>Enregistrer la sélection courante comme image SVG
 Enregistrer la sélection en SVG</translation>
     </message>
     <message>
         <source>Change the options of the current section
 Section Options</source>
         <comment>32825</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options de la section courante
+Options de la section</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished">Ajouter une portée mensurale
+        <translation>Ajouter une portée mensurale
 Ajouter une portée mensurale</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave higher
 Notation One Octave Higher</source>
         <comment>32827</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la notation de la portée courante une octave plus haut
+Notation une octave plus haut</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave lower
 Notation One Octave Lower</source>
         <comment>32828</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la notation de la portée courante une octave plus bas
+Notation une octave plus bas</translation>
     </message>
     <message>
         <source>Join staves in a group with a brace or a bracket
 Group Staves</source>
         <comment>32831</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réunir des portées en un groupe avec une accolade ou un crochet
+Grouper les portées</translation>
     </message>
     <message>
         <source>Edit text to be printed at the end of the current section
 Text After Section</source>
         <comment>32832</comment>
-        <translation type="unfinished"></translation>
+        <translation>Éditer le texte à imprimer à la fin de la section courante
+Texte après la section</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished">Vérifier la durée de la mesure par rapport au signe de mesure et aux mesures correspondantes des autres portées
+        <translation>Vérifier la durée de la mesure par rapport au signe de mesure et aux mesures correspondantes des autres portées
 Vérifier la durée des mesures</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished">Masquer la portée courante</translation>
+        <translation>Masquer la portée courante</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished">Afficher toutes les portées masquées</translation>
+        <translation>Afficher toutes les portées masquées</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished">Ajouter une voix à la portée courante
+        <translation>Ajouter une voix à la portée courante
 Ajouter une voix</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished">Supprimer la voix courante
+        <translation>Supprimer la voix courante
 Supprimer la voix</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished">Sélectionner la voix précédente</translation>
+        <translation>Sélectionner la voix précédente</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished">Sélectionner la voix suivante</translation>
+        <translation>Sélectionner la voix suivante</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished">Mettre en évidence la voix active</translation>
+        <translation>Mettre en évidence la voix active</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the right
 Shift Notes Right</source>
         <comment>32844</comment>
-        <translation type="unfinished"></translation>
+        <translation>Décaler à droite les têtes de notes de l&apos;accord au curseur
+Décaler les notes à droite</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the left
 Shift Notes Left</source>
         <comment>32845</comment>
-        <translation type="unfinished"></translation>
+        <translation>Décaler à gauche les têtes de notes de l&apos;accord au curseur
+Décaler les notes à gauche</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished">Recalculer les ligatures des notes selon le signe de mesure
+        <translation>Recalculer les ligatures des notes selon le signe de mesure
 Recalculer les ligatures</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished">Ligaturer les notes au fil de la saisie</translation>
+        <translation>Ligaturer les notes au fil de la saisie</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished">Afficher toutes les notes cachées</translation>
+        <translation>Afficher toutes les notes cachées</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished">Remplacer les notes existantes lors du collage</translation>
+        <translation>Remplacer les notes existantes lors du collage</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished">Joue les signes de reprise</translation>
+        <translation>Joue les signes de reprise</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished">Placer chaque voix de la portée courante sur une portée à part</translation>
+        <translation>Placer chaque voix de la portée courante sur une portée à part</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished">Fusionner plusieurs portées en une seule portée à plusieurs voix</translation>
+        <translation>Fusionner plusieurs portées en une seule portée à plusieurs voix</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished">Annotations de la section courante (non imprimées)
+        <translation>Annotations de la section courante (non imprimées)
 Annotations de la section</translation>
     </message>
     <message>
         <source>Show the Measure Attributes box
 Measure Attributes</source>
         <comment>32893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte Attributs de mesure
+Attributs de mesure</translation>
     </message>
     <message>
         <source>Show the Note Attributes box
 Note Attributes</source>
         <comment>32894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte Attributs de note
+Attributs de note</translation>
     </message>
     <message>
         <source>Customize the toolbars, the keys and the mouse
 Customize</source>
         <comment>32895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser les barres d&apos;outils, les touches et la souris
+Personnaliser</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished">Choisir le périphérique de lecture MIDI par défaut</translation>
+        <translation>Choisir le périphérique de lecture MIDI par défaut</translation>
     </message>
     <message>
         <source>Change the colours of the edit window
 Edit Window Colours</source>
         <comment>32899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les couleurs de la fenêtre d&apos;édition
+Couleurs de la fenêtre d&apos;édition</translation>
     </message>
     <message>
         <source>Give every chord without a rhythm sign the sign before it
 Fill Rhythmic Values</source>
         <comment>32900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Donner à chaque accord sans signe rythmique le signe qui le précède
+Compléter les valeurs rythmiques</translation>
     </message>
     <message>
         <source>Change the order of the sections
 Reorder Sections</source>
         <comment>32901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;ordre des sections
+Réordonner les sections</translation>
     </message>
     <message>
         <source>Insert the sections of another document
 Insert File</source>
         <comment>32902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer les sections d&apos;un autre document
+Insérer un fichier</translation>
     </message>
     <message>
         <source>Make a new document of each staff of the chosen sections
 Extract Parts</source>
         <comment>32903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document pour chaque portée des sections choisies
+Extraire les parties</translation>
     </message>
     <message>
         <source>Take off the rhythm signs that repeat the sign before them
 Clean Rhythmic Values</source>
         <comment>32904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les signes rythmiques qui répètent le signe précédent
+Nettoyer les valeurs rythmiques</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished">Lancer la lecture MIDI de la section courante
+        <translation>Lancer la lecture MIDI de la section courante
 Lecture</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished">Mettre en pause la lecture MIDI de la section courante
+        <translation>Mettre en pause la lecture MIDI de la section courante
 Pause</translation>
     </message>
     <message>
         <source>Show or hide the playback toolbar
 Playback Toolbar</source>
         <comment>32960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre de lecture
+Barre de lecture</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished">Arrêter la lecture MIDI de la section courante
+        <translation>Arrêter la lecture MIDI de la section courante
 Arrêter</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32966</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32967</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32968</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32969</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer cette barre d&apos;outils</translation>
     </message>
     <message>
         <source>Transcribe the current mensural staff into tablature
 Mensural to Tablature</source>
         <comment>32975</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire la portée mensurale courante en tablature
+Mensurale vers tablature</translation>
     </message>
     <message>
         <source>Transcribe the current tablature staff into mensural notation
 Tablature to Mensural</source>
         <comment>32976</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transcrire la portée de tablature courante en notation mensurale
+Tablature vers mensurale</translation>
     </message>
     <message>
         <source>Transpose the current staff
 Transpose Staff</source>
         <comment>32980</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transposer la portée courante
+Transposer la portée</translation>
     </message>
     <message>
         <source>Change the fonts of the document
 Fonts</source>
         <comment>32983</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les polices du document
+Polices</translation>
     </message>
     <message>
         <source>Change the tablature and notation style of the current section
 Tablature &amp; Notation Style</source>
         <comment>32984</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le style de tablature et de notation de la section courante
+Style de tablature &amp; de notation</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
 Enlarge fonts dimension</source>
         <comment>32985</comment>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la taille de police de la fenêtre d&apos;édition
+Agrandir les polices</translation>
     </message>
     <message>
         <source>Reduce the edit window font dimension
 Reduce font dimension</source>
         <comment>32986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la taille de police de la fenêtre d&apos;édition
+Réduire les polices</translation>
     </message>
     <message>
         <source>Copy the selected measures to the clipboard as a picture
 Copy to Clipboard</source>
         <comment>32987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier les mesures sélectionnées dans le presse-papiers comme image
+Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished">Supprimer tous les décalages de notes personnalisés de la section courante</translation>
+        <translation>Supprimer tous les décalages de notes personnalisés de la section courante</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
         <comment>32989</comment>
-        <translation type="unfinished"></translation>
+        <translation>Éditer un texte à imprimer au début du document courant, après la table des matières</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the end of the current document</source>
         <comment>32990</comment>
-        <translation type="unfinished"></translation>
+        <translation>Éditer un texte à imprimer à la fin du document courant</translation>
     </message>
     <message>
         <source>Generate a table of content</source>
         <comment>32991</comment>
-        <translation type="unfinished"></translation>
+        <translation>Générer une table des matières</translation>
     </message>
     <message>
         <source>Play the following sections after the current one
 Play Sections in Sequence</source>
         <comment>32992</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sections suivantes après la section courante
+Jouer les sections à la suite</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished">Activer ou désactiver l&apos;édition des paroles
+        <translation>Activer ou désactiver l&apos;édition des paroles
 Éditer les paroles</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished">Ajouter une image devant la portée courante</translation>
+        <translation>Ajouter une image devant la portée courante</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished">Supprimer l&apos;image devant la portée courante</translation>
+        <translation>Supprimer l&apos;image devant la portée courante</translation>
     </message>
     <message>
         <source>Go to a section chosen by its number
 Go To Section</source>
         <comment>33002</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à une section choisie par son numéro
+Aller à la section</translation>
     </message>
     <message>
         <source>Edit the document cover page</source>
         <comment>33004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Éditer la page de couverture du document</translation>
     </message>
     <message>
         <source>Choose the language of the program
 Language</source>
         <comment>33005</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue du programme
+Langue</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished">Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 1</translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 1</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished">Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 2</translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 2</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished">Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 3</translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 3</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished">Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 4</translation>
+        <translation>Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 4</translation>
     </message>
     <message>
         <source>Go to the next page in page editing mode
 Next Page</source>
         <comment>33051</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page suivante en mode d&apos;édition des pages
+Page suivante</translation>
     </message>
     <message>
         <source>Go to the previous page in page editing mode
 Previous Page</source>
         <comment>33052</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page précédente en mode d&apos;édition des pages
+Page précédente</translation>
     </message>
     <message>
         <source>Enable measure displacement mode
 Measure Displacement Mode</source>
         <comment>33053</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode de déplacement des mesures
+Mode de déplacement des mesures</translation>
     </message>
     <message>
         <source>Lay out the measures of every section anew
 Default Measure Layout</source>
         <comment>33054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disposer à nouveau les mesures de chaque section
+Disposition de mesure par défaut</translation>
     </message>
     <message>
         <source>Show the whole page in page editing mode
 Full Page View</source>
         <comment>33065</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page entière en mode d&apos;édition des pages
+Page entière</translation>
     </message>
     <message>
         <source>Show the page as wide as the window in page editing mode
 Full Width View</source>
         <comment>33066</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page à la largeur de la fenêtre en mode d&apos;édition des pages
+Pleine largeur</translation>
     </message>
     <message>
         <source>Give the first chord of every measure its rhythm sign
 Rhythmic Sign on Main Beat</source>
         <comment>33071</comment>
-        <translation type="unfinished"></translation>
+        <translation>Donner un signe rythmique au premier accord de chaque mesure
+Signe rythmique sur le temps fort</translation>
     </message>
     <message>
         <source>Go to the previous printed line in page editing mode
 Previous Printed Line</source>
         <comment>33076</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la ligne imprimée précédente en mode d&apos;édition des pages
+Ligne imprimée précédente</translation>
     </message>
     <message>
         <source>Go to the next printed line in page editing mode
 Next Printed Line</source>
         <comment>33078</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la ligne imprimée suivante en mode d&apos;édition des pages
+Ligne imprimée suivante</translation>
     </message>
     <message>
         <source>Give the current staff another instrument
 Change Instrument</source>
         <comment>33082</comment>
-        <translation type="unfinished"></translation>
+        <translation>Donner un autre instrument à la portée courante
+Changer d&apos;instrument</translation>
     </message>
     <message>
         <source>Check the length of a measure when Enter leaves it
 Auto Verify Measure Length</source>
         <comment>33086</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la durée d&apos;une mesure quand Entrée la quitte
+Vérification automatique de la durée</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the left
 Displace Chord Left</source>
         <comment>33096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à gauche l&apos;accord au curseur
+Déplacer l&apos;accord à gauche</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the right
 Displace Chord Right</source>
         <comment>33097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à droite l&apos;accord au curseur
+Déplacer l&apos;accord à droite</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the left
 Displace Chord Left in Time</source>
         <comment>33098</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à gauche les accords au temps du curseur dans chaque portée
+Déplacer l&apos;accord à gauche dans le temps</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the right
 Displace Chord Right in Time</source>
         <comment>33099</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer à droite les accords au temps du curseur dans chaque portée
+Déplacer l&apos;accord à droite dans le temps</translation>
     </message>
     <message>
         <source>Copy chosen sections into a new document
 Copy Sections in a New Document</source>
         <comment>33102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier les sections choisies dans un nouveau document
+Copier des sections dans un nouveau document</translation>
     </message>
     <message>
         <source>Choose the paper shown behind the music
 Paper Background</source>
         <comment>33108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le papier affiché derrière la musique
+Fond papier</translation>
     </message>
     <message>
         <source>Copy the current section to the clipboard
 Copy Section</source>
         <comment>33116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier la section courante dans le presse-papiers
+Copier la section</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished">Activer ou désactiver la répétition continue de la lecture MIDI
+        <translation>Activer ou désactiver la répétition continue de la lecture MIDI
 Répétition continue</translation>
     </message>
     <message>
         <source>Transpose every staff of the current section
 Transpose Section</source>
         <comment>33129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transposer toutes les portées de la section courante
+Transposer la section</translation>
     </message>
     <message>
         <source>Type tablature signs in the document&apos;s tablature colour
 Colored Tablature Signs</source>
         <comment>33134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les signes de tablature dans la couleur de tablature du document
+Signes de tablature en couleurs</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished">Ouvrir une boîte de dialogue avec un catalogue des fichiers Velmaro</translation>
+        <translation>Ouvrir une boîte de dialogue avec un catalogue des fichiers Velmaro</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
         <comment>57600</comment>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document
+Nouveau</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
         <comment>57601</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
         <comment>57602</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le document actif
+Fermer</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
         <comment>57603</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
         <comment>57604</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif sous un nouveau nom
+Enregistrer sous</translation>
     </message>
     <message>
         <source>Change the printing options
 Page Setup</source>
         <comment>57605</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options d&apos;impression
+Mise en page</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Printer Setup</source>
         <comment>57606</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;imprimante et les options d&apos;impression
+Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
         <comment>57607</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif
+Imprimer</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
         <comment>57609</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des pages entières
+Aperçu avant impression</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57616</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document
+Fichier récent</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57617</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document
+Fichier récent</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57618</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document
+Fichier récent</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57619</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document
+Fichier récent</translation>
     </message>
     <message>
         <source>Copy the selected measures and put them on the clipboard
 Copy</source>
         <comment>57634</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier les mesures sélectionnées dans le presse-papiers
+Copier</translation>
     </message>
     <message>
         <source>Cut the selected measures and put them on the clipboard
 Cut</source>
         <comment>57635</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couper les mesures sélectionnées et les placer dans le presse-papiers
+Couper</translation>
     </message>
     <message>
         <source>Insert the measures or the section on the clipboard
 Paste</source>
         <comment>57637</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer les mesures ou la section du presse-papiers
+Coller</translation>
     </message>
     <message>
         <source>Select every measure of the section
 Select All</source>
         <comment>57642</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner toutes les mesures de la section
+Tout sélectionner</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>57643</comment>
-        <translation type="unfinished">Annuler la dernière action
+        <translation>Annuler la dernière action
 Annuler</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
         <comment>57644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;action annulée
+Rétablir</translation>
     </message>
     <message>
         <source>Open another window for the active document
 Duplicate Window</source>
         <comment>57648</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une autre fenêtre pour le document actif
+Dupliquer la fenêtre</translation>
     </message>
     <message>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
         <comment>57649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réorganiser les icônes en bas de la fenêtre
+Réorganiser les icônes</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap
 Cascade</source>
         <comment>57650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres en les superposant
+En cascade</translation>
     </message>
     <message>
         <source>Arrange the windows one above the other
 Tile Horizontally</source>
         <comment>57651</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres les unes au-dessus des autres
+Mosaïque horizontale</translation>
     </message>
     <message>
         <source>Arrange the windows side by side
 Tile Vertically</source>
         <comment>57652</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres côte à côte
+Mosaïque verticale</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
         <comment>57664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur le programme, le numéro de version et le copyright
+À propos</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
         <comment>57665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
+Quitter</translation>
     </message>
     <message>
         <source>Show the help page
 Help</source>
         <comment>57667</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la page d&apos;aide
+Aide</translation>
     </message>
     <message>
         <source>Show or hide the main toolbar
 Main Toolbar</source>
         <comment>59392</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils principale
+Barre principale</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Status Bar</source>
         <comment>59393</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état
+Barre d&apos;état</translation>
     </message>
 </context>
 <context>
@@ -5633,7 +5740,7 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     <message>
         <source>Play can choose another output device in Options &gt; MIDI Device. Choose it now?</source>
         <comment>37966</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lecture peut utiliser un autre périphérique de sortie dans Options &gt; Périphérique MIDI. Le choisir maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -6542,13 +6649,15 @@ en tablature française à la mesure n° %d</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés en tablature napolitaine à la mesure n° %d</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés en tablature allemande à la mesure n° %d</translation>
     </message>
 </context>
 <context>
@@ -7043,29 +7152,31 @@ Insérer un objet</translation>
     <message>
         <source>The font &quot;%1&quot; is not installed.</source>
         <comment>38321</comment>
-        <translation type="unfinished"></translation>
+        <translation>La police «&#xa0;%1&#xa0;» n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>The linked file %1 cannot be found. The picture stays as it was last read from it.</source>
         <comment>38322</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier lié %1 est introuvable. L&apos;image reste telle qu&apos;elle a été lue pour la dernière fois.</translation>
     </message>
     <message>
         <source>The picture cannot be opened for editing.</source>
         <comment>38323</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne peut pas être ouverte pour modification.</translation>
     </message>
     <message>
         <source>SVG Drawing
 the drawing, embedded in the text as a picture</source>
         <comment>38324</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG
+le dessin, incorporé dans le texte comme image</translation>
     </message>
     <message>
         <source>PDF Document
 the document&apos;s first page, embedded in the text as a picture</source>
         <comment>38325</comment>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF
+la première page du document, incorporée dans le texte comme image</translation>
     </message>
 </context>
 <context>
@@ -7625,67 +7736,67 @@ Impossible de coller</translation>
     <name>TextEditorDialogs</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un objet</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>&amp;Link to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lier au fichier</translation>
     </message>
     <message>
         <source>The picture follows the file whenever the file changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image suit le fichier chaque fois que celui-ci change.</translation>
     </message>
     <message>
         <source>&amp;Display as icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher sous forme d&apos;&amp;icône</translation>
     </message>
     <message>
         <source>&amp;Page of a PDF document:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ge d&apos;un document PDF&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Paste Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage spécial</translation>
     </message>
     <message>
         <source>Object Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet</translation>
     </message>
     <message>
         <source>&amp;Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Échelle&#xa0;:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Change Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la source</translation>
     </message>
     <message>
         <source>&amp;Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour</translation>
     </message>
     <message>
         <source>&amp;Change Source...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer la source...</translation>
     </message>
     <message>
         <source>&amp;Break Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rompre le lien</translation>
     </message>
     <message>
         <source>Pictures and PDF documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Images et documents PDF</translation>
     </message>
 </context>
 </TS>
