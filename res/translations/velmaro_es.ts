@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Windows Bitmap (*.bmp)|*.bmp|Windows or OS/2 DIB (*.dib)|*.dib|Windows Enhanced Metafile (*.emf)|*.emf|CompuServe Graphic Interchange (*.gif)|*.gif|Windows Icon (*.ico)|*.ico|JPEG Format (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|Scalable Vector Graphics (*.svg)|*.svg|Windows Metafile (*.wmf)|*.wmf|All Files (*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de Windows (*.bmp)|*.bmp|DIB de Windows u OS/2 (*.dib)|*.dib|Metarchivo mejorado de Windows (*.emf)|*.emf|Formato de intercambio de gráficos de CompuServe (*.gif)|*.gif|Icono de Windows (*.ico)|*.ico|Formato JPEG (*.jpg)|*.jpg|Gráficos PNG (*.png)|*.png|Gráficos vectoriales SVG (*.svg)|*.svg|Metarchivo de Windows (*.wmf)|*.wmf|Todos los archivos (*.*)|*.*||</translation>
     </message>
 </context>
 <context>
@@ -1712,7 +1712,7 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Edición</translation>
+        <translation>&amp;Edición</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1891,7 @@ Compilación %3 - Revisión %4</translation>
     <name>CommandCatalog</name>
     <message>
         <source>Keys Only</source>
-        <translation type="unfinished">Solo teclas</translation>
+        <translation>Solo teclas</translation>
     </message>
 </context>
 <context>
@@ -1934,97 +1934,99 @@ Compilación %3 - Revisión %4</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva...</translation>
     </message>
     <message>
         <source>Ren&amp;ame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar n&amp;ombre...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished">&amp;Eliminar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>&amp;Toolbars:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barras de herramientas:</translation>
     </message>
     <message>
         <source>Custom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada %1</translation>
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva barra de herramientas</translation>
     </message>
     <message>
         <source>Toolbar &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de la barra:</translation>
     </message>
     <message>
         <source>Rename Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la barra</translation>
     </message>
     <message>
         <source>Delete the toolbar &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la barra de herramientas «%1»?</translation>
     </message>
     <message>
         <source>Drag a command onto any toolbar to add its button there. Drag a button along a toolbar to move it, or off the toolbars to remove it. Without this window, hold Alt while you drag a button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre un comando a cualquier barra de herramientas para añadir allí su botón. Arrastre un botón a lo largo de una barra para moverlo, o fuera de las barras para quitarlo. Sin esta ventana, mantenga pulsada Alt mientras arrastra un botón.</translation>
     </message>
     <message>
         <source>C&amp;ategories:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ategorías:</translation>
     </message>
     <message>
         <source>Co&amp;mmands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mandos:</translation>
     </message>
     <message>
         <source>A&amp;ssign</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Asignar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished">&amp;Quitar</translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Reset A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer t&amp;odo</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Categoría:</translation>
     </message>
     <message>
         <source>C&amp;urrent keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclas actuales:</translation>
     </message>
     <message>
         <source>Press &amp;new shortcut key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el &amp;nuevo atajo:</translation>
     </message>
     <message>
         <source>Currently assigned to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignado ahora a: %1</translation>
     </message>
     <message>
         <source>%1 is assigned to &quot;%2&quot;.
 Assign it to &quot;%3&quot; instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está asignado a «%2».
+¿Asignarlo a «%3» en su lugar?</translation>
     </message>
     <message>
         <source>Give every command its keys out of the box again?
 The keys you assigned are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Devolver a cada comando sus teclas predeterminadas?
+Se perderán las teclas que haya asignado.</translation>
     </message>
 </context>
 <context>
@@ -2130,31 +2132,31 @@ The keys you assigned are lost.</source>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa del teclado</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Command, key or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando, tecla o descripción</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished">Comando</translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished">Teclas</translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished">&amp;Imprimir...</translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
 </context>
 <context>
@@ -2685,7 +2687,7 @@ The keys you assigned are lost.</source>
     </message>
     <message>
         <source>Play Repeat Si&amp;gns</source>
-        <translation>&amp;Tocar las repeticiones</translation>
+        <translation>Tocar las &amp;repeticiones</translation>
     </message>
     <message>
         <source>Play Sections in &amp;Sequence</source>
@@ -2869,42 +2871,42 @@ The keys you assigned are lost.</source>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message>
         <source>&amp;Tile Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico &amp;horizontal</translation>
     </message>
     <message>
         <source>Tile &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico &amp;vertical</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar &amp;iconos</translation>
     </message>
     <message>
         <source>&amp;Manage Windows...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Administrar ventanas...</translation>
     </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
     <message>
         <source>&amp;Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Close Window(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar ventana(s)</translation>
     </message>
     <message>
         <source>Manage Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar ventanas</translation>
     </message>
 </context>
 <context>
@@ -4414,937 +4416,1042 @@ La relación rítmica queda como estaba.</translation>
         <source>Insert a new measure at the caret
 Insert New Measure</source>
         <comment>32769</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar un nuevo compás en el cursor
+Insertar nuevo compás</translation>
     </message>
     <message>
         <source>List every command with its keys
 Keyboard Map</source>
         <comment>32771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cada comando con sus teclas
+Mapa del teclado</translation>
     </message>
     <message>
         <source>Insert a new section before the current section
 Insert New Section</source>
         <comment>32775</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar una nueva sección antes de la sección actual
+Insertar nueva sección</translation>
     </message>
     <message>
         <source>Edit text to be printed at the beginning of the current section, before titles
 Text Before Section</source>
         <comment>32783</comment>
-        <translation type="unfinished"></translation>
+        <translation>Editar el texto que se imprime al comienzo de la sección actual, antes de los títulos
+Texto antes de la sección</translation>
     </message>
     <message>
         <source>Delete the current measure
 Delete Measure</source>
         <comment>32785</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el compás actual
+Eliminar compás</translation>
     </message>
     <message>
         <source>Join the current measure to the measure at its left
 Join To Left Measure</source>
         <comment>32786</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unir el compás actual al compás de su izquierda
+Unir al compás anterior</translation>
     </message>
     <message>
         <source>Add a new section at the end of the document
 Add New Section</source>
         <comment>32787</comment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una nueva sección al final del documento
+Añadir nueva sección</translation>
     </message>
     <message>
         <source>Delete the current section
 Delete Section</source>
         <comment>32788</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la sección actual
+Eliminar sección</translation>
     </message>
     <message>
         <source>Go to a measure chosen by its number
 Go To Measure</source>
         <comment>32789</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a un compás elegido por su número
+Ir al compás</translation>
     </message>
     <message>
         <source>Go to the previous section
 Previous Section</source>
         <comment>32790</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la sección anterior
+Sección anterior</translation>
     </message>
     <message>
         <source>Go to the next section
 Next Section</source>
         <comment>32791</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la sección siguiente
+Sección siguiente</translation>
     </message>
     <message>
         <source>Choose other letters for the tablature
 Alternative Tablature symbols</source>
         <comment>32792</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otras letras para la tablatura
+Símbolos de tablatura alternativos</translation>
     </message>
     <message>
         <source>Switch between the scrolling view and the printed pages
 Page Editing Mode</source>
         <comment>32793</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar entre la vista continua y las páginas impresas
+Modo de edición de página</translation>
     </message>
     <message>
         <source>Select a range of measures and staves
 Set Selection</source>
         <comment>32794</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un intervalo de compases y pentagramas
+Establecer selección</translation>
     </message>
     <message>
         <source>Change the page and layout options of the document
 Page &amp; Layout Options</source>
         <comment>32795</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las opciones de página y diseño del documento
+Opciones de página &amp; diseño</translation>
     </message>
     <message>
         <source>Activate, save or close the open windows
 Manage Windows</source>
         <comment>32796</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activar, guardar o cerrar las ventanas abiertas
+Administrar ventanas</translation>
     </message>
     <message>
         <source>Split the current measure at the caret
 Split Measure</source>
         <comment>32797</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dividir el compás actual en el cursor
+Dividir compás</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line below
 Move Note to Line Below</source>
         <comment>32800</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota del cursor a la línea inferior
+Mover nota a la línea inferior</translation>
     </message>
     <message>
         <source>Move the note at the caret to the line above
 Move Note to Line Above</source>
         <comment>32801</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota del cursor a la línea superior
+Mover nota a la línea superior</translation>
     </message>
     <message>
         <source>Move the note at the caret to the previous column
 Move Note to Previous Column</source>
         <comment>32802</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota del cursor a la columna anterior
+Mover nota a la columna anterior</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next column
 Move Note to Next Column</source>
         <comment>32803</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota del cursor a la columna siguiente
+Mover nota a la columna siguiente</translation>
     </message>
     <message>
         <source>Go to the last measure of the section
 Go to End</source>
         <comment>32804</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir al último compás de la sección
+Ir al final</translation>
     </message>
     <message>
         <source>Go to the first measure of the section
 Go to Start</source>
         <comment>32805</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir al primer compás de la sección
+Ir al principio</translation>
     </message>
     <message>
         <source>Set MIDI playback options
 MIDI Options</source>
         <comment>32806</comment>
-        <translation type="unfinished">Establecer las opciones de reproducción MIDI
+        <translation>Establecer las opciones de reproducción MIDI
 Opciones MIDI</translation>
     </message>
     <message>
         <source>Change the MIDI tempo at the current measure
 MIDI Tempo</source>
         <comment>32808</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tempo MIDI en el compás actual
+Tempo MIDI</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line up with the same sound
 Move Note Up</source>
         <comment>32809</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota del cursor a la siguiente línea superior con el mismo sonido
+Subir la nota</translation>
     </message>
     <message>
         <source>Move the note at the caret to the next line down with the same sound
 Move Note Down</source>
         <comment>32810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mover la nota del cursor a la siguiente línea inferior con el mismo sonido
+Bajar la nota</translation>
     </message>
     <message>
         <source>Insert a blank column at the caret in every staff
 Insert Column</source>
         <comment>32813</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar una columna vacía en el cursor en cada pentagrama
+Insertar columna</translation>
     </message>
     <message>
         <source>Halves the rhytmic values for the current staff</source>
         <comment>32815</comment>
-        <translation type="unfinished">Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
+        <translation>Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
         <source>Doubles the rhytmic values for the current staff</source>
         <comment>32816</comment>
-        <translation type="unfinished">Duplica los valores rítmicos del pentagrama actual</translation>
+        <translation>Duplica los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
         <source>Move the current staff down
 Move Staff Down</source>
         <comment>32817</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bajar el pentagrama actual
+Bajar pentagrama</translation>
     </message>
     <message>
         <source>Move the current staff up
 Move Staff Up</source>
         <comment>32818</comment>
-        <translation type="unfinished"></translation>
+        <translation>Subir el pentagrama actual
+Subir pentagrama</translation>
     </message>
     <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
-        <translation type="unfinished">Añadir un pentagrama de tablatura
+        <translation>Añadir un pentagrama de tablatura
 Añadir pentagrama de tablatura</translation>
     </message>
     <message>
         <source>Delete current staff
 Delete Staff</source>
         <comment>32820</comment>
-        <translation type="unfinished">Eliminar el pentagrama actual
+        <translation>Eliminar el pentagrama actual
 Eliminar pentagrama</translation>
     </message>
     <message>
         <source>Select next staff
 Next Staff</source>
         <comment>32821</comment>
-        <translation type="unfinished">Seleccionar el pentagrama siguiente
+        <translation>Seleccionar el pentagrama siguiente
 Pentagrama siguiente</translation>
     </message>
     <message>
         <source>Select previous staff
 Previous Staff</source>
         <comment>32822</comment>
-        <translation type="unfinished">Seleccionar el pentagrama anterior
+        <translation>Seleccionar el pentagrama anterior
 Pentagrama anterior</translation>
     </message>
     <message>
         <source>Save current selection as an SVG picture
 Save Selection as SVG</source>
         <comment>32824</comment>
-        <translation type="unfinished">Guardar la selección actual como imagen SVG
+        <translation>Guardar la selección actual como imagen SVG
 Guardar selección como SVG</translation>
     </message>
     <message>
         <source>Change the options of the current section
 Section Options</source>
         <comment>32825</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las opciones de la sección actual
+Opciones de la sección</translation>
     </message>
     <message>
         <source>Add a mensural staff
 Add Mensural Staff</source>
         <comment>32826</comment>
-        <translation type="unfinished">Añadir un pentagrama mensural
+        <translation>Añadir un pentagrama mensural
 Añadir pentagrama mensural</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave higher
 Notation One Octave Higher</source>
         <comment>32827</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la notación del pentagrama actual una octava más alta
+Notación una octava más alta</translation>
     </message>
     <message>
         <source>Write the current staff&apos;s notation one octave lower
 Notation One Octave Lower</source>
         <comment>32828</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la notación del pentagrama actual una octava más baja
+Notación una octava más baja</translation>
     </message>
     <message>
         <source>Join staves in a group with a brace or a bracket
 Group Staves</source>
         <comment>32831</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unir pentagramas en un grupo con una llave o un corchete
+Agrupar pentagramas</translation>
     </message>
     <message>
         <source>Edit text to be printed at the end of the current section
 Text After Section</source>
         <comment>32832</comment>
-        <translation type="unfinished"></translation>
+        <translation>Editar el texto que se imprime al final de la sección actual
+Texto después de la sección</translation>
     </message>
     <message>
         <source>Check the length of the measure against the meter and the corresponding measures of other staves
 Verify Measure Lengths</source>
         <comment>32835</comment>
-        <translation type="unfinished">Comprobar la duración del compás según el signo de compás y los compases correspondientes de los otros pentagramas
+        <translation>Comprobar la duración del compás según el signo de compás y los compases correspondientes de los otros pentagramas
 Verificar la duración de los compases</translation>
     </message>
     <message>
         <source>Hide current staff</source>
         <comment>32837</comment>
-        <translation type="unfinished">Ocultar el pentagrama actual</translation>
+        <translation>Ocultar el pentagrama actual</translation>
     </message>
     <message>
         <source>Show all hidden staves</source>
         <comment>32838</comment>
-        <translation type="unfinished">Mostrar todos los pentagramas ocultos</translation>
+        <translation>Mostrar todos los pentagramas ocultos</translation>
     </message>
     <message>
         <source>Add a layer to the current staff
 Add Layer</source>
         <comment>32839</comment>
-        <translation type="unfinished">Añadir una voz al pentagrama actual
+        <translation>Añadir una voz al pentagrama actual
 Añadir voz</translation>
     </message>
     <message>
         <source>Delete the current layer
 Delete Layer</source>
         <comment>32840</comment>
-        <translation type="unfinished">Eliminar la voz actual
+        <translation>Eliminar la voz actual
 Eliminar voz</translation>
     </message>
     <message>
         <source>Select previous layer</source>
         <comment>32841</comment>
-        <translation type="unfinished">Seleccionar la voz anterior</translation>
+        <translation>Seleccionar la voz anterior</translation>
     </message>
     <message>
         <source>Select next layer</source>
         <comment>32842</comment>
-        <translation type="unfinished">Seleccionar la voz siguiente</translation>
+        <translation>Seleccionar la voz siguiente</translation>
     </message>
     <message>
         <source>Evidentiate the active layer</source>
         <comment>32843</comment>
-        <translation type="unfinished">Resaltar la voz activa</translation>
+        <translation>Resaltar la voz activa</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the right
 Shift Notes Right</source>
         <comment>32844</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la derecha las cabezas de nota del acorde del cursor
+Desplazar notas a la derecha</translation>
     </message>
     <message>
         <source>Shift the note heads of the chord at the caret to the left
 Shift Notes Left</source>
         <comment>32845</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la izquierda las cabezas de nota del acorde del cursor
+Desplazar notas a la izquierda</translation>
     </message>
     <message>
         <source>Recalculate the note beaming according to the meter
 Rebeam Notes</source>
         <comment>32868</comment>
-        <translation type="unfinished">Recalcular las barras de las notas según el compás
+        <translation>Recalcular las barras de las notas según el compás
 Recalcular barras</translation>
     </message>
     <message>
         <source>Beam notes on the fly</source>
         <comment>32869</comment>
-        <translation type="unfinished">Agrupar las notas con barras al escribir</translation>
+        <translation>Agrupar las notas con barras al escribir</translation>
     </message>
     <message>
         <source>View all hidden notes</source>
         <comment>32879</comment>
-        <translation type="unfinished">Ver todas las notas ocultas</translation>
+        <translation>Ver todas las notas ocultas</translation>
     </message>
     <message>
         <source>Replace existent notes when pasting</source>
         <comment>32881</comment>
-        <translation type="unfinished">Reemplazar las notas existentes al pegar</translation>
+        <translation>Reemplazar las notas existentes al pegar</translation>
     </message>
     <message>
         <source>Plays the repeat signs</source>
         <comment>32886</comment>
-        <translation type="unfinished">Toca los signos de repetición</translation>
+        <translation>Toca los signos de repetición</translation>
     </message>
     <message>
         <source>Put each layer of the current staff in a staff by its own</source>
         <comment>32887</comment>
-        <translation type="unfinished">Poner cada voz del pentagrama actual en un pentagrama propio</translation>
+        <translation>Poner cada voz del pentagrama actual en un pentagrama propio</translation>
     </message>
     <message>
         <source>Merge more staves in a single multilayer staff</source>
         <comment>32888</comment>
-        <translation type="unfinished">Fusionar varios pentagramas en un solo pentagrama de varias voces</translation>
+        <translation>Fusionar varios pentagramas en un solo pentagrama de varias voces</translation>
     </message>
     <message>
         <source>Annotations to the current section (will not print)
 Section Annotations</source>
         <comment>32890</comment>
-        <translation type="unfinished">Anotaciones de la sección actual (no se imprimen)
+        <translation>Anotaciones de la sección actual (no se imprimen)
 Anotaciones de la sección</translation>
     </message>
     <message>
         <source>Show the Measure Attributes box
 Measure Attributes</source>
         <comment>32893</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cuadro de atributos de compás
+Atributos de compás</translation>
     </message>
     <message>
         <source>Show the Note Attributes box
 Note Attributes</source>
         <comment>32894</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cuadro de atributos de nota
+Atributos de nota</translation>
     </message>
     <message>
         <source>Customize the toolbars, the keys and the mouse
 Customize</source>
         <comment>32895</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar las barras de herramientas, las teclas y el ratón
+Personalizar</translation>
     </message>
     <message>
         <source>Choose the default MIDI playback device</source>
         <comment>32897</comment>
-        <translation type="unfinished">Elegir el dispositivo de reproducción MIDI predeterminado</translation>
+        <translation>Elegir el dispositivo de reproducción MIDI predeterminado</translation>
     </message>
     <message>
         <source>Change the colours of the edit window
 Edit Window Colours</source>
         <comment>32899</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar los colores de la ventana de edición
+Colores de la ventana</translation>
     </message>
     <message>
         <source>Give every chord without a rhythm sign the sign before it
 Fill Rhythmic Values</source>
         <comment>32900</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dar a cada acorde sin signo rítmico el signo que lo precede
+Completar valores rítmicos</translation>
     </message>
     <message>
         <source>Change the order of the sections
 Reorder Sections</source>
         <comment>32901</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el orden de las secciones
+Reordenar secciones</translation>
     </message>
     <message>
         <source>Insert the sections of another document
 Insert File</source>
         <comment>32902</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar las secciones de otro documento
+Insertar archivo</translation>
     </message>
     <message>
         <source>Make a new document of each staff of the chosen sections
 Extract Parts</source>
         <comment>32903</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo con cada pentagrama de las secciones elegidas
+Extraer partes</translation>
     </message>
     <message>
         <source>Take off the rhythm signs that repeat the sign before them
 Clean Rhythmic Values</source>
         <comment>32904</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quitar los signos rítmicos que repiten el signo anterior
+Quitar valores rítmicos repetidos</translation>
     </message>
     <message>
         <source>Start MIDI playback of the current section
 Play</source>
         <comment>32957</comment>
-        <translation type="unfinished">Iniciar la reproducción MIDI de la sección actual
+        <translation>Iniciar la reproducción MIDI de la sección actual
 Reproducir</translation>
     </message>
     <message>
         <source>Pause MIDI playback of the current section
 Pause</source>
         <comment>32959</comment>
-        <translation type="unfinished">Pausar la reproducción MIDI de la sección actual
+        <translation>Pausar la reproducción MIDI de la sección actual
 Pausa</translation>
     </message>
     <message>
         <source>Show or hide the playback toolbar
 Playback Toolbar</source>
         <comment>32960</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de reproducción
+Barra de reproducción</translation>
     </message>
     <message>
         <source>Stop MIDI playback of the current section
 Stop</source>
         <comment>32961</comment>
-        <translation type="unfinished">Detener la reproducción MIDI de la sección actual
+        <translation>Detener la reproducción MIDI de la sección actual
 Detener</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32965</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32966</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32967</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32968</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32969</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32970</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32971</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32972</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32973</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Show or hide this toolbar</source>
         <comment>32974</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar esta barra de herramientas</translation>
     </message>
     <message>
         <source>Transcribe the current mensural staff into tablature
 Mensural to Tablature</source>
         <comment>32975</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir el pentagrama mensural actual en tablatura
+De mensural a tablatura</translation>
     </message>
     <message>
         <source>Transcribe the current tablature staff into mensural notation
 Tablature to Mensural</source>
         <comment>32976</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transcribir el pentagrama de tablatura actual en notación mensural
+De tablatura a mensural</translation>
     </message>
     <message>
         <source>Transpose the current staff
 Transpose Staff</source>
         <comment>32980</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transportar el pentagrama actual
+Transportar pentagrama</translation>
     </message>
     <message>
         <source>Change the fonts of the document
 Fonts</source>
         <comment>32983</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las fuentes del documento
+Fuentes</translation>
     </message>
     <message>
         <source>Change the tablature and notation style of the current section
 Tablature &amp; Notation Style</source>
         <comment>32984</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el estilo de tablatura y de notación de la sección actual
+Estilo de tablatura &amp; notación</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
 Enlarge fonts dimension</source>
         <comment>32985</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el tamaño de fuente de la ventana de edición
+Aumentar tamaño de fuente</translation>
     </message>
     <message>
         <source>Reduce the edit window font dimension
 Reduce font dimension</source>
         <comment>32986</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el tamaño de fuente de la ventana de edición
+Reducir tamaño de fuente</translation>
     </message>
     <message>
         <source>Copy the selected measures to the clipboard as a picture
 Copy to Clipboard</source>
         <comment>32987</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los compases seleccionados al portapapeles como imagen
+Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Delete all custom notes displacements in the current section</source>
         <comment>32988</comment>
-        <translation type="unfinished">Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
+        <translation>Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
         <comment>32989</comment>
-        <translation type="unfinished"></translation>
+        <translation>Editar un texto que se imprime al comienzo del documento actual, después del índice</translation>
     </message>
     <message>
         <source>Edit a text to be printed at the end of the current document</source>
         <comment>32990</comment>
-        <translation type="unfinished"></translation>
+        <translation>Editar un texto que se imprime al final del documento actual</translation>
     </message>
     <message>
         <source>Generate a table of content</source>
         <comment>32991</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generar un índice</translation>
     </message>
     <message>
         <source>Play the following sections after the current one
 Play Sections in Sequence</source>
         <comment>32992</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tocar las secciones siguientes después de la actual
+Tocar secciones en secuencia</translation>
     </message>
     <message>
         <source>Toggle edit lyrics mode
 Edit lyrics</source>
         <comment>32998</comment>
-        <translation type="unfinished">Activar o desactivar el modo de edición de la letra
+        <translation>Activar o desactivar el modo de edición de la letra
 Editar letra</translation>
     </message>
     <message>
         <source>Add a picture in front of the current staff</source>
         <comment>33000</comment>
-        <translation type="unfinished">Añadir una imagen delante del pentagrama actual</translation>
+        <translation>Añadir una imagen delante del pentagrama actual</translation>
     </message>
     <message>
         <source>Delete the picture in front of the current staff</source>
         <comment>33001</comment>
-        <translation type="unfinished">Eliminar la imagen de delante del pentagrama actual</translation>
+        <translation>Eliminar la imagen de delante del pentagrama actual</translation>
     </message>
     <message>
         <source>Go to a section chosen by its number
 Go To Section</source>
         <comment>33002</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a una sección elegida por su número
+Ir a la sección</translation>
     </message>
     <message>
         <source>Edit the document cover page</source>
         <comment>33004</comment>
-        <translation type="unfinished"></translation>
+        <translation>Editar la portada del documento</translation>
     </message>
     <message>
         <source>Choose the language of the program
 Language</source>
         <comment>33005</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma del programa
+Idioma</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #1</source>
         <comment>33044</comment>
-        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 1</translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 1</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #2</source>
         <comment>33045</comment>
-        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 2</translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 2</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #3</source>
         <comment>33046</comment>
-        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 3</translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 3</translation>
     </message>
     <message>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
-        <translation type="unfinished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
+        <translation>Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
     </message>
     <message>
         <source>Go to the next page in page editing mode
 Next Page</source>
         <comment>33051</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página siguiente en el modo de edición de página
+Página siguiente</translation>
     </message>
     <message>
         <source>Go to the previous page in page editing mode
 Previous Page</source>
         <comment>33052</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página anterior en el modo de edición de página
+Página anterior</translation>
     </message>
     <message>
         <source>Enable measure displacement mode
 Measure Displacement Mode</source>
         <comment>33053</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo de desplazamiento de compases
+Modo de desplazamiento de compases</translation>
     </message>
     <message>
         <source>Lay out the measures of every section anew
 Default Measure Layout</source>
         <comment>33054</comment>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir de nuevo los compases de cada sección
+Diseño de compás predeterminado</translation>
     </message>
     <message>
         <source>Show the whole page in page editing mode
 Full Page View</source>
         <comment>33065</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la página entera en el modo de edición de página
+Página completa</translation>
     </message>
     <message>
         <source>Show the page as wide as the window in page editing mode
 Full Width View</source>
         <comment>33066</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la página tan ancha como la ventana en el modo de edición de página
+Ancho completo</translation>
     </message>
     <message>
         <source>Give the first chord of every measure its rhythm sign
 Rhythmic Sign on Main Beat</source>
         <comment>33071</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dar su signo rítmico al primer acorde de cada compás
+Signo rítmico en el tiempo fuerte</translation>
     </message>
     <message>
         <source>Go to the previous printed line in page editing mode
 Previous Printed Line</source>
         <comment>33076</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la línea impresa anterior en el modo de edición de página
+Línea impresa anterior</translation>
     </message>
     <message>
         <source>Go to the next printed line in page editing mode
 Next Printed Line</source>
         <comment>33078</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la línea impresa siguiente en el modo de edición de página
+Línea impresa siguiente</translation>
     </message>
     <message>
         <source>Give the current staff another instrument
 Change Instrument</source>
         <comment>33082</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dar otro instrumento al pentagrama actual
+Cambiar instrumento</translation>
     </message>
     <message>
         <source>Check the length of a measure when Enter leaves it
 Auto Verify Measure Length</source>
         <comment>33086</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar la duración de un compás al salir de él con Intro
+Verificar duración automáticamente</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the left
 Displace Chord Left</source>
         <comment>33096</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la izquierda el acorde del cursor
+Desplazar acorde a la izquierda</translation>
     </message>
     <message>
         <source>Displace the chord at the caret to the right
 Displace Chord Right</source>
         <comment>33097</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la derecha el acorde del cursor
+Desplazar acorde a la derecha</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the left
 Displace Chord Left in Time</source>
         <comment>33098</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la izquierda los acordes del mismo tiempo que el cursor en cada pentagrama
+Acordes a la izquierda en el tiempo</translation>
     </message>
     <message>
         <source>Displace the chords at the caret&apos;s time in every staff to the right
 Displace Chord Right in Time</source>
         <comment>33099</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la derecha los acordes del mismo tiempo que el cursor en cada pentagrama
+Acordes a la derecha en el tiempo</translation>
     </message>
     <message>
         <source>Copy chosen sections into a new document
 Copy Sections in a New Document</source>
         <comment>33102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las secciones elegidas en un documento nuevo
+Copiar secciones en un nuevo documento</translation>
     </message>
     <message>
         <source>Choose the paper shown behind the music
 Paper Background</source>
         <comment>33108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el papel que se muestra detrás de la música
+Fondo de papel</translation>
     </message>
     <message>
         <source>Copy the current section to the clipboard
 Copy Section</source>
         <comment>33116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la sección actual al portapapeles
+Copiar sección</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
 Continuos Repeat</source>
         <comment>33118</comment>
-        <translation type="unfinished">Activar o desactivar la repetición continua de la reproducción MIDI
+        <translation>Activar o desactivar la repetición continua de la reproducción MIDI
 Repetición continua</translation>
     </message>
     <message>
         <source>Transpose every staff of the current section
 Transpose Section</source>
         <comment>33129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transportar todos los pentagramas de la sección actual
+Transportar sección</translation>
     </message>
     <message>
         <source>Type tablature signs in the document&apos;s tablature colour
 Colored Tablature Signs</source>
         <comment>33134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los signos de tablatura en el color de tablatura del documento
+Signos de tablatura en color</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
-        <translation type="unfinished">Abrir un cuadro de diálogo con un catálogo de archivos de Velmaro</translation>
+        <translation>Abrir un cuadro de diálogo con un catálogo de archivos de Velmaro</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
         <comment>57600</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo
+Nuevo</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
         <comment>57601</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente
+Abrir</translation>
     </message>
     <message>
         <source>Close the active document
 Close</source>
         <comment>57602</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el documento activo
+Cerrar</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
         <comment>57603</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo
+Guardar</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
         <comment>57604</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <source>Change the printing options
 Page Setup</source>
         <comment>57605</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las opciones de impresión
+Configurar página</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Printer Setup</source>
         <comment>57606</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la impresora y las opciones de impresión
+Configurar impresora</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
         <comment>57607</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo
+Imprimir</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
         <comment>57609</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar páginas completas
+Vista preliminar</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57616</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento
+Archivo reciente</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57617</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento
+Archivo reciente</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57618</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento
+Archivo reciente</translation>
     </message>
     <message>
         <source>Open this document
 Recent File</source>
         <comment>57619</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento
+Archivo reciente</translation>
     </message>
     <message>
         <source>Copy the selected measures and put them on the clipboard
 Copy</source>
         <comment>57634</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los compases seleccionados al portapapeles
+Copiar</translation>
     </message>
     <message>
         <source>Cut the selected measures and put them on the clipboard
 Cut</source>
         <comment>57635</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cortar los compases seleccionados y ponerlos en el portapapeles
+Cortar</translation>
     </message>
     <message>
         <source>Insert the measures or the section on the clipboard
 Paste</source>
         <comment>57637</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar los compases o la sección del portapapeles
+Pegar</translation>
     </message>
     <message>
         <source>Select every measure of the section
 Select All</source>
         <comment>57642</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todos los compases de la sección
+Seleccionar todo</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
         <comment>57643</comment>
-        <translation type="unfinished">Deshacer la última acción
+        <translation>Deshacer la última acción
 Deshacer</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
         <comment>57644</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la última acción deshecha
+Rehacer</translation>
     </message>
     <message>
         <source>Open another window for the active document
 Duplicate Window</source>
         <comment>57648</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir otra ventana para el documento activo
+Duplicar ventana</translation>
     </message>
     <message>
         <source>Arrange icons at the bottom of the window
 Arrange Icons</source>
         <comment>57649</comment>
-        <translation type="unfinished"></translation>
+        <translation>Organizar los iconos en la parte inferior de la ventana
+Organizar iconos</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap
 Cascade</source>
         <comment>57650</comment>
-        <translation type="unfinished"></translation>
+        <translation>Organizar las ventanas superpuestas
+Cascada</translation>
     </message>
     <message>
         <source>Arrange the windows one above the other
 Tile Horizontally</source>
         <comment>57651</comment>
-        <translation type="unfinished"></translation>
+        <translation>Organizar las ventanas una encima de otra
+Mosaico horizontal</translation>
     </message>
     <message>
         <source>Arrange the windows side by side
 Tile Vertically</source>
         <comment>57652</comment>
-        <translation type="unfinished"></translation>
+        <translation>Organizar las ventanas una junto a otra
+Mosaico vertical</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
         <comment>57664</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la información del programa, el número de versión y el copyright
+Acerca de</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
         <comment>57665</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación; pregunta si se guardan los documentos
+Salir</translation>
     </message>
     <message>
         <source>Show the help page
 Help</source>
         <comment>57667</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la página de ayuda
+Ayuda</translation>
     </message>
     <message>
         <source>Show or hide the main toolbar
 Main Toolbar</source>
         <comment>59392</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de herramientas principal
+Barra principal</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Status Bar</source>
         <comment>59393</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de estado
+Barra de estado</translation>
     </message>
 </context>
 <context>
@@ -5633,7 +5740,7 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
     <message>
         <source>Play can choose another output device in Options &gt; MIDI Device. Choose it now?</source>
         <comment>37966</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir puede usar otro dispositivo de salida en Opciones &gt; Dispositivo MIDI. ¿Elegirlo ahora?</translation>
     </message>
 </context>
 <context>
@@ -6542,13 +6649,15 @@ a tablatura francesa en el compás n.º %d</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en tablatura alemana en el compás n.º %d</translation>
     </message>
 </context>
 <context>
@@ -7043,29 +7152,31 @@ Insertar objeto</translation>
     <message>
         <source>The font &quot;%1&quot; is not installed.</source>
         <comment>38321</comment>
-        <translation type="unfinished"></translation>
+        <translation>La fuente «%1» no está instalada.</translation>
     </message>
     <message>
         <source>The linked file %1 cannot be found. The picture stays as it was last read from it.</source>
         <comment>38322</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo vinculado %1. La imagen se queda como se leyó de él la última vez.</translation>
     </message>
     <message>
         <source>The picture cannot be opened for editing.</source>
         <comment>38323</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la imagen para editarla.</translation>
     </message>
     <message>
         <source>SVG Drawing
 the drawing, embedded in the text as a picture</source>
         <comment>38324</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG
+el dibujo, incrustado en el texto como imagen</translation>
     </message>
     <message>
         <source>PDF Document
 the document&apos;s first page, embedded in the text as a picture</source>
         <comment>38325</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF
+la primera página del documento, incrustada en el texto como imagen</translation>
     </message>
 </context>
 <context>
@@ -7625,67 +7736,67 @@ No es posible pegar</translation>
     <name>TextEditorDialogs</name>
     <message>
         <source>Insert Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>&amp;Link to the file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vincular al archivo</translation>
     </message>
     <message>
         <source>The picture follows the file whenever the file changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen sigue al archivo cada vez que este cambia.</translation>
     </message>
     <message>
         <source>&amp;Display as icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar como icono</translation>
     </message>
     <message>
         <source>&amp;Page of a PDF document:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página de un documento PDF:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo:</translation>
     </message>
     <message>
         <source>Paste Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegado especial</translation>
     </message>
     <message>
         <source>Object Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del objeto</translation>
     </message>
     <message>
         <source>&amp;Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Vínculo</translation>
     </message>
     <message>
         <source>Change Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar origen</translation>
     </message>
     <message>
         <source>&amp;Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar ahora</translation>
     </message>
     <message>
         <source>&amp;Change Source...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar origen...</translation>
     </message>
     <message>
         <source>&amp;Break Link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Romper vínculo</translation>
     </message>
     <message>
         <source>Pictures and PDF documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes y documentos PDF</translation>
     </message>
 </context>
 </TS>
