@@ -64,7 +64,6 @@ constexpr quint32 kRhythmPositionSigns = 0xC00 | 0x18000 | 0x3000;
 // A head reaches a little over a step from its note; a stem seven steps, and its end a little further.
 constexpr double kStemSteps = 7.5;
 constexpr double kHeadSteps = 1.2;
-constexpr int kBottomLineStep = 8;
 constexpr int kStemUpFrom = 10;
 constexpr int kLowestStemmedSign = '2';
 // A mark over the column clears a stem up or stands over the staff; it is about two steps tall.
