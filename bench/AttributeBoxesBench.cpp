@@ -4,11 +4,11 @@
 // One iteration is two moves.
 #include "LongSectionWindow.h"
 
-#include "dialogs/CBarAttribDialog.h"
-#include "dialogs/CMyPropertySheet.h"
-#include "dialogs/CNoteAttribDialog.h"
-#include "dialogs/NoteAttribHost.h"
-#include "view/ScriptedViewDialogs.h"
+#include "dialogs/attribute-boxes/CMyPropertySheet.h"
+#include "dialogs/measure-attributes/CBarAttribDialog.h"
+#include "dialogs/note-attributes/CNoteAttribDialog.h"
+#include "dialogs/note-attributes/NoteAttribHost.h"
+#include "view/options/ScriptedViewDialogs.h"
 
 #include <QTabWidget>
 

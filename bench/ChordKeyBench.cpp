@@ -3,7 +3,7 @@
 // repaint it asks for. Keyboard auto-repeat gives each step about 30 ms.
 #include "LongSectionWindow.h"
 
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 
 #include <benchmark/benchmark.h>
 

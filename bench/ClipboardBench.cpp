@@ -4,9 +4,9 @@
 // whole-section format of MeasureFormatterBench.
 #include "LongSectionWindow.h"
 
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
-#include "view/SelectionClipboard.h"
+#include "view/clipboard/SelectionClipboard.h"
 
 #include <benchmark/benchmark.h>
 

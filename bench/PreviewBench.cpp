@@ -4,9 +4,9 @@
 #include "BookWindow.h"
 #include "PageBook.h"
 
-#include "pages/CVelmaroPreview.h"
-#include "pages/PreviewCommandIds.h"
-#include "view/ViewPreviewHost.h"
+#include "pages/preview/CVelmaroPreview.h"
+#include "pages/preview/PreviewCommandIds.h"
+#include "view/pages/ViewPreviewHost.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

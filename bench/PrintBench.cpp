@@ -3,7 +3,7 @@
 #include "BookWindow.h"
 #include "PageBook.h"
 
-#include "pages/CMyPrintInfo.h"
+#include "pages/printing/CMyPrintInfo.h"
 #include "render/PrinterInformationContext.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // 30 printed pages that holds 20 pictures.
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
-#include "pages/CText.h"
-#include "pages/TextEditorHost.h"
+#include "pages/text-editor/CText.h"
+#include "pages/text-editor/TextEditorHost.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/MusicFonts.h"
 #include "render/PrinterInformationContext.h"

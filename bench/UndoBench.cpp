@@ -3,10 +3,10 @@
 // changes the section within a keystroke; each should stay well below it.
 #include "LongSectionWindow.h"
 
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
-#include "view/UndoSnapshot.h"
 #include "view/UpdateHint.h"
+#include "view/undo/UndoSnapshot.h"
 
 #include <benchmark/benchmark.h>
 

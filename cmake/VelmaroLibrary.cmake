@@ -1,8 +1,12 @@
-# One static library per source folder; every .cpp and .h of the folder belongs to it,
-# so adding a file needs no edit here.
+# One static library per source folder; every .cpp and .h of the folder belongs to it, and with
+# ROOMS also those of its subfolders (its rooms), so adding a file needs no edit here.
 function(velmaro_library name folder)
-    cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    cmake_parse_arguments(ARG "ROOMS" "" "PUBLIC_LIBS" ${ARGN})
+    if(ARG_ROOMS)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         add_library(${name} INTERFACE)
@@ -15,11 +19,11 @@ function(velmaro_library name folder)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
 endfunction()
 
-# One GoogleTest executable per test folder, run by CTest headless.
+# One GoogleTest executable per test folder with its rooms, run by CTest headless.
 function(velmaro_test_folder folder)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
-                                        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+                                                ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
     if(NOT sources)
         return()
     endif()

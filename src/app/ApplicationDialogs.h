@@ -1,7 +1,7 @@
 // The dialogs that the edit views open through ViewDialogs, as the application shows them.
 #pragma once
 
-#include "view/ViewDialogs.h"
+#include "view/options/ViewDialogs.h"
 
 class CVelmaroApp;
 

@@ -2,7 +2,7 @@
 // document windows with their section tabs and sessions, and the application's settings.
 #pragma once
 
-#include "view/ViewShell.h"
+#include "view/hosts/ViewShell.h"
 
 class CMainFrame;
 class CVelmaroApp;

@@ -5,7 +5,7 @@
 #include "app/DocumentSession.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
-#include "dialogs/AttributeBox.h"
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "view/CVelmaroView.h"
 
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "app/CVelmaroApp.h"
 #include "platform/ReportedCall.h"
-#include "view/SectionTabClient.h"
+#include "view/hosts/SectionTabClient.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

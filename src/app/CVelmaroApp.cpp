@@ -11,9 +11,9 @@
 #include "app/CSplashWnd.h"
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
-#include "dialogs/CommandIds.h"
-#include "dialogs/CDialogLanguages.h"
-#include "dialogs/SectionOptions.h"
+#include "dialogs/base/CommandIds.h"
+#include "dialogs/small/CDialogLanguages.h"
+#include "dialogs/section-options/SectionOptions.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
@@ -24,8 +24,8 @@
 #include "platform/gui/MusicFonts.h"
 #include "platform/gui/WindowTitleRoom.h"
 #include "view/CVelmaroView.h"
-#include "view/DisplayColours.h"
-#include "view/ViewDialogs.h"
+#include "view/drawing/DisplayColours.h"
+#include "view/options/ViewDialogs.h"
 #include "view/ViewProfile.h"
 
 #include <QCoreApplication>

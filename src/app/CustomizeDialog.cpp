@@ -6,7 +6,7 @@
 #include "app/MenuLayout.h"
 #include "app/ToolbarEditing.h"
 #include "app/ToolbarSet.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"

@@ -5,7 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CMyMultiDocTemplate.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"

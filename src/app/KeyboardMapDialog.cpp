@@ -3,13 +3,13 @@
 #include "app/CMainFrame.h"
 #include "app/CommandCatalog.h"
 #include "app/CommandKeys.h"
-#include "pages/PrintStringIds.h"
+#include "pages/printing/PrintStringIds.h"
 #include "platform/MessageService.h"
 #include "platform/PrinterSettings.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/PaperSizes.h"
-#include "view/ViewDialogs.h"
+#include "view/options/ViewDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

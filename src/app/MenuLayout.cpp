@@ -1,6 +1,6 @@
 #include "app/MenuLayout.h"
 
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "app/ToolbarSet.h"
 
 #include "app/MenuLayout.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"
 

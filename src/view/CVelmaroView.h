@@ -4,15 +4,15 @@
 // the edit zoom, the undo ring, the floating attribute boxes and the overlay windows.
 #pragma once
 
-#include "dialogs/PageOptionsReceiver.h"
-#include "dialogs/SectionOptionsReceiver.h"
-#include "pages/CMyEdit.h"
-#include "pages/DocumentPageContent.h"
-#include "pages/PageEngine.h"
-#include "pages/PageLineTable.h"
-#include "pages/PrintFonts.h"
-#include "pages/PrintLoop.h"
-#include "pages/SystemPageContent.h"
+#include "dialogs/page-layout/PageOptionsReceiver.h"
+#include "dialogs/section-options/SectionOptionsReceiver.h"
+#include "pages/score-texts/CMyEdit.h"
+#include "pages/content/DocumentPageContent.h"
+#include "pages/engine/PageEngine.h"
+#include "pages/engine/PageLineTable.h"
+#include "pages/content/PrintFonts.h"
+#include "pages/printing/PrintLoop.h"
+#include "pages/content/SystemPageContent.h"
 #include "platform/CommandTarget.h"
 #include "platform/MemoryFile.h"
 #include "platform/gui/DeviceContext.h"
@@ -20,11 +20,11 @@
 #include "platform/gui/DrawingFont.h"
 #include "render/MeasureFormatter.h"
 #include "render/PaintMessages.h"
-#include "view/DocumentShape.h"
-#include "view/EditCaret.h"
-#include "view/OverlayWindowTable.h"
-#include "view/SectionTabClient.h"
-#include "view/UndoRing.h"
+#include "view/undo/DocumentShape.h"
+#include "view/input/EditCaret.h"
+#include "view/hosts/OverlayWindowTable.h"
+#include "view/hosts/SectionTabClient.h"
+#include "view/undo/UndoRing.h"
 
 #include <QAbstractScrollArea>
 #include <QBrush>
@@ -483,7 +483,7 @@ public:
     // Puts the text of every staff-line window back into its section and closes the windows.
     void CloseOverlayWindows();
 
-    // ---- Undo and redo (ViewUndo.cpp; how a command uses them: view/UndoRing.h) ----
+    // ---- Undo and redo (ViewUndo.cpp; how a command uses them: view/undo/UndoRing.h) ----
     // Snapshots the state before an edit at the caret's section and measure; clearRedo empties
     // the redo record once the snapshot is taken. When memory runs out the user is asked whether
     // to go on without one (message 1024); the answer says whether the command goes on.

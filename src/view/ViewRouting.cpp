@@ -3,16 +3,16 @@
 // notifications and the three timers.
 #include "view/CVelmaroView.h"
 
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
 #include "platform/RtfPlainText.h"
 #include "view/StatusTexts.h"
 #include "view/UpdateHint.h"
-#include "view/ViewDialogs.h"
-#include "view/ViewMetrics.h"
-#include "view/ViewShell.h"
+#include "view/drawing/ViewMetrics.h"
+#include "view/hosts/ViewShell.h"
+#include "view/options/ViewDialogs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>

@@ -8,8 +8,8 @@
 #include "model/VelmaroDoc.h"
 #include "platform/gui/InformationContext.h"
 #include "view/UpdateHint.h"
-#include "view/ViewMetrics.h"
-#include "view/ViewShell.h"
+#include "view/drawing/ViewMetrics.h"
+#include "view/hosts/ViewShell.h"
 
 #include <QScrollBar>
 

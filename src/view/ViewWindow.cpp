@@ -1,7 +1,7 @@
 // The edit view's window: painting, sizing, the two scroll bars, focus and the caret.
 #include "view/CVelmaroView.h"
 
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/StaffLinesOption.h"
@@ -10,10 +10,10 @@
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PainterDeviceContext.h"
-#include "view/CaretLedgers.h"
-#include "view/EditWindowDrawing.h"
-#include "view/ViewCaret.h"
-#include "view/ViewShell.h"
+#include "view/drawing/EditWindowDrawing.h"
+#include "view/hosts/ViewShell.h"
+#include "view/input/CaretLedgers.h"
+#include "view/input/ViewCaret.h"
 
 #include <QAbstractSlider>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
 

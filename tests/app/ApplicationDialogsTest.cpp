@@ -1,14 +1,14 @@
 // The view's dialogs as the application shows them.
 #include "app/ApplicationDialogs.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CDialogOpts.h"
-#include "dialogs/COptsPage6.h"
-#include "dialogs/SectionOptionsReceiver.h"
+#include "dialogs/section-options/CDialogOpts.h"
+#include "dialogs/section-options/COptsPage6.h"
+#include "dialogs/section-options/SectionOptionsReceiver.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
 #include "support/ScratchProfile.h"
 
-#include "dialogs/CMIDIOptPage1.h"
+#include "dialogs/midi/CMIDIOptPage1.h"
 
 #include <QApplication>
 #include <QCheckBox>

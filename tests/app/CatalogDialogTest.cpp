@@ -7,7 +7,7 @@
 #include "app/CMyVSListBox.h"
 #include "app/CShowText.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "app/DocumentSession.h"
 #include "app/ScaleBitmapToScreen.h"
 #include "NewDocumentAnswered.h"

@@ -15,10 +15,10 @@
 #include "app/MenuLayout.h"
 #include "app/ToolbarEditing.h"
 #include "app/ToolbarSet.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
-#include "view/ScriptedViewDialogs.h"
+#include "view/options/ScriptedViewDialogs.h"
 
 #include <QAction>
 #include <QApplication>

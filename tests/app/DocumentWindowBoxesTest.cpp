@@ -5,7 +5,7 @@
 #include "app/CVelmaroApp.h"
 #include "NewDocumentAnswered.h"
 #include "platform/MessageService.h"
-#include "dialogs/AttributeBox.h"
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "view/CVelmaroView.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "DocumentWindowFixture.h"
 
 #include "app/CMainFrame.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/StaffAttributes.h"
 #include "platform/Profile.h"
 #include "view/EditWindowTestSupport.h"

@@ -10,7 +10,7 @@
 #include "app/DocumentSession.h"
 #include "app/ManageWindowsDialog.h"
 #include "app/StatusPane.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
 #include "NewDocumentAnswered.h"
 #include "platform/gui/CommandRouter.h"

@@ -2,8 +2,8 @@
 // documents are kept beside them, for velmaro-render and velmaro-inspect.
 #include "DocumentWindowFixture.h"
 
-#include "view/EditWindowPicture.h"
 #include "view/EditWindowTestSupport.h"
+#include "view/drawing/EditWindowPicture.h"
 
 #include <QDir>
 

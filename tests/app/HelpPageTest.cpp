@@ -3,10 +3,10 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "app/CommandKeys.h"
 #include "app/HelpPage.h"
-#include "dialogs/CMyPropertySheet.h"
+#include "dialogs/attribute-boxes/CMyPropertySheet.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"

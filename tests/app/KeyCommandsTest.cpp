@@ -7,7 +7,7 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "app/MenuLayout.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"

@@ -2,9 +2,9 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "app/LanguageModule.h"
-#include "dialogs/CDialogLanguages.h"
+#include "dialogs/small/CDialogLanguages.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"

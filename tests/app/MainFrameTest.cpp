@@ -6,7 +6,7 @@
 #include "app/CVelmaroApp.h"
 #include "app/CustomizeDialog.h"
 #include "app/DocumentSession.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/CVelmaroApp.h"
-#include "dialogs/CDialogOpts.h"
+#include "dialogs/section-options/CDialogOpts.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/DocumentSession.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 

@@ -3,18 +3,18 @@
 // view, and a window that closes stops its playback before the document is saved.
 #include "support/ScratchProfile.h"
 #include "view/EditWindowFixtures.h"
-#include "view/RecordingOutputDevices.h"
+#include "view/playback/RecordingOutputDevices.h"
 
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "platform/MessageService.h"
-#include "dialogs/CMIDIOptPage1.h"
+#include "dialogs/midi/CMIDIOptPage1.h"
 #include "platform/gui/CommandRouter.h"
 #include "support/ModalRuns.h"
-#include "view/CPlayMIDI.h"
+#include "view/playback/CPlayMIDI.h"
 #include "view/CVelmaroView.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "app/CVelmaroApp.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageService.h"
-#include "view/SectionTabClient.h"
+#include "view/hosts/SectionTabClient.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>

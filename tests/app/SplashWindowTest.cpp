@@ -4,7 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "app/HelpPage.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"

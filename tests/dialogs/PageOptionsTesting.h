@@ -5,10 +5,10 @@
 #include "DialogTesting.h"
 #include "support/ModalRuns.h"
 
-#include "dialogs/CDialogPrintOpt.h"
-#include "dialogs/DialogControls.h"
-#include "dialogs/PageLayoutOptions.h"
-#include "dialogs/PageOptionsReceiver.h"
+#include "dialogs/base/DialogControls.h"
+#include "dialogs/page-layout/CDialogPrintOpt.h"
+#include "dialogs/page-layout/PageLayoutOptions.h"
+#include "dialogs/page-layout/PageOptionsReceiver.h"
 
 #include <QApplication>
 #include <QLineEdit>

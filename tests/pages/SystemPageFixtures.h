@@ -4,8 +4,8 @@
 
 #include "PageFixtures.h"
 
-#include "pages/DocumentPageContent.h"
-#include "pages/SystemPageContent.h"
+#include "pages/content/DocumentPageContent.h"
+#include "pages/content/SystemPageContent.h"
 #include "platform/gui/PainterDeviceContext.h"
 
 #include <QImage>

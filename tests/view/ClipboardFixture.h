@@ -4,10 +4,10 @@
 
 #include "EditingFixture.h"
 
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 
 #include "model/StaffAttributes.h"
-#include "view/SelectionClipboard.h"
+#include "view/clipboard/SelectionClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -17,7 +17,7 @@
 #include "platform/MemoryFile.h"
 #include "platform/gui/InformationContext.h"
 #include "render/MeasureFormatter.h"
-#include "view/ViewMetrics.h"
+#include "view/drawing/ViewMetrics.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,7 +8,7 @@
 
 #include "platform/gui/MusicFonts.h"
 #include "platform/gui/RecordingDeviceContext.h"
-#include "view/DisplayColours.h"
+#include "view/drawing/DisplayColours.h"
 
 template <class Windows>
 struct EditWindowFixtureOn : Windows {

@@ -5,7 +5,7 @@
 
 #include "model/VelmaroDoc.h"
 #include "view/CVelmaroView.h"
-#include "view/ViewShell.h"
+#include "view/hosts/ViewShell.h"
 
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 #include "EditWindowTestSupport.h"
 #include "EditingFixture.h"
 
-#include "dialogs/AttributeBox.h"
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "model/StaffLinesOption.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PointerMover.h"

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "FakeViewShell.h"
-#include "view/ScriptedViewDialogs.h"
+#include "view/options/ScriptedViewDialogs.h"
 
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
-#include "pages/PrintInfo.h"
+#include "pages/engine/PrintInfo.h"
 #include "platform/MessageService.h"
 #include "platform/gui/RecordingDeviceContext.h"
 #include "support/ScratchProfile.h"

@@ -1,7 +1,7 @@
 #include "ViewFixture.h"
 
 #include "platform/Profile.h"
-#include "view/ViewMetrics.h"
+#include "view/drawing/ViewMetrics.h"
 
 #include <QElapsedTimer>
 

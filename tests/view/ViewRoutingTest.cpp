@@ -1,12 +1,12 @@
 #include "ViewFixture.h"
 
-#include "dialogs/AttributeBox.h"
-#include "dialogs/CommandIds.h"
-#include "dialogs/SectionOptions.h"
+#include "dialogs/attribute-boxes/AttributeBox.h"
+#include "dialogs/base/CommandIds.h"
+#include "dialogs/section-options/SectionOptions.h"
 #include "model/StaffTuning.h"
 #include "platform/CommandTarget.h"
 #include "platform/Profile.h"
-#include "view/ViewMetrics.h"
+#include "view/drawing/ViewMetrics.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>

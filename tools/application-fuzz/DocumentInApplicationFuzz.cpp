@@ -8,7 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/VelmaroDoc.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"

@@ -11,7 +11,7 @@
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
 #include "view/CVelmaroView.h"
-#include "view/ScriptedViewDialogs.h"
+#include "view/options/ScriptedViewDialogs.h"
 
 #include <QApplication>
 #include <QDir>

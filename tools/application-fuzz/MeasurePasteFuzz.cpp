@@ -7,11 +7,11 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
+#include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
-#include "view/SelectionClipboard.h"
+#include "view/clipboard/SelectionClipboard.h"
 
 #include <QApplication>
 

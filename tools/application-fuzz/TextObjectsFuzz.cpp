@@ -7,10 +7,10 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/CommandIds.h"
-#include "pages/CText.h"
-#include "pages/RichEditControl.h"
-#include "pages/TextClipboard.h"
+#include "dialogs/base/CommandIds.h"
+#include "pages/text-editor/CText.h"
+#include "pages/text-editor/RichEditControl.h"
+#include "pages/text-editor/TextClipboard.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 

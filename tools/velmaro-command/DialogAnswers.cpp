@@ -1,7 +1,7 @@
 #include "DialogAnswers.h"
 
 #include "platform/PrinterSettings.h"
-#include "view/ScriptedViewDialogs.h"
+#include "view/options/ScriptedViewDialogs.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "TuningSheetAnswers.h"
 
-#include "dialogs/BuiltInTunings.h"
+#include "dialogs/tunings/BuiltInTunings.h"
 
 #include <QStringList>
 

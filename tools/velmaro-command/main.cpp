@@ -21,8 +21,8 @@
 #include "platform/Profile.h"
 #include "platform/ReportedCall.h"
 #include "view/CVelmaroView.h"
-#include "view/ScriptedViewDialogs.h"
 #include "view/UpdateHint.h"
+#include "view/options/ScriptedViewDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

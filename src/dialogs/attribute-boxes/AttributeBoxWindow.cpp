@@ -1,0 +1,250 @@
+#include "dialogs/attribute-boxes/AttributeBoxWindow.h"
+
+#include "dialogs/base/CommandIds.h"
+#include "model/ProfileSections.h"
+#include "platform/Profile.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+// A saved coordinate this near the far edge of the desktop would leave the window out of reach.
+constexpr int kEdgeMargin = 50;
+// How far inside the main window's corner a box first opens.
+constexpr int kCornerInset = 24;
+const QString kPositionFormat = QStringLiteral("%1,%2");
+
+constexpr std::array<std::pair<int, int>, 9> kFunctionKeys = {{
+    {Qt::Key_Escape, ID_VIEW_MEASURE_ATTRIBUTES},
+    {Qt::Key_F2, ID_VIEW_MEASURE_ATTRIBUTES},
+    {Qt::Key_F3, ID_VIEW_NOTE_ATTRIBUTES},
+    {Qt::Key_F4, ID_OPTIONS_MIDI},
+    {Qt::Key_F5, ID_OPTIONS_SECTION},
+    {Qt::Key_F6, ID_OPTIONS_PAGE_LAYOUT},
+    {Qt::Key_F7, ID_OPTIONS_NOTATION_STYLE},
+    {Qt::Key_F8, ID_OPTIONS_FONTS},
+    {Qt::Key_F9, ID_OPTIONS_ALTERNATIVE_SYMBOLS},
+}};
+
+// Reads "x,y" as far as it goes: a missing or malformed number counts as 0.
+QPoint ParsePosition(const QString& text)
+{
+    const auto leadingInt = [](QStringView part) {
+        qsizetype end = 0;
+        while (end < part.size() && (part[end].isDigit() || (end == 0 && part[end] == u'-')))
+            ++end;
+        bool ok = false;
+        const int value = part.left(end).toInt(&ok);
+        return ok ? value : 0;
+    };
+    const QStringView view(text);
+    const qsizetype comma = view.indexOf(u',');
+    const int x = leadingInt(view.trimmed());
+    const int y = comma < 0 ? 0 : leadingInt(view.mid(comma + 1).trimmed());
+    return {x, y};
+}
+} // namespace
+
+std::optional<int> AttributeBoxWindow::FunctionKeyCommand(int key)
+{
+    for (const auto& [k, command] : kFunctionKeys) {
+        if (k == key)
+            return command;
+    }
+    return std::nullopt;
+}
+
+AttributeBoxWindow::AttributeBoxWindow(QWidget* owner, const QString& entry, const QRect& virtualScreen,
+                                       Qt::Corner firstCorner)
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_entry(entry),
+      m_virtualScreen(virtualScreen),
+      m_firstCorner(firstCorner)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    qApp->installEventFilter(this);
+}
+
+AttributeBoxWindow::~AttributeBoxWindow() { qApp->removeEventFilter(this); }
+
+std::optional<QPoint> AttributeBoxWindow::ShowPosition(const QString& saved, const QRect& virtualScreen)
+{
+    QPoint p = ParsePosition(saved);
+    if (p.isNull())
+        return std::nullopt;
+    if (p.x() > virtualScreen.right() + 1 - kEdgeMargin || p.x() < virtualScreen.left())
+        p.setX(virtualScreen.left() + 1);
+    if (p.y() > virtualScreen.bottom() + 1 - kEdgeMargin || p.y() < virtualScreen.top())
+        p.setY(virtualScreen.top() + 1);
+    return p;
+}
+
+QPoint AttributeBoxWindow::SavedPosition(const QRect& frame, const QRect& virtualScreen)
+{
+    QPoint p = frame.topLeft();
+    if (frame.right() > virtualScreen.right())
+        p.rx() -= frame.right() - virtualScreen.right();
+    if (frame.bottom() > virtualScreen.bottom())
+        p.ry() -= frame.bottom() - virtualScreen.bottom();
+    p.setX(std::max(p.x(), virtualScreen.left()));
+    p.setY(std::max(p.y(), virtualScreen.top()));
+    return p;
+}
+
+namespace {
+// The rectangle moved as little as it takes to lie within an area (its top-left corner on it when
+// it is larger).
+QPoint MovedInto(const QRect& rect, const QRect& area)
+{
+    const int x = std::max(std::min(rect.left(), area.right() + 1 - rect.width()), area.left());
+    const int y = std::max(std::min(rect.top(), area.bottom() + 1 - rect.height()), area.top());
+    return {x, y};
+}
+
+// Whether the mouse can take a frame by its caption: its top edge crosses a screen over some length.
+bool CaptionReachable(const QRect& frame, const QList<QRect>& screens)
+{
+    const int needed = std::min(kEdgeMargin, frame.width());
+    for (const QRect& screen : screens) {
+        const int overlap = std::min(frame.right(), screen.right()) - std::max(frame.left(), screen.left()) + 1;
+        if (frame.top() >= screen.top() && frame.top() <= screen.bottom() && overlap >= needed)
+            return true;
+    }
+    return false;
+}
+
+QPoint CornerOf(const QRect& area, QSize frame, Qt::Corner corner)
+{
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    const int x = right ? area.right() + 1 - kCornerInset - frame.width() : area.left() + kCornerInset;
+    const int y = bottom ? area.bottom() + 1 - kCornerInset - frame.height() : area.top() + kCornerInset;
+    return {x, y};
+}
+} // namespace
+
+QPoint AttributeBoxWindow::Placement(std::optional<QPoint> saved, QSize frame, const Desktop& desktop,
+                                     Qt::Corner firstCorner)
+{
+    if (saved && CaptionReachable(QRect(*saved, frame), desktop.screens))
+        return *saved;
+    const QRect& screen = desktop.ownerScreen;
+    const QRect window = desktop.ownerWindow.isValid() ? desktop.ownerWindow.intersected(screen) : QRect();
+    const QRect area = window.isEmpty() ? screen : window;
+    return MovedInto(QRect(CornerOf(area, frame, firstCorner), frame), screen);
+}
+
+std::optional<QPoint> AttributeBoxWindow::ReadPosition(const QString& saved) const
+{
+    return ShowPosition(saved, m_virtualScreen);
+}
+
+AttributeBoxWindow::Desktop AttributeBoxWindow::CurrentDesktop() const
+{
+    Desktop desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop.screens << screen->geometry();
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        desktop.ownerScreen = screen->availableGeometry();
+    if (main && main->isVisible())
+        desktop.ownerWindow = main->geometry();
+    return desktop;
+}
+
+QSize AttributeBoxWindow::FrameSize() const
+{
+    if (m_shownOnce)
+        return frameGeometry().size();
+    // The window system draws the box's frame like the main window's.
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QSize frame = main ? main->frameGeometry().size() - main->geometry().size() : QSize(0, 0);
+    return size() + frame;
+}
+
+bool AttributeBoxWindow::Place()
+{
+    if (QLayout* boxLayout = layout())
+        boxLayout->activate();
+    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_entry, QStringLiteral("0,0"));
+    const std::optional<QPoint> at = ReadPosition(saved);
+    if (!at && m_shownOnce)
+        return false;
+    // Before the window exists, a move places its frame; once it was shown, the frame is known.
+    move(Placement(at, FrameSize(), CurrentDesktop(), m_firstCorner));
+    return !at;
+}
+
+void AttributeBoxWindow::setVisible(bool visible)
+{
+    const bool first = visible && !m_shownOnce && !m_closed;
+    const bool atFirstPlace = visible && !isVisible() && !m_closed && Place();
+    const QSize estimated = size();
+    QWidget::setVisible(visible);
+    if (visible)
+        m_shownOnce = true;
+    if (first && atFirstPlace) {
+        // Pages that build their controls when first shown make the box larger: its first place
+        // is found again for the size it took.
+        if (QLayout* boxLayout = layout())
+            boxLayout->activate();
+        if (size() != estimated)
+            move(Placement(std::nullopt, frameGeometry().size(), CurrentDesktop(), m_firstCorner));
+    }
+}
+
+void AttributeBoxWindow::CloseBox() { close(); }
+
+void AttributeBoxWindow::hideEvent(QHideEvent* event)
+{
+    // Hidden with its document window, the box comes back where the user left it.
+    if (!m_closed && m_shownOnce)
+        SavePosition();
+    QWidget::hideEvent(event);
+}
+
+void AttributeBoxWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        SavePosition();
+        OnBoxClosed();
+    }
+    QWidget::closeEvent(event);
+}
+
+void AttributeBoxWindow::SavePosition() const
+{
+    const QPoint p = SavedPosition(frameGeometry(), m_virtualScreen);
+    Profile::Instance().WriteString(ProfileSection::kDefaults, m_entry, kPositionFormat.arg(p.x()).arg(p.y()));
+}
+
+bool AttributeBoxWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const std::optional<int> command = FunctionKeyCommand(key->key());
+    if (!command || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    // The key comes as a key press to the box, not as a shortcut of the main window.
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (m_runner)
+        m_runner(*command);
+    return true;
+}

@@ -1,0 +1,175 @@
+#include "dialogs/base/DataExchange.h"
+
+#include "platform/MessageService.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <limits>
+
+namespace {
+// Significant digits of a number shown in a field, as many as a 32-bit float holds.
+constexpr int kRealDigits = std::numeric_limits<float>::digits10;
+constexpr int kByteMax = 255;
+
+QString RangePrompt(int promptId, const QString& min, const QString& max)
+{
+    return LoadString(promptId).arg(min, max);
+}
+} // namespace
+
+QString DataExchange::FormatReal(double value) { return QString::number(value, 'g', kRealDigits); }
+
+void DataExchange::Fail(QWidget& field, const QString& message)
+{
+    m_failedField = &field;
+    ShowMessage(message, MessageButtons::Ok, MessageIcon::Warning);
+    field.setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(&field))
+        edit->selectAll();
+}
+
+void DataExchange::Refuse(QWidget& field, const QString& message, const std::optional<QString>& kept)
+{
+    // A disabled field is not the user's to put right, and a message about it would leave him
+    // stuck: what it holds gives way to the value kept, which it shows again.
+    if (!field.isEnabledTo(field.window())) {
+        auto* edit = qobject_cast<QLineEdit*>(&field);
+        if (edit && kept)
+            edit->setText(*kept);
+        return;
+    }
+    Fail(field, message);
+}
+
+std::optional<int> DataExchange::TypedInt(const QLineEdit& field)
+{
+    bool ok = false;
+    const int value = field.text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<int> DataExchange::TypedIntInRange(const QLineEdit& field, int min, int max)
+{
+    const std::optional<int> value = TypedInt(field);
+    return value && *value >= min && *value <= max ? value : std::nullopt;
+}
+
+bool DataExchange::TakesFrom(QLineEdit& field, const QString& shown)
+{
+    if (Failed())
+        return false;
+    if (!Storing())
+        field.setText(shown);
+    return Storing();
+}
+
+void DataExchange::Text(QLineEdit& field, QString& value)
+{
+    if (Failed())
+        return;
+    if (Storing())
+        value = field.text();
+    else
+        field.setText(value);
+}
+
+void DataExchange::Int(QLineEdit& field, int& value)
+{
+    if (!TakesFrom(field, QString::number(value)))
+        return;
+    if (const std::optional<int> typed = TypedInt(field))
+        value = *typed;
+    else
+        Refuse(field, LoadString(IDP_PARSE_INT), QString::number(value));
+}
+
+void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
+{
+    if (!TakesFrom(field, QString::number(value)))
+        return;
+    const std::optional<int> typed = TypedInt(field);
+    if (!typed)
+        Refuse(field, LoadString(IDP_PARSE_INT), QString::number(value));
+    else if (*typed < min || *typed > max)
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
+    else
+        value = *typed;
+}
+
+void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max)
+{
+    if (!TakesFrom(field, QString::number(value)))
+        return;
+    if (const std::optional<int> typed = TypedIntInRange(field, min, max))
+        value = *typed;
+    else
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
+}
+
+void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max)
+{
+    if (!TakesFrom(field, QString::number(value)))
+        return;
+    bool ok = false;
+    const QString text = field.text().trimmed();
+    const uint typed = text.startsWith(u'-') ? 0 : text.toUInt(&ok);
+    if (!ok)
+        Refuse(field, LoadString(IDP_PARSE_UINT), QString::number(value));
+    else if (typed < min || typed > max)
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
+    else
+        value = typed;
+}
+
+void DataExchange::Real(QLineEdit& field, float& value, double min, double max)
+{
+    if (!TakesFrom(field, FormatReal(value)))
+        return;
+    bool ok = false;
+    const double typed = QLocale::c().toDouble(field.text().trimmed(), &ok);
+    if (!ok || typed < -std::numeric_limits<float>::max() || typed > std::numeric_limits<float>::max())
+        Refuse(field, LoadString(IDP_PARSE_REAL), FormatReal(value));
+    else if (float(typed) < float(min) || float(typed) > float(max))
+        Refuse(field, RangePrompt(IDP_PARSE_REAL_RANGE, FormatReal(min), FormatReal(max)), FormatReal(value));
+    else
+        value = float(typed);
+}
+
+void DataExchange::Byte(QLineEdit& field, quint8& value, int min, int max)
+{
+    if (!TakesFrom(field, QString::number(value)))
+        return;
+    const std::optional<int> typed = TypedInt(field);
+    if (!typed || *typed < 0 || *typed > kByteMax)
+        Refuse(field, LoadString(IDP_PARSE_BYTE), QString::number(value));
+    else if (*typed < min || *typed > max)
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
+               QString::number(value));
+    else
+        value = quint8(*typed);
+}
+
+void DataExchange::Check(QAbstractButton& box, int& value)
+{
+    if (Failed())
+        return;
+    if (Storing())
+        value = box.isChecked() ? 1 : 0;
+    else
+        box.setChecked(value != 0);
+}
+
+void DataExchange::MinMax(QWidget& field, int value, int min, int max)
+{
+    if (Failed() || !Storing())
+        return;
+    if (value < min || value > max)
+        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)), std::nullopt);
+}

@@ -1,0 +1,57 @@
+#include "dialogs/measure-attributes/BarAttribPage.h"
+
+#include "dialogs/measure-attributes/MeasureBoxHost.h"
+#include "model/Bar.h"
+#include "model/Piece.h"
+
+namespace {
+const QString kStoredLineBreak = QStringLiteral("\r\n");
+} // namespace
+
+BarAttribPage::BarAttribPage(MeasureBoxHost& host, QWidget* parent) : QWidget(parent), m_host(host) {}
+
+void BarAttribPage::showEvent(QShowEvent* event)
+{
+    RunReported([this] {
+        if (!m_built) {
+            m_built = true;
+            Build();
+        }
+        OnShown();
+    });
+    QWidget::showEvent(event);
+}
+
+CPiece& BarAttribPage::Section() const { return m_host.Section(); }
+
+CBar& BarAttribPage::CaretBar() const
+{
+    CPiece& section = Section();
+    const int staff = m_host.CaretStaff();
+    return section.BarAt(staff, CPiece::SelectedLayerOf(section.Staff(staff)), m_host.CaretMeasure());
+}
+
+void BarAttribPage::ForEachLayer(int staff, const std::function<void(CBar&)>& change) const
+{
+    CPiece& section = Section();
+    const int measure = m_host.CaretMeasure();
+    for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer)
+        change(section.BarAt(staff, layer, measure));
+}
+
+void BarAttribPage::ForEachStaffLayer(const std::function<void(int staff, CBar&)>& change) const
+{
+    for (int staff = 0; staff <= Section().GetLastStaffIndex(); ++staff)
+        ForEachLayer(staff, [&](CBar& bar) { change(staff, bar); });
+}
+
+void BarAttribPage::Changed(int hint) const
+{
+    m_host.SelectCaret();
+    m_host.MarkModified();
+    m_host.UpdateAllViews(hint);
+}
+
+QString BarAttribPage::ShownLines(const QString& stored) { return QString(stored).replace(kStoredLineBreak, QStringLiteral("\n")); }
+
+QString BarAttribPage::StoredLines(const QString& shown) { return QString(shown).replace(u'\n', kStoredLineBreak); }

@@ -1,0 +1,64 @@
+#include "dialogs/measure-attributes/CBarAttribDialog.h"
+
+#include "dialogs/attribute-boxes/CMyPropertySheet.h"
+#include "dialogs/measure-attributes/CBarAttrPage1.h"
+#include "dialogs/measure-attributes/CBarAttrPage2.h"
+#include "dialogs/measure-attributes/CBarAttrPage3.h"
+#include "dialogs/measure-attributes/CBarAttrPage4.h"
+#include "dialogs/measure-attributes/CBarAttrPage5.h"
+#include "dialogs/measure-attributes/MeasureBoxHost.h"
+#include "dialogs/measure-attributes/MeasureBoxPrompts.h"
+#include "platform/ReportedCall.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+const QString CBarAttribDialog::kPositionEntry = QStringLiteral("BarAttribPos");
+
+CBarAttribDialog::CBarAttribDialog(MeasureBoxHost& host, QWidget* owner, const QRect& virtualScreen)
+    : AttributeBoxWindow(owner, kPositionEntry, virtualScreen),
+      m_host(host),
+      m_prompts(std::make_unique<MeasureBoxPrompts>()),
+      m_sheet(new CMyPropertySheet(this)),
+      m_endings(new CBarAttrPage1(host)),
+      m_meter(new CBarAttrPage2(host, *this)),
+      m_text(new CBarAttrPage3(host, *this)),
+      m_keyClef(new CBarAttrPage4(host)),
+      m_notes(new CBarAttrPage5(host))
+{
+    // The sheet is a part of the box, not a window of its own.
+    m_sheet->setWindowFlags(Qt::Widget);
+    m_sheet->AddPage(m_endings, tr("Endings"));
+    m_sheet->AddPage(m_meter, tr("Meter"));
+    m_sheet->AddPage(m_text, tr("Text"));
+    m_sheet->AddPage(m_keyClef, tr("Key / Clef"));
+    m_sheet->AddPage(m_notes, tr("Notes"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_sheet);
+    SetCommandRunner([this](int command) { RunReported([&] { m_host.RunCommand(command); }); });
+}
+
+CBarAttribDialog::~CBarAttribDialog() = default;
+
+void CBarAttribDialog::SetPrompts(std::unique_ptr<MeasureBoxPrompts> prompts) { m_prompts = std::move(prompts); }
+
+void CBarAttribDialog::UpdatePages()
+{
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    if (m_text->IsBuilt())
+        m_text->Refresh();
+    if (m_notes->IsBuilt())
+        m_notes->Refresh();
+    if (m_endings->IsBuilt())
+        m_endings->Refresh();
+    if (m_keyClef->IsBuilt())
+        m_keyClef->Refresh();
+    if (focus && focus != QApplication::focusWidget())
+        focus->setFocus();
+}
+
+void CBarAttribDialog::OnBoxClosed() { m_host.BoxClosed(); }

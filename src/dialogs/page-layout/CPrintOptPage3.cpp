@@ -1,0 +1,167 @@
+#include "dialogs/page-layout/CPrintOptPage3.h"
+
+#include "dialogs/base/DataExchange.h"
+#include "dialogs/base/DialogControls.h"
+#include "dialogs/page-layout/FontChooser.h"
+#include "dialogs/page-layout/PageLayoutOptions.h"
+#include "dialogs/page-layout/PageOptionsReceiver.h"
+#include "model/BarStringIds.h"
+#include "model/DocumentDefaults.h"
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
+#include "platform/ColorRef.h"
+#include "platform/MulDiv.h"
+#include "platform/PrinterSettings.h"
+#include "platform/StringTable.h"
+#include "platform/gui/ColourButton.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kPointsPerInch = 72;
+// The document keeps heights in thousandths of an inch.
+constexpr int kDocumentUnitsPerInch = 1000;
+constexpr int kNoHeading = -1;
+
+QColor ToQColor(quint32 colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+// The document fields of the page's fonts, in the page's order.
+constexpr std::array<DocumentFont PageLayoutOptions::*, CPrintOptPage3::kFontCount> kOptionFonts = {
+    &PageLayoutOptions::tablatureFont, &PageLayoutOptions::titleFont,  &PageLayoutOptions::subtitleFont,
+    &PageLayoutOptions::notesFont,     &PageLayoutOptions::lyricsFont, &PageLayoutOptions::barFont,
+    &PageLayoutOptions::staffFont,
+};
+} // namespace
+
+const std::array<CPrintOptPage3::FontButton, CPrintOptPage3::kFontCount> CPrintOptPage3::kFontButtons = {{
+    {IDC_TABLATURE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Tablature Font"), 371, 375, 8, 18, false, kNoHeading,
+     false},
+    {IDC_TITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "T&itle Font"), 372, 376, 10, 48, true, 0, true},
+    {IDC_SUBTITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "S&ubtitle Font"), 262, 263, 10, 48, true, 1, true},
+    {IDC_NOTES_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Notes font"), 373, 378, 8, 24, true, 2, true},
+    {IDC_LYRICS_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Lyrics font"), 331, 510, 6, 18, true, kNoHeading, false},
+    {IDC_BAR_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Bar # font"), 374, 379, 6, 16, true, kNoHeading, false},
+    {IDC_STAFF_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Staff name font"), 416, 362, 6, 120, true, kNoHeading,
+     true},
+}};
+
+CPrintOptPage3::CPrintOptPage3(CVelmaroDoc& doc, PageOptionsReceiver* view, QWidget* parent)
+    : OptionPage(tr("Fonts"), parent),
+      m_doc(doc),
+      m_view(view),
+      m_notationSize(MakeEdit(*this, IDC_NOTATION_SIZE, EditKind::Numbers)),
+      m_notationBold(MakeCheckBox(*this, IDC_NOTATION_BOLD, tr("Bold"))),
+      m_colour(new ColourButton(this))
+{
+    auto* grid = new QGridLayout(this);
+    for (int font = 0; font < kFontCount; ++font) {
+        const FontButton& entry = kFontButtons[font];
+        m_buttons[font] = MakeButton(*this, entry.buttonId, tr(entry.label));
+        m_faces[font] = MakeLabel(*this, QString());
+        m_sizes[font] = MakeLabel(*this, QString());
+        SetControlId(*m_faces[font], entry.faceId);
+        SetControlId(*m_sizes[font], entry.sizeId);
+        grid->addWidget(m_buttons[font], font, 0);
+        grid->addWidget(m_faces[font], font, 1);
+        grid->addWidget(m_sizes[font], font, 2);
+        connect(m_buttons[font], &QPushButton::clicked, this, [this, font] { ChooseFont(Font(font)); });
+    }
+    int row = kFontCount;
+    grid->addWidget(MakeLabel(*this, tr("Notation font")), row, 0);
+    grid->addWidget(MakeLabel(*this, LoadString(IDS_BAR_STAFF_FONT_FACE)), row, 1);
+    auto* size = new QHBoxLayout;
+    size->addWidget(MakeLabel(*this, tr("Size"), m_notationSize));
+    size->addWidget(m_notationSize);
+    size->addWidget(m_notationBold);
+    grid->addLayout(size, row, 2);
+    ++row;
+    SetControlId(*m_colour, IDC_TABLATURE_COLOUR);
+    m_colour->EnableOtherButton(tr("Custom..."));
+    grid->addWidget(MakeLabel(*this, tr("Colored tablature"), m_colour), row, 0);
+    grid->addWidget(m_colour, row, 1, Qt::AlignLeft);
+    grid->setRowStretch(row + 1, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(m_notationBold, &QCheckBox::clicked, this, [this] { MarkModified(false); });
+    connect(m_notationSize, &QLineEdit::textEdited, this, [this] { MarkModified(false); });
+    connect(m_colour, &ColourButton::ColourPicked, this, [this](const QColor& colour) {
+        TablatureColor = Rgb(colour.red(), colour.green(), colour.blue());
+        TablatureColourDefault::Write(TablatureColor);
+        MarkModified(true);
+    });
+
+    SetHelpControls({IDC_TABLATURE_FONT, IDC_TITLE_FONT, IDC_SUBTITLE_FONT, IDC_NOTES_FONT, IDC_LYRICS_FONT,
+                     IDC_BAR_FONT, IDC_STAFF_FONT, IDC_NOTATION_SIZE, IDC_NOTATION_BOLD});
+}
+
+void CPrintOptPage3::SetValues(const PageLayoutOptions& options)
+{
+    for (int font = 0; font < kFontCount; ++font)
+        Fonts[font] = options.*kOptionFonts[font];
+    NotationSize = options.notationFontSize;
+    NotationBold = options.notationBold;
+    TablatureColor = options.tablatureColor;
+}
+
+void CPrintOptPage3::GetValues(PageLayoutOptions& options) const
+{
+    options.notationBold = NotationBold;
+    options.tablatureColor = TablatureColor;
+    for (int font = 0; font < kFontCount; ++font)
+        options.*kOptionFonts[font] = Fonts[font];
+    options.notationFontSize = NotationSize;
+}
+
+void CPrintOptPage3::DoDataExchange(DataExchange& dx)
+{
+    dx.Int(*m_notationSize, NotationSize);
+    dx.Check(*m_notationBold, NotationBold);
+    dx.MinMax(*m_notationSize, NotationSize, kMinNotationSize, kMaxNotationSize);
+}
+
+void CPrintOptPage3::OnInitDialog()
+{
+    OptionPage::OnInitDialog();
+    for (int font = 0; font < kFontCount; ++font)
+        ShowFont(Font(font));
+    m_colour->SetColour(ToQColor(TablatureColor));
+}
+
+void CPrintOptPage3::ShowFont(Font font)
+{
+    m_faces[font]->setText(Fonts[font].faceName);
+    m_sizes[font]->setText(QString::number(Fonts[font].size));
+}
+
+void CPrintOptPage3::MarkModified(bool onlyWhenShowingPages)
+{
+    if (m_view && (!onlyWhenShowingPages || m_view->ShowsPages()))
+        SetModified();
+}
+
+void CPrintOptPage3::ChooseFont(Font font)
+{
+    const FontButton& entry = kFontButtons[font];
+    DocumentFont& chosen = Fonts[font];
+    // The sizes are the printer's: the chooser works in its units.
+    const int resolution = ApplicationPrinter().resolution;
+    chosen.height = -MulDiv(chosen.size, resolution, kPointsPerInch);
+    FontChooser chooser(chosen, resolution, entry.minSize, entry.maxSize,
+                        entry.effects ? FontChooser::Effects | FontChooser::ScriptsOnly : FontChooser::NoOption, this);
+    if (chooser.exec() == QDialog::Accepted) {
+        chosen = chooser.Font();
+        chosen.size = -(chosen.height * kPointsPerInch / resolution);
+        ShowFont(font);
+        if (entry.heading != kNoHeading) {
+            if (CPiece* section = m_doc.GetCurrentSection())
+                section->headingHeights[entry.heading] = CPiece::kMeasureHeading;
+        }
+        MarkModified(entry.onlyWhenShowingPages);
+    }
+    chosen.height = -MulDiv(chosen.size, kDocumentUnitsPerInch, kPointsPerInch);
+    m_buttons[font]->setFocus();
+}

@@ -1,0 +1,48 @@
+#include "pages/engine/PrintMetrics.h"
+
+#include "model/VelmaroDoc.h"
+#include "platform/gui/DrawingFont.h"
+#include "render/BarDrawParams.h"
+#include "render/LyricsFont.h"
+#include "render/PageUnits.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double kTabPitchOfFont = 0.7;
+constexpr int kLineUnitPerPoint = 700;
+constexpr double kPercent = 100.0;
+} // namespace
+
+int TablaturePoints(const CVelmaroDoc& doc) { return PageUnits::PointsOrDefault(doc.tablatureFont.size); }
+
+int LineUnit(const CVelmaroDoc& doc) { return TablaturePoints(doc) * kLineUnitPerPoint / PageUnits::kPointsPerInch; }
+
+PrintPitch ComputePrintPitch(const CVelmaroDoc& doc)
+{
+    const int points = TablaturePoints(doc);
+    PrintPitch pitch;
+    pitch.tabPitch = -int(kTabPitchOfFont * points / PageUnits::kPointsPerInch * PageUnits::kUnitsPerInch);
+    const Font font(FontDescription(doc.tablatureFont, PageUnits::FontHeight(points)));
+    if (IsLuteTablatureFont(font)) {
+        pitch.luteTablatureFont = true;
+        pitch.tabPitch = -std::max(font.Metrics().ascent, 1);
+    }
+    return pitch;
+}
+
+int PrintSpacingUnit(int noteSpacingPercent, int horizontalStep)
+{
+    const double unit = noteSpacingPercent * double(horizontalStep) / kPercent / PageUnits::kHundredthsOfMillimetrePerUnit;
+    return std::max(int(unit), 1);
+}
+
+int FootReserve(const CVelmaroDoc& doc)
+{
+    int reserve = 0;
+    if (!doc.footnoteText.isEmpty())
+        reserve = PageUnits::PointsToUnits(doc.notesFontSize);
+    if (doc.firstPageNumber != 0 && !doc.pageNumberOnTop)
+        reserve = std::max(reserve, PageUnits::PointsToUnits(doc.pageNumberSize));
+    return std::max(reserve, 0);
+}

@@ -1,0 +1,28 @@
+#include "pages/engine/SpacingUnit.h"
+
+#include "platform/MulDiv.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr int kDefaultTablatureFontPoints = 12;
+constexpr double kPointsPerInch = 72.0;
+constexpr double kTenthsOfMillimetrePerInch = 254.0;
+constexpr double kTablatureHeightFactor = 0.7;
+} // namespace
+
+double TablaturePitchTenths(int tablatureFontPoints)
+{
+    const int points = tablatureFontPoints > 0 ? tablatureFontPoints : kDefaultTablatureFontPoints;
+    return points / kPointsPerInch * kTenthsOfMillimetrePerInch * kTablatureHeightFactor;
+}
+
+SpacingUnit ComputeSpacingUnit(int tabLinePitch, int horizontalStep, int tablatureFontPoints, int noteSpacingPercent)
+{
+    const double fontHeight = TablaturePitchTenths(tablatureFontPoints);
+    const double width = std::abs(static_cast<double>(tabLinePitch) * horizontalStep);
+    SpacingUnit spacing;
+    spacing.base = static_cast<int>(width / fontHeight / 10.0);
+    spacing.unit = MulDiv(spacing.base, noteSpacingPercent, 100);
+    return spacing;
+}

@@ -1,0 +1,229 @@
+// One drawing of the edit window (CVelmaroView::OnDraw). In scroll mode the current section is one
+// endless line of its visible staves: the drawing places the window over the measures, draws the
+// frame of every staff (its lines and group sign, the overlay window of its name or picture), then
+// the measures of the staff from the window's first measure to its right edge, each bar through the
+// bar's own drawing methods, and finally keeps the caret in the window. It records where it put
+// every staff and measure in the view's line record, which the caret, the mouse and the partial
+// redraws read. The drawing reads the model and never changes it.
+//
+// The same drawing makes the selection picture: a fixed range of measures of a range of staves,
+// drawn from x = 0 downwards from y = 0, all in black, without the window (no edge, no clip), the
+// caret, the overlay windows or the scroll bars, and without touching the view's line record.
+#pragma once
+
+#include "pages/engine/PageLineTable.h"
+#include "platform/gui/DeviceContext.h"
+#include "render/BarAccidentalMemory.h"
+#include "render/BarDrawParams.h"
+#include "render/MeasureDrawingRules.h"
+#include "render/MeasureMarks.h"
+#include "render/PaintMessages.h"
+#include "render/StaffGroupSigns.h"
+#include "render/StaffRoom.h"
+#include "view/input/EditCaret.h"
+
+#include <optional>
+#include <vector>
+
+class CBar;
+class CPiece;
+class CVelmaroDoc;
+class CVelmaroView;
+struct PageLine;
+struct StaffColumnArgs;
+struct StaffDrawState;
+
+class EditWindowDrawing {
+public:
+    // Draws on dc, prepared by the view's OnPrepareDC; the view's current section must be valid.
+    // Warnings of the tablature drawing go to messages, to be shown once the paint is over.
+    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages);
+    // The selection picture of a range that lies in the view's current section.
+    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages, const MeasureRange& picture);
+    EditWindowDrawing(const EditWindowDrawing&) = delete;
+    EditWindowDrawing& operator=(const EditWindowDrawing&) = delete;
+
+    void Draw();
+
+private:
+    // One visible staff of the window, from the top staff down.
+    struct StaffFrame {
+        int staff = 0;
+        int kind = 0;
+        int pitch = 0;         // p: the staff's line pitch
+        int lines = 0;         // n
+        int gap = 0;           // staff distance to the next staff
+        int top = 0;           // y of the top line
+        int lettersShift = 0;  // l: French letters on the spaces draw their lines lower
+        int currentLayer = 0;  // drawn last; selecting the other layers to draw them moves it
+        bool joined = false;   // the group rule runs its bar lines on to the next visible staff
+    };
+
+    // A measure of the staff being drawn, measured over every visible staff.
+    struct Measure {
+        int index = 0;         // m
+        int x = 0;             // x_m, where the opening bar line stands
+        double width = 0;      // drawn width, after the window's skipped columns
+        int e1 = 0;            // shifts of the thick-thin opening and the start repeat
+        int e2 = 0;
+        int e3 = 0;
+        bool allEmpty = true;
+        bool first = false;    // the window's first measure
+        int closingX = 0;      // x_b of the layer drawn last
+        bool lineEnded = false;   // a layer's columns reached the window's right edge
+        int columnsReached = 0;   // the x the columns of the layer drawn last reached
+    };
+
+    // The values of one layer of a measure while its columns are drawn.
+    struct LayerPass {
+        int layer = 0;
+        bool current = false;       // the staff's current layer
+        CBar* bar = nullptr;
+        ColorRef colour = kBlack;
+        int firstColumnOfLine = 0;  // fc
+        int contentX = 0;           // x_c
+        int firstColumnX = 0;       // x_1
+        int clef = 1;               // in force, for the columns
+        int key = 0;                // for the columns
+        int stemMode = 0;
+        bool stemModeOnlyWithOthers = false;
+    };
+
+    // ---- The selection picture (EditWindowDrawing.cpp) ----
+    void DrawPicture();
+    bool IsPicture() const { return m_picture.has_value(); }
+    // The bar a staff's measure is measured by in the picture: layer 0's, or on staff notation the
+    // first layer's that does not begin with a placeholder; none when every layer does.
+    const CBar* PictureWidthBar(int staff, int measure) const;
+
+    // ---- Prologue (EditWindowDrawing.cpp) ----
+    void CheckCaretMeasure();
+    void SetCaption();
+
+    // ---- Scroll mode (EditWindowDrawing.cpp) ----
+    void ComputeGeometry();
+    void PrepareContext();
+    void MakeFonts();
+    void SetWindowAndClip();
+    void PlaceWindow();
+    void ComputeSkippedWidth(const CBar* walked);
+    // The first system's indent at the edit zoom.
+    int IndentWidth() const;
+    void KeepCaretInWindow();
+    void PlaceCaret();
+    void UpdateScrollBars();
+    void FollowCaret();
+    bool IsActiveView() const;
+
+    // ---- Staff frames (EditStaffFrame.cpp) ----
+    void BuildStaffFrames();
+    // Each staff: its frame, lines and measures; in the picture its lines and closing bar line come
+    // after its measures.
+    void DrawStaves();
+    void DrawGroups(const StaffFrame& frame);
+    void DrawStaffLines(const StaffFrame& frame, int index, int from, int to);
+    void SelectMusicFontFor(int kind);
+    void PlaceOverlayWindow(const StaffFrame& frame);
+    // The y of a visible staff's top line, also for staves above the window; 0 for a hidden one.
+    int StaffTop(int staff) const;
+    int StaffBottom(int staff) const;
+    // The sizes of this drawing's staves for measuring what they draw beyond their lines.
+    StaffRoom::Metrics RoomMetrics() const;
+    const StaffFrame* NextVisible(const StaffFrame& frame) const;
+
+    // ---- Measures (EditMeasureDrawing.cpp) ----
+    void DrawMeasures(const StaffFrame& frame);
+    // The picture's measures of a staff; the x they reached, none when the picture stops.
+    std::optional<int> DrawPictureMeasures(const StaffFrame& frame);
+    // A measure measured over the visible staves; none when a picture's staff gives no width.
+    std::optional<Measure> MeasureAt(int index, int x) const;
+    void DrawMeasureLayers(const StaffFrame& frame, Measure& measure);
+    void DrawLayer(const StaffFrame& frame, Measure& measure, int layer);
+    void DrawOpeningBarLine(const StaffFrame& frame, const Measure& measure, const CBar& bar);
+    // How far below the staff's top line a bar line at the line's start (or inside it) runs on to
+    // the next visible staff; none when it stops at the staff.
+    std::optional<double> JoinTo(const StaffFrame& frame, bool lineStart) const;
+    void DrawClosingBarLine(const StaffFrame& frame, int x);
+    void DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar, ColorRef colour);
+    void DrawTempoMark(const StaffFrame& frame, const Measure& measure, const CBar& bar);
+    int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
+    MeasureMarks::Place MarkPlace(const StaffFrame& frame, const Measure& measure) const;
+    void DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int firstDrawn);
+    void DrawOpeningMarks(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int keyX);
+    void DrawEdge(const StaffFrame& frame, const Measure& measure, const CBar& bar, int x, int column, quint16 mask,
+                  ColorRef colour);
+    int BarLineLength(const StaffFrame& frame) const;
+    bool InRange(int x) const;
+    void SetLastColumn(int staff, int measure);
+
+    // ---- Columns (EditColumnDrawing.cpp) ----
+    // Draws the columns of the layer; the x they reached.
+    int DrawColumns(const StaffFrame& frame, Measure& measure, LayerPass& pass, int firstDrawn);
+    void DrawColumn(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, StaffDrawState& state,
+                    int column, int x, bool firstInWindow);
+    StaffColumnArgs StaffArgs(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int column,
+                              int x, bool drawLyrics);
+    void DrawGroupFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass,
+                           StaffDrawState& state, int column, int x, bool firstInWindow);
+    void EnterAccidentalsBefore(const StaffFrame& frame, int measure, float position);
+    ColorRef ColumnColour(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int column) const;
+    int FirstColumnDrawn(const CBar& bar, const Measure& measure) const;
+    void UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric);
+    Font& ColumnTextFont(const StaffFrame& frame, int measure);
+
+    void SetStaffParams(const StaffFrame& frame);
+    PageLine& Line() const;
+
+    CVelmaroView& m_view;
+    DeviceContext& m_dc;
+    CVelmaroDoc& m_doc;
+    CPiece& m_section;
+    PaintMessages& m_messages;
+
+    // Pitches and units, negative where they measure downwards.
+    int m_tabPitch = 0;        // t
+    int m_staffPitch = 0;      // the staff-notation pitch
+    int m_keyUnit = 0;         // k
+    int m_unit = 1;            // the spacing unit
+    int m_baseUnit = 1;
+    int m_tabSize = 12;        // the document's tablature font size, points
+    bool m_hasStaffNotation = false;
+
+    // The drawing values and fonts of this drawing.
+    BarDrawParams m_params;
+    // m_params for the staff being drawn: its pitch, lines and music font.
+    BarDrawParams m_staffParams;
+    Font m_tabFont;
+    Font m_musicFont;
+    Font m_staffFont;
+    int m_headWidth = 0;
+    int m_germanShift = 0;     // g
+    MeasureDrawingRules::LayerColours m_colours;
+    ColorRef m_hiddenColour = kBlack;
+    std::optional<Font> m_barNumberFont;
+    std::optional<Font> m_columnTextFont;
+    int m_columnTextFontStaff = -1;
+    int m_columnTextFontMeasure = -1;
+
+    // The window: its rectangle, the drawing limits and the part of the first measure left of it.
+    int m_windowLeft = 0;
+    int m_windowRight = 0;
+    int m_clipLeft = 0;
+    int m_clipRight = 0;
+    double m_skipped = 0;
+    int m_firstColumn = 0;
+
+    // The staves, and what the staff loop carries from staff to staff.
+    std::vector<StaffFrame> m_frames;
+    StaffGroupSigns::Groups m_groups;
+    int m_firstVisibleStaff = -1;
+    int m_footnoteNumber = 1;
+    bool m_groupSeen = false;
+    BarAccidentalMemory m_accidentals;
+
+    // The picture's range and its own line record; the tablature font's Lute Tablature test
+    // (none in the picture).
+    std::optional<MeasureRange> m_picture;
+    mutable PageLine m_pictureLine;
+    bool m_luteTabFont = false;
+};

@@ -1,0 +1,162 @@
+#include "view/drawing/ViewMetrics.h"
+
+#include "model/Piece.h"
+#include "model/StaffAttributes.h"
+#include "model/TabFormat.h"
+#include "model/VelmaroDoc.h"
+#include "platform/MulDiv.h"
+#include "render/MeasureDrawingRules.h"
+#include "render/PageUnits.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kPointsPerInch = 72;
+constexpr double kTabPitchOfFontHeight = 0.7;
+constexpr double kGermanPitchFactor = 1.3;
+// Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
+constexpr double kStepPerInch = 2540.0;
+constexpr int kOriginTabPitches = 2;
+constexpr double kEmbeddedOriginFactor = 0.5;
+constexpr double kStaffGroupOriginFactor = 1.7;
+
+int Points(int points) { return points > 0 ? points : ViewMetrics::kDefaultFontPoints; }
+} // namespace
+
+int ViewMetrics::StartingEditZoom(int stored, int tablaturePoints)
+{
+    return stored >= kSmallestEditZoom && stored <= kLargestEditZoom ? stored : Points(tablaturePoints);
+}
+
+int ViewMetrics::FontHeight(int points) { return PageUnits::FontHeight(points); }
+
+int ViewMetrics::TabLinePitch(int editFontHeight) { return int(editFontHeight * kTabPitchOfFontHeight); }
+
+int ViewMetrics::StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralStaffCount, int notationPoints,
+                                int tablaturePoints)
+{
+    return PageUnits::StaffNotationPitch(tabLinePitch, mensStyle, mensuralStaffCount > 0, notationPoints,
+                                         tablaturePoints);
+}
+
+int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitch)
+{
+    if (staffKind == StaffAttributes::StaffNotation)
+        return staffLinePitch;
+    return TabFormat::IsGerman(tabFormat) ? int(tabLinePitch * kGermanPitchFactor) : tabLinePitch;
+}
+
+int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints)
+{
+    return int(gapTenthsOfMillimetre * double(tabLinePitch) / TablaturePitchTenths(tablaturePoints));
+}
+
+StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch)
+{
+    StaffRoom::Metrics metrics;
+    metrics.tabPitch = tabLinePitch;
+    metrics.staffPitch = staffLinePitch;
+    metrics.germanPitch = int(tabLinePitch * kGermanPitchFactor);
+    metrics.tablaturePoints = Points(doc.tablatureFont.size);
+    metrics.tabFace = doc.tablatureFont.faceName;
+    metrics.textScale = double(editZoom) / metrics.tablaturePoints;
+    metrics.lyricDistance = StaffDistance(doc.gapStaffToLyrics, tabLinePitch, metrics.tablaturePoints);
+    metrics.lyricsPoints = Points(doc.lyricsFont.size);
+    return metrics;
+}
+
+namespace {
+int StoredScrollGap(const CPiece& section, int staff, int gapBetweenSystems, const StaffRoom::Metrics& metrics)
+{
+    const int stored = section.GetStaffCount() > 1 ? section.GetStaffDistance(staff) : gapBetweenSystems;
+    return ViewMetrics::StaffDistance(stored, metrics.tabPitch, metrics.tablaturePoints);
+}
+
+int NextVisibleStaff(const CPiece& section, int staff)
+{
+    int next = staff + 1;
+    while (next < section.GetStaffCount() && !section.IsStaffVisible(next))
+        ++next;
+    return next;
+}
+
+// The gap between a staff and the one under it from their rooms, negative as the view's gaps are.
+int GapBetween(const CPiece& section, int lower, const StaffRoom::Room& upperRoom, const StaffRoom::Room& lowerRoom,
+               const StaffRoom::Metrics& metrics, int storedGap)
+{
+    const bool lowerTablature = section.GetStaffKind(lower) == StaffAttributes::Tablature;
+    return -StaffRoom::Gap(upperRoom, lowerRoom, lowerTablature, metrics, -storedGap);
+}
+} // namespace
+
+int ViewMetrics::ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems,
+                                const StaffRoom::Metrics& metrics)
+{
+    const int gap = StoredScrollGap(section, staff, gapBetweenSystems, metrics);
+    const int next = NextVisibleStaff(section, staff);
+    if (next >= section.GetStaffCount())
+        return gap;
+    return GapBetween(section, next, StaffRoom::Of(section, staff, metrics), StaffRoom::Of(section, next, metrics),
+                      metrics, gap);
+}
+
+std::vector<int> ViewMetrics::ScrollStaffGaps(const CPiece& section, int gapBetweenSystems,
+                                              const StaffRoom::Metrics& metrics)
+{
+    const int count = section.GetStaffCount();
+    std::vector<StaffRoom::Room> rooms(static_cast<size_t>(count));
+    for (int s = 0; s < count; ++s) {
+        if (section.IsStaffVisible(s))
+            rooms[size_t(s)] = StaffRoom::Of(section, s, metrics);
+    }
+    std::vector<int> gaps(static_cast<size_t>(count));
+    for (int s = 0; s < count; ++s) {
+        gaps[size_t(s)] = StoredScrollGap(section, s, gapBetweenSystems, metrics);
+        const int next = NextVisibleStaff(section, s);
+        if (next < count && section.IsStaffVisible(s))
+            gaps[size_t(s)] = GapBetween(section, next, rooms[size_t(s)], rooms[size_t(next)], metrics, gaps[size_t(s)]);
+    }
+    return gaps;
+}
+
+int ViewMetrics::ScrollStaffHeight(const CPiece& section, int staff, const StaffRoom::Metrics& metrics, int gap)
+{
+    const int kind = section.GetStaffKind(staff);
+    const int pitch = StaffPitch(kind, section.tabFormat, metrics.tabPitch, metrics.staffPitch);
+    const int lines = MeasureDrawingRules::StaffLineCount(kind, section.GetStaffOption(staff), section.tabFormat);
+    const int room = kind == StaffAttributes::Tablature ? kRhythmRoomPitches * metrics.tabPitch : 0;
+    return room + lines * pitch + gap;
+}
+
+int ViewMetrics::SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLinePitch)
+{
+    if (!embedded)
+        return -kOriginTabPitches * tabLinePitch;
+    int x = int(-staffLinePitch * kEmbeddedOriginFactor);
+    if (staffGroups)
+        x -= int(staffLinePitch * kStaffGroupOriginFactor);
+    return x;
+}
+
+SpacingUnit ViewMetrics::SectionSpacing(CPiece& section, int tabLinePitch, int linePitch, int tablaturePoints,
+                                        int noteSpacing)
+{
+    SpacingUnit spacing;
+    if (section.minimumSpacing > 0) {
+        spacing = ComputeSpacingUnit(tabLinePitch, section.minimumSpacing, tablaturePoints, noteSpacing);
+    } else {
+        section.minimumSpacing = int(Points(tablaturePoints) / double(kPointsPerInch) * kStepPerInch);
+        spacing.base = -linePitch;
+    }
+    spacing.base = std::max(spacing.base, 1);
+    spacing.unit = std::max(MulDiv(spacing.base, noteSpacing, 100), 1);
+    return spacing;
+}
+
+int ViewMetrics::FitNoteSpacing(int base, int percent)
+{
+    base = std::max(base, 1);
+    if (MulDiv(base, percent, 100) >= 1)
+        return percent;
+    return std::max(MulDiv(1, 100, base), 1);
+}

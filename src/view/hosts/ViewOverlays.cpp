@@ -1,0 +1,217 @@
+// The child windows that follow the drawing: the overlay windows over the staff lines of the first
+// system's indent (a staff's picture or its name), the lyrics editor over the caret's syllable and
+// the scroll bars.
+#include "view/CVelmaroView.h"
+
+#include "model/Piece.h"
+#include "model/TextTarget.h"
+#include "model/VelmaroCntrItem.h"
+#include "model/VelmaroDoc.h"
+#include "pages/content/TextItems.h"
+#include "pages/score-texts/CMyEdit.h"
+#include "pages/score-texts/CMyEdit2.h"
+#include "pages/score-texts/CMyEdit3.h"
+#include "platform/RtfPlainText.h"
+#include "view/drawing/DisplayColours.h"
+#include "view/drawing/ViewMetrics.h"
+#include "view/hosts/ViewShell.h"
+#include "view/hosts/ViewTextHost.h"
+
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+// The name a window was made with, to tell whether the user changed it.
+constexpr const char* kPlacedNameProperty = "velmaroPlacedName";
+// The background of the overlay windows by the paper look ("PaperBack" 1 to 4).
+const QColor kPaperBackgrounds[] = {QColor(251, 249, 244), QColor(247, 244, 226), QColor(234, 228, 212),
+                                    QColor(244, 233, 207)};
+// The lyrics editor stands this many pixels around its syllable.
+constexpr int kLyricMarginX = 5;
+constexpr int kLyricMarginY = 2;
+// A staff picture's item size is kept in hundredths of a millimetre.
+constexpr int kHundredthsPerInch = 2540;
+constexpr int kBoldWeight = 700;
+constexpr int kMaxFaceCharacters = 31;
+// An item's size is kept in hundredths of a millimetre.
+constexpr double kItemUnitsPerInch = 2540.0;
+// A stored size is untrusted: a picture window never exceeds this many pixels a side.
+constexpr double kMaxPicturePixels = 32767.0;
+
+int PicturePixels(double itemUnits, int pixelsPerInch, double zoom)
+{
+    return int(std::clamp(itemUnits / kItemUnitsPerInch * pixelsPerInch * zoom, 0.0, kMaxPicturePixels));
+}
+
+// The item of a staff picture's window; 0 for a staff name's.
+quint64 ItemOf(const QTextEdit* window)
+{
+    const auto* picture = qobject_cast<const CMyEdit2*>(window);
+    return picture ? picture->ItemId() : 0;
+}
+
+bool Wanted(const std::vector<OverlayRequest>& requests, int row, int staff, const QTextEdit* window)
+{
+    return std::any_of(requests.begin(), requests.end(), [&](const OverlayRequest& r) {
+        return r.section == row && r.staff == staff && window && ItemOf(window) == r.itemId;
+    });
+}
+} // namespace
+
+OverlayRequest CVelmaroView::StaffOverlay(int section, int staff, const QRect& rect, double zoom) const
+{
+    OverlayRequest request;
+    request.section = section;
+    request.staff = staff;
+    request.rect = rect;
+    const ViewShell& shell = ViewShell::Instance();
+    const int paper = shell.PaperBack();
+    const std::optional<DisplayColours> colours = shell.Colours();
+    request.background = paper >= 1 && paper <= int(std::size(kPaperBackgrounds)) ? kPaperBackgrounds[paper - 1]
+                         : colours                                              ? colours->background
+                                                                                : QColor(Qt::white);
+    Document->SetTextTarget(TextTargetStaffLine);
+    // The items follow the open text editor's objects first.
+    Document->GetItems();
+    if (const CVelmaroCntrItem* item = Document->StaffLineItem(section, staff)) {
+        request.itemId = item->Id();
+        request.pictureSize =
+            QSize(PicturePixels(item->width, LogPixelsX, zoom), PicturePixels(item->height, LogPixelsY, zoom));
+        return request;
+    }
+    const DocumentFont& font = Document->staffFont;
+    request.name = Document->GetSection(section).Staff(staff).name;
+    request.nameFont.setFamily(font.faceName.left(kMaxFaceCharacters));
+    request.nameFont.setBold(font.weight >= kBoldWeight);
+    request.nameFont.setItalic(font.italic != 0);
+    const int points = font.size > 0 ? font.size : ViewMetrics::kDefaultFontPoints;
+    request.nameFont.setPointSizeF(qMax(1.0, double(points) * zoom));
+    return request;
+}
+
+void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text)
+{
+    // The editor moves when its syllable's rectangle changed, and shows the syllable's text.
+    const QRect rect = ToDevice(dc, syllable).adjusted(-kLyricMarginX, -kLyricMarginY, kLyricMarginX, kLyricMarginY);
+    LyricRect = rect;
+    PendingLyrics.pending = true;
+    PendingLyrics.rect = rect;
+    PendingLyrics.text = text;
+}
+
+void CVelmaroView::ApplyPendingWindows()
+{
+    m_windowsPending = false;
+    const std::vector<OverlayRequest> requests = PendingOverlays;
+    TakeDownOverlayWindows([&](int row, int staff) {
+        return !Wanted(requests, row, staff, OverlayWindows.Window(row, staff));
+    });
+    for (const OverlayRequest& request : requests) {
+        QTextEdit* window = OverlayWindows.Window(request.section, request.staff);
+        if (!window) {
+            window = MakeOverlayWindow(request);
+            if (!window)
+                continue;
+            PlaceOverlayWindow(request.section, request.staff, window);
+        }
+        if (window->geometry() != request.rect)
+            window->setGeometry(request.rect);
+        window->show();
+    }
+
+    if (PendingScrollBars) {
+        const ScrollBarState bars = *std::exchange(PendingScrollBars, std::nullopt);
+        QScrollBar* horizontal = horizontalScrollBar();
+        const QSignalBlocker quietHorizontal(horizontal);
+        if (bars.horizontal) {
+            horizontal->setRange(0, bars.lastBar);
+            horizontal->setValue(bars.firstMeasure);
+        }
+        horizontal->setEnabled(bars.horizontal);
+        QScrollBar* vertical = verticalScrollBar();
+        const QSignalBlocker quietVertical(vertical);
+        if (bars.vertical) {
+            vertical->setRange(0, bars.lastStaff);
+            vertical->setValue(bars.caretStaff);
+        }
+        vertical->setEnabled(bars.vertical);
+    }
+
+    if (!PendingLyrics.pending)
+        return;
+    PendingLyrics.pending = false;
+    if (!LyricsEditor)
+        return;
+    if (LyricsEditor->geometry() != PendingLyrics.rect) {
+        LyricsEditor->setGeometry(PendingLyrics.rect);
+        LyricsEditor->raise();
+    }
+    // The text is the caret syllable's; setting it stores nothing.
+    CMyEdit& lyrics = *LyricsEditor;
+    if (lyrics.toPlainText() == PendingLyrics.text)
+        return;
+    lyrics.SuspendTextSync();
+    const QTextCursor before = lyrics.textCursor();
+    lyrics.setPlainText(PendingLyrics.text);
+    QTextCursor restored = lyrics.textCursor();
+    const int length = int(PendingLyrics.text.size());
+    restored.setPosition(std::min(before.anchor(), length));
+    restored.setPosition(std::min(before.position(), length), QTextCursor::KeepAnchor);
+    lyrics.setTextCursor(restored);
+    lyrics.ResumeTextSync();
+}
+
+void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove)
+{
+    OverlayWindows.TakeDown(remove, [this](int, int staff, const CPiece* owner, QTextEdit* window) {
+        // A picture lives on as the document's item; a name typed into its window goes to the
+        // section that the window showed, if the document still has it.
+        if (!Document || ItemOf(window) != 0)
+            return;
+        const QString name = window->toPlainText();
+        if (name == window->property(kPlacedNameProperty).toString())
+            return;
+        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
+            CPiece& section = Document->GetSection(i);
+            if (&section == owner && staff < section.GetStaffCount()) {
+                section.Staff(staff).name = name;
+                return;
+            }
+        }
+    });
+}
+
+QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
+{
+    if (request.itemId != 0) {
+        const CVelmaroCntrItem* item = Document ? Document->LookupItem(request.itemId) : nullptr;
+        if (!item)
+            return nullptr;
+        // A picture that is no bitmap shows as a bitmap of the size it takes.
+        const ObjectPicture shown = ItemPicture(*item);
+        QSize pixels = request.pictureSize;
+        if (pixels.isEmpty()) {
+            const QSize own = shown.SizeHundredths().isEmpty() ? QSize(kHundredthsPerInch, kHundredthsPerInch)
+                                                               : shown.SizeHundredths();
+            pixels = QSize(own.width() * logicalDpiX() / kHundredthsPerInch, own.height() * logicalDpiY() / kHundredthsPerInch);
+        }
+        const QImage picture = !shown.Image().isNull() ? shown.Image() : shown.ToImage(pixels);
+        if (picture.isNull())
+            return nullptr;
+        return new CMyEdit2(TextHost(), request.itemId, picture, request.pictureSize, request.background, viewport());
+    }
+    auto* window = new CMyEdit3(request.background, viewport());
+    const QString name = HeadingPlainText(request.name);
+    window->setProperty(kPlacedNameProperty, name);
+    window->setCurrentFont(request.nameFont);
+    window->document()->setDefaultFont(request.nameFont);
+    window->setPlainText(name);
+    window->setAlignment(Qt::AlignRight);
+    return window;
+}

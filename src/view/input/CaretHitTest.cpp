@@ -1,0 +1,83 @@
+#include "view/input/CaretHitTest.h"
+
+#include "model/Bar.h"
+#include "model/StaffLinesOption.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The lowest line searched: 7 in Italian tablature, 8 in the other formats.
+constexpr int kItalianLowestLevel = 6;
+constexpr int kLowestLevel = 7;
+// A line's level lies 1.5 pitches above the next line down; the caret stands half a pitch higher.
+constexpr double kLevelOffset = 1.5;
+constexpr double kCaretOffset = 0.5;
+// Staff notation: a point is lowered by a quarter pitch before it is placed on a step; the
+// lowest place is five pitches and half the staff distance below the top line.
+constexpr double kStepLowering = 0.25;
+constexpr int kLowestStepPitches = 5;
+
+int Rounded(double value) { return int(std::lround(value)); }
+} // namespace
+
+int CaretHitTest::TablatureSearch(int y, int staffTop, int pitch, bool italian)
+{
+    int n = italian ? kItalianLowestLevel : kLowestLevel;
+    while (n >= 0 && y > staffTop - (n - kLevelOffset) * pitch)
+        --n;
+    return n;
+}
+
+CaretHitTest::LinePlace CaretHitTest::TablatureLine(int y, int staffTop, int pitch, bool italian)
+{
+    const int n = TablatureSearch(y, staffTop, pitch, italian);
+    if (italian || n > 0)
+        return {n + 1, staffTop - Rounded((n - kCaretOffset) * pitch)};
+    return {0, staffTop + Rounded(kCaretOffset * pitch)};
+}
+
+int CaretHitTest::ItalianLineShift(int linesOption)
+{
+    switch (linesOption) {
+    case StaffLinesOption::Five: return 1;
+    case StaffLinesOption::Four: return 2;
+    default: return 0;
+    }
+}
+
+CaretHitTest::LinePlace CaretHitTest::StaffNotationLine(int y, int staffTop, int pitch, int distance)
+{
+    if (pitch < 1)
+        return {0, staffTop};
+    y = std::max(y, staffTop - kLowestStepPitches * pitch - distance / 2);
+    const double half = pitch / 2.0;
+    int s = -(distance / pitch);
+    while (y - kStepLowering * pitch < staffTop - s * half)
+        ++s;
+    return {s - 1, staffTop - Rounded(s * half)};
+}
+
+int CaretHitTest::SnapToHalfPitch(int y, int staffTop, int pitch)
+{
+    const int half = std::max(pitch / 2, 1);
+    if (y > staffTop)
+        return staffTop + (y - staffTop) / half * half;
+    return staffTop - ((staffTop - y) / half + 1) * half;
+}
+
+CaretHitTest::ColumnHit CaretHitTest::HitColumn(const CBar& bar, int firstColumn, int measureStartX, int x,
+                                                int tabPitch, int linePitch, int unit)
+{
+    float x0 = float(measureStartX) + bar.GetStartSpace(float(tabPitch)) - 0.5f * float(tabPitch);
+    const int last = bar.GetLastColumn();
+    if (last < 0)
+        return {0, x0};
+    for (int column = std::clamp(firstColumn, 0, last); column <= last; ++column) {
+        const float width = bar.GetColumnWidth(column) * float(unit);
+        if (float(x) < x0 + 0.5f * width + 0.5f * float(linePitch))
+            return {column, x0};
+        x0 += width;
+    }
+    return {last, x0 - bar.GetColumnWidth(last) * float(unit)};
+}

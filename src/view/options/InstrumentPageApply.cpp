@@ -1,0 +1,93 @@
+// The Instrument step of applying the Section Options: the staves of the current section take the
+// tunings of the Instrument page, their notes re-fitted to them when the page asks for it.
+#include "view/CVelmaroView.h"
+
+#include "dialogs/section-options/COptsPage6.h"
+#include "model/InstrumentTuningSheet.h"
+#include "model/Piece.h"
+#include "model/SectionStrings.h"
+#include "model/StaffAttributes.h"
+#include "model/VelmaroDoc.h"
+#include "platform/StringTable.h"
+#include "view/undo/SectionSnapshot.h"
+
+#include <optional>
+
+namespace {
+bool IsTablature(const CPiece& section, int staff)
+{
+    return section.GetStaffKind(staff) == StaffAttributes::Tablature;
+}
+} // namespace
+
+void CVelmaroView::ApplyInstrumentPage(const InstrumentPageValues& page)
+{
+    if (!CurrentSection)
+        return;
+    CPiece& section = *CurrentSection;
+    const bool refit = page.transcribe || page.transposeAndTranscribe;
+    std::optional<SectionSnapshot> before;
+    UndoToken snapshot;
+    const int staves = std::min(section.GetStaffCount(), int(page.tunings.size()));
+    for (int s = 0; s < staves; ++s) {
+        const StaffTuning& tuning = page.tunings[size_t(s)];
+        if (!IsTablature(section, s) || tuning == section.Staff(s).tuning)
+            continue;
+        // A tuning change alone can be taken back too.
+        if (!before) {
+            const UndoSave save = SaveUndoState(UndoMode::Section, false);
+            if (!save)
+                return;
+            snapshot = save.token;
+            before.emplace(section);
+            // Re-fitting replaces bars, and a window may repaint under the questions it asks.
+            CurrentBar = nullptr;
+        }
+        if (!refit) {
+            section.Staff(s).tuning = tuning;
+        } else if (!RefitStaff(s, tuning, page.transposeAndTranscribe != 0)) {
+            before->Restore(section);
+            DropUndoState(snapshot);
+            before.reset();
+            break;
+        }
+    }
+    // Giving up half-way changes nothing: Redo then stays as it was.
+    if (before)
+        ClearRedo();
+    SetCurrentStaff(EditCaret.Staff);
+    SelectCaretBar();
+}
+
+bool CVelmaroView::RefitStaff(int staff, StaffTuning tuning, bool transpose)
+{
+    CPiece& section = *CurrentSection;
+    const StaffTuning old = section.Staff(staff).tuning;
+    for (;;) {
+        // The staves re-fitted before this one keep their new notes when this one is tried again.
+        SectionSnapshot staffBefore(section);
+        section.SelectStaff(staff);
+        // The tablature keeps its shapes: the notes move with the first course.
+        const int halfSteps = transpose ? tuning.pitch[0] - old.pitch[0] : 0;
+        StaffTuning target = tuning;
+        const int result = section.TransposeSection(halfSteps, 1, target, 0, 0);
+        if (result == 1) {
+            section.Staff(staff).tuning = target;
+            return true;
+        }
+        if (result == 0)
+            return false;
+        staffBefore.Restore(section);
+        std::vector<StaffTuning> tunings;
+        for (int s = 0; s <= section.GetLastStaffIndex(); ++s)
+            tunings.push_back(section.GetStaffTuning(s));
+        tunings[size_t(staff)] = tuning;
+        const std::optional<InstrumentTuningSheet::Choice> choice = InstrumentTuningSheet::Instance().ChooseStaffTunings(
+            LoadString(IDS_SECTION_INSTRUMENT_TUNING), section, InstrumentTuningSheet::Layout::WithoutStaffList,
+            tunings, staff);
+        if (!choice || int(choice->tunings.size()) <= staff)
+            return false;
+        tuning = choice->tunings[size_t(staff)];
+        transpose = choice->transposeAndTranscribe;
+    }
+}

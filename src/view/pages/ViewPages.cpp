@@ -1,0 +1,211 @@
+// The view's side of the document's page layout: the layout made for the document, re-pagination
+// and the page passes with the view's caret and line table, and page editing mode's showing of
+// the page that holds the caret.
+#include "view/CVelmaroView.h"
+
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
+#include "pages/engine/PageEngine.h"
+#include "pages/engine/PageGeometry.h"
+#include "pages/engine/PrintInfo.h"
+#include "pages/engine/PrintMetrics.h"
+#include "pages/engine/WideBarFit.h"
+#include "render/MeasureFormatter.h"
+#include "platform/gui/InformationContext.h"
+#include "platform/gui/WaitCursor.h"
+#include "view/drawing/ViewMetrics.h"
+
+#include <algorithm>
+
+namespace {
+// The face of the lute-tablature fonts whose closing flourish is the wide one.
+const QString kWideFlourishFace = QStringLiteral("Sethun");
+
+bool SectionsLeftOut(const CVelmaroDoc& doc)
+{
+    for (int i = 0; i <= doc.GetLastSectionIndex(); ++i) {
+        if (!doc.GetSection(i).printThisSection)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+PageEngine& CVelmaroView::PageLayout() { return m_engine; }
+
+InformationContext& CVelmaroView::PrinterContext() { return PageLayout().PrinterContext(); }
+
+bool CVelmaroView::OnPreparePrinting(PrintInfo& info)
+{
+    if (!Document)
+        return false;
+    // The preview keeps its pages until a change asks for new ones.
+    if (PreviewActive && !RepaginationRequest && info.preview && !OutsideRendering)
+        return false;
+    const WaitCursor wait;
+    PageEngine& engine = PageLayout();
+    // The printer (its pages are not recorded) and the print preview print the chosen sections;
+    // while every section is chosen that is the whole document, whose layout stands.
+    const bool printedOnly = PreviewActive != 0 || !info.preview;
+    engine.SetPrintSelection(printedOnly && SectionsLeftOut(*Document));
+    if (info.table)
+        info.table->LayoutDC = &engine.PrinterContext();
+    if (!OutsideRendering) {
+        m_measuresBeforePrinting.clear();
+        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
+            m_measuresBeforePrinting.push_back(Document->GetSection(i).GetCurrentBarIndex());
+    }
+    // The layout settles measures as it goes: the newest undo step keeps them as they were.
+    const MeasureSettlingWatch watch = SettlingIntoUndo();
+    FitWideBarsToPage(printedOnly || Printing);
+    PageCount = engine.Repaginate({EditCaret.Section, EditCaret.Measure}, &info);
+    const size_t sections = size_t(Document->GetLastSectionIndex() + 1);
+    SectionFirstPage.resize(sections);
+    SectionFirstLine.resize(sections);
+    for (size_t i = 0; i < sections; ++i) {
+        SectionFirstPage[i] = engine.SectionFirstPage(int(i));
+        SectionFirstLine[i] = engine.SectionFirstLine(int(i));
+    }
+    if (PageMode && engine.PrintSpacingUnit(EditCaret.Section) > 0)
+        ViewSpacingUnit.Unit = engine.PrintSpacingUnit(EditCaret.Section);
+    return true;
+}
+
+void CVelmaroView::FitWideBarsToPage(bool printedOnly)
+{
+    InformationContext& printer = PrinterContext();
+    printer.SetMapMode(MapMode::HiEnglish);
+    const PrintPitch pitch = ComputePrintPitch(*Document);
+    const WideBarMetrics metrics{::ComputePageGeometry(printer, *Document).page.Width(), LineUnit(*Document),
+                                 pitch.tabPitch,
+                                 pitch.luteTablatureFont && Document->tablatureFont.faceName.contains(kWideFlourishFace)};
+    const int sections = Document->GetLastSectionIndex() + 1;
+    m_spacingShrunk.resize(size_t(sections));
+    for (int i = 0; i < sections; ++i) {
+        CPiece& section = Document->GetSection(i);
+        if (printedOnly && !section.printThisSection)
+            continue;
+        const int formulaUnit = ::PrintSpacingUnit(Document->noteSpacing, section.minimumSpacing);
+        int unit = formulaUnit;
+        const WideBarFit fit = FitWideBars(section, Document->noteSpacing, metrics, unit);
+        // A spacing shrunk before that is the section's own again gives its layout one more pass.
+        bool changed = fit != WideBarFit::Fits;
+        if (fit == WideBarFit::SpacingShrunk) {
+            m_spacingShrunk[size_t(i)] = true;
+        } else if (m_spacingShrunk[size_t(i)] && unit == formulaUnit) {
+            m_spacingShrunk[size_t(i)] = false;
+            changed = true;
+        }
+        if (changed) {
+            PageLayout().InvalidateLayout(i);
+            MarkModified();
+        }
+    }
+}
+
+void CVelmaroView::OnPreparePrinting()
+{
+    PrintInfo info;
+    info.currentPage = CurrentPage;
+    info.preview = true;
+    info.table = &PageLineTable;
+    OnPreparePrinting(info);
+}
+
+int CVelmaroView::RenderPages(DeviceContext& dc, PrintInfo& info, int* caretPage, bool countAll, bool measure)
+{
+    const PagePass pass = measure ? PagePass::Measure : countAll ? PagePass::Count : PagePass::Draw;
+    const MeasureSettlingWatch watch = SettlingIntoUndo();
+    const int result = PageLayout().RenderPages(dc, info, pass, {EditCaret.Section, EditCaret.Measure}, caretPage,
+                                                &PageLineTable);
+    if (pass == PagePass::Count)
+        PageCount = result;
+    return result;
+}
+
+void CVelmaroView::RenderPages(int page)
+{
+    if (!Document)
+        return;
+    if (PageWidth == 0)
+        ComputePageGeometry();
+    InformationContext& printer = PrinterContext();
+    PageLineTable.Clear();
+    PageLineTable.LayoutDC = &printer;
+    PrintInfo info;
+    info.currentPage = page;
+    info.preview = true;
+    info.table = &PageLineTable;
+    info.drawingRect = PageLayout().Geometry().page;
+    RenderPages(printer, info);
+    // The page's clip stays with the drawing pass: the context goes on measuring unclipped.
+    printer.SelectClipRgn(std::nullopt);
+}
+
+void CVelmaroView::InvalidateLayout(int section)
+{
+    if (!Document)
+        return;
+    PageLayout().InvalidateLayout(section);
+    SelectSection(EditCaret.Section);
+    if (PageMode && !PreviewActive && !PaginationHold)
+        RepaginateAtCaret();
+}
+
+void CVelmaroView::RepaginateAtCaret()
+{
+    PageLineTable.Clear();
+    OnPreparePrinting();
+    ShowCaretPage();
+    if (const PageLine* last = PageLineTable.LastLine())
+        PageSignature = {PageLineTable.LineCount, last->LastMeasure, last->Section};
+}
+
+void CVelmaroView::ShowCaretPage(int fallbackLine)
+{
+    const int section = EditCaret.Section;
+    const int firstPage = std::max(PageLayout().SectionFirstPage(section), 1);
+    const int page = PageLayout().PageOfMeasure(section, EditCaret.Measure);
+    const int shown = page >= 1 ? page : firstPage;
+    RenderPages(shown);
+    if (!ShowCaretLineOfPage(shown))
+        ShowPageLine(shown, fallbackLine);
+}
+
+bool CVelmaroView::ShowCaretLineOfPage(int page)
+{
+    for (int i = 0; i < PageLineTable.LineCount; ++i) {
+        const PageLine& printed = PageLineTable.Lines[size_t(i)];
+        if (printed.Section == EditCaret.Section && printed.Contains(EditCaret.Measure)) {
+            ShowPageLine(page, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CVelmaroView::ShowPageLine(int page, int line)
+{
+    CurrentPage = page;
+    ResetPageLine(line);
+    UpdatePageEdges();
+    UsePrintPitches();
+    SetCurrentStaff(EditCaret.Staff);
+    OriginX = PageLeftX;
+    OriginY = CurrentPageLine->StaffTopY[0];
+    CaretStaffY = CurrentPageLine->StaffY(EditCaret.Staff);
+    if (CurrentPageLine->SpacingUnit >= 1) {
+        ViewSpacingUnit.Base = CurrentPageLine->SpacingUnit;
+        ViewSpacingUnit.Unit = CurrentPageLine->SpacingUnit;
+    }
+}
+
+void CVelmaroView::UsePrintPitches()
+{
+    const int pitch = PageLayout().PrintTabPitch();
+    if (pitch == 0 || !CurrentSection)
+        return;
+    TabLinePitch = pitch;
+    StaffLinePitch = ViewMetrics::StaffLinePitch(TabLinePitch, CurrentSection->mensStyle, MensuralStaffCount,
+                                                 Document->notationFontSize, Document->tablatureFont.size);
+}

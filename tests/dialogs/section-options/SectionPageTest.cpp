@@ -1,0 +1,220 @@
+#include "SectionOptionsTesting.h"
+
+#include "dialogs/controls/HeadingEdit.h"
+#include "dialogs/section-options/COptsPage1.h"
+#include "dialogs/section-options/SectionDefaults.h"
+#include "model/ProfileSections.h"
+#include "platform/RtfPlainText.h"
+#include "platform/gui/RichTextFormats.h"
+
+#include <QFontInfo>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+class SectionPage : public SectionOptionsTest {
+protected:
+    // The page as the sheet shows it for section i.
+    std::unique_ptr<COptsPage1> Page(int i)
+    {
+        auto page = std::make_unique<COptsPage1>(&doc);
+        page->LoadSection(i);
+        page->show();
+        return page;
+    }
+
+    static QTextCharFormat FormatAt(const HeadingEdit& box, int position)
+    {
+        QTextCursor cursor(box.document());
+        cursor.setPosition(position);
+        return cursor.charFormat();
+    }
+};
+
+TEST_F(SectionPage, StartOnNewPageIsOfferedWhereTheSectionDoesNotStartAPageAnyway)
+{
+    const struct {
+        const char* what;
+        int section;
+        bool tocAtFront;
+        bool tocAtEnd;
+        bool preface;
+        int blankBefore;
+        int previousBlankAfter;
+        bool enabled;
+    } cases[] = {
+        {"the first section after nothing", 0, false, false, false, 0, 0, false},
+        {"the first section after a table of contents", 0, true, false, false, 0, 0, true},
+        {"the first section, contents at the end", 0, false, true, false, 0, 0, false},
+        {"the first section after a preface", 0, false, false, true, 0, 0, true},
+        {"a later section", 1, false, false, false, 0, 0, true},
+        {"after a section with blank pages after it", 1, false, false, false, 0, 2, false},
+        {"with blank pages before it", 1, false, false, false, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        doc.toc.generate = c.tocAtFront || c.tocAtEnd;
+        doc.toc.atEnd = c.tocAtEnd;
+        doc.prefaceChapters[0] = c.preface ? QStringLiteral("Preface") : QString();
+        doc.GetSection(c.section).blankPagesBefore = c.blankBefore;
+        doc.GetSection(0).blankPagesAfter = c.previousBlankAfter;
+        const auto page = Page(c.section);
+        EXPECT_EQ(Ctl<QCheckBox>(*page, COptsPage1::IDC_START_ON_NEW_PAGE).isEnabled(), c.enabled) << c.what;
+        doc.GetSection(c.section).blankPagesBefore = 0;
+    }
+}
+
+TEST_F(SectionPage, TypedBlankPagesBeforeDecideStartOnNewPageAtOnce)
+{
+    const auto page = Page(0);
+    QCheckBox& start = Ctl<QCheckBox>(*page, COptsPage1::IDC_START_ON_NEW_PAGE);
+    ASSERT_FALSE(start.isEnabled());
+    QLineEdit& before = Ctl<QLineEdit>(*page, COptsPage1::IDC_BLANK_PAGES_BEFORE);
+    Retype(before, QStringLiteral("2"));
+    EXPECT_FALSE(start.isEnabled());
+    Retype(before, QStringLiteral("0"));
+    EXPECT_TRUE(start.isEnabled()) << "even where the section would start a page anyway";
+}
+
+// A number is never changed into another one as it is typed: a negative count stays negative and
+// is refused with the range message.
+TEST_F(SectionPage, ANegativeNumberOfBlankPagesStaysAsTypedAndIsRefused)
+{
+    const auto page = Page(1);
+    for (const int id : {COptsPage1::IDC_BLANK_PAGES_BEFORE, COptsPage1::IDC_BLANK_PAGES_AFTER}) {
+        QLineEdit& field = Ctl<QLineEdit>(*page, id);
+        Retype(field, QStringLiteral("-5"));
+        EXPECT_EQ(field.text(), QStringLiteral("-5")) << id;
+        EXPECT_FALSE(page->UpdateData(true)) << id;
+        EXPECT_EQ(Said(), QStringList{QStringLiteral("Enter an integer between 0 and 7.")}) << id;
+        Retype(field, QStringLiteral("x2"));
+        EXPECT_EQ(field.text(), QStringLiteral("2")) << "letters are not taken";
+    }
+    EXPECT_TRUE(page->UpdateData(true));
+}
+
+TEST_F(SectionPage, APlainHeadingShowsInItsLineFontsEffectsAndIsStoredAsRtf)
+{
+    doc.titleFont.weight = 700;
+    doc.titleFont.italic = 1;
+    doc.subtitleFont.underline = 1;
+    doc.GetSection(0).subtitle = QStringLiteral("per liuto");
+    const auto page = Page(0);
+    const HeadingEdit& title = *page->HeadingBox(COptsPage1::kTitle);
+    EXPECT_EQ(title.toPlainText(), QStringLiteral("Fantasia"));
+    const QTextCharFormat shown = FormatAt(title, 1);
+    EXPECT_EQ(shown.fontWeight(), 700);
+    EXPECT_TRUE(shown.fontItalic());
+    EXPECT_FALSE(shown.fontUnderline());
+    EXPECT_EQ(shown.fontFamilies().toStringList().value(0), QFontInfo(page->font()).family());
+    EXPECT_DOUBLE_EQ(shown.fontPointSize(), QFontInfo(page->font()).pointSizeF());
+    EXPECT_TRUE(FormatAt(*page->HeadingBox(COptsPage1::kSubtitle), 1).fontUnderline());
+
+    ASSERT_TRUE(page->UpdateData(true));
+    const QString stored = page->Values().title;
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("{\\rtf1"))) << stored.toStdString();
+    EXPECT_EQ(HeadingPlainText(stored), QStringLiteral("Fantasia"));
+    EXPECT_TRUE(stored.contains(QStringLiteral("\\b")) && stored.contains(QStringLiteral("\\i")));
+    EXPECT_EQ(page->Values().composer, QString()) << "an empty box stores an empty text";
+}
+
+TEST_F(SectionPage, AnRtfHeadingKeepsItsEffectsInThePagesFaceAndSize)
+{
+    doc.GetSection(0).title =
+        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                       "\\qc\\f0\\fs48\\b\\cf1 Fantasia\\b0  prima}");
+    const auto page = Page(0);
+    const HeadingEdit& title = *page->HeadingBox(COptsPage1::kTitle);
+    EXPECT_EQ(title.toPlainText(), QStringLiteral("Fantasia prima"));
+    const QTextCharFormat bold = FormatAt(title, 2);
+    EXPECT_EQ(bold.fontWeight(), QFont::Bold);
+    EXPECT_EQ(bold.foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(bold.fontFamilies().toStringList().value(0), QFontInfo(page->font()).family());
+    EXPECT_DOUBLE_EQ(bold.fontPointSize(), QFontInfo(page->font()).pointSizeF());
+    EXPECT_EQ(FormatAt(title, 12).fontWeight(), QFont::Normal);
+    EXPECT_EQ(title.document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_F(SectionPage, PastedFaceAndSizeGiveWayWhileBoldAndColourStay)
+{
+    const auto page = Page(0);
+    HeadingEdit& composer = *page->HeadingBox(COptsPage1::kComposer);
+    composer.setFocus();
+    composer.insertHtml(QStringLiteral("<span style=\"font-family:'DejaVu Serif'; font-size:30pt; "
+                                       "font-weight:700; color:#0000ff\">Anonymous</span>"));
+    const QTextCharFormat pasted = FormatAt(composer, 3);
+    EXPECT_EQ(pasted.fontFamilies().toStringList().value(0), QFontInfo(page->font()).family());
+    EXPECT_DOUBLE_EQ(pasted.fontPointSize(), QFontInfo(page->font()).pointSizeF());
+    EXPECT_EQ(pasted.fontWeight(), QFont::Bold);
+    EXPECT_EQ(pasted.foreground().color(), QColor(0, 0, 255));
+
+    QTest::keyClick(&composer, Qt::Key_A, Qt::ControlModifier); // the whole line
+    QTest::keyClick(&composer, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(FormatAt(composer, 3).fontItalic()) << "the rich edit's own keys";
+}
+
+TEST_F(SectionPage, AnEmptiedBoxStoresAnEmptyText)
+{
+    doc.GetSection(0).subtitle = QStringLiteral("{\\rtf1\\ansi per liuto}");
+    const auto page = Page(0);
+    page->HeadingBox(COptsPage1::kSubtitle)->clear();
+    ASSERT_TRUE(page->UpdateData(true));
+    EXPECT_EQ(page->Values().subtitle, QString());
+}
+
+TEST_F(SectionPage, LeavingOutOfTheContentsNeedsPageNumbersAndAGeneratedTable)
+{
+    const struct {
+        int firstPageNumber;
+        int generate;
+        bool enabled;
+    } cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}};
+    doc.GetSection(0).leftOutOfContents = 1;
+    for (const auto& c : cases) {
+        doc.firstPageNumber = c.firstPageNumber;
+        doc.toc.generate = c.generate;
+        const auto page = Page(0);
+        QCheckBox& leaveOut = Ctl<QCheckBox>(*page, COptsPage1::IDC_LEAVE_OUT_OF_CONTENTS);
+        EXPECT_EQ(leaveOut.isEnabled(), c.enabled) << c.firstPageNumber << c.generate;
+        EXPECT_TRUE(leaveOut.isChecked());
+    }
+    const auto unbound = std::make_unique<COptsPage1>(nullptr);
+    unbound->show();
+    EXPECT_FALSE(Ctl<QCheckBox>(*unbound, COptsPage1::IDC_LEAVE_OUT_OF_CONTENTS).isEnabled());
+}
+
+TEST_F(SectionPage, AHeadingEditMarksTheHeadingForMeasuringAtOnceAndCancelKeepsTheMark)
+{
+    CPiece& section = doc.GetSection(1);
+    section.headingHeights = {0, 0, 0};
+    view.section = 1;
+    const auto sheet = Sheet();
+    RunSheet(*sheet, [&](CDialogOpts& s) {
+        HeadingEdit& subtitle = *s.SectionPage()->HeadingBox(COptsPage1::kSubtitle);
+        subtitle.setFocus();
+        QTest::keyClicks(&subtitle, QStringLiteral("a 3"));
+        EXPECT_EQ(section.headingHeights[1], CPiece::kMeasureHeading);
+        EXPECT_TRUE(s.ApplyNowButton()->isEnabled());
+        s.CancelButton()->click();
+    });
+    EXPECT_EQ(section.headingHeights, (std::array<int, 3>{0, CPiece::kMeasureHeading, 0}));
+    EXPECT_EQ(section.subtitle, QString()) << "the text itself waits for Apply";
+}
+
+TEST_F(SectionPage, TheTitleAlignmentIsKeptForNewDocumentsAtOk)
+{
+    const auto sheet = Sheet();
+    EXPECT_EQ(sheet->Options().section.titleAlignment, 1);
+    RunSheet(*sheet, [&](CDialogOpts& s) {
+        QRadioButton& right = Ctl<QRadioButton>(*s.SectionPage(), COptsPage1::IDC_ALIGN_RIGHT);
+        right.click();
+        EXPECT_TRUE(right.isChecked());
+        EXPECT_FALSE(Ctl<QRadioButton>(*s.SectionPage(), COptsPage1::IDC_ALIGN_CENTRE).isChecked());
+        s.OkButton()->click();
+    });
+    EXPECT_EQ(sheet->Options().section.titleAlignment, 2);
+    EXPECT_EQ(Profile::Instance().GetInt(ProfileSection::kDefaults, SectionDefaults::kTitleCentered, -1), 2);
+}
+
+} // namespace

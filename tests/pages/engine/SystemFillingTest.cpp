@@ -1,0 +1,238 @@
+// The filling of systems across the line: fixed numbers of bars per system, breaks that stick
+// until the layout is invalidated, the recompute limit, bars cut at a beat and the last system.
+#include "model/BarFlags.h"
+#include "model/Piece.h"
+#include "pages/engine/SystemFilling.h"
+#include "render/FormatFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+using namespace format_test;
+
+constexpr int kLeft = 0;
+constexpr int kRight = 10000;
+constexpr double kUnit = 100.0;
+
+// One tablature staff; every bar `columns` eighths of `steps` steps each, no start space: a bar
+// of 4 columns of 5 steps is 2000 units, five of them fill the line.
+std::unique_ptr<CPiece> Section(int bars, int columns = 4, float steps = 5.0f)
+{
+    auto piece = MakeSection(u"T", bars);
+    for (int i = 0; i < bars; ++i) {
+        CBar& bar = piece->BarAt(0, 0, i);
+        SetTabColumns(bar, std::vector<TabColumn>(size_t(columns), TabColumn{4}));
+        bar.SetBarFlags(0);
+        bar.SetColumnSpacing(0.0f, -1);
+        for (int k = 0; k < columns; ++k)
+            bar.SetColumnSpacing(steps, k);
+    }
+    piece->layoutValid = 0;
+    return piece;
+}
+
+// Three bars without right justification, bar 1 of 32 eighths of 5 steps.
+std::unique_ptr<CPiece> WithLongBar()
+{
+    auto piece = Section(3);
+    piece->justifiedBars = 0;
+    CBar& wide = piece->BarAt(0, 0, 1);
+    SetTabColumns(wide, std::vector<TabColumn>(32, TabColumn{4}));
+    for (int k = 0; k < 32; ++k)
+        wide.SetColumnSpacing(5.0f, k);
+    return piece;
+}
+
+void SetWidth(CPiece& piece, int bar, float steps)
+{
+    CBar& b = piece.BarAt(0, 0, bar);
+    for (int k = 0; k <= b.GetLastColumn(); ++k)
+        b.SetColumnSpacing(steps, k);
+}
+
+FillingMetrics Metrics()
+{
+    FillingMetrics metrics;
+    metrics.spacingUnit = kUnit;
+    metrics.tabPitch = -116;
+    metrics.lineUnit = 116;
+    return metrics;
+}
+
+// The section's systems, laid out from its first bar as the page layout does it.
+std::vector<SystemLine> Systems(CPiece& piece, SystemFilling::Reformat reformat = {})
+{
+    SystemFilling filling(piece, Metrics(), std::move(reformat));
+    filling.PrepareBreaks();
+    std::vector<SystemLine> lines;
+    int bar = 0;
+    float start = 0;
+    while (bar <= piece.GetLastBarIndex() && lines.size() < 100) {
+        lines.push_back(filling.Next(bar, start, kLeft, kRight));
+        bar = lines.back().endMeasure;
+        start = lines.back().endPosition;
+    }
+    piece.layoutValid = 1;
+    piece.lastFixedBreak = CPiece::kAllBreaksKept;
+    return lines;
+}
+
+std::vector<int> FirstMeasures(const std::vector<SystemLine>& lines)
+{
+    std::vector<int> firsts;
+    for (const SystemLine& line : lines)
+        firsts.push_back(line.firstMeasure);
+    return firsts;
+}
+
+std::vector<int> Breaks(const CPiece& piece)
+{
+    std::vector<int> breaks;
+    for (int i = 0; i <= piece.GetLastBarIndex(); ++i) {
+        if (piece.BarAt(0, 0, i).systemBreak)
+            breaks.push_back(i);
+    }
+    return breaks;
+}
+
+TEST(SystemFilling, FullSystemsFillTheLineAndTheLastKeepsItsSpacing)
+{
+    auto piece = Section(12);
+    const auto lines = Systems(*piece);
+    EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 5, 10}));
+    EXPECT_DOUBLE_EQ(lines[0].spacingUnit, kUnit) << "five bars fill the line at the natural unit";
+    EXPECT_DOUBLE_EQ(lines[2].spacingUnit, kUnit) << "the last system stays ragged";
+    EXPECT_EQ(Breaks(*piece), (std::vector<int>{5, 10})) << "the breaks found are kept in the bars";
+
+    SetWidth(*piece, 0, 0.5f);
+    SetWidth(*piece, 1, 0.5f);
+    EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 5, 10}))
+        << "narrower bars pull nothing back while the layout is valid";
+    piece->layoutValid = 0;
+    EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 6, 11})) << "until it is laid out again";
+}
+
+TEST(SystemFilling, AFixedNumberOfBarsMakesEverySystemThatLong)
+{
+    auto piece = Section(10, 4, 8.0f);
+    piece->barsPerSystem = 4;
+    const auto lines = Systems(*piece);
+    EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 4, 8}));
+    EXPECT_EQ(Breaks(*piece), (std::vector<int>{4, 8}));
+    EXPECT_LT(lines[0].spacingUnit, kUnit) << "four bars wider than the line are drawn together";
+    for (const int damaged : {-1, 0, 33, 120}) {
+        auto other = Section(12);
+        other->barsPerSystem = damaged;
+        EXPECT_EQ(FirstMeasures(Systems(*other)), (std::vector<int>{0, 5, 10})) << damaged << " bars per system";
+        EXPECT_EQ(SystemFilling::BarsPerSystem(*other), 0);
+    }
+}
+
+TEST(SystemFilling, TheRecomputeLimitRenewsOnlyTheBreaksAfterIt)
+{
+    auto piece = Section(12);
+    Systems(*piece);
+    for (const int bar : {1, 6, 7})
+        SetWidth(*piece, bar, 0.5f);
+    piece->lastFixedBreak = 5;
+    EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 5, 11}))
+        << "the break at bar 5 stays, the one at bar 10 moves";
+    EXPECT_EQ(piece->lastFixedBreak, CPiece::kAllBreaksKept);
+}
+
+TEST(SystemFilling, ABarLongerThanTheLineIsCutAtWholeBeats)
+{
+    // Bar 1 is 32 eighths of 5 steps: 16000 units, a beat (a quarter of the bar) 4000.
+    auto piece = WithLongBar();
+    const auto lines = Systems(*piece);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].firstMeasure, 0);
+    EXPECT_EQ(lines[0].endMeasure, 1);
+    EXPECT_FLOAT_EQ(lines[0].endPosition, 40.0f) << "the room after bar 0 holds one whole beat of bar 1";
+    EXPECT_EQ(lines[1].firstMeasure, 1);
+    EXPECT_FLOAT_EQ(lines[1].startPosition, 40.0f);
+    EXPECT_FLOAT_EQ(lines[1].endPosition, 120.0f) << "a further line of two beats";
+    EXPECT_EQ(lines[1].LastMeasure(), 1);
+    EXPECT_EQ(lines[2].firstMeasure, 1);
+    EXPECT_FLOAT_EQ(lines[2].startPosition, 120.0f);
+    EXPECT_EQ(lines[2].endMeasure, 3) << "the last beat and bar 2";
+
+    auto single = Section(1, 32);
+    single->justifiedBars = 0;
+    const auto alone = Systems(*single);
+    ASSERT_EQ(alone.size(), 1u) << "a section of one bar is never cut";
+    EXPECT_DOUBLE_EQ(alone[0].spacingUnit, kUnit) << "nor squeezed: it wraps on the page";
+}
+
+TEST(SystemFilling, AMeterOfNoBeatsCutsNothing)
+{
+    auto piece = WithLongBar();
+    CBar& wide = piece->BarAt(0, 0, 1);
+    wide.SetBarFlags(BarFlags::NumericMeter);
+    wide.numericMeter = 0x0004;
+    const auto lines = Systems(*piece);
+    EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 1, 2})) << "numerator 0: the long bar gets a line of its own";
+    EXPECT_EQ(lines[1].endPosition, 0.0f);
+    EXPECT_LT(lines[1].spacingUnit, kUnit);
+}
+
+TEST(SystemFilling, TheMeterSetsTheBeatACutFallsOn)
+{
+    // With a meter sign, 16 eighths of bar 1 (384 time units) fit after bar 0.
+    struct Case {
+        const char* meter;
+        quint16 flags;
+        int numeric;
+        float cut;
+    };
+    const std::vector<Case> cases = {
+        {"C: four beats, cut after the second less one", 1, 0, 40.0f},
+        {"cut C: two beats, no more than one passed", 2, 0, 0.0f},
+        {"3: three beats", 3, 0, 50.0f},
+        {"8/8: eight beats", BarFlags::NumericMeter, 0x0808, 60.0f},
+        {"0/4: no beat", BarFlags::NumericMeter, 0x0004, 0.0f},
+        {"a placeholder is no meter of its own", 7, 0, 40.0f},
+    };
+    for (const Case& c : cases) {
+        auto piece = WithLongBar();
+        CBar& wide = piece->BarAt(0, 0, 1);
+        wide.SetBarFlags(c.flags);
+        wide.numericMeter = c.numeric;
+        const auto lines = Systems(*piece);
+        EXPECT_FLOAT_EQ(lines[0].endPosition, c.cut) << c.meter;
+    }
+}
+
+TEST(SystemFilling, TheLastSystemIsJustifiedOnlyWhenAskedOrTooLong)
+{
+    auto piece = Section(7);
+    piece->justifyLastBar = 1;
+    int reformats = 0;
+    const auto lines = Systems(*piece, [&](int first, int last, double unit) {
+        ++reformats;
+        EXPECT_EQ(first, 5);
+        EXPECT_EQ(last, 6);
+        EXPECT_DOUBLE_EQ(unit, kUnit * 10000 / 4000);
+    });
+    EXPECT_EQ(reformats, 1) << "the measuring pass formats the last system's bars at its unit";
+    EXPECT_DOUBLE_EQ(lines.back().spacingUnit, kUnit * 2.5) << "two bars stretched over the line";
+
+    auto squeezed = Section(2);
+    SetWidth(*squeezed, 1, 30.0f);
+    const auto both = Systems(*squeezed);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_DOUBLE_EQ(both.back().spacingUnit, kUnit * 10000 / 12000) << "a last bar too long for the line is squeezed";
+}
+
+TEST(SystemFilling, BarsWithoutWidthKeepTheUnit)
+{
+    auto piece = Section(4, 4, 0.0f);
+    piece->justifyLastBar = 1;
+    const auto lines = Systems(*piece);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].spacingUnit, kUnit) << "no width to spread: the stretch is 1";
+}
+
+} // namespace

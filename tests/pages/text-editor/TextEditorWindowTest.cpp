@@ -1,0 +1,247 @@
+// The text editor window: loading and storing its text, its geometry over the printed page, the
+// check boxes, and a set-up that fails.
+#include "pages/TextEditorFixture.h"
+
+#include "pages/text-editor/TextEditorStrings.h"
+#include "platform/RtfReader.h"
+#include "platform/StringTable.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QSizeGrip>
+#include <QTest>
+
+namespace {
+
+// Every format the commands set, written by hand in the stored texts' form: character styles,
+// the six underline kinds besides the single one, super- and subscript, colours, a face and a
+// size; the four alignments, both wider line spacings, and lists of every kind and punctuation.
+const char kEveryFormat[] =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
+    "{\\f1\\fswiss\\fcharset0 Arial;}{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
+    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+    "\\viewkind4\\uc1\\pard\\f0\\fs24 plain \\b bold\\b0  \\i italic\\i0  \\ul single\\ulnone  \\uld dotted\\ulnone "
+    " \\uldash dash\\ulnone  \\uldashd dashdot\\ulnone  \\uldashdd dashdotdot\\ulnone  \\ulwave wave\\ulnone "
+    " \\ulth thick\\ulnone  \\super up\\nosupersub  \\sub down\\nosupersub  \\cf1 red\\cf0  \\highlight2 blue"
+    "\\highlight0  \\f1\\fs36 large\\f0\\fs24\\par\r\n"
+    "\\pard\\qc centred\\par\r\n"
+    "\\pard\\qr right\\par\r\n"
+    "\\pard\\qj justified\\par\r\n"
+    "\\pard\\sl360\\slmult1 one and a half\\par\r\n"
+    "\\pard\\sl480\\slmult1 double\\par\r\n"
+    "\\pard{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb \\'b7}}\\li360 bullet\\par\r\n"
+    "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta )}}\\li360 number\\par\r\n"
+    "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart0\\pnlcltr{\\pntxtb (}{\\pntxta )}}\\li360 letter\\par\r\n"
+    "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart0\\pnucltr{\\pntxta .}}\\li360 capital\\par\r\n"
+    "\\pard{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pnlcrm}\\li360 numeral\\par\r\n"
+    "\\pard{\\*\\pn\\pnlvlcont\\pnindent0\\pnstart1\\pnucrm}\\li360 no number\\par\r\n}";
+
+using EditorWindow = TextEditorFixture;
+
+TEST_F(EditorWindow, OnlyExactlyTheRtfPrefixMakesRichText)
+{
+    struct Case {
+        const char* text;
+        bool rtf;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 abc}", true, "abc"},
+        {"{\\RTF1 abc}", false, "{\\RTF1 abc}"},
+        {" {\\rtf1 abc}", false, " {\\rtf1 abc}"},
+        {"{\\rtf abc}", false, "{\\rtf abc}"},
+        {"two\r\nlines", false, "two\nlines"},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsRichText(QString::fromLatin1(c.text)), c.rtf) << c.text;
+        QString text = QString::fromLatin1(c.text);
+        CText* editor = Open(TextTargetCoverPage, text);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromLatin1(c.shown)) << c.text;
+        Close(editor);
+        if (*c.text)
+            EXPECT_TRUE(IsRichText(text)) << "stored back as RTF: " << c.text;
+        else
+            EXPECT_TRUE(text.isEmpty()) << "an empty text stays empty";
+    }
+}
+
+TEST_F(EditorWindow, ATextOpenedAndClosedKeepsEveryFormatByEscAndByTheCloseBox)
+{
+    const QString fixture = QString::fromLatin1(kEveryFormat);
+    const std::string expected = DescribeRtf(fixture);
+    ASSERT_NE(expected.find("ul9"), std::string::npos) << expected;
+
+    doc->coverText = fixture;
+    CText* editor = Open(TextTargetCoverPage, doc->coverText);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(&editor->RichEdit(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host->closed, 1) << "Esc closes the editor";
+    const QString byEsc = doc->coverText;
+    EXPECT_EQ(DescribeRtf(byEsc), expected);
+    EXPECT_TRUE(doc->IsModified()) << "closing marks the document modified, changed or not";
+
+    doc->coverText = fixture;
+    editor = Open(TextTargetCoverPage, doc->coverText);
+    ASSERT_NE(editor, nullptr);
+    Close(editor);
+    EXPECT_EQ(doc->coverText, byEsc) << "the close box stores what Esc stores";
+}
+
+TEST_F(EditorWindow, PlainTextTakesTheLyricsFontAndAnEmptyTextStaysEmpty)
+{
+    doc->lyricsFont.SetFaceName(QStringLiteral("No Such Face"));
+    doc->lyricsFont.size = 14;
+    QString text = QStringLiteral("Flow my tears");
+    CText* editor = Open(TextTargetCoverPage, text);
+    ASSERT_NE(editor, nullptr);
+    const RichTextFormats::FontFace face = RichTextFormats::FontFaceOf(editor->DefaultFormat());
+    EXPECT_NE(face.family, QStringLiteral("No Such Face")) << "a face that is not installed falls back";
+    EXPECT_FALSE(face.family.isEmpty());
+    Select(editor, 0, 4);
+    EXPECT_EQ(ReadSelectionFormat(editor->RichEdit().textCursor()).heightTwips, 14 * 20);
+    Close(editor);
+    EXPECT_NE(DescribeRtf(text).find("'Flow my tears' " + face.family.toStdString()), std::string::npos)
+        << DescribeRtf(text);
+
+    QString empty;
+    editor = Open(TextTargetCoverPage, empty);
+    ASSERT_NE(editor, nullptr);
+    Close(editor);
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST_F(EditorWindow, LinesWrapBetweenTheMarginsOfThePrintedPage)
+{
+    struct Case {
+        int left;
+        int right;
+        int expectedLeft;
+        int expectedRight;
+    };
+    // The printer cannot print 80 pixels on the left and 80 on the right (4960 - 4800 - 80).
+    const Case cases[] = {
+        {0, 0, 80, 80},    {-1, -1, 80, 80}, {200, 0, 472, 80}, // 20 mm = 472 pixels at 600 dpi wins over the strip
+        {0, 300, 80, 709}, {2, 1, 80, 80},                      // a margin within the strip changes nothing
+    };
+    for (const Case& c : cases) {
+        const std::optional<TextEditorPage> page = TextEditorPageOf(TestPrinter(), c.left, c.right);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->left, c.expectedLeft) << c.left;
+        EXPECT_EQ(page->right, c.expectedRight) << c.right;
+        EXPECT_EQ(page->LineWidthTwips(), (4960 - c.expectedLeft - c.expectedRight) * 1440 / 600);
+    }
+    DeviceInfo broken = TestPrinter();
+    broken.dpiX = 0;
+    EXPECT_FALSE(TextEditorPageOf(broken, 0, 0));
+
+    doc->leftMargin = 0;
+    doc->rightMargin = 300;
+    QString text = QStringLiteral("{\\rtf1 ") + QStringLiteral("Now, oh now, I needs must part. ").repeated(40)
+                   + QStringLiteral("}");
+    CText* editor = Open(TextTargetSectionEnd, text);
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    editor->RichEdit().viewport()->grab();
+    const double screen = editor->RichEdit().logicalDpiX();
+    const TextEditorScreenPage expected = OnScreen(*TextEditorPageOf(TestPrinter(), 0, 300), screen);
+    EXPECT_EQ(editor->RichEdit().lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(editor->RichEdit().lineWrapColumnOrWidth(), expected.lineWidth);
+    EXPECT_EQ(expected.lineWidth, qRound((4960 - 80 - 709) * screen / 600.0));
+    const QRect viewport = editor->RichEdit().viewport()->geometry();
+    EXPECT_EQ(viewport.left() - editor->RichEdit().contentsRect().left(), expected.left) << "the left margin shows";
+    const QTextLayout* lines = editor->RichEdit().document()->begin().layout();
+    EXPECT_GT(lines->lineCount(), 3);
+    for (int i = 0; i < lines->lineCount(); ++i)
+        EXPECT_LE(lines->lineAt(i).naturalTextWidth(), expected.lineWidth) << "line " << i;
+    Close(editor);
+}
+
+TEST_F(EditorWindow, TheWidthIsFixedAndTheHeightNeverBelow200)
+{
+    QString text;
+    CText* editor = Open(TextTargetCoverPage, text);
+    ASSERT_NE(editor, nullptr);
+    const int width = editor->width();
+    const TextEditorScreenPage page = editor->ScreenPage();
+    EXPECT_GE(editor->RichEdit().width(), page.pageWidth - 2) << "the text area is the page's width";
+    editor->resize(width + 150, 40);
+    EXPECT_EQ(editor->width(), width);
+    EXPECT_EQ(editor->height(), kMinEditorHeight);
+    editor->resize(width - 150, 900);
+    EXPECT_EQ(editor->width(), width);
+    EXPECT_EQ(editor->height(), 900);
+    EXPECT_GT(editor->WidthScale(), 0.0f);
+    EXPECT_EQ(editor->windowModality(), Qt::WindowModal) << "the single-text form holds the main window";
+    EXPECT_NE(editor->findChild<QSizeGrip*>(), nullptr);
+    Close(editor);
+
+    editor = Open(TextTargetPrefaceChapter, doc->prefaceChapters[0], CText::Form::Template);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowModality(), Qt::NonModal) << "the template form leaves the main window free";
+    Close(editor);
+}
+
+TEST_F(EditorWindow, TheCheckBoxesWriteAtOnce)
+{
+    doc->blankPageAfterCover = 1;
+    CText* cover = Open(TextTargetCoverPage, doc->coverText);
+    ASSERT_NE(cover, nullptr);
+    auto* blank = cover->findChild<QCheckBox*>();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->text(), QStringLiteral("Add a &blank page after the cover page"));
+    EXPECT_TRUE(blank->isChecked());
+    blank->click();
+    EXPECT_EQ(doc->blankPageAfterCover, 0) << "before the editor closes";
+    Close(cover);
+
+    host->section = 1;
+    CText* beginning = Open(TextTargetSectionBeginning, doc->GetSection(1).textAtBeginning);
+    ASSERT_NE(beginning, nullptr);
+    auto* pageBreak = beginning->findChild<QCheckBox*>();
+    ASSERT_NE(pageBreak, nullptr);
+    EXPECT_EQ(pageBreak->text(), QStringLiteral("Add a &page break after the text"));
+    pageBreak->click();
+    EXPECT_EQ(doc->GetSection(1).breakAfterBeginningText, 1);
+    EXPECT_EQ(doc->GetSection(0).breakAfterBeginningText, 0);
+    Close(beginning);
+    EXPECT_EQ(host->lastClosedSection, 1) << "the page of the edited section shows";
+
+    CText* end = Open(TextTargetSectionEnd, doc->GetSection(1).textAtEnd);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->findChild<QCheckBox*>(), nullptr);
+    Close(end);
+}
+
+TEST_F(EditorWindow, ASetUpThatFailsStoresNothingAndSaysSo)
+{
+    const QString stored = QStringLiteral("{\\rtf1 kept}");
+    struct Case {
+        const char* what;
+        bool barFails;
+        bool printer;
+    };
+    const Case cases[] = {{"no format bar", true, true}, {"no printer", false, false}};
+    for (const Case& c : cases) {
+        doc->coverText = stored;
+        doc->SetModifiedFlag(false);
+        host->printerAvailable = c.printer;
+        messages->messages.clear();
+        const int failed = host->failed;
+        CText* editor = Open(TextTargetCoverPage, doc->coverText, CText::Form::SingleText, c.barFails);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(editor, nullptr) << c.what;
+        EXPECT_EQ(host->failed, failed + 1) << c.what;
+        EXPECT_EQ(host->closed, 0) << c.what;
+        ASSERT_EQ(messages->messages.size(), 1u) << c.what;
+        EXPECT_EQ(messages->messages[0].text, LoadString(IDS_COMMAND_FAILED));
+        EXPECT_EQ(doc->coverText, stored) << c.what;
+        EXPECT_FALSE(doc->IsModified()) << c.what;
+        EXPECT_TRUE(doc->GetItems().empty());
+    }
+}
+
+} // namespace

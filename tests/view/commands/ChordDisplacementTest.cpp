@@ -1,0 +1,123 @@
+#include "view/EditingFixture.h"
+
+#include "dialogs/base/CommandIds.h"
+
+namespace {
+
+using namespace edit_fixtures;
+
+struct ChordDisplacement : EditingFixture {};
+
+TEST_F(ChordDisplacement, DeleteResetsStartSpacesEverywhereAndChordsOnTheSelectedStaves)
+{
+    auto piece = MakeSection(u"TT", 3, QStringLiteral("Duo"));
+    for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < 3; ++i) {
+            SetTab(piece->BarAt(s, 0, i), {"3a.....", "3.a....", "3..a..."});
+            piece->BarAt(s, 0, i).SetFineOffsetSteps(20, -1);
+            piece->BarAt(s, 0, i).SetFineOffsetSteps(31, 1);
+        }
+    }
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    CPiece& section = Doc().GetSection(0);
+    PutCaret(view, 1, 1, 0);
+    EXPECT_FALSE(Enabled(view, ID_EDIT_DELETE_CHORD_DISPLACEMENTS)) << "nothing selected";
+    view->MeasureSelection = {1, 1, 1, 1, -1};
+    view->LayerExchangeMark.Layer = 1;
+
+    ASSERT_TRUE(Run(view, ID_EDIT_DELETE_CHORD_DISPLACEMENTS));
+
+    struct Expect {
+        int staff, measure, start, chord;
+    };
+    const Expect table[] = {{0, 1, 0, 31}, {1, 1, 0, 0}, {0, 0, 20, 31}, {1, 2, 20, 31}};
+    for (const Expect& e : table) {
+        SCOPED_TRACE(testing::Message() << "staff " << e.staff << " measure " << e.measure);
+        const CBar& bar = section.BarAt(e.staff, 0, e.measure);
+        EXPECT_EQ(bar.GetFineOffsetSteps(-1), e.start);
+        EXPECT_EQ(bar.GetFineOffsetSteps(1), e.chord);
+    }
+    EXPECT_TRUE(view->MeasureSelection.IsEmpty());
+    EXPECT_EQ(view->LayerExchangeMark.Layer, -1);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+// Two tablature staves of one measure, each three quarter chords at the same times.
+struct ChordKeys : ChordDisplacement {
+    CVelmaroView* OpenChords()
+    {
+        auto piece = MakeSection(u"TT", 1, QStringLiteral("Duo"));
+        for (int s = 0; s < 2; ++s)
+            SetTab(piece->BarAt(s, 0, 0), {"3a.....", "3.a....", "3..a..."});
+        CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+        PutCaret(view, 0, 0, 1);
+        return view;
+    }
+    CPiece& Section() { return Doc().GetSection(0); }
+    CBar& Bar(int staff) { return Section().BarAt(staff, 0, 0); }
+    float HalfPitch(const CVelmaroView* view)
+    {
+        return 0.5f * float(std::abs(view->TabLinePitch)) / float(view->ViewSpacingUnit.Unit);
+    }
+};
+
+TEST_F(ChordKeys, RightThenLeftComesBackByteForByte)
+{
+    CVelmaroView* view = OpenChords();
+    const QByteArray before = Bytes(Section());
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_RIGHT));
+    EXPECT_EQ(Bar(0).GetFineOffsetSteps(0), 3) << "the chord a step right";
+    EXPECT_EQ(Bar(0).GetFineOffsetSteps(1), -3) << "the next chord stays";
+    EXPECT_EQ(Bar(1).GetFineOffsetSteps(0), 0) << "the other staff stays";
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(SnapshotCount(view), 0) << "no undo step";
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_LEFT));
+    EXPECT_EQ(Bytes(Section()), before);
+
+    // The first chord moves in the start space's own steps, and back again.
+    PutCaret(view, 0, 0, 0);
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_RIGHT));
+    EXPECT_GT(Bar(0).GetFineOffsetSteps(-1), 0);
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_LEFT));
+    EXPECT_EQ(Bytes(Section()), before);
+}
+
+TEST_F(ChordKeys, TimeRightStopsAboveThreePointNine)
+{
+    CVelmaroView* view = OpenChords();
+    for (const auto& [stored, moved] : {std::pair(121, false), std::pair(120, true)}) {
+        Bar(0).SetFineOffsetSteps(stored, 0);
+        Bar(1).SetFineOffsetSteps(0, 0);
+        ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_TIME_RIGHT));
+        EXPECT_EQ(Bar(0).GetFineOffsetSteps(0), moved ? 123 : stored) << stored;
+        EXPECT_EQ(Bar(1).GetFineOffsetSteps(0), moved ? 3 : 0) << "the other staff's chord at that time";
+        EXPECT_EQ(Bar(0).GetFineOffsetSteps(1), 0) << "everything after moves along";
+    }
+}
+
+// A chord of another staff within half a line pitch before the caret's time keeps the caret's
+// chord from coming closer.
+TEST_F(ChordKeys, LeftKeepsHalfAPitchFromTheChordBeforeInAnyStaff)
+{
+    auto piece = MakeSection(u"TT", 1, QStringLiteral("Duo"));
+    SetTab(piece->BarAt(0, 0, 0), {"3a.....", "3.a....", "3..a..."});
+    SetTab(piece->BarAt(1, 0, 0), {"4a.....", "4.a....", "3..a...", "3...a.."});
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    PutCaret(view, 0, 0, 1);
+    // Staff 2's eighth before the caret's time pushed to less than half a pitch before it.
+    const int push = int((Bar(1).GetColumnSpacing(1) - HalfPitch(view)) * CBar::kFineOffsetUnit) + 1;
+    ASSERT_GT(push, 0);
+    ASSERT_LE(push, 120);
+    Bar(1).SetFineOffsetSteps(push, 0);
+    Bar(1).SetFineOffsetSteps(-push, 1);
+    const QByteArray before = Bytes(Section());
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_LEFT));
+    EXPECT_EQ(Bytes(Section()), before) << "refused";
+
+    Bar(1).SetFineOffsetSteps(0, 0);
+    Bar(1).SetFineOffsetSteps(0, 1);
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_LEFT));
+    EXPECT_EQ(Bar(0).GetFineOffsetSteps(0), -3) << "room enough without the push";
+}
+
+} // namespace

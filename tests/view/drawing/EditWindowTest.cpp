@@ -1,0 +1,477 @@
+// The edit window's scroll-mode drawing, through the recording device context: where the window
+// stands over the measures, the staves and what they hold, the colours of the layers, the caret,
+// and that drawing neither changes the document nor fails on what it finds.
+#include "view/EditWindowTestSupport.h"
+
+#include "model/KeyCode.h"
+#include "model/TextTarget.h"
+#include "model/VelmaroCntrItem.h"
+#include "platform/Exceptions.h"
+#include "render/StaffGlyphs.h"
+#include "support/PngPicture.h"
+#include "view/UpdateHint.h"
+#include "view/input/CaretLedgers.h"
+
+#include <QTextDocument>
+#include <QTextBlock>
+#include <QTextFragment>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QThread>
+
+#include <limits>
+#include <set>
+
+namespace {
+using namespace edit_fixtures;
+
+std::vector<std::unique_ptr<CPiece>> One(std::unique_ptr<CPiece> piece)
+{
+    std::vector<std::unique_ptr<CPiece>> sections;
+    sections.push_back(std::move(piece));
+    return sections;
+}
+
+int Count(const RecordingDeviceContext& dc, const QString& text)
+{
+    const std::vector<DrawnText> texts = dc.Texts();
+    return int(std::count_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == text; }));
+}
+
+struct EditWindow : EditWindowFixture {
+    PageLine& Line(CVelmaroView& view) { return *view.CurrentPageLine; }
+};
+
+TEST_F(EditWindow, ACaretBeyondTheLastBarComesBackBeforeAnythingIsDrawn)
+{
+    MakeDocument(1, 4);
+    CVelmaroView* view = OpenWindow();
+    CPiece& section = Doc().GetSection(0);
+    section.SelectBar(2);
+    view->EditCaret.Measure = 9;
+    view->EditCaret.Column = 3;
+    Record(*view);
+    EXPECT_EQ(view->EditCaret.Measure, 2) << "the section's current bar";
+    EXPECT_EQ(view->CurrentBar, &section.BarAt(0, 0, 2));
+    EXPECT_EQ(view->EditCaret.Column, 0) << "that bar's column";
+    EXPECT_EQ(view->DrawingPending, 1);
+}
+
+// A measure text far wider than the window, centred on the first measure, is drawn whole with the
+// clip where the window has it, so the window shows as much of it as it can.
+TEST_F(EditWindow, AMeasureTextOfAnyLengthIsDrawnAsFarAsTheWindowShowsIt)
+{
+    auto piece = FrenchLuteSolo(4);
+    const QString text = QStringLiteral("Lauda Sion ").repeated(60).left(600);
+    BarText measureText;
+    measureText.text = text;
+    measureText.size = 12;
+    piece->BarAt(0, 0, 0).Texts().push_back(measureText);
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+    int shift = 0;
+    int drawn = 0;
+    for (const DcCall& call : dc->Calls()) {
+        if (call.op == DcOp::OffsetClipRgn)
+            shift += call.args[0];
+        if (call.op == DcOp::TextOut && call.text == text) {
+            ++drawn;
+            EXPECT_EQ(shift, 0) << "the clip stays on the window";
+        }
+    }
+    EXPECT_EQ(drawn, 1);
+}
+
+// Footnote marks are lettered through the line, staff by staff: also when only a part of the
+// window is painted again, as after a footnote was added to a later measure.
+TEST_F(EditWindow, FootnoteMarksKeepTheirLettersWhenPartOfTheLineIsPainted)
+{
+    auto piece = LuteSong();
+    constexpr int kCantus = 0;
+    constexpr int kLute = 1;
+    for (const auto& [staff, measure] : {std::pair{kLute, 0}, std::pair{kCantus, 0}, std::pair{kCantus, 2}})
+        piece->BarAt(staff, 0, measure).Footnotes().push_back({QStringLiteral("note"), 0, 0});
+    auto doc = LaidOutDocument(std::move(piece));
+    doc->editorialLetters = 1;
+    CVelmaroView* view = Open(std::move(doc));
+    const auto marks = [](const RecordingDeviceContext& dc) {
+        QStringList drawn;
+        for (const DrawnText& text : dc.Texts()) {
+            if (text.text.size() == 2 && text.text[1] == u')')
+                drawn << text.text;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(marks(*Record(*view)), QStringList({"a)", "b)", "c)"}));
+
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    const DcRect window = dc.GetClipBox();
+    dc.IntersectClipRect(Line(*view).MeasureX(2), window.top, window.right, window.bottom);
+    view->OnDraw(dc);
+    EXPECT_EQ(marks(dc), QStringList({"b)"}));
+}
+
+TEST_F(EditWindow, ALineAskedToEndAtAMeasureEndsThereAtAColumnBoundary)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(FrenchLuteSolo(40))), 1200, 400);
+    PageLine& line = Line(*view);
+    const CBar& target = Doc().GetSection(0).BarAt(0, 0, 30);
+    line.FirstMeasure = -1;
+    line.LastMeasure = 30;
+    line.LastColumn.fill(target.GetLastColumn());
+    view->EditCaret.Measure = 30;
+    Record(*view);
+    EXPECT_GT(line.FirstMeasure, 10) << "the window moved right";
+    EXPECT_LE(line.FirstMeasure, 30);
+    EXPECT_TRUE(line.LastMeasure > 30 || line.LastColumn[0] == target.GetLastColumn())
+        << "the measure asked for is shown to its end";
+    EXPECT_TRUE(line.FirstMeasure == 30 || line.FirstColumn[0] == 0) << "only the measure asked for may start inside";
+
+    // Asking from the section's start never places the window before it.
+    line.FirstMeasure = -1;
+    line.LastMeasure = 1;
+    view->EditCaret.Measure = 0;
+    view->EditCaret.Column = 0;
+    Record(*view);
+    EXPECT_EQ(line.FirstMeasure, 0);
+    EXPECT_EQ(line.FirstColumn[0], 0);
+}
+
+TEST_F(EditWindow, AHiddenStaffTakesNoRoomAndNoEntry)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(Consort())));
+    PageLine& line = Line(*view);
+    Record(*view);
+    const int secondTop = line.StaffTopY[1];
+    ASSERT_EQ(line.StaffIndex[2], 2);
+    ASSERT_NE(line.StaffTopY[2], 0);
+
+    Doc().GetSection(0).SetStaffVisible(1, false);
+    const auto dc = Record(*view);
+    EXPECT_EQ(line.StaffIndex[1], 2) << "the third staff follows the first";
+    EXPECT_EQ(line.StaffTopY[1], secondTop) << "where the hidden one stood";
+    EXPECT_EQ(line.StaffTopY[2], 0) << "the list ends";
+    // The hooked bracket spans the two visible staves only: its bar ends at the third staff's
+    // bottom line.
+    const std::vector<DcCall> rectangles = dc->CallsOf(DcOp::Rectangle);
+    ASSERT_EQ(rectangles.size(), 1u);
+    EXPECT_EQ(rectangles[0].args[1] - line.StaffBottomY[1], 0);
+}
+
+TEST_F(EditWindow, LayersAreDrawnInTheirColoursTheCurrentOneLast)
+{
+    shell->colours->symbol = QColor(0, 0, 0);
+    shell->colours->dimmedNote = QColor(200, 0, 0);
+    shell->colours->selection = QColor(0, 0, 250);
+    CVelmaroView* view = Open(LaidOutDocument(One(Consort())));
+    const ColorRef symbol = Rgb(0, 0, 0);
+    const ColorRef dimmed = Rgb(200, 0, 0);
+    const ColorRef selection = Rgb(0, 0, 250);
+    const ColorRef selectionDimmed = Rgb(0, 0, 175);
+    const auto colours = [](const RecordingDeviceContext& dc) {
+        std::set<ColorRef> found;
+        for (const DrawnText& text : dc.Texts())
+            found.insert(text.color);
+        return found;
+    };
+    // The second layer of the first staff is the current one.
+    Doc().GetSection(0).Staff(0).currentLayer = 1;
+
+    view->HighlightLayer = 1;
+    auto dc = Record(*view);
+    EXPECT_EQ(colours(*dc), (std::set<ColorRef>{symbol, dimmed}));
+    // The current layer is drawn over layer 0: the last measure's dimmed notes come first.
+    const std::vector<DrawnText> texts = dc->Texts();
+    const auto lastDimmed = std::find_if(texts.rbegin(), texts.rend(), [&](const DrawnText& t) { return t.color == dimmed; });
+    ASSERT_NE(lastDimmed, texts.rend());
+    ASSERT_NE(lastDimmed, texts.rbegin());
+    EXPECT_EQ(std::prev(lastDimmed)->color, symbol);
+
+    view->HighlightLayer = 0;
+    EXPECT_EQ(colours(*Record(*view)), (std::set<ColorRef>{symbol}));
+
+    view->HighlightLayer = 1;
+    view->MeasureSelection = {0, 7, 0, 0, -1};
+    EXPECT_EQ(colours(*Record(*view)), (std::set<ColorRef>{symbol, selection, selectionDimmed}))
+        << "the first staff selected: its current layer in the selection colour, layer 0 dimmed";
+}
+
+TEST_F(EditWindow, DrawingLeavesTheDocumentAsItFoundIt)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(LuteSong())));
+    CPiece& section = Doc().GetSection(0);
+    // What an edit could leave behind until it is mended.
+    section.staffGroups.vector() = {StaffGroup::Make(1, 7, 3)};
+    CBar& bar = section.BarAt(0, 0, 0);
+    bar.SetNoteFlags(0, 0, bar.GetNoteFlags(0, 0) | NoteFlags::BeamStart);
+    Doc().SetModifiedFlag(false);
+    const auto dc = Record(*view);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(StaffGroup::LastStaff(section.staffGroups[0]), 7);
+    EXPECT_TRUE(bar.GetNoteFlags(0, 0) & NoteFlags::BeamStart);
+    EXPECT_EQ(Count(*dc, QStringLiteral("|")), 1) << "the brace is drawn over the two staves there are";
+
+    // The mends are made when the document opens in a window.
+    CVelmaroView* second = OpenWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(StaffGroup::LastStaff(section.staffGroups[0]), 2);
+    EXPECT_FALSE(bar.GetNoteFlags(0, 0) & NoteFlags::BeamStart);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(EditWindow, TempoMarksShowTheirBeat)
+{
+    auto piece = FrenchLuteSolo(4);
+    piece->BarAt(0, 0, 2).tempo = 60;
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(piece))));
+    CPiece& section = Doc().GetSection(0);
+    const auto textX = [&](const QString& text) {
+        for (const DrawnText& t : Record(*view)->Texts()) {
+            if (t.text == text)
+                return t.at.x();
+        }
+        return 0;
+    };
+    const int plain = textX(QStringLiteral("= 72"));
+    ASSERT_NE(plain, 0);
+    EXPECT_NE(textX(QStringLiteral("= 60")), 0);
+    section.BarAt(0, 0, 0).beatCode = 3;  // a dotted quarter: the number moves right of the dot
+    const int k = int(0.7 * view->EditFont.height);
+    EXPECT_NEAR(textX(QStringLiteral("= 72")) - plain, -0.4 * k, 1);
+    section.BarAt(0, 0, 2).tempo = 0;
+    EXPECT_EQ(textX(QStringLiteral("= 60")), 0) << "a tempo of 0 has no mark";
+    section.tempoMarkings = 0;
+    EXPECT_EQ(textX(QStringLiteral("= 72")), 0) << "tempo marks switched off";
+}
+
+TEST_F(EditWindow, NothingRaisesOutOfAPaintAndAFailureIsToldOnce)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(LuteSong())));
+    // A damaged bar: tablature columns on a staff-notation staff.
+    Doc().GetSection(0).BarAt(0, 0, 1).SetLayout(BarLayout::Tablature);
+    EXPECT_THROW(Record(*view), InvalidArgumentException) << "the drawing meets it";
+    messages->messages.clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(view->viewport()->repaint());
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(messages->messages.size(), 1u) << "told once the paint is over, not on every paint";
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
+}
+
+TEST_F(EditWindow, TheWindowFollowsTheCaretToTheRightAndComesToRest)
+{
+    // A window too narrow for the section's last measure, the caret after its last column, where
+    // typing appends.
+    CVelmaroView* view = Open(LaidOutDocument(One(FrenchLuteSolo(2))), 120, 300);
+    const CBar& bar = Doc().GetSection(0).BarAt(0, 0, 1);
+    view->CurrentPageLine->FirstMeasure = 1;
+    view->CurrentPageLine->FirstColumn.fill(0);
+    view->EditCaret = {0, 0, 1, bar.GetLastColumn() + 1, 2};
+    PaintRecorder paints(view->viewport());
+    // Comes to rest once a stretch of rounds passes without a paint; slow machines take longer to
+    // get there, and a window that never rests runs into the bound.
+    const auto settle = [&paints] {
+        int quiet = 0;
+        for (int round = 0; round < 1500 && quiet < 20; ++round) {
+            paints.Reset();
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+            quiet = paints.Nothing() ? quiet + 1 : 0;
+        }
+        return quiet >= 20;
+    };
+    view->viewport()->repaint();
+    EXPECT_TRUE(settle()) << "the window comes to rest";
+    const PageLine& line = *view->CurrentPageLine;
+    EXPECT_EQ(line.FirstMeasure, 1);
+    EXPECT_GT(line.FirstColumn[0], 0) << "the window moved right inside the measure";
+    EXPECT_LE(line.FirstColumn[0], bar.GetLastColumn());
+    EXPECT_LE(view->CaretPos.x(), view->PageRightX) << "the caret in the window";
+    EXPECT_EQ(view->EditCaret.Measure, 1);
+}
+
+TEST_F(EditWindow, BarNumbersAtTheLineStartAndInBoxes)
+{
+    auto piece = FrenchLuteSolo(12);
+    piece->barNumberingBase = 0;
+    piece->numberEveryStaff = 1;
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(piece))), 900, 400);
+    PageLine& line = Line(*view);
+    line.FirstMeasure = 4;
+    view->EditCaret.Measure = 4;
+    auto dc = Record(*view);
+    EXPECT_EQ(Count(*dc, QStringLiteral("5")), 1) << "only the bar at the window's left edge";
+    EXPECT_EQ(Count(*dc, QStringLiteral("6")), 0);
+    EXPECT_TRUE(dc->CallsOf(DcOp::Polyline).empty());
+
+    Doc().GetSection(0).numberInBox = 1;
+    dc = Record(*view);
+    const std::vector<DcCall> boxes = dc->CallsOf(DcOp::Polyline);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args.size(), 10u) << "five points";
+    EXPECT_EQ(boxes[0].args[0], boxes[0].args[8]) << "closed";
+}
+
+TEST_F(EditWindow, AKeyOfNoAccidentalsCancelsTheKeyBefore)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(Consort())), 1600, 500);
+    const QString natural = QString(QChar(char16_t(StaffGlyphs::AccidentalGlyph(3, StaffGlyphs::Accidental::Natural))));
+    const QString sharp = QString(QChar(char16_t(StaffGlyphs::AccidentalGlyph(3, StaffGlyphs::Accidental::Sharp))));
+    const auto naturals = [&] {
+        int count = 0;
+        for (const DrawnText& t : Record(*view)->Texts())
+            count += t.text == natural && t.font.faceName == QStringLiteral("Pelagrino") ? 1 : 0;
+        return count;
+    };
+    ASSERT_GE(Line(*view).LastMeasure, 5);
+    const int withCancellation = naturals();
+    EXPECT_GE(withCancellation, 3) << "one natural on each staff in bar 5";
+    // The relative minor of the key in force changes nothing: no sign at all.
+    for (int s = 0; s < 3; ++s)
+        Doc().GetSection(0).BarAt(s, 0, 4).key = 1 + KeyCode::MinorOffset;
+    EXPECT_EQ(naturals(), withCancellation - 3);
+    (void)sharp;
+}
+
+TEST_F(EditWindow, PaintingWaitsWhileItIsSuspended)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(FrenchLuteSolo(4))));
+    struct Case {
+        const char* what;
+        std::function<void(bool)> suspend;
+        bool embedded;
+        bool paints;
+    };
+    const Case cases[] = {
+        {"nothing", [](bool) {}, false, true},
+        {"a document opens", [&](bool on) { shell->paintingSuspended = on; }, false, false},
+        {"the tabs are rebuilt", [&](bool on) { view->TabsRebuilding = on ? 1 : 0; }, false, false},
+        {"the measures are laid out", [&](bool on) { view->LayoutBusy = on ? 1 : 0; }, false, false},
+        {"no spacing unit", [&](bool on) { view->ViewSpacingUnit.Unit = on ? 0 : 1; }, false, false},
+        {"a document opens, embedded", [&](bool on) { shell->paintingSuspended = on; }, true, true},
+    };
+    for (const Case& c : cases) {
+        session->SetEmbedded(c.embedded);
+        const int unit = view->ViewSpacingUnit.Unit;
+        c.suspend(true);
+        view->DrawingPending = 0;
+        view->viewport()->repaint();
+        EXPECT_EQ(view->DrawingPending, c.paints ? 1 : 0) << c.what;
+        c.suspend(false);
+        view->ViewSpacingUnit.Unit = unit;
+        // A paint left out follows once the suspension ends.
+        for (int i = 0; i < 20 && !view->DrawingPending; ++i) {
+            QThread::msleep(5);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(view->DrawingPending, 1) << c.what;
+    }
+    session->SetEmbedded(false);
+}
+
+TEST_F(EditWindow, TheCaretPastTheLastColumnAndItsLedgerMarks)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(LuteSong())));
+    CBar& bar = Doc().GetSection(0).BarAt(0, 0, 1);
+    const int last = bar.GetLastColumn();
+    view->EditCaret = {0, 0, 1, last, 4};
+    Record(*view);
+    const int atLast = view->CaretPos.x();
+    view->EditCaret.Column = last + 1;
+    Record(*view);
+    EXPECT_EQ(view->CaretPos.x() - atLast, int(-1.3 * view->TabLinePitch)) << "1.3 pitches further right";
+
+    const auto ledgerMarks = [&](int caretLine) {
+        view->EditCaret.Line = caretLine;
+        Record(*view);
+        return CaretLedgerLines(view->CaretPos, view->CaretStaffY, view->StaffLinePitch).size();
+    };
+    EXPECT_EQ(ledgerMarks(4), 0u) << "on the staff";
+    EXPECT_EQ(ledgerMarks(-4), 2u) << "above it";
+    EXPECT_EQ(ledgerMarks(12), 2u) << "below it";
+    EXPECT_EQ(ledgerMarks(16), 4u);
+}
+
+TEST_F(EditWindow, AWindowOfManyNarrowMeasuresKeepsToItsRecord)
+{
+    auto piece = FrenchLuteSolo(120);
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(piece))), 1600, 300);
+    CPiece& section = Doc().GetSection(0);
+    for (int i = 0; i <= section.GetLastBarIndex(); ++i) {
+        CBar& bar = section.BarAt(0, 0, i);
+        bar.SetStartSpace(0, 1);
+        for (int col = 0; col <= bar.GetLastColumn(); ++col)
+            bar.SetColumnSpacing(0.01f, col);
+    }
+    Record(*view);
+    const PageLine& line = Line(*view);
+    EXPECT_GT(line.LastMeasure, 64) << "more measures than a record of fixed size held";
+    EXPECT_NE(line.MeasureX(line.LastMeasure), 0) << "the record holds every measure the window shows";
+}
+
+TEST_F(EditWindow, SlursAndTiesFromTheLeftShowAtTheWindowsStart)
+{
+    CVelmaroView* view = Open(LaidOutDocument(One(LuteSong())));
+    PageLine& line = Line(*view);
+    const auto curves = [&] {
+        const auto dc = Record(*view);
+        return dc->CallsOf(DcOp::PolyBezier).size() + dc->CallsOf(DcOp::Arc).size();
+    };
+    line.FirstMeasure = 5;
+    view->EditCaret.Measure = 5;
+    EXPECT_GT(curves(), 0u) << "the tie from bar 5 into bar 6";
+    Doc().GetSection(0).BarAt(0, 0, 4).RemoveSpanAt(0);
+    EXPECT_EQ(curves(), 0u);
+}
+
+TEST_F(EditWindow, StaffNamesStandInTheIndentAndTypedNamesReachTheSection)
+{
+    auto song = LuteSong();
+    song->firstSystemIndent = 250;
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(song))));
+    Record(*view);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QTextEdit* name = view->OverlayWindows.Window(0, 1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->toPlainText(), QStringLiteral("Lute"));
+    InformationContext window(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(window);
+    EXPECT_LT(name->geometry().right(), window.LPtoDP(QPoint(view->CurrentPageLine->BarLineX[0], 0)).x())
+        << "left of the first bar line";
+
+    name->setPlainText(QStringLiteral("Liuto"));
+    view->CurrentPageLine->FirstMeasure = 1;
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->OverlayWindows.Window(0, 1), nullptr) << "no indent past the first measure";
+    EXPECT_EQ(Doc().GetSection(0).Staff(1).name, QStringLiteral("Liuto"));
+    EXPECT_EQ(Doc().GetSection(0).Staff(0).name, QStringLiteral("Cantus"));
+}
+
+TEST_F(EditWindow, AStaffPictureOfADamagedSizeStaysWithinItsWindowLimit)
+{
+    auto song = LuteSong();
+    song->firstSystemIndent = 250;
+    std::unique_ptr<CVelmaroDoc> doc = LaidOutDocument(One(std::move(song)));
+    CVelmaroCntrItem* item = doc->CreateClientItem(CVelmaroCntrItem::PictureObjectData(PngPicture({4, 4}, Qt::red)));
+    item->textTarget = TextTargetStaffLine;
+    item->index = 0;
+    item->position = 0;
+    item->width = std::numeric_limits<int>::max();
+    item->height = std::numeric_limits<int>::max();
+    CVelmaroView* view = Open(std::move(doc));
+    Record(*view);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QTextEdit* picture = view->OverlayWindows.Window(0, 0);
+    ASSERT_NE(picture, nullptr);
+    const QTextImageFormat image = picture->document()->begin().begin().fragment().charFormat().toImageFormat();
+    EXPECT_GT(image.width(), 0);
+    EXPECT_LE(image.width(), 32767);
+    EXPECT_LE(image.height(), 32767);
+}
+
+} // namespace

@@ -1,0 +1,351 @@
+#include "MeasureBoxFixture.h"
+
+#include "dialogs/measure-attributes/CBarAttrPage2.h"
+#include "dialogs/measure-attributes/CBarAttrPage3.h"
+#include "dialogs/measure-attributes/CBarAttrPage5.h"
+#include "platform/gui/MusicFonts.h"
+#include "platform/gui/RecordingDeviceContext.h"
+#include "support/ModalRuns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+using namespace edit_fixtures;
+using M = CBarAttrPage2;
+using T = CBarAttrPage3;
+using N5 = CBarAttrPage5;
+
+struct Pages : MeasureBoxFixture {
+    void SetUp() override
+    {
+        OpenWithBox(LuteAndVoice(true));
+        // The lute's measure 2 holds a meter of its own.
+        Bar(1, 0, 2).SetBarFlags(kMeterThree);
+    }
+    quint16 MeterOf(int staff, int layer, int measure) { return Bar(staff, layer, measure).TestBarFlags(0xE007); }
+    std::vector<quint16> Meters(int measure)
+    {
+        return {MeterOf(0, 0, measure), MeterOf(0, 1, measure), MeterOf(1, 0, measure)};
+    }
+};
+
+TEST_F(Pages, AMeterSignLeavesPlaceholdersWhereOtherStavesHaveNoMeter)
+{
+    ShowTab(Meter);
+    Caret(0, 1, 0);
+    Bar(0, 0, 1).SetBarFlags(0x0080);
+    Click(Meter, M::IDC_METER_C);
+    EXPECT_EQ(Meters(1), (std::vector<quint16>{1, 1, 7}));
+    // Every layer takes the caret layer's other flags.
+    EXPECT_EQ(Bar(0, 1, 1).TestBarFlags(0xFFFF), 0x0081);
+    Caret(0, 2, 0);
+    Click(Meter, M::IDC_METER_CIRCLE_DOT);
+    EXPECT_EQ(Meters(2), (std::vector<quint16>{0x6000, 0x6000, kMeterThree}));
+}
+
+TEST_F(Pages, TheNumericMeterIsAskedForWithTheMeasuresOwnNumbers)
+{
+    ShowTab(Meter);
+    Caret(0, 1, 0);
+    prompts->meterAnswer = std::pair(3, 2);
+    Click(Meter, M::IDC_METER_NUMERIC);
+    EXPECT_EQ(prompts->meterAsked.back(), std::pair(4, 4));
+    EXPECT_EQ(Meters(1), (std::vector<quint16>{6, 6, 7}));
+    EXPECT_EQ(Bar(0, 1, 1).numericMeter, 0x0302);
+    prompts->meterAnswer = std::nullopt;
+    Doc().SetModifiedFlag(false);
+    const QByteArray before = Bytes(Section());
+    Click(Meter, M::IDC_METER_NUMERIC);
+    EXPECT_EQ(prompts->meterAsked.back(), std::pair(3, 2));
+    EXPECT_EQ(Bytes(Section()), before);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(Pages, RemovingAMeterClearsItOnlyWhereNoStaffKeepsOne)
+{
+    ShowTab(Meter);
+    // The caret on the voice's second layer.
+    Section().Staff(0).currentLayer = 1;
+    Caret(0, 1, 0);
+    Click(Meter, M::IDC_METER_C);
+    Click(Meter, M::IDC_METER_REMOVE);
+    EXPECT_EQ(Meters(1), (std::vector<quint16>{0, 0, 0}));
+    // Beside the lute's own meter the voice's layers keep the placeholder.
+    Caret(0, 2, 0);
+    Click(Meter, M::IDC_METER_C);
+    Click(Meter, M::IDC_METER_REMOVE);
+    EXPECT_EQ(Meters(2), (std::vector<quint16>{7, 7, kMeterThree}));
+    // Nothing to remove: nothing changes.
+    Doc().SetModifiedFlag(false);
+    Caret(0, 3, 0);
+    Click(Meter, M::IDC_METER_REMOVE);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+// Remove takes the whole meter away: its sign and its numbers, on every staff.
+TEST_F(Pages, RemovingANumericMeterLeavesTheMeasuresAsBeforeIt)
+{
+    ShowTab(Meter);
+    Caret(0, 1, 0);
+    const QByteArray before = Bytes(Section());
+    prompts->meterAnswer = std::pair(3, 2);
+    Click(Meter, M::IDC_METER_NUMERIC);
+    ASSERT_NE(Bytes(Section()), before);
+    Click(Meter, M::IDC_METER_REMOVE);
+    EXPECT_EQ(Bytes(Section()), before);
+}
+
+TEST_F(Pages, ANewTextStandsAtTheCaretInTheLastFormat)
+{
+    Doc().barTextSettings = {-40, 0, 1, qint16(0x0200 | 14), 700, QStringLiteral("Serif")};
+    ShowTab(Text);
+    Caret(1, 1, 2);
+    EXPECT_FALSE(Find(Text, T::IDC_DELETE)->isEnabled());
+    Click(Text, T::IDC_NEW);
+    EXPECT_TRUE(Bar(1, 0, 1).Texts().empty()) << "nothing is stored before the text is";
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Find<QComboBox>(Text, T::IDC_ALIGNMENT)->currentIndex(), 2);
+    auto* wording = Find<QPlainTextEdit>(Text, T::IDC_TEXT);
+    QTest::keyClicks(wording, QStringLiteral("A"));
+    ASSERT_EQ(Bar(1, 0, 1).Texts().size(), 1);
+    const BarText& text = Bar(1, 0, 1).Texts().at(0);
+    const CBar& bar = Bar(1, 0, 1);
+    const int x = int((bar.GetStartSpace(float(std::abs(view->LinePitch)))
+                       + (bar.GetColumnWidth(0) + bar.GetColumnWidth(1)) * float(view->ViewSpacingUnit.Unit))
+                      / 10);
+    EXPECT_EQ(text.text, QStringLiteral("A"));
+    EXPECT_EQ(text.x, x);
+    EXPECT_EQ(text.y, -40);
+    EXPECT_EQ(text.size, 0x0200 | 14);
+    EXPECT_EQ(text.face, QStringLiteral("Serif"));
+    EXPECT_TRUE(Doc().IsModified());
+
+    // Without a last format the composer's font stands in.
+    Doc().barTextSettings = {};
+    Click(Text, T::IDC_NEW);
+    EXPECT_EQ(Find<QComboBox>(Text, T::IDC_ALIGNMENT)->currentIndex(), 0);
+    QTest::keyClicks(wording, QStringLiteral("B"));
+    const BarText& second = Bar(1, 0, 1).Texts().at(1);
+    EXPECT_EQ(second.face, Doc().composerFont.faceName);
+    EXPECT_EQ(second.size, quint16(Doc().composerFont.size));
+}
+
+// A new text left empty leaves no text: not when the caret moves on, not when another is begun.
+TEST_F(Pages, ANewTextLeftEmptyLeavesTheMeasureAsItWas)
+{
+    ShowTab(Text);
+    Caret(1, 1, 0);
+    const QByteArray before = Bytes(Section());
+    Click(Text, T::IDC_NEW);
+    Click(Text, T::IDC_NEW);
+    EXPECT_TRUE(Find(Text, T::IDC_DELETE)->isEnabled());
+    EXPECT_FALSE(Find(Text, T::IDC_PREVIOUS)->isEnabled()) << "the first new text was given up";
+    Caret(1, 2, 0);
+    Caret(1, 1, 0);
+    EXPECT_EQ(Bytes(Section()), before);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Find(Text, T::IDC_DELETE)->isEnabled());
+}
+
+TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
+{
+    // "Lento" typed at the lute's first column with nothing chosen yet: drawn over the chord and
+    // its rhythm sign, not across them.
+    ASSERT_TRUE(MusicFonts::Load());
+    Doc().barTextSettings = {};
+    ShowTab(Text);
+    Caret(1, 0, 0);
+    Click(Text, T::IDC_NEW);
+    QTest::keyClicks(Find<QPlainTextEdit>(Text, T::IDC_TEXT), QStringLiteral("Lento"));
+    ASSERT_EQ(Bar(1, 0, 0).Texts().size(), 1);
+    EXPECT_EQ(Bar(1, 0, 0).Texts().at(0).text, QStringLiteral("Lento"));
+
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    view->OnDraw(dc);
+    const auto ink = [](const DrawnText& t) {
+        const Font font(t.font);
+        const QRectF box = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(t.text));
+        return std::pair{t.at.y() - int(box.top()), t.at.y() - int(box.bottom())};
+    };
+    const std::vector<DrawnText> texts = dc.Texts();
+    const auto lento = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == u"Lento"; });
+    ASSERT_NE(lento, texts.end());
+    const int lentoBottom = ink(*lento).second;
+    const int halfWidth = QFontMetricsF(Font(lento->font).QtFont()).horizontalAdvance(lento->text) / 2;
+    // The lute's signs: under the voice's staff.
+    const int voiceBottom = view->CurrentPageLine->StaffBottomY[0];
+    int signs = 0;
+    for (const DrawnText& t : texts) {
+        if (&t == &*lento || !MusicFonts::IsMusicFamily(t.font.faceName) || std::abs(t.at.x() - lento->at.x()) > halfWidth
+            || t.at.y() > voiceBottom)
+            continue;
+        EXPECT_GT(lentoBottom, ink(t).first) << "over the sign " << int(t.text.front().unicode()) << " at " << t.at.x();
+        ++signs;
+    }
+    EXPECT_GT(signs, 0) << "the column's letter and rhythm sign stand under the text";
+
+    // The first font chosen makes the document's format with this height, so the next text keeps it.
+    DocumentFont chosen;
+    chosen.faceName = QStringLiteral("Serif");
+    chosen.weight = 400;
+    prompts->fontAnswer = chosen;
+    prompts->fontAnswer->height = -100;
+    Click(Text, T::IDC_FONT);
+    Caret(1, 2, 0);
+    Click(Text, T::IDC_NEW);
+    QTest::keyClicks(Find<QPlainTextEdit>(Text, T::IDC_TEXT), QStringLiteral("a tempo"));
+    ASSERT_EQ(Bar(1, 0, 2).Texts().size(), 1);
+    EXPECT_EQ(Bar(1, 0, 2).Texts().at(0).y, Bar(1, 0, 0).Texts().at(0).y);
+}
+
+TEST_F(Pages, AnAttachedTextCarriesItsColumnAndUntickingDropsIt)
+{
+    ShowTab(Text);
+    Caret(1, 1, 3);
+    Click(Text, T::IDC_NEW);
+    Click(Text, T::IDC_ATTACH);
+    auto* wording = Find<QPlainTextEdit>(Text, T::IDC_TEXT);
+    wording->setFocus();
+    QTest::keyClicks(wording, QStringLiteral("ab"));
+    const BarText& text = Bar(1, 0, 1).Texts().at(0);
+    EXPECT_EQ(text.text, QString(QChar(1)) + QChar(4) + QStringLiteral("ab"));
+    Retype(*Find<QLineEdit>(Text, T::IDC_TEXT_X), QStringLiteral("55"));
+    EXPECT_EQ(Bar(1, 0, 1).Texts().at(0).x, 55);
+    Click(Text, T::IDC_ATTACH);
+    EXPECT_EQ(Bar(1, 0, 1).Texts().at(0).text, QStringLiteral("ab"));
+    EXPECT_EQ(Bar(1, 0, 1).Texts().at(0).x, 0);
+    EXPECT_EQ(Find<QLineEdit>(Text, T::IDC_TEXT_X)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(Pages, TextPositionsAreClampedAndShownClamped)
+{
+    ShowTab(Text);
+    Caret(1, 1, 0);
+    Click(Text, T::IDC_NEW);
+    struct Case {
+        int id;
+        const char* typed;
+        const char* shown;
+        int stored;
+    };
+    const Case cases[] = {
+        {T::IDC_TEXT_X, "1500", "1000", 1000},
+        {T::IDC_TEXT_X, "-3000", "-1000", -1000},
+        {T::IDC_TEXT_Y, "999", "999", 999},
+        {T::IDC_TEXT_Y, "-", "-", 999},
+        {T::IDC_TEXT_Y, "-1001", "-1000", -1000},
+    };
+    for (const Case& c : cases) {
+        auto* field = Find<QLineEdit>(Text, c.id);
+        Retype(*field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << c.typed;
+        const BarText& text = Bar(1, 0, 1).Texts().at(0);
+        EXPECT_EQ(c.id == T::IDC_TEXT_X ? text.x : text.y, c.stored) << c.typed;
+    }
+    EXPECT_EQ(Doc().barTextSettings.y, -1000);
+}
+
+TEST_F(Pages, DeletingTheOnlyTextLeavesNewAlone)
+{
+    Bar(1, 0, 1).Texts().push_back({QStringLiteral("Fine"), 10, 20, 12, 0, 400, 0, {}});
+    ShowTab(Text);
+    Caret(1, 1, 0);
+    Click(Text, T::IDC_DELETE);
+    EXPECT_TRUE(Bar(1, 0, 1).Texts().empty());
+    for (const int id : {int(T::IDC_DELETE), int(T::IDC_NEXT), int(T::IDC_PREVIOUS), int(T::IDC_FONT)})
+        EXPECT_FALSE(Find(Text, id)->isEnabled()) << id;
+    EXPECT_FALSE(Find<QWidget>(Text, T::IDC_TEXT)->isEnabled());
+    EXPECT_TRUE(Find(Text, T::IDC_NEW)->isEnabled());
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(Pages, TheFontRoundTripKeepsTheSizeWordsHighBits)
+{
+    // Bits 12 to 15 belong to others; the alignment to the page; the points to the font.
+    Bar(1, 0, 1).Texts().push_back({QStringLiteral("Fine"), 0, 0, quint16(0xA000 | 0x0100 | 12), 0, 400, 0,
+                                    QStringLiteral("Serif")});
+    ShowTab(Text);
+    Caret(1, 1, 0);
+    DocumentFont chosen;
+    chosen.faceName = QStringLiteral("Sans");
+    chosen.weight = 700;
+    chosen.italic = 1;
+    chosen.underline = 1;
+    prompts->fontAnswer = chosen;
+    prompts->fontAnswer->height = -200; // 24 points at 600 dpi
+    Click(Text, T::IDC_FONT);
+    ASSERT_EQ(prompts->fontAsked.size(), 1u);
+    EXPECT_EQ(prompts->fontResolution, 600);
+    EXPECT_EQ(prompts->fontAsked[0].height, -100); // 12 points, the high bits left out
+    EXPECT_EQ(prompts->fontAsked[0].faceName, QStringLiteral("Serif"));
+    const BarText& text = Bar(1, 0, 1).Texts().at(0);
+    EXPECT_EQ(text.size, 0xA000 | 0x0100 | 24);
+    EXPECT_EQ(text.face, QStringLiteral("Sans"));
+    EXPECT_EQ(text.weight, 700);
+    EXPECT_EQ(text.style, 0x0201);
+    EXPECT_EQ(Doc().barTextSettings.faceName, QStringLiteral("Sans"));
+    EXPECT_EQ(Doc().barTextSettings.sizeAndAlignment, qint16(0xA000 | 0x0100 | 24));
+    // The next new text in another measure takes that font.
+    Caret(1, 2, 0);
+    Click(Text, T::IDC_NEW);
+    QTest::keyClicks(Find<QPlainTextEdit>(Text, T::IDC_TEXT), QStringLiteral("D"));
+    EXPECT_EQ(Bar(1, 0, 2).Texts().at(0).face, QStringLiteral("Sans"));
+}
+
+TEST_F(Pages, FootnotesMoveWithinTheirLimitsAndTheirWordingRedrawsNothing)
+{
+    ShowTab(Notes);
+    Caret(1, 1, 2);
+    EXPECT_FALSE(Find(Notes, N5::IDC_DELETE)->isEnabled());
+    Click(Notes, N5::IDC_NEW);
+    const CBar& bar = Bar(1, 0, 1);
+    ASSERT_EQ(bar.Footnotes().size(), 1);
+    EXPECT_EQ(bar.Footnotes().at(0).x,
+              int((bar.GetColumnWidth(0) + bar.GetColumnWidth(1)) * float(view->ViewSpacingUnit.Unit) / 10));
+    auto* x = Find<QLineEdit>(Notes, N5::IDC_FOOTNOTE_X);
+    Retype(*x, QStringLiteral("3000"));
+    EXPECT_EQ(x->text(), QStringLiteral("2500"));
+    EXPECT_EQ(bar.Footnotes().at(0).x, 2500);
+    auto* y = Find<QLineEdit>(Notes, N5::IDC_FOOTNOTE_Y);
+    Retype(*y, QStringLiteral("2500"));
+    EXPECT_EQ(y->text(), QStringLiteral("1000"));
+    EXPECT_EQ(bar.Footnotes().at(0).y, 1000);
+
+    Doc().SetModifiedFlag(false);
+    QCoreApplication::processEvents();
+    PaintRecorder painted(view->viewport());
+    auto* wording = Find<QPlainTextEdit>(Notes, N5::IDC_FOOTNOTE);
+    QTest::keyClicks(wording, QStringLiteral("Sic"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.Footnotes().at(0).text, QStringLiteral("Sic"));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(painted.Nothing());
+
+    Click(Notes, N5::IDC_DELETE);
+    EXPECT_TRUE(bar.Footnotes().empty());
+    EXPECT_FALSE(Find<QWidget>(Notes, N5::IDC_FOOTNOTE)->isEnabled());
+    EXPECT_TRUE(Find(Notes, N5::IDC_NEW)->isEnabled());
+}
+
+TEST_F(Pages, ShowingFootnotesMarksNothing)
+{
+    Bar(1, 0, 1).Footnotes().push_back({QStringLiteral("a"), 1, 2});
+    Bar(1, 0, 1).Footnotes().push_back({QStringLiteral("b"), 3, 4});
+    ShowTab(Notes);
+    Caret(1, 1, 0);
+    EXPECT_EQ(Find<QPlainTextEdit>(Notes, N5::IDC_FOOTNOTE)->toPlainText(), QStringLiteral("a"));
+    EXPECT_TRUE(Find(Notes, N5::IDC_NEXT)->isEnabled());
+    EXPECT_FALSE(Find(Notes, N5::IDC_PREVIOUS)->isEnabled());
+    Click(Notes, N5::IDC_NEXT);
+    EXPECT_EQ(Find<QLineEdit>(Notes, N5::IDC_FOOTNOTE_X)->text(), QStringLiteral("3"));
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+} // namespace
