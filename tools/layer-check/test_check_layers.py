@@ -5,7 +5,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from check_layers import violations
+from check_layers import read_room_rules, violations
 
 LAYERS = ["platform", "model", "render,midi", "dialogs", "pages", "view", "app"]
 
@@ -52,6 +52,27 @@ class CheckLayersTest(unittest.TestCase):
         found = violations(root, LAYERS)
         self.assertEqual(len(found), 1, found)
         self.assertIn("midi may not use render", found[0])
+
+    def test_room_rules_refuse_includes_between_rooms_kept_apart(self):
+        root = self.tree({
+            "rules.txt": "# rooms\napart view input clipboard\nuses view/undo . hosts\n",
+            "src/view/input/Keys.cpp": '#include "view/View.h"\n#include "view/hosts/Shell.h"\n'
+                                       '#include "view/clipboard/Clip.h"\n',
+            "src/view/undo/Ring.cpp": '#include "view/hosts/Shell.h"\n#include "Ring.h"\n#include "../commands/Cmd.h"\n',
+            "src/view/commands/Cmd.cpp": '#include "view/input/Keys.h"\n#include "view/clipboard/Clip.h"\n',
+            "tests/view/input/KeysTest.cpp": '#include "view/clipboard/Clip.h"\n',
+        })
+        found = violations(root, LAYERS, read_room_rules(root / "rules.txt"))
+        self.assertEqual(len(found), 2, found)
+        self.assertTrue(found[0].startswith('src/view/input/Keys.cpp:3: #include "view/clipboard/Clip.h": '
+                                            'view/input may not use view/clipboard (rooms clipboard, input of view'))
+        self.assertTrue(found[1].startswith('src/view/undo/Ring.cpp:3: #include "../commands/Cmd.h": '
+                                            'view/undo may not use view/commands (view/undo uses only ., hosts)'))
+
+    def test_a_rule_that_cannot_be_read_is_refused(self):
+        root = self.tree({"rules.txt": "apart view input\n"})
+        with self.assertRaises(ValueError):
+            read_room_rules(root / "rules.txt")
 
 
 if __name__ == "__main__":
