@@ -9,6 +9,7 @@
 #include "model/VelmaroDoc.h"
 #include "pages/engine/PrintInfo.h"
 #include "platform/MessageService.h"
+#include "platform/gui/MusicFonts.h"
 #include "platform/gui/RecordingDeviceContext.h"
 #include "support/ScratchProfile.h"
 #include "view/CVelmaroView.h"
@@ -62,6 +63,10 @@ inline std::unique_ptr<CVelmaroDoc> NewDocument(int sections, int bars = 1)
 }
 
 struct ViewFixture : ::testing::Test {
+    // The program loads its music fonts before any window opens; so does every view test,
+    // whichever test runs first.
+    static void SetUpTestSuite() { ASSERT_TRUE(MusicFonts::Load()); }
+
     ScratchProfile scratch;
     ScopedScriptedMessages messages;
     ScopedFakeShell shell;

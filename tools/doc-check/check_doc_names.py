@@ -8,7 +8,8 @@ Every name in backticks on a PAGE (a path relative to ROOT) is checked:
   - a class name (`CVelmaroView`, `PageEngine`) must be defined (class, struct, enum, namespace or
     using) in src/, tests/ or tools/;
   - a constant (`ID_FILE_PRINT`) must occur in those sources;
-  - a function (`RunPrintLoop()`) must be declared in those sources;
+  - a function (`RunPrintLoop()`) must be declared in a header of those sources, or defined there
+    as a function-like macro;
   - a member (`CVelmaroView::OnKeyDown`) must be a defined class whose name is used with the member
     in the sources ("CVelmaroView::OnKeyDown") or whose header declares it.
 A path with a placeholder ("src/<folder>/") is not checked, nor other code in backticks
@@ -45,7 +46,8 @@ class Sources:
 
     def declares(self, function):
         pattern = re.compile(r"\b" + re.escape(function) + r"\s*\(")
-        return any(pattern.search(text) for path, text in self.files if path.suffix == ".h")
+        macro = re.compile(r"^\s*#\s*define\s+" + re.escape(function) + r"\(", re.M)
+        return any(pattern.search(text) if path.suffix == ".h" else macro.search(text) for path, text in self.files)
 
     def has_member(self, name, member):
         qualified = f"{name}::{member}"
