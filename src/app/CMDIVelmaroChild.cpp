@@ -3,9 +3,9 @@
 #include "app/CMyTabCtrl.h"
 #include "app/CTabbedView.h"
 #include "app/DocumentSession.h"
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ReportedCall.h"
-#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "view/CVelmaroView.h"
 
 #include <QCloseEvent>

@@ -12,8 +12,8 @@
 #include "app/DocumentSession.h"
 #include "app/OpenFilesDialog.h"
 #include "dialogs/base/CommandIds.h"
-#include "dialogs/small/CDialogLanguages.h"
 #include "dialogs/section-options/SectionOptions.h"
+#include "dialogs/small/CDialogLanguages.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
@@ -24,9 +24,9 @@
 #include "platform/gui/MusicFonts.h"
 #include "platform/gui/WindowTitleRoom.h"
 #include "view/CVelmaroView.h"
+#include "view/ViewProfile.h"
 #include "view/drawing/DisplayColours.h"
 #include "view/options/ViewDialogs.h"
-#include "view/ViewProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

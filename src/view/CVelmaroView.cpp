@@ -1,69 +1,34 @@
 // The edit view's object: construction, the first update from the document and the profile,
-// and teardown.
+// the captions' formats, marking the document modified, and teardown.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/attribute-boxes/AttributeBoxWindow.h"
-#include "midi/MidiOutputDevices.h"
-#include "model/DocumentStringIds.h"
 #include "model/DrawingMends.h"
-#include "model/MusicFontCharset.h"
-#include "pages/text-editor/ObjectLinks.h"
 #include "model/Piece.h"
-#include "model/ProfileSections.h"
-#include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
-#include "pages/text-editor/CText.h"
-#include "pages/preview/CVelmaroPreview.h"
-#include "pages/engine/PageEngine.h"
 #include "pages/engine/PrintInfo.h"
-#include "platform/Profile.h"
+#include "pages/preview/CVelmaroPreview.h"
+#include "pages/text-editor/CText.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
-#include "platform/gui/InformationContext.h"
-#include "render/LyricsFont.h"
-#include "view/playback/CPlayMIDI.h"
-#include "view/input/CaretLedgers.h"
-#include "view/DocumentTitle.h"
-#include "view/input/ViewCaret.h"
+#include "view/ViewProfile.h"
+#include "view/ViewStrings.h"
+#include "view/drawing/ViewMetrics.h"
 #include "view/hosts/ViewMeasureBoxHost.h"
 #include "view/hosts/ViewNoteBoxHost.h"
-#include "view/drawing/ViewMetrics.h"
-#include "view/pages/ViewPreviewHost.h"
-#include "view/ViewProfile.h"
 #include "view/hosts/ViewShell.h"
-#include "view/ViewStrings.h"
 #include "view/hosts/ViewTextHost.h"
+#include "view/input/CaretLedgers.h"
+#include "view/input/ViewCaret.h"
+#include "view/pages/ViewPreviewHost.h"
+#include "view/playback/CPlayMIDI.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
-// Page settings of a document that never had any: margins and gaps in tenths of a millimetre,
-// the gap from title to staff in hundredths.
-constexpr int kDefaultTopMargin = 100;
-constexpr int kDefaultBottomMargin = 100;
-constexpr int kDefaultRightMargin = 200;
-constexpr int kDefaultLeftMargin = 200;
-constexpr int kDefaultGapBetweenSystems = 150;
-constexpr int kDefaultFirstStaffGap = 100;
-constexpr int kDefaultGapTitleToStaff = 1500;
-
-constexpr int kScreenStepDivisor = 64;
-constexpr double kCentimetresPerInch = 2.54;
-constexpr int kNormalWeight = 400;
-constexpr int kBoldWeight = 700;
-
-int Defaults(const QString& entry, int defaultValue)
-{
-    return Profile::Instance().GetInt(ProfileSection::kDefaults, entry, defaultValue);
-}
-
-void SetPointHeight(DocumentFont& font) { font.height = ViewMetrics::FontHeight(font.size); }
-
 QString Caption(int id) { return LoadString(id).left(CVelmaroView::kMaxCaptionLength); }
 } // namespace
 
@@ -163,16 +128,16 @@ void CVelmaroView::OnInitialUpdate()
     SwallowNextChar = 0;
     PeakStaffIndex = 0;
     UpdateDocumentTitle();
-    ViewFullPage = Defaults(ViewProfile::kViewFullPage, ViewProfile::kViewFullPageDefault);
-    ReplaceNotes = Defaults(ViewProfile::kReplaceNotes, ViewProfile::kReplaceNotesDefault);
+    ViewFullPage = ViewProfile::Read(ViewProfile::kViewFullPage, ViewProfile::kViewFullPageDefault);
+    ReplaceNotes = ViewProfile::Read(ViewProfile::kReplaceNotes, ViewProfile::kReplaceNotesDefault);
     const bool hasSection = SelectSection(0);
     SetPageDefaults();
     BuildEditFonts();
-    AutoRebeam = Defaults(ViewProfile::kAutoRebeam, ViewProfile::kAutoRebeamDefault);
-    AutoVerify = Defaults(ViewProfile::kAutoVerify, ViewProfile::kAutoVerifyDefault);
-    HighlightLayer = Defaults(ViewProfile::kHighlightLayer, ViewProfile::kHighlightLayerDefault);
-    HiddenNotes = Defaults(ViewProfile::kHiddenNotes, ViewProfile::kHiddenNotesDefault);
-    PlayOctaves = Defaults(ViewProfile::kPlayOctaves, ViewProfile::kPlayOctavesDefault);
+    AutoRebeam = ViewProfile::Read(ViewProfile::kAutoRebeam, ViewProfile::kAutoRebeamDefault);
+    AutoVerify = ViewProfile::Read(ViewProfile::kAutoVerify, ViewProfile::kAutoVerifyDefault);
+    HighlightLayer = ViewProfile::Read(ViewProfile::kHighlightLayer, ViewProfile::kHighlightLayerDefault);
+    HiddenNotes = ViewProfile::Read(ViewProfile::kHiddenNotes, ViewProfile::kHiddenNotesDefault);
+    PlayOctaves = ViewProfile::Read(ViewProfile::kPlayOctaves, ViewProfile::kPlayOctavesDefault);
     ReadMidiDevice();
     MeasureLyricsSpaces();
     LastFontHeight = EditFontHeight;
@@ -198,7 +163,7 @@ void CVelmaroView::OnInitialUpdate()
     PeakStaffIndex = std::max(PeakStaffIndex, LastStaffIndex);
     ComputeSpacingUnit();
 
-    if (Defaults(ViewProfile::kPageMode, ViewProfile::kPageModeDefault) == 0 || IsEmbedded()) {
+    if (ViewProfile::Read(ViewProfile::kPageMode, ViewProfile::kPageModeDefault) == 0 || IsEmbedded()) {
         FormatMeasures(-1, 0);
     } else {
         PageMode = 0;
@@ -210,177 +175,6 @@ void CVelmaroView::OnInitialUpdate()
     if (!PageMode)
         OnSize();
     UpdateCaret();
-}
-
-void CVelmaroView::FollowObjectLinks()
-{
-    if (m_objectLinks)
-        return;
-    m_objectLinks = ObjectLinks::For(*Document);
-    // Pictures whose files changed while the document was closed come up to date before the
-    // view first lays them out.
-    m_objectLinks->Refresh();
-    connect(m_objectLinks.get(), &ObjectLinks::ItemChanged, this, [this] { RunReported([&] { OnObjectChanged(); }); });
-}
-
-void CVelmaroView::OnObjectChanged()
-{
-    OverlayWindows.Clear();
-    if (PageMode)
-        InvalidateLayout(-1);
-    viewport()->update();
-}
-
-void CVelmaroView::ReadScreenMetrics()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    LogPixelsX = qRound(screen->logicalDotsPerInchX());
-    LogPixelsY = qRound(screen->logicalDotsPerInchY());
-    const QSize pixels = screen->size();
-    ScreenStep = pixels.width() / kScreenStepDivisor;
-    // From the screen's size in whole centimetres, as the display reports it; a display that
-    // reports none measures by its logical resolution.
-    const QSizeF millimetres = screen->physicalSize();
-    const int centimetresX = int(millimetres.width()) / 10;
-    const int centimetresY = int(millimetres.height()) / 10;
-    ScreenDpiX = centimetresX > 0 ? float(pixels.width() / (centimetresX / kCentimetresPerInch)) : float(LogPixelsX);
-    ScreenDpiY = centimetresY > 0 ? float(pixels.height() / (centimetresY / kCentimetresPerInch)) : float(LogPixelsY);
-}
-
-void CVelmaroView::UpdateDocumentTitle()
-{
-    if (const std::optional<QString> title = DocumentTitleForPath(Document->GetPathName()))
-        ViewShell::Instance().SetDocumentTitle(*this, *title);
-}
-
-void CVelmaroView::SetPageDefaults()
-{
-    if (Document->topMargin != CVelmaroDoc::kUnsetMargin)
-        return;
-    Document->topMargin = kDefaultTopMargin;
-    Document->bottomMargin = kDefaultBottomMargin;
-    Document->rightMargin = kDefaultRightMargin;
-    Document->leftMargin = kDefaultLeftMargin;
-    Document->gapBetweenSystems = kDefaultGapBetweenSystems;
-    if (Document->GetLastSectionIndex() >= 0 && Document->GetSection(0).GetStaffCount() > 0)
-        Document->GetSection(0).Staff(0).gap = kDefaultFirstStaffGap;
-    Document->gapTitleToStaff = kDefaultGapTitleToStaff;
-}
-
-void CVelmaroView::BuildEditFonts()
-{
-    EditFont = FontDescription(Document->tablatureFont, Document->tablatureFont.height);
-    SetPointHeight(Document->tablatureFont);
-    const int tablaturePoints = Document->tablatureFont.size;
-    EditFontHeight = ViewMetrics::StartingEditZoom(Defaults(ViewProfile::kEditFontHeight, tablaturePoints),
-                                                   tablaturePoints);
-    EditFont.height = ViewMetrics::FontHeight(EditFontHeight);
-    StaffFontName = LoadString(IDS_STAFF_NOTATION_FONT);
-    TabFontFamily = LoadString(IDS_TABLATURE_FONT_FACE);
-    StaffFont = LogFont();
-    StaffFont.height = EditFont.height;
-    StaffFont.weight = Document->notationBold ? kBoldWeight : kNormalWeight;
-    StaffFont.charSet = MusicFontCharset();
-    StaffFont.faceName = StaffFontName;
-    for (DocumentFont* font : {&Document->titleFont, &Document->subtitleFont, &Document->barFont,
-                               &Document->composerFont, &Document->staffFont})
-        SetPointHeight(*font);
-}
-
-void CVelmaroView::PlaceSystemOrigin()
-{
-    SetCurrentStaff(0);
-    OriginX = ViewMetrics::SystemOriginX(IsEmbedded(), CurrentSection->staffGroups.size() > 0, TabLinePitch,
-                                         StaffLinePitch);
-    if (IsEmbedded())
-        OriginY = CurrentSection->GetCurrentStaffKind() == StaffAttributes::StaffNotation ? StaffDistance / 2
-                                                                                          : TabLinePitch;
-    else
-        OriginY = 3 * TabLinePitch + StaffDistance / 2;
-}
-
-void CVelmaroView::MeasureLyricsSpaces()
-{
-    LyricsSpaceWidthZoomed = Font(LyricsFontAtEditZoom(*Document, EditFontHeight)).Extent(u" ").cx;
-    SetPointHeight(Document->lyricsFont);
-    LyricsSpaceWidth = Font(LyricsFontAtPrintSize(*Document)).Extent(u" ").cx;
-}
-
-void CVelmaroView::ReadMidiDevice()
-{
-    // Without an output port of its own the machine plays through the program's synthesizer,
-    // the MIDI mapper.
-    MidiDeviceCount = int(MidiOutputDevices::Instance().PortNames().size());
-    if (MidiDeviceCount > 0)
-        MidiDeviceId = Defaults(ViewProfile::kMidiDeviceId, ViewProfile::kMidiDeviceIdDefault);
-}
-
-bool CVelmaroView::SelectSection(int section)
-{
-    CPiece* selected = Document ? Document->SetCurrentSection(section) : nullptr;
-    if (!selected)
-        return false;
-    CurrentSection = selected;
-    EditCaret.Section = Document->GetCurrentSectionIndex();
-    LastStaffIndex = selected->GetLastStaffIndex();
-    MensuralStaffCount = 0;
-    for (int staff = 0; staff <= LastStaffIndex; ++staff) {
-        if (selected->GetStaffKind(staff) == StaffAttributes::StaffNotation)
-            ++MensuralStaffCount;
-    }
-    return true;
-}
-
-void CVelmaroView::ComputeLinePitches()
-{
-    TabLinePitch = ViewMetrics::TabLinePitch(EditFont.height);
-    StaffLinePitch = ViewMetrics::StaffLinePitch(TabLinePitch, CurrentSection->mensStyle, MensuralStaffCount,
-                                                 Document->notationFontSize, Document->tablatureFont.size);
-    LinePitch = ViewMetrics::StaffPitch(CurrentSection->GetCurrentStaffKind(), CurrentSection->tabFormat,
-                                        TabLinePitch, StaffLinePitch);
-}
-
-void CVelmaroView::ComputeSpacingUnit()
-{
-    const SpacingUnit spacing = ViewMetrics::SectionSpacing(*CurrentSection, TabLinePitch, LinePitch,
-                                                            Document->tablatureFont.size, Document->noteSpacing);
-    ViewSpacingUnit.Base = spacing.base;
-    ViewSpacingUnit.Unit = spacing.unit;
-    if (CurrentPageLine && !PageMode)
-        CurrentPageLine->SpacingUnit = spacing.unit;
-}
-
-CBar* CVelmaroView::SelectCaretBar()
-{
-    CurrentBar = CurrentSection ? CurrentSection->SelectBar(EditCaret.Measure) : nullptr;
-    if (CurrentBar)
-        CurrentBar->SetCurrentColumn(EditCaret.Column);
-    return CurrentBar;
-}
-
-void CVelmaroView::ResetPageLine(int index)
-{
-    CurrentPageLineIndex = std::max(index, 0);
-    CurrentPageLine = &PageLineTable.Line(CurrentPageLineIndex);
-    CurrentPageLine->PointColumnsAt(EditCaret.Staff);
-}
-
-void CVelmaroView::UpdatePageEdges()
-{
-    PageLeftX = PageLineTable.DrawingRect.left;
-    PageRightX = PageLineTable.DrawingRect.right;
-}
-
-void CVelmaroView::RefreshAttributeBoxes()
-{
-    if (MeasureBox)
-        MeasureBox->UpdatePages();
-    if (NoteBox) {
-        NoteBox->UpdatePages();
-        NoteBox->RefreshContinuoPage();
-    }
 }
 
 void CVelmaroView::MarkModified()

@@ -1,9 +1,18 @@
 // The edit view's values in the profile section "Defaults", with their defaults.
 #pragma once
 
+#include "model/ProfileSections.h"
+#include "platform/Profile.h"
+
 #include <QString>
 
 namespace ViewProfile {
+
+// The stored value of `entry` in "Defaults", or `defaultValue` where none is stored.
+inline int Read(const QString& entry, int defaultValue)
+{
+    return Profile::Instance().GetInt(ProfileSection::kDefaults, entry, defaultValue);
+}
 
 inline const QString kViewFullPage = QStringLiteral("ViewFullPage");
 inline const QString kReplaceNotes = QStringLiteral("ReplaceNotes");

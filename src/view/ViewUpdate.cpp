@@ -1,5 +1,6 @@
 // Update hints: every view of a document learns what an edit changed and redraws as little as it
-// can, or moves its caret over the measures and sections inserted or deleted before it.
+// can, or moves its caret over the measures and sections inserted or deleted before it; the
+// document window's title follows the document's file.
 #include "view/CVelmaroView.h"
 
 #include "model/BarFlags.h"
@@ -7,6 +8,7 @@
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
 #include "platform/gui/InformationContext.h"
+#include "view/DocumentTitle.h"
 #include "view/UpdateHint.h"
 #include "view/drawing/ViewMetrics.h"
 #include "view/hosts/ViewShell.h"
@@ -246,4 +248,10 @@ void CVelmaroView::ScrollCaretStaffIntoView()
     if (position != ScrollY)
         ScrollPageTo(position);
     ResetCaretRect();
+}
+
+void CVelmaroView::UpdateDocumentTitle()
+{
+    if (const std::optional<QString> title = DocumentTitleForPath(Document->GetPathName()))
+        ViewShell::Instance().SetDocumentTitle(*this, *title);
 }

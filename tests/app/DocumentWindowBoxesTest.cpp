@@ -1,11 +1,11 @@
 #include "support/ScratchProfile.h"
 
+#include "NewDocumentAnswered.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "NewDocumentAnswered.h"
-#include "platform/MessageService.h"
 #include "dialogs/attribute-boxes/AttributeBox.h"
+#include "platform/MessageService.h"
 #include "view/CVelmaroView.h"
 
 #include <QPointer>

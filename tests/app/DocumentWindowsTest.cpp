@@ -3,6 +3,7 @@
 #include "DocumentFileFixture.h"
 #include "support/ButtonByText.h"
 
+#include "NewDocumentAnswered.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyTabCtrl.h"
 #include "app/CSplashWnd.h"
@@ -12,7 +13,6 @@
 #include "app/StatusPane.h"
 #include "dialogs/base/CommandIds.h"
 #include "model/Piece.h"
-#include "NewDocumentAnswered.h"
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 

@@ -2,6 +2,7 @@
 // in a document window reaches the edit view's command.
 #include "support/ScratchProfile.h"
 
+#include "NewDocumentAnswered.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
@@ -11,9 +12,8 @@
 #include "model/Piece.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
-#include "NewDocumentAnswered.h"
-#include "platform/gui/CommandRouter.h"
 #include "platform/MessageService.h"
+#include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 
 #include <QAction>

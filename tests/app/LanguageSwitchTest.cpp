@@ -1,21 +1,21 @@
 #include "support/ScratchProfile.h"
 
+#include "NewDocumentAnswered.h"
+#include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/base/CommandIds.h"
+#include "app/DocumentSession.h"
 #include "app/LanguageModule.h"
+#include "dialogs/base/CommandIds.h"
 #include "dialogs/small/CDialogLanguages.h"
+#include "model/Piece.h"
+#include "model/VelmaroDoc.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/WindowTitleRoom.h"
 #include "support/ModalRuns.h"
 #include "view/CVelmaroView.h"
-#include "model/VelmaroDoc.h"
-#include "model/Piece.h"
-#include "NewDocumentAnswered.h"
-#include "app/CMDIVelmaroChild.h"
-#include "app/DocumentSession.h"
 
 #include <QAction>
 #include <QApplication>

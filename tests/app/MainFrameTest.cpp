@@ -1,5 +1,6 @@
 #include "support/ScratchProfile.h"
 
+#include "NewDocumentAnswered.h"
 #include "app/AppProfile.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
@@ -10,7 +11,6 @@
 #include "model/MusicFontCharset.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
-#include "NewDocumentAnswered.h"
 #include "platform/MessageService.h"
 #include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"

@@ -10,12 +10,12 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "dialogs/base/CommandIds.h"
-#include "platform/MessageService.h"
 #include "dialogs/midi/CMIDIOptPage1.h"
+#include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
 #include "support/ModalRuns.h"
-#include "view/playback/CPlayMIDI.h"
 #include "view/CVelmaroView.h"
+#include "view/playback/CPlayMIDI.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 // of it comes back as it was; closing the main window closes the preview only.
 #include "support/ScratchProfile.h"
 
+#include "NewDocumentAnswered.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "dialogs/base/CommandIds.h"
-#include "NewDocumentAnswered.h"
 #include "model/VelmaroDoc.h"
 #include "pages/preview/CVelmaroPreview.h"
 #include "pages/preview/PreviewCommandIds.h"

@@ -1,11 +1,11 @@
-#include "support/ScratchProfile.h"
 #include "UrlRecorder.h"
+#include "support/ScratchProfile.h"
 
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "app/CVelmaroApp.h"
-#include "dialogs/base/CommandIds.h"
 #include "app/HelpPage.h"
+#include "dialogs/base/CommandIds.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
 #include "platform/gui/RecordingDeviceContext.h"

@@ -3,6 +3,7 @@
 // when the save question comes.
 #include "support/ScratchProfile.h"
 
+#include "NewDocumentAnswered.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
@@ -11,7 +12,6 @@
 #include "dialogs/base/DialogControls.h"
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
-#include "NewDocumentAnswered.h"
 #include "pages/text-editor/CText.h"
 #include "pages/text-editor/CToc.h"
 #include "pages/text-editor/TextEditorStrings.h"

@@ -20,18 +20,18 @@
 #include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "model/VelmaroDoc.h"
-#include "pages/printing/CMyPrintInfo.h"
-#include "pages/text-editor/CPreface.h"
+#include "pages/engine/PageEngine.h"
 #include "pages/preview/CVelmaroPreview.h"
 #include "pages/preview/PreviewCommandIds.h"
+#include "pages/printing/CMyPrintInfo.h"
+#include "pages/text-editor/CPreface.h"
 #include "pages/text-editor/CText.h"
-#include "pages/engine/PageEngine.h"
 #include "platform/Profile.h"
 #include "render/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
-#include "view/drawing/EditWindowPicture.h"
-#include "view/clipboard/SelectionPicture.h"
 #include "view/ViewProfile.h"
+#include "view/clipboard/SelectionPicture.h"
+#include "view/drawing/EditWindowPicture.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "pages/content/PageScreen.h"
-#include "pages/engine/PageContent.h"
 #include "pages/content/SystemFonts.h"
+#include "pages/engine/PageContent.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "pages/engine/PageWalk.h"
 
 #include "model/VelmaroDoc.h"
-#include "pages/engine/PageContent.h"
 #include "pages/engine/EditorialNotes.h"
+#include "pages/engine/PageContent.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageStretch.h"

@@ -20,7 +20,7 @@ void CVelmaroView::BuildFirstSection(const SectionOptions& options)
     ComputeLinePitches();
     ComputeSpacingUnit();
     RefreshSectionTabs();
-    if (Profile::Instance().GetInt(ProfileSection::kDefaults, ViewProfile::kPageMode, ViewProfile::kPageModeDefault) != 0) {
+    if (ViewProfile::Read(ViewProfile::kPageMode, ViewProfile::kPageModeDefault) != 0) {
         PageMode = 0;
         TogglePageMode();
     } else {

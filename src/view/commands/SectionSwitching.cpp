@@ -265,3 +265,27 @@ void CVelmaroView::InsertDocumentFiles(const QStringList& paths)
     }
     EditCaret.Section = current;
 }
+
+bool CVelmaroView::SelectSection(int section)
+{
+    CPiece* selected = Document ? Document->SetCurrentSection(section) : nullptr;
+    if (!selected)
+        return false;
+    CurrentSection = selected;
+    EditCaret.Section = Document->GetCurrentSectionIndex();
+    LastStaffIndex = selected->GetLastStaffIndex();
+    MensuralStaffCount = 0;
+    for (int staff = 0; staff <= LastStaffIndex; ++staff) {
+        if (selected->GetStaffKind(staff) == StaffAttributes::StaffNotation)
+            ++MensuralStaffCount;
+    }
+    return true;
+}
+
+CBar* CVelmaroView::SelectCaretBar()
+{
+    CurrentBar = CurrentSection ? CurrentSection->SelectBar(EditCaret.Measure) : nullptr;
+    if (CurrentBar)
+        CurrentBar->SetCurrentColumn(EditCaret.Column);
+    return CurrentBar;
+}

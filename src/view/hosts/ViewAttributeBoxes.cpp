@@ -33,3 +33,13 @@ void CVelmaroView::CloseNoteBox()
     if (auto* window = dynamic_cast<QWidget*>(std::exchange(NoteBox, nullptr)))
         window->close();
 }
+
+void CVelmaroView::RefreshAttributeBoxes()
+{
+    if (MeasureBox)
+        MeasureBox->UpdatePages();
+    if (NoteBox) {
+        NoteBox->UpdatePages();
+        NoteBox->RefreshContinuoPage();
+    }
+}

@@ -109,7 +109,7 @@ void CVelmaroView::OnLButtonDblClk(Qt::KeyboardModifiers modifiers, QPoint)
     if (modifiers != Qt::NoModifier)
         return;
     const int command =
-        Profile::Instance().GetInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand, 0);
+        ViewProfile::Read(ViewProfile::kDoubleClickCommand, 0);
     if (command == 0)
         return;
     CommandUpdate update(command);

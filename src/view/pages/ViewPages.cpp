@@ -1,6 +1,6 @@
-// The view's side of the document's page layout: the layout made for the document, re-pagination
-// and the page passes with the view's caret and line table, and page editing mode's showing of
-// the page that holds the caret.
+// The view's side of the document's page layout: the page settings of a document that has none,
+// the layout made for the document, re-pagination and the page passes with the view's caret and
+// line table, and page editing mode's showing of the page that holds the caret.
 #include "view/CVelmaroView.h"
 
 #include "model/Piece.h"
@@ -10,14 +10,24 @@
 #include "pages/engine/PrintInfo.h"
 #include "pages/engine/PrintMetrics.h"
 #include "pages/engine/WideBarFit.h"
-#include "render/MeasureFormatter.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/WaitCursor.h"
+#include "render/MeasureFormatter.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <algorithm>
 
 namespace {
+// Page settings of a document that never had any: margins and gaps in tenths of a millimetre,
+// the gap from title to staff in hundredths.
+constexpr int kDefaultTopMargin = 100;
+constexpr int kDefaultBottomMargin = 100;
+constexpr int kDefaultRightMargin = 200;
+constexpr int kDefaultLeftMargin = 200;
+constexpr int kDefaultGapBetweenSystems = 150;
+constexpr int kDefaultFirstStaffGap = 100;
+constexpr int kDefaultGapTitleToStaff = 1500;
+
 // The face of the lute-tablature fonts whose closing flourish is the wide one.
 const QString kWideFlourishFace = QStringLiteral("Sethun");
 
@@ -208,4 +218,31 @@ void CVelmaroView::UsePrintPitches()
     TabLinePitch = pitch;
     StaffLinePitch = ViewMetrics::StaffLinePitch(TabLinePitch, CurrentSection->mensStyle, MensuralStaffCount,
                                                  Document->notationFontSize, Document->tablatureFont.size);
+}
+
+void CVelmaroView::SetPageDefaults()
+{
+    if (Document->topMargin != CVelmaroDoc::kUnsetMargin)
+        return;
+    Document->topMargin = kDefaultTopMargin;
+    Document->bottomMargin = kDefaultBottomMargin;
+    Document->rightMargin = kDefaultRightMargin;
+    Document->leftMargin = kDefaultLeftMargin;
+    Document->gapBetweenSystems = kDefaultGapBetweenSystems;
+    if (Document->GetLastSectionIndex() >= 0 && Document->GetSection(0).GetStaffCount() > 0)
+        Document->GetSection(0).Staff(0).gap = kDefaultFirstStaffGap;
+    Document->gapTitleToStaff = kDefaultGapTitleToStaff;
+}
+
+void CVelmaroView::ResetPageLine(int index)
+{
+    CurrentPageLineIndex = std::max(index, 0);
+    CurrentPageLine = &PageLineTable.Line(CurrentPageLineIndex);
+    CurrentPageLine->PointColumnsAt(EditCaret.Staff);
+}
+
+void CVelmaroView::UpdatePageEdges()
+{
+    PageLeftX = PageLineTable.DrawingRect.left;
+    PageRightX = PageLineTable.DrawingRect.right;
 }

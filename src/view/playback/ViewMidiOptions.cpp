@@ -95,3 +95,12 @@ void CVelmaroView::SetAnimatePlayback(bool animate)
         ShowAttributeBoxes(true);
     }
 }
+
+void CVelmaroView::ReadMidiDevice()
+{
+    // Without an output port of its own the machine plays through the program's synthesizer,
+    // the MIDI mapper.
+    MidiDeviceCount = int(MidiOutputDevices::Instance().PortNames().size());
+    if (MidiDeviceCount > 0)
+        MidiDeviceId = ViewProfile::Read(ViewProfile::kMidiDeviceId, ViewProfile::kMidiDeviceIdDefault);
+}

@@ -1,14 +1,14 @@
 #include "dialogs/PageOptionsTesting.h"
 
+#include "dialogs/base/OptionSheet.h"
 #include "dialogs/page-layout/CPrintOptPage3.h"
 #include "dialogs/page-layout/FontChooser.h"
-#include "dialogs/base/OptionSheet.h"
 #include "dialogs/page-layout/PageOptionsStringIds.h"
 #include "model/ProfileSections.h"
-#include "platform/gui/ColourButton.h"
 #include "platform/ColorRef.h"
 #include "platform/MulDiv.h"
 #include "platform/StringTable.h"
+#include "platform/gui/ColourButton.h"
 #include "platform/gui/MusicFonts.h"
 
 #include <QCheckBox>

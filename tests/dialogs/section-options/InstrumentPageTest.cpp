@@ -4,14 +4,14 @@
 #include "dialogs/PageOptionsTesting.h"
 #include "dialogs/TuningTesting.h"
 
-#include "dialogs/tunings/BuiltInTunings.h"
-#include "dialogs/tunings/CDialogCustomTuning.h"
+#include "dialogs/base/ContextHelp.h"
 #include "dialogs/section-options/CInstrumentTuningSheet.h"
 #include "dialogs/section-options/COptsPage6.h"
+#include "dialogs/tunings/BuiltInTunings.h"
+#include "dialogs/tunings/CDialogCustomTuning.h"
 #include "dialogs/tunings/UserTunings.h"
-#include "dialogs/base/ContextHelp.h"
-#include "platform/StringTable.h"
 #include "model/StaffAttributes.h"
+#include "platform/StringTable.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "MeasureBoxFixture.h"
 
-#include "dialogs/note-attributes/ButtonPictureChecks.h"
 #include "dialogs/controls/PictureButton.h"
-#include "support/LayoutFaults.h"
 #include "dialogs/measure-attributes/CBarAttrPage1.h"
 #include "dialogs/measure-attributes/CBarAttrPage3.h"
 #include "dialogs/measure-attributes/CBarAttrPage4.h"
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
+#include "dialogs/note-attributes/ButtonPictureChecks.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
+#include "support/LayoutFaults.h"
 #include "support/ModalRuns.h"
 
 #include <QPlainTextEdit>

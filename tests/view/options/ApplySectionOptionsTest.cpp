@@ -3,13 +3,13 @@
 // the signs' range), the spacing that always leaves a unit, and the pages laid out again.
 #include "view/ViewFixture.h"
 
-#include "dialogs/section-options/ApplyOptionsEvents.h"
 #include "dialogs/base/CommandIds.h"
+#include "dialogs/section-options/ApplyOptionsEvents.h"
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/section-options/SectionOptions.h"
 #include "model/BarLayout.h"
-#include "pages/engine/PageEngine.h"
 #include "pages/PageFixtures.h"
+#include "pages/engine/PageEngine.h"
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
 
