@@ -24,7 +24,7 @@ TEST_F(EditWindowCaptionView, TheFrameTitleFollowsTheCaretsLayer)
     CVelmaroView* view = OpenWindow();
     CMDIVelmaroChild& frame = *frames.back();
     const QString title = frame.windowTitle();
-    Record(*view);
+    ViewFixture::Record(*view);
     EXPECT_EQ(frame.windowTitle(), title) << "one staff of one layer leaves the caption alone";
 
     Doc().GetSection(0).AddStaff(StaffAttributes::StaffNotation);
@@ -33,7 +33,7 @@ TEST_F(EditWindowCaptionView, TheFrameTitleFollowsTheCaretsLayer)
     Doc().GetSection(0).AddLayer();
     Doc().GetSection(0).Staff(1).currentLayer = 0;
     view->OnUpdate(nullptr, UpdateHint::Full, nullptr);
-    Record(*view);
+    ViewFixture::Record(*view);
     EXPECT_EQ(frame.windowTitle(), session->Title() + QStringLiteral(" - Staff 2, Layer 1"));
 }
 

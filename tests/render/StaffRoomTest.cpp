@@ -1,5 +1,6 @@
 // The room a staff's signs take beyond its lines holds what the bar drawing draws there: each case
 // draws a staff's bars through the drawing functions and compares the ink with the room.
+#include "DrawnInk.h"
 #include "FormatFixtures.h"
 #include "TestDrawParams.h"
 #include "model/BarFlags.h"
@@ -18,12 +19,9 @@
 #include "render/StaffDrawState.h"
 #include "render/StaffRoom.h"
 
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace {
 using namespace format_test;
@@ -32,35 +30,6 @@ using Tab = BarColumn::Tab;
 constexpr int kLyricsPoints = 10;
 constexpr int kTabPoints = 12;
 constexpr int kColumnStep = 400;
-
-// The highest and lowest y of the ink drawn (y grows upwards).
-struct Ink {
-    int top = std::numeric_limits<int>::min();
-    int bottom = std::numeric_limits<int>::max();
-    void Add(int y)
-    {
-        top = std::max(top, y);
-        bottom = std::min(bottom, y);
-    }
-};
-
-Ink InkOf(const RecordingDeviceContext& dc)
-{
-    Ink ink;
-    for (const DrawnText& t : dc.Texts()) {
-        const Font font(t.font);
-        const QRectF box = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(t.text));
-        if (box.isEmpty())
-            continue;
-        ink.Add(t.at.y() - int(box.top()));
-        ink.Add(t.at.y() - int(box.bottom()));
-    }
-    for (const DrawnLine& line : dc.Lines()) {
-        ink.Add(line.from.y());
-        ink.Add(line.to.y());
-    }
-    return ink;
-}
 
 class StaffRoomTest : public ::testing::Test {
 protected:

@@ -7,7 +7,6 @@
 #include "ViewFixture.h"
 
 #include "platform/gui/MusicFonts.h"
-#include "platform/gui/RecordingDeviceContext.h"
 #include "view/drawing/DisplayColours.h"
 
 template <class Windows>
@@ -27,15 +26,6 @@ struct EditWindowFixtureOn : Windows {
         this->frames.back()->resize(width, height);
         QCoreApplication::processEvents();
         return view;
-    }
-
-    // The view's drawing as recorded, on a context of the view's window.
-    static std::unique_ptr<RecordingDeviceContext> Record(CVelmaroView& view)
-    {
-        auto dc = std::make_unique<RecordingDeviceContext>(DeviceInfo::Of(*view.viewport()));
-        view.OnPrepareDC(*dc);
-        view.OnDraw(*dc);
-        return dc;
     }
 };
 

@@ -103,6 +103,15 @@ struct ViewFixture : ::testing::Test {
         return frames.back().get();
     }
 
+    // The view's drawing as recorded, on a context of the view's window.
+    static std::unique_ptr<RecordingDeviceContext> Record(CVelmaroView& view)
+    {
+        auto dc = std::make_unique<RecordingDeviceContext>(DeviceInfo::Of(*view.viewport()));
+        view.OnPrepareDC(*dc);
+        view.OnDraw(*dc);
+        return dc;
+    }
+
     // Page `page` drawn through the view's page layout as the printer draws it, its lines recorded
     // into `table`.
     static std::unique_ptr<RecordingDeviceContext> RecordPage(CVelmaroView& view, int page, PageLineTable& table)

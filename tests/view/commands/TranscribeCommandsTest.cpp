@@ -1,5 +1,6 @@
 // The Transcribe menu: the transpositions over the "Transpose" dialog, Change Instrument over the
 // "Instrument Tuning" sheet, and the transcriptions through the MIDI generator and an import.
+#include "render/DrawnInk.h"
 #include "view/EditingFixture.h"
 #include "view/ScriptedStaffTunings.h"
 
@@ -10,12 +11,9 @@
 #include "model/NoteFlags.h"
 #include "model/StaffAttributes.h"
 #include "model/TabFormat.h"
-#include "platform/gui/MusicFonts.h"
 #include "platform/gui/RecordingDeviceContext.h"
 
-#include <QFontMetricsF>
-
-#include <limits>
+#include <cstdlib>
 
 namespace {
 
@@ -228,8 +226,9 @@ struct Transcriptions : TranscribeCommands {
     {
         auto import = std::make_unique<FakeImport>(kind, staves);
         fake = import.get();
-        previousImport = MidiImporter::Install(std::move(import));
+        Install(std::move(import));
     }
+    void Install(std::unique_ptr<MidiImporter> import) { previousImport = MidiImporter::Install(std::move(import)); }
     void TearDown() override
     {
         MidiImporter::Install(std::move(previousImport));
@@ -348,54 +347,24 @@ TEST_F(Transcriptions, MarksOfTheSourceReachTheNewStaff)
 
 // ---- The new staff beside the lute's bass courses ----
 
-// The highest and the lowest y of the ink of a drawing (y grows upwards), without the lines that
-// run the width of the window (staff lines).
-std::pair<int, int> InkSpan(const RecordingDeviceContext& dc)
+// The lines that run the width of the window: staff lines.
+bool StaffLine(const DrawnLine& line)
 {
     constexpr int kStaffLineLength = 3000;
-    int top = std::numeric_limits<int>::min();
-    int bottom = std::numeric_limits<int>::max();
-    const auto add = [&](int y) {
-        top = std::max(top, y);
-        bottom = std::min(bottom, y);
-    };
-    for (const DrawnText& t : dc.Texts()) {
-        const Font font(t.font);
-        const QRectF box = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(t.text));
-        if (box.isEmpty())
-            continue;
-        add(t.at.y() - int(box.top()));
-        add(t.at.y() - int(box.bottom()));
-    }
-    for (const DrawnLine& line : dc.Lines()) {
-        if (line.from.y() == line.to.y() && std::abs(line.to.x() - line.from.x()) > kStaffLineLength)
-            continue;
-        add(line.from.y());
-        add(line.to.y());
-    }
-    return {top, bottom};
+    return line.from.y() == line.to.y() && std::abs(line.to.x() - line.from.x()) > kStaffLineLength;
 }
 
-struct RealTranscription : TranscribeCommands {
-    static void SetUpTestSuite() { ASSERT_TRUE(MusicFonts::Load()); }
-    void SetUp() override { previousImport = MidiImporter::Install(std::make_unique<MidiFileImport>()); }
-    void TearDown() override
-    {
-        MidiImporter::Install(std::move(previousImport));
-        TranscribeCommands::TearDown();
-    }
-    // The view's drawing with only one staff shown, and that staff's top.
-    std::pair<std::pair<int, int>, int> DrawAlone(CVelmaroView* view, int staff)
+struct RealTranscription : Transcriptions {
+    void SetUp() override { Install(std::make_unique<MidiFileImport>()); }
+    // The ink of the view's drawing with only one staff shown, but the staff lines, and that
+    // staff's top.
+    std::pair<Ink, int> DrawAlone(CVelmaroView* view, int staff)
     {
         CPiece& section = Section();
         for (int s = 0; s < section.GetStaffCount(); ++s)
             section.Staff(s).visible = s == staff;
-        RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
-        view->OnPrepareDC(dc);
-        view->OnDraw(dc);
-        return {InkSpan(dc), view->CurrentPageLine->StaffTopY[0]};
+        return {InkOf(*Record(*view), StaffLine), view->CurrentPageLine->StaffTopY[0]};
     }
-    std::unique_ptr<MidiImporter> previousImport;
 };
 
 TEST_F(RealTranscription, TablatureToMensuralSetsTheNewStaffClearOfTheBassCourses)
@@ -423,15 +392,13 @@ TEST_F(RealTranscription, TablatureToMensuralSetsTheNewStaffClearOfTheBassCourse
     ASSERT_EQ(section.GetStaffKind(1), StaffAttributes::StaffNotation);
 
     // Where both staves stand together, and what each draws alone.
-    RecordingDeviceContext both(DeviceInfo::Of(*view->viewport()));
-    view->OnPrepareDC(both);
-    view->OnDraw(both);
+    Record(*view);
     const int tabTop = view->CurrentPageLine->StaffTopY[0];
     const int staffTop = view->CurrentPageLine->StaffTopY[1];
     const auto [tab, tabAloneTop] = DrawAlone(view, 0);
     const auto [staff, staffAloneTop] = DrawAlone(view, 1);
-    const int tabLowest = tab.second - tabAloneTop + tabTop;
-    const int staffHighest = staff.first - staffAloneTop + staffTop;
+    const int tabLowest = tab.bottom - tabAloneTop + tabTop;
+    const int staffHighest = staff.top - staffAloneTop + staffTop;
     EXPECT_GT(tabLowest, staffHighest) << "the bass courses and the new staff's notes meet";
 }
 } // namespace

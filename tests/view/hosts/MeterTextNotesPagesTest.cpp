@@ -5,6 +5,7 @@
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
 #include "platform/gui/MusicFonts.h"
 #include "platform/gui/RecordingDeviceContext.h"
+#include "render/DrawnInk.h"
 #include "support/ModalRuns.h"
 
 #include <QCheckBox>
@@ -156,7 +157,6 @@ TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
 {
     // "Lento" typed at the lute's first column with nothing chosen yet: drawn over the chord and
     // its rhythm sign, not across them.
-    ASSERT_TRUE(MusicFonts::Load());
     Doc().barTextSettings = {};
     ShowTab(Text);
     Caret(1, 0, 0);
@@ -165,18 +165,10 @@ TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
     ASSERT_EQ(Bar(1, 0, 0).Texts().size(), 1);
     EXPECT_EQ(Bar(1, 0, 0).Texts().at(0).text, QStringLiteral("Lento"));
 
-    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
-    view->OnPrepareDC(dc);
-    view->OnDraw(dc);
-    const auto ink = [](const DrawnText& t) {
-        const Font font(t.font);
-        const QRectF box = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(t.text));
-        return std::pair{t.at.y() - int(box.top()), t.at.y() - int(box.bottom())};
-    };
-    const std::vector<DrawnText> texts = dc.Texts();
+    const std::vector<DrawnText> texts = Record(*view)->Texts();
     const auto lento = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == u"Lento"; });
     ASSERT_NE(lento, texts.end());
-    const int lentoBottom = ink(*lento).second;
+    const int lentoBottom = TextInk(*lento).bottom;
     const int halfWidth = QFontMetricsF(Font(lento->font).QtFont()).horizontalAdvance(lento->text) / 2;
     // The lute's signs: under the voice's staff.
     const int voiceBottom = view->CurrentPageLine->StaffBottomY[0];
@@ -185,7 +177,7 @@ TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
         if (&t == &*lento || !MusicFonts::IsMusicFamily(t.font.faceName) || std::abs(t.at.x() - lento->at.x()) > halfWidth
             || t.at.y() > voiceBottom)
             continue;
-        EXPECT_GT(lentoBottom, ink(t).first) << "over the sign " << int(t.text.front().unicode()) << " at " << t.at.x();
+        EXPECT_GT(lentoBottom, TextInk(t).top) << "over the sign " << int(t.text.front().unicode()) << " at " << t.at.x();
         ++signs;
     }
     EXPECT_GT(signs, 0) << "the column's letter and rhythm sign stand under the text";
