@@ -15,6 +15,7 @@
 #include "TsCatalogue.h"
 
 #include "app/CMDIVelmaroChild.h"
+#include "app/CommandCatalog.h"
 #include "app/HelpPage.h"
 #include "app/LanguageModule.h"
 #include "dialogs/base/CommandIds.h"
@@ -125,10 +126,8 @@ Seen Walk(CVelmaroApp& app)
 // The text as a user reads it: no mnemonic mark, no markup.
 QString Plain(const QString& text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
-    plain.remove(QRegularExpression(QStringLiteral("<[^<>]*>")));
-    return plain;
+    static const QRegularExpression markup(QStringLiteral("<[^<>]*>"));
+    return CommandCatalog::WithoutMnemonic(text).remove(markup);
 }
 
 // The texts of a catalogue that its translator kept as they are in English, as patterns in which a
@@ -179,7 +178,8 @@ QStringList Words(const QString& text, const SameInBoth& same)
     static const QRegularExpression patterns(QStringLiteral("\\*\\.\\w+"));
     plain.remove(patterns);
     QStringList words;
-    auto matches = QRegularExpression(QStringLiteral("\\p{L}{2,}")).globalMatch(plain);
+    static const QRegularExpression letters(QStringLiteral("\\p{L}{2,}"));
+    auto matches = letters.globalMatch(plain);
     while (matches.hasNext()) {
         const QString word = matches.next().captured();
         static const QRegularExpression roman(QStringLiteral("^[IVXLC]+$"));

@@ -1,5 +1,6 @@
 #include "ShownTexts.h"
 
+#include "app/CommandCatalog.h"
 #include "platform/gui/WindowTitleRoom.h"
 
 #include <QAbstractButton>
@@ -176,13 +177,6 @@ QStringList Shared(const std::multimap<QString, QString>& byLetter)
     return shared;
 }
 
-// The text a label or button shows, its mnemonic mark taken out.
-QString Plain(const QString& text)
-{
-    QString plain = text;
-    return plain.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
-}
-
 } // namespace
 
 void CollectTexts(const QWidget& top, ShownTexts& texts, const QString& prefix)
@@ -232,7 +226,7 @@ QStringList CutTexts(const QWidget& top)
             option.text = text;
             const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
             const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
-            const int textWidth = push->fontMetrics().horizontalAdvance(Plain(text)) + icon;
+            const int textWidth = push->fontMetrics().horizontalAdvance(CommandCatalog::WithoutMnemonic(text)) + icon;
             if (contents.width() < textWidth)
                 report(path, text, contents.size(), QSize(textWidth, 0));
             return;
@@ -245,11 +239,11 @@ QStringList CutTexts(const QWidget& top)
             if (group->title().isEmpty())
                 return;
             text = group->title();
-            needs = QSize(group->fontMetrics().horizontalAdvance(Plain(group->title())), 0);
+            needs = QSize(group->fontMetrics().horizontalAdvance(CommandCatalog::WithoutMnemonic(group->title())), 0);
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(&widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 const QRect rect = tabs->tabRect(i);
-                const int textWidth = tabs->fontMetrics().horizontalAdvance(Plain(tabs->tabText(i)));
+                const int textWidth = tabs->fontMetrics().horizontalAdvance(CommandCatalog::WithoutMnemonic(tabs->tabText(i)));
                 if (!tabs->rect().contains(rect) || rect.width() < textWidth)
                     report(QStringLiteral("%1 tab %2").arg(path).arg(i), tabs->tabText(i), rect.size(),
                            QSize(textWidth, 0));
