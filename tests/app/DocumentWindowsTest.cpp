@@ -4,6 +4,7 @@
 #include "support/ButtonByText.h"
 
 #include "NewDocumentAnswered.h"
+#include "TabClicks.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyTabCtrl.h"
 #include "app/CSplashWnd.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 
@@ -230,13 +230,7 @@ TEST_F(DocumentWindows, TheSectionPaneFollowsInsertFileAndTheSectionTabs)
     ASSERT_EQ(tabs->count(), 2);
     for (const auto& [tab, title] : {std::pair{0, QStringLiteral("Fantasia \u00E0 4")}, std::pair{1, QString()}}) {
         // Sent to the tabs: the splash window takes the user's first click.
-        const QPoint at = tabs->tabRect(tab).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(tabs, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(tabs, &release);
+        ClickTab(*tabs, tab);
         Settle();
         Frame().Router().UpdateAll();
         EXPECT_EQ(view->EditCaret.Section, tab);

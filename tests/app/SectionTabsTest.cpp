@@ -1,3 +1,5 @@
+#include "TabClicks.h"
+
 #include "app/CMyTabCtrl.h"
 #include "app/CTabbedView.h"
 #include "app/CVelmaroApp.h"
@@ -7,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -57,16 +58,6 @@ struct TabsFixture : ::testing::Test {
         for (int i = 0; i < count; ++i)
             tabs.addTab(QStringLiteral("Section %1").arg(i + 1));
     }
-    void Click(int index)
-    {
-        const QPoint at = tabs.tabRect(index).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, tabs.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&tabs, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, tabs.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(&tabs, &release);
-    }
 };
 
 TEST_F(TabsFixture, OneTabIsHiddenTwoAreShown)
@@ -102,7 +93,7 @@ TEST_F(TabsFixture, ClickingATabMakesItsSectionCurrentWithoutPainting)
 {
     Fill(4);
     tabbed.show();
-    Click(2);
+    ClickTab(tabs, 2);
     ASSERT_EQ(view->calls.size(), 1u);
     EXPECT_EQ(view->calls[0].section, 2);
     EXPECT_EQ(view->calls[0].repaginate, 0);
@@ -112,7 +103,7 @@ TEST_F(TabsFixture, ClickingATabMakesItsSectionCurrentWithoutPainting)
     EXPECT_EQ(app.PaintingSuspended, 0);
     EXPECT_EQ(tabs.currentIndex(), 2);
 
-    Click(2);
+    ClickTab(tabs, 2);
     EXPECT_EQ(view->calls.size(), 1u) << "the active tab changes nothing";
 }
 
@@ -122,7 +113,7 @@ TEST_F(TabsFixture, ASectionSwitchThatFailsIsReportedAndEndsTheClick)
     Fill(3);
     tabbed.show();
     view->fails = true;
-    EXPECT_NO_THROW(Click(1));
+    EXPECT_NO_THROW(ClickTab(tabs, 1));
     ASSERT_EQ(view->calls.size(), 1u);
     EXPECT_EQ(messages->messages.size(), 1u);
     EXPECT_FALSE(view->rebuilding);
