@@ -46,11 +46,7 @@ QString WriteDamaged(const QString& path, const std::function<void(CVelmaroDoc&)
     }
     doc.SetCurrentSection(0);
     damage(doc);
-    std::optional<LoadFlagGuard> templateForm;
-    if (path.endsWith(QStringLiteral(".qvt")))
-        templateForm.emplace(LoadFlag::TemplateModeFlag, 1);
-    EXPECT_TRUE(doc.OnSaveDocument(path));
-    return path;
+    return SaveDocument(doc, path);
 }
 
 TEST_F(ScratchFilesFixture, DocumentsWithValuesBeyondTheDialogsOpenAndPaint)

@@ -18,17 +18,23 @@
 
 #include <gtest/gtest.h>
 
-// Writes a new document with a telling note spacing; a template is written in template form.
-inline QString WriteDocument(const QString& path, int noteSpacing = 100)
+// Saves a document; a template is written in template form.
+inline QString SaveDocument(CVelmaroDoc& doc, const QString& path)
 {
-    CVelmaroDoc doc;
-    doc.OnNewDocument();
-    doc.noteSpacing = noteSpacing;
     std::optional<LoadFlagGuard> templateForm;
     if (path.endsWith(QStringLiteral(".qvt")))
         templateForm.emplace(LoadFlag::TemplateModeFlag, 1);
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;
+}
+
+// Writes a new document with a telling note spacing.
+inline QString WriteDocument(const QString& path, int noteSpacing = 100)
+{
+    CVelmaroDoc doc;
+    doc.OnNewDocument();
+    doc.noteSpacing = noteSpacing;
+    return SaveDocument(doc, path);
 }
 
 // A scratch profile, scripted messages and a scratch folder for documents; the tests that start
