@@ -1,5 +1,5 @@
-// Text editors over a fake view: a host with a printer of known margins, scripted object dialogs
-// and scripted messages.
+// Text editors over a fake view: a host with a printer of known margins, scripted object dialogs,
+// scripted messages and a scratch folder for picture files.
 #pragma once
 
 #include "model/Piece.h"
@@ -17,8 +17,10 @@
 #include "support/ScratchProfile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -191,8 +193,20 @@ struct TextEditorFixture : ::testing::Test {
         return item;
     }
 
+    // Writes a picture file of a size and colour in the scratch folder (again, for a file that
+    // changes).
+    QString WritePicture(const QString& name, QSize size, QColor colour)
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(PngPicture(size, colour));
+        return path;
+    }
+
     ScratchProfile scratch;
     ScopedScriptedMessages messages;
+    QTemporaryDir files;
     std::unique_ptr<CVelmaroDoc> doc;
     std::unique_ptr<FakeTextHost> host;
     ScriptedTextEditorDialogs* dialogs = new ScriptedTextEditorDialogs;

@@ -27,7 +27,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QtEndian>
@@ -56,15 +55,6 @@ struct LinkedPictures : TextEditorFixture {
     LinkedPictures() { previousOpener = DesktopOpener::Install(std::unique_ptr<DesktopOpener>(opener)); }
     ~LinkedPictures() override { DesktopOpener::Install(std::move(previousOpener)); }
 
-    // Writes a picture file of a size and colour (again, for a file that changes).
-    QString WritePicture(const QString& name, QSize size, QColor colour)
-    {
-        const QString path = files.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(PngPicture(size, colour));
-        return path;
-    }
     CVelmaroCntrItem* OnlyItem()
     {
         const auto& items = doc->GetItems();
@@ -91,7 +81,6 @@ struct LinkedPictures : TextEditorFixture {
                                5000);
     }
 
-    QTemporaryDir files;
     FakeOpener* opener = new FakeOpener;
     std::unique_ptr<DesktopOpener> previousOpener;
     CText* editor = nullptr;

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
 
@@ -53,23 +52,12 @@ struct Pictures : TextEditorFixture {
         }
         return items;
     }
-    QString PictureFile(QSize size, QColor colour = Qt::blue)
-    {
-        const QString path = files.filePath(QStringLiteral("picture%1.png").arg(++fileCount));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(PngPicture(size, colour));
-        return path;
-    }
 
     // What a copy of the editor's selection puts on the clipboard.
     static QMimeData* Copy(CText* editor)
     {
         return static_cast<TestText*>(editor)->ClipboardData(editor->RichEdit().textCursor());
     }
-
-    QTemporaryDir files;
-    int fileCount = 0;
 };
 
 TEST_F(Pictures, AnInsertedPictureComesBackAtItsCharacter)
@@ -78,7 +66,7 @@ TEST_F(Pictures, AnInsertedPictureComesBackAtItsCharacter)
     CText* editor = Open(TextTargetCoverPage, doc->coverText);
     ASSERT_NE(editor, nullptr);
     Select(editor, 3, 3);
-    dialogs->InsertFile(PictureFile({48, 24}));
+    dialogs->InsertFile(WritePicture(QStringLiteral("picture.png"), {48, 24}, Qt::blue));
     editor->OnCmdMsg(ID_OLE_INSERT_NEW);
     EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromUtf16(u"abc\uFFFCdef"));
     Close(editor);
@@ -183,7 +171,7 @@ TEST_F(Pictures, TextAndRtfPastesMakeNoItemAndAPictureMakesOne)
     notesFile.write("words");
     notesFile.close();
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(PictureFile({5, 5})), QUrl::fromLocalFile(notes)});
+    files.setUrls({QUrl::fromLocalFile(WritePicture(QStringLiteral("picture.png"), {5, 5}, Qt::blue)), QUrl::fromLocalFile(notes)});
     messages->messages.clear();
     text->Paste(files);
     EXPECT_EQ(doc->GetItems().size(), 3u) << "a picture file dropped becomes a picture";
