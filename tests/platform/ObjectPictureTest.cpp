@@ -14,9 +14,7 @@ namespace {
 
 using namespace ObjectStorageFixtures;
 
-const QString kPresentation0 = QStringLiteral("\x02OlePres000");
 const QString kPresentation1 = QStringLiteral("\x02OlePres001");
-const QString kCompObj = QStringLiteral("\x01" "CompObj");
 
 constexpr ColorRef kRed = Rgb(255, 0, 0);
 constexpr ColorRef kBlue = Rgb(0, 0, 255);

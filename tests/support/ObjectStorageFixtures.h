@@ -106,6 +106,10 @@ inline QByteArray CompoundFile(const std::vector<std::pair<QString, QByteArray>>
     return header.data() + fat.data() + directory + miniFatSector.data() + mini;
 }
 
+// The names of an object's streams: the one naming its kind, and its first presentation.
+inline const QString kCompObj = QStringLiteral("\x01" "CompObj");
+inline const QString kPresentation0 = QStringLiteral("\x02OlePres000");
+
 // A presentation stream of a standard clipboard format: format, no target device, aspect,
 // index, advise flags, reserved, size in hundredths of a millimetre, data.
 inline QByteArray PresentationStream(uint32_t format, uint32_t aspect, QSize hundredths, const QByteArray& data)

@@ -317,13 +317,11 @@ TEST_F(LinkedPictures, PasteSpecialTakesSvgAndPdfAsPictures)
 TEST_F(LinkedPictures, AnotherProgramsObjectIsDrawnFromItsStorageAndSavedAsItWas)
 {
     using namespace ObjectStorageFixtures;
-    const QString compObj = QStringLiteral("\x01" "CompObj");
-    const QString presentation = QStringLiteral("\x02OlePres000");
     const QByteArray bitmap = FrameworkObjectData(
-        CompoundFile({{compObj, CompObjStream("Paintbrush Picture")},
-                      {presentation, PresentationStream(8, 1, {1000, 500}, SmallDib())}}));
+        CompoundFile({{kCompObj, CompObjStream("Paintbrush Picture")},
+                      {kPresentation0, PresentationStream(8, 1, {1000, 500}, SmallDib())}}));
     const QByteArray metafile = FrameworkObjectData(
-        CompoundFile({{compObj, CompObjStream("Drawing")}, {presentation, PresentationStream(3, 1, {1000, 500}, SmallWmf())}}));
+        CompoundFile({{kCompObj, CompObjStream("Drawing")}, {kPresentation0, PresentationStream(3, 1, {1000, 500}, SmallWmf())}}));
     for (const QByteArray& data : {bitmap, metafile}) {
         CVelmaroCntrItem* item = doc->CreateClientItem(data);
         item->textTarget = TextTargetCoverPage;
