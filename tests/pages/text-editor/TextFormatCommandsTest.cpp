@@ -10,6 +10,7 @@
 #include "platform/ColorRef.h"
 #include "platform/StringTable.h"
 #include "platform/gui/ColourPalette.h"
+#include "support/ModalRuns.h"
 
 #include <QComboBox>
 #include <QFontComboBox>
@@ -287,15 +288,11 @@ TEST_F(Commands, ColoursComeFromTheButtonsAndAutomaticTakesTheColourOff)
 // How a typed text leaves a box: Enter, the keypad's Enter, or a click elsewhere.
 enum class Leave { Return, KeypadEnter, Focus };
 
-// Types into a format bar box as the user does: the box takes the focus, its text is replaced
-// key by key, and the text is confirmed.
+// Types into a format bar box as the user does: its text is replaced key by key, and the text is
+// confirmed.
 void TypeInto(QComboBox& box, QWidget& elsewhere, const QString& typed, Leave leave)
 {
-    box.setFocus();
-    box.lineEdit()->selectAll();
-    if (typed.isEmpty())
-        QTest::keyClick(&box, Qt::Key_Delete);
-    QTest::keyClicks(&box, typed);
+    Retype(*box.lineEdit(), typed);
     switch (leave) {
     case Leave::Return: QTest::keyClick(&box, Qt::Key_Return); break;
     case Leave::KeypadEnter: QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier); break;
