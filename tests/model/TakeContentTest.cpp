@@ -1,5 +1,6 @@
 // Taking over the content of a document, section or bar read on its own: whoever points at the
 // receiving objects keeps valid ones, and the content is the loaded one to the byte.
+#include "DocumentBytes.h"
 #include "PieceFixtures.h"
 
 #include "model/VelmaroDoc.h"
@@ -10,14 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Stored(CVelmaroDoc& doc)
-{
-    MemoryFile file;
-    Archive ar(file, Archive::Mode::Store);
-    doc.Serialize(ar);
-    return file.Data();
-}
 
 QByteArray Stored(CBar& bar)
 {
@@ -50,11 +43,11 @@ TEST(TakeContent, ADocumentKeepsItsSectionObjectsAndWhatNoArchiveCarries)
             before.push_back(&doc->GetSection(i));
         const auto loaded = Document(loadedSections, 90);
         loaded->pageNumberString = QStringLiteral("#");
-        const QByteArray expected = Stored(*loaded);
+        const QByteArray expected = StoreDocument(*loaded);
 
         doc->TakeArchivedContent(*loaded);
 
-        EXPECT_EQ(Stored(*doc), expected) << loadedSections << " sections";
+        EXPECT_EQ(StoreDocument(*doc), expected) << loadedSections << " sections";
         ASSERT_EQ(doc->GetLastSectionIndex(), loadedSections - 1);
         for (int i = 0; i < std::min(loadedSections, 3); ++i)
             EXPECT_EQ(&doc->GetSection(i), before[size_t(i)]) << "section " << i << " is the same object";
