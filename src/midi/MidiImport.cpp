@@ -186,7 +186,9 @@ void MidiImportRun::CheckBarBound()
     std::set<int> staves;
     for (size_t i = 0; i < m_table.entries.size(); ++i) {
         if (m_table.entries[i].mode >= MidiTrackEntry::Tablature) {
-            tracks.push_back(m_table.tracks[i]);
+            // A format-0 file gives its one track once per channel: its events are read once.
+            if (std::find(tracks.begin(), tracks.end(), m_table.tracks[i]) == tracks.end())
+                tracks.push_back(m_table.tracks[i]);
             staves.insert(m_table.entries[i].destination);
         }
     }

@@ -99,15 +99,6 @@ QPoint AttributeBoxWindow::SavedPosition(const QRect& frame, const QRect& virtua
 }
 
 namespace {
-// The rectangle moved as little as it takes to lie within an area (its top-left corner on it when
-// it is larger).
-QPoint MovedInto(const QRect& rect, const QRect& area)
-{
-    const int x = std::max(std::min(rect.left(), area.right() + 1 - rect.width()), area.left());
-    const int y = std::max(std::min(rect.top(), area.bottom() + 1 - rect.height()), area.top());
-    return {x, y};
-}
-
 // Whether the mouse can take a frame by its caption: its top edge crosses a screen over some length.
 bool CaptionReachable(const QRect& frame, const QList<QRect>& screens)
 {
@@ -138,7 +129,7 @@ QPoint AttributeBoxWindow::Placement(std::optional<QPoint> saved, QSize frame, c
     const QRect& screen = desktop.ownerScreen;
     const QRect window = desktop.ownerWindow.isValid() ? desktop.ownerWindow.intersected(screen) : QRect();
     const QRect area = window.isEmpty() ? screen : window;
-    return MovedInto(QRect(CornerOf(area, frame, firstCorner), frame), screen);
+    return SavedPosition(QRect(CornerOf(area, frame, firstCorner), frame), screen);
 }
 
 std::optional<QPoint> AttributeBoxWindow::ReadPosition(const QString& saved) const
@@ -185,13 +176,12 @@ bool AttributeBoxWindow::Place()
 
 void AttributeBoxWindow::setVisible(bool visible)
 {
-    const bool first = visible && !m_shownOnce && !m_closed;
     const bool atFirstPlace = visible && !isVisible() && !m_closed && Place();
     const QSize estimated = size();
     QWidget::setVisible(visible);
     if (visible)
         m_shownOnce = true;
-    if (first && atFirstPlace) {
+    if (atFirstPlace) {
         // Pages that build their controls when first shown make the box larger: its first place
         // is found again for the size it took.
         if (QLayout* boxLayout = layout())

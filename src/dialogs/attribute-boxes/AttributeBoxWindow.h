@@ -36,7 +36,8 @@ public:
     // right or bottom edge (or left of it) becomes its first pixel + 1; none for "0,0", for which
     // the box opens at its first place.
     static std::optional<QPoint> ShowPosition(const QString& saved, const QRect& virtualScreen);
-    // The top-left corner to save for a window frame: moved back inside the virtual screen.
+    // The top-left corner to save for a window frame: moved as little as it takes back inside the
+    // virtual screen (its top-left corner on it when the frame is larger). Placing uses it too.
     static QPoint SavedPosition(const QRect& frame, const QRect& virtualScreen);
 
     // Where the screens show the box: the screens' rectangles, the one that holds the main window

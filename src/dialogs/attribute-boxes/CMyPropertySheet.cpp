@@ -13,8 +13,6 @@ CMyPropertySheet::CMyPropertySheet(QWidget* parent) : QDialog(parent), m_pages(n
     // The tabs show whole: the window grows to them rather than scrolling them out of sight.
     m_pages->setUsesScrollButtons(false);
     setWindowTitle(LoadString(IDS_APP_TITLE));
-    // Every tab shows whole: the sheet is as wide as its tabs need.
-    m_pages->setUsesScrollButtons(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
 }

@@ -45,6 +45,11 @@ void DataExchange::Refuse(QWidget& field, const QString& message, const std::opt
     Fail(field, message);
 }
 
+void DataExchange::RefuseRange(QWidget& field, qint64 min, qint64 max, const std::optional<QString>& kept)
+{
+    Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)), kept);
+}
+
 std::optional<int> DataExchange::TypedInt(const QLineEdit& field)
 {
     bool ok = false;
@@ -95,8 +100,7 @@ void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
     if (!typed)
         Refuse(field, LoadString(IDP_PARSE_INT), QString::number(value));
     else if (*typed < min || *typed > max)
-        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
-               QString::number(value));
+        RefuseRange(field, min, max, QString::number(value));
     else
         value = *typed;
 }
@@ -108,8 +112,7 @@ void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max)
     if (const std::optional<int> typed = TypedIntInRange(field, min, max))
         value = *typed;
     else
-        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
-               QString::number(value));
+        RefuseRange(field, min, max, QString::number(value));
 }
 
 void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max)
@@ -122,8 +125,7 @@ void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, uns
     if (!ok)
         Refuse(field, LoadString(IDP_PARSE_UINT), QString::number(value));
     else if (typed < min || typed > max)
-        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
-               QString::number(value));
+        RefuseRange(field, min, max, QString::number(value));
     else
         value = typed;
 }
@@ -150,8 +152,7 @@ void DataExchange::Byte(QLineEdit& field, quint8& value, int min, int max)
     if (!typed || *typed < 0 || *typed > kByteMax)
         Refuse(field, LoadString(IDP_PARSE_BYTE), QString::number(value));
     else if (*typed < min || *typed > max)
-        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)),
-               QString::number(value));
+        RefuseRange(field, min, max, QString::number(value));
     else
         value = quint8(*typed);
 }
@@ -171,5 +172,5 @@ void DataExchange::MinMax(QWidget& field, int value, int min, int max)
     if (Failed() || !Storing())
         return;
     if (value < min || value > max)
-        Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)), std::nullopt);
+        RefuseRange(field, min, max, std::nullopt);
 }

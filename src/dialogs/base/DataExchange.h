@@ -56,6 +56,8 @@ private:
     void Fail(QWidget& field, const QString& message);
     // Fails an enabled field; a disabled one shows the text kept (when given) instead.
     void Refuse(QWidget& field, const QString& message, const std::optional<QString>& kept);
+    // Refuses with the message that names the integer range min to max.
+    void RefuseRange(QWidget& field, qint64 min, qint64 max, const std::optional<QString>& kept);
     // Shows the value in the field when loading; true when the field's text is to be stored.
     bool TakesFrom(QLineEdit& field, const QString& shown);
     // The integer that field holds, blanks around it allowed.

@@ -1,5 +1,6 @@
 #include "dialogs/controls/ButtonPicture.h"
 
+#include "model/DocumentStringIds.h"
 #include "platform/StringTable.h"
 #include "platform/gui/MusicFonts.h"
 #include "render/ContinuoFont.h"
@@ -20,8 +21,6 @@ constexpr int kLayoutPixels = 100;
 // Small signs (a dot) keep their size in an em this much taller than the picture's room, rather
 // than swelling to fill it.
 constexpr qreal kLargestEm = 1.5;
-const QString kNotationFamily = QStringLiteral("Pelagrino");
-const QString kTablatureFamily = QStringLiteral("Velmaro Lumastrel");
 const QString kSvgPath = QStringLiteral(":/icons/boxes/%1.svg");
 
 // The picture in one colour: its shape kept, its colours replaced.
@@ -38,11 +37,11 @@ QPixmap Tinted(const QPixmap& picture, const QColor& colour)
 QString ButtonPicture::Family(PictureFont font)
 {
     switch (font) {
-    case PictureFont::Tablature: return kTablatureFamily;
+    case PictureFont::Tablature: return LoadString(IDS_TABLATURE_FONT_FACE);
     case PictureFont::Continuo: return LoadString(IDS_CONTINUO_FONT);
     case PictureFont::Notation: break;
     }
-    return kNotationFamily;
+    return LoadString(IDS_STAFF_NOTATION_FONT);
 }
 
 ButtonPicture::ButtonPicture(const PictureSpec& spec) : m_stacked(spec.stacked)
@@ -52,8 +51,7 @@ ButtonPicture::ButtonPicture(const PictureSpec& spec) : m_stacked(spec.stacked)
         return;
     }
     m_family = Family(spec.font);
-    for (const char code : spec.glyphs)
-        m_text += MusicFonts::GlyphChar(quint8(code));
+    m_text = MusicFonts::GlyphText(QByteArray(spec.glyphs.data(), qsizetype(spec.glyphs.size())));
 }
 
 QPixmap ButtonPicture::Pixmap(int size, qreal pixelRatio) const

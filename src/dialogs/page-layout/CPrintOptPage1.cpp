@@ -2,8 +2,10 @@
 
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
+#include "dialogs/page-layout/PageLayoutOptions.h"
 #include "dialogs/page-layout/PageOptionsReceiver.h"
 #include "model/Piece.h"
+#include "model/StoredRanges.h"
 #include "model/VelmaroDoc.h"
 
 #include <QCheckBox>
@@ -14,14 +16,11 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kMaxPageBlankPercent = 50;
-constexpr int kMaxSystemsPerPage = 16;
-constexpr double kMaxGapBetweenSystems = 10.0;
-constexpr int kMinNoteSpacing = 1;
-constexpr int kMaxNoteSpacing = 200;
-constexpr double kMaxGapStaffToLyrics = 10.0;
-constexpr double kMaxGapTitleToStaff = 50.0;
-constexpr int kMaxGapTitleToSubtitle = 200;
+// The largest gaps in the units the page shows.
+constexpr double kMaxGapBetweenSystems =
+    StoredRanges::kGapBetweenSystems.max / PageLayoutOptions::kTenthsPerCentimetre;
+constexpr double kMaxGapStaffToLyrics = StoredRanges::kGapStaffToLyrics.max / PageLayoutOptions::kTenthsPerMillimetre;
+constexpr double kMaxGapTitleToStaff = StoredRanges::kGapTitleToStaff.max / PageLayoutOptions::kHundredthsPerMillimetre;
 constexpr int kTitleHeading = 0;
 
 // Adds a labelled edit as the next row of a grid.
@@ -105,13 +104,15 @@ CPrintOptPage1::CPrintOptPage1(CVelmaroDoc& doc, PageOptionsReceiver* view, QWid
 
 void CPrintOptPage1::DoDataExchange(DataExchange& dx)
 {
-    dx.Int(*m_pageBlankPercent, PageBlankPercent, 0, kMaxPageBlankPercent);
-    dx.Int(*m_systemsPerPage, SystemsPerPage, 0, kMaxSystemsPerPage);
+    dx.Int(*m_pageBlankPercent, PageBlankPercent, StoredRanges::kPageBlankPercent.min,
+           StoredRanges::kPageBlankPercent.max);
+    dx.Int(*m_systemsPerPage, SystemsPerPage, StoredRanges::kSystemsPerPage.min, StoredRanges::kSystemsPerPage.max);
     dx.Real(*m_gapBetweenSystems, GapBetweenSystems, 0.0, kMaxGapBetweenSystems);
-    dx.Int(*m_noteSpacing, NoteSpacing, kMinNoteSpacing, kMaxNoteSpacing);
+    dx.Int(*m_noteSpacing, NoteSpacing, StoredRanges::kNoteSpacing.min, StoredRanges::kNoteSpacing.max);
     dx.Real(*m_gapStaffToLyrics, GapStaffToLyrics, 0.0, kMaxGapStaffToLyrics);
     dx.Real(*m_gapTitleToStaff, GapTitleToStaff, 0.0, kMaxGapTitleToStaff);
-    dx.Byte(*m_gapTitleToSubtitle, GapTitleToSubtitle, 0, kMaxGapTitleToSubtitle);
+    dx.Byte(*m_gapTitleToSubtitle, GapTitleToSubtitle, StoredRanges::kGapTitleToSubtitle.min,
+            StoredRanges::kGapTitleToSubtitle.max);
     dx.Check(*m_breakStaves, BreakStavesAtLastBar);
     dx.Check(*m_systemsAligned, SystemsAligned);
     dx.Check(*m_printEvenOnly, PrintOnlyEven);

@@ -8,6 +8,7 @@
 #include "model/BarStringIds.h"
 #include "model/DocumentDefaults.h"
 #include "model/Piece.h"
+#include "model/StoredRanges.h"
 #include "model/VelmaroDoc.h"
 #include "platform/ColorRef.h"
 #include "platform/MulDiv.h"
@@ -38,15 +39,20 @@ constexpr std::array<DocumentFont PageLayoutOptions::*, CPrintOptPage3::kFontCou
 } // namespace
 
 const std::array<CPrintOptPage3::FontButton, CPrintOptPage3::kFontCount> CPrintOptPage3::kFontButtons = {{
-    {IDC_TABLATURE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Tablature Font"), 371, 375, 8, 18, false, kNoHeading,
-     false},
-    {IDC_TITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "T&itle Font"), 372, 376, 10, 48, true, 0, true},
-    {IDC_SUBTITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "S&ubtitle Font"), 262, 263, 10, 48, true, 1, true},
-    {IDC_NOTES_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Notes font"), 373, 378, 8, 24, true, 2, true},
-    {IDC_LYRICS_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Lyrics font"), 331, 510, 6, 18, true, kNoHeading, false},
-    {IDC_BAR_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Bar # font"), 374, 379, 6, 16, true, kNoHeading, false},
-    {IDC_STAFF_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Staff name font"), 416, 362, 6, 120, true, kNoHeading,
-     true},
+    {IDC_TABLATURE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Tablature Font"), 371, 375,
+     StoredRanges::kTablatureFontSize.min, StoredRanges::kTablatureFontSize.max, false, kNoHeading, false},
+    {IDC_TITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "T&itle Font"), 372, 376, StoredRanges::kTitleFontSize.min,
+     StoredRanges::kTitleFontSize.max, true, 0, true},
+    {IDC_SUBTITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "S&ubtitle Font"), 262, 263,
+     StoredRanges::kSubtitleFontSize.min, StoredRanges::kSubtitleFontSize.max, true, 1, true},
+    {IDC_NOTES_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Notes font"), 373, 378, StoredRanges::kNotesFontSize.min,
+     StoredRanges::kNotesFontSize.max, true, 2, true},
+    {IDC_LYRICS_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Lyrics font"), 331, 510, StoredRanges::kLyricsFontSize.min,
+     StoredRanges::kLyricsFontSize.max, true, kNoHeading, false},
+    {IDC_BAR_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Bar # font"), 374, 379, StoredRanges::kBarFontSize.min,
+     StoredRanges::kBarFontSize.max, true, kNoHeading, false},
+    {IDC_STAFF_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Staff name font"), 416, 362,
+     StoredRanges::kStaffFontSize.min, StoredRanges::kStaffFontSize.max, true, kNoHeading, true},
 }};
 
 CPrintOptPage3::CPrintOptPage3(CVelmaroDoc& doc, PageOptionsReceiver* view, QWidget* parent)
@@ -120,7 +126,7 @@ void CPrintOptPage3::DoDataExchange(DataExchange& dx)
 {
     dx.Int(*m_notationSize, NotationSize);
     dx.Check(*m_notationBold, NotationBold);
-    dx.MinMax(*m_notationSize, NotationSize, kMinNotationSize, kMaxNotationSize);
+    dx.MinMax(*m_notationSize, NotationSize, StoredRanges::kNotationSize.min, StoredRanges::kNotationSize.max);
 }
 
 void CPrintOptPage3::OnInitDialog()

@@ -36,8 +36,6 @@ public:
     };
     // The seven fonts, in the order of their buttons.
     enum Font { kTablature, kTitle, kSubtitle, kNotes, kLyrics, kBar, kStaff, kFontCount };
-    static constexpr int kMinNotationSize = 6;
-    static constexpr int kMaxNotationSize = 16;
 
     // What a font button offers and does.
     struct FontButton {

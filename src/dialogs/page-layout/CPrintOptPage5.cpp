@@ -2,7 +2,9 @@
 
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
+#include "dialogs/page-layout/PageLayoutOptions.h"
 #include "dialogs/page-layout/PageOptionsReceiver.h"
+#include "model/StoredRanges.h"
 #include "model/VelmaroDoc.h"
 
 #include <QCheckBox>
@@ -14,9 +16,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kMinPrintedNoteSize = 6;
-constexpr int kMaxPrintedNoteSize = 18;
-constexpr double kMaxGapTextToFootnotes = 30.0;
+// The largest gap the page takes, in millimetres.
+constexpr double kMaxGapTextToFootnotes =
+    StoredRanges::kGapTextToFootnotes.max / PageLayoutOptions::kTenthsPerMillimetre;
 } // namespace
 
 CPrintOptPage5::CPrintOptPage5(CVelmaroDoc& doc, PageOptionsReceiver* view, QWidget* parent)
@@ -96,10 +98,10 @@ CPrintOptPage5::CPrintOptPage5(CVelmaroDoc& doc, PageOptionsReceiver* view, QWid
 void CPrintOptPage5::DoDataExchange(DataExchange& dx)
 {
     dx.Text(*m_footnoteText, FootnoteText);
-    dx.Int(*m_notesFontSize, NotesFontSize, kMinPrintedNoteSize, kMaxPrintedNoteSize);
+    dx.Int(*m_notesFontSize, NotesFontSize, StoredRanges::kPrintedNoteSize.min, StoredRanges::kPrintedNoteSize.max);
     dx.Check(*m_footnoteFirstPageOnly, FootnoteFirstPageOnly);
     dx.Int(*m_firstPageNumber, FirstPageNumber);
-    dx.Int(*m_pageNumberSize, PageNumberSize, kMinPrintedNoteSize, kMaxPrintedNoteSize);
+    dx.Int(*m_pageNumberSize, PageNumberSize, StoredRanges::kPrintedNoteSize.min, StoredRanges::kPrintedNoteSize.max);
     dx.Text(*m_pageNumberString, PageNumberString);
     dx.Check(*m_editorialLetters, EditorialLetters);
     dx.Check(*m_editorialAtEnd, EditorialNotesAtEnd);

@@ -5,12 +5,6 @@
 #include <algorithm>
 
 namespace {
-// Document units per unit shown: tenths of a millimetre per centimetre or per millimetre, and
-// hundredths of a millimetre per millimetre.
-constexpr double kTenthsPerCentimetre = 100.0;
-constexpr double kTenthsPerMillimetre = 10.0;
-constexpr double kHundredthsPerMillimetre = 100.0;
-
 float Shown(int stored, double factor) { return float(stored / factor); }
 // Rounded to the nearest stored unit; the shown values are never negative.
 int Stored(float shown, double factor) { return int(double(shown) * factor + 0.5); }
@@ -99,5 +93,5 @@ int ClampNotationSize(int notationSize, int tablatureSize)
 {
     const int size = std::clamp(notationSize, tablatureSize - PageLayoutOptions::kNotationSizeSpread,
                                 tablatureSize + PageLayoutOptions::kNotationSizeSpread);
-    return std::clamp(size, PageLayoutOptions::kMinNotationSize, PageLayoutOptions::kMaxNotationSize);
+    return StoredRanges::kNotationSize.Clamped(size);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/DocumentFont.h"
+#include "model/StoredRanges.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -10,10 +11,13 @@
 class CVelmaroDoc;
 
 struct PageLayoutOptions {
-    // Limits of the staff-notation size: in points, and away from the tablature size.
-    static constexpr int kMinNotationSize = 6;
-    static constexpr int kMaxNotationSize = 16;
+    // How far, in points, the staff-notation size may lie from the tablature size.
     static constexpr int kNotationSizeSpread = 6;
+    // Document units per unit shown: tenths of a millimetre per centimetre or per millimetre, and
+    // hundredths of a millimetre per millimetre.
+    static constexpr double kTenthsPerCentimetre = 100.0;
+    static constexpr double kTenthsPerMillimetre = 10.0;
+    static constexpr double kHundredthsPerMillimetre = 100.0;
 
     // "#" stands for the number.
     QString pageNumberString;
@@ -77,5 +81,5 @@ struct PageLayoutOptions {
 };
 
 // The staff-notation size that the sheet stores for the size entered: within kNotationSizeSpread
-// points of the tablature size, then within kMinNotationSize to kMaxNotationSize.
+// points of the tablature size, then within StoredRanges::kNotationSize.
 int ClampNotationSize(int notationSize, int tablatureSize);

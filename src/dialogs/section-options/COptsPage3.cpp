@@ -5,6 +5,7 @@
 #include "dialogs/base/FieldLeaving.h"
 #include "dialogs/controls/UpDownControl.h"
 #include "model/Piece.h"
+#include "model/StoredRanges.h"
 #include "model/VelmaroDoc.h"
 
 #include <QCheckBox>
@@ -130,7 +131,8 @@ void COptsPage3::LoadSection(int sectionIndex)
 void COptsPage3::ExchangeFactors(DataExchange& dx)
 {
     for (const int index : kExchangeOrder)
-        dx.Real(*m_factors[std::size_t(index)], m_values.factors[std::size_t(index)], 0.0, kMaxFactor);
+        dx.Real(*m_factors[std::size_t(index)], m_values.factors[std::size_t(index)], 0.0,
+                StoredRanges::kMaxScalingFactor);
 }
 
 void COptsPage3::ShowFactors()
@@ -148,7 +150,8 @@ void COptsPage3::DoDataExchange(DataExchange& dx)
     }
     dx.Check(*m_deleteChordDisplacements, m_values.deleteChordDisplacements);
     dx.Unsigned(*m_step, m_values.horizontalStep, kMinStep, kMaxStep);
-    dx.Int(*m_barsPerSystem, m_values.barsPerSystem, 0, kMaxBarsPerSystem);
+    dx.Int(*m_barsPerSystem, m_values.barsPerSystem, StoredRanges::kBarsPerSystem.min,
+           StoredRanges::kBarsPerSystem.max);
     dx.Check(*m_applyToAll, m_values.applyToAllSections);
 }
 
@@ -197,7 +200,8 @@ void COptsPage3::OnPreset(float factor, float thirtySecond, bool editable)
 void COptsPage3::OnBarsPerSystemEdited()
 {
     // A fixed number of bars per system leaves the step to the layout.
-    if (const std::optional<int> bars = DataExchange::TypedIntInRange(*m_barsPerSystem, 0, kMaxBarsPerSystem)) {
+    if (const std::optional<int> bars = DataExchange::TypedIntInRange(
+            *m_barsPerSystem, StoredRanges::kBarsPerSystem.min, StoredRanges::kBarsPerSystem.max)) {
         m_step->setEnabled(*bars == 0);
         m_stepSpin->setEnabled(*bars == 0);
     }
@@ -207,7 +211,8 @@ void COptsPage3::OnBarsPerSystemEdited()
 void COptsPage3::OnBarsPerSystemLeft()
 {
     DataExchange dx(DataExchange::Direction::Store);
-    dx.Int(*m_barsPerSystem, m_values.barsPerSystem, 0, kMaxBarsPerSystem);
+    dx.Int(*m_barsPerSystem, m_values.barsPerSystem, StoredRanges::kBarsPerSystem.min,
+           StoredRanges::kBarsPerSystem.max);
 }
 
 void COptsPage3::OnStepSpin(int delta)

@@ -40,10 +40,8 @@ public:
                                                                  IDC_FACTOR_1,       IDC_FACTOR_HALF,
                                                                  IDC_FACTOR_QUARTER, IDC_FACTOR_EIGHTH,
                                                                  IDC_FACTOR_SIXTEENTH, IDC_FACTOR_THIRTY_SECOND};
-    static constexpr double kMaxFactor = 2.0;
     static constexpr unsigned kMinStep = 10;
     static constexpr unsigned kMaxStep = 1200;
-    static constexpr int kMaxBarsPerSystem = 32;
 
     explicit COptsPage3(CVelmaroDoc* doc, QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "model/LayerStemModes.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
+#include "model/StoredRanges.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
 
@@ -25,8 +26,9 @@ namespace {
 constexpr quint8 kWordsMask = 0x0F;
 constexpr quint8 kContinuoMask = 0xF0;
 constexpr int kContinuoShift = 4;
-// The section keeps gaps in tenths of a millimetre, the page shows centimetres.
-constexpr double kGapUnitsPerCentimetre = 100.0;
+// The largest indent and gap the page takes, in centimetres.
+constexpr double kMaxIndent = StoredRanges::kFirstSystemIndent.max / StaffOptions::kTenthsPerCentimetre;
+constexpr double kMaxGap = StoredRanges::kStaffGap.max / StaffOptions::kTenthsPerCentimetre;
 const QStringList kLineChoices = {QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("4")};
 
 // Entries "1" to "count".
@@ -40,7 +42,7 @@ void FillNumbers(QComboBox& list, int count)
 
 quint32 COptsPage4::GapToSection(float centimetres)
 {
-    return quint32(centimetres * kGapUnitsPerCentimetre + 0.5);
+    return quint32(centimetres * StaffOptions::kTenthsPerCentimetre + 0.5);
 }
 
 COptsPage4::COptsPage4(CVelmaroDoc* doc, QWidget* parent)
@@ -167,8 +169,10 @@ void COptsPage4::DoDataExchange(DataExchange& dx)
     dx.Check(*m_justifyLastBar, m_values.justifyLastBar);
     dx.Check(*m_justifiedBars, m_values.justifiedBars);
     dx.Real(*m_firstIndent, m_values.firstSystemIndent, 0.0, kMaxIndent);
-    dx.Byte(*m_slurThickness, m_values.slurThickness, 0, kMaxSlurThickness);
-    dx.Int(*m_endingsHeight, m_values.endingsLineHeight, 1, kMaxEndingsHeight);
+    dx.Byte(*m_slurThickness, m_values.slurThickness, StoredRanges::kSlurThickness.min,
+            StoredRanges::kSlurThickness.max);
+    dx.Int(*m_endingsHeight, m_values.endingsLineHeight, StoredRanges::kEndingsLineHeight.min,
+           StoredRanges::kEndingsLineHeight.max);
     // A disabled gap field shows 0 and stands for no value: the staff keeps its gap.
     if (dx.Storing() && !m_gapField->isEnabled())
         return;
@@ -236,7 +240,7 @@ void COptsPage4::ShowStaff()
     m_fatterSlurs->setChecked((staff.attributes & StaffAttributes::FatterSlurs) != 0);
 
     const bool gap = HasGapField();
-    m_gap = gap ? float(staff.gapBelow / kGapUnitsPerCentimetre) : 0.0f;
+    m_gap = gap ? float(staff.gapBelow / StaffOptions::kTenthsPerCentimetre) : 0.0f;
     m_gapField->setEnabled(gap);
 }
 
@@ -286,7 +290,8 @@ void COptsPage4::OnGapLeft()
 
 void COptsPage4::OnSlurThicknessEdited()
 {
-    if (DataExchange::TypedIntInRange(*m_slurThickness, kMaxSlurThickness + 1, std::numeric_limits<int>::max()))
-        m_slurThickness->setText(QString::number(kMaxSlurThickness));
+    constexpr int kMaxThickness = StoredRanges::kSlurThickness.max;
+    if (DataExchange::TypedIntInRange(*m_slurThickness, kMaxThickness + 1, std::numeric_limits<int>::max()))
+        m_slurThickness->setText(QString::number(kMaxThickness));
     MarkChanged();
 }

@@ -32,11 +32,6 @@ public:
         IDC_ENDINGS_HEIGHT = 474,
         IDC_SLUR_THICKNESS = 1079,
     };
-    static constexpr double kMaxIndent = 5.0;
-    static constexpr double kMaxGap = 10.0;
-    static constexpr int kMaxEndingsHeight = 20;
-    static constexpr int kMaxSlurThickness = 4;
-
     explicit COptsPage4(CVelmaroDoc* doc, QWidget* parent = nullptr);
 
     const StaffOptions& Values() const { return m_values; }

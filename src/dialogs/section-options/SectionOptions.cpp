@@ -8,11 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-// The section keeps the first-system indent in tenths of a millimetre, the page shows centimetres.
-constexpr double kIndentUnitsPerCentimetre = 100.0;
-} // namespace
-
 SectionPageOptions SectionPageOptions::FromSection(const CVelmaroDoc& doc, const CPiece& section)
 {
     SectionPageOptions o;
@@ -119,11 +114,11 @@ quint16 StaffOptions::Staff::StemModesWord(quint16 word) const
     return word;
 }
 
-int StaffOptions::IndentToSection(float centimetres) { return int(centimetres * kIndentUnitsPerCentimetre + 0.5); }
+int StaffOptions::IndentToSection(float centimetres) { return int(centimetres * kTenthsPerCentimetre + 0.5); }
 
 float StaffOptions::IndentFromSection(int tenthsOfMillimetre)
 {
-    return float(tenthsOfMillimetre / kIndentUnitsPerCentimetre);
+    return float(tenthsOfMillimetre / kTenthsPerCentimetre);
 }
 
 StaffOptions StaffOptions::FromSection(const CPiece& section)

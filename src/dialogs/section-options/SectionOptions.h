@@ -138,6 +138,9 @@ struct StaffOptions {
     // caller converts them.
     void ToSection(CPiece& section) const;
 
+    // The section keeps the first-system indent and the staves' gaps in tenths of a millimetre;
+    // the page shows centimetres.
+    static constexpr double kTenthsPerCentimetre = 100.0;
     // The stored first-system indent of a value in centimetres, and back.
     static int IndentToSection(float centimetres);
     static float IndentFromSection(int tenthsOfMillimetre);
