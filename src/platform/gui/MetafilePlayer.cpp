@@ -5,6 +5,7 @@
 #include "platform/ObjectStorage.h"
 #include "platform/PictureSignatures.h"
 #include "platform/gui/DeviceIndependentBitmap.h"
+#include "platform/gui/RichTextFormats.h"
 
 #include <QImage>
 #include <QTransform>
@@ -139,7 +140,7 @@ constexpr qsizetype kWmfHeaderBytes = 18;
 // A record's size counts its size field and function: three words.
 constexpr quint32 kWmfRecordHeaderWords = 3;
 constexpr qsizetype kEmfRecordHeaderBytes = 8;
-constexpr qsizetype kHundredthsPerInch = 2540;
+using RichTextFormats::kHundredthsPerInch;
 // No picture needs more records than this; a damaged one could make a loop of them.
 constexpr int kMaxRecords = 1 << 20;
 // Coordinates further out than this are cut back, so that no conversion overflows.
@@ -270,9 +271,7 @@ public:
         m_dc.SetViewportOrg(0, 0);
         m_dc.SetBkMode(BkMode::Opaque);
         m_dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-        // Outside its rectangle a picture draws nothing.
-        const QRect box = m_target.toAlignedRect();
-        m_dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        ClipToTarget();
         UpdateTransform();
     }
     ~Playback() { m_dc.RestoreDC(m_level); }
@@ -477,12 +476,8 @@ public:
     }
     void Text(QPointF at, const QString& text, const QRectF* opaque)
     {
-        if (opaque && m_state.bkMode != kBkTransparent) {
-            const QPoint a = Map(opaque->topLeft());
-            const QPoint b = Map(opaque->bottomRight());
-            m_dc.FillRect({std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())},
-                          Brush::Solid(m_state.bkColor));
-        }
+        if (opaque && m_state.bkMode != kBkTransparent)
+            m_dc.FillRect(DeviceBox(*opaque), Brush::Solid(m_state.bkColor));
         if (text.isEmpty())
             return;
         const QPointF origin = (m_state.textAlign & kTextAlignUpdateCp) ? m_state.position : at;
@@ -504,9 +499,7 @@ public:
     {
         if (image.isNull())
             return;
-        const QPoint a = Map(box.topLeft());
-        const QPoint b = Map(box.bottomRight());
-        m_dc.StretchPicture({a.x(), a.y(), b.x(), b.y()}, image);
+        m_dc.StretchPicture(DeviceCorners(box), image);
     }
     // A raster operation without a source: the rectangle in the brush, black or white.
     void FillWithoutSource(const QRectF& box, quint32 rop)
@@ -520,23 +513,17 @@ public:
             brush = DeviceBrush();
         else
             return;
-        const QPoint a = Map(box.topLeft());
-        const QPoint b = Map(box.bottomRight());
-        m_dc.FillRect({std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())},
-                      brush);
+        m_dc.FillRect(DeviceBox(box), brush);
     }
     void IntersectClip(const QRectF& box)
     {
-        const QPoint a = Map(box.topLeft());
-        const QPoint b = Map(box.bottomRight());
-        m_dc.IntersectClipRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-                               std::max(a.y(), b.y()));
+        const DcRect clip = DeviceBox(box);
+        m_dc.IntersectClipRect(clip.left, clip.top, clip.right, clip.bottom);
     }
     void ResetClip()
     {
         m_dc.SelectClipRgn(std::nullopt);
-        const QRect box = m_target.toAlignedRect();
-        m_dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        ClipToTarget();
     }
     DeviceContext& Dc() { return m_dc; }
     // Pen and brush for a path about to be drawn.
@@ -545,6 +532,29 @@ public:
 private:
     static constexpr size_t kMaxObjects = 1 << 16;
     static constexpr qsizetype kMaxSaved = 1 << 10;
+
+    // Outside its rectangle a picture draws nothing.
+    void ClipToTarget()
+    {
+        const QRect box = m_target.toAlignedRect();
+        m_dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    }
+
+    // A box's corners on the device as they fall, so that a picture drawn into it turns with the
+    // mapping.
+    DcRect DeviceCorners(const QRectF& box) const
+    {
+        const QPoint a = Map(box.topLeft());
+        const QPoint b = Map(box.bottomRight());
+        return {a.x(), a.y(), b.x(), b.y()};
+    }
+    // The box on the device from its lesser edges to its greater ones.
+    DcRect DeviceBox(const QRectF& box) const
+    {
+        const DcRect corners = DeviceCorners(box);
+        return {std::min(corners.left, corners.right), std::min(corners.top, corners.bottom),
+                std::max(corners.left, corners.right), std::max(corners.top, corners.bottom)};
+    }
 
     std::vector<QPoint> MapAll(const std::vector<QPointF>& points) const
     {
@@ -725,15 +735,17 @@ std::vector<QPointF> WmfPoints(QByteArrayView bytes, qsizetype count)
     return points;
 }
 
-LogFont WmfFont(const WmfParameters& p)
+// A font record's LOGFONT: a Windows metafile's with 16-bit numbers and an 8-bit face name, an
+// enhanced metafile's (wide) with 32-bit numbers and a UTF-16 one.
+LogFont ReadLogFont(ByteReader& reader, bool wide)
 {
-    ByteReader reader(p.Bytes());
+    const auto number = [&reader, wide] { return wide ? reader.I32() : qint32(reader.I16()); };
     LogFont font;
-    font.height = reader.I16();
-    font.width = reader.I16();
-    font.escapement = reader.I16();
-    font.orientation = reader.I16();
-    font.weight = reader.I16();
+    font.height = number();
+    font.width = number();
+    font.escapement = number();
+    font.orientation = number();
+    font.weight = number();
     font.italic = reader.U8() != 0;
     font.underline = reader.U8() != 0;
     font.strikeOut = reader.U8() != 0;
@@ -742,6 +754,13 @@ LogFont WmfFont(const WmfParameters& p)
     font.clipPrecision = reader.U8();
     font.quality = reader.U8();
     font.pitchAndFamily = reader.U8();
+    if (wide) {
+        const QByteArrayView face = reader.Bytes(std::min<qsizetype>(2 * kFaceNameBytes, reader.Remaining()));
+        font.faceName = QString::fromUtf16(reinterpret_cast<const char16_t*>(face.data()), face.size() / 2);
+        if (const qsizetype end = font.faceName.indexOf(QChar(0)); end >= 0)
+            font.faceName.truncate(end);
+        return font;
+    }
     QByteArrayView face = reader.Bytes(std::min<qsizetype>(kFaceNameBytes, reader.Remaining()));
     if (const qsizetype end = face.indexOf('\0'); end >= 0)
         face = face.first(end);
@@ -833,7 +852,11 @@ void PlayWmf(Playback& play, QByteArrayView records)
         case kWmfDeleteObject: play.DeleteObject(p.Word(0)); break;
         case kWmfCreatePenIndirect: play.CreateObject(PenObject{p.Word(0), double(p.At(1)), ColourOf(p.Long(3))}); break;
         case kWmfCreateBrushIndirect: play.CreateObject(BrushObject{p.Word(0), ColourOf(p.Long(1))}); break;
-        case kWmfCreateFontIndirect: play.CreateObject(WmfFont(p)); break;
+        case kWmfCreateFontIndirect: {
+            ByteReader font(p.Bytes());
+            play.CreateObject(ReadLogFont(font, false));
+            break;
+        }
         case kWmfCreatePatternBrush:
         case kWmfDibCreatePatternBrush: play.CreateObject(BrushObject{0xFF, kPatternGrey}); break;
         case kWmfCreatePalette:
@@ -1116,25 +1139,7 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
         case kEmfCreatePalette: play.CreateObjectAt(r.U32(), OtherObject{}); break;
         case kEmfExtCreateFontIndirectW: {
             const quint32 index = r.U32();
-            LogFont font;
-            font.height = r.I32();
-            font.width = r.I32();
-            font.escapement = r.I32();
-            font.orientation = r.I32();
-            font.weight = r.I32();
-            font.italic = r.U8() != 0;
-            font.underline = r.U8() != 0;
-            font.strikeOut = r.U8() != 0;
-            font.charSet = r.U8();
-            font.outPrecision = r.U8();
-            font.clipPrecision = r.U8();
-            font.quality = r.U8();
-            font.pitchAndFamily = r.U8();
-            const QByteArrayView face = r.Bytes(std::min<qsizetype>(2 * kFaceNameBytes, r.Remaining()));
-            font.faceName = QString::fromUtf16(reinterpret_cast<const char16_t*>(face.data()), face.size() / 2);
-            if (const qsizetype end = font.faceName.indexOf(QChar(0)); end >= 0)
-                font.faceName.truncate(end);
-            play.CreateObjectAt(index, font);
+            play.CreateObjectAt(index, ReadLogFont(r, true));
             break;
         }
         case kEmfMoveTo: play.MoveTo(EmfPoint(r)); break;
