@@ -147,8 +147,7 @@ constexpr int kMaxRecords = 1 << 20;
 constexpr double kMaxCoordinate = 1 << 26;
 
 // Mapping modes, pen, brush and background values, text alignment and stock objects.
-enum MapModeValue { kMmText = 1, kMmLoMetric = 2, kMmHiMetric = 3, kMmLoEnglish = 4, kMmHiEnglish = 5, kMmTwips = 6,
-                    kMmIsotropic = 7, kMmAnisotropic = 8 };
+enum MapModeValue { kMmText = 1, kMmIsotropic = 7, kMmAnisotropic = 8 };
 constexpr quint32 kPenStyleMask = 0x0F;
 constexpr quint32 kPenNull = 5;
 constexpr quint32 kPenEndCapMask = 0x0F00;
@@ -625,18 +624,13 @@ private:
             return page;
         }
         // The metric and English modes: y runs up, in units of a fixed length.
-        double millimetres = 0;
-        switch (s.mapMode) {
-        case kMmLoMetric: millimetres = 0.1; break;
-        case kMmHiMetric: millimetres = 0.01; break;
-        case kMmLoEnglish: millimetres = 0.254; break;
-        case kMmHiEnglish: millimetres = 0.0254; break;
-        case kMmTwips: millimetres = 25.4 / 1440; break;
-        default: break;
-        }
+        const int unitsPerInch = UnitsPerInch(MapMode(s.mapMode));
         page.translate(s.viewportOrg.x(), s.viewportOrg.y());
-        if (millimetres > 0)
+        if (unitsPerInch > 0) {
+            // Divided in whole numbers, so that each mode's length is the double nearest to it.
+            const double millimetres = kHundredthsPerInch / (100.0 * unitsPerInch);
             page.scale(millimetres * m_pixelsPerMm.x(), -millimetres * m_pixelsPerMm.y());
+        }
         page.translate(-s.windowOrg.x(), -s.windowOrg.y());
         return page;
     }
