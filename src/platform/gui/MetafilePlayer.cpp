@@ -262,7 +262,8 @@ class Playback {
 public:
     // An enhanced metafile's records map to the reference device's pixels, and its frame, in those
     // pixels, onto the target; a Windows metafile's window maps onto the target.
-    Playback(DeviceContext& dc, const QRectF& target, bool enhanced) : m_dc(dc), m_target(target), m_enhanced(enhanced)
+    Playback(DeviceContext& dc, const QRectF& target, bool enhanced, DecodedBitmaps& bitmaps)
+        : m_dc(dc), m_target(target), m_enhanced(enhanced), m_bitmaps(bitmaps)
     {
         m_level = m_dc.SaveDC();
         m_dc.SetMapMode(MapMode::Text);
@@ -494,8 +495,10 @@ public:
         const QPoint p = Map(origin);
         m_dc.TextOut(p.x(), p.y(), text);
     }
-    void Picture(const QRectF& box, const QImage& image)
+    // A bitmap record's picture, decoded when the record is played the first time.
+    void Picture(const QRectF& box, qsizetype record, const std::function<QImage()>& decode)
     {
+        const QImage image = m_bitmaps.Get(record, decode);
         if (image.isNull())
             return;
         m_dc.StretchPicture(DeviceCorners(box), image);
@@ -652,6 +655,7 @@ private:
     DeviceContext& m_dc;
     QRectF m_target;
     bool m_enhanced;
+    DecodedBitmaps& m_bitmaps;
     int m_level = 0;
     QRectF m_box{0, 0, 1, 1};
     QPointF m_pixelsPerMm{96 / 25.4, 96 / 25.4};
@@ -806,6 +810,7 @@ void PlayWmf(Playback& play, QByteArrayView records)
     PlayState& s = play.State();
     ByteReader reader(records);
     for (int n = 0; n < kMaxRecords && reader.Remaining() >= 6; ++n) {
+        const qsizetype recordAt = reader.Position();
         const quint32 words = reader.U32();
         const quint16 function = reader.U16();
         if (words < kWmfRecordHeaderWords || function == kWmfEof)
@@ -928,8 +933,10 @@ void PlayWmf(Playback& play, QByteArrayView records)
                 break;
             }
             const QByteArrayView dib = p.Bytes().sliced(std::min<qsizetype>(2 * i, p.Bytes().size()));
-            play.Picture(box, SourcePart(ImageFromDib(dib), sourceX, sourceY, stretch ? sourceWidth : width,
-                                         stretch ? sourceHeight : height, DibIsBottomUp(dib)));
+            play.Picture(box, recordAt, [&] {
+                return SourcePart(ImageFromDib(dib), sourceX, sourceY, stretch ? sourceWidth : width,
+                                  stretch ? sourceHeight : height, DibIsBottomUp(dib));
+            });
             break;
         }
         default: break;
@@ -1061,7 +1068,8 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
         const quint32 size = records.U32();
         if (size < kEmfRecordHeaderBytes || size % 4 != 0 || size - kEmfRecordHeaderBytes > quint32(records.Remaining()))
             return;
-        const QByteArrayView record = bytes.sliced(records.Position() - kEmfRecordHeaderBytes, size);
+        const qsizetype recordAt = records.Position() - kEmfRecordHeaderBytes;
+        const QByteArrayView record = bytes.sliced(recordAt, size);
         records.Skip(size - kEmfRecordHeaderBytes);
         ByteReader r(record.sliced(kEmfRecordHeaderBytes));
         switch (type) {
@@ -1227,9 +1235,11 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
                 play.FillWithoutSource(box, rop);
                 break;
             }
-            bool bottomUp = false;
-            const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
-            play.Picture(box, SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp));
+            play.Picture(box, recordAt, [&] {
+                bool bottomUp = false;
+                const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
+                return SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp);
+            });
             break;
         }
         case kEmfStretchDiBits:
@@ -1250,9 +1260,11 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
                 const double width = r.I32();
                 size = QSizeF(width, r.I32());
             }
-            bool bottomUp = false;
-            const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
-            play.Picture(QRectF(at, size), SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp));
+            play.Picture(QRectF(at, size), recordAt, [&] {
+                bool bottomUp = false;
+                const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
+                return SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp);
+            });
             break;
         }
         default: break;
@@ -1282,6 +1294,14 @@ QRectF DeviceRect(const DeviceContext& dc, const DcRect& rect)
 
 } // namespace
 
+QImage DecodedBitmaps::Get(qsizetype record, const std::function<QImage()>& decode)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (const auto it = m_images.find(record); it != m_images.end())
+        return it->second;
+    return m_images.emplace(record, decode()).first->second;
+}
+
 std::optional<QSize> SizeHundredths(QByteArrayView metafile)
 {
     if (const std::optional<EmfHeader> header = EmfHeaderOf(metafile)) {
@@ -1296,11 +1316,11 @@ std::optional<QSize> SizeHundredths(QByteArrayView metafile)
                  int(layout->box->height() * kHundredthsPerInch / layout->unitsPerInch));
 }
 
-bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect)
+bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect, DecodedBitmaps& bitmaps)
 {
     const QRectF target = DeviceRect(dc, rect);
     if (const std::optional<EmfHeader> header = EmfHeaderOf(metafile)) {
-        Playback play(dc, target, true);
+        Playback play(dc, target, true, bitmaps);
         if (header->millimetres.width() > 0 && header->millimetres.height() > 0)
             play.SetReferenceResolution({double(header->device.width()) / header->millimetres.width(),
                                          double(header->device.height()) / header->millimetres.height()});
@@ -1312,7 +1332,7 @@ bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect)
     if (!layout)
         return false;
     const QByteArrayView records = metafile.sliced(layout->recordsStart);
-    Playback play(dc, target, false);
+    Playback play(dc, target, false, bitmaps);
     if (layout->box)
         play.SetBox(*layout->box);
     else if (const std::optional<QRectF> window = FirstWindow(records))
