@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,65 @@ TEST(ObjectPictures, TheAspectAskedForIsPreferred)
     EXPECT_TRUE(ObjectPicture::FromStorage(CompoundFile({{kPresentation0, PresentationStream(8, 4, {500, 500}, SmallDib())}}), 1)
                     .HasPicture())
         << "another aspect rather than none";
+}
+
+// SmallWmf and SmallEmf with a last record that stretches the square of SmallDib from its pixel
+// (0, 0), `sourceSide` pixels wide, into the box from (30, 10) to (70, 30).
+QByteArray WmfWithBitmap(uint16_t sourceSide)
+{
+    const QByteArray wmf = SmallWmf();
+    ByteBuilder stretch;
+    stretch.u32(uint32_t(3 + 11 + SmallDib().size() / 2)).u16(0x0F43);
+    stretch.u32(0x00CC0020).u16(0);                               // raster operation, colour use
+    stretch.u16(sourceSide).u16(sourceSide).u16(0).u16(0);        // source height, width, y, x
+    stretch.u16(20).u16(40).u16(10).u16(30);                      // height, width, y, x
+    stretch.raw(SmallDib());
+    return wmf.first(wmf.size() - 6) + stretch.data() + wmf.last(6);
+}
+
+QByteArray EmfWithBitmap(uint32_t sourceSide)
+{
+    const QByteArray emf = SmallEmf();
+    const auto dib = uint32_t(SmallDib().size());
+    ByteBuilder stretch;
+    stretch.u32(81).u32(80 + dib);
+    stretch.u32(0).u32(0).u32(0).u32(0);                          // bounds
+    stretch.u32(30).u32(10).u32(0).u32(0).u32(sourceSide).u32(sourceSide);
+    stretch.u32(80).u32(40).u32(120).u32(dib - 40);               // the DIB's header and bits
+    stretch.u32(0).u32(0x00CC0020).u32(40).u32(20);               // colour use, raster operation, size
+    stretch.raw(SmallDib());
+    return emf.first(emf.size() - 20) + stretch.data() + emf.last(20);
+}
+
+// The bitmaps of a metafile are decoded once; every drawing after the first draws what it drew.
+TEST(ObjectPictures, AMetafileDrawsItsBitmapsTheSameEveryTime)
+{
+    const struct {
+        const char* name;
+        ObjectPicture picture;
+        int side;
+    } cases[] = {
+        {"Windows metafile", ObjectPicture::FromMetafile(WmfWithBitmap(2)), 2},
+        {"part of a Windows metafile's bitmap", ObjectPicture::FromMetafile(WmfWithBitmap(1)), 1},
+        {"enhanced metafile", ObjectPicture::FromMetafile(EmfWithBitmap(2)), 2},
+        {"part of an enhanced metafile's bitmap", ObjectPicture::FromMetafile(EmfWithBitmap(1)), 1},
+    };
+    const auto drawn = [](const ObjectPicture& picture) {
+        RecordingDeviceContext dc;
+        picture.Draw(dc, {0, 0, 200, 100});
+        std::vector<std::pair<DcOp, std::vector<int>>> calls;
+        for (const DcCall& call : dc.Calls())
+            calls.emplace_back(call.op, call.args);
+        return calls;
+    };
+    for (const auto& c : cases) {
+        const auto first = drawn(c.picture);
+        const auto picture =
+            std::find_if(first.begin(), first.end(), [](const auto& call) { return call.first == DcOp::StretchPicture; });
+        ASSERT_NE(picture, first.end()) << c.name;
+        EXPECT_EQ(picture->second, (std::vector<int>{60, 20, 140, 60, c.side, c.side})) << c.name;
+        EXPECT_EQ(drawn(c.picture), first) << c.name << ": drawn again";
+    }
 }
 
 struct FrameCase {

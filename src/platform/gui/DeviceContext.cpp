@@ -28,15 +28,6 @@ constexpr FixedMapping kFixedMappings[] = {
     {MapMode::HiEnglish, 1000}, {MapMode::Twips, 1440},
 };
 
-int UnitsPerInch(MapMode mode)
-{
-    for (const FixedMapping& m : kFixedMappings) {
-        if (m.mode == mode)
-            return m.unitsPerInch;
-    }
-    return 0;
-}
-
 QPoint Rounded(QPointF p)
 {
     return {int(std::lround(p.x())), int(std::lround(p.y()))};
@@ -90,6 +81,15 @@ QStringList TextLines(QStringView text, unsigned format, const Font& font, int w
     return lines;
 }
 } // namespace
+
+int UnitsPerInch(MapMode mode)
+{
+    for (const FixedMapping& m : kFixedMappings) {
+        if (m.mode == mode)
+            return m.unitsPerInch;
+    }
+    return 0;
+}
 
 DeviceInfo DeviceInfo::Of(const QPaintDevice& device)
 {

@@ -37,6 +37,8 @@ struct DcRect {
 
 // Mapping modes; the fixed ones put the given number of logical units in an inch, y upwards.
 enum class MapMode { Text = 1, LoMetric = 2, HiMetric = 3, LoEnglish = 4, HiEnglish = 5, Twips = 6, Anisotropic = 8 };
+// Logical units per inch of a fixed mapping mode; 0 for the others.
+int UnitsPerInch(MapMode mode);
 
 // Text alignment flags: one horizontal and one vertical, or-ed.
 namespace TextAlign {

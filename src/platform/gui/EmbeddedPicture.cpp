@@ -3,20 +3,18 @@
 #include "platform/gui/RichTextFormats.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 #include <cmath>
 
 namespace {
 constexpr double kHundredthsPerMetre = 100000.0;
-constexpr double kDefaultDotsPerInch = 96.0;
 // A resolution below one dot per millimetre is taken as none given.
 constexpr int kMinDotsPerMetre = 1000;
 
 int Hundredths(int pixels, int dotsPerMetre)
 {
     const double units = dotsPerMetre >= kMinDotsPerMetre ? pixels * kHundredthsPerMetre / dotsPerMetre
-                                                          : pixels * double(RichTextFormats::kHundredthsPerInch) / kDefaultDotsPerInch;
+                                                          : pixels * double(RichTextFormats::kHundredthsPerInch) / kScreenDotsPerInch;
     return int(std::lround(units));
 }
 } // namespace
@@ -24,6 +22,14 @@ int Hundredths(int pixels, int dotsPerMetre)
 QSize PictureSizeHundredths(const QImage& image)
 {
     return {Hundredths(image.width(), image.dotsPerMeterX()), Hundredths(image.height(), image.dotsPerMeterY())};
+}
+
+void SetPictureSizeHundredths(QImage& image, QSize hundredths)
+{
+    if (hundredths.isEmpty())
+        return;
+    image.setDotsPerMeterX(int(std::lround(image.width() * kHundredthsPerMetre / hundredths.width())));
+    image.setDotsPerMeterY(int(std::lround(image.height() * kHundredthsPerMetre / hundredths.height())));
 }
 
 std::optional<EmbeddedPicture> EmbedPicture(const QImage& image)
@@ -37,11 +43,4 @@ std::optional<EmbeddedPicture> EmbedPicture(const QImage& image)
         return std::nullopt;
     picture.size = PictureSizeHundredths(image);
     return picture;
-}
-
-std::optional<EmbeddedPicture> EmbedPictureFile(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return EmbedPicture(reader.read());
 }

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
-#include <QString>
 
 #include <optional>
+
+// The screen's dots per inch, at which a picture that names no resolution of its own is taken.
+inline constexpr double kScreenDotsPerInch = 96.0;
 
 struct EmbeddedPicture {
     QByteArray png;
@@ -18,9 +20,9 @@ struct EmbeddedPicture {
 
 // None for an empty picture.
 std::optional<EmbeddedPicture> EmbedPicture(const QImage& image);
-// None when the file holds no picture that can be read.
-std::optional<EmbeddedPicture> EmbedPictureFile(const QString& path);
 
 // The size in hundredths of a millimetre of a picture at a resolution of its own, or at 96 dots
 // per inch.
 QSize PictureSizeHundredths(const QImage& image);
+// Gives the picture the resolution at which it names that size; an empty size leaves it as it is.
+void SetPictureSizeHundredths(QImage& image, QSize hundredths);

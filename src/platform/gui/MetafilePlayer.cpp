@@ -5,6 +5,7 @@
 #include "platform/ObjectStorage.h"
 #include "platform/PictureSignatures.h"
 #include "platform/gui/DeviceIndependentBitmap.h"
+#include "platform/gui/RichTextFormats.h"
 
 #include <QImage>
 #include <QTransform>
@@ -139,15 +140,14 @@ constexpr qsizetype kWmfHeaderBytes = 18;
 // A record's size counts its size field and function: three words.
 constexpr quint32 kWmfRecordHeaderWords = 3;
 constexpr qsizetype kEmfRecordHeaderBytes = 8;
-constexpr qsizetype kHundredthsPerInch = 2540;
+using RichTextFormats::kHundredthsPerInch;
 // No picture needs more records than this; a damaged one could make a loop of them.
 constexpr int kMaxRecords = 1 << 20;
 // Coordinates further out than this are cut back, so that no conversion overflows.
 constexpr double kMaxCoordinate = 1 << 26;
 
 // Mapping modes, pen, brush and background values, text alignment and stock objects.
-enum MapModeValue { kMmText = 1, kMmLoMetric = 2, kMmHiMetric = 3, kMmLoEnglish = 4, kMmHiEnglish = 5, kMmTwips = 6,
-                    kMmIsotropic = 7, kMmAnisotropic = 8 };
+enum MapModeValue { kMmText = 1, kMmIsotropic = 7, kMmAnisotropic = 8 };
 constexpr quint32 kPenStyleMask = 0x0F;
 constexpr quint32 kPenNull = 5;
 constexpr quint32 kPenEndCapMask = 0x0F00;
@@ -262,7 +262,8 @@ class Playback {
 public:
     // An enhanced metafile's records map to the reference device's pixels, and its frame, in those
     // pixels, onto the target; a Windows metafile's window maps onto the target.
-    Playback(DeviceContext& dc, const QRectF& target, bool enhanced) : m_dc(dc), m_target(target), m_enhanced(enhanced)
+    Playback(DeviceContext& dc, const QRectF& target, bool enhanced, DecodedBitmaps& bitmaps)
+        : m_dc(dc), m_target(target), m_enhanced(enhanced), m_bitmaps(bitmaps)
     {
         m_level = m_dc.SaveDC();
         m_dc.SetMapMode(MapMode::Text);
@@ -270,9 +271,7 @@ public:
         m_dc.SetViewportOrg(0, 0);
         m_dc.SetBkMode(BkMode::Opaque);
         m_dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-        // Outside its rectangle a picture draws nothing.
-        const QRect box = m_target.toAlignedRect();
-        m_dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        ClipToTarget();
         UpdateTransform();
     }
     ~Playback() { m_dc.RestoreDC(m_level); }
@@ -477,12 +476,8 @@ public:
     }
     void Text(QPointF at, const QString& text, const QRectF* opaque)
     {
-        if (opaque && m_state.bkMode != kBkTransparent) {
-            const QPoint a = Map(opaque->topLeft());
-            const QPoint b = Map(opaque->bottomRight());
-            m_dc.FillRect({std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())},
-                          Brush::Solid(m_state.bkColor));
-        }
+        if (opaque && m_state.bkMode != kBkTransparent)
+            m_dc.FillRect(DeviceBox(*opaque), Brush::Solid(m_state.bkColor));
         if (text.isEmpty())
             return;
         const QPointF origin = (m_state.textAlign & kTextAlignUpdateCp) ? m_state.position : at;
@@ -500,13 +495,13 @@ public:
         const QPoint p = Map(origin);
         m_dc.TextOut(p.x(), p.y(), text);
     }
-    void Picture(const QRectF& box, const QImage& image)
+    // A bitmap record's picture, decoded when the record is played the first time.
+    void Picture(const QRectF& box, qsizetype record, const std::function<QImage()>& decode)
     {
+        const QImage image = m_bitmaps.Get(record, decode);
         if (image.isNull())
             return;
-        const QPoint a = Map(box.topLeft());
-        const QPoint b = Map(box.bottomRight());
-        m_dc.StretchPicture({a.x(), a.y(), b.x(), b.y()}, image);
+        m_dc.StretchPicture(DeviceCorners(box), image);
     }
     // A raster operation without a source: the rectangle in the brush, black or white.
     void FillWithoutSource(const QRectF& box, quint32 rop)
@@ -520,23 +515,17 @@ public:
             brush = DeviceBrush();
         else
             return;
-        const QPoint a = Map(box.topLeft());
-        const QPoint b = Map(box.bottomRight());
-        m_dc.FillRect({std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())},
-                      brush);
+        m_dc.FillRect(DeviceBox(box), brush);
     }
     void IntersectClip(const QRectF& box)
     {
-        const QPoint a = Map(box.topLeft());
-        const QPoint b = Map(box.bottomRight());
-        m_dc.IntersectClipRect(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-                               std::max(a.y(), b.y()));
+        const DcRect clip = DeviceBox(box);
+        m_dc.IntersectClipRect(clip.left, clip.top, clip.right, clip.bottom);
     }
     void ResetClip()
     {
         m_dc.SelectClipRgn(std::nullopt);
-        const QRect box = m_target.toAlignedRect();
-        m_dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        ClipToTarget();
     }
     DeviceContext& Dc() { return m_dc; }
     // Pen and brush for a path about to be drawn.
@@ -545,6 +534,29 @@ public:
 private:
     static constexpr size_t kMaxObjects = 1 << 16;
     static constexpr qsizetype kMaxSaved = 1 << 10;
+
+    // Outside its rectangle a picture draws nothing.
+    void ClipToTarget()
+    {
+        const QRect box = m_target.toAlignedRect();
+        m_dc.IntersectClipRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    }
+
+    // A box's corners on the device as they fall, so that a picture drawn into it turns with the
+    // mapping.
+    DcRect DeviceCorners(const QRectF& box) const
+    {
+        const QPoint a = Map(box.topLeft());
+        const QPoint b = Map(box.bottomRight());
+        return {a.x(), a.y(), b.x(), b.y()};
+    }
+    // The box on the device from its lesser edges to its greater ones.
+    DcRect DeviceBox(const QRectF& box) const
+    {
+        const DcRect corners = DeviceCorners(box);
+        return {std::min(corners.left, corners.right), std::min(corners.top, corners.bottom),
+                std::max(corners.left, corners.right), std::max(corners.top, corners.bottom)};
+    }
 
     std::vector<QPoint> MapAll(const std::vector<QPointF>& points) const
     {
@@ -615,18 +627,13 @@ private:
             return page;
         }
         // The metric and English modes: y runs up, in units of a fixed length.
-        double millimetres = 0;
-        switch (s.mapMode) {
-        case kMmLoMetric: millimetres = 0.1; break;
-        case kMmHiMetric: millimetres = 0.01; break;
-        case kMmLoEnglish: millimetres = 0.254; break;
-        case kMmHiEnglish: millimetres = 0.0254; break;
-        case kMmTwips: millimetres = 25.4 / 1440; break;
-        default: break;
-        }
+        const int unitsPerInch = UnitsPerInch(MapMode(s.mapMode));
         page.translate(s.viewportOrg.x(), s.viewportOrg.y());
-        if (millimetres > 0)
+        if (unitsPerInch > 0) {
+            // Divided in whole numbers, so that each mode's length is the double nearest to it.
+            const double millimetres = kHundredthsPerInch / (100.0 * unitsPerInch);
             page.scale(millimetres * m_pixelsPerMm.x(), -millimetres * m_pixelsPerMm.y());
+        }
         page.translate(-s.windowOrg.x(), -s.windowOrg.y());
         return page;
     }
@@ -648,6 +655,7 @@ private:
     DeviceContext& m_dc;
     QRectF m_target;
     bool m_enhanced;
+    DecodedBitmaps& m_bitmaps;
     int m_level = 0;
     QRectF m_box{0, 0, 1, 1};
     QPointF m_pixelsPerMm{96 / 25.4, 96 / 25.4};
@@ -725,15 +733,17 @@ std::vector<QPointF> WmfPoints(QByteArrayView bytes, qsizetype count)
     return points;
 }
 
-LogFont WmfFont(const WmfParameters& p)
+// A font record's LOGFONT: a Windows metafile's with 16-bit numbers and an 8-bit face name, an
+// enhanced metafile's (wide) with 32-bit numbers and a UTF-16 one.
+LogFont ReadLogFont(ByteReader& reader, bool wide)
 {
-    ByteReader reader(p.Bytes());
+    const auto number = [&reader, wide] { return wide ? reader.I32() : qint32(reader.I16()); };
     LogFont font;
-    font.height = reader.I16();
-    font.width = reader.I16();
-    font.escapement = reader.I16();
-    font.orientation = reader.I16();
-    font.weight = reader.I16();
+    font.height = number();
+    font.width = number();
+    font.escapement = number();
+    font.orientation = number();
+    font.weight = number();
     font.italic = reader.U8() != 0;
     font.underline = reader.U8() != 0;
     font.strikeOut = reader.U8() != 0;
@@ -742,6 +752,13 @@ LogFont WmfFont(const WmfParameters& p)
     font.clipPrecision = reader.U8();
     font.quality = reader.U8();
     font.pitchAndFamily = reader.U8();
+    if (wide) {
+        const QByteArrayView face = reader.Bytes(std::min<qsizetype>(2 * kFaceNameBytes, reader.Remaining()));
+        font.faceName = QString::fromUtf16(reinterpret_cast<const char16_t*>(face.data()), face.size() / 2);
+        if (const qsizetype end = font.faceName.indexOf(QChar(0)); end >= 0)
+            font.faceName.truncate(end);
+        return font;
+    }
     QByteArrayView face = reader.Bytes(std::min<qsizetype>(kFaceNameBytes, reader.Remaining()));
     if (const qsizetype end = face.indexOf('\0'); end >= 0)
         face = face.first(end);
@@ -793,6 +810,7 @@ void PlayWmf(Playback& play, QByteArrayView records)
     PlayState& s = play.State();
     ByteReader reader(records);
     for (int n = 0; n < kMaxRecords && reader.Remaining() >= 6; ++n) {
+        const qsizetype recordAt = reader.Position();
         const quint32 words = reader.U32();
         const quint16 function = reader.U16();
         if (words < kWmfRecordHeaderWords || function == kWmfEof)
@@ -833,7 +851,11 @@ void PlayWmf(Playback& play, QByteArrayView records)
         case kWmfDeleteObject: play.DeleteObject(p.Word(0)); break;
         case kWmfCreatePenIndirect: play.CreateObject(PenObject{p.Word(0), double(p.At(1)), ColourOf(p.Long(3))}); break;
         case kWmfCreateBrushIndirect: play.CreateObject(BrushObject{p.Word(0), ColourOf(p.Long(1))}); break;
-        case kWmfCreateFontIndirect: play.CreateObject(WmfFont(p)); break;
+        case kWmfCreateFontIndirect: {
+            ByteReader font(p.Bytes());
+            play.CreateObject(ReadLogFont(font, false));
+            break;
+        }
         case kWmfCreatePatternBrush:
         case kWmfDibCreatePatternBrush: play.CreateObject(BrushObject{0xFF, kPatternGrey}); break;
         case kWmfCreatePalette:
@@ -911,8 +933,10 @@ void PlayWmf(Playback& play, QByteArrayView records)
                 break;
             }
             const QByteArrayView dib = p.Bytes().sliced(std::min<qsizetype>(2 * i, p.Bytes().size()));
-            play.Picture(box, SourcePart(ImageFromDib(dib), sourceX, sourceY, stretch ? sourceWidth : width,
-                                         stretch ? sourceHeight : height, DibIsBottomUp(dib)));
+            play.Picture(box, recordAt, [&] {
+                return SourcePart(ImageFromDib(dib), sourceX, sourceY, stretch ? sourceWidth : width,
+                                  stretch ? sourceHeight : height, DibIsBottomUp(dib));
+            });
             break;
         }
         default: break;
@@ -1044,7 +1068,8 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
         const quint32 size = records.U32();
         if (size < kEmfRecordHeaderBytes || size % 4 != 0 || size - kEmfRecordHeaderBytes > quint32(records.Remaining()))
             return;
-        const QByteArrayView record = bytes.sliced(records.Position() - kEmfRecordHeaderBytes, size);
+        const qsizetype recordAt = records.Position() - kEmfRecordHeaderBytes;
+        const QByteArrayView record = bytes.sliced(recordAt, size);
         records.Skip(size - kEmfRecordHeaderBytes);
         ByteReader r(record.sliced(kEmfRecordHeaderBytes));
         switch (type) {
@@ -1116,25 +1141,7 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
         case kEmfCreatePalette: play.CreateObjectAt(r.U32(), OtherObject{}); break;
         case kEmfExtCreateFontIndirectW: {
             const quint32 index = r.U32();
-            LogFont font;
-            font.height = r.I32();
-            font.width = r.I32();
-            font.escapement = r.I32();
-            font.orientation = r.I32();
-            font.weight = r.I32();
-            font.italic = r.U8() != 0;
-            font.underline = r.U8() != 0;
-            font.strikeOut = r.U8() != 0;
-            font.charSet = r.U8();
-            font.outPrecision = r.U8();
-            font.clipPrecision = r.U8();
-            font.quality = r.U8();
-            font.pitchAndFamily = r.U8();
-            const QByteArrayView face = r.Bytes(std::min<qsizetype>(2 * kFaceNameBytes, r.Remaining()));
-            font.faceName = QString::fromUtf16(reinterpret_cast<const char16_t*>(face.data()), face.size() / 2);
-            if (const qsizetype end = font.faceName.indexOf(QChar(0)); end >= 0)
-                font.faceName.truncate(end);
-            play.CreateObjectAt(index, font);
+            play.CreateObjectAt(index, ReadLogFont(r, true));
             break;
         }
         case kEmfMoveTo: play.MoveTo(EmfPoint(r)); break;
@@ -1228,9 +1235,11 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
                 play.FillWithoutSource(box, rop);
                 break;
             }
-            bool bottomUp = false;
-            const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
-            play.Picture(box, SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp));
+            play.Picture(box, recordAt, [&] {
+                bool bottomUp = false;
+                const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
+                return SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp);
+            });
             break;
         }
         case kEmfStretchDiBits:
@@ -1251,9 +1260,11 @@ void PlayEmf(Playback& play, QByteArrayView bytes)
                 const double width = r.I32();
                 size = QSizeF(width, r.I32());
             }
-            bool bottomUp = false;
-            const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
-            play.Picture(QRectF(at, size), SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp));
+            play.Picture(QRectF(at, size), recordAt, [&] {
+                bool bottomUp = false;
+                const QImage image = EmfImage(record, headerAt, headerBytes, bitsAt, bitsBytes, &bottomUp);
+                return SourcePart(image, sourceX, sourceY, sourceWidth, sourceHeight, bottomUp);
+            });
             break;
         }
         default: break;
@@ -1283,6 +1294,14 @@ QRectF DeviceRect(const DeviceContext& dc, const DcRect& rect)
 
 } // namespace
 
+QImage DecodedBitmaps::Get(qsizetype record, const std::function<QImage()>& decode)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (const auto it = m_images.find(record); it != m_images.end())
+        return it->second;
+    return m_images.emplace(record, decode()).first->second;
+}
+
 std::optional<QSize> SizeHundredths(QByteArrayView metafile)
 {
     if (const std::optional<EmfHeader> header = EmfHeaderOf(metafile)) {
@@ -1297,11 +1316,11 @@ std::optional<QSize> SizeHundredths(QByteArrayView metafile)
                  int(layout->box->height() * kHundredthsPerInch / layout->unitsPerInch));
 }
 
-bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect)
+bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect, DecodedBitmaps& bitmaps)
 {
     const QRectF target = DeviceRect(dc, rect);
     if (const std::optional<EmfHeader> header = EmfHeaderOf(metafile)) {
-        Playback play(dc, target, true);
+        Playback play(dc, target, true, bitmaps);
         if (header->millimetres.width() > 0 && header->millimetres.height() > 0)
             play.SetReferenceResolution({double(header->device.width()) / header->millimetres.width(),
                                          double(header->device.height()) / header->millimetres.height()});
@@ -1313,7 +1332,7 @@ bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect)
     if (!layout)
         return false;
     const QByteArrayView records = metafile.sliced(layout->recordsStart);
-    Playback play(dc, target, false);
+    Playback play(dc, target, false, bitmaps);
     if (layout->box)
         play.SetBox(*layout->box);
     else if (const std::optional<QRectF> window = FirstWindow(records))

@@ -7,9 +7,13 @@
 #include "platform/gui/DeviceContext.h"
 
 #include <QByteArrayView>
+#include <QImage>
+#include <QMutex>
 #include <QSize>
 
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace MetafilePlayer {
 
@@ -17,8 +21,20 @@ namespace MetafilePlayer {
 // a placeable metafile's box at its units per inch; none when it names none.
 std::optional<QSize> SizeHundredths(QByteArrayView metafile);
 
+// The bitmaps of one metafile's records, decoded the first time the metafile is played and kept,
+// by the record's place, for every time after: a picture is painted again and again.
+class DecodedBitmaps {
+public:
+    QImage Get(qsizetype record, const std::function<QImage()>& decode);
+
+private:
+    QMutex m_mutex;
+    std::unordered_map<qsizetype, QImage> m_images;
+};
+
 // Plays a metafile into a rectangle of the context (logical units): the metafile's own box fills
-// it. False, drawing nothing, for bytes that are no metafile.
-bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect);
+// it. False, drawing nothing, for bytes that are no metafile. The bitmaps its records draw are
+// taken from, or kept in, `bitmaps`, which belong to these bytes alone.
+bool Play(DeviceContext& dc, QByteArrayView metafile, const DcRect& rect, DecodedBitmaps& bitmaps);
 
 } // namespace MetafilePlayer

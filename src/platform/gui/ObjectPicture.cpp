@@ -26,6 +26,8 @@ constexpr unsigned kNameFormat =
 struct ObjectPicture::Data {
     QImage image;
     QByteArray metafile;
+    // Filled as the metafile is drawn: its bytes stay as they are while the picture lives.
+    mutable MetafilePlayer::DecodedBitmaps bitmaps;
     QSize hundredths;
     QString className;
 };
@@ -121,7 +123,7 @@ void ObjectPicture::Draw(DeviceContext& dc, const DcRect& rect) const
         dc.StretchPicture(rect, m_data->image);
         return;
     }
-    if (m_data && MetafilePlayer::Play(dc, m_data->metafile, rect))
+    if (m_data && MetafilePlayer::Play(dc, m_data->metafile, rect, m_data->bitmaps))
         return;
     const ScopedBrush brush(dc, Brush::Hollow());
     const ScopedPen pen(dc, Pen::Black());

@@ -3,6 +3,7 @@
 #include "platform/ObjectStorage.h"
 #include "platform/gui/EmbeddedPicture.h"
 #include "platform/gui/ObjectPicture.h"
+#include "platform/gui/RichTextFormats.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -27,9 +28,8 @@ namespace {
 // than the largest.
 constexpr double kRenderDotsPerInch = 200;
 constexpr int kMaxRenderSide = 4096;
-constexpr double kScreenDotsPerInch = 96;
 constexpr double kPointsPerInch = 72;
-constexpr double kHundredthsPerInch = 2540;
+using RichTextFormats::kHundredthsPerInch;
 // No file larger than this is read: no picture needs as much.
 constexpr qint64 kMaxFileBytes = 256 << 20;
 // The icon of a picture shown as an icon, and the width of the name under it (screen pixels).
@@ -135,7 +135,7 @@ std::optional<Rendered> Render(const QByteArray& data, Kind kind, int page)
         const ObjectPicture metafile = ObjectPicture::FromMetafile(data);
         if (!metafile.HasPicture())
             return std::nullopt;
-        rendered.hundredths = metafile.SizeHundredths().isEmpty() ? QSize(int(kHundredthsPerInch), int(kHundredthsPerInch))
+        rendered.hundredths = metafile.SizeHundredths().isEmpty() ? QSize(kHundredthsPerInch, kHundredthsPerInch)
                                                                   : metafile.SizeHundredths();
         rendered.image = metafile.ToImage(Pixels(QSizeF(rendered.hundredths) / kHundredthsPerInch));
         return rendered;
@@ -188,18 +188,12 @@ std::optional<Picture> Make(const QByteArray& data, PictureSource source, bool a
     source.data = source.IsLink() || (kind == Kind::Raster && !asIcon) ? QByteArray() : data;
     Rendered shown = asIcon ? IconOf(source) : *content;
     // The picture file names its own size, by its resolution.
-    constexpr double kHundredthsPerMetre = 100000;
-    if (!shown.hundredths.isEmpty()) {
-        shown.image.setDotsPerMeterX(int(std::lround(shown.image.width() * kHundredthsPerMetre / shown.hundredths.width())));
-        shown.image.setDotsPerMeterY(int(std::lround(shown.image.height() * kHundredthsPerMetre / shown.hundredths.height())));
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!shown.image.save(&buffer, "PNG"))
+    SetPictureSizeHundredths(shown.image, shown.hundredths);
+    const std::optional<EmbeddedPicture> embedded = EmbedPicture(shown.image);
+    if (!embedded)
         return std::nullopt;
     Picture picture;
-    picture.png = PictureChunk::Attach(png, source);
+    picture.png = PictureChunk::Attach(embedded->png, source);
     picture.hundredths = shown.hundredths;
     picture.source = std::move(source);
     return picture;
