@@ -503,6 +503,9 @@ public:
     // were), the redo record emptied when it changed something. False when nothing changed or the
     // user chose not to go on without a snapshot.
     bool RunUndoStep(UndoMode mode, const std::function<bool()>& change);
+    // RunUndoStep for a change that cannot tell whether it changed anything: the document is
+    // compared with the snapshot instead.
+    bool RunUndoStepIfChanged(UndoMode mode, const std::function<void()>& change);
     // Edit > Undo: puts the newest snapshot back; the state it replaces becomes the redo record.
     void RestoreUndoState();
     // Edit > Redo: puts the redo record back, after a snapshot of what it replaces.
