@@ -20,8 +20,6 @@ namespace {
 using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
 
-// Stems of single notes point up from the middle line downwards (top + bottom of 10 or more).
-constexpr int kStemUpFrom = 10;
 constexpr int kMiddleLine = 4;
 // Accidentals of notes closer than this many steps stand in separate columns.
 constexpr int kAccidentalClash = 3;
@@ -39,8 +37,6 @@ constexpr int kWholeBarRestClef = 1;
 constexpr int kWholeBarRestStyle = 3;
 constexpr int kWholeBarRestMarkStep = -1;
 
-constexpr int kStemModeUp = 1;
-constexpr int kStemModeDown = 2;
 constexpr int kStemModeMask = 3;
 
 class StaffColumnDrawing {
@@ -190,10 +186,7 @@ void StaffColumnDrawing::PlaceAccidentals()
 
 bool StaffColumnDrawing::OwnStemUp(const StaffChord& chord) const
 {
-    const bool up = m_mode == kStemModeUp     ? true
-                    : m_mode == kStemModeDown ? false
-                                              : chord.Top() + chord.Bottom() >= kStemUpFrom;
-    return (chord.RhythmWord() & NoteFlags::StemReversed) ? !up : up;
+    return StaffStemUp(m_mode, chord.Top(), chord.Bottom(), chord.RhythmWord());
 }
 
 // The stems of a beamed group point away from the side where its notes lie further from the middle

@@ -64,7 +64,6 @@ constexpr quint32 kRhythmPositionSigns = 0xC00 | 0x18000 | 0x3000;
 // A head reaches a little over a step from its note; a stem seven steps, and its end a little further.
 constexpr double kStemSteps = 7.5;
 constexpr double kHeadSteps = 1.2;
-constexpr int kStemUpFrom = 10;
 constexpr int kLowestStemmedSign = '2';
 // A mark over the column clears a stem up or stands over the staff; it is about two steps tall.
 constexpr int kMarkOverStem = 9;
@@ -86,10 +85,34 @@ constexpr double kTempoOverTablature = 2.5;
 constexpr double kTempoNumberRaise = 1.7;
 constexpr double kTempoNumberSize = 0.7;
 
+// What tells the staves of a section that draw its tempo marks, the same for all its staves.
+struct TempoStaves {
+    bool marked = false;
+    int firstVisible = 0;
+    bool lastGroupIsBrace = false;
+
+    explicit TempoStaves(const CPiece& section) : marked(section.tempoMarkings)
+    {
+        if (!marked)
+            return;
+        for (int s = 0; s < section.GetStaffCount(); ++s) {
+            if (section.IsStaffVisible(s)) {
+                firstVisible = s;
+                break;
+            }
+        }
+        lastGroupIsBrace = StaffGroupSigns::Of(section).lastIsBrace;
+    }
+    bool Carry(const CPiece& section, int staff) const
+    {
+        return marked && MeasureDrawingRules::StaffCarriesTempo(section, staff, firstVisible, lastGroupIsBrace);
+    }
+};
+
 class Measure {
 public:
-    Measure(const CPiece& section, int staff, const Metrics& metrics)
-        : m_section(section), m_staff(staff), m_metrics(metrics),
+    Measure(const CPiece& section, int staff, const Metrics& metrics, bool carriesTempo)
+        : m_section(section), m_staff(staff), m_metrics(metrics), m_carriesTempo(carriesTempo),
           m_tablature(section.GetStaffKind(staff) != StaffAttributes::StaffNotation),
           m_lines(MeasureDrawingRules::StaffLineCount(section.GetStaffKind(staff), section.GetStaffOption(staff),
                                                       section.tabFormat)),
@@ -179,24 +202,13 @@ private:
 
     void Tempo()
     {
-        if (!m_section.tempoMarkings
-            || !MeasureDrawingRules::StaffCarriesTempo(m_section, m_staff, FirstVisibleStaff(),
-                                                       StaffGroupSigns::Of(m_section).lastIsBrace))
+        if (!m_carriesTempo)
             return;
         const BarLayer& bars = m_section.Layer(m_staff, 0);
         if (std::none_of(bars.begin(), bars.end(), [](const auto& bar) { return bar->tempo != 0; }))
             return;
         const double em = kTempoNumberSize * m_metrics.tablaturePoints * kUnitsPerPoint * m_metrics.textScale;
         ReachUp((m_tablature ? kTempoOverTablature * TabPitch() : 0) + kTempoNumberRaise * StaffPitch() + kAscent * em);
-    }
-
-    int FirstVisibleStaff() const
-    {
-        for (int s = 0; s < m_section.GetStaffCount(); ++s) {
-            if (m_section.IsStaffVisible(s))
-                return s;
-        }
-        return 0;
     }
 
     void TabColumn(const BarColumn& column)
@@ -262,9 +274,7 @@ private:
     {
         if (notes.word & NoteFlags::Rest)
             return;
-        bool up = mode == 1 ? true : mode == 2 ? false : notes.top + notes.bottom >= kStemUpFrom;
-        if (notes.word & NoteFlags::StemReversed)
-            up = !up;
+        const bool up = StaffStemUp(mode, notes.top, notes.bottom, notes.word);
         const bool stemmed = notes.sign >= kLowestStemmedSign && notes.sign != BarColumn::kBlank;
         double highest = notes.top - kHeadSteps;
         double lowest = notes.bottom + kHeadSteps;
@@ -308,6 +318,7 @@ private:
     const CPiece& m_section;
     const int m_staff;
     const Metrics& m_metrics;
+    const bool m_carriesTempo;
     const bool m_tablature;
     const int m_lines;
     const double m_pitch;
@@ -333,11 +344,29 @@ Room Usual(bool tablature, const Metrics& metrics)
     return {room, room};
 }
 
-Room Of(const CPiece& section, int staff, const Metrics& metrics)
+namespace {
+Room Measured(const CPiece& section, int staff, const Metrics& metrics, const TempoStaves& tempo)
 {
-    Measure measure(section, staff, metrics);
+    Measure measure(section, staff, metrics, tempo.Carry(section, staff));
     measure.Run();
     return measure.Result();
+}
+} // namespace
+
+Room Of(const CPiece& section, int staff, const Metrics& metrics)
+{
+    return Measured(section, staff, metrics, TempoStaves(section));
+}
+
+std::vector<Room> OfVisible(const CPiece& section, const Metrics& metrics)
+{
+    const TempoStaves tempo(section);
+    std::vector<Room> rooms(size_t(section.GetStaffCount()));
+    for (int s = 0; s < section.GetStaffCount(); ++s) {
+        if (section.IsStaffVisible(s))
+            rooms[size_t(s)] = Measured(section, s, metrics, tempo);
+    }
+    return rooms;
 }
 
 int Gap(const Room& upper, const Room& lower, bool lowerTablature, const Metrics& metrics, int storedGap)

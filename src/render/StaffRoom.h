@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class CPiece;
 
 namespace StaffRoom {
@@ -46,6 +48,9 @@ struct Room {
 
 // What the staff draws over all bars of the section, as far as it can be told without drawing.
 Room Of(const CPiece& section, int staff, const Metrics& metrics);
+// Of every visible staff of the section, by staff (a hidden staff's room left empty); what the
+// staves share is found once.
+std::vector<Room> OfVisible(const CPiece& section, const Metrics& metrics);
 
 // What every staff is allowed without measuring: a tablature staff's rhythm room and a pitch under
 // its lines, two pitches over and under a staff-notation staff. Gaps between systems are meant to

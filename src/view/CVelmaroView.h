@@ -503,6 +503,9 @@ public:
     // were), the redo record emptied when it changed something. False when nothing changed or the
     // user chose not to go on without a snapshot.
     bool RunUndoStep(UndoMode mode, const std::function<bool()>& change);
+    // RunUndoStep for a change that cannot tell whether it changed anything: the document is
+    // compared with the snapshot instead.
+    bool RunUndoStepIfChanged(UndoMode mode, const std::function<void()>& change);
     // Edit > Undo: puts the newest snapshot back; the state it replaces becomes the redo record.
     void RestoreUndoState();
     // Edit > Redo: puts the redo record back, after a snapshot of what it replaces.
@@ -1191,12 +1194,17 @@ private:
     std::optional<NextNoteSpan> TabSpanToNextNote(CBar& bar, int column);
     std::optional<NextNoteSpan> StaffSpanToNextNote(CBar& bar, int column);
 
-    // Staves (StaffCommands.cpp). Scroll mode: the height of every staff of the current section and
-    // the y of a staff's top line as the edit window's drawing places them from the window's top staff.
-    std::vector<int> ScrollStaffHeights() const;
+    // Staves (StaffCommands.cpp). Scroll mode: the gap under every staff of the current section
+    // (ViewMetrics::ScrollStaffGaps at the view's sizes), the heights of the staves with those gaps,
+    // and the y of a staff's top line as the edit window's drawing places them from the window's top
+    // staff. Without the gaps, ScrollStaffTop measures them only for a staff under the top staff.
+    std::vector<int> ScrollStaffGaps() const;
+    std::vector<int> ScrollStaffHeights(const std::vector<int>& gaps) const;
     int ScrollStaffTop(int staff) const;
+    int ScrollStaffTop(int staff, const std::vector<int>& gaps) const;
     // Scroll mode: the window's top staff moved so that the caret's staff shows; true when moved.
     bool BringCaretStaffOnScreen();
+    bool BringCaretStaffOnScreen(const std::vector<int>& gaps);
     // Page editing mode: scrolls by half pages until the caret's staff shows.
     void ScrollCaretStaffOntoPage();
     // The document window's caption names the caret's staff and layer.

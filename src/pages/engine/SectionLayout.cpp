@@ -63,9 +63,10 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     metrics.tabFace = doc.tablatureFont.faceName;
     metrics.lyricDistance = int(doc.gapStaffToLyrics * tabPitch / TablaturePitchTenths(metrics.tablaturePoints));
     metrics.lyricsPoints = PageUnits::PointsOrDefault(doc.lyricsFont.size);
+    const std::vector<StaffRoom::Room> staffRooms = StaffRoom::OfVisible(section, metrics);
     std::vector<StaffRoom::Room> rooms;
     for (const ShownStaff& staff : layout.shown)
-        rooms.push_back(StaffRoom::Of(section, staff.staff, metrics));
+        rooms.push_back(staffRooms[size_t(staff.staff)]);
     for (size_t i = 0; i + 1 < layout.shown.size(); ++i) {
         ShownStaff& staff = layout.shown[i];
         staff.gapBelow = StaffRoom::Gap(rooms[i], rooms[i + 1], layout.shown[i + 1].tablature, metrics, staff.gapBelow);

@@ -159,6 +159,7 @@ DcRect CVelmaroView::GetSelectionExtent()
     bool lastIsTablature = section.GetStaffKind(first) == StaffAttributes::Tablature;
     // The staves stand apart as the drawing sets them: widened where their signs need it.
     const StaffRoom::Metrics metrics = ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch);
+    const std::vector<int> gaps = ViewMetrics::ScrollStaffGaps(section, Document->gapBetweenSystems, metrics);
     int gap = StaffDistance;
     for (int s = range.firstStaff; s <= range.lastStaff; ++s) {
         if (!section.IsStaffVisible(s))
@@ -168,7 +169,7 @@ DcRect CVelmaroView::GetSelectionExtent()
         const int lines = MeasureDrawingRules::StaffLineCount(kind, section.GetStaffOption(s), section.tabFormat);
         lastIsTablature = kind == StaffAttributes::Tablature;
         y += lastIsTablature ? kRhythmRoomPitches * t + lines * t : lines * sp;
-        gap = ViewMetrics::ScrollStaffGap(section, s, Document->gapBetweenSystems, metrics);
+        gap = gaps[size_t(s)];
         y += gap;
     }
     y += lastIsTablature ? t - gap : -(gap / 2.0);

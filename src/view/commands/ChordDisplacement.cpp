@@ -20,31 +20,27 @@ void CVelmaroView::OnDeleteChordDisplacements()
     // there were no pushes.
     if (!CurrentSection || MeasureSelection.IsEmpty())
         return;
-    const UndoSave save = SaveUndoState(UndoMode::Section, false);
-    if (!save)
-        return;
-    CPiece& section = *CurrentSection;
-    const int lastMeasure = std::min(MeasureSelection.LastMeasure, section.GetLastBarIndex());
-    for (int measure = std::max(MeasureSelection.FirstMeasure, 0); measure <= lastMeasure; ++measure) {
-        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
-            // The start space lines up every staff; the chords only on the selected staves.
-            const bool selected = staff >= MeasureSelection.FirstStaff && staff <= MeasureSelection.LastStaff;
-            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
-                CBar& bar = section.BarAt(staff, layer, measure);
-                bar.SetFineOffsetSteps(0, -1);
-                for (int column = 0; selected && column <= bar.GetLastColumn(); ++column)
-                    bar.SetFineOffsetSteps(0, column);
+    const bool changed = RunUndoStepIfChanged(UndoMode::Section, [this] {
+        CPiece& section = *CurrentSection;
+        const int lastMeasure = std::min(MeasureSelection.LastMeasure, section.GetLastBarIndex());
+        for (int measure = std::max(MeasureSelection.FirstMeasure, 0); measure <= lastMeasure; ++measure) {
+            for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
+                // The start space lines up every staff; the chords only on the selected staves.
+                const bool selected = staff >= MeasureSelection.FirstStaff && staff <= MeasureSelection.LastStaff;
+                for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
+                    CBar& bar = section.BarAt(staff, layer, measure);
+                    bar.SetFineOffsetSteps(0, -1);
+                    for (int column = 0; selected && column <= bar.GetLastColumn(); ++column)
+                        bar.SetFineOffsetSteps(0, column);
+                }
             }
         }
-    }
-    SetCurrentStaff(EditCaret.Staff);
-    if (SelectCaretBar())
-        CurrentBar->SetCurrentColumn(EditCaret.Column);
-    MeasureSelection.Clear();
-    LayerExchangeMark.Clear();
-    const bool changed = !DropUndoStateIfUnchanged(save.token);
-    if (changed)
-        ClearRedo();
+        SetCurrentStaff(EditCaret.Staff);
+        if (SelectCaretBar())
+            CurrentBar->SetCurrentColumn(EditCaret.Column);
+        MeasureSelection.Clear();
+        LayerExchangeMark.Clear();
+    });
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
     if (changed)
         MarkModified();

@@ -38,13 +38,8 @@ void CVelmaroView::RebeamNotes()
     if (!CurrentSection || !SetCurrentStaff(EditCaret.Staff))
         return;
     // Beams that already follow the meters take no step.
-    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
-    if (!save)
+    if (!RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [this] { RebeamCaretStaff(); }))
         return;
-    RebeamCaretStaff();
-    if (DropUndoStateIfUnchanged(save.token))
-        return;
-    ClearRedo();
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }

@@ -65,7 +65,9 @@ void CVelmaroView::StepRhythmicValues(bool doubled)
     const SignRange range = RangeOf(section, staff);
     // A sign at the limit, or stored beyond it, refuses the whole staff: no value leaves its range.
     bool atLimit = false;
+    int signs = 0;
     ForEachSign(section, staff, [&](quint8& sign) {
+        ++signs;
         atLimit = atLimit || (doubled ? int(sign) <= range.longest : int(sign) >= range.shortest);
     });
     if (atLimit) {
@@ -75,14 +77,13 @@ void CVelmaroView::StepRhythmicValues(bool doubled)
     }
     // Every measure of the staff changes: one step of the section's scope, so that Undo brings
     // them all back. A staff without signs changes not at all, and takes no step.
-    const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
-    if (!save)
+    const bool changed = RunUndoStep(UndoMode::SectionKeepCaret, [&] {
+        ForEachSign(section, staff, [doubled](quint8& sign) { sign = quint8(doubled ? sign - 1 : sign + 1); });
+        SelectCaretBar();
+        return signs > 0;
+    });
+    if (!changed)
         return;
-    ForEachSign(section, staff, [doubled](quint8& sign) { sign = quint8(doubled ? sign - 1 : sign + 1); });
-    SelectCaretBar();
-    if (DropUndoStateIfUnchanged(save.token))
-        return;
-    ClearRedo();
     FormatMeasures(-1, -1);
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);

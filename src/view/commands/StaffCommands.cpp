@@ -223,32 +223,51 @@ void CVelmaroView::ChangeStaff()
     EditCaret.Column = 0;
     EditCaret.Line = ::EditCaret::StartLine(CurrentSection->GetCurrentStaffKind());
     SelectCaretBar();
-    if (!PageMode && !IsEmbedded() && BringCaretStaffOnScreen())
-        viewport()->repaint();
+    std::vector<int> gaps;
+    if (!PageMode) {
+        gaps = ScrollStaffGaps();
+        // Drawing the window sets its pitches anew, by which the staves are measured again.
+        if (!IsEmbedded() && BringCaretStaffOnScreen(gaps)) {
+            viewport()->repaint();
+            gaps = ScrollStaffGaps();
+        }
+    }
     UpdateStaffCaption();
     if (PageMode) {
         CaretStaffY = CurrentPageLine->StaffY(EditCaret.Staff);
         ScrollCaretStaffOntoPage();
     } else {
-        CaretStaffY = ScrollStaffTop(EditCaret.Staff);
+        CaretStaffY = ScrollStaffTop(EditCaret.Staff, gaps);
         SyncScrollBars();
     }
     UpdateCaret();
     RefreshAttributeBoxes();
 }
 
-std::vector<int> CVelmaroView::ScrollStaffHeights() const
+std::vector<int> CVelmaroView::ScrollStaffGaps() const
+{
+    return ViewMetrics::ScrollStaffGaps(*CurrentSection, Document->gapBetweenSystems,
+                                        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch));
+}
+
+std::vector<int> CVelmaroView::ScrollStaffHeights(const std::vector<int>& gaps) const
 {
     const StaffRoom::Metrics metrics = ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch);
-    std::vector<int> heights = ViewMetrics::ScrollStaffGaps(*CurrentSection, Document->gapBetweenSystems, metrics);
-    for (int s = 0; s < int(heights.size()); ++s)
-        heights[size_t(s)] = ViewMetrics::ScrollStaffHeight(*CurrentSection, s, metrics, heights[size_t(s)]);
+    std::vector<int> heights(gaps.size());
+    for (size_t s = 0; s < gaps.size(); ++s)
+        heights[s] = ViewMetrics::ScrollStaffHeight(*CurrentSection, int(s), metrics, gaps[s]);
     return heights;
 }
 
 int CVelmaroView::ScrollStaffTop(int staff) const
 {
-    const std::vector<int> heights = ScrollStaffHeights();
+    // A staff at or above the window's top staff stands at the window's top: nothing to measure.
+    return ScrollStaffTop(staff, staff > FirstShownStaff ? ScrollStaffGaps() : std::vector<int>());
+}
+
+int CVelmaroView::ScrollStaffTop(int staff, const std::vector<int>& gaps) const
+{
+    const std::vector<int> heights = ScrollStaffHeights(gaps);
     int y = OriginY;
     for (int t = FirstShownStaff; t < staff; ++t) {
         if (CurrentSection->IsStaffVisible(t))
@@ -257,24 +276,32 @@ int CVelmaroView::ScrollStaffTop(int staff) const
     return y + (CurrentSection->GetStaffKind(staff) == 0 ? ViewMetrics::kRhythmRoomPitches * TabLinePitch : 0);
 }
 
-bool CVelmaroView::BringCaretStaffOnScreen()
+bool CVelmaroView::BringCaretStaffOnScreen() { return BringCaretStaffOnScreen(ScrollStaffGaps()); }
+
+bool CVelmaroView::BringCaretStaffOnScreen(const std::vector<int>& gaps)
 {
     const int staff = std::clamp(EditCaret.Staff, 0, std::max(LastStaffIndex, 0));
     const int before = FirstShownStaff;
-    const std::vector<int> heights = ScrollStaffHeights();
-    const int gap = ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems,
-                                                ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch));
-    // Downwards: while the staff ends below the window, the window starts a staff further down,
-    // never past the staff itself.
-    while (FirstShownStaff < staff) {
-        int y = OriginY;
-        for (int t = FirstShownStaff; t <= staff; ++t) {
-            if (CurrentSection->IsStaffVisible(t))
-                y += heights[size_t(t)];
+    if (FirstShownStaff < staff) {
+        const std::vector<int> heights = ScrollStaffHeights(gaps);
+        // A hidden caret staff has no widened gap among the shown staves': its own is measured.
+        const int gap = CurrentSection->IsStaffVisible(staff)
+                            ? gaps[size_t(staff)]
+                            : ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems,
+                                                          ViewMetrics::RoomMetrics(*Document, EditFontHeight,
+                                                                                   TabLinePitch, StaffLinePitch));
+        // Downwards: while the staff ends below the window, the window starts a staff further down,
+        // never past the staff itself.
+        while (FirstShownStaff < staff) {
+            int y = OriginY;
+            for (int t = FirstShownStaff; t <= staff; ++t) {
+                if (CurrentSection->IsStaffVisible(t))
+                    y += heights[size_t(t)];
+            }
+            if (y - gap >= ClientBottomY)
+                break;
+            ++FirstShownStaff;
         }
-        if (y - gap >= ClientBottomY)
-            break;
-        ++FirstShownStaff;
     }
     FirstShownStaff = std::min(FirstShownStaff, staff);
     return FirstShownStaff != before;

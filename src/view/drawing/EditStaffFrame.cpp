@@ -67,7 +67,7 @@ void EditWindowDrawing::BuildStaffFrames()
                 : m_tabPitch;
     }
     const StaffRoom::Metrics metrics = RoomMetrics();
-    const std::vector<int> gaps = ViewMetrics::ScrollStaffGaps(m_section, m_doc.gapBetweenSystems, metrics);
+    m_gaps = ViewMetrics::ScrollStaffGaps(m_section, m_doc.gapBetweenSystems, metrics);
     for (int s = firstStaff; s <= lastStaff; ++s) {
         if (!m_section.IsStaffVisible(s))
             continue;
@@ -76,7 +76,7 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.kind = m_section.GetStaffKind(s);
         frame.pitch = ViewMetrics::StaffPitch(frame.kind, m_section.tabFormat, m_tabPitch, m_staffPitch);
         frame.lines = MeasureDrawingRules::StaffLineCount(frame.kind, m_section.GetStaffOption(s), m_section.tabFormat);
-        frame.gap = gaps[size_t(s)];
+        frame.gap = m_gaps[size_t(s)];
         const bool tab = frame.kind == StaffAttributes::Tablature;
         frame.top = y + (tab ? kRhythmRoomPitches * m_tabPitch : 0);
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
@@ -100,7 +100,7 @@ int EditWindowDrawing::StaffTop(int staff) const
             return frame.top;
     }
     // A staff above the window: measured upwards from the window's top.
-    return m_view.ScrollStaffTop(staff);
+    return m_view.ScrollStaffTop(staff, m_gaps);
 }
 
 int EditWindowDrawing::StaffBottom(int staff) const

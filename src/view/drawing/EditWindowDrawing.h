@@ -215,6 +215,9 @@ private:
 
     // The staves, and what the staff loop carries from staff to staff.
     std::vector<StaffFrame> m_frames;
+    // The gap under every staff (ViewMetrics::ScrollStaffGaps), by which the staves above the
+    // window stand too.
+    std::vector<int> m_gaps;
     StaffGroupSigns::Groups m_groups;
     int m_firstVisibleStaff = -1;
     int m_footnoteNumber = 1;

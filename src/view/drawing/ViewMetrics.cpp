@@ -104,11 +104,7 @@ std::vector<int> ViewMetrics::ScrollStaffGaps(const CPiece& section, int gapBetw
                                               const StaffRoom::Metrics& metrics)
 {
     const int count = section.GetStaffCount();
-    std::vector<StaffRoom::Room> rooms(static_cast<size_t>(count));
-    for (int s = 0; s < count; ++s) {
-        if (section.IsStaffVisible(s))
-            rooms[size_t(s)] = StaffRoom::Of(section, s, metrics);
-    }
+    const std::vector<StaffRoom::Room> rooms = StaffRoom::OfVisible(section, metrics);
     std::vector<int> gaps(static_cast<size_t>(count));
     for (int s = 0; s < count; ++s) {
         gaps[size_t(s)] = StoredScrollGap(section, s, gapBetweenSystems, metrics);

@@ -47,10 +47,11 @@ using StaffRoom::kRhythmRoomPitches;
 StaffRoom::Metrics RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch);
 // The distance below a staff of scroll mode: the staff's own gap, or the system gap in a section of
 // one staff (tenths of a millimetre, in view units at the tablature pitch), widened where the staff
-// and the next shown one under it need more room for their signs.
+// and the next shown one under it need more room for their signs. Of a shown staff, ScrollStaffGaps
+// gives the same; this one measures a hidden staff too.
 int ScrollStaffGap(const CPiece& section, int staff, int gapBetweenSystems, const StaffRoom::Metrics& metrics);
-// ScrollStaffGap of every staff of the section, each staff measured once (hidden staves get their
-// own gap, which nothing uses).
+// ScrollStaffGap of every shown staff of the section, each staff measured once (hidden staves get
+// their own gap unwidened).
 std::vector<int> ScrollStaffGaps(const CPiece& section, int gapBetweenSystems, const StaffRoom::Metrics& metrics);
 // The height a staff takes in scroll mode, from the top of its rhythm room to the next staff: its
 // rhythm room, its lines and its gap (ScrollStaffGap's). Negative, as the pitches are.

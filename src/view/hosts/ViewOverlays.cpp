@@ -35,12 +35,10 @@ const QColor kPaperBackgrounds[] = {QColor(251, 249, 244), QColor(247, 244, 226)
 // The lyrics editor stands this many pixels around its syllable.
 constexpr int kLyricMarginX = 5;
 constexpr int kLyricMarginY = 2;
-// A staff picture's item size is kept in hundredths of a millimetre.
-constexpr int kHundredthsPerInch = 2540;
 constexpr int kBoldWeight = 700;
 constexpr int kMaxFaceCharacters = 31;
-// An item's size is kept in hundredths of a millimetre.
-constexpr double kItemUnitsPerInch = 2540.0;
+// An item's size (a staff picture's too) is kept in hundredths of a millimetre.
+constexpr int kItemUnitsPerInch = 2540;
 // A stored size is untrusted: a picture window never exceeds this many pixels a side.
 constexpr double kMaxPicturePixels = 32767.0;
 
@@ -197,9 +195,9 @@ QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
         const ObjectPicture shown = ItemPicture(*item);
         QSize pixels = request.pictureSize;
         if (pixels.isEmpty()) {
-            const QSize own = shown.SizeHundredths().isEmpty() ? QSize(kHundredthsPerInch, kHundredthsPerInch)
+            const QSize own = shown.SizeHundredths().isEmpty() ? QSize(kItemUnitsPerInch, kItemUnitsPerInch)
                                                                : shown.SizeHundredths();
-            pixels = QSize(own.width() * logicalDpiX() / kHundredthsPerInch, own.height() * logicalDpiY() / kHundredthsPerInch);
+            pixels = QSize(own.width() * logicalDpiX() / kItemUnitsPerInch, own.height() * logicalDpiY() / kItemUnitsPerInch);
         }
         const QImage picture = !shown.Image().isNull() ? shown.Image() : shown.ToImage(pixels);
         if (picture.isNull())

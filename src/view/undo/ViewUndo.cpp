@@ -129,6 +129,18 @@ bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& chang
     return true;
 }
 
+bool CVelmaroView::RunUndoStepIfChanged(UndoMode mode, const std::function<void()>& change)
+{
+    const UndoSave save = SaveUndoState(mode, false);
+    if (!save)
+        return false;
+    change();
+    if (DropUndoStateIfUnchanged(save.token))
+        return false;
+    ClearRedo();
+    return true;
+}
+
 void CVelmaroView::ClearRedo()
 {
     RedoStream.SetLength(0);
