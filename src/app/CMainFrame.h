@@ -53,7 +53,6 @@ public:
     // The main and the playback toolbar and the user's toolbars.
     std::vector<QToolBar*> Toolbars() const;
     ToolbarSet& ToolbarLayouts() const { return *m_toolbars; }
-    ToolbarEditing& ToolbarDrags() const { return *m_toolbarEditing; }
 
     // The commands' keys as the user has them; SetCommandKeys gives the actions their keys again
     // after a change and keeps them in the profile.

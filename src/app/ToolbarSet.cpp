@@ -1,7 +1,6 @@
 #include "app/ToolbarSet.h"
 
 #include "app/MenuLayout.h"
-#include "dialogs/base/CommandIds.h"
 #include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"
 
@@ -142,18 +141,6 @@ int ToolbarSet::UserSlot(const QToolBar* bar) const
             return slot;
     }
     return -1;
-}
-
-int ToolbarSet::CommandOf(const QToolBar* bar) const
-{
-    if (!bar)
-        return 0;
-    if (bar == m_main.bar)
-        return ID_VIEW_TOOLBAR;
-    if (bar == m_playback.bar)
-        return ID_VIEW_PLAYBACK_TOOLBAR;
-    const int slot = UserSlot(bar);
-    return slot >= 0 ? ID_VIEW_USER_TOOLBAR_FIRST + slot : 0;
 }
 
 ToolbarSet::Bar* ToolbarSet::Find(const QToolBar* bar)

@@ -35,8 +35,6 @@ public:
     QToolBar* User(int slot) const;
     // The toolbars there are: main, playback, then the user's in slot order.
     std::vector<QToolBar*> All() const;
-    // The command that shows and hides the toolbar, 0 for none of these toolbars.
-    int CommandOf(const QToolBar* bar) const;
     bool IsUserToolbar(const QToolBar* bar) const { return UserSlot(bar) >= 0; }
     int UserSlot(const QToolBar* bar) const;
 
