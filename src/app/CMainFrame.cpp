@@ -61,8 +61,6 @@ constexpr int kDocumentPanes[] = {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_IN
 constexpr int kFrameworkCommandsFirst = 0xF000;
 constexpr int kFrameworkCommandsLast = 0xF1EF;
 constexpr int kFrameworkCommandsHigh = 0xFF00;
-
-QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
 } // namespace
 
 CMainFrame::CMainFrame() : m_router(new CommandRouter(this))
@@ -223,7 +221,7 @@ QMenu* CMainFrame::createPopupMenu()
 
 QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)
 {
-    auto* menu = new QMenu(Translated(item.text), parent);
+    auto* menu = new QMenu(MenuLayout::Translated(item.text), parent);
     for (const MenuItem& entry : item.items) {
         if (!entry.items.empty())
             menu->addMenu(CreateMenu(entry, menu));
@@ -250,11 +248,11 @@ void AddContextItems(QMenu* menu, const std::vector<MenuItem>& items, CommandRou
 {
     for (const MenuItem& entry : items) {
         if (!entry.items.empty()) {
-            AddContextItems(menu->addMenu(Translated(entry.text)), entry.items, router);
+            AddContextItems(menu->addMenu(MenuLayout::Translated(entry.text)), entry.items, router);
         } else if (entry.id == 0) {
             menu->addSeparator();
         } else {
-            QAction* action = menu->addAction(Translated(entry.text));
+            QAction* action = menu->addAction(MenuLayout::Translated(entry.text));
             action->setData(entry.id);
             router.UpdateAction(action);
             QObject::connect(action, &QAction::triggered, &router, [&router, id = entry.id] { router.Execute(id); });
@@ -274,7 +272,7 @@ QAction* CMainFrame::CreateCommand(const MenuItem& item)
 {
     QAction* action = m_router->Action(item.id);
     if (item.text)
-        action->setText(Translated(item.text));
+        action->setText(MenuLayout::Translated(item.text));
     if (item.icon)
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(item.icon))));
     // A command's prompt is the text of its own number: the status-bar text, then after a line
@@ -657,7 +655,7 @@ void CMainFrame::UpdateRecentFileMenu(const RecentFileList& files)
         if (i < entries.size())
             action->setText(RecentFileList::MenuText(i, entries[i]));
         else if (i == 0)
-            action->setText(Translated(MenuLayout::Find(ID_FILE_MRU_FILE1)->text));
+            action->setText(MenuLayout::Translated(MenuLayout::Find(ID_FILE_MRU_FILE1)->text));
         action->setVisible(i < entries.size() || i == 0);
     }
 }

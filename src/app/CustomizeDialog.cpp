@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -37,17 +36,17 @@
 namespace {
 constexpr int kIdRole = Qt::UserRole;
 
-QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
-
 // The commands of the menus that an edit view handles, as "Menu > Command", in menu order.
 void AddViewCommands(QComboBox* box, const QString& path, const std::vector<MenuItem>& items, const CVelmaroView& view)
 {
     for (const MenuItem& item : items) {
         if (!item.items.empty())
-            AddViewCommands(box, path + CommandCatalog::WithoutMnemonic(Translated(item.text)) + QStringLiteral(" > "),
+            AddViewCommands(box,
+                            path + CommandCatalog::WithoutMnemonic(MenuLayout::Translated(item.text))
+                                + QStringLiteral(" > "),
                             item.items, view);
         else if (item.id && item.text && view.HasHandler(item.id))
-            box->addItem(path + CommandCatalog::WithoutMnemonic(Translated(item.text)), item.id);
+            box->addItem(path + CommandCatalog::WithoutMnemonic(MenuLayout::Translated(item.text)), item.id);
     }
 }
 
@@ -116,7 +115,8 @@ QWidget* CustomizeDialog::MakeToolbarsPage()
 {
     auto* page = new QWidget;
     m_toolbarList = new QListWidget(page);
-    m_statusBar = new QCheckBox(CommandCatalog::WithoutMnemonic(Translated(MenuLayout::Find(ID_VIEW_STATUS_BAR)->text)), page);
+    m_statusBar = new QCheckBox(
+        CommandCatalog::WithoutMnemonic(MenuLayout::Translated(MenuLayout::Find(ID_VIEW_STATUS_BAR)->text)), page);
     m_newToolbar = new QPushButton(tr("&New..."), page);
     m_renameToolbar = new QPushButton(tr("Ren&ame..."), page);
     m_deleteToolbar = new QPushButton(tr("&Delete"), page);
@@ -485,7 +485,8 @@ QWidget* CustomizeDialog::MakeMousePage()
     if (!active)
         probe = std::make_unique<CVelmaroView>(empty);
     for (const MenuItem& menu : MenuLayout::MainMenu())
-        AddViewCommands(commands, CommandCatalog::WithoutMnemonic(Translated(menu.text)) + QStringLiteral(" > "),
+        AddViewCommands(commands,
+                        CommandCatalog::WithoutMnemonic(MenuLayout::Translated(menu.text)) + QStringLiteral(" > "),
                         menu.items, active ? *active : *probe);
     Profile& profile = Profile::Instance();
     const int chosen = profile.GetInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand, 0);

@@ -4,7 +4,6 @@
 #include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"
 
-#include <QCoreApplication>
 #include <QMainWindow>
 #include <QStringList>
 #include <QToolBar>
@@ -18,8 +17,6 @@ constexpr int kIconSize = 16;
 
 QString UserEntry(int slot) { return QStringLiteral("UserToolbar%1").arg(slot + 1); }
 QString UserButtonsEntry(int slot) { return UserEntry(slot) + QStringLiteral("Buttons"); }
-
-QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
 
 std::vector<int> ParseButtons(const QString& text)
 {
@@ -49,9 +46,9 @@ ToolbarSet::ToolbarSet(QMainWindow& window, CommandRouter& router, const Profile
 {
     const ToolbarLayout& main = MenuLayout::MainToolbar();
     const ToolbarLayout& playback = MenuLayout::PlaybackToolbar();
-    m_main.bar = Make(QString::fromLatin1(main.name), Translated(main.title));
+    m_main.bar = Make(QString::fromLatin1(main.name), MenuLayout::Translated(main.title));
     m_main.buttons = main.buttons;
-    m_playback.bar = Make(QString::fromLatin1(playback.name), Translated(playback.title));
+    m_playback.bar = Make(QString::fromLatin1(playback.name), MenuLayout::Translated(playback.title));
     m_playback.buttons = playback.buttons;
     Load(profile);
     Fill(m_main);
@@ -259,6 +256,6 @@ bool ToolbarSet::RemoveButton(QToolBar* toolbar, int index)
 
 void ToolbarSet::Retranslate()
 {
-    m_main.bar->setWindowTitle(Translated(MenuLayout::MainToolbar().title));
-    m_playback.bar->setWindowTitle(Translated(MenuLayout::PlaybackToolbar().title));
+    m_main.bar->setWindowTitle(MenuLayout::Translated(MenuLayout::MainToolbar().title));
+    m_playback.bar->setWindowTitle(MenuLayout::Translated(MenuLayout::PlaybackToolbar().title));
 }
