@@ -183,7 +183,7 @@ void CustomizeDialog::FollowToolbarChoice()
     m_renameToolbar->setEnabled(user);
     m_deleteToolbar->setEnabled(user);
     m_resetToolbar->setEnabled(bar != nullptr);
-    m_newToolbar->setEnabled(int(toolbars.All().size()) < 2 + ToolbarSet::kMaxUserToolbars);
+    m_newToolbar->setEnabled(toolbars.FreeSlot() >= 0);
 }
 
 void CustomizeDialog::NewToolbar(const QString& name)

@@ -86,7 +86,6 @@ void ToolbarSet::Load(const Profile& profile)
         if (name.isEmpty())
             continue;
         Bar& bar = m_user[size_t(slot)];
-        bar.name = name;
         bar.buttons = ParseButtons(profile.GetString(kSection, UserButtonsEntry(slot)));
         bar.bar = Make(UserEntry(slot), name);
         Fill(bar);
@@ -107,7 +106,7 @@ void ToolbarSet::Save() const
     for (int slot = 0; slot < kMaxUserToolbars; ++slot) {
         const Bar& bar = m_user[size_t(slot)];
         if (bar.bar) {
-            profile.WriteString(kSection, UserEntry(slot), bar.name);
+            profile.WriteString(kSection, UserEntry(slot), bar.bar->windowTitle());
             profile.WriteString(kSection, UserButtonsEntry(slot), ButtonsText(bar.buttons));
         } else {
             profile.DeleteEntry(kSection, UserEntry(slot));
@@ -163,17 +162,22 @@ std::vector<int> ToolbarSet::Buttons(const QToolBar* bar) const
     return found ? found->buttons : std::vector<int>{};
 }
 
+int ToolbarSet::FreeSlot() const
+{
+    const auto free = std::find_if(m_user.begin(), m_user.end(), [](const Bar& bar) { return !bar.bar; });
+    return free == m_user.end() ? -1 : int(free - m_user.begin());
+}
+
 int ToolbarSet::AddUserToolbar(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    const auto free = std::find_if(m_user.begin(), m_user.end(), [](const Bar& bar) { return !bar.bar; });
-    if (trimmed.isEmpty() || free == m_user.end())
+    const int slot = FreeSlot();
+    if (trimmed.isEmpty() || slot < 0)
         return -1;
-    const int slot = int(free - m_user.begin());
-    free->name = trimmed;
-    free->buttons.clear();
-    free->bar = Make(UserEntry(slot), trimmed);
-    free->bar->show();
+    Bar& bar = m_user[size_t(slot)];
+    bar.buttons.clear();
+    bar.bar = Make(UserEntry(slot), trimmed);
+    bar.bar->show();
     Save();
     emit Changed();
     return slot;
@@ -184,9 +188,7 @@ bool ToolbarSet::RenameUserToolbar(int slot, const QString& name)
     const QString trimmed = name.trimmed();
     if (!User(slot) || trimmed.isEmpty())
         return false;
-    Bar& bar = m_user[size_t(slot)];
-    bar.name = trimmed;
-    bar.bar->setWindowTitle(trimmed);
+    m_user[size_t(slot)].bar->setWindowTitle(trimmed);
     Save();
     emit Changed();
     return true;

@@ -41,6 +41,8 @@ public:
     // The toolbar's entries in order: command ids, 0 for a separator.
     std::vector<int> Buttons(const QToolBar* bar) const;
 
+    // The first slot without a toolbar, -1 when ten exist.
+    int FreeSlot() const;
     // A new, empty toolbar shown at the top, its slot; -1 when ten exist or the name is blank.
     int AddUserToolbar(const QString& name);
     bool RenameUserToolbar(int slot, const QString& name);
@@ -64,7 +66,6 @@ private:
     struct Bar {
         QPointer<QToolBar> bar;
         std::vector<int> buttons;
-        QString name;
     };
 
     Bar* Find(const QToolBar* bar);
