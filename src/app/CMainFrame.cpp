@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -189,18 +190,11 @@ void CMainFrame::SetCommandKeys(const CommandKeys& keys)
 
 void CMainFrame::ApplyKeys()
 {
-    // While the print preview shows the main window's keys are off; the user's come back with it.
-    const bool previewShown = m_previewState.preview;
-    if (previewShown)
-        m_previewState.shortcuts.clear();
-    for (const int id : m_router->Ids()) {
-        QAction* action = m_router->FindAction(id);
-        const QList<QKeySequence> keys = m_keys->Keys(id);
-        if (!previewShown)
-            action->setShortcuts(keys);
-        else if (!keys.isEmpty())
-            m_previewState.shortcuts.emplace_back(action, keys);
-    }
+    // While the print preview shows the main window's keys are off; EndPrintPreview applies them.
+    if (m_previewState.preview)
+        return;
+    for (const int id : m_router->Ids())
+        m_router->FindAction(id)->setShortcuts(m_keys->Keys(id));
 }
 
 QMenu* CMainFrame::createPopupMenu()
@@ -747,14 +741,8 @@ void CMainFrame::ShowPrintPreview(QWidget* preview, QToolBar* toolbar)
         bar->hide();
     }
     // The main window's keys are off: Ctrl+O zooms out in the preview, it opens no file.
-    m_previewState.shortcuts.clear();
-    for (const int id : m_router->Ids()) {
-        QAction* action = m_router->FindAction(id);
-        if (action && !action->shortcuts().isEmpty()) {
-            m_previewState.shortcuts.emplace_back(action, action->shortcuts());
-            action->setShortcuts(QList<QKeySequence>());
-        }
-    }
+    for (const int id : m_router->Ids())
+        m_router->FindAction(id)->setShortcuts(QList<QKeySequence>());
     menuBar()->setEnabled(false);
     for (const int id : kDocumentPanes)
         Pane(id)->hide();
@@ -781,14 +769,11 @@ void CMainFrame::EndPrintPreview()
         if (bar)
             bar->setVisible(shown);
     }
-    for (const auto& [action, keys] : m_previewState.shortcuts) {
-        if (action)
-            action->setShortcuts(keys);
-    }
     menuBar()->setEnabled(true);
     for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_POSITION})
         Pane(id)->show();
     m_previewState = PreviewState();
+    ApplyKeys();
 }
 
 QWidget* CMainFrame::PrintPreview() const { return m_previewState.preview; }
