@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -61,8 +62,6 @@ constexpr int kDocumentPanes[] = {ID_INDICATOR_SECTION, ID_INDICATOR_PAGE, ID_IN
 constexpr int kFrameworkCommandsFirst = 0xF000;
 constexpr int kFrameworkCommandsLast = 0xF1EF;
 constexpr int kFrameworkCommandsHigh = 0xFF00;
-
-QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
 } // namespace
 
 CMainFrame::CMainFrame() : m_router(new CommandRouter(this))
@@ -191,18 +190,11 @@ void CMainFrame::SetCommandKeys(const CommandKeys& keys)
 
 void CMainFrame::ApplyKeys()
 {
-    // While the print preview shows the main window's keys are off; the user's come back with it.
-    const bool previewShown = m_previewState.preview;
-    if (previewShown)
-        m_previewState.shortcuts.clear();
-    for (const int id : m_router->Ids()) {
-        QAction* action = m_router->FindAction(id);
-        const QList<QKeySequence> keys = m_keys->Keys(id);
-        if (!previewShown)
-            action->setShortcuts(keys);
-        else if (!keys.isEmpty())
-            m_previewState.shortcuts.emplace_back(action, keys);
-    }
+    // While the print preview shows the main window's keys are off; EndPrintPreview applies them.
+    if (m_previewState.preview)
+        return;
+    for (const int id : m_router->Ids())
+        m_router->FindAction(id)->setShortcuts(m_keys->Keys(id));
 }
 
 QMenu* CMainFrame::createPopupMenu()
@@ -223,7 +215,7 @@ QMenu* CMainFrame::createPopupMenu()
 
 QMenu* CMainFrame::CreateMenu(const MenuItem& item, QWidget* parent)
 {
-    auto* menu = new QMenu(Translated(item.text), parent);
+    auto* menu = new QMenu(MenuLayout::Translated(item.text), parent);
     for (const MenuItem& entry : item.items) {
         if (!entry.items.empty())
             menu->addMenu(CreateMenu(entry, menu));
@@ -250,11 +242,11 @@ void AddContextItems(QMenu* menu, const std::vector<MenuItem>& items, CommandRou
 {
     for (const MenuItem& entry : items) {
         if (!entry.items.empty()) {
-            AddContextItems(menu->addMenu(Translated(entry.text)), entry.items, router);
+            AddContextItems(menu->addMenu(MenuLayout::Translated(entry.text)), entry.items, router);
         } else if (entry.id == 0) {
             menu->addSeparator();
         } else {
-            QAction* action = menu->addAction(Translated(entry.text));
+            QAction* action = menu->addAction(MenuLayout::Translated(entry.text));
             action->setData(entry.id);
             router.UpdateAction(action);
             QObject::connect(action, &QAction::triggered, &router, [&router, id = entry.id] { router.Execute(id); });
@@ -274,7 +266,7 @@ QAction* CMainFrame::CreateCommand(const MenuItem& item)
 {
     QAction* action = m_router->Action(item.id);
     if (item.text)
-        action->setText(Translated(item.text));
+        action->setText(MenuLayout::Translated(item.text));
     if (item.icon)
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(item.icon))));
     // A command's prompt is the text of its own number: the status-bar text, then after a line
@@ -657,7 +649,7 @@ void CMainFrame::UpdateRecentFileMenu(const RecentFileList& files)
         if (i < entries.size())
             action->setText(RecentFileList::MenuText(i, entries[i]));
         else if (i == 0)
-            action->setText(Translated(MenuLayout::Find(ID_FILE_MRU_FILE1)->text));
+            action->setText(MenuLayout::Translated(MenuLayout::Find(ID_FILE_MRU_FILE1)->text));
         action->setVisible(i < entries.size() || i == 0);
     }
 }
@@ -749,14 +741,8 @@ void CMainFrame::ShowPrintPreview(QWidget* preview, QToolBar* toolbar)
         bar->hide();
     }
     // The main window's keys are off: Ctrl+O zooms out in the preview, it opens no file.
-    m_previewState.shortcuts.clear();
-    for (const int id : m_router->Ids()) {
-        QAction* action = m_router->FindAction(id);
-        if (action && !action->shortcuts().isEmpty()) {
-            m_previewState.shortcuts.emplace_back(action, action->shortcuts());
-            action->setShortcuts(QList<QKeySequence>());
-        }
-    }
+    for (const int id : m_router->Ids())
+        m_router->FindAction(id)->setShortcuts(QList<QKeySequence>());
     menuBar()->setEnabled(false);
     for (const int id : kDocumentPanes)
         Pane(id)->hide();
@@ -783,14 +769,11 @@ void CMainFrame::EndPrintPreview()
         if (bar)
             bar->setVisible(shown);
     }
-    for (const auto& [action, keys] : m_previewState.shortcuts) {
-        if (action)
-            action->setShortcuts(keys);
-    }
     menuBar()->setEnabled(true);
     for (const int id : {ID_INDICATOR_SECTION, ID_INDICATOR_POSITION})
         Pane(id)->show();
     m_previewState = PreviewState();
+    ApplyKeys();
 }
 
 QWidget* CMainFrame::PrintPreview() const { return m_previewState.preview; }

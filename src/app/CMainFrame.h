@@ -5,8 +5,6 @@
 #include "platform/CommandTarget.h"
 
 #include <QMainWindow>
-#include <QKeySequence>
-#include <QList>
 #include <QPointer>
 #include <QToolBar>
 
@@ -53,7 +51,6 @@ public:
     // The main and the playback toolbar and the user's toolbars.
     std::vector<QToolBar*> Toolbars() const;
     ToolbarSet& ToolbarLayouts() const { return *m_toolbars; }
-    ToolbarEditing& ToolbarDrags() const { return *m_toolbarEditing; }
 
     // The commands' keys as the user has them; SetCommandKeys gives the actions their keys again
     // after a change and keeps them in the profile.
@@ -167,12 +164,11 @@ private:
     QPointer<CMDIVelmaroChild> m_pendingActiveChild;
     // The document area, or the print preview in its place.
     QStackedWidget* m_central = nullptr;
-    // While the preview shows: the preview and its toolbar, which toolbars were shown and the
-    // keys of the commands, to be put back.
+    // While the preview shows: the preview and its toolbar, and which toolbars were shown, to be
+    // put back.
     struct PreviewState {
         QPointer<QWidget> preview;
         QPointer<QToolBar> toolbar;
         std::vector<std::pair<QPointer<QToolBar>, bool>> toolbarsShown;
-        std::vector<std::pair<QPointer<QAction>, QList<QKeySequence>>> shortcuts;
     } m_previewState;
 };

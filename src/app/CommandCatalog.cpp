@@ -5,18 +5,18 @@
 #include <QCoreApplication>
 
 namespace {
-QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
-
 void AddGroup(std::vector<CommandGroup>& groups, const QString& title, const std::vector<MenuItem>& items)
 {
     const size_t index = groups.size();
     groups.push_back({title, {}});
     for (const MenuItem& item : items) {
         if (!item.items.empty())
-            AddGroup(groups, title + QStringLiteral(" > ") + CommandCatalog::WithoutMnemonic(Translated(item.text)),
+            AddGroup(groups,
+                     title + QStringLiteral(" > ") + CommandCatalog::WithoutMnemonic(MenuLayout::Translated(item.text)),
                      item.items);
         else if (item.id != 0 && item.text)
-            groups[index].commands.push_back({item.id, CommandCatalog::WithoutMnemonic(Translated(item.text)), item.icon});
+            groups[index].commands.push_back(
+                {item.id, CommandCatalog::WithoutMnemonic(MenuLayout::Translated(item.text)), item.icon});
     }
     if (groups[index].commands.empty())
         groups.erase(groups.begin() + std::ptrdiff_t(index));
@@ -35,7 +35,7 @@ std::vector<CommandGroup> CommandCatalog::Groups()
 {
     std::vector<CommandGroup> groups;
     for (const MenuItem& menu : MenuLayout::MainMenu())
-        AddGroup(groups, WithoutMnemonic(Translated(menu.text)), menu.items);
+        AddGroup(groups, WithoutMnemonic(MenuLayout::Translated(menu.text)), menu.items);
     AddGroup(groups, QCoreApplication::translate("CommandCatalog", "Keys Only"), MenuLayout::KeyCommands());
     return groups;
 }

@@ -4,6 +4,7 @@
 #include "platform/Profile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 void AddDefaults(QHash<int, QList<QKeySequence>>& keys, const std::vector<MenuItem>& items)
@@ -52,23 +53,15 @@ void CommandKeys::Load(const Profile& profile)
 void CommandKeys::Save(Profile& profile) const
 {
     profile.DeleteSection(kSection);
-    const QList<int> ids = Ids();
-    for (const int id : ids) {
+    // The table keeps an entry for every command that has keys out of the box, so it holds every
+    // command whose keys can differ from them; they are written in order of id.
+    QList<int> ids = m_keys.keys();
+    std::sort(ids.begin(), ids.end());
+    for (const int id : std::as_const(ids)) {
         const QList<QKeySequence> keys = m_keys.value(id);
         if (keys != Defaults(id))
             profile.WriteString(kSection, QString::number(id), QKeySequence::listToString(keys, QKeySequence::PortableText));
     }
-}
-
-QList<int> CommandKeys::Ids() const
-{
-    QList<int> ids = m_keys.keys();
-    for (auto it = DefaultTable().cbegin(); it != DefaultTable().cend(); ++it) {
-        if (!ids.contains(it.key()))
-            ids.append(it.key());
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
 }
 
 int CommandKeys::Holder(const QKeySequence& key) const

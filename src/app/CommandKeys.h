@@ -28,8 +28,6 @@ public:
     void Save(Profile& profile) const;
 
     QList<QKeySequence> Keys(int id) const { return m_keys.value(id); }
-    // Every command that has keys or had some out of the box.
-    QList<int> Ids() const;
     // The command that holds the key, 0 for none.
     int Holder(const QKeySequence& key) const;
     // Gives the key to the command; another command that held it loses it.

@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -37,17 +36,17 @@
 namespace {
 constexpr int kIdRole = Qt::UserRole;
 
-QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
-
 // The commands of the menus that an edit view handles, as "Menu > Command", in menu order.
 void AddViewCommands(QComboBox* box, const QString& path, const std::vector<MenuItem>& items, const CVelmaroView& view)
 {
     for (const MenuItem& item : items) {
         if (!item.items.empty())
-            AddViewCommands(box, path + CommandCatalog::WithoutMnemonic(Translated(item.text)) + QStringLiteral(" > "),
+            AddViewCommands(box,
+                            path + CommandCatalog::WithoutMnemonic(MenuLayout::Translated(item.text))
+                                + QStringLiteral(" > "),
                             item.items, view);
         else if (item.id && item.text && view.HasHandler(item.id))
-            box->addItem(path + CommandCatalog::WithoutMnemonic(Translated(item.text)), item.id);
+            box->addItem(path + CommandCatalog::WithoutMnemonic(MenuLayout::Translated(item.text)), item.id);
     }
 }
 
@@ -69,22 +68,10 @@ protected:
 };
 
 QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
-
-// The name of a command as the lists show it, empty for an unknown one.
-QString CommandName(int id)
-{
-    for (const CommandGroup& group : CommandCatalog::Groups()) {
-        for (const CommandEntry& command : group.commands) {
-            if (command.id == id)
-                return group.title + QStringLiteral(" > ") + command.text;
-        }
-    }
-    return {};
-}
 } // namespace
 
 CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page)
-    : QDialog(frame), m_frame(*frame), m_pages(new QTabWidget(this))
+    : QDialog(frame), m_frame(*frame), m_groups(CommandCatalog::Groups()), m_pages(new QTabWidget(this))
 {
     // The tabs show whole: the window grows to them rather than scrolling them out of sight.
     m_pages->setUsesScrollButtons(false);
@@ -116,7 +103,8 @@ QWidget* CustomizeDialog::MakeToolbarsPage()
 {
     auto* page = new QWidget;
     m_toolbarList = new QListWidget(page);
-    m_statusBar = new QCheckBox(CommandCatalog::WithoutMnemonic(Translated(MenuLayout::Find(ID_VIEW_STATUS_BAR)->text)), page);
+    m_statusBar = new QCheckBox(
+        CommandCatalog::WithoutMnemonic(MenuLayout::Translated(MenuLayout::Find(ID_VIEW_STATUS_BAR)->text)), page);
     m_newToolbar = new QPushButton(tr("&New..."), page);
     m_renameToolbar = new QPushButton(tr("Ren&ame..."), page);
     m_deleteToolbar = new QPushButton(tr("&Delete"), page);
@@ -183,7 +171,7 @@ void CustomizeDialog::FollowToolbarChoice()
     m_renameToolbar->setEnabled(user);
     m_deleteToolbar->setEnabled(user);
     m_resetToolbar->setEnabled(bar != nullptr);
-    m_newToolbar->setEnabled(int(toolbars.All().size()) < 2 + ToolbarSet::kMaxUserToolbars);
+    m_newToolbar->setEnabled(toolbars.FreeSlot() >= 0);
 }
 
 void CustomizeDialog::NewToolbar(const QString& name)
@@ -259,7 +247,7 @@ QWidget* CustomizeDialog::MakeCommandsPage()
     auto* page = new QWidget;
     m_commandGroups = new QListWidget(page);
     m_commandList = new DraggedCommandList(page);
-    for (const CommandGroup& group : CommandCatalog::Groups())
+    for (const CommandGroup& group : m_groups)
         m_commandGroups->addItem(group.title);
     auto* hint = new QLabel(tr("Drag a command onto any toolbar to add its button there. Drag a button along a "
                                "toolbar to move it, or off the toolbars to remove it. Without this window, hold "
@@ -285,10 +273,9 @@ QWidget* CustomizeDialog::MakeCommandsPage()
 void CustomizeDialog::ShowCommandGroup(int group)
 {
     m_commandList->clear();
-    const std::vector<CommandGroup> groups = CommandCatalog::Groups();
-    if (group < 0 || group >= int(groups.size()))
+    if (group < 0 || group >= int(m_groups.size()))
         return;
-    for (const CommandEntry& command : groups[size_t(group)].commands) {
+    for (const CommandEntry& command : m_groups[size_t(group)].commands) {
         const QAction* action = m_frame.Router().FindAction(command.id);
         auto* item = new QListWidgetItem(action ? action->icon() : QIcon(), command.text, m_commandList);
         item->setData(kIdRole, command.id);
@@ -313,7 +300,7 @@ QWidget* CustomizeDialog::MakeKeyboardPage()
     m_assignKey = new QPushButton(tr("A&ssign"), page);
     m_removeKey = new QPushButton(tr("&Remove"), page);
     auto* resetAll = new QPushButton(tr("Reset A&ll"), page);
-    for (const CommandGroup& group : CommandCatalog::Groups())
+    for (const CommandGroup& group : m_groups)
         m_keyGroups->addItem(group.title);
 
     auto* left = new QVBoxLayout;
@@ -359,9 +346,8 @@ void CustomizeDialog::FillKeyCommands(int group)
 {
     const QSignalBlocker quiet(m_keyCommands);
     m_keyCommands->clear();
-    const std::vector<CommandGroup> groups = CommandCatalog::Groups();
-    if (group >= 0 && group < int(groups.size())) {
-        for (const CommandEntry& command : groups[size_t(group)].commands) {
+    if (group >= 0 && group < int(m_groups.size())) {
+        for (const CommandEntry& command : m_groups[size_t(group)].commands) {
             auto* item = new QListWidgetItem(command.text, m_keyCommands);
             item->setData(kIdRole, command.id);
         }
@@ -372,10 +358,9 @@ void CustomizeDialog::FillKeyCommands(int group)
 
 bool CustomizeDialog::SelectKeyCommand(int id)
 {
-    const std::vector<CommandGroup> groups = CommandCatalog::Groups();
-    for (size_t g = 0; g < groups.size(); ++g) {
-        for (size_t c = 0; c < groups[g].commands.size(); ++c) {
-            if (groups[g].commands[c].id != id)
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        for (size_t c = 0; c < m_groups[g].commands.size(); ++c) {
+            if (m_groups[g].commands[c].id != id)
                 continue;
             m_keyGroups->setCurrentIndex(int(g));
             m_keyCommands->setCurrentRow(int(c));
@@ -390,6 +375,17 @@ int CustomizeDialog::ChosenKeyCommand() const
 {
     const QListWidgetItem* item = m_keyCommands->currentItem();
     return item ? item->data(kIdRole).toInt() : 0;
+}
+
+QString CustomizeDialog::CommandName(int id) const
+{
+    for (const CommandGroup& group : m_groups) {
+        for (const CommandEntry& command : group.commands) {
+            if (command.id == id)
+                return group.title + QStringLiteral(" > ") + command.text;
+        }
+    }
+    return {};
 }
 
 void CustomizeDialog::ShowKeys()
@@ -485,7 +481,8 @@ QWidget* CustomizeDialog::MakeMousePage()
     if (!active)
         probe = std::make_unique<CVelmaroView>(empty);
     for (const MenuItem& menu : MenuLayout::MainMenu())
-        AddViewCommands(commands, CommandCatalog::WithoutMnemonic(Translated(menu.text)) + QStringLiteral(" > "),
+        AddViewCommands(commands,
+                        CommandCatalog::WithoutMnemonic(MenuLayout::Translated(menu.text)) + QStringLiteral(" > "),
                         menu.items, active ? *active : *probe);
     Profile& profile = Profile::Instance();
     const int chosen = profile.GetInt(ProfileSection::kDefaults, ViewProfile::kDoubleClickCommand, 0);

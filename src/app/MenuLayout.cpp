@@ -375,6 +375,8 @@ const ToolbarLayout& MenuLayout::PlaybackToolbar()
     return toolbar;
 }
 
+QString MenuLayout::Translated(const char* text) { return QCoreApplication::translate(kContext, text); }
+
 const MenuItem* MenuLayout::Find(int id) { return FindIn(MainMenu(), id); }
 
 QList<QKeySequence> MenuLayout::DefaultKeys(const MenuItem& item)

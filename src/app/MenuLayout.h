@@ -26,6 +26,8 @@ struct ToolbarLayout {
 namespace MenuLayout {
 
 const char* const kContext = "MainMenu";
+// A text of the menus in the language in force.
+QString Translated(const char* text);
 
 const std::vector<MenuItem>& MainMenu();
 // The commands that only keys reach: no menu entry, a shortcut each; the text names them in the

@@ -25,7 +25,6 @@ public:
     // changed.
     void Watch(QToolBar* bar);
     void SetCustomizing(bool on) { m_customizing = on; }
-    bool Customizing() const { return m_customizing; }
 
     // The data of a command dragged from a list of commands.
     static QMimeData* CommandData(int id);

@@ -1,11 +1,9 @@
 #include "app/ToolbarSet.h"
 
 #include "app/MenuLayout.h"
-#include "dialogs/base/CommandIds.h"
 #include "platform/Profile.h"
 #include "platform/gui/CommandRouter.h"
 
-#include <QCoreApplication>
 #include <QMainWindow>
 #include <QStringList>
 #include <QToolBar>
@@ -19,8 +17,6 @@ constexpr int kIconSize = 16;
 
 QString UserEntry(int slot) { return QStringLiteral("UserToolbar%1").arg(slot + 1); }
 QString UserButtonsEntry(int slot) { return UserEntry(slot) + QStringLiteral("Buttons"); }
-
-QString Translated(const char* text) { return QCoreApplication::translate(MenuLayout::kContext, text); }
 
 std::vector<int> ParseButtons(const QString& text)
 {
@@ -50,9 +46,9 @@ ToolbarSet::ToolbarSet(QMainWindow& window, CommandRouter& router, const Profile
 {
     const ToolbarLayout& main = MenuLayout::MainToolbar();
     const ToolbarLayout& playback = MenuLayout::PlaybackToolbar();
-    m_main.bar = Make(QString::fromLatin1(main.name), Translated(main.title));
+    m_main.bar = Make(QString::fromLatin1(main.name), MenuLayout::Translated(main.title));
     m_main.buttons = main.buttons;
-    m_playback.bar = Make(QString::fromLatin1(playback.name), Translated(playback.title));
+    m_playback.bar = Make(QString::fromLatin1(playback.name), MenuLayout::Translated(playback.title));
     m_playback.buttons = playback.buttons;
     Load(profile);
     Fill(m_main);
@@ -90,7 +86,6 @@ void ToolbarSet::Load(const Profile& profile)
         if (name.isEmpty())
             continue;
         Bar& bar = m_user[size_t(slot)];
-        bar.name = name;
         bar.buttons = ParseButtons(profile.GetString(kSection, UserButtonsEntry(slot)));
         bar.bar = Make(UserEntry(slot), name);
         Fill(bar);
@@ -111,7 +106,7 @@ void ToolbarSet::Save() const
     for (int slot = 0; slot < kMaxUserToolbars; ++slot) {
         const Bar& bar = m_user[size_t(slot)];
         if (bar.bar) {
-            profile.WriteString(kSection, UserEntry(slot), bar.name);
+            profile.WriteString(kSection, UserEntry(slot), bar.bar->windowTitle());
             profile.WriteString(kSection, UserButtonsEntry(slot), ButtonsText(bar.buttons));
         } else {
             profile.DeleteEntry(kSection, UserEntry(slot));
@@ -144,18 +139,6 @@ int ToolbarSet::UserSlot(const QToolBar* bar) const
     return -1;
 }
 
-int ToolbarSet::CommandOf(const QToolBar* bar) const
-{
-    if (!bar)
-        return 0;
-    if (bar == m_main.bar)
-        return ID_VIEW_TOOLBAR;
-    if (bar == m_playback.bar)
-        return ID_VIEW_PLAYBACK_TOOLBAR;
-    const int slot = UserSlot(bar);
-    return slot >= 0 ? ID_VIEW_USER_TOOLBAR_FIRST + slot : 0;
-}
-
 ToolbarSet::Bar* ToolbarSet::Find(const QToolBar* bar)
 {
     return const_cast<Bar*>(std::as_const(*this).Find(bar));
@@ -179,17 +162,22 @@ std::vector<int> ToolbarSet::Buttons(const QToolBar* bar) const
     return found ? found->buttons : std::vector<int>{};
 }
 
+int ToolbarSet::FreeSlot() const
+{
+    const auto free = std::find_if(m_user.begin(), m_user.end(), [](const Bar& bar) { return !bar.bar; });
+    return free == m_user.end() ? -1 : int(free - m_user.begin());
+}
+
 int ToolbarSet::AddUserToolbar(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    const auto free = std::find_if(m_user.begin(), m_user.end(), [](const Bar& bar) { return !bar.bar; });
-    if (trimmed.isEmpty() || free == m_user.end())
+    const int slot = FreeSlot();
+    if (trimmed.isEmpty() || slot < 0)
         return -1;
-    const int slot = int(free - m_user.begin());
-    free->name = trimmed;
-    free->buttons.clear();
-    free->bar = Make(UserEntry(slot), trimmed);
-    free->bar->show();
+    Bar& bar = m_user[size_t(slot)];
+    bar.buttons.clear();
+    bar.bar = Make(UserEntry(slot), trimmed);
+    bar.bar->show();
     Save();
     emit Changed();
     return slot;
@@ -200,9 +188,7 @@ bool ToolbarSet::RenameUserToolbar(int slot, const QString& name)
     const QString trimmed = name.trimmed();
     if (!User(slot) || trimmed.isEmpty())
         return false;
-    Bar& bar = m_user[size_t(slot)];
-    bar.name = trimmed;
-    bar.bar->setWindowTitle(trimmed);
+    m_user[size_t(slot)].bar->setWindowTitle(trimmed);
     Save();
     emit Changed();
     return true;
@@ -272,6 +258,6 @@ bool ToolbarSet::RemoveButton(QToolBar* toolbar, int index)
 
 void ToolbarSet::Retranslate()
 {
-    m_main.bar->setWindowTitle(Translated(MenuLayout::MainToolbar().title));
-    m_playback.bar->setWindowTitle(Translated(MenuLayout::PlaybackToolbar().title));
+    m_main.bar->setWindowTitle(MenuLayout::Translated(MenuLayout::MainToolbar().title));
+    m_playback.bar->setWindowTitle(MenuLayout::Translated(MenuLayout::PlaybackToolbar().title));
 }

@@ -35,14 +35,14 @@ public:
     QToolBar* User(int slot) const;
     // The toolbars there are: main, playback, then the user's in slot order.
     std::vector<QToolBar*> All() const;
-    // The command that shows and hides the toolbar, 0 for none of these toolbars.
-    int CommandOf(const QToolBar* bar) const;
     bool IsUserToolbar(const QToolBar* bar) const { return UserSlot(bar) >= 0; }
     int UserSlot(const QToolBar* bar) const;
 
     // The toolbar's entries in order: command ids, 0 for a separator.
     std::vector<int> Buttons(const QToolBar* bar) const;
 
+    // The first slot without a toolbar, -1 when ten exist.
+    int FreeSlot() const;
     // A new, empty toolbar shown at the top, its slot; -1 when ten exist or the name is blank.
     int AddUserToolbar(const QString& name);
     bool RenameUserToolbar(int slot, const QString& name);
@@ -66,7 +66,6 @@ private:
     struct Bar {
         QPointer<QToolBar> bar;
         std::vector<int> buttons;
-        QString name;
     };
 
     Bar* Find(const QToolBar* bar);

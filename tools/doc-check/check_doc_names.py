@@ -41,8 +41,9 @@ class Sources:
         self.files = list(sources(root))
 
     def defines(self, name):
+        """The files (path and text) that define the name."""
         pattern = re.compile(r"\b(?:class|struct|enum(?:\s+class)?|namespace|using)\s+" + re.escape(name) + r"\b")
-        return [path for path, text in self.files if pattern.search(text)]
+        return [(path, text) for path, text in self.files if pattern.search(text)]
 
     def declares(self, function):
         pattern = re.compile(r"\b" + re.escape(function) + r"\s*\(")
@@ -54,8 +55,7 @@ class Sources:
         if any(qualified in text for _, text in self.files):
             return True
         word = re.compile(r"\b" + re.escape(member) + r"\s*\(")
-        return any(word.search(path.read_text(encoding="utf-8", errors="replace"))
-                   for path in self.defines(name) if path.suffix == ".h")
+        return any(word.search(text) for path, text in self.defines(name) if path.suffix == ".h")
 
 
 CONSTANT = re.compile(r"^[A-Z][A-Z0-9]*_[A-Z0-9_]+$")
