@@ -68,10 +68,22 @@ protected:
 };
 
 QString KeyText(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
+
+// The name of a command as the lists show it, empty for an unknown one.
+QString CommandName(int id)
+{
+    for (const CommandGroup& group : CommandCatalog::Groups()) {
+        for (const CommandEntry& command : group.commands) {
+            if (command.id == id)
+                return group.title + QStringLiteral(" > ") + command.text;
+        }
+    }
+    return {};
+}
 } // namespace
 
 CustomizeDialog::CustomizeDialog(CMainFrame* frame, Page page)
-    : QDialog(frame), m_frame(*frame), m_groups(CommandCatalog::Groups()), m_pages(new QTabWidget(this))
+    : QDialog(frame), m_frame(*frame), m_pages(new QTabWidget(this))
 {
     // The tabs show whole: the window grows to them rather than scrolling them out of sight.
     m_pages->setUsesScrollButtons(false);
@@ -247,7 +259,7 @@ QWidget* CustomizeDialog::MakeCommandsPage()
     auto* page = new QWidget;
     m_commandGroups = new QListWidget(page);
     m_commandList = new DraggedCommandList(page);
-    for (const CommandGroup& group : m_groups)
+    for (const CommandGroup& group : CommandCatalog::Groups())
         m_commandGroups->addItem(group.title);
     auto* hint = new QLabel(tr("Drag a command onto any toolbar to add its button there. Drag a button along a "
                                "toolbar to move it, or off the toolbars to remove it. Without this window, hold "
@@ -273,9 +285,10 @@ QWidget* CustomizeDialog::MakeCommandsPage()
 void CustomizeDialog::ShowCommandGroup(int group)
 {
     m_commandList->clear();
-    if (group < 0 || group >= int(m_groups.size()))
+    const std::vector<CommandGroup> groups = CommandCatalog::Groups();
+    if (group < 0 || group >= int(groups.size()))
         return;
-    for (const CommandEntry& command : m_groups[size_t(group)].commands) {
+    for (const CommandEntry& command : groups[size_t(group)].commands) {
         const QAction* action = m_frame.Router().FindAction(command.id);
         auto* item = new QListWidgetItem(action ? action->icon() : QIcon(), command.text, m_commandList);
         item->setData(kIdRole, command.id);
@@ -300,7 +313,7 @@ QWidget* CustomizeDialog::MakeKeyboardPage()
     m_assignKey = new QPushButton(tr("A&ssign"), page);
     m_removeKey = new QPushButton(tr("&Remove"), page);
     auto* resetAll = new QPushButton(tr("Reset A&ll"), page);
-    for (const CommandGroup& group : m_groups)
+    for (const CommandGroup& group : CommandCatalog::Groups())
         m_keyGroups->addItem(group.title);
 
     auto* left = new QVBoxLayout;
@@ -346,8 +359,9 @@ void CustomizeDialog::FillKeyCommands(int group)
 {
     const QSignalBlocker quiet(m_keyCommands);
     m_keyCommands->clear();
-    if (group >= 0 && group < int(m_groups.size())) {
-        for (const CommandEntry& command : m_groups[size_t(group)].commands) {
+    const std::vector<CommandGroup> groups = CommandCatalog::Groups();
+    if (group >= 0 && group < int(groups.size())) {
+        for (const CommandEntry& command : groups[size_t(group)].commands) {
             auto* item = new QListWidgetItem(command.text, m_keyCommands);
             item->setData(kIdRole, command.id);
         }
@@ -358,9 +372,10 @@ void CustomizeDialog::FillKeyCommands(int group)
 
 bool CustomizeDialog::SelectKeyCommand(int id)
 {
-    for (size_t g = 0; g < m_groups.size(); ++g) {
-        for (size_t c = 0; c < m_groups[g].commands.size(); ++c) {
-            if (m_groups[g].commands[c].id != id)
+    const std::vector<CommandGroup> groups = CommandCatalog::Groups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (size_t c = 0; c < groups[g].commands.size(); ++c) {
+            if (groups[g].commands[c].id != id)
                 continue;
             m_keyGroups->setCurrentIndex(int(g));
             m_keyCommands->setCurrentRow(int(c));
@@ -375,17 +390,6 @@ int CustomizeDialog::ChosenKeyCommand() const
 {
     const QListWidgetItem* item = m_keyCommands->currentItem();
     return item ? item->data(kIdRole).toInt() : 0;
-}
-
-QString CustomizeDialog::CommandName(int id) const
-{
-    for (const CommandGroup& group : m_groups) {
-        for (const CommandEntry& command : group.commands) {
-            if (command.id == id)
-                return group.title + QStringLiteral(" > ") + command.text;
-        }
-    }
-    return {};
 }
 
 void CustomizeDialog::ShowKeys()

@@ -5,7 +5,6 @@
 // another or off.
 #pragma once
 
-#include "app/CommandCatalog.h"
 #include "app/CommandKeys.h"
 
 #include <QDialog>
@@ -65,12 +64,8 @@ private:
     void ShowKeys();
     void FollowNewKey();
     int ChosenKeyCommand() const;
-    // The name of a command as the lists show it, empty for an unknown one.
-    QString CommandName(int id) const;
 
     CMainFrame& m_frame;
-    // The commands the Commands and Keyboard pages list, in the language in force when it opened.
-    const std::vector<CommandGroup> m_groups;
     QTabWidget* m_pages;
     QListWidget* m_toolbarList = nullptr;
     QCheckBox* m_statusBar = nullptr;
