@@ -1,11 +1,11 @@
 // The application's catalog of document files: its file, the folder scan and File > Catalog.
 #include "app/CVelmaroApp.h"
 
+#include "app/AppStrings.h"
 #include "app/CCatalog.h"
 #include "app/CMainFrame.h"
 #include "app/CatalogLocation.h"
 #include "app/CatalogScan.h"
-#include "app/AppStrings.h"
 #include "app/CatalogXml.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
