@@ -4371,6 +4371,11 @@ Bitte installieren Sie die DLL, die zur aktuellen Velmaro-Version passt</transla
         <comment>38120</comment>
         <translation>Die Hilfeseite %1 konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Files that could not be read: %1. They are left out of the catalog.</source>
+        <comment>38131</comment>
+        <translation>Dateien, die nicht gelesen werden konnten: %1. Sie fehlen im Katalog.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/applyoptions</name>

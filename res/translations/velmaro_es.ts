@@ -4371,6 +4371,11 @@ Instale la DLL que corresponde a la versión actual de Velmaro</translation>
         <comment>38120</comment>
         <translation>No se pudo abrir la página de ayuda %1.</translation>
     </message>
+    <message>
+        <source>Files that could not be read: %1. They are left out of the catalog.</source>
+        <comment>38131</comment>
+        <translation>Archivos que no se pudieron leer: %1. No figuran en el catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/applyoptions</name>

@@ -4371,6 +4371,11 @@ Veuillez installer la DLL correspondant à la version actuelle de Velmaro</trans
         <comment>38120</comment>
         <translation>Impossible d&apos;ouvrir la page d&apos;aide %1.</translation>
     </message>
+    <message>
+        <source>Files that could not be read: %1. They are left out of the catalog.</source>
+        <comment>38131</comment>
+        <translation>Fichiers illisibles&#xa0;: %1. Ils ne figurent pas dans le catalogue.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/applyoptions</name>

@@ -4371,6 +4371,11 @@ Installare la DLL corrispondente alla versione corrente di Velmaro</translation>
         <comment>38120</comment>
         <translation>Impossibile aprire la pagina della guida %1.</translation>
     </message>
+    <message>
+        <source>Files that could not be read: %1. They are left out of the catalog.</source>
+        <comment>38131</comment>
+        <translation>File che non è stato possibile leggere: %1. Non sono inclusi nel catalogo.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/applyoptions</name>

@@ -1,11 +1,14 @@
 // The application's catalog of document files: its file, the folder scan and File > Catalog.
 #include "app/CVelmaroApp.h"
 
+#include "app/AppStrings.h"
 #include "app/CCatalog.h"
 #include "app/CMainFrame.h"
 #include "app/CatalogLocation.h"
 #include "app/CatalogScan.h"
 #include "app/CatalogXml.h"
+#include "platform/MessageService.h"
+#include "platform/StringTable.h"
 #include "platform/gui/WaitCursor.h"
 
 #include <QDir>
@@ -38,26 +41,40 @@ bool CVelmaroApp::WriteCatalog()
     return file.commit();
 }
 
-void CVelmaroApp::RescanCatalog()
+QStringList CVelmaroApp::RescanCatalog()
 {
     const WaitCursor wait;
+    QStringList unreadable;
     for (const QString& folder : CatalogFolders.Folders())
-        ScanCatalogFolder(folder);
+        ScanCatalogFolder(folder, unreadable);
+    return unreadable;
 }
 
-void CVelmaroApp::ScanCatalogFolder(const QString& folder)
+void CVelmaroApp::ScanCatalogFolder(const QString& folder, QStringList& unreadable)
 {
-    if (CatalogScan::ScanFolder(folder, Catalog) > 0)
+    if (CatalogScan::ScanFolder(folder, Catalog, unreadable) > 0)
         CatalogChanged = 1;
 }
 
-void CVelmaroApp::RebuildCatalog()
+QStringList CVelmaroApp::RebuildCatalog()
 {
     Catalog.Clear();
     ReadCatalog();
-    RescanCatalog();
+    QStringList unreadable = RescanCatalog();
     if (WriteCatalog())
         CatalogChanged = 0;
+    return unreadable;
+}
+
+void CVelmaroApp::ReportUnreadableCatalogFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& path : paths)
+        shown.append(QDir::toNativeSeparators(path));
+    ShowMessageList(LoadString(IDS_CATALOG_UNREADABLE).arg(paths.size()), shown, MessageButtons::Ok,
+                    MessageIcon::Warning);
 }
 
 void CVelmaroApp::OnFileCatalog()

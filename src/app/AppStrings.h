@@ -33,4 +33,6 @@ enum AppStringId : int {
     // The title of Edit > Insert File's file dialog.
     IDS_INSERT_FILE = 38103,
     IDS_HELP_PAGE_NOT_OPENED = 38120,
+    // The catalog's scan, after it: the files it could not read (their paths listed below).
+    IDS_CATALOG_UNREADABLE = 38131,
 };

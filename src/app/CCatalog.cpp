@@ -145,11 +145,13 @@ void CCatalog::OnInitDialog()
     MakeImages();
     m_folders->SetFolders(m_app.CatalogFolders.Folders());
     DoDataExchange(false);
+    QStringList unreadable;
     if (m_app.Catalog.IsEmpty() || m_app.CatalogChanged) {
         m_app.ReadCatalog();
-        m_app.RescanCatalog();
+        unreadable = m_app.RescanCatalog();
     }
     FillTree();
+    CVelmaroApp::ReportUnreadableCatalogFiles(unreadable);
 }
 
 void CCatalog::MakeImages()
@@ -318,10 +320,13 @@ void CCatalog::OnTreeDblClk(QTreeWidgetItem* item)
 void CCatalog::OnFoldersEdited(const QStringList& folders)
 {
     m_app.CatalogFolders.SetFolders(folders);
+    QStringList unreadable;
     {
         const WaitCursor wait;
         const UpdatingNotice notice(m_app.MainFrame() ? static_cast<QWidget*>(m_app.MainFrame()) : this);
-        m_app.RebuildCatalog();
+        unreadable = m_app.RebuildCatalog();
     }
     FillTree();
+    // Once the scan is over and the tree holds what could be read.
+    CVelmaroApp::ReportUnreadableCatalogFiles(unreadable);
 }

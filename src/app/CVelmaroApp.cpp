@@ -48,9 +48,10 @@ const char* const kLegalNotice = QT_TRANSLATE_NOOP("CAboutDlg", "Copyright (C) t
 // The file version has four parts, as the build's version gives them or padded with zeros.
 constexpr int kFileVersionParts = 4;
 const QString kDefaultTemplateName = QStringLiteral("default.qvt");
-// The patterns of the first filter of File > Open and of Edit > Insert File.
+// The patterns of the first filter of File > Open and of Edit > Insert File; Insert File takes
+// documents of both versions and MIDI files (CVelmaroDoc::InsertDocument).
 const QString kAllDocumentPatterns = QStringLiteral("*.qv3;*.qv2;*.qvt;*.tab;*.mid");
-const QString kInsertDocumentPatterns = QStringLiteral("*.qv3;*.qv2");
+const QString kInsertDocumentPatterns = QStringLiteral("*.qv3;*.qv2;*.mid");
 
 // The tooltips' colours: white fill, dark grey-green text.
 const QColor kTooltipFill(0xFF, 0xFF, 0xFF);

@@ -86,12 +86,18 @@ public:
     // Writes the whole catalog to its file; the old file is replaced only by a complete new one.
     // False when the file could not be written.
     bool WriteCatalog();
-    // Scans every catalog folder; CatalogChanged is set when an entry was made or replaced.
-    void RescanCatalog();
-    void ScanCatalogFolder(const QString& folder);
+    // Scans every catalog folder; CatalogChanged is set when an entry was made or replaced. A file
+    // that cannot be read is passed over; the full paths of such files are returned, for
+    // ReportUnreadableCatalogFiles.
+    QStringList RescanCatalog();
+    void ScanCatalogFolder(const QString& folder, QStringList& unreadable);
     // After an edit of the folders: the catalog afresh from its file and the folders, written
-    // back; CatalogChanged is cleared only when the file was written.
-    void RebuildCatalog();
+    // back; CatalogChanged is cleared only when the file was written. Returns what RescanCatalog
+    // returns.
+    QStringList RebuildCatalog();
+    // One message after a scan: how many files could not be read, and their paths in a list.
+    // Nothing when there are none.
+    static void ReportUnreadableCatalogFiles(const QStringList& paths);
     // File > Catalog.
     void OnFileCatalog();
 

@@ -1,6 +1,5 @@
 #include "app/CatalogScan.h"
 
-#include "model/DocumentStringIds.h"
 #include "model/LoadFlags.h"
 #include "model/Piece.h"
 #include "model/VelmaroDoc.h"
@@ -22,10 +21,12 @@ const QLatin1StringView kExcludedEnding("qv1");
 // Only ".qv3" files carry the embedded-object part; every other document is read without it.
 const QLatin1StringView kCurrentExtension(".qv3");
 
-// Reads one document file into its catalog entry; false after a message when it cannot be read.
+// Reads one document file into its catalog entry; false when it cannot be read. What the reader
+// would say of a damaged file is held back: the scan names such files together at its end.
 bool ReadEntry(const QString& fullPath, const QString& name, const QString& folder, qint64 modified,
                CatalogFile& entry)
 {
+    const ScopedScriptedMessages heldBack;
     try {
         CVelmaroDoc doc;
         bool opened = false;
@@ -39,9 +40,7 @@ bool ReadEntry(const QString& fullPath, const QString& name, const QString& fold
         entry = CatalogScan::Entry(doc, name, folder, modified);
         return true;
     } catch (const std::exception&) {
-        // The reader reports its own failures; whatever else goes wrong with one file fails
-        // that file alone.
-        ShowMessage(IDS_FAILED_TO_OPEN_DOCUMENT);
+        // Whatever else goes wrong with one file fails that file alone.
         return false;
     }
 }
@@ -81,7 +80,7 @@ CatalogFile Entry(const CVelmaroDoc& doc, const QString& name, const QString& pa
     return entry;
 }
 
-int ScanFolder(const QString& folder, CatalogIndex& index)
+int ScanFolder(const QString& folder, CatalogIndex& index, QStringList& unreadable)
 {
     // An empty entry names no folder (QDir would take it for the current one).
     if (folder.isEmpty())
@@ -94,7 +93,7 @@ int ScanFolder(const QString& folder, CatalogIndex& index)
     // back up the tree cannot make the scan go round for ever.
     const QFileInfoList subfolders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& subfolder : subfolders)
-        made += ScanFolder(CatalogFullPath(folder, subfolder.fileName()), index);
+        made += ScanFolder(CatalogFullPath(folder, subfolder.fileName()), index, unreadable);
 
     const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {
@@ -107,8 +106,10 @@ int ScanFolder(const QString& folder, CatalogIndex& index)
         if (present && present->Modified == modified)
             continue;
         CatalogFile entry;
-        if (!ReadEntry(fullPath, name, folder, modified, entry))
+        if (!ReadEntry(fullPath, name, folder, modified, entry)) {
+            unreadable.append(fullPath);
             continue;
+        }
         index.Put(fullPath, std::move(entry));
         ++made;
     }

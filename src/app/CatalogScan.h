@@ -5,6 +5,7 @@
 #include "app/CatalogFile.h"
 
 #include <QString>
+#include <QStringList>
 
 class CVelmaroDoc;
 
@@ -21,8 +22,8 @@ CatalogFile Entry(const CVelmaroDoc& doc, const QString& name, const QString& pa
 // Brings the index up to date with the document files of `folder` and, sub-folders first and
 // depth first, of the folders inside it; hidden folders, symbolic links to folders and folders
 // that cannot be listed are left out. A file is read only when the index lacks it or holds
-// another time of last write; a file that cannot be read is reported and skipped. Returns the
-// number of entries made or replaced.
-int ScanFolder(const QString& folder, CatalogIndex& index);
+// another time of last write; a file that cannot be read is skipped without a message and its
+// full path appended to `unreadable`. Returns the number of entries made or replaced.
+int ScanFolder(const QString& folder, CatalogIndex& index, QStringList& unreadable);
 
 } // namespace CatalogScan

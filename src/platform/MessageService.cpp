@@ -17,6 +17,12 @@ std::unique_ptr<MessageService> MessageService::Install(std::unique_ptr<MessageS
     return Installed::Install(std::move(service));
 }
 
+MessageAnswer MessageService::ShowList(const QString& text, const QStringList& list, MessageButtons buttons,
+                                       MessageIcon icon)
+{
+    return Show(text + QStringLiteral("\n\n") + list.join(u'\n'), buttons, icon);
+}
+
 MessageAnswer FirstAnswer(MessageButtons buttons)
 {
     switch (buttons) {
@@ -63,6 +69,11 @@ MessageAnswer ShowMessage(const QString& text, MessageButtons buttons, MessageIc
 MessageAnswer ShowMessage(int stringId, MessageButtons buttons, MessageIcon icon)
 {
     return ShowMessage(LoadString(stringId), buttons, icon);
+}
+
+MessageAnswer ShowMessageList(const QString& text, const QStringList& list, MessageButtons buttons, MessageIcon icon)
+{
+    return MessageService::Instance().ShowList(text, list, buttons, icon);
 }
 
 void ReportException(const VelmaroException& e) { ShowMessage(e.Message(), MessageButtons::Ok, MessageIcon::Error); }

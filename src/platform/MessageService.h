@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -17,6 +18,10 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) = 0;
+    // A message with a list under it that the user can scroll (file names, say). Unless a service
+    // shows lists of its own, the list's lines follow the text.
+    virtual MessageAnswer ShowList(const QString& text, const QStringList& list, MessageButtons buttons,
+                                   MessageIcon icon);
 
     // The service in use; a quiet one that logs and takes the first button until one is installed.
     static MessageService& Instance();
@@ -71,5 +76,7 @@ MessageAnswer ShowMessage(const QString& text, MessageButtons buttons = MessageB
                           MessageIcon icon = MessageIcon::Warning);
 MessageAnswer ShowMessage(int stringId, MessageButtons buttons = MessageButtons::Ok,
                           MessageIcon icon = MessageIcon::Warning);
+MessageAnswer ShowMessageList(const QString& text, const QStringList& list, MessageButtons buttons = MessageButtons::Ok,
+                              MessageIcon icon = MessageIcon::Warning);
 // Shows an exception's text with the error icon.
 void ReportException(const VelmaroException& e);

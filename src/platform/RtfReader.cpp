@@ -72,6 +72,7 @@ private:
         if (m_depth == RtfReader::kMaxGroupDepth) {
             ++m_pos;
             SkipToGroupEnd();
+            m_atGroupStart = false;
             return;
         }
         m_groupStart[m_depth] = m_pos++;
@@ -93,10 +94,13 @@ private:
             m_ended = true;
     }
 
+    // A closed group, even an empty "{}", is content of the group around it, whose first word
+    // after it no longer opens it.
     void PopGroup()
     {
         m_pendingSkip = 0;
         m_ignorable = false;
+        m_atGroupStart = false;
         m_handler.GroupEnd();
         --m_depth;
     }
@@ -161,6 +165,9 @@ private:
             return;
         }
         ++m_pos;
+        // Only \* keeps the group's first control word to come.
+        if (c != u'*')
+            m_atGroupStart = false;
         switch (c.unicode()) {
         case u'\\': case u'{': case u'}': Append(c); break;
         case u'~': Append(QChar(QChar::Nbsp)); break;

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 CatalogSection Section(const QString& title, const QString& subtitle, const QString& author, int ensemble, int index,
@@ -286,6 +288,53 @@ TEST_F(CatalogDialogFixture, EditingTheFolderListRebuildsAndRewritesTheCatalog)
     EXPECT_EQ(TopLevelTexts(dialog), QStringList{"Almain.qv3"});
     EXPECT_TRUE(ReadBytes(catalogFile).contains("Almain"));
     EXPECT_TRUE(messages->messages.empty());
+}
+
+// Notes the catalog's tree as each message comes.
+class TreeAtMessage : public MessageService {
+public:
+    explicit TreeAtMessage(std::function<QStringList()> tree) : m_tree(std::move(tree)) {}
+    MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon) override
+    {
+        texts.append(text);
+        trees.append(m_tree());
+        return FirstAnswer(buttons);
+    }
+    QStringList texts;
+    QList<QStringList> trees;
+
+private:
+    std::function<QStringList()> m_tree;
+};
+
+TEST_F(CatalogDialogFixture, ANewFolderWithDamagedDocumentsIsScannedToTheEndAndSummedUpOnce)
+{
+    ASSERT_TRUE(WriteCatalogDocument(Path("Lute/Pavane.qv3"), {{"Pavane"}}));
+    ASSERT_TRUE(WriteCatalogDocument(Path("Lute/Songs/Ayre.qv3"), {{"Ayre"}}));
+    const QByteArray good = ReadBytes(Path("Lute/Pavane.qv3"));
+    const QStringList damaged{Path("Lute/Songs/cut.qv3"), Path("Lute/a garbage.qv3"), Path("Lute/cut.qv2"),
+                              Path("Lute/empty.qv3"), Path("Lute/half.qv3")};
+    ASSERT_TRUE(WriteBytes(damaged[0], good.left(good.size() / 3)));
+    ASSERT_TRUE(WriteBytes(damaged[1], "this is no document"));
+    ASSERT_TRUE(WriteBytes(damaged[2], good.left(40)));
+    ASSERT_TRUE(WriteBytes(damaged[3], QByteArray()));
+    ASSERT_TRUE(WriteBytes(damaged[4], good.left(good.size() / 2)));
+    CCatalog dialog(app);
+    auto* said = new TreeAtMessage([&dialog] { return TopLevelTexts(dialog); });
+    std::unique_ptr<MessageService> scripted = MessageService::Install(std::unique_ptr<MessageService>(said));
+
+    dialog.FolderList()->ChooseFolder = [this](QWidget*) { return Path("Lute"); };
+    dialog.FolderList()->OnClickButton(CMyVSListBox::NewButton);
+
+    ASSERT_EQ(said->texts.size(), 1) << said->texts.join(u'|').toStdString();
+    QStringList listed;
+    for (const QString& path : damaged)
+        listed.append(QDir::toNativeSeparators(path));
+    EXPECT_EQ(said->texts[0], QStringLiteral("Files that could not be read: 5. They are left out of the catalog.\n\n")
+                                  + listed.join(u'\n'));
+    EXPECT_EQ(said->trees[0], (QStringList{"Ayre.qv3", "Pavane.qv3"})) << "the message comes once the tree is filled";
+    EXPECT_EQ(app.Catalog.SortedPaths(), (QStringList{Path("Lute/Pavane.qv3"), Path("Lute/Songs/Ayre.qv3")}));
+    MessageService::Install(std::move(scripted));
 }
 
 TEST_F(CatalogDialogFixture, FileCatalogHasItsPromptAndTheDialogFillsFromTheFileOnce)

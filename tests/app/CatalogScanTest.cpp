@@ -70,15 +70,14 @@ struct ScanFixture : ::testing::Test {
     }
 };
 
-TEST_F(ScanFixture, TheScanCataloguesTheDocumentsOfTheFoldersAndReportsABrokenOneOnce)
+TEST_F(ScanFixture, TheScanCataloguesTheDocumentsOfTheFoldersAndPassesABrokenOneOver)
 {
-    app.RescanCatalog();
+    EXPECT_EQ(app.RescanCatalog(), QStringList{Path("broken.qv3")});
     EXPECT_EQ(Catalogued(), (QStringList{"Lute/Songs/deeper.qv3", "empty.qv3", "old.qv2", "piece.qv3"}))
         << "no template, no qv1 file, nothing hidden, the link not followed, nothing locked";
     EXPECT_EQ(app.CatalogChanged, 1);
     EXPECT_EQ(GetLoadFlag(LoadFlag::OldFormatLoadFlag), 0);
-    ASSERT_EQ(messages->messages.size(), 1u) << "one report for broken.qv3";
-    EXPECT_FALSE(messages->messages[0].text.isEmpty());
+    EXPECT_TRUE(messages->messages.empty()) << "the scan itself says nothing of broken.qv3";
 
     const CatalogFile* piece = app.Catalog.Find(Path("piece.qv3"));
     ASSERT_NE(piece, nullptr);
@@ -102,8 +101,7 @@ TEST_F(ScanFixture, TheScanCataloguesTheDocumentsOfTheFoldersAndReportsABrokenOn
     EXPECT_TRUE(app.Catalog.Find(Path("empty.qv3"))->Sections.empty());
     EXPECT_EQ(app.Catalog.Find(Path("Lute/Songs/deeper.qv3"))->Path, Path("Lute/Songs"));
 
-    app.RescanCatalog();
-    EXPECT_EQ(messages->messages.size(), 2u) << "a broken file is reported once per scan";
+    EXPECT_EQ(app.RescanCatalog(), QStringList{Path("broken.qv3")}) << "a broken file is tried again at every scan";
 }
 
 TEST_F(ScanFixture, ARescanReadsOnlyFilesWhoseLastWriteChanged)

@@ -220,23 +220,29 @@ TEST_F(DocumentFixture, SaveWaitsForAChangeAndALockWordForbidsBoth)
     session->Doc().SetModifiedFlag(false);
 }
 
-TEST_F(DocumentFixture, OpenAndInsertFileNameTheirFileDialogs)
+TEST_F(DocumentFixture, OpenAndInsertFileNameTheirFileDialogsAndOfferEveryKindTheyTake)
 {
     QString shown;
-    const auto cancelDialog = [&shown] {
-        QTimer::singleShot(0, [&shown] {
+    QString firstFilter;
+    const auto cancelDialog = [&] {
+        QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             shown = dialog->windowTitle();
+            firstFilter = dialog->nameFilters().value(0);
+            EXPECT_EQ(dialog->selectedNameFilter(), firstFilter) << "the first filter is the default";
             dialog->reject();
         });
     };
     cancelDialog();
     EXPECT_TRUE(app.ChooseInsertFiles().isEmpty());
     EXPECT_EQ(shown, QStringLiteral("Insert File"));
+    EXPECT_EQ(firstFilter, QStringLiteral("All VELMARO files (*.qv3 *.qv2 *.mid)"))
+        << "documents of both versions and MIDI files are inserted";
     cancelDialog();
     app.OnFileOpen();
     EXPECT_EQ(shown, QStringLiteral("Open"));
+    EXPECT_EQ(firstFilter, QStringLiteral("All VELMARO files (*.qv3 *.qv2 *.qvt *.tab *.mid)"));
     EXPECT_EQ(WindowCount(), 0u);
 }
 

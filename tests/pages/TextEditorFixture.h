@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,12 +89,14 @@ protected:
 
 class ScriptedTextEditorDialogs : public TextEditorDialogs {
 public:
-    // An answer of Object Properties: what it changes of what the box shows; none cancels.
+    // An answer of Object Properties: what it changes of what the box shows, after Update Now
+    // when asked; none cancels.
     struct PropertiesAnswer {
         std::optional<int> scale;
         std::optional<bool> asIcon;
         LinkCommand link = LinkCommand::None;
         QString newSource;
+        bool updateNow = false;
     };
 
     std::optional<InsertChoice> InsertObject(QWidget*) override { return Next(insertObject); }
@@ -102,13 +105,16 @@ public:
         pasteSpecialEntries = entries;
         return Next(pasteSpecial);
     }
-    std::optional<PropertiesChoice> ObjectProperties(QWidget*, const Properties& shown) override
+    std::optional<PropertiesChoice> ObjectProperties(QWidget*, const Properties& shown,
+                                                     const std::function<void()>& updateNow) override
     {
         properties = shown;
         objectPropertiesScale = shown.scale;
         const std::optional<PropertiesAnswer> answer = Next(objectProperties);
         if (!answer)
             return std::nullopt;
+        if (answer->updateNow)
+            updateNow();
         return PropertiesChoice{answer->scale.value_or(shown.scale), answer->asIcon.value_or(shown.asIcon), answer->link,
                                 answer->newSource};
     }

@@ -1,3 +1,4 @@
+#include "platform/CodePage1252.h"
 #include "platform/RtfPlainText.h"
 #include "platform/RtfReader.h"
 #include "platform/gui/MusicFonts.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -403,6 +405,9 @@ TEST(RtfDocument, DamagedAndHostileTextsEndWithWhatWasRead)
         {"{\\rtf1 \\u-1?\\u99999?x}", u"\uFFFFx"},
         {"{\\rtf1 a{\\pict 0102", u"a"},
         {"{\\rtf1 a{obj\\pict 0102}b}", u"aobjb"},
+        {"{\\rtf1 a{{}\\pict 0102}b}", u"ab"},
+        {"{\\rtf1 a{\\-\\pict 0102}b}", u"ab"},
+        {"{\\rtf1 a{\\*\\pict 0102}b}", u"a\uFFFCb"},
         {"{\\rtf1{\\fonttbl{\\f0\\fcharset2 Sym;}}a{\\fonttbl{\\f0\\fcharset0 Arial;}}b\\'07}", u"\uF061b\u0007"},
         {"{\\rtf1 a{\\object{\\*\\objdata 0102}", u"a"},
         {"{\\rtf1\\f999\\cf999\\highlight-1\\fs999999999\\li-2147483648 x}", u"x"},
@@ -434,6 +439,23 @@ TEST(RtfDocument, NumbersOfAHostileTextAreBounded)
     EXPECT_EQ(LayoutToTwips(f.leftMargin(), dpi), 31680);
     EXPECT_EQ(f.lineHeightType(), QTextBlockFormat::FixedHeight);
     EXPECT_EQ(document->begin().begin().fragment().charFormat().fontPointSize(), 1638);
+}
+
+// An empty group before a picture word: the word does not open the group around it, so the text
+// read before it is not kept a second time as a picture.
+TEST(RtfDocument, AnEmptyGroupBeforeAPictureDoesNotGrowTheText)
+{
+    QFile file(QStringLiteral(VELMARO_TEST_DATA "/empty-group-before-picture.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 10);
+    const auto first = ReadDocument(CodePage1252::Decode(bytes));
+    EXPECT_EQ(Text(*first), ";");
+    const QString written = RtfDocument::Write(*first);
+    EXPECT_FALSE(written.contains(QStringLiteral("\\pict"))) << written.toStdString();
+    const auto second = ReadDocument(written);
+    EXPECT_EQ(Text(*second), ";");
+    EXPECT_EQ(RtfDocument::Write(*second), written);
 }
 
 TEST(RtfDocument, EveryTruncationOfAFixtureReadsAndWritesStably)

@@ -131,6 +131,8 @@ protected:
     QMimeData* ClipboardData(const QTextCursor& selection) const override;
     void ShowContextMenu(const QPoint& globalPosition) override;
     void RunKeyCommand(int command) override;
+    // A picture opens in the desktop's program for it, any other object in Object Properties.
+    void OpenObject() override;
 
 private:
     // Set-up.

@@ -57,6 +57,10 @@ std::shared_ptr<ObjectLinks> ObjectLinks::For(CVelmaroDoc& doc)
 ObjectLinks::ObjectLinks(CVelmaroDoc& doc) : m_doc(doc)
 {
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ObjectLinks::OnFileChanged);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ObjectLinks::OnFolderChanged);
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(kSettleMilliseconds);
+    connect(&m_settleTimer, &QTimer::timeout, this, &ObjectLinks::OnSettleTimer);
 }
 
 ObjectLinks::~ObjectLinks()
@@ -74,6 +78,29 @@ void ObjectLinks::Watch(const QString& path)
         m_watcher.addPath(path);
 }
 
+void ObjectLinks::Rewatch(const QString& path)
+{
+    // The watch follows the file it was set on; a file renamed over the path is another one.
+    if (m_watcher.files().contains(path))
+        m_watcher.removePath(path);
+    Watch(path);
+}
+
+void ObjectLinks::WatchFolderOf(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir() && !m_watcher.directories().contains(folder))
+        m_watcher.addPath(folder);
+}
+
+ObjectLinks::FileStamp ObjectLinks::StampOf(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    return {true, file.size(), file.lastModified().toMSecsSinceEpoch()};
+}
+
 void ObjectLinks::Refresh()
 {
     for (const auto& held : m_doc.Items()) {
@@ -83,6 +110,7 @@ void ObjectLinks::Refresh()
         const PictureSource source = SourceOf(item);
         const QFileInfo file(source.link);
         if (!file.exists()) {
+            WatchFolderOf(source.link);
             ReportMissing(item, source.link);
             continue;
         }
@@ -94,26 +122,89 @@ void ObjectLinks::Refresh()
 
 void ObjectLinks::OnFileChanged(const QString& path)
 {
-    // A program that saves by replacing the file leaves no file to watch: the new one is.
-    Watch(path);
+    // A file removed is watched again when it comes back (OnFolderChanged).
+    Rewatch(path);
+    Settle(path);
+}
+
+void ObjectLinks::OnFolderChanged(const QString& folder)
+{
+    // A linked or edited file of the folder that is back.
+    QStringList paths = m_edited.keys();
+    for (const auto& held : m_doc.Items()) {
+        if (held->IsLinked() && IsPicture(*held))
+            paths.append(SourceOf(*held).link);
+    }
+    const QStringList watched = m_watcher.files();
+    for (const QString& path : std::as_const(paths)) {
+        if (QFileInfo(path).absolutePath() == folder && !watched.contains(path) && QFileInfo::exists(path)) {
+            Watch(path);
+            Settle(path);
+        }
+    }
+}
+
+void ObjectLinks::Settle(const QString& path)
+{
+    m_settling.insert(path, Settling{StampOf(path), 0});
+    m_settleTimer.start();
+}
+
+void ObjectLinks::OnSettleTimer()
+{
+    for (auto it = m_settling.begin(); it != m_settling.end();) {
+        const QString path = it.key();
+        const FileStamp now = StampOf(path);
+        if (now != it->stamp) {
+            // Still being written, or gone or back meanwhile.
+            *it = Settling{now, 0};
+            ++it;
+            continue;
+        }
+        if (!now.exists && ++it->missingWaits < kMissingWaits) {
+            ++it;
+            continue;
+        }
+        it = m_settling.erase(it);
+        if (now.exists) {
+            Rewatch(path);
+            ReadSettled(path);
+        } else {
+            OnMissing(path);
+        }
+    }
+    if (!m_settling.isEmpty())
+        m_settleTimer.start();
+}
+
+void ObjectLinks::ReadSettled(const QString& path)
+{
     if (const auto edited = m_edited.constFind(path); edited != m_edited.constEnd()) {
         CVelmaroCntrItem* item = m_doc.LookupItem(*edited);
-        if (!item || !QFileInfo::exists(path))
+        if (!item)
             return;
         const PictureSource before = SourceOf(*item);
         PictureFiles::Options options;
         options.asIcon = ShownAsIcon(*item);
         options.page = before.page;
-        std::optional<PictureFiles::Picture> picture = PictureFiles::FromFile(path, options);
-        // A file caught half written is read again when its program finishes it.
-        if (picture)
+        // A file that holds no picture now keeps the last one: it is read again when it changes.
+        if (const std::optional<PictureFiles::Picture> picture = PictureFiles::FromFile(path, options))
             Replace(*item, *picture, options.asIcon);
         return;
     }
     for (const auto& held : m_doc.Items()) {
         CVelmaroCntrItem& item = *held;
         if (item.IsLinked() && IsPicture(item) && SourceOf(item).link == path)
-            Remake(item, ShownAsIcon(item), true);
+            Remake(item, ShownAsIcon(item), false);
+    }
+}
+
+void ObjectLinks::OnMissing(const QString& path)
+{
+    WatchFolderOf(path);
+    for (const auto& held : m_doc.Items()) {
+        if (held->IsLinked() && IsPicture(*held) && SourceOf(*held).link == path)
+            ReportMissing(*held, path);
     }
 }
 

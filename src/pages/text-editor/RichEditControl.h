@@ -1,6 +1,8 @@
 // Stands in for the rich edit control of the text editors (Rich Edit 2.0 with its OLE callback):
 // a QTextEdit that hands what is pasted or dropped on it, what it copies and its context menu to
-// its editor, and shows the page's margins beside its text.
+// its editor, and shows the page's margins beside its text. As in a word processor, a click on an
+// object selects it as one character, a double click opens it, and Enter starts a paragraph in
+// the format of the one it splits.
 #pragma once
 
 #include <QTextEdit>
@@ -21,6 +23,8 @@ public:
     virtual void ShowContextMenu(const QPoint& globalPosition) = 0;
     // Runs a format command of one of the rich edit's own keys.
     virtual void RunKeyCommand(int command) = 0;
+    // Opens the object selected for editing (a double click on it).
+    virtual void OpenObject() = 0;
 };
 
 class RichEditControl : public QTextEdit {
@@ -45,11 +49,22 @@ protected:
     // Ctrl with B, I, U (the styles), L, E, R, J (the alignments), 1, 5, 2 (the line spacings)
     // run the editor's format commands.
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The position of the object under a point of the viewport, or -1.
+    int ObjectAt(const QPoint& point) const;
+    void SelectObject(int position);
+    // Enter: a new paragraph with the paragraph and character formats at the split.
+    void SplitParagraph();
+
     RichEditCallback& m_callback;
     bool m_linkingDrop = false;
+    // The object a mouse button went down on, until it goes up.
+    int m_pressedObject = -1;
 };

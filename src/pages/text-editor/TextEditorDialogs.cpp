@@ -90,7 +90,8 @@ public:
         return list->currentRow();
     }
 
-    std::optional<PropertiesChoice> ObjectProperties(QWidget* parent, const Properties& properties) override
+    std::optional<PropertiesChoice> ObjectProperties(QWidget* parent, const Properties& properties,
+                                                     const std::function<void()>& updateNow) override
     {
         QDialog dialog(parent);
         dialog.setWindowTitle(tr("Object Properties"));
@@ -110,7 +111,8 @@ public:
         layout->addLayout(form);
 
         PropertiesChoice choice;
-        // The link commands act at once and close the box with what it shows.
+        // Update Now acts and the box stays open; the other link commands close the box with what
+        // it shows.
         if (properties.picture && !properties.linkSource.isEmpty()) {
             auto* link = new QGroupBox(tr("Link"), &dialog);
             auto* source = new QLabel(QDir::toNativeSeparators(properties.linkSource), link);
@@ -131,7 +133,9 @@ public:
                 });
                 buttons->addWidget(button);
             };
-            command(tr("&Update Now"), LinkCommand::UpdateNow);
+            auto* update = new QPushButton(tr("&Update Now"), link);
+            QObject::connect(update, &QPushButton::clicked, &dialog, [&updateNow] { updateNow(); });
+            buttons->addWidget(update);
             command(tr("&Change Source..."), LinkCommand::ChangeSource);
             command(tr("&Break Link"), LinkCommand::BreakLink);
             auto* box = new QVBoxLayout(link);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,9 +43,9 @@ public:
         bool picture = false;
         QString linkSource;
     };
-    // What the link commands do: update the picture from its file now, link it to another file,
-    // or keep the picture and forget the file.
-    enum class LinkCommand { None, UpdateNow, ChangeSource, BreakLink };
+    // What the link commands that close the box do: link the picture to another file, or keep the
+    // picture and forget the file. (Update Now acts while the box stays open.)
+    enum class LinkCommand { None, ChangeSource, BreakLink };
     struct PropertiesChoice {
         int scale = 100;
         bool asIcon = false;
@@ -53,8 +54,10 @@ public:
         QString newSource;
     };
     // The scale (kMinScale to kMaxScale), the look and a link command chosen, or none after
-    // Cancel.
-    virtual std::optional<PropertiesChoice> ObjectProperties(QWidget* parent, const Properties& properties) = 0;
+    // Cancel. Update Now of a linked picture calls `updateNow`, which makes the picture again
+    // from its file, and leaves the box open.
+    virtual std::optional<PropertiesChoice> ObjectProperties(QWidget* parent, const Properties& properties,
+                                                             const std::function<void()>& updateNow) = 0;
 
     // The dialogs in use: Qt's until others are installed.
     static TextEditorDialogs& Instance();

@@ -123,6 +123,14 @@ void CText::ShowContextMenu(const QPoint& globalPosition)
     menu->exec(globalPosition);
 }
 
+void CText::OpenObject()
+{
+    RunReported([&] {
+        const CVelmaroCntrItem* item = GetSelectedItem();
+        OnCmdMsg(item && ObjectLinks::IsPicture(*item) ? ID_OLE_EDIT_OBJECT : ID_OLE_EDIT_PROPERTIES);
+    });
+}
+
 QMenu* CText::MakeContextMenu()
 {
     auto* menu = new QMenu;
@@ -340,15 +348,22 @@ void CText::OnObjectProperties()
     properties.picture = ObjectLinks::IsPicture(*item);
     if (item->IsLinked())
         properties.linkSource = item->Source().value_or(PictureSource()).link;
+    const quint64 itemId = item->Id();
+    const auto updateNow = [this, itemId] {
+        RunReported([&] {
+            if (CVelmaroCntrItem* linked = Document().LookupItem(itemId))
+                m_links->UpdateNow(*linked);
+        });
+    };
     const std::optional<TextEditorDialogs::PropertiesChoice> chosen =
-        TextEditorDialogs::Instance().ObjectProperties(this, properties);
-    if (!chosen)
+        TextEditorDialogs::Instance().ObjectProperties(this, properties, updateNow);
+    item = Document().LookupItem(itemId);
+    if (!chosen || !item)
         return;
 
     // The link command and the look first: they may give the picture another own size.
     using LinkCommand = TextEditorDialogs::LinkCommand;
     switch (properties.picture && item->IsLinked() ? chosen->link : LinkCommand::None) {
-    case LinkCommand::UpdateNow: m_links->UpdateNow(*item); break;
     case LinkCommand::ChangeSource: m_links->ChangeSource(*item, chosen->newSource); break;
     case LinkCommand::BreakLink: m_links->BreakLink(*item); break;
     case LinkCommand::None: break;

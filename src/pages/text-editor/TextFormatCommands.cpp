@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,7 +37,6 @@ using RichTextFormats::kTwipsPerPoint;
 // The sizes a character may have, twips: 1 to 1638 points.
 constexpr int kMinSizeTwips = kTwipsPerPoint;
 constexpr int kMaxSizeTwips = PageUnits::kLargestFontPoints * kTwipsPerPoint;
-constexpr int kFallbackSizeTwips = PageUnits::kDefaultFontPoints * kTwipsPerPoint;
 constexpr int kMaxFaceCharacters = DocumentFont::kFaceNameBytes - 1;
 // A list's paragraphs stand at least this far in (twips), so that their numbers show.
 constexpr int kListIndentTwips = 360;
@@ -118,19 +118,19 @@ std::optional<double> ParsePoints(const QString& text)
     return ok && std::isfinite(points) ? std::optional<double>(points) : std::nullopt;
 }
 
-// The size a size box's text asks for, twips; after a message, 12 points when the text is no
-// number or no size from 1 to 1638 points.
-int CheckedSizeTwips(const QString& text)
+// The size a size box's text asks for, twips; none, after a message, when the text is no number
+// or no size from 1 to 1638 points.
+std::optional<int> CheckedSizeTwips(const QString& text)
 {
     const std::optional<double> points = ParsePoints(text);
     if (!points) {
         ShowMessage(IDS_NOT_A_NUMBER, MessageButtons::Ok, MessageIcon::Information);
-        return kFallbackSizeTwips;
+        return std::nullopt;
     }
     const double asked = *points * kTwipsPerPoint;
     if (asked < kMinSizeTwips || asked > kMaxSizeTwips) {
         ShowMessage(IDS_SIZE_OUT_OF_RANGE, MessageButtons::Ok, MessageIcon::Warning);
-        return kFallbackSizeTwips;
+        return std::nullopt;
     }
     return int(std::lround(asked));
 }
@@ -284,9 +284,10 @@ void CText::OnFontName()
 void CText::OnFontSize()
 {
     const QString text = m_formatBar->SizeText().trimmed();
-    // An empty box changes nothing: it shows the selection's size again.
-    if (!text.isEmpty()) {
-        const double size = double(CheckedSizeTwips(text)) / kTwipsPerPoint;
+    // An empty box, or a size refused, changes nothing: the box shows the selection's size again.
+    const std::optional<int> twips = text.isEmpty() ? std::nullopt : CheckedSizeTwips(text);
+    if (twips) {
+        const double size = double(*twips) / kTwipsPerPoint;
         ModifyCharacters(*m_richEdit, [size](QTextCharFormat& f) { f.setFontPointSize(size); });
     }
     RefreshBar();

@@ -57,6 +57,14 @@ public:
 
 } // namespace
 
+QTextCharFormat TextObjects::TextFormatOf(QTextCharFormat format)
+{
+    format.clearProperty(QTextFormat::ObjectType);
+    for (const int property : {kGroupProperty, kItemIdProperty, kWidthProperty, kHeightProperty, kPictureProperty})
+        format.clearProperty(property);
+    return format;
+}
+
 QTextCharFormat TextObjects::KeptGroupFormat(const QString& group, QSize twips)
 {
     QTextCharFormat format = ObjectFormat(kKeptGroupObject, twips);

@@ -31,6 +31,8 @@ QString KeptGroup(const QTextFormat& format);
 // or a frame of it when there is no picture.
 QTextCharFormat ItemFormat(quint64 itemId, QSize twips, const ObjectPicture& picture = {});
 QTextCharFormat ItemFormat(quint64 itemId, QSize twips, const QImage& picture);
+// The format of text written next to an object: its format without what makes it an object.
+QTextCharFormat TextFormatOf(QTextCharFormat format);
 // The item id of an item format; 0 for any other format.
 quint64 ItemId(const QTextFormat& format);
 // Gives an item format another item.

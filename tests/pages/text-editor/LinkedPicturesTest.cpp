@@ -9,27 +9,36 @@
 
 #include "pages/content/TextItems.h"
 #include "pages/text-editor/ObjectLinks.h"
+#include "pages/text-editor/RichEditControl.h"
 #include "pages/text-editor/TextClipboard.h"
 #include "pages/text-editor/TextEditorStrings.h"
 #include "platform/StringTable.h"
 #include "platform/gui/DesktopOpener.h"
 #include "platform/gui/RecordingDeviceContext.h"
 #include "platform/gui/TextObjects.h"
+#include "support/ButtonByText.h"
+#include "support/ModalRuns.h"
 #include "support/ObjectStorageFixtures.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <QtEndian>
+
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -114,6 +123,72 @@ TEST_F(LinkedPictures, ALinkedPictureFollowsItsFileAndAMissingFileKeepsTheLastPi
     Close(editor);
 }
 
+// Other programs write a linked file in the ways they do: rewritten in place (truncated, then
+// written piece by piece, as a copy over it does), written to a temporary file renamed over it, or
+// moved away and written anew (as editors save). Each time the picture is read once the file is
+// whole and nothing is said; only a file that stays missing is said missing, once, and it is
+// followed again when it comes back.
+TEST_F(LinkedPictures, AFileRewrittenOrReplacedIsReadWholeAndOnlyAMissingOneIsSaid)
+{
+    const QString path = WritePicture(QStringLiteral("lute.png"), {20, 10}, Qt::red);
+    InsertInto(path, true);
+    messages->messages.clear();
+    const auto writeAt = [](const QString& at, QColor colour) {
+        QFile file(at);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(PngPicture({20, 10}, colour));
+    };
+    const struct {
+        const char* name;
+        QColor colour;
+        std::function<void()> write;
+    } ways[] = {
+        {"in place", Qt::blue,
+         [&] {
+             const QByteArray png = PngPicture({20, 10}, Qt::blue);
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             ASSERT_TRUE(file.flush());
+             for (qsizetype at = 0; at < png.size(); at += png.size() / 3 + 1) {
+                 QTest::qWait(ObjectLinks::kSettleMilliseconds / 3);
+                 file.write(png.mid(at, png.size() / 3 + 1));
+                 ASSERT_TRUE(file.flush());
+             }
+         }},
+        {"through a temporary file", Qt::green,
+         [&] {
+             writeAt(path + QStringLiteral(".tmp"), Qt::green);
+             ASSERT_EQ(std::rename(QFile::encodeName(path + QStringLiteral(".tmp")).constData(),
+                                   QFile::encodeName(path).constData()),
+                       0);
+         }},
+        {"moved away and written anew", Qt::magenta,
+         [&] {
+             ASSERT_TRUE(QFile::rename(path, path + u'~'));
+             QTest::qWait(ObjectLinks::kSettleMilliseconds);
+             writeAt(path, Qt::magenta);
+             QFile::remove(path + u'~');
+         }},
+    };
+    for (const auto& way : ways) {
+        way.write();
+        EXPECT_TRUE(WaitForColour(way.colour)) << way.name;
+        EXPECT_EQ(CentreOf(Shown().Image()), way.colour) << way.name;
+    }
+    QTest::qWait(ObjectLinks::kSettleMilliseconds * (ObjectLinks::kMissingWaits + 2));
+    EXPECT_TRUE(messages->messages.empty()) << messages->messages.front().text.toStdString();
+
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->messages.empty(); }, 5000));
+    EXPECT_EQ(messages->messages[0].text, LoadString(IDS_LINK_MISSING).arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(CentreOf(QImage::fromData(OnlyItem()->PictureData())), QColor(Qt::magenta)) << "the last picture stays";
+
+    writeAt(path, Qt::cyan);
+    EXPECT_TRUE(WaitForColour(Qt::cyan)) << "followed again once it is back";
+    EXPECT_EQ(messages->messages.size(), 1u) << "said once";
+    Close(editor);
+}
+
 TEST_F(LinkedPictures, ADocumentWithALinkedPictureIsReadBackAndFollowsTheFileAsItOpens)
 {
     const QString path = WritePicture(QStringLiteral("tuning.png"), {16, 16}, Qt::green);
@@ -163,7 +238,7 @@ TEST_F(LinkedPictures, TheLinkCommandsOfObjectProperties)
 
     // Changed while no event tells the watcher: Update Now reads it.
     WritePicture(QStringLiteral("first.png"), {20, 20}, Qt::yellow);
-    dialogs->objectProperties.push_back(Answer{std::nullopt, std::nullopt, Command::UpdateNow, QString()});
+    dialogs->objectProperties.push_back(Answer{std::nullopt, std::nullopt, Command::None, QString(), true});
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(dialogs->properties.linkSource, QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(CentreOf(Shown().Image()), QColor(Qt::yellow)) << "update now";
@@ -190,6 +265,33 @@ TEST_F(LinkedPictures, TheLinkCommandsOfObjectProperties)
     editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
     EXPECT_EQ(OnlyItem()->DrawAspect(), CVelmaroCntrItem::kContentAspect);
     EXPECT_EQ(CentreOf(Shown().Image()), QColor(Qt::cyan)) << "the content again";
+    Close(editor);
+}
+
+// In the program's own Object Properties box: Update Now reads the file and the box stays open.
+TEST_F(LinkedPictures, UpdateNowUpdatesThePictureAndTheBoxStaysOpen)
+{
+    const QString path = WritePicture(QStringLiteral("first.png"), {20, 20}, Qt::red);
+    InsertInto(path, true);
+    WritePicture(QStringLiteral("first.png"), {20, 20}, Qt::yellow);
+    std::unique_ptr<TextEditorDialogs> scripted = TextEditorDialogs::Install(nullptr);
+
+    bool openAfterUpdate = false;
+    QColor shownAfterUpdate;
+    WhenModal<QDialog>([&](QDialog& box) {
+        QPushButton* update = ButtonByText(box, QStringLiteral("&Update Now"));
+        ASSERT_NE(update, nullptr);
+        QTest::mouseClick(update, Qt::LeftButton);
+        openAfterUpdate = box.isVisible();
+        shownAfterUpdate = CentreOf(Shown().Image());
+        box.reject();
+    });
+    editor->OnCmdMsg(ID_OLE_EDIT_PROPERTIES);
+    TextEditorDialogs::Install(std::move(scripted));
+    EXPECT_TRUE(openAfterUpdate);
+    EXPECT_EQ(shownAfterUpdate, QColor(Qt::yellow)) << "updated while the box is open";
+    EXPECT_EQ(CentreOf(Shown().Image()), QColor(Qt::yellow)) << "Cancel keeps what Update Now did";
+    EXPECT_TRUE(messages->messages.empty());
     Close(editor);
 }
 
@@ -231,6 +333,68 @@ TEST_F(LinkedPictures, EditOpensThePictureInTheDesktopsProgramAndTakesTheSavedFi
     InsertInto(path, true);
     editor->OnCmdMsg(ID_OLE_EDIT_OBJECT);
     EXPECT_EQ(opener->opened, QStringList{QFileInfo(path).absoluteFilePath()});
+    Close(editor);
+}
+
+// Through the window system's mouse events, as in a word processor: a click on a picture selects
+// it as one character (so that its commands and the right-click menu work on it), a click beside
+// it puts the caret there, a double click opens it for editing.
+TEST_F(LinkedPictures, AClickSelectsAPictureAndADoubleClickOpensIt)
+{
+    doc->coverText = QStringLiteral("Lute book");
+    const QString path = WritePicture(QStringLiteral("rose.png"), {40, 30}, Qt::red);
+    editor = Open(TextTargetCoverPage, doc->coverText);
+    ASSERT_NE(editor, nullptr);
+    Select(editor, 4, 4);
+    dialogs->InsertFile(path);
+    editor->OnCmdMsg(ID_OLE_INSERT_NEW);
+    RichEditControl& edit = editor->RichEdit();
+    ASSERT_EQ(edit.document()->characterAt(4), QChar(QChar::ObjectReplacementCharacter));
+    const auto caretAt = [&](int position) {
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(position);
+        return edit.cursorRect(cursor);
+    };
+    const QRect before = caretAt(4);
+    const QRect after = caretAt(5);
+    const QPoint onPicture((before.left() + after.left()) / 2, before.center().y());
+    const QPoint rightHalf(after.left() - 2, before.center().y());
+    const QPoint onText(caretAt(1).left(), caretAt(1).center().y());
+    const auto selection = [&] {
+        const QTextCursor cursor = edit.textCursor();
+        return std::make_pair(cursor.selectionStart(), cursor.selectionEnd());
+    };
+    const auto enabled = [&](int command) {
+        CommandUpdate update(command);
+        EXPECT_TRUE(editor->OnUpdateCmdUI(update));
+        return update.IsEnabled();
+    };
+
+    for (const QPoint at : {onPicture, rightHalf}) {
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, onText);
+        EXPECT_EQ(selection(), std::make_pair(1, 1)) << "a click on the text puts the caret there";
+        EXPECT_FALSE(enabled(ID_OLE_EDIT_PROPERTIES));
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(selection(), std::make_pair(4, 5)) << "the picture, one character";
+        EXPECT_TRUE(enabled(ID_OLE_EDIT_PROPERTIES));
+        EXPECT_TRUE(enabled(ID_OLE_EDIT_OBJECT));
+    }
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, onText);
+    QTest::mousePress(edit.viewport(), Qt::RightButton, Qt::NoModifier, onPicture);
+    EXPECT_EQ(selection(), std::make_pair(4, 5)) << "the right button selects it for its menu";
+    QTest::mouseRelease(edit.viewport(), Qt::RightButton, Qt::NoModifier, onPicture);
+    const std::unique_ptr<QMenu> menu(editor->MakeContextMenu());
+    for (QAction* action : menu->actions()) {
+        EXPECT_TRUE(action->isSeparator() || action->isEnabled()) << action->text().toStdString();
+    }
+
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, onText);
+    ASSERT_TRUE(opener->opened.isEmpty());
+    QTest::mouseDClick(edit.viewport(), Qt::LeftButton, Qt::NoModifier, onPicture);
+    EXPECT_EQ(selection(), std::make_pair(4, 5));
+    ASSERT_EQ(opener->opened.size(), 1) << "opened for editing";
+    EXPECT_EQ(QFileInfo(opener->opened[0]).fileName(), QStringLiteral("rose.png"));
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf16(u"Lute\uFFFC book")) << "nothing else happened to the text";
     Close(editor);
 }
 

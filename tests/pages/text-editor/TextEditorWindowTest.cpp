@@ -2,6 +2,8 @@
 // check boxes, and a set-up that fails.
 #include "pages/TextEditorFixture.h"
 
+#include "pages/text-editor/CPreface.h"
+#include "pages/text-editor/CToc.h"
 #include "pages/text-editor/TextEditorStrings.h"
 #include "platform/RtfReader.h"
 #include "platform/StringTable.h"
@@ -11,6 +13,8 @@
 #include <QTextLayout>
 #include <QSizeGrip>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -112,6 +116,77 @@ TEST_F(EditorWindow, PlainTextTakesTheLyricsFontAndAnEmptyTextStaysEmpty)
     ASSERT_NE(editor, nullptr);
     Close(editor);
     EXPECT_TRUE(empty.isEmpty());
+}
+
+// Enter, in every editor, starts the new paragraph in the format of the one it splits: at the end
+// of a line, again on the empty paragraph that made, and inside a line. The lyrics font, which a
+// plain text takes, is another face and size, so that a format lost shows.
+TEST_F(EditorWindow, EnterGoesOnInTheFormatOfTheParagraphItSplitsInEveryEditor)
+{
+    const QString serif = CText::kFallbackFace;
+    doc->lyricsFont.SetFaceName(QStringLiteral("Arial"));
+    doc->lyricsFont.size = 11;
+    const QString text = QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\froman Times New Roman;}}\\pard\\qc\\f0\\fs24 "
+                                        "Lachrimae\\par\\pard\\ql\\f0\\fs24 Pavan\\par}");
+    doc->toc.generate = 1;
+    doc->prefaceChapters = {text};
+    doc->prefaceTitles = {QStringLiteral("One")};
+    doc->postscriptChapters = {text};
+    doc->postscriptTitles = {QStringLiteral("One")};
+    const struct {
+        const char* name;
+        std::function<CText*()> open;
+    } editors[] = {
+        {"cover page", [&] { return Open(TextTargetCoverPage, doc->coverText = text); }},
+        {"text at beginning", [&] { return Open(TextTargetSectionBeginning, doc->GetSection(0).textAtBeginning = text); }},
+        {"text at end", [&] { return Open(TextTargetSectionEnd, doc->GetSection(0).textAtEnd = text); }},
+        {"preface",
+         [&] {
+             auto* chapters = new CPreface(*host, QStringLiteral("Preface"), TextTargetPrefaceChapter,
+                                           doc->prefaceChapters, doc->prefaceTitles);
+             return chapters->Create() ? chapters : nullptr;
+         }},
+        {"postscript",
+         [&] {
+             auto* chapters = new CPreface(*host, QStringLiteral("Postscript"), TextTargetPostscriptChapter,
+                                           doc->postscriptChapters, doc->postscriptTitles);
+             return chapters->Create() ? chapters : nullptr;
+         }},
+        {"table of contents",
+         [&] {
+             doc->contentsHeader = text;
+             auto* contents = new CToc(*host, QStringLiteral("Table of Contents"));
+             return contents->Create() ? contents : nullptr;
+         }},
+    };
+    for (const auto& entry : editors) {
+        CText* editor = entry.open();
+        ASSERT_NE(editor, nullptr) << entry.name;
+        RichEditControl& edit = editor->RichEdit();
+        const auto paragraph = [&](int block) {
+            const QTextBlock at = edit.document()->findBlockByNumber(block);
+            QTextCursor cursor(at);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            const SelectionFormat format = ReadSelectionFormat(cursor);
+            return at.text().toStdString() + " " + format.face.family.toStdString() + " "
+                   + std::to_string(format.heightTwips) + " align" + std::to_string(int(format.alignment));
+        };
+        const std::string centred = " " + serif.toStdString() + " 240 align" + std::to_string(int(Qt::AlignHCenter));
+        Select(editor, 9, 9);  // after "Lachrimae"
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClick(&edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClicks(&edit, QStringLiteral("x"));
+        Select(editor, 4, 4);  // inside "Lachrimae"
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(paragraph(0), "Lach" + centred) << entry.name;
+        EXPECT_EQ(paragraph(1), "rimae" + centred) << entry.name;
+        EXPECT_EQ(paragraph(2), centred) << entry.name << ": the empty paragraph";
+        EXPECT_EQ(paragraph(3), "x" + centred) << entry.name << ": typed after Enter on an empty paragraph";
+        EXPECT_EQ(paragraph(4), "Pavan " + serif.toStdString() + " 240 align" + std::to_string(int(Qt::AlignLeft)))
+            << entry.name;
+        editor->CloseNow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EditorWindow, LinesWrapBetweenTheMarginsOfThePrintedPage)

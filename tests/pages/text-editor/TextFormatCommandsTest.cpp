@@ -300,13 +300,15 @@ void TypeInto(QComboBox& box, QWidget& elsewhere, const QString& typed, Leave le
     }
 }
 
-TEST_F(Commands, TheSizeBoxTakesOneTo1638PointsAndFallsBackTo12)
+TEST_F(Commands, TheSizeBoxTakesOneTo1638PointsAndARefusedSizeChangesNothing)
 {
     struct Case {
         const char* typed;
         Leave leave;
         int message;
         int twips;
+        // A size applied before, by Enter.
+        const char* before = nullptr;
     };
     const Case cases[] = {
         {"12", Leave::Return, 0, 240},  // a size of the list
@@ -315,20 +317,25 @@ TEST_F(Commands, TheSizeBoxTakesOneTo1638PointsAndFallsBackTo12)
         {"13", Leave::Focus, 0, 260},
         {"7.5", Leave::Return, 0, 150},
         {"1638", Leave::Return, 0, 32760},
-        {"0.5", Leave::Return, IDS_SIZE_OUT_OF_RANGE, 240},
-        {"2000", Leave::Return, IDS_SIZE_OUT_OF_RANGE, 240},
-        {"2000", Leave::Focus, IDS_SIZE_OUT_OF_RANGE, 240},
-        {"abc", Leave::Return, IDS_NOT_A_NUMBER, 240},
+        {"0.5", Leave::Return, IDS_SIZE_OUT_OF_RANGE, 280},
+        {"2000", Leave::Return, IDS_SIZE_OUT_OF_RANGE, 280},
+        {"2000", Leave::Focus, IDS_SIZE_OUT_OF_RANGE, 280},
+        {"2000", Leave::Return, IDS_SIZE_OUT_OF_RANGE, 150, "7.5"},
+        {"abc", Leave::Return, IDS_NOT_A_NUMBER, 280},
+        {"abc", Leave::Focus, IDS_NOT_A_NUMBER, 150, "7.5"},
         {"", Leave::Return, 0, 280},  // an empty box changes nothing
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(c.typed) + " leaving by " + std::to_string(int(c.leave));
+        const std::string name = std::string(c.before ? c.before : "") + " " + c.typed + " leaving by "
+                                 + std::to_string(int(c.leave));
         doc->coverText = kText;
         ASSERT_NE(OpenText(), nullptr);
         editor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
         Select(editor, kFrom, kTo);
         ASSERT_EQ(Selected().heightTwips, 280);
+        if (c.before)
+            TypeInto(*editor->FormatBar().SizeBox(), editor->RichEdit(), QString::fromLatin1(c.before), Leave::Return);
         messages->messages.clear();
         TypeInto(*editor->FormatBar().SizeBox(), editor->RichEdit(), QString::fromLatin1(c.typed), c.leave);
         EXPECT_EQ(Selected().heightTwips, c.twips) << name;
