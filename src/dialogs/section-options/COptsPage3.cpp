@@ -4,9 +4,11 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/base/FieldLeaving.h"
 #include "dialogs/controls/UpDownControl.h"
+#include "dialogs/section-options/SectionOptionsStringIds.h"
 #include "model/Piece.h"
 #include "model/StoredRanges.h"
 #include "model/VelmaroDoc.h"
+#include "platform/StringTable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,12 +35,8 @@ const char* const kFactorLabels[COptsPage3::kFactorCount] = {"4", "2", "1", "1/2
 
 void COptsPage3::ApplyFactorRules(std::array<float, kFactorCount>& factors)
 {
-    if (factors[kFourIndex] == 0.0f) {
+    if (factors[kFourIndex] == 0.0f)
         factors.fill(0.0f);
-        return;
-    }
-    for (float& factor : factors)
-        factor = std::max(factor, kLowestProportionalFactor);
 }
 
 COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
@@ -130,9 +128,22 @@ void COptsPage3::LoadSection(int sectionIndex)
 
 void COptsPage3::ExchangeFactors(DataExchange& dx)
 {
+    std::array<float, kFactorCount> typed = m_values.factors;
     for (const int index : kExchangeOrder)
-        dx.Real(*m_factors[std::size_t(index)], m_values.factors[std::size_t(index)], 0.0,
-                StoredRanges::kMaxScalingFactor);
+        dx.Real(*m_factors[std::size_t(index)], typed[std::size_t(index)], 0.0, StoredRanges::kMaxScalingFactor);
+    if (!dx.Storing())
+        return;
+    // Unless the notes are packed, no value is spaced closer than by the plain factor: a factor
+    // below it is refused rather than raised behind the user's back.
+    if (typed[kFourIndex] != 0.0f) {
+        for (const int index : kExchangeOrder)
+            dx.Require(*m_factors[std::size_t(index)], typed[std::size_t(index)] >= kLowestProportionalFactor,
+                       LoadString(IDS_SCALING_FACTOR_TOO_SMALL));
+    }
+    if (dx.Failed())
+        return;
+    ApplyFactorRules(typed);
+    m_values.factors = typed;
 }
 
 void COptsPage3::ShowFactors()
@@ -144,10 +155,8 @@ void COptsPage3::ShowFactors()
 void COptsPage3::DoDataExchange(DataExchange& dx)
 {
     ExchangeFactors(dx);
-    if (dx.Storing() && !dx.Failed()) {
-        ApplyFactorRules(m_values.factors);
+    if (dx.Storing() && !dx.Failed())
         ShowFactors();
-    }
     dx.Check(*m_deleteChordDisplacements, m_values.deleteChordDisplacements);
     dx.Unsigned(*m_step, m_values.horizontalStep, kMinStep, kMaxStep);
     dx.Int(*m_barsPerSystem, m_values.barsPerSystem, StoredRanges::kBarsPerSystem.min,
@@ -182,10 +191,8 @@ void COptsPage3::OnFactorLeft()
 {
     DataExchange dx(DataExchange::Direction::Store);
     ExchangeFactors(dx);
-    if (dx.Failed())
-        return;
-    ApplyFactorRules(m_values.factors);
-    ShowFactors();
+    if (!dx.Failed())
+        ShowFactors();
 }
 
 void COptsPage3::OnPreset(float factor, float thirtySecond, bool editable)

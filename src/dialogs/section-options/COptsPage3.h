@@ -50,7 +50,7 @@ public:
     void SetValues(const SpacingOptions& values);
     void LoadSection(int sectionIndex) override;
 
-    // The spacing rules: a factor of 4 of 0 packs every value; otherwise no factor stays below 1.
+    // The spacing rule: a factor of 4 of 0 packs every value.
     static void ApplyFactorRules(std::array<float, kFactorCount>& factors);
 
 protected:
@@ -58,7 +58,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    // The eight factors in the data exchange's order.
+    // The eight factors in the data exchange's order; when storing, refuses a factor below 1 unless
+    // the factor of 4 packs the notes, and packs them all when it does.
     void ExchangeFactors(DataExchange& dx);
     // Shows the factors in their edits.
     void ShowFactors();
