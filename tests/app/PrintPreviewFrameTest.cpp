@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct PrintPreviewFrame : ::testing::Test {
@@ -150,6 +152,42 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     preview->Execute(ID_PREVIEW_SECTION_OPTIONS);
     QApplication::processEvents();
     EXPECT_EQ(frame.statusBar()->currentMessage(), pageText) << "after Section Options";
+    preview->Execute(ID_PREVIEW_CLOSE);
+    QApplication::processEvents();
+}
+
+// Each key of the preview runs one command: F7 is Print Selection, whichever part of the main
+// window has the focus; no other command of the main window answers to it meanwhile.
+TEST_F(PrintPreviewFrame, EachKeyOfThePreviewRunsOneCommand)
+{
+    ASSERT_NE(ShowNewDocument(), nullptr);
+    session->Doc().AddSection();
+    CMainFrame& frame = *app.MainFrame();
+    frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
+    auto* preview = qobject_cast<CVelmaroPreview*>(frame.PrintPreview());
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+
+    std::map<QKeySequence, QStringList> holders;
+    for (QAction* action : frame.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts())
+            holders[key] << action->text();
+    }
+    for (const auto& [key, actions] : holders)
+        EXPECT_EQ(actions.size(), 1) << qPrintable(key.toString()) << ": " << qPrintable(actions.join(u','));
+
+    for (QWidget* focus : {static_cast<QWidget*>(preview), preview->Toolbar()->widgetForAction(preview->Action(ID_PREVIEW_PRINT))}) {
+        focus->setFocus();
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(focus, Qt::Key_F7);
+        EXPECT_EQ(opened, QStringLiteral("Print Selection"));
+    }
     preview->Execute(ID_PREVIEW_CLOSE);
     QApplication::processEvents();
 }
