@@ -156,9 +156,10 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     QApplication::processEvents();
 }
 
-// Each key of the preview runs one command: F7 is Print Selection, whichever part of the main
-// window has the focus; no other command of the main window answers to it meanwhile.
-TEST_F(PrintPreviewFrame, EachKeyOfThePreviewRunsOneCommand)
+// Each key runs one command: F7 is Tablature & Notation Style, never the preview's Print
+// Selection, which the preview's Options menu offers without a key; while the preview shows, no
+// two commands of the main window share a key.
+TEST_F(PrintPreviewFrame, EachKeyRunsOneCommand)
 {
     ASSERT_NE(ShowNewDocument(), nullptr);
     session->Doc().AddSection();
@@ -175,21 +176,27 @@ TEST_F(PrintPreviewFrame, EachKeyOfThePreviewRunsOneCommand)
     }
     for (const auto& [key, actions] : holders)
         EXPECT_EQ(actions.size(), 1) << qPrintable(key.toString()) << ": " << qPrintable(actions.join(u','));
+    EXPECT_EQ(holders.count(QKeySequence(Qt::Key_F7)), 0u) << "the preview gives F7 to no command of its own";
+    EXPECT_EQ(holders.count(QKeySequence(Qt::Key_F5)), 1u);
+    QAction* printSelection = preview->Action(ID_PREVIEW_PRINT_SELECTION);
+    EXPECT_TRUE(printSelection->isEnabled());
+    EXPECT_TRUE(printSelection->shortcut().isEmpty());
 
-    for (QWidget* focus : {static_cast<QWidget*>(preview), preview->Toolbar()->widgetForAction(preview->Action(ID_PREVIEW_PRINT))}) {
-        focus->setFocus();
-        QString opened;
-        QTimer::singleShot(0, [&] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                opened = dialog->windowTitle();
-                dialog->reject();
-            }
-        });
-        QTest::keyClick(focus, Qt::Key_F7);
-        EXPECT_EQ(opened, QStringLiteral("Print Selection"));
-    }
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    preview->setFocus();
+    QTest::keyClick(preview, Qt::Key_F7);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened);
     preview->Execute(ID_PREVIEW_CLOSE);
     QApplication::processEvents();
+    EXPECT_EQ(frame.Router().FindAction(ID_OPTIONS_NOTATION_STYLE)->shortcut(), QKeySequence(Qt::Key_F7))
+        << "F7 is Tablature & Notation Style again";
 }
 
 // Page editing mode has no zoom: the Reduce and Enlarge Font Dimension buttons are disabled in it

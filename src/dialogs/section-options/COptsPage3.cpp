@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr int kFourIndex = 0;
@@ -60,7 +61,7 @@ COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
         grid->addWidget(MakeLabel(*this, QString::fromLatin1(kFactorLabels[i]), edit), 0, i, Qt::AlignHCenter);
         grid->addWidget(edit, 1, i);
         connect(edit, &QLineEdit::textEdited, this, &COptsPage3::MarkChanged);
-        WhenFieldLeft(*edit, [this] { OnFactorLeft(); });
+        WhenFieldLeft(*edit, [this, i] { OnFactorLeft(i); });
     }
     auto* presets = new QHBoxLayout;
     presets->addWidget(m_proportional);
@@ -126,7 +127,7 @@ void COptsPage3::LoadSection(int sectionIndex)
     SetValues(SpacingOptions::FromSection(Document()->GetSection(sectionIndex)));
 }
 
-void COptsPage3::ExchangeFactors(DataExchange& dx)
+void COptsPage3::ExchangeFactors(DataExchange& dx, std::optional<int> left)
 {
     std::array<float, kFactorCount> typed = m_values.factors;
     for (const int index : kExchangeOrder)
@@ -136,9 +137,11 @@ void COptsPage3::ExchangeFactors(DataExchange& dx)
     // Unless the notes are packed, no value is spaced closer than by the plain factor: a factor
     // below it is refused rather than raised behind the user's back.
     if (typed[kFourIndex] != 0.0f) {
-        for (const int index : kExchangeOrder)
-            dx.Require(*m_factors[std::size_t(index)], typed[std::size_t(index)] >= kLowestProportionalFactor,
-                       LoadString(IDS_SCALING_FACTOR_TOO_SMALL));
+        for (const int index : kExchangeOrder) {
+            if (!left || index == *left)
+                dx.Require(*m_factors[std::size_t(index)], typed[std::size_t(index)] >= kLowestProportionalFactor,
+                           LoadString(IDS_SCALING_FACTOR_TOO_SMALL));
+        }
     }
     if (dx.Failed())
         return;
@@ -187,10 +190,10 @@ void COptsPage3::SetFactorsEnabled(bool enabled)
         edit->setEnabled(enabled);
 }
 
-void COptsPage3::OnFactorLeft()
+void COptsPage3::OnFactorLeft(int index)
 {
     DataExchange dx(DataExchange::Direction::Store);
-    ExchangeFactors(dx);
+    ExchangeFactors(dx, index);
     if (!dx.Failed())
         ShowFactors();
 }
