@@ -2129,6 +2129,29 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Browser</source>
+        <translation>Im &amp;Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Velmaro Help</source>
+        <translation>Velmaro-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
@@ -4406,6 +4429,14 @@ The rhythmic relation stays as it was.</source>
 Der Abschnitt verwendet das längste und das kürzeste Zeichen.
 Das rhythmische Verhältnis bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>The new instrument of staff %1 has no course for some notes of measures %2.
+Yes changes the instrument all the same; No keeps the old one.</source>
+        <comment>38744</comment>
+        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5-9&quot;</extracomment>
+        <translation>Das neue Instrument von System %1 hat keinen Chor für einige Noten der Takte %2.
+Ja wechselt das Instrument dennoch; Nein behält das bisherige.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/bar</name>
@@ -5485,6 +5516,18 @@ Nothing was changed.</source>
         <translation>Die Noten von Takt %d würden den Umfang der geschriebenen Noten verlassen.
 Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>Enter a MIDI channel between 1 and 16, or 0 for a staff that is not played.</source>
+        <comment>38741</comment>
+        <extracomment>The MIDI Options&apos; channel field: 0 leaves the staff silent</extracomment>
+        <translation>Geben Sie einen MIDI-Kanal zwischen 1 und 16 ein, oder 0 für ein System, das nicht gespielt wird.</translation>
+    </message>
+    <message>
+        <source>Enter the course as a note name and its octave, such as G5 or F#4, or leave it empty.</source>
+        <comment>38742</comment>
+        <extracomment>A course of the Custom Tuning dialog: a note name (C, C#, D ... B) and an octave digit</extracomment>
+        <translation>Geben Sie den Chor als Notennamen mit seiner Oktave ein, etwa G5 oder F#4, oder lassen Sie ihn leer.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/document</name>
@@ -6017,6 +6060,12 @@ Wählen Sie eine Schrift aus der Liste.</translation>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>Druckt die ausgewählten Abschnitte wieder.</translation>
     </message>
+    <message>
+        <source>The notation size keeps within 6 points of the tablature size (%1 points): enter an integer between %2 and %3.</source>
+        <comment>38743</comment>
+        <extracomment>The Fonts page of the Page &amp; Layout Options: %1 is the tablature size, %2 and %3 the notation sizes allowed beside it</extracomment>
+        <translation>Die Notationsschrift bleibt innerhalb von 6 Punkt um die Größe der Tabulaturschrift (%1 Punkt): Geben Sie eine ganze Zahl zwischen %2 und %3 ein.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/platform</name>
@@ -6043,7 +6092,7 @@ Wählen Sie eine Schrift aus der Liste.</translation>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation>Geben Sie eine ganze Zahl zwischen 0 und 255 ein.</translation>
+        <translation type="vanished">Geben Sie eine ganze Zahl zwischen 0 und 255 ein.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
@@ -6618,6 +6667,12 @@ Das System wird nicht transponiert.</translation>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>Nimmt diesen Abschnitt nicht in das Inhaltsverzeichnis auf.</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and 2, or 0 as the factor of 4 to pack the notes.</source>
+        <comment>38740</comment>
+        <extracomment>A scaling factor of the Note Spacing page typed below 1 while the notes are not packed</extracomment>
+        <translation>Geben Sie eine Zahl zwischen 1 und 2 ein, oder 0 als Faktor von 4, um die Noten gedrängt zu setzen.</translation>
     </message>
 </context>
 <context>

@@ -2129,6 +2129,29 @@ Se perderán las teclas que haya asignado.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Browser</source>
+        <translation>Abrir en el &amp;navegador</translation>
+    </message>
+    <message>
+        <source>Velmaro Help</source>
+        <translation>Ayuda de Velmaro</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
@@ -4406,6 +4429,14 @@ The rhythmic relation stays as it was.</source>
 la sección usa a la vez el signo más largo y el más corto.
 La relación rítmica queda como estaba.</translation>
     </message>
+    <message>
+        <source>The new instrument of staff %1 has no course for some notes of measures %2.
+Yes changes the instrument all the same; No keeps the old one.</source>
+        <comment>38744</comment>
+        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5-9&quot;</extracomment>
+        <translation>El nuevo instrumento del pentagrama %1 no tiene orden para algunas notas de los compases %2.
+Sí cambia el instrumento de todos modos; No conserva el anterior.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/bar</name>
@@ -5485,6 +5516,18 @@ Nothing was changed.</source>
         <translation>Las notas del compás %d saldrían del ámbito de las notas escritas.
 No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>Enter a MIDI channel between 1 and 16, or 0 for a staff that is not played.</source>
+        <comment>38741</comment>
+        <extracomment>The MIDI Options&apos; channel field: 0 leaves the staff silent</extracomment>
+        <translation>Introduzca un canal MIDI entre 1 y 16, o 0 para un pentagrama que no se toca.</translation>
+    </message>
+    <message>
+        <source>Enter the course as a note name and its octave, such as G5 or F#4, or leave it empty.</source>
+        <comment>38742</comment>
+        <extracomment>A course of the Custom Tuning dialog: a note name (C, C#, D ... B) and an octave digit</extracomment>
+        <translation>Introduzca el orden como nombre de nota seguido de su octava, por ejemplo G5 o F#4, o déjelo vacío.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/document</name>
@@ -6017,6 +6060,12 @@ Elija una fuente de la lista.</translation>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>Vuelve a imprimir las secciones seleccionadas.</translation>
     </message>
+    <message>
+        <source>The notation size keeps within 6 points of the tablature size (%1 points): enter an integer between %2 and %3.</source>
+        <comment>38743</comment>
+        <extracomment>The Fonts page of the Page &amp; Layout Options: %1 is the tablature size, %2 and %3 the notation sizes allowed beside it</extracomment>
+        <translation>El tamaño de la notación se mantiene a menos de 6 puntos del de la tablatura (%1 puntos): introduzca un número entero entre %2 y %3.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/platform</name>
@@ -6043,7 +6092,7 @@ Elija una fuente de la lista.</translation>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation>Introduzca un número entero entre 0 y 255.</translation>
+        <translation type="vanished">Introduzca un número entero entre 0 y 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
@@ -6618,6 +6667,12 @@ El pentagrama no se transporta.</translation>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>No incluye ninguna entrada de esta sección en el índice.</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and 2, or 0 as the factor of 4 to pack the notes.</source>
+        <comment>38740</comment>
+        <extracomment>A scaling factor of the Note Spacing page typed below 1 while the notes are not packed</extracomment>
+        <translation>Introduzca un número entre 1 y 2, o 0 como factor de 4 para compactar las notas.</translation>
     </message>
 </context>
 <context>

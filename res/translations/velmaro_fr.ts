@@ -2129,6 +2129,29 @@ Les touches que vous avez affectées seront perdues.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Browser</source>
+        <translation>&amp;Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Velmaro Help</source>
+        <translation>Aide de Velmaro</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
@@ -4406,6 +4429,14 @@ The rhythmic relation stays as it was.</source>
 la section utilise à la fois le signe le plus long et le plus court.
 La relation rythmique reste inchangée.</translation>
     </message>
+    <message>
+        <source>The new instrument of staff %1 has no course for some notes of measures %2.
+Yes changes the instrument all the same; No keeps the old one.</source>
+        <comment>38744</comment>
+        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5-9&quot;</extracomment>
+        <translation>Le nouvel instrument de la portée %1 n&apos;a pas de chœur pour certaines notes des mesures %2.
+Oui change tout de même l&apos;instrument ; Non garde l&apos;ancien.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/bar</name>
@@ -5485,6 +5516,18 @@ Nothing was changed.</source>
         <translation>Les notes de la mesure %d sortiraient de l&apos;étendue des notes écrites.
 Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>Enter a MIDI channel between 1 and 16, or 0 for a staff that is not played.</source>
+        <comment>38741</comment>
+        <extracomment>The MIDI Options&apos; channel field: 0 leaves the staff silent</extracomment>
+        <translation>Entrez un canal MIDI entre 1 et 16, ou 0 pour une portée qui n&apos;est pas jouée.</translation>
+    </message>
+    <message>
+        <source>Enter the course as a note name and its octave, such as G5 or F#4, or leave it empty.</source>
+        <comment>38742</comment>
+        <extracomment>A course of the Custom Tuning dialog: a note name (C, C#, D ... B) and an octave digit</extracomment>
+        <translation>Entrez le chœur sous forme de nom de note suivi de son octave, comme G5 ou F#4, ou laissez-le vide.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/document</name>
@@ -6017,6 +6060,12 @@ Choisissez une police dans la liste.</translation>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>Imprime de nouveau les sections sélectionnées.</translation>
     </message>
+    <message>
+        <source>The notation size keeps within 6 points of the tablature size (%1 points): enter an integer between %2 and %3.</source>
+        <comment>38743</comment>
+        <extracomment>The Fonts page of the Page &amp; Layout Options: %1 is the tablature size, %2 and %3 the notation sizes allowed beside it</extracomment>
+        <translation>La taille de la notation reste à moins de 6 points de celle de la tablature (%1 points) : entrez un nombre entier entre %2 et %3.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/platform</name>
@@ -6043,7 +6092,7 @@ Choisissez une police dans la liste.</translation>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation>Entrez un nombre entier entre 0 et 255.</translation>
+        <translation type="vanished">Entrez un nombre entier entre 0 et 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
@@ -6618,6 +6667,12 @@ La portée n&apos;est pas transposée.</translation>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>N&apos;inscrit pas cette section dans la table des matières.</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and 2, or 0 as the factor of 4 to pack the notes.</source>
+        <comment>38740</comment>
+        <extracomment>A scaling factor of the Note Spacing page typed below 1 while the notes are not packed</extracomment>
+        <translation>Entrez un nombre entre 1 et 2, ou 0 comme facteur de 4 pour serrer les notes.</translation>
     </message>
 </context>
 <context>

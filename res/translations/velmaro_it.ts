@@ -2129,6 +2129,29 @@ I tasti che hai assegnato andranno persi.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Browser</source>
+        <translation>Apri nel &amp;browser</translation>
+    </message>
+    <message>
+        <source>Velmaro Help</source>
+        <translation>Guida di Velmaro</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardMapDialog</name>
     <message>
         <source>Keyboard Map</source>
@@ -4406,6 +4429,14 @@ The rhythmic relation stays as it was.</source>
 la sezione usa sia il segno più lungo sia il più breve.
 Il rapporto ritmico resta invariato.</translation>
     </message>
+    <message>
+        <source>The new instrument of staff %1 has no course for some notes of measures %2.
+Yes changes the instrument all the same; No keeps the old one.</source>
+        <comment>38744</comment>
+        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5-9&quot;</extracomment>
+        <translation>Il nuovo strumento del rigo %1 non ha un coro per alcune note delle battute %2.
+Sì cambia comunque lo strumento; No mantiene quello precedente.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/bar</name>
@@ -5485,6 +5516,18 @@ Nothing was changed.</source>
         <translation>Le note della battuta %d uscirebbero dall&apos;estensione delle note scritte.
 Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>Enter a MIDI channel between 1 and 16, or 0 for a staff that is not played.</source>
+        <comment>38741</comment>
+        <extracomment>The MIDI Options&apos; channel field: 0 leaves the staff silent</extracomment>
+        <translation>Immettere un canale MIDI compreso tra 1 e 16, oppure 0 per un rigo che non viene suonato.</translation>
+    </message>
+    <message>
+        <source>Enter the course as a note name and its octave, such as G5 or F#4, or leave it empty.</source>
+        <comment>38742</comment>
+        <extracomment>A course of the Custom Tuning dialog: a note name (C, C#, D ... B) and an octave digit</extracomment>
+        <translation>Immettere il coro come nome di nota seguito dalla sua ottava, ad esempio G5 o F#4, oppure lasciarlo vuoto.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/document</name>
@@ -6017,6 +6060,12 @@ Scegliere un carattere dall&apos;elenco.</translation>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>Stampa di nuovo le sezioni selezionate.</translation>
     </message>
+    <message>
+        <source>The notation size keeps within 6 points of the tablature size (%1 points): enter an integer between %2 and %3.</source>
+        <comment>38743</comment>
+        <extracomment>The Fonts page of the Page &amp; Layout Options: %1 is the tablature size, %2 and %3 the notation sizes allowed beside it</extracomment>
+        <translation>La dimensione della notazione resta entro 6 punti da quella dell&apos;intavolatura (%1 punti): immettere un numero intero compreso tra %2 e %3.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/platform</name>
@@ -6043,7 +6092,7 @@ Scegliere un carattere dall&apos;elenco.</translation>
     <message>
         <source>Enter an integer between 0 and 255.</source>
         <comment>61718</comment>
-        <translation>Immettere un numero intero compreso tra 0 e 255.</translation>
+        <translation type="vanished">Immettere un numero intero compreso tra 0 e 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
@@ -6618,6 +6667,12 @@ Il rigo non è stato trasposto.</translation>
         <comment>328767</comment>
         <extracomment>What&apos;s This texts of the controls: 327680 + the control&apos;s id</extracomment>
         <translation>Non elenca questa sezione nell&apos;indice.</translation>
+    </message>
+    <message>
+        <source>Enter a number between 1 and 2, or 0 as the factor of 4 to pack the notes.</source>
+        <comment>38740</comment>
+        <extracomment>A scaling factor of the Note Spacing page typed below 1 while the notes are not packed</extracomment>
+        <translation>Immettere un numero compreso tra 1 e 2, oppure 0 come fattore di 4 per compattare le note.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "app/StatusPane.h"
 #include "app/ToolbarEditing.h"
 #include "app/ToolbarSet.h"
+#include "app/WindowArrangement.h"
 #include "dialogs/base/CommandIds.h"
 #include "model/DocumentStringIds.h"
 #include "model/MusicFontCharset.h"
@@ -44,9 +45,12 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <utility>
 
 int CMainFrame::HighColorDisplayFlag = 0;
@@ -516,22 +520,14 @@ void CMainFrame::ArrangeWindows(int command)
     std::vector<CMDIVelmaroChild*> minimized;
     for (CMDIVelmaroChild* child : children)
         (child->isMinimized() ? minimized : open).push_back(child);
+    m_tiling = Tiling();
     switch (command) {
-    case ID_WINDOW_CASCADE: m_documents->cascadeSubWindows(); break;
+    case ID_WINDOW_CASCADE: Cascade(open, area); break;
     case ID_WINDOW_TILE_HORZ:
-    case ID_WINDOW_TILE_VERT: {
+    case ID_WINDOW_TILE_VERT:
         // Horizontally: one above the other, each as wide as the area; vertically: side by side.
-        const bool rows = command == ID_WINDOW_TILE_HORZ;
-        const int count = int(open.size());
-        const int length = rows ? area.height() : area.width();
-        for (int i = 0; i < count; ++i) {
-            const int from = length * i / count;
-            const int to = length * (i + 1) / count;
-            open[size_t(i)]->setGeometry(rows ? QRect(area.left(), area.top() + from, area.width(), to - from)
-                                              : QRect(area.left() + from, area.top(), to - from, area.height()));
-        }
+        Tile(open, command == ID_WINDOW_TILE_HORZ);
         break;
-    }
     case ID_WINDOW_ARRANGE: {
         // The minimized windows in a row along the bottom of the area.
         int x = area.left();
@@ -544,6 +540,60 @@ void CMainFrame::ArrangeWindows(int command)
     }
     default: break;
     }
+}
+
+void CMainFrame::Cascade(std::vector<CMDIVelmaroChild*> windows, const QRect& area)
+{
+    if (windows.empty())
+        return;
+    // The active window ends on top, where the user was working.
+    const auto active = std::find(windows.begin(), windows.end(), ActiveChild());
+    if (active != windows.end())
+        std::rotate(active, active + 1, windows.end());
+    // Each window one title bar below and right of the one before, so that every title shows.
+    CMDIVelmaroChild& first = *windows.front();
+    QStyleOptionTitleBar title;
+    title.initFrom(&first);
+    const int step = first.style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, &first) +
+                     first.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &first);
+    const std::vector<QRect> places = WindowArrangement::Cascade(int(windows.size()), area, step);
+    for (size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(places[i]);
+        windows[i]->raise();
+    }
+    m_documents->setActiveSubWindow(windows.back());
+}
+
+void CMainFrame::Tile(const std::vector<CMDIVelmaroChild*>& windows, bool rows)
+{
+    const std::vector<QRect> places =
+        WindowArrangement::Tile(int(windows.size()), m_documents->viewport()->rect(), rows);
+    m_tiling = Tiling{rows, {}};
+    for (size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(places[i]);
+        m_tiling.placed.emplace_back(windows[i], places[i]);
+    }
+}
+
+void CMainFrame::FollowTiling()
+{
+    if (m_tiling.placed.empty())
+        return;
+    // The windows follow only while the user left them where Tile put them.
+    std::vector<CMDIVelmaroChild*> windows;
+    int open = 0;
+    for (const CMDIVelmaroChild* child : Children())
+        open += child->isMinimized() ? 0 : 1;
+    for (const auto& [child, place] : m_tiling.placed) {
+        if (!child || child->isMinimized() || child->geometry() != place)
+            break;
+        windows.push_back(child);
+    }
+    if (WindowsAsTabs() || windows.size() != m_tiling.placed.size() || int(windows.size()) != open) {
+        m_tiling = Tiling();
+        return;
+    }
+    Tile(windows, m_tiling.rows);
 }
 
 void CMainFrame::ActivateChild(CMDIVelmaroChild* child)
@@ -571,8 +621,10 @@ void CMainFrame::showEvent(QShowEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_documents->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_documents->viewport() && event->type() == QEvent::Resize) {
         FitChildren();
+        FollowTiling();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

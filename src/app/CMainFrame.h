@@ -150,6 +150,11 @@ private:
     void UpdateTitle();
     void OnChildActivated(QMdiSubWindow* window);
     void FitChildren();
+    // Window > Cascade and Tile on the windows that are not minimized.
+    void Cascade(std::vector<CMDIVelmaroChild*> windows, const QRect& area);
+    void Tile(const std::vector<CMDIVelmaroChild*>& windows, bool rows);
+    // Tiled windows that are where Tile put them are tiled again over the area's new size.
+    void FollowTiling();
 
     CommandRouter* m_router;
     QMdiArea* m_documents = nullptr;
@@ -171,4 +176,9 @@ private:
         QPointer<QToolBar> toolbar;
         std::vector<std::pair<QPointer<QToolBar>, bool>> toolbarsShown;
     } m_previewState;
+    // The windows of the last Tile, in its order, and where it put each of them.
+    struct Tiling {
+        bool rows = false;
+        std::vector<std::pair<QPointer<CMDIVelmaroChild>, QRect>> placed;
+    } m_tiling;
 };

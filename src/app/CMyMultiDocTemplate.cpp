@@ -10,7 +10,6 @@
 #include "platform/MessageService.h"
 #include "platform/ReportedCall.h"
 #include "platform/StringTable.h"
-#include "platform/StringTable.h"
 #include "platform/gui/WaitCursor.h"
 #include "view/CVelmaroView.h"
 
@@ -50,8 +49,18 @@ bool CMyMultiDocTemplate::IsMidiType() const
 
 QString CMyMultiDocTemplate::NextUntitledTitle()
 {
-    ++m_untitledCount;
-    return GetDocString(docName) + QString::number(m_untitledCount);
+    // The types share their document name, so a number another type gave, or that an open
+    // document took otherwise, is passed over: no two open documents are called alike.
+    QStringList taken;
+    if (const CVelmaroApp* app = VelmaroApp()) {
+        for (const DocumentSession* session : app->Documents())
+            taken << session->Title();
+    }
+    QString title;
+    do
+        title = GetDocString(docName) + QString::number(++m_untitledCount);
+    while (taken.contains(title, Qt::CaseInsensitive));
+    return title;
 }
 
 DocumentSession* CMyMultiDocTemplate::OpenDocumentFile(const QString& path, bool addToMru, bool makeVisible)

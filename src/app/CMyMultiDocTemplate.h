@@ -26,7 +26,8 @@ public:
     bool OpensUntitled() const;
     bool IsMidiType() const;
 
-    // The title of the next untitled document: the document name and a running number.
+    // The title of the next untitled document: the document name and the next running number of
+    // this type that no open document's title holds.
     QString NextUntitledTitle();
     int UntitledCount() const { return m_untitledCount; }
 

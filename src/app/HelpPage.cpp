@@ -1,17 +1,20 @@
 #include "app/HelpPage.h"
 
 #include "app/AppStrings.h"
+#include "app/CMainFrame.h"
 #include "app/CVelmaroApp.h"
+#include "app/HelpWindow.h"
 #include "platform/MessageService.h"
 #include "platform/StringTable.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
+#include <QPointer>
 
 namespace {
 const QString kEnglish = QStringLiteral("en");
+// One help window, which goes with the main window.
+QPointer<HelpWindow> s_window;
 } // namespace
 
 QString HelpPage::Path(const QString& programFolder, const QString& language)
@@ -27,9 +30,15 @@ bool HelpPage::Show()
     QString path = Path(folder, StringTable::Instance().Language());
     if (!QFileInfo(path).isFile())
         path = Path(folder);
-    if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return true;
-    ShowMessage(LoadString(IDS_HELP_PAGE_NOT_OPENED).arg(QDir::toNativeSeparators(path)), MessageButtons::Ok,
-                MessageIcon::Error);
-    return false;
+    if (!QFileInfo(path).isFile()) {
+        ShowMessage(LoadString(IDS_HELP_PAGE_NOT_OPENED).arg(QDir::toNativeSeparators(path)), MessageButtons::Ok,
+                    MessageIcon::Error);
+        return false;
+    }
+    if (!s_window)
+        s_window = new HelpWindow(HelpWindow::DesktopHasBrowser(), app ? app->MainFrame() : nullptr);
+    s_window->ShowPage(path);
+    return true;
 }
+
+HelpWindow* HelpPage::Window() { return s_window; }

@@ -254,6 +254,9 @@ public:
     // 0 the user gave up, -1 the user asked to try another tuning. The staff may be partly
     // converted after 0 or -1: the caller restores it, and stores the target tuning after 1.
     int TransposeSection(int halfSteps, int wholeStaff, StaffTuning& target, int fromKey, int toKey);
+    // The bars (counted from 0) of a tablature staff that hold a note on a course the tuning lacks:
+    // the notes that would be left without a string if the staff took that tuning as it stands.
+    std::vector<int> BarsWithMissingCourses(int staff, const StaffTuning& tuning) const;
 
     // ---- Headings, texts and options (read and written directly by their users) ----
     // The archive version: kVersion after construction and storing, the version read after loading.

@@ -92,29 +92,34 @@ std::array<int, kMainCourses> PitchOrder(const StaffTuning& tuning)
     return order;
 }
 
+// A note of the bar on a course that the tuning lacks.
+bool HoldsMissingCourse(const CBar& bar, const StaffTuning& tuning)
+{
+    for (int k = 0; k <= bar.GetLastColumn(); ++k) {
+        const BarColumn& column = *bar.GetColumn(k);
+        for (int course = 0; course < kMainCourses; ++course) {
+            if (column[PositionOfCourse(course)] != BarColumn::kBlank && tuning.pitch[size_t(course)] == 0)
+                return true;
+        }
+        for (const int position : {Tab::kBassRow, Tab::kSecondBassRow}) {
+            if (column[position] == BarColumn::kBlank)
+                continue;
+            const auto note = BassNote(FrenchCharacter(column, position), column.TabFlags(position));
+            // A bass sign that names no course counts as course 7.
+            const int course = note ? note->course : kFirstBassCourse;
+            if (course >= StaffTuning::kCourses || tuning.pitch[size_t(course)] == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The first bar of a layer with a note on a course that the tuning lacks, or -1.
 int FirstBarWithMissingCourse(const BarLayer& layer, const StaffTuning& tuning)
 {
-    for (int b = 0; b < int(layer.size()); ++b) {
-        const CBar& bar = *layer[size_t(b)];
-        for (int k = 0; k <= bar.GetLastColumn(); ++k) {
-            const BarColumn& column = *bar.GetColumn(k);
-            for (int course = 0; course < kMainCourses; ++course) {
-                if (column[PositionOfCourse(course)] != BarColumn::kBlank && tuning.pitch[size_t(course)] == 0)
-                    return b;
-            }
-            for (const int position : {Tab::kBassRow, Tab::kSecondBassRow}) {
-                if (column[position] == BarColumn::kBlank)
-                    continue;
-                const auto note = BassNote(FrenchCharacter(column, position), column.TabFlags(position));
-                // A bass sign that names no course counts as course 7.
-                const int course = note ? note->course : kFirstBassCourse;
-                if (course >= StaffTuning::kCourses || tuning.pitch[size_t(course)] == 0)
-                    return b;
-            }
-        }
-    }
-    return -1;
+    const auto found = std::find_if(layer.begin(), layer.end(),
+                                    [&](const auto& bar) { return HoldsMissingCourse(*bar, tuning); });
+    return found == layer.end() ? -1 : int(found - layer.begin());
 }
 
 int FretAt(const BarColumn& column, int course)
@@ -221,6 +226,17 @@ int CPiece::TransposeSection(int halfSteps, int wholeStaff, StaffTuning& target,
     SelectStaff(m_currentStaff);
     RefreshCurrentBar();
     return result;
+}
+
+std::vector<int> CPiece::BarsWithMissingCourses(int staff, const StaffTuning& tuning) const
+{
+    std::vector<int> bars;
+    const BarLayer& layer = Layer(staff, 0);
+    for (int b = 0; b < int(layer.size()); ++b) {
+        if (HoldsMissingCourse(*layer[size_t(b)], tuning))
+            bars.push_back(b);
+    }
+    return bars;
 }
 
 int CPiece::TransposeStaffNotation(int halfSteps, bool wholeStaff, int fromKey, int toKey)

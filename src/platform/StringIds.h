@@ -35,7 +35,6 @@ enum PlatformStringId : int {
     IDP_PARSE_REAL = 61713,
     IDP_PARSE_INT_RANGE = 61714,
     IDP_PARSE_REAL_RANGE = 61715,
-    IDP_PARSE_BYTE = 61718,
     IDP_PARSE_UINT = 61719,
 
     // The framework's application title, which the main window, the sheets and the printing

@@ -140,8 +140,14 @@ TEST_F(DocumentFixture, FileNewOpensDefaultTemplateWhenReadable)
     ASSERT_NE(fromTemplate, nullptr);
     EXPECT_EQ(fromTemplate->Doc().noteSpacing, 175);
     EXPECT_TRUE(fromTemplate->Doc().GetPathName().isEmpty());
-    EXPECT_TRUE(fromTemplate->Title().startsWith(QStringLiteral("Velmaro")));
-    EXPECT_EQ(WindowCount(), 2u);
+    // Every untitled document takes the next free number, whichever type makes it: the template
+    // type's first number is taken, and so are both when the main type (which Copy Sections in a
+    // New Document uses) makes its next one.
+    EXPECT_EQ(fromTemplate->Title(), QStringLiteral("Velmaro2"));
+    DocumentSession* copied = app.MainTemplate()->OpenDocumentFile(QString());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Title(), QStringLiteral("Velmaro3"));
+    EXPECT_EQ(WindowCount(), 3u);
     EXPECT_TRUE(messages->messages.empty());
 }
 

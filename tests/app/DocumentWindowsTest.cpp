@@ -315,6 +315,70 @@ TEST_F(DocumentWindows, TheWindowCommandsArrangeTheWindowsAndMaximizingBringsThe
     ExpectAllFillTheArea("tabs again");
 }
 
+// Cascade gives every window most of the area, each one title bar below and right of the one
+// before and the active one on top; tiled windows follow the area's size while they stay where
+// Tile put them.
+TEST_F(DocumentWindows, CascadedWindowsTakeMostOfTheAreaAndTiledOnesFollowIt)
+{
+    for (const char* name : {"A.qv3", "B.qv3", "C.qv3"})
+        ASSERT_NE(app.OpenDocumentFile(Write(QString::fromLatin1(name))), nullptr);
+    Frame().resize(1000, 760);
+    Frame().show();
+    Settle();
+    CommandRouter& router = Frame().Router();
+    CMDIVelmaroChild* active = Frame().ActiveChild();
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_CASCADE));
+    Settle();
+    const QRect area = Frame().DocumentArea()->viewport()->rect();
+    std::vector<CMDIVelmaroChild*> windows = Frame().Children();
+    std::sort(windows.begin(), windows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    const int step = windows[1]->y() - windows[0]->y();
+    EXPECT_GT(step, 10) << "a title bar apart";
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const QRect place = windows[i]->geometry();
+        EXPECT_TRUE(area.contains(place)) << i;
+        EXPECT_EQ(place.size(), windows[0]->size()) << i;
+        EXPECT_GE(place.width(), area.width() * 2 / 3) << i;
+        EXPECT_GE(place.height(), area.height() * 2 / 3) << i;
+        EXPECT_EQ(place.topLeft(), area.topLeft() + QPoint(int(i) * step, int(i) * step)) << i;
+    }
+    EXPECT_EQ(windows.back()->geometry().bottomRight(), area.bottomRight()) << "the last reaches the area's corner";
+    EXPECT_EQ(windows.back(), active) << "the active window stays on top";
+    EXPECT_EQ(Frame().ActiveChild(), active);
+
+    ASSERT_TRUE(router.Execute(ID_WINDOW_TILE_VERT));
+    Settle();
+    const auto expectTiled = [&](const char* when) {
+        const QRect now = Frame().DocumentArea()->viewport()->rect();
+        std::vector<CMDIVelmaroChild*> tiled = Frame().Children();
+        std::sort(tiled.begin(), tiled.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+        int x = now.left();
+        for (const CMDIVelmaroChild* window : tiled) {
+            EXPECT_EQ(window->x(), x) << when;
+            EXPECT_EQ(window->y(), now.top()) << when;
+            EXPECT_EQ(window->height(), now.height()) << when;
+            x += window->width();
+        }
+        EXPECT_EQ(x, now.right() + 1) << when << ": the last window ends at the area's edge";
+    };
+    expectTiled("tiled");
+    Frame().resize(1200, 900);
+    Settle();
+    expectTiled("the main window enlarged");
+    Frame().resize(800, 600);
+    Settle();
+    expectTiled("the main window made smaller");
+
+    // A window the user moved ends the following.
+    CMDIVelmaroChild* moved = Frame().Children().front();
+    moved->move(moved->pos() + QPoint(5, 5));
+    const QRect kept = moved->geometry();
+    Frame().resize(1000, 760);
+    Settle();
+    EXPECT_EQ(moved->geometry(), kept);
+}
+
 // Window > Manage Windows: Activate brings the one window chosen forward; Close Window(s) closes
 // every window chosen, asking about a modified document as its close box does.
 TEST_F(DocumentWindows, ManageWindowsActivatesAndClosesTheWindowsChosen)

@@ -5,6 +5,7 @@
 #include "app/CVelmaroApp.h"
 #include "app/CommandKeys.h"
 #include "app/HelpPage.h"
+#include "app/HelpWindow.h"
 #include "dialogs/attribute-boxes/CMyPropertySheet.h"
 #include "dialogs/base/CommandIds.h"
 #include "platform/MessageService.h"
@@ -14,8 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,27 +37,60 @@ struct HelpFixture : ::testing::Test {
         app.ProgramFolder = program.path() + u'/';
     }
     QString PagePath() const { return HelpPage::Path(app.ProgramFolder); }
+    // A help page of a language, with a link to another page beside it.
     void InstallPage(const QString& language = QStringLiteral("en"))
     {
         ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help")));
         QFile page(HelpPage::Path(app.ProgramFolder, language));
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Velmaro Help</title></head><body><h1>Contents</h1>"
+                   "<p><a href=\"keys.html\">The keys</a></p></body></html>");
+        QFile keys(program.filePath(QStringLiteral("help/keys.html")));
+        ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+        keys.write("<html><body><h1>Keys</h1><p><kbd>F1</kbd> shows this help.</p></body></html>");
     }
     CMainFrame& Frame() { return *app.MainFrame(); }
+    // The page the help window shows.
+    QUrl Shown() const
+    {
+        const HelpWindow* window = HelpPage::Window();
+        return window && window->isVisible() ? window->Browser()->source() : QUrl();
+    }
 };
 
-TEST_F(HelpFixture, HelpContentsOpensThePageBesideTheProgram)
+// The page opens in the program's own window, whether the desktop has a browser or not.
+TEST_F(HelpFixture, HelpContentsShowsThePageInTheHelpWindowAndItsLinksAreFollowedThere)
 {
     InstallPage();
     EXPECT_EQ(PagePath(), program.path() + QStringLiteral("/help/index.html"));
     EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
-    ASSERT_EQ(browser.opened.size(), 1u);
-    EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(PagePath()));
+    EXPECT_TRUE(browser.opened.empty()) << "no outside browser is needed";
+    HelpWindow& window = *HelpPage::Window();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmaro Help"));
+
+    // The user clicks the link.
+    QTextBrowser& text = *window.Browser();
+    const QTextCursor link = text.document()->find(QStringLiteral("The keys"));
+    ASSERT_FALSE(link.isNull());
+    QTextCursor inside(text.document());
+    inside.setPosition(link.selectionStart() + 2);
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, text.cursorRect(inside).center());
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(program.filePath(QStringLiteral("help/keys.html"))));
+    EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("shows this help")));
+    EXPECT_TRUE(window.BackButton()->isEnabled());
+    window.BackButton()->click();
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(PagePath()));
+    EXPECT_TRUE(browser.opened.empty());
     EXPECT_TRUE(messages->messages.empty());
+
+    // Asked again, the one window shows the page again.
+    EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+    EXPECT_EQ(HelpPage::Window(), &window);
 }
 
 // The page of the language in use, where there is one; else the English page.
-TEST_F(HelpFixture, HelpContentsOpensThePageOfTheLanguageInUse)
+TEST_F(HelpFixture, HelpContentsShowsThePageOfTheLanguageInUse)
 {
     InstallPage();
     InstallPage(QStringLiteral("de"));
@@ -66,13 +103,12 @@ TEST_F(HelpFixture, HelpContentsOpensThePageOfTheLanguageInUse)
     for (const auto& c : cases) {
         StringTable::Instance().SetLanguage(QString::fromLatin1(c.language));
         EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
-        ASSERT_FALSE(browser.opened.empty());
-        EXPECT_EQ(browser.opened.back(), QUrl::fromLocalFile(c.opened)) << c.language;
+        EXPECT_EQ(Shown(), QUrl::fromLocalFile(c.opened)) << c.language;
     }
     EXPECT_TRUE(messages->messages.empty());
 }
 
-TEST_F(HelpFixture, F1InASheetReachesTheHelpPageThroughTheMainWindow)
+TEST_F(HelpFixture, F1InASheetReachesTheHelpWindowThroughTheMainWindow)
 {
     InstallPage();
     CMyPropertySheet sheet(&Frame());
@@ -81,17 +117,33 @@ TEST_F(HelpFixture, F1InASheetReachesTheHelpPageThroughTheMainWindow)
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
     QTest::keyClick(&sheet, Qt::Key_F1);
-    ASSERT_EQ(browser.opened.size(), 1u);
-    EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(PagePath()));
 }
 
 TEST_F(HelpFixture, AMissingPageIsReportedAndNothingOpens)
 {
     EXPECT_FALSE(HelpPage::Show());
+    EXPECT_EQ(Shown(), QUrl());
     EXPECT_TRUE(browser.opened.empty());
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_TRUE(messages->messages[0].text.contains(PagePath())) << qPrintable(messages->messages[0].text);
     EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
+}
+
+// "Open in Browser" shows where the desktop has a browser, and hands it the page shown.
+TEST_F(HelpFixture, OpenInBrowserHandsThePageShownToTheBrowser)
+{
+    InstallPage();
+    for (const bool available : {false, true}) {
+        HelpWindow window(available, &Frame());
+        window.ShowPage(PagePath());
+        EXPECT_EQ(window.OpenInBrowserButton()->isVisible(), available);
+    }
+    HelpWindow window(true, &Frame());
+    window.ShowPage(PagePath());
+    window.OpenInBrowserButton()->click();
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
 }
 
 TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)

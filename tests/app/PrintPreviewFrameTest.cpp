@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct PrintPreviewFrame : ::testing::Test {
@@ -152,6 +154,49 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     EXPECT_EQ(frame.statusBar()->currentMessage(), pageText) << "after Section Options";
     preview->Execute(ID_PREVIEW_CLOSE);
     QApplication::processEvents();
+}
+
+// Each key runs one command: F7 is Tablature & Notation Style, never the preview's Print
+// Selection, which the preview's Options menu offers without a key; while the preview shows, no
+// two commands of the main window share a key.
+TEST_F(PrintPreviewFrame, EachKeyRunsOneCommand)
+{
+    ASSERT_NE(ShowNewDocument(), nullptr);
+    session->Doc().AddSection();
+    CMainFrame& frame = *app.MainFrame();
+    frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
+    auto* preview = qobject_cast<CVelmaroPreview*>(frame.PrintPreview());
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+
+    std::map<QKeySequence, QStringList> holders;
+    for (QAction* action : frame.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts())
+            holders[key] << action->text();
+    }
+    for (const auto& [key, actions] : holders)
+        EXPECT_EQ(actions.size(), 1) << qPrintable(key.toString()) << ": " << qPrintable(actions.join(u','));
+    EXPECT_EQ(holders.count(QKeySequence(Qt::Key_F7)), 0u) << "the preview gives F7 to no command of its own";
+    EXPECT_EQ(holders.count(QKeySequence(Qt::Key_F5)), 1u);
+    QAction* printSelection = preview->Action(ID_PREVIEW_PRINT_SELECTION);
+    EXPECT_TRUE(printSelection->isEnabled());
+    EXPECT_TRUE(printSelection->shortcut().isEmpty());
+
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    preview->setFocus();
+    QTest::keyClick(preview, Qt::Key_F7);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened);
+    preview->Execute(ID_PREVIEW_CLOSE);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.Router().FindAction(ID_OPTIONS_NOTATION_STYLE)->shortcut(), QKeySequence(Qt::Key_F7))
+        << "F7 is Tablature & Notation Style again";
 }
 
 // Page editing mode has no zoom: the Reduce and Enlarge Font Dimension buttons are disabled in it

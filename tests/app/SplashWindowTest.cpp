@@ -1,10 +1,10 @@
-#include "UrlRecorder.h"
 #include "support/ScratchProfile.h"
 
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "app/CVelmaroApp.h"
 #include "app/HelpPage.h"
+#include "app/HelpWindow.h"
 #include "dialogs/base/CommandIds.h"
 #include "platform/MessageService.h"
 #include "platform/gui/CommandRouter.h"
@@ -105,7 +105,7 @@ TEST_F(SplashFixture, TheFirstKeyPressTakesTheSplashDownAndNeverReachesTheMainWi
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
     app.ProgramFolder = program.path() + u'/';
-    UrlRecorder browser;
+    const auto helpShown = [] { return HelpPage::Window() && HelpPage::Window()->isVisible(); };
     // The main window has the keyboard, as the splash takes none.
     frame->activateWindow();
     QCoreApplication::processEvents();
@@ -115,12 +115,12 @@ TEST_F(SplashFixture, TheFirstKeyPressTakesTheSplashDownAndNeverReachesTheMainWi
 
     QTest::keyClick(frame, Qt::Key_F1);
     EXPECT_EQ(CSplashWnd::Instance(), nullptr);
-    EXPECT_TRUE(browser.opened.empty()) << "F1 (Help > Contents) did not act";
+    EXPECT_FALSE(helpShown()) << "F1 (Help > Contents) did not act";
 
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), frame);
     QTest::keyClick(frame, Qt::Key_F1);
-    EXPECT_EQ(browser.opened.size(), 1u) << "once the splash is gone the key acts";
+    EXPECT_TRUE(helpShown()) << "once the splash is gone the key acts";
 }
 
 TEST_F(SplashFixture, AMouseButtonPressAnywhereTakesTheSplashDown)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -105,14 +106,16 @@ void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
         value = *typed;
 }
 
-void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max)
+void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max, const QString& message)
 {
     if (!TakesFrom(field, QString::number(value)))
         return;
     if (const std::optional<int> typed = TypedIntInRange(field, min, max))
         value = *typed;
-    else
+    else if (message.isEmpty())
         RefuseRange(field, min, max, QString::number(value));
+    else
+        Refuse(field, message, QString::number(value));
 }
 
 void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max)
@@ -148,13 +151,13 @@ void DataExchange::Byte(QLineEdit& field, quint8& value, int min, int max)
 {
     if (!TakesFrom(field, QString::number(value)))
         return;
-    const std::optional<int> typed = TypedInt(field);
-    if (!typed || *typed < 0 || *typed > kByteMax)
-        Refuse(field, LoadString(IDP_PARSE_BYTE), QString::number(value));
-    else if (*typed < min || *typed > max)
-        RefuseRange(field, min, max, QString::number(value));
-    else
+    // The field names the values it takes, not all that a byte could hold.
+    const int low = std::max(min, 0);
+    const int high = std::min(max, kByteMax);
+    if (const std::optional<int> typed = TypedIntInRange(field, low, high))
         value = quint8(*typed);
+    else
+        RefuseRange(field, low, high, QString::number(value));
 }
 
 void DataExchange::Check(QAbstractButton& box, int& value)
@@ -173,4 +176,10 @@ void DataExchange::MinMax(QWidget& field, int value, int min, int max)
         return;
     if (value < min || value > max)
         RefuseRange(field, min, max, std::nullopt);
+}
+
+void DataExchange::Require(QWidget& field, bool holds, const QString& message)
+{
+    if (!Failed() && Storing() && !holds)
+        Refuse(field, message, std::nullopt);
 }

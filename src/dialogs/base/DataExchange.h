@@ -31,19 +31,23 @@ public:
     void Int(QLineEdit& field, int& value);
     void Int(QLineEdit& field, int& value, int min, int max);
     // An integer within min to max. Anything else, text that is no integer included, is refused
-    // with the range message, and value keeps what it held.
-    void IntInRange(QLineEdit& field, int& value, int min, int max);
+    // with the range message (or the message given), and value keeps what it held.
+    void IntInRange(QLineEdit& field, int& value, int min, int max, const QString& message = {});
     // An integer of 0 or more.
     void Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max);
     // A number, shown with six significant digits.
     void Real(QLineEdit& field, float& value, double min, double max);
-    // An integer of 0 to 255 that must also lie in min to max.
+    // An integer of 0 to 255 that must also lie in min to max; anything else is refused with the
+    // message that names the range the field takes.
     void Byte(QLineEdit& field, quint8& value, int min, int max);
     // A check box: 1 ticked, 0 not.
     void Check(QAbstractButton& box, int& value);
     // When storing, refuses a value already taken from field that lies outside min to max (a
     // disabled field keeps it).
     void MinMax(QWidget& field, int value, int min, int max);
+    // When storing, refuses field with message unless what was taken from it holds (a disabled
+    // field keeps it).
+    void Require(QWidget& field, bool holds, const QString& message);
 
     // The text a number shows in its field.
     static QString FormatReal(double value);

@@ -5,16 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 QLineEdit* MakeEdit(QWidget& parent, int id, EditKind kind)
 {
     auto* edit = new QLineEdit(&parent);
     SetControlId(*edit, id);
-    if (kind == EditKind::Numbers) {
-        static const QRegularExpression number(QStringLiteral("-?[0-9]*"));
-        edit->setValidator(new QRegularExpressionValidator(number, edit));
-    }
+    if (kind == EditKind::Numbers)
+        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     return edit;
 }
 

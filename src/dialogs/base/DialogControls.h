@@ -22,9 +22,9 @@ Control* FindControl(const QWidget& parent, int id)
 
 enum class EditKind { Text, Numbers };
 
-// An edit field; a Numbers field takes digits with a leading minus sign, as typed. The minus is
-// taken so that a negative number stays what the user typed, for the range check to refuse it,
-// rather than turning into its positive counterpart.
+// An edit field. A Numbers field asks an on-screen keyboard for digits, but takes whatever is
+// typed, as it is typed: a key it swallowed would leave the field showing a value the user did not
+// mean without a word, where the data exchange refuses what is no number with its message.
 QLineEdit* MakeEdit(QWidget& parent, int id, EditKind kind = EditKind::Text);
 QCheckBox* MakeCheckBox(QWidget& parent, int id, const QString& text);
 // A radio button whose mark the dialog sets itself: a click does not clear the others.

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,9 +52,7 @@ CDialogMIDITracks::CDialogMIDITracks(MidiTrackOptions& entries, MidiImportChoice
     m_tracks = new QComboBox(this);
     SetControlId(*m_tracks, IDC_TRACKS);
     m_imported = MakeCheckBox(*this, IDC_IMPORTED, tr("&Imported"));
-    m_destination = MakeEdit(*this, IDC_DESTINATION);
-    m_destination->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), m_destination));
+    m_destination = MakeEdit(*this, IDC_DESTINATION, EditKind::Numbers);
     m_tablature = MakeRadioButton(*this, IDC_TABLATURE, tr("&Tablature"));
     m_notation = MakeRadioButton(*this, IDC_NOTATION, tr("&Notation"));
     m_polyphonic = MakeCheckBox(*this, IDC_POLYPHONIC, tr("&Polyphonic transcription"));
@@ -107,7 +104,12 @@ CDialogMIDITracks::CDialogMIDITracks(MidiTrackOptions& entries, MidiImportChoice
             Show();
         });
     };
-    onIndex(m_tracks, &MidiTracksState::SelectEntry);
+    // The entry left keeps the staff typed for it, or the user is told why it cannot.
+    connect(m_tracks, &QComboBox::activated, this, [this](int index) {
+        if (DestinationTaken())
+            m_state.SelectEntry(index);
+        Show();
+    });
     onIndex(m_splitNote, &MidiTracksState::SelectSplitNote);
     onIndex(m_quantizeTo, &MidiTracksState::SelectQuantize);
     onIndex(m_pauseShorterThan, &MidiTracksState::SelectPause);
@@ -168,15 +170,20 @@ void CDialogMIDITracks::Show()
     m_pauseShorterThan->setCurrentIndex(shown.pauseShorterThan);
 }
 
+bool CDialogMIDITracks::DestinationTaken()
+{
+    if (!m_destination->isEnabled())
+        return true;
+    DataExchange exchange(DataExchange::Direction::Store);
+    int staff = 0;
+    exchange.Int(*m_destination, staff, MidiTracksState::kFirstStaff, MidiTracksState::kLastStaff);
+    return !exchange.Failed();
+}
+
 void CDialogMIDITracks::accept()
 {
-    if (m_destination->isEnabled()) {
-        DataExchange exchange(DataExchange::Direction::Store);
-        int staff = 0;
-        exchange.Int(*m_destination, staff, MidiTracksState::kFirstStaff, MidiTracksState::kLastStaff);
-        if (exchange.Failed())
-            return;
-    }
+    if (!DestinationTaken())
+        return;
     m_state.Accept();
     ModalDialog::accept();
 }

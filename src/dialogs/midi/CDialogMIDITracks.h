@@ -47,6 +47,9 @@ protected:
 private:
     // The widgets show the state after each change.
     void Show();
+    // True when the destination field is disabled or holds a staff number of 1 to 64; otherwise
+    // false after the message, with the focus on the field.
+    bool DestinationTaken();
 
     MidiTracksState m_state;
     QComboBox* m_tracks;

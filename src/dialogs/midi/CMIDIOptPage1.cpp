@@ -1,9 +1,11 @@
 #include "dialogs/midi/CMIDIOptPage1.h"
 
 #include "dialogs/base/DataExchange.h"
+#include "dialogs/base/DialogStringIds.h"
 #include "dialogs/base/ModalDialog.h"
 #include "dialogs/midi/BeatUnits.h"
 #include "dialogs/midi/MidiProgramNames.h"
+#include "platform/StringTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,7 +167,7 @@ void CMIDIOptPage1::OnSelChangeStaff(int index)
     // The staff shown keeps its channel only when it is one.
     int channel = 0;
     DataExchange dx(DataExchange::Direction::Store);
-    dx.IntInRange(*m_channel, channel, 0, MidiOptionsValues::kMaxChannel);
+    ExchangeChannel(dx, channel);
     if (dx.Failed()) {
         m_staff->setCurrentIndex(m_values.staff);
         return;
@@ -205,6 +207,12 @@ void CMIDIOptPage1::OnSelChangePitch(int index)
     KeepSettingsBeforeChannel();
 }
 
+void CMIDIOptPage1::ExchangeChannel(DataExchange& dx, int& channel)
+{
+    // 0 is no channel but a staff left silent: the message says so.
+    dx.IntInRange(*m_channel, channel, 0, MidiOptionsValues::kMaxChannel, LoadString(IDS_MIDI_CHANNEL_RANGE));
+}
+
 void CMIDIOptPage1::KeepSettingsBeforeChannel()
 {
     m_settingsBeforeChannel = m_values.staves[size_t(m_values.staff)];
@@ -227,7 +235,7 @@ void CMIDIOptPage1::accept()
     DataExchange dx(DataExchange::Direction::Store);
     int channel = 0;
     if (!m_values.staves.empty())
-        dx.IntInRange(*m_channel, channel, 0, MidiOptionsValues::kMaxChannel);
+        ExchangeChannel(dx, channel);
     dx.IntInRange(*m_tempo, m_values.tempo, BeatUnits::kMinTempo, BeatUnits::kMaxTempo);
     if (!dx.Failed())
         QDialog::accept();

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class DataExchange;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -51,6 +52,8 @@ private:
     // Shows the settings of the staff shown, and again those its channel shares.
     void ShowStaff();
     void ShowSharedSettings();
+    // The channel field: 1 to 16, or 0 for a staff that is not played.
+    void ExchangeChannel(DataExchange& dx, int& channel);
     // The staff's settings as the user left them before editing its channel.
     void KeepSettingsBeforeChannel();
     // The "What's This" texts of the controls, shown on a right click.

@@ -1,10 +1,8 @@
 #include "dialogs/midi/MidiTracksState.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -12,20 +10,12 @@ namespace Names = MidiImportChoiceNames;
 
 QString EntryText(const char* text) { return QCoreApplication::translate("CDialogMIDITracks", text); }
 
-// The number typed, as far as it is one; none while the text is empty or a lone minus sign.
+// The number typed; none while the text is no number.
 std::optional<qlonglong> TypedNumber(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*(-?)(\\d+)\\s*$"));
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed == QStringLiteral("-"))
-        return std::nullopt;
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return qlonglong(0);
     bool ok = false;
-    const qlonglong value = match.captured(2).toLongLong(&ok);
-    const qlonglong magnitude = ok ? value : std::numeric_limits<qlonglong>::max();
-    return match.captured(1).isEmpty() ? magnitude : -magnitude;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qlonglong>(value) : std::nullopt;
 }
 } // namespace
 
@@ -141,19 +131,15 @@ void MidiTracksState::ClickNotation()
 void MidiTracksState::TypeDestination(const QString& text)
 {
     MidiTrackEntry* entry = Current();
-    const std::optional<qlonglong> typed = TypedNumber(text);
-    if (!entry || !typed)
+    if (!entry)
         return;
-    if (*typed < kFirstStaff) {
-        entry->destination = kFirstStaff - 1;
-        m_shown.destination = QString::number(kFirstStaff);
-    } else if (*typed > kLastStaff) {
-        entry->destination = kLastStaff - 1;
-        m_shown.destination = QString::number(kLastStaff);
-    } else {
-        entry->destination = int(*typed) - 1;
-        m_shown.destination = text;
-    }
+    // The text stays as typed; only a staff that exists is taken, and the dialog refuses the rest
+    // with its message when the entry is left.
+    m_shown.destination = text;
+    const std::optional<qlonglong> typed = TypedNumber(text);
+    if (!typed || *typed < kFirstStaff || *typed > kLastStaff)
+        return;
+    entry->destination = int(*typed) - 1;
     if (entry->mode == MidiTrackEntry::Tablature)
         ShowTablatureControls();
     else

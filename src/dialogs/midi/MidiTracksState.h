@@ -53,7 +53,8 @@ public:
     void ClickImported(bool ticked);
     void ClickTablature();
     void ClickNotation();
-    // The text of the destination edit as the user left it; the edit then shows Controls().destination.
+    // The text of the destination edit as the user left it, which the edit keeps showing; a staff
+    // number of kFirstStaff to kLastStaff becomes the entry's destination.
     void TypeDestination(const QString& text);
     void ClickPolyphonic(bool ticked);
     void ClickTwoLayers(bool ticked);

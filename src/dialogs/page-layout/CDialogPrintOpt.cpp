@@ -17,6 +17,7 @@ CDialogPrintOpt::CDialogPrintOpt(CVelmaroDoc& doc, PageOptionsReceiver& view, QW
       m_notes(new CPrintOptPage5(doc, &view)),
       m_fonts(new CPrintOptPage3(doc, &view))
 {
+    m_fonts->KeepNotationNearTablature();
     AddPage(m_layout);
     AddPage(m_notes);
     AddPage(m_fonts);

@@ -5,6 +5,7 @@
 #include "dialogs/page-layout/FontChooser.h"
 #include "dialogs/page-layout/PageLayoutOptions.h"
 #include "dialogs/page-layout/PageOptionsReceiver.h"
+#include "dialogs/page-layout/PageOptionsStringIds.h"
 #include "model/BarStringIds.h"
 #include "model/DocumentDefaults.h"
 #include "model/Piece.h"
@@ -127,6 +128,12 @@ void CPrintOptPage3::DoDataExchange(DataExchange& dx)
     dx.Int(*m_notationSize, NotationSize);
     dx.Check(*m_notationBold, NotationBold);
     dx.MinMax(*m_notationSize, NotationSize, StoredRanges::kNotationSize.min, StoredRanges::kNotationSize.max);
+    if (m_notationNearTablature) {
+        const int tablature = Fonts[kTablature].size;
+        const StoredRange near = NotationSizeRange(tablature);
+        dx.Require(*m_notationSize, NotationSize >= near.min && NotationSize <= near.max,
+                   LoadString(IDS_NOTATION_SIZE_NEAR_TABLATURE).arg(tablature).arg(near.min).arg(near.max));
+    }
 }
 
 void CPrintOptPage3::OnInitDialog()

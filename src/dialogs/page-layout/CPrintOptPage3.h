@@ -72,6 +72,10 @@ public:
     void SetValues(const PageLayoutOptions& options);
     void GetValues(PageLayoutOptions& options) const;
 
+    // In the Page & Layout Options the notation size must keep near the tablature size (see
+    // NotationSizeRange); a size beyond is refused with a message rather than stored as another.
+    void KeepNotationNearTablature() { m_notationNearTablature = true; }
+
     QPushButton* Button(Font font) const { return m_buttons[font]; }
     ColourButton* ColourChooser() const { return m_colour; }
 
@@ -92,4 +96,5 @@ private:
     QLineEdit* m_notationSize;
     QCheckBox* m_notationBold;
     ColourButton* m_colour;
+    bool m_notationNearTablature = false;
 };

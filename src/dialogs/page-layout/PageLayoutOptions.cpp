@@ -2,8 +2,6 @@
 
 #include "model/VelmaroDoc.h"
 
-#include <algorithm>
-
 namespace {
 float Shown(int stored, double factor) { return float(stored / factor); }
 // Rounded to the nearest stored unit; the shown values are never negative.
@@ -89,9 +87,14 @@ void PageLayoutOptions::FontsToDocument(CVelmaroDoc& doc) const
     doc.tablatureColor = tablatureColor;
 }
 
+StoredRange NotationSizeRange(int tablatureSize)
+{
+    const StoredRange sizes = StoredRanges::kNotationSize;
+    return {sizes.Clamped(tablatureSize - PageLayoutOptions::kNotationSizeSpread),
+            sizes.Clamped(tablatureSize + PageLayoutOptions::kNotationSizeSpread)};
+}
+
 int ClampNotationSize(int notationSize, int tablatureSize)
 {
-    const int size = std::clamp(notationSize, tablatureSize - PageLayoutOptions::kNotationSizeSpread,
-                                tablatureSize + PageLayoutOptions::kNotationSizeSpread);
-    return StoredRanges::kNotationSize.Clamped(size);
+    return NotationSizeRange(tablatureSize).Clamped(notationSize);
 }

@@ -80,6 +80,8 @@ struct PageLayoutOptions {
     bool operator==(const PageLayoutOptions&) const = default;
 };
 
-// The staff-notation size that the sheet stores for the size entered: within kNotationSizeSpread
-// points of the tablature size, then within StoredRanges::kNotationSize.
+// The staff-notation sizes that the sheet takes beside a tablature size: within kNotationSizeSpread
+// points of it, as far as StoredRanges::kNotationSize reaches.
+StoredRange NotationSizeRange(int tablatureSize);
+// The staff-notation size that the sheet stores for the size entered: the nearest of that range.
 int ClampNotationSize(int notationSize, int tablatureSize);

@@ -4,9 +4,11 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/base/FieldLeaving.h"
 #include "dialogs/controls/UpDownControl.h"
+#include "dialogs/section-options/SectionOptionsStringIds.h"
 #include "model/Piece.h"
 #include "model/StoredRanges.h"
 #include "model/VelmaroDoc.h"
+#include "platform/StringTable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr int kFourIndex = 0;
@@ -33,12 +36,8 @@ const char* const kFactorLabels[COptsPage3::kFactorCount] = {"4", "2", "1", "1/2
 
 void COptsPage3::ApplyFactorRules(std::array<float, kFactorCount>& factors)
 {
-    if (factors[kFourIndex] == 0.0f) {
+    if (factors[kFourIndex] == 0.0f)
         factors.fill(0.0f);
-        return;
-    }
-    for (float& factor : factors)
-        factor = std::max(factor, kLowestProportionalFactor);
 }
 
 COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
@@ -62,7 +61,7 @@ COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
         grid->addWidget(MakeLabel(*this, QString::fromLatin1(kFactorLabels[i]), edit), 0, i, Qt::AlignHCenter);
         grid->addWidget(edit, 1, i);
         connect(edit, &QLineEdit::textEdited, this, &COptsPage3::MarkChanged);
-        WhenFieldLeft(*edit, [this] { OnFactorLeft(); });
+        WhenFieldLeft(*edit, [this, i] { OnFactorLeft(i); });
     }
     auto* presets = new QHBoxLayout;
     presets->addWidget(m_proportional);
@@ -128,11 +127,26 @@ void COptsPage3::LoadSection(int sectionIndex)
     SetValues(SpacingOptions::FromSection(Document()->GetSection(sectionIndex)));
 }
 
-void COptsPage3::ExchangeFactors(DataExchange& dx)
+void COptsPage3::ExchangeFactors(DataExchange& dx, std::optional<int> left)
 {
+    std::array<float, kFactorCount> typed = m_values.factors;
     for (const int index : kExchangeOrder)
-        dx.Real(*m_factors[std::size_t(index)], m_values.factors[std::size_t(index)], 0.0,
-                StoredRanges::kMaxScalingFactor);
+        dx.Real(*m_factors[std::size_t(index)], typed[std::size_t(index)], 0.0, StoredRanges::kMaxScalingFactor);
+    if (!dx.Storing())
+        return;
+    // Unless the notes are packed, no value is spaced closer than by the plain factor: a factor
+    // below it is refused rather than raised behind the user's back.
+    if (typed[kFourIndex] != 0.0f) {
+        for (const int index : kExchangeOrder) {
+            if (!left || index == *left)
+                dx.Require(*m_factors[std::size_t(index)], typed[std::size_t(index)] >= kLowestProportionalFactor,
+                           LoadString(IDS_SCALING_FACTOR_TOO_SMALL));
+        }
+    }
+    if (dx.Failed())
+        return;
+    ApplyFactorRules(typed);
+    m_values.factors = typed;
 }
 
 void COptsPage3::ShowFactors()
@@ -144,10 +158,8 @@ void COptsPage3::ShowFactors()
 void COptsPage3::DoDataExchange(DataExchange& dx)
 {
     ExchangeFactors(dx);
-    if (dx.Storing() && !dx.Failed()) {
-        ApplyFactorRules(m_values.factors);
+    if (dx.Storing() && !dx.Failed())
         ShowFactors();
-    }
     dx.Check(*m_deleteChordDisplacements, m_values.deleteChordDisplacements);
     dx.Unsigned(*m_step, m_values.horizontalStep, kMinStep, kMaxStep);
     dx.Int(*m_barsPerSystem, m_values.barsPerSystem, StoredRanges::kBarsPerSystem.min,
@@ -178,14 +190,12 @@ void COptsPage3::SetFactorsEnabled(bool enabled)
         edit->setEnabled(enabled);
 }
 
-void COptsPage3::OnFactorLeft()
+void COptsPage3::OnFactorLeft(int index)
 {
     DataExchange dx(DataExchange::Direction::Store);
-    ExchangeFactors(dx);
-    if (dx.Failed())
-        return;
-    ApplyFactorRules(m_values.factors);
-    ShowFactors();
+    ExchangeFactors(dx, index);
+    if (!dx.Failed())
+        ShowFactors();
 }
 
 void COptsPage3::OnPreset(float factor, float thirtySecond, bool editable)

@@ -7,6 +7,7 @@
 #include "dialogs/section-options/SectionOptionsPage.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -50,7 +51,7 @@ public:
     void SetValues(const SpacingOptions& values);
     void LoadSection(int sectionIndex) override;
 
-    // The spacing rules: a factor of 4 of 0 packs every value; otherwise no factor stays below 1.
+    // The spacing rule: a factor of 4 of 0 packs every value.
     static void ApplyFactorRules(std::array<float, kFactorCount>& factors);
 
 protected:
@@ -58,13 +59,16 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    // The eight factors in the data exchange's order.
-    void ExchangeFactors(DataExchange& dx);
+    // The eight factors in the data exchange's order; when storing, refuses a factor below 1 (only
+    // that of the field left, when given) unless the factor of 4 packs the notes, and packs them
+    // all when it does.
+    void ExchangeFactors(DataExchange& dx, std::optional<int> left = std::nullopt);
     // Shows the factors in their edits.
     void ShowFactors();
     void EnableControls();
     void SetFactorsEnabled(bool enabled);
-    void OnFactorLeft();
+    // A factor field was left: its rule is checked, and packing shows at once.
+    void OnFactorLeft(int index);
     void OnPreset(float factor, float thirtySecond, bool editable);
     void OnBarsPerSystemEdited();
     void OnBarsPerSystemLeft();

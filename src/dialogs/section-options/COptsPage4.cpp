@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 // The staff's type byte: words over notes in the low nibble, continuo in the high one.
@@ -135,8 +134,7 @@ COptsPage4::COptsPage4(CVelmaroDoc* doc, QWidget* parent)
     });
     connect(m_gapField, &QLineEdit::textEdited, this, &COptsPage4::MarkChanged);
     WhenFieldLeft(*m_gapField, [this] { OnGapLeft(); });
-    connect(m_slurThickness, &QLineEdit::textEdited, this, &COptsPage4::OnSlurThicknessEdited);
-    for (QLineEdit* edit : {m_endingsHeight, m_firstIndent})
+    for (QLineEdit* edit : {m_endingsHeight, m_firstIndent, m_slurThickness})
         connect(edit, &QLineEdit::textEdited, this, &COptsPage4::MarkChanged);
     for (QCheckBox* box : {m_justifyLastBar, m_justifiedBars, m_breakBarLines})
         connect(box, &QCheckBox::clicked, this, &COptsPage4::MarkChanged);
@@ -286,12 +284,4 @@ void COptsPage4::OnGapLeft()
     dx.Real(*m_gapField, m_gap, 0.0, kMaxGap);
     if (!dx.Failed())
         SelectedStaff().gapBelow = GapToSection(m_gap);
-}
-
-void COptsPage4::OnSlurThicknessEdited()
-{
-    constexpr int kMaxThickness = StoredRanges::kSlurThickness.max;
-    if (DataExchange::TypedIntInRange(*m_slurThickness, kMaxThickness + 1, std::numeric_limits<int>::max()))
-        m_slurThickness->setText(QString::number(kMaxThickness));
-    MarkChanged();
 }

@@ -64,7 +64,6 @@ private:
     void OnLayerPicked(int index);
     void OnStemsClicked(QCheckBox& clicked, QCheckBox& other, int mode);
     void OnGapLeft();
-    void OnSlurThicknessEdited();
 
     StaffOptions m_values;
     // Centimetres: the gap below the selected staff, while the field is enabled.

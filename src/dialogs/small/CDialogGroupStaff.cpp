@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,11 +26,12 @@ constexpr qreal kPlainDotsPerInch = 96.0;
 // The up-down control is this much taller than the picture.
 constexpr int kUpDownExtraHeight = 3;
 
-// The staff number typed; 0 for an empty field or a number too long to be a staff.
+// The staff number typed; 0 for an empty field, text that is no staff number or a number too long
+// to be a staff, which the dialog refuses with its message.
 int StaffNumber(const QLineEdit& field)
 {
     bool ok = false;
-    const uint number = field.text().toUInt(&ok);
+    const uint number = field.text().trimmed().toUInt(&ok);
     return ok ? int(std::min<uint>(number, uint(CPiece::kMaxStaves) + 1)) : 0;
 }
 
@@ -57,9 +57,6 @@ CDialogGroupStaff::CDialogGroupStaff(CVelmaroDoc& doc, CPiece& section, QWidget*
     m_kindDown->setArrowType(Qt::DownArrow);
     m_kindUp->setAutoRepeat(true);
     m_kindDown->setAutoRepeat(true);
-    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    m_firstStaff->setValidator(digits);
-    m_lastStaff->setValidator(digits);
 
     auto* upDown = new QVBoxLayout;
     upDown->setSpacing(0);

@@ -3,8 +3,10 @@
 #include "dialogs/base/ContextHelp.h"
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
+#include "dialogs/base/DialogStringIds.h"
 #include "dialogs/tunings/CourseNames.h"
 #include "dialogs/tunings/UserTunings.h"
+#include "platform/StringTable.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -101,17 +103,26 @@ void CDialogCustomTuning::OnNameChanged()
     m_save->setEnabled(!TuningName.isEmpty());
 }
 
-void CDialogCustomTuning::accept()
+bool CDialogCustomTuning::StoreCourses()
 {
     DataExchange dx(DataExchange::Direction::Store);
     Exchange(dx);
-    ModalDialog::accept();
+    // A course that cannot be read would silently become an absent one.
+    for (QLineEdit* course : m_courses)
+        dx.Require(*course, ReadsAsCourse(course->text()), LoadString(IDS_COURSE_NAME_UNREADABLE));
+    return !dx.Failed();
+}
+
+void CDialogCustomTuning::accept()
+{
+    if (StoreCourses())
+        ModalDialog::accept();
 }
 
 void CDialogCustomTuning::SaveCustomTuning()
 {
-    DataExchange dx(DataExchange::Direction::Store);
-    Exchange(dx);
+    if (!StoreCourses())
+        return;
     for (int c = 0; c < StaffTuning::kCourses; ++c) {
         Block.octave[size_t(c)] = quint8(OctaveFlags[size_t(c)]);
         Block.pitch[size_t(c)] = ParseCourseName(CourseTexts[size_t(c)]);

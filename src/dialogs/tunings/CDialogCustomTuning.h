@@ -41,7 +41,8 @@ public:
     QLineEdit* NameEdit() const { return m_name; }
     QPushButton* SaveButton() const { return m_save; }
 
-    // OK: the controls' values become the members.
+    // OK: the controls' values become the members; a course text that names no pitch is refused
+    // with a message and the dialog stays open.
     void accept() override;
 
 protected:
@@ -49,6 +50,8 @@ protected:
 
 private:
     void Exchange(DataExchange& dx);
+    // Takes the controls' values; false, after the message, when a course cannot be read.
+    bool StoreCourses();
     void OnNameChanged();
     void SaveCustomTuning();
 

@@ -37,3 +37,10 @@ QString CourseName(int pitch)
         return {};
     return QLatin1String(kNoteNames[size_t(pitch % kSemitones)]) + QChar(char16_t(u'0' + pitch / kSemitones));
 }
+
+bool ReadsAsCourse(const QString& text)
+{
+    const QString typed = text.trimmed();
+    const int pitch = ParseCourseName(typed);
+    return typed.isEmpty() || (pitch != 0 && typed.compare(CourseName(pitch), Qt::CaseInsensitive) == 0);
+}

@@ -11,3 +11,6 @@
 quint8 ParseCourseName(const QString& text);
 // The text of a pitch (1 to 127) that ParseCourseName reads back; empty for 0.
 QString CourseName(int pitch);
+// True when the text is empty (an absent course) or names a pitch and nothing else, whatever its
+// case and the blanks around it: what the dialogs store as typed. "Bb4", "G55" or "C0" are not.
+bool ReadsAsCourse(const QString& text);

@@ -8,15 +8,46 @@
 #include "model/SectionStrings.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
+#include "platform/MessageService.h"
 #include "platform/StringTable.h"
+#include "view/options/ApplyOptionsStrings.h"
 #include "view/undo/SectionSnapshot.h"
 
+#include <QStringList>
+
 #include <optional>
+#include <vector>
 
 namespace {
 bool IsTablature(const CPiece& section, int staff)
 {
     return section.GetStaffKind(staff) == StaffAttributes::Tablature;
+}
+
+// Bar indexes as the measure numbers the user sees, runs joined: "2, 5-9".
+QString MeasureList(const std::vector<int>& bars)
+{
+    QStringList runs;
+    for (size_t i = 0; i < bars.size();) {
+        size_t last = i;
+        while (last + 1 < bars.size() && bars[last + 1] == bars[last] + 1)
+            ++last;
+        runs << (last == i ? QString::number(bars[i] + 1)
+                           : QStringLiteral("%1-%2").arg(bars[i] + 1).arg(bars[last] + 1));
+        i = last + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
+// True when the staff may take the tuning as it stands: no note would lose its course, or the
+// user, told which measures hold such notes, still wants the change.
+bool TakesTuning(const CPiece& section, int staff, const StaffTuning& tuning)
+{
+    const std::vector<int> bars = section.BarsWithMissingCourses(staff, tuning);
+    if (bars.empty())
+        return true;
+    const QString text = LoadString(IDS_INSTRUMENT_LACKS_COURSES).arg(staff + 1).arg(MeasureList(bars));
+    return ShowMessage(text, MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 } // namespace
 
@@ -32,6 +63,9 @@ void CVelmaroView::ApplyInstrumentPage(const InstrumentPageValues& page)
     for (int s = 0; s < staves; ++s) {
         const StaffTuning& tuning = page.tunings[size_t(s)];
         if (!IsTablature(section, s) || tuning == section.Staff(s).tuning)
+            continue;
+        // Re-fitting moves the notes to the courses there are; a plain change asks first.
+        if (!refit && !TakesTuning(section, s, tuning))
             continue;
         // A tuning change alone can be taken back too.
         if (!before) {

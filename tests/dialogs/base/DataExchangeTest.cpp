@@ -45,8 +45,9 @@ TEST_F(DataExchangeTest, EachKindRefusesWhatItCannotHoldWithTheFrameworksMessage
         {Real, "", "Enter a number."},
         {Byte, "200", ""},
         {Byte, "201", "Enter an integer between 0 and 200."},
-        {Byte, "256", "Enter an integer between 0 and 255."},
-        {Byte, "x", "Enter an integer between 0 and 255."},
+        {Byte, "256", "Enter an integer between 0 and 200."},
+        {Byte, "-1", "Enter an integer between 0 and 200."},
+        {Byte, "x", "Enter an integer between 0 and 200."},
     };
     for (const auto& c : cases) {
         field->setText(QString::fromUtf8(c.typed));

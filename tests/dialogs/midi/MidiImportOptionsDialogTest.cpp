@@ -109,13 +109,16 @@ TEST(MidiTracksState, EveryGestureAsTheUserMakesIt)
          "imported dest-=2 tablature- notation- polyphonic- lyrics- two-layers- grand-staff- split-=G", "0 1 0 0 -1"},
         {"imported again", [&] { state.ClickImported(true); },
          "imported* dest=2 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 1 0 0 -1"},
+        // A number that is no staff stays as typed, and the entry keeps its staff.
         {"staff 0", [&] { state.TypeDestination(QStringLiteral("0")); },
-         "imported* dest=1 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 0 0 0 -1"},
+         "imported* dest=0 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 1 0 0 -1"},
         {"staff -3", [&] { state.TypeDestination(QStringLiteral("-3")); },
-         "imported* dest=1 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 0 0 0 -1"},
+         "imported* dest=-3 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 1 0 0 -1"},
         {"staff 100", [&] { state.TypeDestination(QStringLiteral("100")); },
-         "imported* dest=64 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 63 0 0 -1"},
+         "imported* dest=100 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 1 0 0 -1"},
         {"the edit emptied", [&] { state.TypeDestination(QString()); },
+         "imported* dest= tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 1 0 0 -1"},
+        {"staff 64", [&] { state.TypeDestination(QStringLiteral("64")); },
          "imported* dest=64 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 63 0 0 -1"},
         {"staff 7", [&] { state.TypeDestination(QStringLiteral("7")); },
          "imported* dest=7 tablature* notation polyphonic- lyrics- two-layers- grand-staff- split-=G", "1 6 0 0 -1"},
@@ -232,10 +235,18 @@ TEST_F(MidiImportOptionsDialogTest, TheWidgetsFollowTheirRules)
     EXPECT_EQ(entries[0].layering, Entry::GrandStaff);
     EXPECT_EQ(entries[0].splitNote, 1);
 
+    // A staff beyond the last stays as typed and keeps the entry from being left.
     QLineEdit& destination = Ctl<QLineEdit>(dialog, D::IDC_DESTINATION);
     destination.selectAll();
     QTest::keyClicks(&destination, QStringLiteral("100"));
-    EXPECT_EQ(destination.text(), "64");
+    EXPECT_EQ(destination.text(), "100");
+    EXPECT_NE(entries[0].destination, 99);
+    Pick(Ctl<QComboBox>(dialog, D::IDC_TRACKS), 2);
+    EXPECT_EQ(Said(), QStringList{"Enter an integer between 1 and 64."});
+    EXPECT_EQ(Ctl<QComboBox>(dialog, D::IDC_TRACKS).currentIndex(), 0);
+    EXPECT_EQ(destination.text(), "100");
+    destination.selectAll();
+    QTest::keyClicks(&destination, QStringLiteral("64"));
     EXPECT_EQ(entries[0].destination, 63);
 
     Pick(Ctl<QComboBox>(dialog, D::IDC_TRACKS), 2);
@@ -255,10 +266,16 @@ TEST_F(MidiImportOptionsDialogTest, OkWantsAStaffNumber)
     CDialogMIDITracks dialog(entries, choices);
     dialog.show();
     QLineEdit& destination = Ctl<QLineEdit>(dialog, CDialogMIDITracks::IDC_DESTINATION);
+    for (const char* typed : {"", "two"}) {
+        destination.selectAll();
+        QTest::keyClick(&destination, Qt::Key_Backspace);
+        QTest::keyClicks(&destination, QString::fromLatin1(typed));
+        EXPECT_EQ(destination.text(), QString::fromLatin1(typed));
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Said(), QStringList{"Enter an integer."});
+    }
     destination.clear();
-    dialog.accept();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(Said(), QStringList{"Enter an integer."});
     QTest::keyClicks(&destination, QStringLiteral("3"));
     dialog.accept();
     EXPECT_FALSE(dialog.isVisible());

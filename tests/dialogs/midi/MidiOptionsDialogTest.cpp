@@ -136,22 +136,23 @@ TEST_F(MidiOptionsDialogTest, ThePanAppliesOnEveryChangeOfTheSliderToEveryStaffO
 }
 
 // A channel beyond 16 would play on another channel's wrapped number; it is refused like a tempo
-// out of range, and the staff keeps the channel it had.
+// out of range, with a message that tells what 0 means, and the staff keeps the channel it had.
 TEST_F(MidiOptionsDialogTest, AChannelOutsideZeroToSixteenIsRefused)
 {
     const auto piece = Consort();
     CMIDIOptPage1 dialog(MidiOptionsValues::Read(*piece, 0));
     dialog.show();
 
+    const QString refused = QStringLiteral("Enter a MIDI channel between 1 and 16, or 0 for a staff that is not played.");
     for (const QString typed : {"17", "-1", "", "x"}) {
         Type(*dialog.Channel(), typed);
         EXPECT_EQ(dialog.Values().staves[0].channel, 1) << typed.toStdString();
         dialog.accept();
         EXPECT_TRUE(dialog.isVisible()) << typed.toStdString();
-        EXPECT_EQ(Said(), QStringList{"Enter an integer between 0 and 16."}) << typed.toStdString();
+        EXPECT_EQ(Said(), QStringList{refused}) << typed.toStdString();
         Pick(*dialog.Staff(), 1);
         EXPECT_EQ(dialog.Staff()->currentIndex(), 0) << "the staff stays until its channel is one";
-        EXPECT_EQ(Said(), QStringList{"Enter an integer between 0 and 16."});
+        EXPECT_EQ(Said(), QStringList{refused});
     }
     for (const int channel : {16, 0}) {
         Type(*dialog.Channel(), QString::number(channel));

@@ -151,6 +151,8 @@ TEST_F(PageLayoutSheetTest, RefusedEntriesKeepTheSheetOpenOnTheirPage)
     using N = CPrintOptPage5;
     using F = CPrintOptPage3;
     doc.firstPageNumber = 1; // the gap to the footnotes takes entries
+    doc.tablatureFont.size = 8;
+    doc.notationFontSize = 8;
     const struct {
         int tab; // 0 Layout, 1 Notes, 2 Fonts
         int id;
@@ -162,6 +164,7 @@ TEST_F(PageLayoutSheetTest, RefusedEntriesKeepTheSheetOpenOnTheirPage)
         {0, L::IDC_GAP_TITLE_TO_SUBTITLE, "201", "Enter an integer between 0 and 200."},
         {0, L::IDC_SYSTEMS_PER_PAGE, "17", "Enter an integer between 0 and 16."},
         {0, L::IDC_SYSTEMS_PER_PAGE, "", "Enter an integer."},
+        {0, L::IDC_SYSTEMS_PER_PAGE, "abc", "Enter an integer."},
         {1, N::IDC_NOTES_FONT_SIZE, "5", "Enter an integer between 6 and 18."},
         {1, N::IDC_NOTES_FONT_SIZE, "19", "Enter an integer between 6 and 18."},
         {1, N::IDC_PAGE_NUMBER_SIZE, "19", "Enter an integer between 6 and 18."},
@@ -170,6 +173,10 @@ TEST_F(PageLayoutSheetTest, RefusedEntriesKeepTheSheetOpenOnTheirPage)
         {1, N::IDC_FIRST_PAGE_NUMBER, "123456", ""},
         {2, F::IDC_NOTATION_SIZE, "17", "Enter an integer between 6 and 16."},
         {2, F::IDC_NOTATION_SIZE, "5", "Enter an integer between 6 and 16."},
+        {2, F::IDC_NOTATION_SIZE, "abc", "Enter an integer."},
+        // Refused rather than stored as another size.
+        {2, F::IDC_NOTATION_SIZE, "15",
+         "The notation size keeps within 6 points of the tablature size (8 points): enter an integer between 6 and 14."},
     };
     for (const auto& c : cases) {
         const auto sheet = Sheet();
@@ -177,6 +184,7 @@ TEST_F(PageLayoutSheetTest, RefusedEntriesKeepTheSheetOpenOnTheirPage)
             s.Tabs()->setCurrentIndex(c.tab);
             QLineEdit& field = Ctl<QLineEdit>(*s.ActivePage(), c.id);
             Retype(field, QString::fromUtf8(c.typed));
+            EXPECT_EQ(field.text(), QString::fromUtf8(c.typed)) << "every key shows as typed";
             s.Tabs()->setCurrentIndex(c.tab == 0 ? 1 : 0);
             s.OkButton()->click();
             if (*c.message == 0)

@@ -222,6 +222,32 @@ TEST_F(InstrumentPage, SaveReplacesATuningOfTheSameNameAndEndsLikeOk)
     EXPECT_EQ(UserTunings::Read().size(), 1u);
 }
 
+// A course that names no pitch is not taken as an absent course without a word: OK and Save name
+// it, and the dialog stays open on it.
+TEST_F(InstrumentPage, ACourseThatCannotBeReadIsRefused)
+{
+    CDialogCustomTuning dialog;
+    dialog.CourseTexts[0] = QStringLiteral("G5");
+    WhenModal<CDialogCustomTuning>([this](CDialogCustomTuning& shown) {
+        Retype(*shown.NameEdit(), QStringLiteral("Mine"));
+        for (const char* typed : {"Bb4", "C0", "G55"}) {
+            Retype(*shown.CourseEdit(1), QString::fromLatin1(typed));
+            Ctl<QPushButton>(shown, 1).click();
+            EXPECT_TRUE(shown.isVisible()) << typed;
+            shown.SaveButton()->click();
+            EXPECT_TRUE(shown.isVisible()) << typed;
+            const QString message = QStringLiteral("Enter the course as a note name and its octave, such as G5 or F#4, or leave it empty.");
+            EXPECT_EQ(Said(), (QStringList{message, message})) << typed;
+            EXPECT_EQ(shown.focusWidget(), shown.CourseEdit(1));
+        }
+        Retype(*shown.CourseEdit(1), QStringLiteral("d5"));
+        Ctl<QPushButton>(shown, 1).click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.CourseTexts[1], "d5");
+    EXPECT_TRUE(UserTunings::Read().empty()) << "nothing saved by the refused Save";
+}
+
 TEST_F(InstrumentPage, AStaffNotationStaffDisablesTheTuningControls)
 {
     section.AddStaff(StaffAttributes::StaffNotation);

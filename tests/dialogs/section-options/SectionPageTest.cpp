@@ -78,18 +78,21 @@ TEST_F(SectionPage, TypedBlankPagesBeforeDecideStartOnNewPageAtOnce)
 }
 
 // A number is never changed into another one as it is typed: a negative count stays negative and
-// is refused with the range message.
-TEST_F(SectionPage, ANegativeNumberOfBlankPagesStaysAsTypedAndIsRefused)
+// letters stay too, each refused with its message.
+TEST_F(SectionPage, ANumberOfBlankPagesStaysAsTypedAndWhatIsNoCountIsRefused)
 {
     const auto page = Page(1);
     for (const int id : {COptsPage1::IDC_BLANK_PAGES_BEFORE, COptsPage1::IDC_BLANK_PAGES_AFTER}) {
         QLineEdit& field = Ctl<QLineEdit>(*page, id);
-        Retype(field, QStringLiteral("-5"));
-        EXPECT_EQ(field.text(), QStringLiteral("-5")) << id;
-        EXPECT_FALSE(page->UpdateData(true)) << id;
-        EXPECT_EQ(Said(), QStringList{QStringLiteral("Enter an integer between 0 and 7.")}) << id;
-        Retype(field, QStringLiteral("x2"));
-        EXPECT_EQ(field.text(), QStringLiteral("2")) << "letters are not taken";
+        const std::pair<const char*, const char*> cases[] = {{"-5", "Enter an integer between 0 and 7."},
+                                                             {"x2", "Enter an integer."}};
+        for (const auto& [typed, message] : cases) {
+            Retype(field, QString::fromLatin1(typed));
+            EXPECT_EQ(field.text(), QString::fromLatin1(typed)) << id;
+            EXPECT_FALSE(page->UpdateData(true)) << id;
+            EXPECT_EQ(Said(), QStringList{QString::fromLatin1(message)}) << id;
+        }
+        Retype(field, QStringLiteral("2"));
     }
     EXPECT_TRUE(page->UpdateData(true));
 }

@@ -66,6 +66,7 @@ TEST_F(SpacingPage, ThePresetButtonsSetTheFactorsAndTheirFields)
 TEST_F(SpacingPage, TheRulesRunWhenAFactorIsLeftNotWhileItIsTyped)
 {
     doc.GetSection(0).scalingFactors.fill(1.0f);
+    const QString tooSmall = QStringLiteral("Enter a number between 1 and 2, or 0 as the factor of 4 to pack the notes.");
     const auto sheet = Sheet();
     RunSheet(*sheet, [&](CDialogOpts& s) {
         COptsPage3& page = Shown(s);
@@ -79,8 +80,14 @@ TEST_F(SpacingPage, TheRulesRunWhenAFactorIsLeftNotWhileItIsTyped)
 
         Retype(half, QStringLiteral("0.5"));
         EXPECT_EQ(half.text(), QStringLiteral("0.5"));
-        Leave(half, Factor(page, 4));
-        EXPECT_EQ(half.text(), QStringLiteral("1")) << "raised to 1 when left";
+        Factor(page, 4).setFocus();
+        EXPECT_EQ(Said(), QStringList{tooSmall}) << "refused when left, not raised behind the user's back";
+        EXPECT_TRUE(half.hasFocus());
+        EXPECT_EQ(half.text(), QStringLiteral("0.5"));
+        s.OkButton()->click();
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(Said(), QStringList{tooSmall}) << "and at OK";
+        Retype(half, QStringLiteral("1"));
 
         QLineEdit& four = Factor(page, 0);
         Retype(four, QStringLiteral("0"));
@@ -94,10 +101,14 @@ TEST_F(SpacingPage, TheRulesRunWhenAFactorIsLeftNotWhileItIsTyped)
         EXPECT_TRUE(four.hasFocus());
         Retype(four, QStringLiteral("1.25"));
         s.OkButton()->click();
+        EXPECT_EQ(Said(), QStringList{tooSmall}) << "the packed factors shown are no spacing of 1.25";
+        EXPECT_TRUE(s.isVisible());
+        Ctl<QPushButton>(page, COptsPage3::IDC_MODERN).click();
+        Retype(four, QStringLiteral("1.25"));
+        s.OkButton()->click();
     });
     EXPECT_TRUE(Said().isEmpty());
-    EXPECT_EQ(sheet->Options().spacing.factors, (std::array<float, 8>{1.25f, 1, 1, 1, 1, 1, 1, 1}))
-        << "storing runs the rules too";
+    EXPECT_EQ(sheet->Options().spacing.factors, (std::array<float, 8>{1.25f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1}));
 }
 
 TEST_F(SpacingPage, BarsPerSystemAndTheStepExcludeEachOtherAsTyped)

@@ -168,7 +168,7 @@ TEST_F(StavesPage, ARefusedGapKeepsItsStaffSelected)
     });
 }
 
-TEST_F(StavesPage, TheStaffSwitchesAndTheSlurThickness)
+TEST_F(StavesPage, TheStaffSwitches)
 {
     Furnish(0);
     CPiece& s0 = doc.GetSection(0);
@@ -188,16 +188,52 @@ TEST_F(StavesPage, TheStaffSwitchesAndTheSlurThickness)
         EXPECT_FALSE(Box(page, COptsPage4::IDC_WORDS_OVER_NOTES).isChecked());
         Box(page, COptsPage4::IDC_WORDS_OVER_NOTES).click();
         Box(page, COptsPage4::IDC_CONTINUO).click();
-        QLineEdit& thickness = Ctl<QLineEdit>(page, COptsPage4::IDC_SLUR_THICKNESS);
-        Retype(thickness, QStringLiteral("7"));
-        EXPECT_EQ(thickness.text(), QStringLiteral("4"));
         s.OkButton()->click();
     });
     const StaffOptions& staves = sheet->Options().staves;
     EXPECT_EQ(staves.staves[0].attributes & 0xF0, 0x20u) << "fatter slurs off, the other flag kept";
     EXPECT_EQ(staves.staves[1].attributes & 0xF0, 0x30u);
     EXPECT_EQ(staves.staves[1].type, 0x01);
-    EXPECT_EQ(staves.slurThickness, 4);
+}
+
+// What cannot be stored as typed is named at OK, and the sheet stays open on it: nothing is
+// rewritten or dropped behind the user's back.
+TEST_F(StavesPage, AnEntryThatCannotBeStoredIsNamedAndTheSheetStaysOpen)
+{
+    Furnish(0);
+    const struct {
+        int field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {COptsPage4::IDC_SLUR_THICKNESS, "10", "Enter an integer between 0 and 4."},
+        {COptsPage4::IDC_SLUR_THICKNESS, "255", "Enter an integer between 0 and 4."},
+        {COptsPage4::IDC_SLUR_THICKNESS, "256", "Enter an integer between 0 and 4."},
+        {COptsPage4::IDC_SLUR_THICKNESS, "-1", "Enter an integer between 0 and 4."},
+        {COptsPage4::IDC_SLUR_THICKNESS, "x", "Enter an integer between 0 and 4."},
+        {COptsPage4::IDC_ENDINGS_HEIGHT, "abc", "Enter an integer."},
+        {COptsPage4::IDC_ENDINGS_HEIGHT, "", "Enter an integer."},
+        {COptsPage4::IDC_ENDINGS_HEIGHT, "21", "Enter an integer between 1 and 20."},
+    };
+    const auto sheet = Sheet();
+    RunSheet(*sheet, [&](CDialogOpts& s) {
+        const COptsPage4& page = Shown(s);
+        for (const auto& c : cases) {
+            QLineEdit& field = Ctl<QLineEdit>(page, c.field);
+            Retype(field, QString::fromUtf8(c.typed));
+            EXPECT_EQ(field.text(), QString::fromUtf8(c.typed)) << "shown as typed";
+            s.OkButton()->click();
+            EXPECT_TRUE(s.isVisible()) << c.typed;
+            EXPECT_EQ(Said(), QStringList{QString::fromUtf8(c.message)}) << c.typed;
+            EXPECT_TRUE(field.hasFocus()) << c.typed;
+            EXPECT_EQ(field.text(), QString::fromUtf8(c.typed)) << "left as typed to be put right";
+            Retype(field, QStringLiteral("2"));
+        }
+        s.OkButton()->click();
+    });
+    EXPECT_TRUE(Said().isEmpty());
+    EXPECT_EQ(sheet->Options().staves.slurThickness, 2);
+    EXPECT_EQ(sheet->Options().staves.endingsLineHeight, 2);
 }
 
 TEST_F(StavesPage, TheLinesOfATablatureStaff)

@@ -78,9 +78,9 @@ protected:
         for (const Step& step : steps) {
             ++number;
             if (step.first)
-                dialog->FirstStaffField()->setText(QString::fromLatin1(step.first));
+                Type(*dialog->FirstStaffField(), QString::fromLatin1(step.first));
             if (step.last)
-                dialog->LastStaffField()->setText(QString::fromLatin1(step.last));
+                Type(*dialog->LastStaffField(), QString::fromLatin1(step.last));
             const int changesBefore = changes;
             if (step.action == Do::KindUp)
                 dialog->KindUpButton()->click();
@@ -160,6 +160,9 @@ TEST_F(StaffGroups, StaffNumbersOutsideTheSectionOrReversedAreRefused)
         {"257", "258", Do::Add, {}, kNoStaff, false, -1, 1},
         {"1", "257", Do::Add, {}, kNoStaff, false, -1, 1},
         {"99999999999", "2", Do::Add, {}, kNoStaff, false, -1, 1},
+        // Every key shows as typed: what is no staff number is refused, not half taken.
+        {"x2", "3", Do::Add, {}, kNoStaff, false, -1, 1},
+        {"-1", "2", Do::Add, {}, kNoStaff, false, -1, 1},
         {"4", "2", Do::Add, {}, kNoStaff, false, -1, 1},
         {"4", "", Do::Add, {}, kNoStaff, false, -1, 1},
         {"5", "5", Do::Add, {"5-5:1"}, {}, true, 0, 1},

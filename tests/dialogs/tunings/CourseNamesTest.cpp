@@ -24,6 +24,15 @@ TEST(CourseNames, ReadsNoteNameAndOctave)
         EXPECT_EQ(ParseCourseName(QString::fromLatin1(c.text)), c.pitch) << c.text;
 }
 
+// What the dialogs store as typed: a course, or nothing at all.
+TEST(CourseNames, ATextReadsAsACourseOnlyWhenItNamesAPitchAndNothingElse)
+{
+    for (const char* text : {"", " ", "g5", " G5 ", "G#4", "c#0", "G:"})
+        EXPECT_TRUE(ReadsAsCourse(QString::fromLatin1(text))) << text;
+    for (const char* text : {"G55", "Bb4", "C0", "G#:", "H4", "G", "5"})
+        EXPECT_FALSE(ReadsAsCourse(QString::fromLatin1(text))) << text;
+}
+
 TEST(CourseNames, EveryPitchReadsBack)
 {
     EXPECT_EQ(CourseName(67), "G5");

@@ -126,6 +126,40 @@ TEST_F(InstrumentApply, ATuningChangeWithoutABoxIsOneUndoAway)
     EXPECT_EQ(UndoSection(), before);
 }
 
+// Without a box to re-fit the notes, an instrument that lacks courses the notes use is taken only
+// after the user, told which measures hold such notes, says Yes; No keeps the old instrument.
+TEST_F(InstrumentApply, AnInstrumentLackingCoursesInUseIsTakenOnlyAfterYes)
+{
+    // Notes on course 6 in measures 1 and 3 of staff 3.
+    ASSERT_NE(Section().AppendBar(), nullptr);
+    ASSERT_NE(Section().AppendBar(), nullptr);
+    CBar& third = Section().BarAt(2, 0, 2);
+    third.SetCurrentColumn(0);
+    ASSERT_TRUE(third.PutTabNote(7, 'a', 0, TabFormat::French));
+    view->SetCurrentStaff(0);
+    before = Archived(Section());
+    const StaffTuning fiveCourses = Tuning({67, 62, 57, 53, 48});
+    const QString question = QStringLiteral("The new instrument of staff 3 has no course for some notes of measures "
+                                            "1, 3.\nYes changes the instrument all the same; No keeps the old one.");
+
+    messages->QueueAnswer(MessageAnswer::No);
+    view->ApplyInstrumentPage(Page({{2, fiveCourses}}));
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, question);
+    EXPECT_EQ(messages->messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Archived(Section()), before) << "No keeps the old instrument";
+    EXPECT_EQ(view->UndoRing.Index, 0) << "and leaves nothing to undo";
+
+    messages->messages.clear();
+    messages->QueueAnswer(MessageAnswer::Yes);
+    view->ApplyInstrumentPage(Page({{0, kLuteInA}, {2, fiveCourses}}));
+    ASSERT_EQ(messages->messages.size(), 1u) << "the staff whose courses are all there is not asked about";
+    EXPECT_EQ(Section().Staff(0).tuning, kLuteInA);
+    EXPECT_EQ(Section().Staff(2).tuning, fiveCourses);
+    EXPECT_EQ(view->UndoRing.Index, 1);
+    EXPECT_EQ(UndoSection(), before);
+}
+
 TEST_F(InstrumentApply, GivingUpLeavesTheSectionAsItWas)
 {
     // Four courses down to 55: the note of 46 finds no course on staff 3.
