@@ -58,19 +58,19 @@
         <translation>Negra</translation>
     </message>
     <message>
-        <source>Dotted Eight Note</source>
+        <source>Dotted Eighth Note</source>
         <translation>Corchea con puntillo</translation>
     </message>
     <message>
-        <source>Eight Note</source>
+        <source>Eighth Note</source>
         <translation>Corchea</translation>
     </message>
     <message>
-        <source>Dotted Sixteen Note</source>
+        <source>Dotted Sixteenth Note</source>
         <translation>Semicorchea con puntillo</translation>
     </message>
     <message>
-        <source>Sixteen Note</source>
+        <source>Sixteenth Note</source>
         <translation>Semicorchea</translation>
     </message>
 </context>
@@ -345,7 +345,7 @@ Compilación %3 - Revisión %4</translation>
         <translation>Tenor</translation>
     </message>
     <message>
-        <source>Bariton</source>
+        <source>Baritone</source>
         <translation>Barítono</translation>
     </message>
     <message>
@@ -1742,7 +1742,7 @@ Compilación %3 - Revisión %4</translation>
         <translation>Entradas &amp;numeradas</translation>
     </message>
     <message>
-        <source>Print in &amp;two colums</source>
+        <source>Print in &amp;two columns</source>
         <translation>Imprimir en &amp;dos columnas</translation>
     </message>
     <message>
@@ -1773,7 +1773,7 @@ Compilación %3 - Revisión %4</translation>
         <translation>Importar en un &amp;sistema de piano</translation>
     </message>
     <message>
-        <source>Trascription Options</source>
+        <source>Transcription Options</source>
         <translation>Opciones de transcripción</translation>
     </message>
     <message>
@@ -2358,7 +2358,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <source>&amp;ToolBars</source>
+        <source>&amp;Toolbars</source>
         <translation>&amp;Barras de herramientas</translation>
     </message>
     <message>
@@ -2442,7 +2442,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>Continuos &amp;Repeat</source>
+        <source>Continuous &amp;Repeat</source>
         <translation>Repetición &amp;continua</translation>
     </message>
     <message>
@@ -2511,7 +2511,7 @@ Se perderán las teclas que haya asignado.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -3040,7 +3040,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>Armónicos de guitarra</translation>
     </message>
     <message>
-        <source>Acousti Bass</source>
+        <source>Acoustic Bass</source>
         <translation>Bajo acústico</translation>
     </message>
     <message>
@@ -3192,7 +3192,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>Corno inglés</translation>
     </message>
     <message>
-        <source>Basson</source>
+        <source>Bassoon</source>
         <translation>Fagot</translation>
     </message>
     <message>
@@ -3272,7 +3272,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>Fondo 2 (cálido)</translation>
     </message>
     <message>
-        <source>Pad 3 (polysinth)</source>
+        <source>Pad 3 (polysynth)</source>
         <translation>Fondo 3 (polisintetizador)</translation>
     </message>
     <message>
@@ -4609,12 +4609,12 @@ Insert Column</source>
 Insertar columna</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
+        <source>Halves the rhythmic values for the current staff</source>
         <comment>32815</comment>
         <translation>Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
-        <source>Doubles the rhytmic values for the current staff</source>
+        <source>Doubles the rhythmic values for the current staff</source>
         <comment>32816</comment>
         <translation>Duplica los valores rítmicos del pentagrama actual</translation>
     </message>
@@ -4751,7 +4751,7 @@ Eliminar voz</translation>
         <translation>Seleccionar la voz siguiente</translation>
     </message>
     <message>
-        <source>Evidentiate the active layer</source>
+        <source>Highlight the active layer</source>
         <comment>32843</comment>
         <translation>Resaltar la voz activa</translation>
     </message>
@@ -4787,7 +4787,7 @@ Recalcular barras</translation>
         <translation>Ver todas las notas ocultas</translation>
     </message>
     <message>
-        <source>Replace existent notes when pasting</source>
+        <source>Replace existing notes when pasting</source>
         <comment>32881</comment>
         <translation>Reemplazar las notas existentes al pegar</translation>
     </message>
@@ -4797,7 +4797,7 @@ Recalcular barras</translation>
         <translation>Toca los signos de repetición</translation>
     </message>
     <message>
-        <source>Put each layer of the current staff in a staff by its own</source>
+        <source>Put each layer of the current staff in a staff of its own</source>
         <comment>32887</comment>
         <translation>Poner cada voz del pentagrama actual en un pentagrama propio</translation>
     </message>
@@ -4996,7 +4996,7 @@ Estilo de tablatura &amp; notación</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
-Enlarge fonts dimension</source>
+Enlarge font dimension</source>
         <comment>32985</comment>
         <translation>Aumentar el tamaño de fuente de la ventana de edición
 Aumentar tamaño de fuente</translation>
@@ -5016,12 +5016,12 @@ Copy to Clipboard</source>
 Copiar al portapapeles</translation>
     </message>
     <message>
-        <source>Delete all custom notes displacements in the current section</source>
+        <source>Delete all custom note displacements in the current section</source>
         <comment>32988</comment>
         <translation>Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
     </message>
     <message>
-        <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
+        <source>Edit a text to be printed at the beginning of the current document after the table of contents</source>
         <comment>32989</comment>
         <translation>Editar un texto que se imprime al comienzo del documento actual, después del índice</translation>
     </message>
@@ -5031,7 +5031,7 @@ Copiar al portapapeles</translation>
         <translation>Editar un texto que se imprime al final del documento actual</translation>
     </message>
     <message>
-        <source>Generate a table of content</source>
+        <source>Generate a table of contents</source>
         <comment>32991</comment>
         <translation>Generar un índice</translation>
     </message>
@@ -5226,7 +5226,7 @@ Copiar sección</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
+Continuous Repeat</source>
         <comment>33118</comment>
         <translation>Activar o desactivar la repetición continua de la reproducción MIDI
 Repetición continua</translation>
@@ -5457,7 +5457,7 @@ Barra de estado</translation>
 <context>
     <name>StringTable/dialogs</name>
     <message>
-        <source>Staff number not existant</source>
+        <source>Staff number does not exist</source>
         <comment>37649</comment>
         <translation>El número de pentagrama no existe</translation>
     </message>
@@ -5469,7 +5469,7 @@ new group intersects an old one</source>
 el nuevo grupo se cruza con uno existente</translation>
     </message>
     <message>
-        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
+        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eighth Note;Eighth Note;Dotted Sixteenth Note;Sixteenth Note</source>
         <comment>37721</comment>
         <translation>Redonda con puntillo;Redonda;Blanca con puntillo;Blanca;Negra con puntillo;Negra;Corchea con puntillo;Corchea;Semicorchea con puntillo;Semicorchea</translation>
     </message>
@@ -6236,7 +6236,7 @@ Cambie la elección del instrumento</translation>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
-They will will not be written to the transposed staff</source>
+They will not be written to the transposed staff</source>
         <comment>37681</comment>
         <translation>Algunas de las notas transportadas del compás %d ya no
 corresponden a un orden del instrumento actual.
@@ -6618,28 +6618,28 @@ El pentagrama no se transporta.</translation>
 <context>
     <name>StringTable/tabdrawing</name>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
         <translation>Las posiciones por encima del traste 12
 no se pueden convertir a tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
         <translation>Las posiciones por encima del traste 12
 no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
     </message>
     <message>
-        <source>Stopped basses lower then 8th course
+        <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
         <translation>Los bajos pisados por debajo del 8.º orden
 no se pueden convertir a tablatura italiana en el compás n.º %d</translation>
     </message>
     <message>
-        <source>Basses lower then 14th course cannot be converted
+        <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
         <translation>Los bajos por debajo del 14.º orden no se pueden convertir
@@ -7523,7 +7523,7 @@ la primera página del documento, incrustada en el texto como imagen</translatio
         <translation>Atributos de la nota</translation>
     </message>
     <message>
-        <source>Unsufficient memory for undo.
+        <source>Insufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
         <translation>Memoria insuficiente para deshacer.
@@ -7678,7 +7678,7 @@ El compás es demasiado %s</translation>
 %2</translation>
     </message>
     <message>
-        <source>Can not half note values anymore</source>
+        <source>Can not halve note values anymore</source>
         <comment>37660</comment>
         <translation>Ya no se pueden reducir más a la mitad los valores de las notas</translation>
     </message>
@@ -7697,7 +7697,7 @@ No es posible pegar</translation>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
-It is impossible to paste&quot;</source>
+It is impossible to paste</source>
         <comment>37657</comment>
         <translation>Los tipos de pentagrama no coinciden con los
 de la selección en memoria
@@ -7713,7 +7713,7 @@ la de la selección en memoria
 No es posible pegar</translation>
     </message>
     <message>
-        <source>The existant key structure does not match
+        <source>The existing key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>

@@ -58,19 +58,19 @@
         <translation>Noire</translation>
     </message>
     <message>
-        <source>Dotted Eight Note</source>
+        <source>Dotted Eighth Note</source>
         <translation>Croche pointée</translation>
     </message>
     <message>
-        <source>Eight Note</source>
+        <source>Eighth Note</source>
         <translation>Croche</translation>
     </message>
     <message>
-        <source>Dotted Sixteen Note</source>
+        <source>Dotted Sixteenth Note</source>
         <translation>Double croche pointée</translation>
     </message>
     <message>
-        <source>Sixteen Note</source>
+        <source>Sixteenth Note</source>
         <translation>Double croche</translation>
     </message>
 </context>
@@ -345,7 +345,7 @@ Compilation %3 - révision %4</translation>
         <translation>Ut 4e ligne</translation>
     </message>
     <message>
-        <source>Bariton</source>
+        <source>Baritone</source>
         <translation>Fa 3e ligne</translation>
     </message>
     <message>
@@ -1742,7 +1742,7 @@ Compilation %3 - révision %4</translation>
         <translation>Entrées &amp;numérotées</translation>
     </message>
     <message>
-        <source>Print in &amp;two colums</source>
+        <source>Print in &amp;two columns</source>
         <translation>Imprimer sur &amp;deux colonnes</translation>
     </message>
     <message>
@@ -1773,7 +1773,7 @@ Compilation %3 - révision %4</translation>
         <translation>Importer sur une double p&amp;ortée</translation>
     </message>
     <message>
-        <source>Trascription Options</source>
+        <source>Transcription Options</source>
         <translation>Options de transcription</translation>
     </message>
     <message>
@@ -2355,10 +2355,10 @@ Les touches que vous avez affectées seront perdues.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
-        <source>&amp;ToolBars</source>
+        <source>&amp;Toolbars</source>
         <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
@@ -2442,7 +2442,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>Continuos &amp;Repeat</source>
+        <source>Continuous &amp;Repeat</source>
         <translation>&amp;Répétition continue</translation>
     </message>
     <message>
@@ -3040,7 +3040,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>Harmoniques de guitare</translation>
     </message>
     <message>
-        <source>Acousti Bass</source>
+        <source>Acoustic Bass</source>
         <translation>Basse acoustique</translation>
     </message>
     <message>
@@ -3192,7 +3192,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>Cor anglais</translation>
     </message>
     <message>
-        <source>Basson</source>
+        <source>Bassoon</source>
         <translation>Basson</translation>
     </message>
     <message>
@@ -3272,7 +3272,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>Nappe 2 (chaude)</translation>
     </message>
     <message>
-        <source>Pad 3 (polysinth)</source>
+        <source>Pad 3 (polysynth)</source>
         <translation>Nappe 3 (polysynthé)</translation>
     </message>
     <message>
@@ -4609,12 +4609,12 @@ Insert Column</source>
 Insérer une colonne</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
+        <source>Halves the rhythmic values for the current staff</source>
         <comment>32815</comment>
         <translation>Divise par deux les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
-        <source>Doubles the rhytmic values for the current staff</source>
+        <source>Doubles the rhythmic values for the current staff</source>
         <comment>32816</comment>
         <translation>Double les valeurs rythmiques de la portée courante</translation>
     </message>
@@ -4751,7 +4751,7 @@ Supprimer la voix</translation>
         <translation>Sélectionner la voix suivante</translation>
     </message>
     <message>
-        <source>Evidentiate the active layer</source>
+        <source>Highlight the active layer</source>
         <comment>32843</comment>
         <translation>Mettre en évidence la voix active</translation>
     </message>
@@ -4787,7 +4787,7 @@ Recalculer les ligatures</translation>
         <translation>Afficher toutes les notes cachées</translation>
     </message>
     <message>
-        <source>Replace existent notes when pasting</source>
+        <source>Replace existing notes when pasting</source>
         <comment>32881</comment>
         <translation>Remplacer les notes existantes lors du collage</translation>
     </message>
@@ -4797,7 +4797,7 @@ Recalculer les ligatures</translation>
         <translation>Joue les signes de reprise</translation>
     </message>
     <message>
-        <source>Put each layer of the current staff in a staff by its own</source>
+        <source>Put each layer of the current staff in a staff of its own</source>
         <comment>32887</comment>
         <translation>Placer chaque voix de la portée courante sur une portée à part</translation>
     </message>
@@ -4996,7 +4996,7 @@ Style de tablature &amp; de notation</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
-Enlarge fonts dimension</source>
+Enlarge font dimension</source>
         <comment>32985</comment>
         <translation>Agrandir la taille de police de la fenêtre d&apos;édition
 Agrandir les polices</translation>
@@ -5016,12 +5016,12 @@ Copy to Clipboard</source>
 Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <source>Delete all custom notes displacements in the current section</source>
+        <source>Delete all custom note displacements in the current section</source>
         <comment>32988</comment>
         <translation>Supprimer tous les décalages de notes personnalisés de la section courante</translation>
     </message>
     <message>
-        <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
+        <source>Edit a text to be printed at the beginning of the current document after the table of contents</source>
         <comment>32989</comment>
         <translation>Éditer un texte à imprimer au début du document courant, après la table des matières</translation>
     </message>
@@ -5031,7 +5031,7 @@ Copier dans le presse-papiers</translation>
         <translation>Éditer un texte à imprimer à la fin du document courant</translation>
     </message>
     <message>
-        <source>Generate a table of content</source>
+        <source>Generate a table of contents</source>
         <comment>32991</comment>
         <translation>Générer une table des matières</translation>
     </message>
@@ -5226,7 +5226,7 @@ Copier la section</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
+Continuous Repeat</source>
         <comment>33118</comment>
         <translation>Activer ou désactiver la répétition continue de la lecture MIDI
 Répétition continue</translation>
@@ -5457,7 +5457,7 @@ Barre d&apos;état</translation>
 <context>
     <name>StringTable/dialogs</name>
     <message>
-        <source>Staff number not existant</source>
+        <source>Staff number does not exist</source>
         <comment>37649</comment>
         <translation>Ce numéro de portée n&apos;existe pas</translation>
     </message>
@@ -5469,7 +5469,7 @@ new group intersects an old one</source>
 le nouveau groupe chevauche un groupe existant</translation>
     </message>
     <message>
-        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
+        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eighth Note;Eighth Note;Dotted Sixteenth Note;Sixteenth Note</source>
         <comment>37721</comment>
         <translation>Ronde pointée;Ronde;Blanche pointée;Blanche;Noire pointée;Noire;Croche pointée;Croche;Double croche pointée;Double croche</translation>
     </message>
@@ -6236,7 +6236,7 @@ Veuillez choisir un autre instrument</translation>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
-They will will not be written to the transposed staff</source>
+They will not be written to the transposed staff</source>
         <comment>37681</comment>
         <translation>Certaines notes transposées de la mesure %d ne correspondent plus
 à aucun chœur de l&apos;instrument actuel.
@@ -6618,28 +6618,28 @@ La portée n&apos;est pas transposée.</translation>
 <context>
     <name>StringTable/tabdrawing</name>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
         <translation>Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature napolitaine à la mesure n° %d</translation>
     </message>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
         <translation>Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature allemande à la mesure n° %d</translation>
     </message>
     <message>
-        <source>Stopped basses lower then 8th course
+        <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
         <translation>Les basses touchées plus graves que le 8e chœur
 ne peuvent pas être converties en tablature italienne à la mesure n° %d</translation>
     </message>
     <message>
-        <source>Basses lower then 14th course cannot be converted
+        <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
         <translation>Les basses plus graves que le 14e chœur ne peuvent pas être converties
@@ -7523,7 +7523,7 @@ la première page du document, incorporée dans le texte comme image</translatio
         <translation>Attributs de la note</translation>
     </message>
     <message>
-        <source>Unsufficient memory for undo.
+        <source>Insufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
         <translation>Mémoire insuffisante pour l&apos;annulation.
@@ -7678,7 +7678,7 @@ La mesure est trop %s</translation>
 %2</translation>
     </message>
     <message>
-        <source>Can not half note values anymore</source>
+        <source>Can not halve note values anymore</source>
         <comment>37660</comment>
         <translation>Impossible de diviser davantage les valeurs de notes par deux</translation>
     </message>
@@ -7697,7 +7697,7 @@ Impossible de coller</translation>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
-It is impossible to paste&quot;</source>
+It is impossible to paste</source>
         <comment>37657</comment>
         <translation>Les types de portées ne correspondent pas
 à ceux de la sélection en mémoire
@@ -7713,7 +7713,7 @@ de celle de la sélection en mémoire
 Impossible de coller</translation>
     </message>
     <message>
-        <source>The existant key structure does not match
+        <source>The existing key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>
