@@ -75,6 +75,73 @@
     </message>
 </context>
 <context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Alte Stimmung (9 Chöre), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 Chöre) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 Chöre) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Alte Stimmung (10 Chöre), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Harfenstimmung, Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Tamberly, Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Englische Fenwarde, Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Pellavine, Tierce bemol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Französisches Be, Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>D-Dur, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>d-Moll (13 Chöre), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
@@ -2889,6 +2956,10 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>Fenster &amp;verwalten...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3964,6 +4035,29 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     <message>
         <source>P&amp;roperties</source>
         <translation>&amp;Eigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>Sy. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>St. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>T. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>S. %1</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +5702,11 @@ Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <comment>61697</comment>
         <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>Die MIDI-Datei ist zu groß für den Import: Sie bräuchte %1 Takte; höchstens %2 können importiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6159,6 +6258,11 @@ Wählen Sie eine Schrift aus der Liste.</translation>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>Die Datei %1 würde die größte zulässige Dateigröße überschreiten.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,73 @@
     </message>
 </context>
 <context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Afinación antigua (9 órd.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 órd.) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 órd.) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Afinación antigua (10 órd.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Afinación de arpa, Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Tamberly, Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Fenwarde inglés, Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Pellavine, Tierce bemol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Bemol francés, Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>Re mayor, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>Re menor (13 órd.), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
@@ -2889,6 +2956,10 @@ Se perderán las teclas que haya asignado.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>&amp;Administrar ventanas...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3964,6 +4035,29 @@ Se perderán las teclas que haya asignado.</translation>
     <message>
         <source>P&amp;roperties</source>
         <translation>P&amp;ropiedades</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>pen. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>v. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>c. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>p. %1</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +5702,11 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <comment>61697</comment>
         <translation>No se pudo abrir el documento.</translation>
     </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>El archivo MIDI es demasiado grande para importarlo: necesitaría %1 compases; se pueden importar como máximo %2.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6159,6 +6258,11 @@ Elija una fuente de la lista.</translation>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
         <translation>Error inesperado.</translation>
+    </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>El archivo %1 superaría el tamaño de archivo máximo permitido.</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,73 @@
     </message>
 </context>
 <context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Vieil ton (9 ch.)</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 ch.) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 ch.) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Vieil ton (10 ch.)</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Tierce bémol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>Ré majeur, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>Ré mineur (13 ch.), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
@@ -2889,6 +2956,10 @@ Les touches que vous avez affectées seront perdues.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>&amp;Gérer les fenêtres...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Lecture</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3964,6 +4035,29 @@ Les touches que vous avez affectées seront perdues.</translation>
     <message>
         <source>P&amp;roperties</source>
         <translation>P&amp;ropriétés</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>por. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>v. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>m. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>p. %1</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +5702,11 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <comment>61697</comment>
         <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>Le fichier MIDI est trop grand pour être importé : il lui faudrait %1 mesures ; %2 au plus peuvent être importées.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6159,6 +6258,11 @@ Choisissez une police dans la liste.</translation>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>Le fichier %1 dépasserait la taille de fichier maximale autorisée.</translation>
     </message>
 </context>
 <context>

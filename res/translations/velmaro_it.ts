@@ -75,6 +75,73 @@
     </message>
 </context>
 <context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Accordatura antica (9 c.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 c.) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 c.) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Accordatura antica (10 c.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Accordatura ad arpa, Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Tamberly, Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Fenwarde inglese, Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Pellavine, Tierce bemol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Bemolle francese, Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>Re maggiore, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>Re minore (13 c.), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmaro</source>
@@ -2889,6 +2956,10 @@ I tasti che hai assegnato andranno persi.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>&amp;Gestisci finestre...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3964,6 +4035,29 @@ I tasti che hai assegnato andranno persi.</translation>
     <message>
         <source>P&amp;roperties</source>
         <translation>P&amp;roprietà</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>r. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>v. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>b. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>p. %1</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +5702,11 @@ Verificare che il percorso e il nome del file siano corretti.</translation>
         <comment>61697</comment>
         <translation>Impossibile aprire il documento.</translation>
     </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>Il file MIDI è troppo grande per essere importato: richiederebbe %1 battute; se ne possono importare al massimo %2.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6159,6 +6258,11 @@ Scegliere un carattere dall&apos;elenco.</translation>
         <source>An unexpected error occurred.</source>
         <comment>61942</comment>
         <translation>Errore imprevisto.</translation>
+    </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>Il file %1 supererebbe la dimensione massima consentita per un file.</translation>
     </message>
 </context>
 <context>
