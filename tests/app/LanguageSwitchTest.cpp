@@ -6,6 +6,7 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "app/LanguageModule.h"
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/small/CDialogLanguages.h"
 #include "model/Piece.h"
