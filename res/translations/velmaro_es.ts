@@ -2230,7 +2230,7 @@ Se perderán las teclas que haya asignado.</translation>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
+        <translation>Arc&amp;hivo</translation>
     </message>
     <message>
         <source>&amp;New</source>

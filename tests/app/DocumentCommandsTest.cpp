@@ -3,6 +3,7 @@
 #include "NewDocumentAnswered.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyMultiDocTemplate.h"
+#include "app/CSplashWnd.h"
 #include "app/DocumentSession.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/base/DialogControls.h"
@@ -184,6 +185,8 @@ TEST_F(DocumentFixture, FileNewWithoutTheTemplateAsksForTheFirstSectionAndCancel
 // File > New's sheet takes a title typed at once: its title box has the focus.
 TEST_F(DocumentFixture, FileNewTakesTheTitleTypedFirst)
 {
+    // The start-up splash would take the first key for itself.
+    CSplashWnd::CloseSplash();
     WhenModal<CDialogOpts>([](CDialogOpts& sheet) {
         QWidget* focused = sheet.focusWidget();
         ASSERT_NE(focused, nullptr);
