@@ -4160,16 +4160,6 @@ MIDI Options</source>
 MIDI-Optionen</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Halbiert die Rhythmuswerte des aktuellen Systems</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Verdoppelt die Rhythmuswerte des aktuellen Systems</translation>
-    </message>
-    <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
@@ -4368,13 +4358,6 @@ Liedtext bearbeiten</translation>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
         <translation type="vanished">Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 4 tauschen</translation>
-    </message>
-    <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Endlose MIDI-Wiedergabe ein/aus
-Endlos wiederholen</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>

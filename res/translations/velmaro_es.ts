@@ -4160,16 +4160,6 @@ MIDI Options</source>
 Opciones MIDI</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Duplica los valores rítmicos del pentagrama actual</translation>
-    </message>
-    <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
@@ -4368,13 +4358,6 @@ Editar letra</translation>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
         <translation type="vanished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
-    </message>
-    <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Activar o desactivar la repetición continua de la reproducción MIDI
-Repetición continua</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>

@@ -4160,16 +4160,6 @@ MIDI Options</source>
 Options MIDI</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Divise par deux les valeurs rythmiques de la portée courante</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Double les valeurs rythmiques de la portée courante</translation>
-    </message>
-    <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
@@ -4368,13 +4358,6 @@ Edit lyrics</source>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
         <translation type="vanished">Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 4</translation>
-    </message>
-    <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Activer ou désactiver la répétition continue de la lecture MIDI
-Répétition continue</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>

@@ -4160,16 +4160,6 @@ MIDI Options</source>
 Opzioni MIDI</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Dimezza i valori ritmici del rigo corrente</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Raddoppia i valori ritmici del rigo corrente</translation>
-    </message>
-    <message>
         <source>Add a tablature staff
 Add Tablature Staff</source>
         <comment>32819</comment>
@@ -4368,13 +4358,6 @@ Modifica il testo cantato</translation>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
         <translation type="vanished">Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 4</translation>
-    </message>
-    <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Attiva o disattiva la ripetizione continua della riproduzione MIDI
-Ripetizione continua</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
