@@ -58,20 +58,87 @@
         <translation>Viertelnote</translation>
     </message>
     <message>
-        <source>Dotted Eight Note</source>
+        <source>Dotted Eighth Note</source>
         <translation>Punktierte Achtel</translation>
     </message>
     <message>
-        <source>Eight Note</source>
+        <source>Eighth Note</source>
         <translation>Achtelnote</translation>
     </message>
     <message>
-        <source>Dotted Sixteen Note</source>
+        <source>Dotted Sixteenth Note</source>
         <translation>Punktierte Sechzehntel</translation>
     </message>
     <message>
-        <source>Sixteen Note</source>
+        <source>Sixteenth Note</source>
         <translation>Sechzehntelnote</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Alte Stimmung (9 Chöre), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 Chöre) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 Chöre) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Alte Stimmung (10 Chöre), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Harfenstimmung, Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Tamberly, Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Englische Fenwarde, Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Pellavine, Tierce bemol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Französisches Be, Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>D-Dur, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>d-Moll (13 Chöre), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
     </message>
 </context>
 <context>
@@ -345,7 +412,7 @@ Build %3 – Revision %4</translation>
         <translation>Tenorschlüssel</translation>
     </message>
     <message>
-        <source>Bariton</source>
+        <source>Baritone</source>
         <translation>Baritonschlüssel</translation>
     </message>
     <message>
@@ -1742,7 +1809,7 @@ Build %3 – Revision %4</translation>
         <translation>Einträge &amp;nummerieren</translation>
     </message>
     <message>
-        <source>Print in &amp;two colums</source>
+        <source>Print in &amp;two columns</source>
         <translation>In &amp;zwei Spalten drucken</translation>
     </message>
     <message>
@@ -1773,7 +1840,7 @@ Build %3 – Revision %4</translation>
         <translation>In ein &amp;Klaviersystem importieren</translation>
     </message>
     <message>
-        <source>Trascription Options</source>
+        <source>Transcription Options</source>
         <translation>Übertragungsoptionen</translation>
     </message>
     <message>
@@ -2378,10 +2445,10 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
+        <translation>A&amp;nsicht</translation>
     </message>
     <message>
-        <source>&amp;ToolBars</source>
+        <source>&amp;Toolbars</source>
         <translation>&amp;Symbolleisten</translation>
     </message>
     <message>
@@ -2465,7 +2532,7 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
         <translation>&amp;Stopp</translation>
     </message>
     <message>
-        <source>Continuos &amp;Repeat</source>
+        <source>Continuous &amp;Repeat</source>
         <translation>&amp;Endlos wiederholen</translation>
     </message>
     <message>
@@ -2912,6 +2979,10 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>Fenster &amp;verwalten...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3063,7 +3134,7 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
         <translation>Gitarre (Flageolett)</translation>
     </message>
     <message>
-        <source>Acousti Bass</source>
+        <source>Acoustic Bass</source>
         <translation>Akustischer Bass</translation>
     </message>
     <message>
@@ -3215,7 +3286,7 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
         <translation>Englischhorn</translation>
     </message>
     <message>
-        <source>Basson</source>
+        <source>Bassoon</source>
         <translation>Fagott</translation>
     </message>
     <message>
@@ -3295,7 +3366,7 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
         <translation>Pad 2 (warm)</translation>
     </message>
     <message>
-        <source>Pad 3 (polysinth)</source>
+        <source>Pad 3 (polysynth)</source>
         <translation>Pad 3 (Polysynth)</translation>
     </message>
     <message>
@@ -3990,6 +4061,29 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>Sy. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>St. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>T. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>S. %1</translation>
+    </message>
+</context>
+<context>
     <name>StringTable/app</name>
     <message>
         <source>
@@ -4087,16 +4181,6 @@ MIDI Options</source>
         <comment>32806</comment>
         <translation type="vanished">MIDI-Wiedergabeoptionen einstellen
 MIDI-Optionen</translation>
-    </message>
-    <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Halbiert die Rhythmuswerte des aktuellen Systems</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Verdoppelt die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
         <source>Add a tablature staff
@@ -4299,13 +4383,6 @@ Liedtext bearbeiten</translation>
         <translation type="vanished">Aktuelle Note oder ausgewählte Takte mit dem Inhalt von Stimme 4 tauschen</translation>
     </message>
     <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Endlose MIDI-Wiedergabe ein/aus
-Endlos wiederholen</translation>
-    </message>
-    <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
         <comment>33139</comment>
         <translation type="vanished">Ein Dialogfeld mit einem Katalog der Velmaro-Dateien öffnen</translation>
@@ -4358,7 +4435,7 @@ Endlos wiederholen</translation>
     <message>
         <source>VELMARO - Lute Tablature Editor</source>
         <comment>57344</comment>
-        <translation>VELMARO - Lute Tablature Editor</translation>
+        <translation>VELMARO - Lautentabulatur-Editor</translation>
     </message>
     <message>
         <source>Open</source>
@@ -4645,12 +4722,12 @@ Insert Column</source>
 Spalte einfügen</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
+        <source>Halves the rhythmic values for the current staff</source>
         <comment>32815</comment>
         <translation>Halbiert die Rhythmuswerte des aktuellen Systems</translation>
     </message>
     <message>
-        <source>Doubles the rhytmic values for the current staff</source>
+        <source>Doubles the rhythmic values for the current staff</source>
         <comment>32816</comment>
         <translation>Verdoppelt die Rhythmuswerte des aktuellen Systems</translation>
     </message>
@@ -4787,7 +4864,7 @@ Stimme löschen</translation>
         <translation>Nächste Stimme auswählen</translation>
     </message>
     <message>
-        <source>Evidentiate the active layer</source>
+        <source>Highlight the active layer</source>
         <comment>32843</comment>
         <translation>Die aktive Stimme hervorheben</translation>
     </message>
@@ -4823,7 +4900,7 @@ Balken neu setzen</translation>
         <translation>Alle verborgenen Noten anzeigen</translation>
     </message>
     <message>
-        <source>Replace existent notes when pasting</source>
+        <source>Replace existing notes when pasting</source>
         <comment>32881</comment>
         <translation>Vorhandene Noten beim Einfügen ersetzen</translation>
     </message>
@@ -4833,7 +4910,7 @@ Balken neu setzen</translation>
         <translation>Spielt die Wiederholungszeichen</translation>
     </message>
     <message>
-        <source>Put each layer of the current staff in a staff by its own</source>
+        <source>Put each layer of the current staff in a staff of its own</source>
         <comment>32887</comment>
         <translation>Jede Stimme des aktuellen Systems in ein eigenes System setzen</translation>
     </message>
@@ -5032,7 +5109,7 @@ Tabulatur- &amp; Notationsstil</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
-Enlarge fonts dimension</source>
+Enlarge font dimension</source>
         <comment>32985</comment>
         <translation>Die Schrift des Bearbeitungsfensters vergrößern
 Schrift vergrößern</translation>
@@ -5052,12 +5129,12 @@ Copy to Clipboard</source>
 In die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <source>Delete all custom notes displacements in the current section</source>
+        <source>Delete all custom note displacements in the current section</source>
         <comment>32988</comment>
         <translation>Alle eigenen Notenverschiebungen im aktuellen Abschnitt löschen</translation>
     </message>
     <message>
-        <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
+        <source>Edit a text to be printed at the beginning of the current document after the table of contents</source>
         <comment>32989</comment>
         <translation>Einen Text bearbeiten, der am Anfang des aktuellen Dokuments nach dem Inhaltsverzeichnis gedruckt wird</translation>
     </message>
@@ -5067,7 +5144,7 @@ In die Zwischenablage kopieren</translation>
         <translation>Einen Text bearbeiten, der am Ende des aktuellen Dokuments gedruckt wird</translation>
     </message>
     <message>
-        <source>Generate a table of content</source>
+        <source>Generate a table of contents</source>
         <comment>32991</comment>
         <translation>Ein Inhaltsverzeichnis erstellen</translation>
     </message>
@@ -5262,7 +5339,7 @@ Abschnitt kopieren</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
+Continuous Repeat</source>
         <comment>33118</comment>
         <translation>Endlose MIDI-Wiedergabe ein/aus
 Endlos wiederholen</translation>
@@ -5493,7 +5570,7 @@ Statusleiste</translation>
 <context>
     <name>StringTable/dialogs</name>
     <message>
-        <source>Staff number not existant</source>
+        <source>Staff number does not exist</source>
         <comment>37649</comment>
         <translation>Diese Systemnummer gibt es nicht</translation>
     </message>
@@ -5505,7 +5582,7 @@ new group intersects an old one</source>
 Die neue Gruppe überschneidet sich mit einer alten</translation>
     </message>
     <message>
-        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
+        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eighth Note;Eighth Note;Dotted Sixteenth Note;Sixteenth Note</source>
         <comment>37721</comment>
         <translation>Punktierte Ganze;Ganze Note;Punktierte Halbe;Halbe Note;Punktierte Viertel;Viertelnote;Punktierte Achtel;Achtelnote;Punktierte Sechzehntel;Sechzehntelnote</translation>
     </message>
@@ -5655,6 +5732,11 @@ Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Failed to open document.</source>
         <comment>61697</comment>
         <translation>Das Dokument konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>Die MIDI-Datei ist zu groß für den Import: Sie bräuchte %1 Takte; höchstens %2 können importiert werden.</translation>
     </message>
 </context>
 <context>
@@ -6214,6 +6296,11 @@ Wählen Sie eine Schrift aus der Liste.</translation>
         <comment>61942</comment>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>Die Datei %1 würde die größte zulässige Dateigröße überschreiten.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6290,7 +6377,7 @@ Bitte wählen Sie ein anderes Instrument</translation>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
-They will will not be written to the transposed staff</source>
+They will not be written to the transposed staff</source>
         <comment>37681</comment>
         <translation>Einige transponierte Noten in Takt %d sind keinem
 Chor des aktuellen Instruments mehr zugeordnet.
@@ -6678,28 +6765,28 @@ Das System wird nicht transponiert.</translation>
 <context>
     <name>StringTable/tabdrawing</name>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
         <translation>Lagen über dem 12. Bund können in Takt %d
 nicht in neapolitanische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
         <translation>Lagen über dem 12. Bund können in Takt %d
 nicht in deutsche Tabulatur umgewandelt werden</translation>
     </message>
     <message>
-        <source>Stopped basses lower then 8th course
+        <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
         <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %d
 nicht in italienische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
-        <source>Basses lower then 14th course cannot be converted
+        <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
         <translation>Bässe unter dem 14. Chor können in Takt %d
@@ -7583,7 +7670,7 @@ die erste Seite des Dokuments, als Bild in den Text eingebettet</translation>
         <translation>Notenattribute</translation>
     </message>
     <message>
-        <source>Unsufficient memory for undo.
+        <source>Insufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
         <translation>Nicht genügend Speicher für Rückgängig.
@@ -7738,7 +7825,7 @@ Der Takt ist zu %s</translation>
 %2</translation>
     </message>
     <message>
-        <source>Can not half note values anymore</source>
+        <source>Can not halve note values anymore</source>
         <comment>37660</comment>
         <translation>Die Notenwerte können nicht weiter halbiert werden</translation>
     </message>
@@ -7757,7 +7844,7 @@ Einfügen ist nicht möglich</translation>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
-It is impossible to paste&quot;</source>
+It is impossible to paste</source>
         <comment>37657</comment>
         <translation>Die Systemarten stimmen nicht mit denen
 der Auswahl im Speicher überein
@@ -7773,7 +7860,7 @@ der Auswahl im Speicher ab
 Einfügen ist nicht möglich</translation>
     </message>
     <message>
-        <source>The existant key structure does not match
+        <source>The existing key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>

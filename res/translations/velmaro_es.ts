@@ -58,20 +58,87 @@
         <translation>Negra</translation>
     </message>
     <message>
-        <source>Dotted Eight Note</source>
+        <source>Dotted Eighth Note</source>
         <translation>Corchea con puntillo</translation>
     </message>
     <message>
-        <source>Eight Note</source>
+        <source>Eighth Note</source>
         <translation>Corchea</translation>
     </message>
     <message>
-        <source>Dotted Sixteen Note</source>
+        <source>Dotted Sixteenth Note</source>
         <translation>Semicorchea con puntillo</translation>
     </message>
     <message>
-        <source>Sixteen Note</source>
+        <source>Sixteenth Note</source>
         <translation>Semicorchea</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Afinación antigua (9 órd.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 órd.) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 órd.) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Afinación antigua (10 órd.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Afinación de arpa, Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Tamberly, Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Fenwarde inglés, Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Pellavine, Tierce bemol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Bemol francés, Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>Re mayor, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>Re menor (13 órd.), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
     </message>
 </context>
 <context>
@@ -345,7 +412,7 @@ Compilación %3 - Revisión %4</translation>
         <translation>Tenor</translation>
     </message>
     <message>
-        <source>Bariton</source>
+        <source>Baritone</source>
         <translation>Barítono</translation>
     </message>
     <message>
@@ -1742,7 +1809,7 @@ Compilación %3 - Revisión %4</translation>
         <translation>Entradas &amp;numeradas</translation>
     </message>
     <message>
-        <source>Print in &amp;two colums</source>
+        <source>Print in &amp;two columns</source>
         <translation>Imprimir en &amp;dos columnas</translation>
     </message>
     <message>
@@ -1773,7 +1840,7 @@ Compilación %3 - Revisión %4</translation>
         <translation>Importar en un &amp;sistema de piano</translation>
     </message>
     <message>
-        <source>Trascription Options</source>
+        <source>Transcription Options</source>
         <translation>Opciones de transcripción</translation>
     </message>
     <message>
@@ -2186,7 +2253,7 @@ Se perderán las teclas que haya asignado.</translation>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
+        <translation>Arc&amp;hivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -2381,7 +2448,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <source>&amp;ToolBars</source>
+        <source>&amp;Toolbars</source>
         <translation>&amp;Barras de herramientas</translation>
     </message>
     <message>
@@ -2465,7 +2532,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>Continuos &amp;Repeat</source>
+        <source>Continuous &amp;Repeat</source>
         <translation>Repetición &amp;continua</translation>
     </message>
     <message>
@@ -2534,7 +2601,7 @@ Se perderán las teclas que haya asignado.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -2912,6 +2979,10 @@ Se perderán las teclas que haya asignado.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>&amp;Administrar ventanas...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3063,7 +3134,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>Armónicos de guitarra</translation>
     </message>
     <message>
-        <source>Acousti Bass</source>
+        <source>Acoustic Bass</source>
         <translation>Bajo acústico</translation>
     </message>
     <message>
@@ -3215,7 +3286,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>Corno inglés</translation>
     </message>
     <message>
-        <source>Basson</source>
+        <source>Bassoon</source>
         <translation>Fagot</translation>
     </message>
     <message>
@@ -3295,7 +3366,7 @@ Se perderán las teclas que haya asignado.</translation>
         <translation>Fondo 2 (cálido)</translation>
     </message>
     <message>
-        <source>Pad 3 (polysinth)</source>
+        <source>Pad 3 (polysynth)</source>
         <translation>Fondo 3 (polisintetizador)</translation>
     </message>
     <message>
@@ -3990,6 +4061,29 @@ Se perderán las teclas que haya asignado.</translation>
     </message>
 </context>
 <context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>pen. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>v. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>c. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>p. %1</translation>
+    </message>
+</context>
+<context>
     <name>StringTable/app</name>
     <message>
         <source>
@@ -4087,16 +4181,6 @@ MIDI Options</source>
         <comment>32806</comment>
         <translation type="vanished">Establecer las opciones de reproducción MIDI
 Opciones MIDI</translation>
-    </message>
-    <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Duplica los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
         <source>Add a tablature staff
@@ -4297,13 +4381,6 @@ Editar letra</translation>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
         <translation type="vanished">Intercambiar la nota actual o los compases seleccionados con el contenido de la voz n.º 4</translation>
-    </message>
-    <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Activar o desactivar la repetición continua de la reproducción MIDI
-Repetición continua</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
@@ -4645,12 +4722,12 @@ Insert Column</source>
 Insertar columna</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
+        <source>Halves the rhythmic values for the current staff</source>
         <comment>32815</comment>
         <translation>Reduce a la mitad los valores rítmicos del pentagrama actual</translation>
     </message>
     <message>
-        <source>Doubles the rhytmic values for the current staff</source>
+        <source>Doubles the rhythmic values for the current staff</source>
         <comment>32816</comment>
         <translation>Duplica los valores rítmicos del pentagrama actual</translation>
     </message>
@@ -4787,7 +4864,7 @@ Eliminar voz</translation>
         <translation>Seleccionar la voz siguiente</translation>
     </message>
     <message>
-        <source>Evidentiate the active layer</source>
+        <source>Highlight the active layer</source>
         <comment>32843</comment>
         <translation>Resaltar la voz activa</translation>
     </message>
@@ -4823,7 +4900,7 @@ Recalcular barras</translation>
         <translation>Ver todas las notas ocultas</translation>
     </message>
     <message>
-        <source>Replace existent notes when pasting</source>
+        <source>Replace existing notes when pasting</source>
         <comment>32881</comment>
         <translation>Reemplazar las notas existentes al pegar</translation>
     </message>
@@ -4833,7 +4910,7 @@ Recalcular barras</translation>
         <translation>Toca los signos de repetición</translation>
     </message>
     <message>
-        <source>Put each layer of the current staff in a staff by its own</source>
+        <source>Put each layer of the current staff in a staff of its own</source>
         <comment>32887</comment>
         <translation>Poner cada voz del pentagrama actual en un pentagrama propio</translation>
     </message>
@@ -5032,7 +5109,7 @@ Estilo de tablatura &amp; notación</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
-Enlarge fonts dimension</source>
+Enlarge font dimension</source>
         <comment>32985</comment>
         <translation>Aumentar el tamaño de fuente de la ventana de edición
 Aumentar tamaño de fuente</translation>
@@ -5052,12 +5129,12 @@ Copy to Clipboard</source>
 Copiar al portapapeles</translation>
     </message>
     <message>
-        <source>Delete all custom notes displacements in the current section</source>
+        <source>Delete all custom note displacements in the current section</source>
         <comment>32988</comment>
         <translation>Borrar todos los desplazamientos de notas personalizados de la sección actual</translation>
     </message>
     <message>
-        <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
+        <source>Edit a text to be printed at the beginning of the current document after the table of contents</source>
         <comment>32989</comment>
         <translation>Editar un texto que se imprime al comienzo del documento actual, después del índice</translation>
     </message>
@@ -5067,7 +5144,7 @@ Copiar al portapapeles</translation>
         <translation>Editar un texto que se imprime al final del documento actual</translation>
     </message>
     <message>
-        <source>Generate a table of content</source>
+        <source>Generate a table of contents</source>
         <comment>32991</comment>
         <translation>Generar un índice</translation>
     </message>
@@ -5262,7 +5339,7 @@ Copiar sección</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
+Continuous Repeat</source>
         <comment>33118</comment>
         <translation>Activar o desactivar la repetición continua de la reproducción MIDI
 Repetición continua</translation>
@@ -5493,7 +5570,7 @@ Barra de estado</translation>
 <context>
     <name>StringTable/dialogs</name>
     <message>
-        <source>Staff number not existant</source>
+        <source>Staff number does not exist</source>
         <comment>37649</comment>
         <translation>El número de pentagrama no existe</translation>
     </message>
@@ -5505,7 +5582,7 @@ new group intersects an old one</source>
 el nuevo grupo se cruza con uno existente</translation>
     </message>
     <message>
-        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
+        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eighth Note;Eighth Note;Dotted Sixteenth Note;Sixteenth Note</source>
         <comment>37721</comment>
         <translation>Redonda con puntillo;Redonda;Blanca con puntillo;Blanca;Negra con puntillo;Negra;Corchea con puntillo;Corchea;Semicorchea con puntillo;Semicorchea</translation>
     </message>
@@ -5655,6 +5732,11 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <source>Failed to open document.</source>
         <comment>61697</comment>
         <translation>No se pudo abrir el documento.</translation>
+    </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>El archivo MIDI es demasiado grande para importarlo: necesitaría %1 compases; se pueden importar como máximo %2.</translation>
     </message>
 </context>
 <context>
@@ -6214,6 +6296,11 @@ Elija una fuente de la lista.</translation>
         <comment>61942</comment>
         <translation>Error inesperado.</translation>
     </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>El archivo %1 superaría el tamaño de archivo máximo permitido.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6290,7 +6377,7 @@ Cambie la elección del instrumento</translation>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
-They will will not be written to the transposed staff</source>
+They will not be written to the transposed staff</source>
         <comment>37681</comment>
         <translation>Algunas de las notas transportadas del compás %d ya no
 corresponden a un orden del instrumento actual.
@@ -6678,28 +6765,28 @@ El pentagrama no se transporta.</translation>
 <context>
     <name>StringTable/tabdrawing</name>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
         <translation>Las posiciones por encima del traste 12
 no se pueden convertir a tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
         <translation>Las posiciones por encima del traste 12
 no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
     </message>
     <message>
-        <source>Stopped basses lower then 8th course
+        <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
         <translation>Los bajos pisados por debajo del 8.º orden
 no se pueden convertir a tablatura italiana en el compás n.º %d</translation>
     </message>
     <message>
-        <source>Basses lower then 14th course cannot be converted
+        <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
         <translation>Los bajos por debajo del 14.º orden no se pueden convertir
@@ -7583,7 +7670,7 @@ la primera página del documento, incrustada en el texto como imagen</translatio
         <translation>Atributos de la nota</translation>
     </message>
     <message>
-        <source>Unsufficient memory for undo.
+        <source>Insufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
         <translation>Memoria insuficiente para deshacer.
@@ -7738,7 +7825,7 @@ El compás es demasiado %s</translation>
 %2</translation>
     </message>
     <message>
-        <source>Can not half note values anymore</source>
+        <source>Can not halve note values anymore</source>
         <comment>37660</comment>
         <translation>Ya no se pueden reducir más a la mitad los valores de las notas</translation>
     </message>
@@ -7757,7 +7844,7 @@ No es posible pegar</translation>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
-It is impossible to paste&quot;</source>
+It is impossible to paste</source>
         <comment>37657</comment>
         <translation>Los tipos de pentagrama no coinciden con los
 de la selección en memoria
@@ -7773,7 +7860,7 @@ la de la selección en memoria
 No es posible pegar</translation>
     </message>
     <message>
-        <source>The existant key structure does not match
+        <source>The existing key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>

@@ -58,20 +58,87 @@
         <translation>Noire</translation>
     </message>
     <message>
-        <source>Dotted Eight Note</source>
+        <source>Dotted Eighth Note</source>
         <translation>Croche pointée</translation>
     </message>
     <message>
-        <source>Eight Note</source>
+        <source>Eighth Note</source>
         <translation>Croche</translation>
     </message>
     <message>
-        <source>Dotted Sixteen Note</source>
+        <source>Dotted Sixteenth Note</source>
         <translation>Double croche pointée</translation>
     </message>
     <message>
-        <source>Sixteen Note</source>
+        <source>Sixteenth Note</source>
         <translation>Double croche</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Vieil ton (9 ch.)</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 ch.) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 ch.) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Vieil ton (10 ch.)</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Tierce bémol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>Ré majeur, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>Ré mineur (13 ch.), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
     </message>
 </context>
 <context>
@@ -345,7 +412,7 @@ Compilation %3 - révision %4</translation>
         <translation>Ut 4e ligne</translation>
     </message>
     <message>
-        <source>Bariton</source>
+        <source>Baritone</source>
         <translation>Fa 3e ligne</translation>
     </message>
     <message>
@@ -1742,7 +1809,7 @@ Compilation %3 - révision %4</translation>
         <translation>Entrées &amp;numérotées</translation>
     </message>
     <message>
-        <source>Print in &amp;two colums</source>
+        <source>Print in &amp;two columns</source>
         <translation>Imprimer sur &amp;deux colonnes</translation>
     </message>
     <message>
@@ -1773,7 +1840,7 @@ Compilation %3 - révision %4</translation>
         <translation>Importer sur une double p&amp;ortée</translation>
     </message>
     <message>
-        <source>Trascription Options</source>
+        <source>Transcription Options</source>
         <translation>Options de transcription</translation>
     </message>
     <message>
@@ -2378,10 +2445,10 @@ Les touches que vous avez affectées seront perdues.</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
-        <source>&amp;ToolBars</source>
+        <source>&amp;Toolbars</source>
         <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
@@ -2465,7 +2532,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>Continuos &amp;Repeat</source>
+        <source>Continuous &amp;Repeat</source>
         <translation>&amp;Répétition continue</translation>
     </message>
     <message>
@@ -2912,6 +2979,10 @@ Les touches que vous avez affectées seront perdues.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>&amp;Gérer les fenêtres...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Lecture</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3063,7 +3134,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>Harmoniques de guitare</translation>
     </message>
     <message>
-        <source>Acousti Bass</source>
+        <source>Acoustic Bass</source>
         <translation>Basse acoustique</translation>
     </message>
     <message>
@@ -3215,7 +3286,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>Cor anglais</translation>
     </message>
     <message>
-        <source>Basson</source>
+        <source>Bassoon</source>
         <translation>Basson</translation>
     </message>
     <message>
@@ -3295,7 +3366,7 @@ Les touches que vous avez affectées seront perdues.</translation>
         <translation>Nappe 2 (chaude)</translation>
     </message>
     <message>
-        <source>Pad 3 (polysinth)</source>
+        <source>Pad 3 (polysynth)</source>
         <translation>Nappe 3 (polysynthé)</translation>
     </message>
     <message>
@@ -3990,6 +4061,29 @@ Les touches que vous avez affectées seront perdues.</translation>
     </message>
 </context>
 <context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>por. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>v. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>m. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>p. %1</translation>
+    </message>
+</context>
+<context>
     <name>StringTable/app</name>
     <message>
         <source>
@@ -4087,16 +4181,6 @@ MIDI Options</source>
         <comment>32806</comment>
         <translation type="vanished">Définir les options de lecture MIDI
 Options MIDI</translation>
-    </message>
-    <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Divise par deux les valeurs rythmiques de la portée courante</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Double les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
         <source>Add a tablature staff
@@ -4297,13 +4381,6 @@ Edit lyrics</source>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
         <translation type="vanished">Échanger la note courante ou les mesures sélectionnées avec le contenu de la voix n° 4</translation>
-    </message>
-    <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Activer ou désactiver la répétition continue de la lecture MIDI
-Répétition continue</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
@@ -4645,12 +4722,12 @@ Insert Column</source>
 Insérer une colonne</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
+        <source>Halves the rhythmic values for the current staff</source>
         <comment>32815</comment>
         <translation>Divise par deux les valeurs rythmiques de la portée courante</translation>
     </message>
     <message>
-        <source>Doubles the rhytmic values for the current staff</source>
+        <source>Doubles the rhythmic values for the current staff</source>
         <comment>32816</comment>
         <translation>Double les valeurs rythmiques de la portée courante</translation>
     </message>
@@ -4787,7 +4864,7 @@ Supprimer la voix</translation>
         <translation>Sélectionner la voix suivante</translation>
     </message>
     <message>
-        <source>Evidentiate the active layer</source>
+        <source>Highlight the active layer</source>
         <comment>32843</comment>
         <translation>Mettre en évidence la voix active</translation>
     </message>
@@ -4823,7 +4900,7 @@ Recalculer les ligatures</translation>
         <translation>Afficher toutes les notes cachées</translation>
     </message>
     <message>
-        <source>Replace existent notes when pasting</source>
+        <source>Replace existing notes when pasting</source>
         <comment>32881</comment>
         <translation>Remplacer les notes existantes lors du collage</translation>
     </message>
@@ -4833,7 +4910,7 @@ Recalculer les ligatures</translation>
         <translation>Joue les signes de reprise</translation>
     </message>
     <message>
-        <source>Put each layer of the current staff in a staff by its own</source>
+        <source>Put each layer of the current staff in a staff of its own</source>
         <comment>32887</comment>
         <translation>Placer chaque voix de la portée courante sur une portée à part</translation>
     </message>
@@ -5032,7 +5109,7 @@ Style de tablature &amp; de notation</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
-Enlarge fonts dimension</source>
+Enlarge font dimension</source>
         <comment>32985</comment>
         <translation>Agrandir la taille de police de la fenêtre d&apos;édition
 Agrandir les polices</translation>
@@ -5052,12 +5129,12 @@ Copy to Clipboard</source>
 Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <source>Delete all custom notes displacements in the current section</source>
+        <source>Delete all custom note displacements in the current section</source>
         <comment>32988</comment>
         <translation>Supprimer tous les décalages de notes personnalisés de la section courante</translation>
     </message>
     <message>
-        <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
+        <source>Edit a text to be printed at the beginning of the current document after the table of contents</source>
         <comment>32989</comment>
         <translation>Éditer un texte à imprimer au début du document courant, après la table des matières</translation>
     </message>
@@ -5067,7 +5144,7 @@ Copier dans le presse-papiers</translation>
         <translation>Éditer un texte à imprimer à la fin du document courant</translation>
     </message>
     <message>
-        <source>Generate a table of content</source>
+        <source>Generate a table of contents</source>
         <comment>32991</comment>
         <translation>Générer une table des matières</translation>
     </message>
@@ -5262,7 +5339,7 @@ Copier la section</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
+Continuous Repeat</source>
         <comment>33118</comment>
         <translation>Activer ou désactiver la répétition continue de la lecture MIDI
 Répétition continue</translation>
@@ -5493,7 +5570,7 @@ Barre d&apos;état</translation>
 <context>
     <name>StringTable/dialogs</name>
     <message>
-        <source>Staff number not existant</source>
+        <source>Staff number does not exist</source>
         <comment>37649</comment>
         <translation>Ce numéro de portée n&apos;existe pas</translation>
     </message>
@@ -5505,7 +5582,7 @@ new group intersects an old one</source>
 le nouveau groupe chevauche un groupe existant</translation>
     </message>
     <message>
-        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
+        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eighth Note;Eighth Note;Dotted Sixteenth Note;Sixteenth Note</source>
         <comment>37721</comment>
         <translation>Ronde pointée;Ronde;Blanche pointée;Blanche;Noire pointée;Noire;Croche pointée;Croche;Double croche pointée;Double croche</translation>
     </message>
@@ -5655,6 +5732,11 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <source>Failed to open document.</source>
         <comment>61697</comment>
         <translation>Impossible d&apos;ouvrir le document.</translation>
+    </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>Le fichier MIDI est trop grand pour être importé : il lui faudrait %1 mesures ; %2 au plus peuvent être importées.</translation>
     </message>
 </context>
 <context>
@@ -6214,6 +6296,11 @@ Choisissez une police dans la liste.</translation>
         <comment>61942</comment>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>Le fichier %1 dépasserait la taille de fichier maximale autorisée.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6290,7 +6377,7 @@ Veuillez choisir un autre instrument</translation>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
-They will will not be written to the transposed staff</source>
+They will not be written to the transposed staff</source>
         <comment>37681</comment>
         <translation>Certaines notes transposées de la mesure %d ne correspondent plus
 à aucun chœur de l&apos;instrument actuel.
@@ -6678,28 +6765,28 @@ La portée n&apos;est pas transposée.</translation>
 <context>
     <name>StringTable/tabdrawing</name>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
         <translation>Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature napolitaine à la mesure n° %d</translation>
     </message>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
         <translation>Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature allemande à la mesure n° %d</translation>
     </message>
     <message>
-        <source>Stopped basses lower then 8th course
+        <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
         <translation>Les basses touchées plus graves que le 8e chœur
 ne peuvent pas être converties en tablature italienne à la mesure n° %d</translation>
     </message>
     <message>
-        <source>Basses lower then 14th course cannot be converted
+        <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
         <translation>Les basses plus graves que le 14e chœur ne peuvent pas être converties
@@ -7583,7 +7670,7 @@ la première page du document, incorporée dans le texte comme image</translatio
         <translation>Attributs de la note</translation>
     </message>
     <message>
-        <source>Unsufficient memory for undo.
+        <source>Insufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
         <translation>Mémoire insuffisante pour l&apos;annulation.
@@ -7738,7 +7825,7 @@ La mesure est trop %s</translation>
 %2</translation>
     </message>
     <message>
-        <source>Can not half note values anymore</source>
+        <source>Can not halve note values anymore</source>
         <comment>37660</comment>
         <translation>Impossible de diviser davantage les valeurs de notes par deux</translation>
     </message>
@@ -7757,7 +7844,7 @@ Impossible de coller</translation>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
-It is impossible to paste&quot;</source>
+It is impossible to paste</source>
         <comment>37657</comment>
         <translation>Les types de portées ne correspondent pas
 à ceux de la sélection en mémoire
@@ -7773,7 +7860,7 @@ de celle de la sélection en mémoire
 Impossible de coller</translation>
     </message>
     <message>
-        <source>The existant key structure does not match
+        <source>The existing key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>

@@ -58,20 +58,87 @@
         <translation>Semiminima</translation>
     </message>
     <message>
-        <source>Dotted Eight Note</source>
+        <source>Dotted Eighth Note</source>
         <translation>Croma puntata</translation>
     </message>
     <message>
-        <source>Eight Note</source>
+        <source>Eighth Note</source>
         <translation>Croma</translation>
     </message>
     <message>
-        <source>Dotted Sixteen Note</source>
+        <source>Dotted Sixteenth Note</source>
         <translation>Semicroma puntata</translation>
     </message>
     <message>
-        <source>Sixteen Note</source>
+        <source>Sixteenth Note</source>
         <translation>Semicroma</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInTunings</name>
+    <message>
+        <source>Chitarrone</source>
+        <translation>Chitarrone</translation>
+    </message>
+    <message>
+        <source>Old tuning (9 c.), Vieil ton</source>
+        <translation>Accordatura antica (9 c.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Brunelleto</source>
+        <translation>Cordes avalée (9 c.) - Brunelleto</translation>
+    </message>
+    <message>
+        <source>Cordes avalée (9 c.) - Corvan</source>
+        <translation>Cordes avalée (9 c.) - Corvan</translation>
+    </message>
+    <message>
+        <source>Old tuning (10 c.), Vieil ton</source>
+        <translation>Accordatura antica (10 c.), Vieil ton</translation>
+    </message>
+    <message>
+        <source>Harp-way, Harpe bécarre</source>
+        <translation>Accordatura ad arpa, Harpe bécarre</translation>
+    </message>
+    <message>
+        <source>Tamberly, Harpe</source>
+        <translation>Tamberly, Harpe</translation>
+    </message>
+    <message>
+        <source>English Fenwarde, Tierce bécarre</source>
+        <translation>Fenwarde inglese, Tierce bécarre</translation>
+    </message>
+    <message>
+        <source>Pellavine, Tierce bemol</source>
+        <translation>Pellavine, Tierce bemol</translation>
+    </message>
+    <message>
+        <source>French Flat, Ton ravissant</source>
+        <translation>Bemolle francese, Ton ravissant</translation>
+    </message>
+    <message>
+        <source>D major, Bécarre enrhumé</source>
+        <translation>Re maggiore, Bécarre enrhumé</translation>
+    </message>
+    <message>
+        <source>D minor (13 c.), Ton enrhumé</source>
+        <translation>Re minore (13 c.), Ton enrhumé</translation>
+    </message>
+    <message>
+        <source>Mandolino</source>
+        <translation>Mandolino</translation>
+    </message>
+    <message>
+        <source>Mandolino milanese</source>
+        <translation>Mandolino milanese</translation>
+    </message>
+    <message>
+        <source>Mandora</source>
+        <translation>Mandora</translation>
+    </message>
+    <message>
+        <source>Bandora</source>
+        <translation>Bandora</translation>
     </message>
 </context>
 <context>
@@ -345,7 +412,7 @@ Build %3 - Revisione %4</translation>
         <translation>Tenore</translation>
     </message>
     <message>
-        <source>Bariton</source>
+        <source>Baritone</source>
         <translation>Baritono</translation>
     </message>
     <message>
@@ -1742,7 +1809,7 @@ Build %3 - Revisione %4</translation>
         <translation>Voci &amp;numerate</translation>
     </message>
     <message>
-        <source>Print in &amp;two colums</source>
+        <source>Print in &amp;two columns</source>
         <translation>Stampa su &amp;due colonne</translation>
     </message>
     <message>
@@ -1773,7 +1840,7 @@ Build %3 - Revisione %4</translation>
         <translation>Importa in un doppio penta&amp;gramma</translation>
     </message>
     <message>
-        <source>Trascription Options</source>
+        <source>Transcription Options</source>
         <translation>Opzioni di trascrizione</translation>
     </message>
     <message>
@@ -2381,7 +2448,7 @@ I tasti che hai assegnato andranno persi.</translation>
         <translation>&amp;Visualizza</translation>
     </message>
     <message>
-        <source>&amp;ToolBars</source>
+        <source>&amp;Toolbars</source>
         <translation>&amp;Barre degli strumenti</translation>
     </message>
     <message>
@@ -2465,7 +2532,7 @@ I tasti che hai assegnato andranno persi.</translation>
         <translation>&amp;Ferma</translation>
     </message>
     <message>
-        <source>Continuos &amp;Repeat</source>
+        <source>Continuous &amp;Repeat</source>
         <translation>Ripetizione &amp;continua</translation>
     </message>
     <message>
@@ -2912,6 +2979,10 @@ I tasti che hai assegnato andranno persi.</translation>
         <source>&amp;Manage Windows...</source>
         <translation>&amp;Gestisci finestre...</translation>
     </message>
+    <message>
+        <source>P&amp;lay</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
 </context>
 <context>
     <name>ManageWindowsDialog</name>
@@ -3063,7 +3134,7 @@ I tasti che hai assegnato andranno persi.</translation>
         <translation>Armonici di chitarra</translation>
     </message>
     <message>
-        <source>Acousti Bass</source>
+        <source>Acoustic Bass</source>
         <translation>Basso acustico</translation>
     </message>
     <message>
@@ -3215,7 +3286,7 @@ I tasti che hai assegnato andranno persi.</translation>
         <translation>Corno inglese</translation>
     </message>
     <message>
-        <source>Basson</source>
+        <source>Bassoon</source>
         <translation>Fagotto</translation>
     </message>
     <message>
@@ -3295,7 +3366,7 @@ I tasti che hai assegnato andranno persi.</translation>
         <translation>Tappeto 2 (caldo)</translation>
     </message>
     <message>
-        <source>Pad 3 (polysinth)</source>
+        <source>Pad 3 (polysynth)</source>
         <translation>Tappeto 3 (polysynth)</translation>
     </message>
     <message>
@@ -3990,6 +4061,29 @@ I tasti che hai assegnato andranno persi.</translation>
     </message>
 </context>
 <context>
+    <name>StatusTexts</name>
+    <message>
+        <source>s. %1</source>
+        <comment>staff number</comment>
+        <translation>r. %1</translation>
+    </message>
+    <message>
+        <source>l. %1</source>
+        <comment>layer number</comment>
+        <translation>v. %1</translation>
+    </message>
+    <message>
+        <source>b. %1</source>
+        <comment>bar number</comment>
+        <translation>b. %1</translation>
+    </message>
+    <message>
+        <source>p. %1</source>
+        <comment>page number</comment>
+        <translation>p. %1</translation>
+    </message>
+</context>
+<context>
     <name>StringTable/app</name>
     <message>
         <source>
@@ -4087,16 +4181,6 @@ MIDI Options</source>
         <comment>32806</comment>
         <translation type="vanished">Imposta le opzioni di riproduzione MIDI
 Opzioni MIDI</translation>
-    </message>
-    <message>
-        <source>Halves the rhytmic values for the current staff</source>
-        <comment>32815</comment>
-        <translation type="vanished">Dimezza i valori ritmici del rigo corrente</translation>
-    </message>
-    <message>
-        <source>Doubles the rhytmic values for the current staff</source>
-        <comment>32816</comment>
-        <translation type="vanished">Raddoppia i valori ritmici del rigo corrente</translation>
     </message>
     <message>
         <source>Add a tablature staff
@@ -4297,13 +4381,6 @@ Modifica il testo cantato</translation>
         <source>Exchange current note or selected measures with the content of layer #4</source>
         <comment>33047</comment>
         <translation type="vanished">Scambia la nota corrente o le battute selezionate con il contenuto della voce n. 4</translation>
-    </message>
-    <message>
-        <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
-        <comment>33118</comment>
-        <translation type="vanished">Attiva o disattiva la ripetizione continua della riproduzione MIDI
-Ripetizione continua</translation>
     </message>
     <message>
         <source>Open a dialog box with a catalog of Velmaro files</source>
@@ -4645,12 +4722,12 @@ Insert Column</source>
 Inserisci colonna</translation>
     </message>
     <message>
-        <source>Halves the rhytmic values for the current staff</source>
+        <source>Halves the rhythmic values for the current staff</source>
         <comment>32815</comment>
         <translation>Dimezza i valori ritmici del rigo corrente</translation>
     </message>
     <message>
-        <source>Doubles the rhytmic values for the current staff</source>
+        <source>Doubles the rhythmic values for the current staff</source>
         <comment>32816</comment>
         <translation>Raddoppia i valori ritmici del rigo corrente</translation>
     </message>
@@ -4787,7 +4864,7 @@ Elimina voce</translation>
         <translation>Seleziona la voce successiva</translation>
     </message>
     <message>
-        <source>Evidentiate the active layer</source>
+        <source>Highlight the active layer</source>
         <comment>32843</comment>
         <translation>Evidenzia la voce attiva</translation>
     </message>
@@ -4823,7 +4900,7 @@ Ricalcola le travature</translation>
         <translation>Mostra tutte le note nascoste</translation>
     </message>
     <message>
-        <source>Replace existent notes when pasting</source>
+        <source>Replace existing notes when pasting</source>
         <comment>32881</comment>
         <translation>Sostituisce le note esistenti quando si incolla</translation>
     </message>
@@ -4833,7 +4910,7 @@ Ricalcola le travature</translation>
         <translation>Esegue i segni di ritornello</translation>
     </message>
     <message>
-        <source>Put each layer of the current staff in a staff by its own</source>
+        <source>Put each layer of the current staff in a staff of its own</source>
         <comment>32887</comment>
         <translation>Mette ogni voce del rigo corrente in un rigo a sé</translation>
     </message>
@@ -5032,7 +5109,7 @@ Stile di intavolatura &amp; notazione</translation>
     </message>
     <message>
         <source>Enlarge the edit window font dimension
-Enlarge fonts dimension</source>
+Enlarge font dimension</source>
         <comment>32985</comment>
         <translation>Ingrandisce i caratteri della finestra di modifica
 Ingrandisci dimensione carattere</translation>
@@ -5052,12 +5129,12 @@ Copy to Clipboard</source>
 Copia negli appunti</translation>
     </message>
     <message>
-        <source>Delete all custom notes displacements in the current section</source>
+        <source>Delete all custom note displacements in the current section</source>
         <comment>32988</comment>
         <translation>Elimina tutti gli spostamenti personalizzati delle note nella sezione corrente</translation>
     </message>
     <message>
-        <source>Edit a text to be printed at the beginning of the current document after the table of coîtents</source>
+        <source>Edit a text to be printed at the beginning of the current document after the table of contents</source>
         <comment>32989</comment>
         <translation>Modifica un testo da stampare all&apos;inizio del documento corrente, dopo l&apos;indice</translation>
     </message>
@@ -5067,7 +5144,7 @@ Copia negli appunti</translation>
         <translation>Modifica un testo da stampare alla fine del documento corrente</translation>
     </message>
     <message>
-        <source>Generate a table of content</source>
+        <source>Generate a table of contents</source>
         <comment>32991</comment>
         <translation>Genera un indice</translation>
     </message>
@@ -5262,7 +5339,7 @@ Copia sezione</translation>
     </message>
     <message>
         <source>Toggle continuous MIDI playback repeat
-Continuos Repeat</source>
+Continuous Repeat</source>
         <comment>33118</comment>
         <translation>Attiva o disattiva la ripetizione continua della riproduzione MIDI
 Ripetizione continua</translation>
@@ -5493,7 +5570,7 @@ Barra di stato</translation>
 <context>
     <name>StringTable/dialogs</name>
     <message>
-        <source>Staff number not existant</source>
+        <source>Staff number does not exist</source>
         <comment>37649</comment>
         <translation>Il numero di rigo non esiste</translation>
     </message>
@@ -5505,7 +5582,7 @@ new group intersects an old one</source>
 il nuovo gruppo si sovrappone a uno esistente</translation>
     </message>
     <message>
-        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eight Note;Eight Note;Dotted Sixteen Note;Sixteen Note</source>
+        <source>Dotted Whole Note;Whole Note;Dotted Half Note;Half Note;Dotted Quarter Note;Quarter Note;Dotted Eighth Note;Eighth Note;Dotted Sixteenth Note;Sixteenth Note</source>
         <comment>37721</comment>
         <translation>Semibreve puntata;Semibreve;Minima puntata;Minima;Semiminima puntata;Semiminima;Croma puntata;Croma;Semicroma puntata;Semicroma</translation>
     </message>
@@ -5655,6 +5732,11 @@ Verificare che il percorso e il nome del file siano corretti.</translation>
         <source>Failed to open document.</source>
         <comment>61697</comment>
         <translation>Impossibile aprire il documento.</translation>
+    </message>
+    <message>
+        <source>The MIDI file is too large to import: it would need %1 measures; at most %2 can be imported.</source>
+        <comment>37955</comment>
+        <translation>Il file MIDI è troppo grande per essere importato: richiederebbe %1 battute; se ne possono importare al massimo %2.</translation>
     </message>
 </context>
 <context>
@@ -6214,6 +6296,11 @@ Scegliere un carattere dall&apos;elenco.</translation>
         <comment>61942</comment>
         <translation>Errore imprevisto.</translation>
     </message>
+    <message>
+        <source>The file %1 would exceed the largest file size allowed.</source>
+        <comment>61933</comment>
+        <translation>Il file %1 supererebbe la dimensione massima consentita per un file.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6290,7 +6377,7 @@ Cambiare la scelta dello strumento</translation>
     <message>
         <source>Some of the transposed notes in measure %d are no longer
 associated with a course of the current instrument.
-They will will not be written to the transposed staff</source>
+They will not be written to the transposed staff</source>
         <comment>37681</comment>
         <translation>Alcune note trasposte nella battuta %d non sono più
 associate a un coro dello strumento corrente.
@@ -6678,28 +6765,28 @@ Il rigo non è stato trasposto.</translation>
 <context>
     <name>StringTable/tabdrawing</name>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
         <translation>Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura napoletana alla battuta n. %d</translation>
     </message>
     <message>
-        <source>Position higher then 12th fret
+        <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
         <translation>Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura tedesca alla battuta n. %d</translation>
     </message>
     <message>
-        <source>Stopped basses lower then 8th course
+        <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
         <translation>I bassi tastati sotto l&apos;8° coro
 non possono essere convertiti in intavolatura italiana alla battuta n. %d</translation>
     </message>
     <message>
-        <source>Basses lower then 14th course cannot be converted
+        <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
         <translation>I bassi sotto il 14° coro non possono essere convertiti
@@ -7583,7 +7670,7 @@ la prima pagina del documento, incorporata nel testo come immagine</translation>
         <translation>Attributi della nota</translation>
     </message>
     <message>
-        <source>Unsufficient memory for undo.
+        <source>Insufficient memory for undo.
 Continue?</source>
         <comment>1024</comment>
         <translation>Memoria insufficiente per l&apos;annullamento.
@@ -7738,7 +7825,7 @@ La battuta è troppo %s</translation>
 %2</translation>
     </message>
     <message>
-        <source>Can not half note values anymore</source>
+        <source>Can not halve note values anymore</source>
         <comment>37660</comment>
         <translation>Impossibile dimezzare ancora i valori delle note</translation>
     </message>
@@ -7757,11 +7844,11 @@ Impossibile incollare</translation>
     <message>
         <source>Staff types don&apos;t match that
 of the selection in memory
-It is impossible to paste&quot;</source>
+It is impossible to paste</source>
         <comment>37657</comment>
         <translation>I tipi di rigo non corrispondono a quelli
 della selezione in memoria
-Impossibile incollare&quot;</translation>
+Impossibile incollare</translation>
     </message>
     <message>
         <source>Different layers structure in staff %d from
@@ -7773,7 +7860,7 @@ da quella della selezione in memoria
 Impossibile incollare</translation>
     </message>
     <message>
-        <source>The existant key structure does not match
+        <source>The existing key structure does not match
 that of the selection in memory
 It is impossible to paste</source>
         <comment>37659</comment>

@@ -56,7 +56,7 @@ public:
     // after a change and keeps them in the profile.
     const CommandKeys& Keys() const { return *m_keys; }
     void SetCommandKeys(const CommandKeys& keys);
-    // View > ToolBars > Customize, opened at a page (a CustomizeDialog::Page).
+    // View > Toolbars > Customize, opened at a page (a CustomizeDialog::Page).
     CustomizeDialog* ShowCustomize(int page);
 
     // Window > Cascade, Tile Horizontally, Tile Vertically, Arrange Icons: the document windows
@@ -94,7 +94,7 @@ public:
     // menu's, a button's, a dialog's) gives way to it again.
     void SetStatusMessage(const QString& text);
 
-    // The right-click menu of the toolbars and the menu bar: View > ToolBars.
+    // The right-click menu of the toolbars and the menu bar: View > Toolbars.
     QMenu* createPopupMenu() override;
 
     // The music fonts' character set for a staff-notation font face: the ANSI set when the
@@ -133,7 +133,7 @@ private:
     QAction* CreateCommand(const MenuItem& item);
     void CreateStatusBar();
     void ApplyKeys();
-    // The View > ToolBars entries of the user's toolbars: their names, shown while they exist.
+    // The View > Toolbars entries of the user's toolbars: their names, shown while they exist.
     void UpdateUserToolbarItems();
     void ShowWindowsAsTabs();
     void ShowWindowsApart();

@@ -195,11 +195,13 @@ void CVelmaroApp::ReadProgramInformation()
 void CVelmaroApp::SetLanguage(int language)
 {
     m_language.Switch(language, LanguageModule::CatalogueFolder(ProgramFolder), ProductVersion);
-    // The document windows' captions and section tabs in the language now in force.
+    // The document windows' captions, section tabs and attribute boxes in the language now in force.
     for (const DocumentSession* document : m_documents) {
         for (const CMDIVelmaroChild* frame : document->Frames()) {
-            if (CVelmaroView* view = CVelmaroView::Of(frame->EditView()))
+            if (CVelmaroView* view = CVelmaroView::Of(frame->EditView())) {
                 view->RetranslateCaptions();
+                view->RetranslateAttributeBoxes();
+            }
         }
     }
     if (m_mainFrame)

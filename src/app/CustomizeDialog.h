@@ -1,4 +1,4 @@
-// View > ToolBars > Customize: the toolbars (shown or hidden; the user's own made, renamed,
+// View > Toolbars > Customize: the toolbars (shown or hidden; the user's own made, renamed,
 // deleted; any of them reset), the commands to drag onto a toolbar, the keys of every command,
 // and the edit view's command that a double click runs. Every change takes effect at once and is
 // kept in the profile. While it is open every toolbar button can be dragged along a toolbar, onto

@@ -144,7 +144,7 @@ std::vector<MenuItem> Texts::MainMenu()
                 }),
         Submenu(TR("&View"),
                 {
-                    Submenu(TR("&ToolBars"),
+                    Submenu(TR("&Toolbars"),
                             {
                                 Item(ID_VIEW_TOOLBAR, TR("&Main Toolbar")),
                                 Item(ID_VIEW_PLAYBACK_TOOLBAR, TR("&Playback Toolbar")),
@@ -195,13 +195,14 @@ std::vector<MenuItem> Texts::MainMenu()
                     Item(ID_TRANSCRIBE_TAB_TO_MENSURAL, TR("&Tablature to Mensural...")),
                     Item(ID_TRANSCRIBE_MENSURAL_TO_TAB, TR("&Mensural to Tablature...")),
                 }),
-        Submenu(TR("&Play"),
+        // Not "&Play": Alt+P is the Play command's own key.
+        Submenu(TR("P&lay"),
                 {
                     Item(ID_PLAY, TR("&Play"), "Alt+P", "play"),
                     Item(ID_PAUSE, TR("Pa&use"), "Alt+U", "pause"),
                     Item(ID_STOP, TR("&Stop"), "Alt+S", "stop"),
                     kSeparator,
-                    Item(ID_OPTIONS_CONTINUOUS_REPEAT, TR("Continuos &Repeat"), nullptr, "repeat"),
+                    Item(ID_OPTIONS_CONTINUOUS_REPEAT, TR("Continuous &Repeat"), nullptr, "repeat"),
                 }),
         Submenu(TR("&Options"),
                 {

@@ -1,5 +1,5 @@
 // The main window's toolbars and what stands on them: the main and the playback toolbar, and up
-// to ten toolbars of the user's (View > ToolBars, shown and hidden by commands 32965 to 32974).
+// to ten toolbars of the user's (View > Toolbars, shown and hidden by commands 32965 to 32974).
 // The user adds, moves and removes buttons and makes, renames, deletes and resets toolbars; every
 // change is kept at once in the profile section "Toolbars" ("MainToolbar" and "PlaybackToolbar"
 // when they differ from their layout out of the box, "UserToolbar<n>" with the name and

@@ -121,7 +121,8 @@ void MidiFileWriter::ReportMidiFileError(const FileException& e)
     case FileException::Cause::InvalidFile:
     case FileException::Cause::DirectoryFull:
     case FileException::Cause::BadSeek:
-    case FileException::Cause::HardIO: id = IDS_MIDI_WRITE_UNEXPECTED; break;
+    case FileException::Cause::HardIO:
+    case FileException::Cause::FileTooLarge: id = IDS_MIDI_WRITE_UNEXPECTED; break;
     default: break;
     }
     // The messages' file name stays empty: a generated file may live in memory only.

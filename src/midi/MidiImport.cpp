@@ -22,6 +22,8 @@
 #include "platform/Profile.h"
 #include "platform/StringTable.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <new>
 #include <set>
@@ -37,6 +39,9 @@ constexpr int kShortPauseDividend = kBreve;
 // Meter codes of the first bars.
 constexpr quint16 kCommonTime = 1;
 constexpr quint16 kMeterWithoutSignature = 7;
+
+// A count of bars as the language in force writes numbers ("65,536" in English).
+QString CountText(qint64 count) { return QLocale(StringTable::Instance().Language()).toString(count); }
 
 // The style presets of an imported section, from the profile's "Defaults".
 const QString kTabStyleEntry = QStringLiteral("TabStyle");
@@ -178,7 +183,7 @@ bool MidiImportRun::ChooseEntries()
 void MidiImportRun::CheckBarBound()
 {
     // A file measured out needs at least its fewest bars on each staff it goes to: refused before
-    // a staff is made when that is beyond what the import may append. A memory file follows its
+    // a staff is made when that is beyond what a section or the import may hold. A memory file follows its
     // measure markers; the writers refuse what it appends beyond them.
     if (!m_fromPath)
         return;
@@ -192,8 +197,13 @@ void MidiImportRun::CheckBarBound()
             staves.insert(m_table.entries[i].destination);
         }
     }
-    if (MidiImportCollect::FewestBars(tracks) * qint64(staves.size()) > kMaxAppendedBarSlots)
-        throw InvalidFile();
+    // The bars of one staff, whose measure markers count them, and the bars of all staves.
+    const qint64 bars = MidiImportCollect::FewestBars(tracks);
+    if (bars >= kMaxBars)
+        throw TooLarge{bars, kMaxBars};
+    const qint64 needed = bars * qint64(staves.size());
+    if (needed > kMaxAppendedBarSlots)
+        throw TooLarge{needed, kMaxAppendedBarSlots};
 }
 
 void MidiImportRun::TakeChoices()
@@ -427,6 +437,9 @@ bool ImportMidi(CPiece& section, FileStream& file, const MidiImportRequest& requ
         }
     } catch (const InvalidFile&) {
         ShowMessage(IDS_MIDI_FILE_INVALID, MessageButtons::Ok, MessageIcon::Error);
+    } catch (const TooLarge& e) {
+        ShowMessage(LoadString(IDS_MIDI_TOO_LARGE).arg(CountText(e.needed), CountText(e.limit)), MessageButtons::Ok,
+                    MessageIcon::Error);
     } catch (const VelmaroException& e) {
         ReportException(e);
     }

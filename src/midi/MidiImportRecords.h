@@ -52,6 +52,13 @@ constexpr bool IsTripletIndex(int index) { return index % 3 == 1; }
 // the user that the MIDI file is invalid.
 struct InvalidFile {};
 
+// Thrown when the music needs more bars than the import may make: at least `needed`, where
+// `limit` is the most; the import then tells the user both.
+struct TooLarge {
+    qint64 needed;
+    qint64 limit;
+};
+
 // A tick that a clean-up pass computed, refused beyond kMaxTick.
 qint32 CheckedTick(qint64 tick);
 

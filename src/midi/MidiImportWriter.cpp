@@ -438,8 +438,10 @@ void MidiImportWriter::NextBar()
 {
     if (m_bar == m_section.GetLastBarIndex()) {
         const qint64 appended = m_bar + 2 - m_barsBefore;
-        if (m_bar + 1 >= kMaxBars || appended * LayerCount(m_section) > kMaxAppendedBarSlots)
-            throw InvalidFile();
+        if (m_bar + 1 >= kMaxBars)
+            throw TooLarge{m_bar + 2, kMaxBars};
+        if (appended * LayerCount(m_section) > kMaxAppendedBarSlots)
+            throw TooLarge{appended * LayerCount(m_section), kMaxAppendedBarSlots};
         PutWholeBarRests(m_bar);
         m_section.AppendBar();
     }

@@ -28,7 +28,7 @@ public:
     MidiImportWriter& operator=(const MidiImportWriter&) = delete;
 
     // Writes the records, whose gaps are set, from the first bar of the layer on. Raises
-    // MidiImport::InvalidFile when the music needs more bars than the section can number, or
+    // MidiImport::TooLarge when the music needs more bars than the section can number, or
     // more appended bars over all staves and layers than the import allows.
     void Write(const MidiEventList& records);
 

@@ -7,6 +7,8 @@ enum MidiStringId : int {
     IDS_MIDI_COURSES_WITHOUT_NOTE = 37684,
     IDS_MIDI_PITCH_OUT_OF_RANGE = 37685,
     IDS_MIDI_FILE_INVALID = 37706,
+    // A file whose music needs more bars than the import may make (%1 needed, %2 the most).
+    IDS_MIDI_TOO_LARGE = 37955,
     // A time division of 0 or in SMPTE frames.
     IDS_MIDI_BAD_DIVISION = 37950,
     // Errors while writing a generated file, by the file exception's cause.

@@ -6,8 +6,6 @@
 #include "model/TabFormat.h"
 #include "model/TabKeys.h"
 
-#include <optional>
-
 namespace {
 using Tab = BarColumn::Tab;
 namespace NF = NoteFlags;
@@ -43,7 +41,7 @@ int NormalizeTabKey(int key)
 
 // The marks that 't', 'T' (Italian, Spanish, Neapolitan) and 'w', 'n' (Italian) set on the
 // rhythm word: each toggles its bit and clears its partner's.
-std::optional<quint32> RhythmMark(quint32 word, int key)
+quint32 RhythmMark(quint32 word, int key)
 {
     switch (key) {
     case 't':
@@ -55,7 +53,24 @@ std::optional<quint32> RhythmMark(quint32 word, int key)
     case 'n':
         return (word & ~NF::RhythmMarkW) ^ NF::RhythmMarkN;
     default:
-        return std::nullopt;
+        return word;
+    }
+}
+
+// Whether a key typed on a course line marks the rhythm word in a format. French and German
+// tablature write 'n', 't' and 'w' as letters of the courses.
+bool MarksRhythmWord(int format, int key)
+{
+    const int base = TabFormat::Base(format);
+    switch (key) {
+    case 't':
+    case 'T':
+        return base == TabFormat::Italian || base == TabFormat::Spanish || base == TabFormat::Neapolitan;
+    case 'w':
+    case 'n':
+        return base == TabFormat::Italian;
+    default:
+        return false;
     }
 }
 
@@ -176,8 +191,8 @@ bool CBar::PutTabNote(int line, int key, quint32 flags, int format)
     if (position == 0)
         return PutTabRhythm(key, flags);
 
-    if (const auto marked = RhythmMark(rhythm, key)) {
-        column->SetTabFlags(0, *marked);
+    if (MarksRhythmWord(format, key)) {
+        column->SetTabFlags(0, RhythmMark(rhythm, key));
         return true;
     }
 
@@ -274,7 +289,7 @@ bool CBar::PutTabRhythm(int key, quint32 flags)
         return toggle(NF::Triplet, HasTabRhythm(column));
     case 'w':
     case 'n':
-        column.SetTabFlags(0, *RhythmMark(word, key));
+        column.SetTabFlags(0, RhythmMark(word, key));
         return true;
     default:
         break;

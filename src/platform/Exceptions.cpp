@@ -60,6 +60,7 @@ QString FileException::Message() const
     case Cause::LockViolation: id = IDS_FILE_LOCKING; break;
     case Cause::DiskFull: id = IDS_FILE_DISKFULL; break;
     case Cause::EndOfFile: id = IDS_FILE_EOF; break;
+    case Cause::FileTooLarge: id = IDS_FILE_TOOLARGE; break;
     }
     return LoadString(id).arg(Detail());
 }
@@ -83,8 +84,8 @@ FileException::Cause FileException::CauseFromErrno(int error)
     case ETXTBSY: return Cause::SharingViolation;
     case ENOLCK: return Cause::LockViolation;
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return Cause::DiskFull;
+    case EDQUOT: return Cause::DiskFull;
+    case EFBIG: return Cause::FileTooLarge;
     default: return Cause::Generic;
     }
 }

@@ -40,7 +40,9 @@ class FileException : public VelmaroException {
 public:
     enum class Cause {
         Generic, FileNotFound, BadPath, TooManyOpenFiles, AccessDenied, InvalidFile,
-        DirectoryFull, BadSeek, HardIO, SharingViolation, LockViolation, DiskFull, EndOfFile
+        DirectoryFull, BadSeek, HardIO, SharingViolation, LockViolation, DiskFull, EndOfFile,
+        // A write beyond the largest file the process may write (its file-size limit).
+        FileTooLarge
     };
 
     FileException(Cause cause, QString fileName, int osError = 0);

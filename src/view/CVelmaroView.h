@@ -178,6 +178,9 @@ public:
     // After a language switch: the captions' formats in the language now in force, the window's
     // caption and the section tabs with them.
     void RetranslateCaptions();
+    // After a language switch: an open attribute box opens again in the language now in force, on
+    // the page it showed, shown or hidden (with its document window) as it was.
+    void RetranslateAttributeBoxes();
     // The tooltip of a section's tab as the last rebuild made it.
     QString SectionTabTooltip(int section) const;
     void OnPreviousSection();

@@ -3,6 +3,7 @@
 #include "platform/StringTable.h"
 #include "view/ViewStrings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -28,16 +29,19 @@ QString StatusTexts::Section(const QString& title, const QString& subtitle)
 
 QString StatusTexts::Position(int staffCount, int staff, int layerCount, int layer, int measure, int barNumberOffset)
 {
-    QString text;
+    QStringList parts;
     if (staffCount > 1)
-        text += QStringLiteral("s. %1 ").arg(staff + 1);
+        parts << QCoreApplication::translate("StatusTexts", "s. %1", "staff number").arg(staff + 1);
     if (layerCount > 1)
-        text += QStringLiteral("l. %1 ").arg(layer + 1);
-    text += QStringLiteral("b. %1").arg(measure + barNumberOffset + 1);
-    return text.left(kPositionPaneLength);
+        parts << QCoreApplication::translate("StatusTexts", "l. %1", "layer number").arg(layer + 1);
+    parts << QCoreApplication::translate("StatusTexts", "b. %1", "bar number").arg(measure + barNumberOffset + 1);
+    return parts.join(u' ').left(kPositionPaneLength);
 }
 
-QString StatusTexts::Page(int page) { return QStringLiteral("p. %1").arg(page).left(kPagePaneLength); }
+QString StatusTexts::Page(int page)
+{
+    return QCoreApplication::translate("StatusTexts", "p. %1", "page number").arg(page).left(kPagePaneLength);
+}
 
 QString StatusTexts::SectionTooltip(const QString& title, const QString& subtitle, const QString& author)
 {

@@ -3,7 +3,6 @@
 
 #include <QString>
 
-
 namespace StatusTexts {
 
 // The section pane: the title, or the subtitle when the title is empty, with every line break
@@ -12,11 +11,11 @@ namespace StatusTexts {
 QString Section(const QString& title, const QString& subtitle);
 
 // The position pane: "s. <staff> " with more than one staff, "l. <layer> " with more than one
-// layer on that staff, then "b. <bar number>"; indices count from 0, the bar number is
-// measure + offset + 1. At most 17 characters.
+// layer on that staff, then "b. <bar number>" (the abbreviations in the language in force);
+// indices count from 0, the bar number is measure + offset + 1. At most 17 characters.
 QString Position(int staffCount, int staff, int layerCount, int layer, int measure, int barNumberOffset);
 
-// The page pane: "p. <page>", at most 6 characters.
+// The page pane: "p. <page>" (in the language in force), at most 6 characters.
 QString Page(int page);
 
 // A section tab's tooltip: the non-empty headings on their own lines, at most 255 characters;

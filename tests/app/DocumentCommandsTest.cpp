@@ -3,15 +3,19 @@
 #include "NewDocumentAnswered.h"
 #include "app/CMDIVelmaroChild.h"
 #include "app/CMyMultiDocTemplate.h"
+#include "app/CSplashWnd.h"
 #include "app/DocumentSession.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/base/DialogControls.h"
+#include "dialogs/controls/HeadingEdit.h"
+#include "dialogs/section-options/COptsPage1.h"
 #include "dialogs/section-options/COptsPage3.h"
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/tunings/BuiltInTunings.h"
 #include "model/Piece.h"
 #include "model/ProfileSections.h"
 #include "platform/Profile.h"
+#include "platform/RtfPlainText.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/gui/CommandRouter.h"
@@ -182,6 +186,23 @@ TEST_F(DocumentFixture, FileNewWithoutTheTemplateAsksForTheFirstSectionAndCancel
     EXPECT_EQ(first.Staff(0).tuning, chosen);
     EXPECT_EQ(first.Staff(0).attributes, 0x190100u) << "one tablature staff";
     EXPECT_FALSE(session->Doc().IsModified());
+}
+
+// File > New's sheet takes a title typed at once: its title box has the focus.
+TEST_F(DocumentFixture, FileNewTakesTheTitleTypedFirst)
+{
+    // The start-up splash would take the first key for itself.
+    CSplashWnd::CloseSplash();
+    WhenModal<CDialogOpts>([](CDialogOpts& sheet) {
+        QWidget* focused = sheet.focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused, sheet.SectionPage()->HeadingBox(COptsPage1::kTitle));
+        QTest::keyClicks(focused, QStringLiteral("Fantasia"));
+        sheet.OkButton()->click();
+    });
+    DocumentSession* session = app.OnFileNew();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(HeadingPlainText(session->Doc().GetSection(0).title), QStringLiteral("Fantasia"));
 }
 
 TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)

@@ -1,7 +1,8 @@
 // Every window of the program in each language, as the program tour shows them offscreen: no text
 // left in English, no label or button too narrow for its text (at the default font and at 125%),
 // no mnemonic letter shared within a menu or a window, and every text of the sources translated in
-// the language's catalogue with its fields and mnemonic kept.
+// the language's catalogue with its fields and mnemonic kept. The attribute boxes are left open
+// across the switch to the language, and the main window's title is the language's own.
 //
 // A language is checked once its translator has marked it finished in
 // res/translations/finished.txt; until then its checks are skipped, and
@@ -20,7 +21,6 @@
 #include "app/LanguageModule.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/section-options/CInstrumentTuningSheet.h"
-#include "dialogs/tunings/BuiltInTunings.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "platform/StringTable.h"
@@ -56,7 +56,7 @@ const QStringList kSameInEveryLanguage = {
     // The font chooser's sample, and the document's font faces, which a system may lack.
     QStringLiteral("AaBbYyZz"), QStringLiteral("Times New Roman"),
     // The Languages dialog names each language in its own tongue.
-    QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Deutsche"), QStringLiteral("Fran\u00e7aise"),
+    QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Deutsch"), QStringLiteral("Fran\u00e7ais"),
     QStringLiteral("Espa\u00f1ol"),
 };
 
@@ -189,6 +189,26 @@ QStringList Words(const QString& text, const SameInBoth& same)
     return words;
 }
 
+// Whether a text holds words or abbreviations ("b.") besides names, the document's texts and file
+// extensions; lone letters (note names, tablature letters) and roman numerals are none.
+bool HoldsWords(const QString& text, const SameInBoth& same)
+{
+    QString plain = Plain(text);
+    for (const QString& name : same.words)
+        plain.replace(name, QStringLiteral(" "));
+    static const QRegularExpression extensions(QStringLiteral("\\*?\\.\\w+"));
+    plain.remove(extensions);
+    static const QRegularExpression token(QStringLiteral("\\p{L}+\\.?"));
+    static const QRegularExpression roman(QStringLiteral("^[IVXLC]+$"));
+    auto matches = token.globalMatch(plain);
+    while (matches.hasNext()) {
+        const QString word = matches.next().captured();
+        if ((word.size() > 1 && !roman.match(word).hasMatch()) || word.endsWith(u'.'))
+            return true;
+    }
+    return false;
+}
+
 // Whether a text shown in another language is still English where the English program shows
 // `english`. Word by word, any English word left is a fault (as in the pseudo-language, which
 // changes every word it translates, and where Qt's own texts keep short words such as "in");
@@ -211,6 +231,9 @@ bool StillEnglish(const QString& english, const QString& shown, const SameInBoth
     const QKeySequence keys = QKeySequence::fromString(plain, QKeySequence::NativeText);
     if (!keys.isEmpty() && keys.toString(QKeySequence::NativeText) == plain)
         return false;
+    // The pseudo-language changes every text it translates, the shortest too ("b. %1").
+    if (wordByWord && shown == english && HoldsWords(shown, same))
+        return true;
     const QStringList words = Words(shown, same);
     if (!wordByWord)
         return !words.isEmpty();
@@ -225,7 +248,6 @@ QString Listed(const QStringList& lines) { return lines.join(QStringLiteral("\n 
 struct Languages : DocumentFixture {
     QString documentPath;
     QStringList documentTexts;
-    QStringList englishTuningNames;
     std::unique_ptr<InstrumentTuningSheet> previousTuningSheet;
     // A default QFont is the application's font of the moment, so the one before is kept.
     const QFont originalFont = QApplication::font();
@@ -251,8 +273,6 @@ struct Languages : DocumentFixture {
         documentPath = FilePath(QStringLiteral("tour.qv3"));
         ASSERT_TRUE(doc.OnSaveDocument(documentPath));
         documentTexts = {QStringLiteral("Fantasia"), QStringLiteral("Gagliarda"), QStringLiteral("tour")};
-        for (const TuningListEntry& row : BuiltInTunings::Rows())
-            englishTuningNames << row.name;
         ASSERT_NE(app.OpenDocumentFile(documentPath), nullptr);
         app.MainFrame()->show();
         QCoreApplication::processEvents();
@@ -264,9 +284,12 @@ struct Languages : DocumentFixture {
         DocumentFixture::TearDown();
     }
 
-    // Switches the program to a language whose catalogues lie in "translations" below a folder.
+    // Switches the program to a language whose catalogues lie in "translations" below a folder,
+    // with both attribute boxes open, which the tour then finds in the new language.
     void UseLanguage(const QString& code, const QString& programFolder)
     {
+        CommandRouter& router = app.MainFrame()->Router();
+        ASSERT_TRUE(router.Execute(ID_VIEW_MEASURE_ATTRIBUTES) && router.Execute(ID_VIEW_NOTE_ATTRIBUTES));
         app.ProgramFolder = programFolder;
         app.SetLanguage(kLanguageValues.at(code));
         ASSERT_EQ(StringTable::Instance().Language(), code) << "the catalogue of " << qPrintable(code) << " loads";
@@ -280,18 +303,6 @@ struct Languages : DocumentFixture {
         QApplication::setFont(font);
     }
 
-    // The names of the built-in tunings that no language translates, as the Instrument page lists
-    // them.
-    QStringList FixedTuningNames() const
-    {
-        QStringList names;
-        for (const TuningListEntry& row : BuiltInTunings::Rows()) {
-            if (englishTuningNames.contains(row.name))
-                names << row.name;
-        }
-        return names;
-    }
-
     // What may show the same in English and in the language now in force.
     SameInBoth Same(const std::optional<Catalogue>& catalogue, const QString& code) const
     {
@@ -300,7 +311,7 @@ struct Languages : DocumentFixture {
             same.names.insert(family);
         for (int id = 0; id <= int(QPageSize::LastPageSize); ++id)
             same.names.insert(QPageSize::name(QPageSize::PageSizeId(id)));
-        same.words = documentTexts + FixedTuningNames() + kSameInEveryLanguage;
+        same.words = documentTexts + kSameInEveryLanguage;
         // The longer names first, so that a name holding a shorter one goes whole.
         std::sort(same.words.begin(), same.words.end(),
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -416,7 +427,9 @@ TEST_P(Language, IsFinished)
 
     // Every window.
     const Seen english = Walk(app);
+    const QString englishTitle = app.MainFrame()->windowTitle();
     UseLanguage(Code(), QStringLiteral(VELMARO_TRANSLATIONS "/../"));
+    EXPECT_NE(app.MainFrame()->windowTitle(), englishTitle) << "the main window's title";
     const Seen other = Walk(app);
     EXPECT_TRUE(other.missing.empty()) << "not shown: " << qPrintable(other.missing.join(u','));
     const QStringList left = EnglishLeft(english, other, Same(catalogue, Code()), false);

@@ -6,6 +6,7 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "app/LanguageModule.h"
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/small/CDialogLanguages.h"
 #include "model/Piece.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QDir>
 #include <QFile>
@@ -90,7 +92,9 @@ struct LanguageSwitch : ::testing::Test {
 <context><name>CDialogLanguages</name>
 <message><source>Languages</source><translation>Sprachen der Benutzeroberfl\u00e4che</translation></message></context>
 <context><name>StringTable/view</name>
-<message><source>Section %d</source><comment>37663</comment><translation>Satz %d</translation></message></context>)"));
+<message><source>Section %d</source><comment>37663</comment><translation>Satz %d</translation></message></context>
+<context><name>CBarAttribDialog</name>
+<message><source>Meter</source><translation>Mensur</translation></message></context>)"));
         catalogues.Make("fr", kOtherVersion, QStringLiteral("&Fichier"));
         catalogues.MakeDamaged("es");
     }
@@ -213,7 +217,7 @@ struct LanguageCommand : LanguageSwitch {
 // name each language in its own tongue.
 TEST_F(LanguageCommand, TheDialogShowsItsTitleAndEveryEntryWhole)
 {
-    for (const char* language : {"English", "Deutsche"}) {
+    for (const char* language : {"English", "Deutsch"}) {
         PickFromMenu(QString::fromUtf8(language));
         bool seen = false;
         WhenModal<CDialogLanguages>([&seen](CDialogLanguages& dialog) {
@@ -226,7 +230,7 @@ TEST_F(LanguageCommand, TheDialogShowsItsTitleAndEveryEntryWhole)
                 entries << list.itemText(i);
                 EXPECT_GE(list.width(), list.fontMetrics().horizontalAdvance(list.itemText(i))) << i;
             }
-            EXPECT_EQ(entries, (QStringList{"English", "Deutsche", "Fran\u00e7aise"}));
+            EXPECT_EQ(entries, (QStringList{"English", "Deutsch", "Fran\u00e7ais"}));
             dialog.reject();
         });
         EXPECT_TRUE(app.MainFrame()->Router().Execute(ID_OPTIONS_LANGUAGE));
@@ -235,8 +239,8 @@ TEST_F(LanguageCommand, TheDialogShowsItsTitleAndEveryEntryWhole)
     EXPECT_EQ(LanguageSetting(), 2);
 }
 
-// The section tabs follow a language switch, as the menus do; boxes and editors open at the switch
-// go on working and close, and open again in the new language.
+// The section tabs and an open attribute box follow a language switch at once, as the menus do; the
+// box keeps its page, and boxes and editors open at the switch go on working and close.
 TEST_F(LanguageCommand, ASwitchWithBoxesAndAnEditorOpenLeavesTheProgramWorking)
 {
     DocumentSession* session = NewDocumentWithDefaults(app);
@@ -253,11 +257,17 @@ TEST_F(LanguageCommand, ASwitchWithBoxesAndAnEditorOpenLeavesTheProgramWorking)
     const QTabBar* tabs = frame.ActiveChild()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Section 1"));
+    const auto boxPages = [view] { return dynamic_cast<QWidget*>(view->MeasureBox)->findChild<QTabWidget*>(); };
+    boxPages()->setCurrentIndex(1);
+    EXPECT_EQ(boxPages()->tabText(1), QStringLiteral("Meter"));
 
-    PickFromMenu(QStringLiteral("Deutsche"));
+    PickFromMenu(QStringLiteral("Deutsch"));
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Satz 1"));
     ASSERT_NE(view->MeasureBox, nullptr);
     ASSERT_NE(view->NoteBox, nullptr);
+    EXPECT_EQ(boxPages()->tabText(1), QStringLiteral("Mensur")) << "the open box in the new language";
+    EXPECT_EQ(boxPages()->currentIndex(), 1) << "on the page it showed";
+    EXPECT_TRUE(dynamic_cast<QWidget*>(view->NoteBox)->isVisible());
     EXPECT_TRUE(router.Execute(ID_EDIT_ADD_MENSURAL_STAFF));
     EXPECT_TRUE(router.Execute(ID_VIEW_NEXT_STAFF));
     QCoreApplication::processEvents();
@@ -276,14 +286,14 @@ TEST_F(LanguageCommand, ASwitchWithBoxesAndAnEditorOpenLeavesTheProgramWorking)
 TEST_F(LanguageCommand, ThePickSwitchesTheMenusAtOnce)
 {
     EXPECT_EQ(OptionsMenuLanguageEntry(), QStringLiteral("&Language..."));
-    EXPECT_EQ(PickFromMenu(QStringLiteral("Deutsche")),
-              (QStringList{"English", "Deutsche", "Fran\u00e7aise", "selected: English"}));
+    EXPECT_EQ(PickFromMenu(QStringLiteral("Deutsch")),
+              (QStringList{"English", "Deutsch", "Fran\u00e7ais", "selected: English"}));
     EXPECT_EQ(LanguageSetting(), 2);
     EXPECT_EQ(MenuTitles().front(), QStringLiteral("&Datei"));
     EXPECT_EQ(MenuTitles().size(), 8);
 
-    EXPECT_EQ(PickFromMenu(QStringLiteral("Fran\u00e7aise")),
-              (QStringList{"English", "Deutsche", "Fran\u00e7aise", "selected: Deutsche"}));
+    EXPECT_EQ(PickFromMenu(QStringLiteral("Fran\u00e7ais")),
+              (QStringList{"English", "Deutsch", "Fran\u00e7ais", "selected: Deutsch"}));
     EXPECT_EQ(messages->messages.size(), 1u) << "another version";
     EXPECT_EQ(MenuTitles().front(), QStringLiteral("&Datei"));
     EXPECT_EQ(LanguageSetting(), 2);

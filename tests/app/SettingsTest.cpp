@@ -115,7 +115,7 @@ TEST_F(LanguageFixture, AModuleOfTheProgramsVersionSuppliesMenusAndNumberedTexts
     ASSERT_EQ(module.Load(2, folder, version), LanguageModule::Outcome::Loaded);
     EXPECT_EQ(MenuFile(), QStringLiteral("&Datei"));
     EXPECT_EQ(LoadString(37688), QStringLiteral("Ohne Titel"));
-    EXPECT_EQ(LoadString(57344), QStringLiteral("VELMARO - Lute Tablature Editor")) << "untranslated texts stay English";
+    EXPECT_EQ(LoadString(57344), QStringLiteral("VELMARO - Lautentabulatur-Editor")) << "the main window's title";
     module.Unload();
     EXPECT_EQ(MenuFile(), QStringLiteral("&File"));
     EXPECT_EQ(LoadString(37688), QStringLiteral("Untitled"));

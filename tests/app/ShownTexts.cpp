@@ -193,6 +193,7 @@ void CollectMenuTexts(const QMenu& menu, ShownTexts& texts, const QString& prefi
 
 QStringList CutTexts(const QWidget& top)
 {
+    constexpr int kLeastGapToField = 2;
     QStringList cut;
     auto report = [&cut](const QString& path, const QString& text, const QSize& has, const QSize& needs) {
         cut << QStringLiteral("%1 \"%2\": %3x%4 for %5x%6")
@@ -215,6 +216,15 @@ QStringList CutTexts(const QWidget& top)
                 return;
             text = label->text();
             needs = label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->minimumSizeHint();
+            // A label beside its field keeps a gap to it.
+            if (const QWidget* field = label->buddy(); field && field->isVisible()) {
+                const QRect labelRect(label->mapTo(&top, QPoint(0, 0)), label->size());
+                const QRect fieldRect(field->mapTo(&top, QPoint(0, 0)), field->size());
+                const bool beside = labelRect.top() < fieldRect.bottom() && fieldRect.top() < labelRect.bottom()
+                                    && fieldRect.left() >= labelRect.center().x();
+                if (beside && fieldRect.left() - labelRect.right() - 1 < kLeastGapToField)
+                    cut << QStringLiteral("%1 \"%2\": touches its field").arg(path, text);
+            }
         } else if (const auto* push = qobject_cast<const QPushButton*>(&widget)) {
             if (push->text().isEmpty())
                 return;

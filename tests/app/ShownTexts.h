@@ -23,8 +23,9 @@ void CollectTexts(const QWidget& top, ShownTexts& texts, const QString& prefix =
 // The entries of a menu and of its submenus: texts, prompts and tooltips.
 void CollectMenuTexts(const QMenu& menu, ShownTexts& texts, const QString& prefix);
 
-// The shown labels, buttons, group boxes and tabs whose text does not fit their size, and a
-// window narrower than its title; one line each, naming the widget and the text.
+// The shown labels, buttons, group boxes and tabs whose text does not fit their size, a label
+// that touches the field beside it, and a window narrower than its title; one line each, naming
+// the widget and the text.
 QStringList CutTexts(const QWidget& top);
 
 // The mnemonic letters that two or more shown items of a window share, or two entries of a menu

@@ -150,6 +150,7 @@ TEST(MidiFileWriter, FileErrorsAreReportedByCause)
         {FileException::Cause::AccessDenied, IDS_MIDI_WRITE_ACCESS_DENIED},
         {FileException::Cause::DiskFull, IDS_MIDI_WRITE_DISK_FULL},
         {FileException::Cause::HardIO, IDS_MIDI_WRITE_UNEXPECTED},
+        {FileException::Cause::FileTooLarge, IDS_MIDI_WRITE_UNEXPECTED},
         {FileException::Cause::SharingViolation, IDS_FAILED_TO_OPEN_DOC},
     };
     for (const Case& c : cases) {

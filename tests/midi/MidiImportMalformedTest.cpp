@@ -71,8 +71,6 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
         {"key with minor flag 2", WithConductor({Key(0, 2, 2)}), true, 0,
          [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).key, 0); }},
         {"a short meta event", WithConductor({Meta(0, 0x58, QByteArray(1, 3))}), true, 0, nullptr},
-        {"a note at tick 2^30", NoteAt(qint64(1) << 30), false, IDS_MIDI_FILE_INVALID, nullptr},
-        {"a note beyond tick 2^30", NoteAt((qint64(1) << 30) + 1), false, IDS_MIDI_FILE_INVALID, nullptr},
         {"a note 16383 bars on", NoteAt(qint64(6144) * 16383), true, 0,
          [](CPiece& s) { EXPECT_EQ(s.GetLastBarIndex(), 16383); }},
         {"300 tracks", ManyTracks(300), true, 0, [](CPiece& s) { EXPECT_EQ(s.GetStaffCount(), CPiece::kMaxStaves); }},
@@ -103,6 +101,14 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
         if (c.check && c.imported)
             c.check(target);
     }
+    // A note 2^30 ticks on needs more bars than a staff holds.
+    for (const qint64 tick : {qint64(1) << 30, (qint64(1) << 30) + 1}) {
+        messages->messages.clear();
+        CPiece target{QString(), QString(), QString()};
+        EXPECT_FALSE(ImportFile(target, NoteAt(tick))) << tick;
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("The MIDI file is too large to import: it would need 174,762 "
+                                                         "measures; at most 16,384 can be imported.")});
+    }
 }
 
 // Tracks of one note each, held for `bars` whole-note bars (division 384).
@@ -121,13 +127,24 @@ TEST_F(ImportTest, ABookOfSeveralThousandBarsImportsAndNotesHeldOnEveryStaffAreR
     EXPECT_EQ(section.GetLastBarIndex(), 3999);
     EXPECT_TRUE(Messages().isEmpty());
 
-    // A few kilobytes asking for 128 or 15 staves of 16,383 bars: refused before the import has
-    // appended more bars to the section's first than it may.
-    for (const int staves : {CPiece::kMaxStaves, 15}) {
+    // A few kilobytes asking for 16 staves of 4,100 bars, or 128 or 15 staves of 16,383 bars:
+    // refused, with the bars they need, before the import has appended more bars to the section's
+    // first than it may.
+    const struct {
+        int staves;
+        int bars;
+        const char* message;
+    } refused[] = {
+        {16, 4100, "The MIDI file is too large to import: it would need 65,600 measures; at most 65,536 can be imported."},
+        {CPiece::kMaxStaves, 16383,
+         "The MIDI file is too large to import: it would need 2,097,024 measures; at most 65,536 can be imported."},
+        {15, 16383, "The MIDI file is too large to import: it would need 245,745 measures; at most 65,536 can be imported."},
+    };
+    for (const auto& c : refused) {
         messages->messages.clear();
         CPiece target{QString(), QString(), QString()};
-        EXPECT_FALSE(ImportFile(target, HeldNotes(staves, 16383))) << staves;
-        EXPECT_EQ(Messages(), QStringList{LoadString(IDS_MIDI_FILE_INVALID)}) << staves;
+        EXPECT_FALSE(ImportFile(target, HeldNotes(c.staves, c.bars))) << c.staves;
+        EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.message)}) << c.staves;
         EXPECT_LE(qint64(target.GetStaffCount()) * target.GetLastBarIndex(), MidiImport::kMaxAppendedBarSlots);
     }
 }

@@ -228,7 +228,13 @@ TEST(MidiImportTablature, MusicBeyondTheBarsTheMarkersCountIsRefused)
     CPiece& section = *owned;
     MidiEventList records;
     AddMelody(records, {-qint64(kWhole) * kMaxBars, 1536});
-    EXPECT_THROW(Write(section, records, 48, true), InvalidFile);
+    try {
+        Write(section, records, 48, true);
+        FAIL() << "written beyond the bars the markers count";
+    } catch (const TooLarge& e) {
+        EXPECT_EQ(e.needed, kMaxBars + 1);
+        EXPECT_EQ(e.limit, kMaxBars);
+    }
 }
 
 TEST(MidiImportFingering, NotesTakeTheFirstFreeCourseNotTunedAboveThem)

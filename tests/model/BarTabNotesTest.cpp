@@ -4,6 +4,11 @@
 #include "model/GermanTabTable.h"
 #include "model/TabFormat.h"
 
+#include <QChar>
+
+#include <array>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace bar_test;
@@ -222,6 +227,95 @@ TEST(BarTabNotes, NoteLineKeysMarkTheRhythmWord)
     ASSERT_TRUE(bar->PutTabNote(3, 'n', 0, kItalian));
     EXPECT_EQ(bar->GetNoteFlags(0, 0), NF::RhythmMarkShiftT | NF::RhythmMarkN);
     EXPECT_EQ((*bar->GetColumn(0))[6], ' ') << "no character is stored";
+}
+
+// Every key on every screen line of every format, as the key table lists them: a key not listed
+// is refused and changes nothing; a listed one is taken. On the course lines a key stores its note,
+// which reads back as typed, and leaves the rhythm word alone, but for the keys that mark the
+// rhythm word (Italian 't', 'T', 'w', 'n'; Spanish and Neapolitan 't', 'T'), which store nothing.
+// French and German tablature write 'n', 't' and 'w' as letters.
+TEST(BarTabNotes, EveryFormatTakesTheKeysOfItsTable)
+{
+    const auto keys = [](std::initializer_list<std::pair<char, char>> ranges, const std::string& singles = {}) {
+        std::string listed = singles;
+        for (const auto& [first, last] : ranges) {
+            for (char k = first; k <= last; ++k)
+                listed += k;
+        }
+        return listed;
+    };
+    const std::string rhythm = keys({{'0', '7'}}, " c[p-.t");
+    const std::string italian = keys({{'0', '<'}}, " tT)!@#$%^&*(wn");
+    const std::string french = keys({{'a', 'z'}}, " ");
+    const std::string spanish = keys({{'0', '9'}}, " tT)!@#$%^&*(");
+    const std::string neapolitan = keys({{'1', '9'}}, " tT!@)");
+    const std::string german = keys({{'A', 'K'}, {'a', 'i'}, {'k', 'z'}, {'1', '5'}}, "79- \xCF");
+    const std::string none;
+    struct Case {
+        const char* name;
+        int format;
+        std::array<std::string, 10> lines;
+        std::string marks;
+    } cases[] = {
+        {"Italian", kItalian, {rhythm + "wn", keys({{'0', '9'}}, "- "), italian, italian, italian, italian, italian,
+                               italian, none, none}, "tTwn"},
+        {"French", kFrench, {rhythm, none, french, french, french, french, french, french,
+                             keys({{'a', 'z'}, {'0', '7'}, {'A', 'P'}}, "-/ "), keys({{'a', 'l'}, {'0', '7'}, {'A', 'P'}}, "-/ ")},
+         ""},
+        {"Spanish", kSpanish, {rhythm, none, spanish, spanish, spanish, spanish, spanish, spanish,
+                               keys({{'0', '9'}}, "- "), none}, "tT"},
+        {"Neapolitan", kNeapolitan, {rhythm, none, neapolitan, neapolitan, neapolitan, neapolitan, neapolitan,
+                                     neapolitan, none, none}, "tT"},
+        {"German", German(0), {rhythm, none, german, german, german, german, german, german, none, none}, ""},
+    };
+    // German letters that no row of the format's sixth-course form holds change nothing.
+    const auto inGermanRows = [](int key) {
+        for (const int row : {0, 1, 2, 3, 4, GermanTab::kSixthCourseRow}) {
+            if (GermanTab::FretOf(row, quint8(key)) >= 0)
+                return true;
+        }
+        return false;
+    };
+    for (const Case& c : cases) {
+        for (int line = 0; line <= TabFormat::kLastLine; ++line) {
+            for (int key = ' '; key <= 0xCF; ++key) {
+                // '[' off the rhythm line changes the bracket of the note there (see above).
+                if ((key > '~' && key != 0xCF) || (key == '[' && line != TabFormat::kRhythmLine))
+                    continue;
+                SCOPED_TRACE(testing::Message() << c.name << " line " << line << " key '" << char(key) << "'");
+                auto bar = MakeBar(BarLayout::Tablature, 2);
+                SetRhythm(*bar, 0, 3, 0);
+                const BarColumn before = *bar->GetColumn(0);
+                const bool listed = c.lines[size_t(line)].find(char(key)) != std::string::npos;
+                const bool accepted = bar->PutTabNote(line, key, 0, c.format);
+                const BarColumn& after = *bar->GetColumn(0);
+                if (!listed) {
+                    EXPECT_FALSE(accepted);
+                    EXPECT_EQ(after, before);
+                    continue;
+                }
+                const bool course = line >= 2 && line <= 7;
+                if (!course || key == ' ') {
+                    EXPECT_TRUE(accepted);
+                } else if (c.marks.find(char(key)) != std::string::npos) {
+                    EXPECT_TRUE(accepted);
+                    EXPECT_NE(after.TabFlags(0), before.TabFlags(0)) << "the rhythm word is marked";
+                    EXPECT_EQ(Shown(*bar, line, c.format), ' ') << "no note is stored";
+                } else if (TabFormat::IsGerman(c.format) && (key == '-' || !inGermanRows(key))) {
+                    EXPECT_FALSE(accepted) << "no note on the line, or a letter of no row";
+                    EXPECT_EQ(after, before);
+                } else {
+                    EXPECT_TRUE(accepted);
+                    EXPECT_EQ(after.TabFlags(0), before.TabFlags(0)) << "the rhythm word stays";
+                    const quint8 shown = Shown(*bar, line, c.format);
+                    if (QChar(key).isLetterOrNumber() || key == 0xCF)
+                        EXPECT_EQ(shown, c.format == kFrench && key == 'j' ? 'i' : key);
+                    else
+                        EXPECT_NE(shown, ' ');
+                }
+            }
+        }
+    }
 }
 
 TEST(BarTabNotes, BassRows)

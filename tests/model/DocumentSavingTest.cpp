@@ -227,7 +227,8 @@ TEST_F(DocumentSaving, AFileSizeLimitFailsTheWriteAndTheProgramStays)
             limit.rlim_cur = unlimited;
             ::setrlimit(RLIMIT_FSIZE, &limit);
             EXPECT_FALSE(saved);
-            EXPECT_EQ(LastMessage(), "Disk full while accessing " + QDir::toNativeSeparators(Path(name)) + ".");
+            EXPECT_EQ(LastMessage(), "The file " + QDir::toNativeSeparators(Path(name))
+                                         + " would exceed the largest file size allowed.");
         });
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
         EXPECT_EQ(ReadRaw(target), oldBytes);

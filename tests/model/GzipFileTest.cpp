@@ -211,7 +211,7 @@ TEST(GzipFile, FailedOpenFillsTheRecordAndClosedFileRefuses)
     EXPECT_THROW(file.GetLength(), FileException);
 }
 
-// Makes every write of this process beyond a size fail as on a full disk.
+// Makes every write of this process beyond a size fail, as a file-size limit does.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -344,8 +344,8 @@ TEST_F(GzipMirrorFileTest, AWriteThatFailsMidwayLeavesTheOldFile)
         bool failsInWrite;   // else the data fit zlib's buffer and the failure comes with Close
     };
     const Case cases[] = {
-        {"disk fills while writing", 1 << 20, 64 * 1024, true},
-        {"disk fills while closing", 4 * 1024, 1024, false},
+        {"the limit is reached while writing", 1 << 20, 64 * 1024, true},
+        {"the limit is reached while closing", 4 * 1024, 1024, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,13 +353,13 @@ TEST_F(GzipMirrorFileTest, AWriteThatFailsMidwayLeavesTheOldFile)
         CGzipMirrorFile file;
         ASSERT_TRUE(file.Open(target, kSaveFlags));
         try {
-            const FileSizeLimit fullDisk(c.limit);
+            const FileSizeLimit sizeLimit(c.limit);
             file.Write(data.constData(), data.size());
             EXPECT_FALSE(c.failsInWrite);
             file.Close();
-            FAIL() << "the full disk went unnoticed";
+            FAIL() << "the file-size limit went unnoticed";
         } catch (const FileException& e) {
-            EXPECT_EQ(e.GetCause(), FileException::Cause::DiskFull);
+            EXPECT_EQ(e.GetCause(), FileException::Cause::FileTooLarge);
             EXPECT_EQ(e.FileName(), target);
         }
         EXPECT_EQ(ReadRaw(target), m_old);

@@ -640,7 +640,7 @@ TEST_F(TabColumnTest, NotesOfAnotherFormatsRangeWarnOncePerBarAfterThePaint)
     messages.ShowAll();
     ASSERT_EQ(shown->messages.size(), 1u);
     EXPECT_EQ(shown->messages[0].text,
-              u"Position higher then 12th fret\ncannot be converted in German tablature at measure #5"_s);
+              u"Position higher than 12th fret\ncannot be converted in German tablature at measure #5"_s);
     EXPECT_EQ(shown->messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(messages.IsEmpty());
 
@@ -714,14 +714,14 @@ TEST_F(TabColumnTest, BassesBeyondTheFormatWarn)
     Draw();
     EXPECT_EQ(Drawn(), QString());
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_TRUE(messages.Texts()[0].startsWith(u"Basses lower then 14th course"_s));
+    EXPECT_TRUE(messages.Texts()[0].startsWith(u"Basses lower than 14th course"_s));
 
     bar.GetColumn(1)->bytes[9 - 1] = '5';
     bar.GetColumn(1)->SetTabFlags(8, Mark(2));
     params.tabFormat = kItalian;
     Draw(1);
     ASSERT_EQ(messages.Texts().size(), 2u) << "the format changed, so the bar may warn again";
-    EXPECT_TRUE(messages.Texts()[1].startsWith(u"Stopped basses lower then 8th course"_s));
+    EXPECT_TRUE(messages.Texts()[1].startsWith(u"Stopped basses lower than 8th course"_s));
 }
 
 // ---- Colours and the device context ----

@@ -54,7 +54,7 @@ void CBarAttrPage4::Build()
     m_minor = MakeRadioButton(*this, IDC_MINOR, tr("M&inor"));
     m_clef = new QComboBox(this);
     SetControlId(*m_clef, IDC_CLEF);
-    m_clef->addItems({tr("Treble"), tr("Soprano"), tr("Mezzo"), tr("Alto"), tr("Tenor"), tr("Bariton"), tr("Bass"),
+    m_clef->addItems({tr("Treble"), tr("Soprano"), tr("Mezzo"), tr("Alto"), tr("Tenor"), tr("Baritone"), tr("Bass"),
                       tr("Treble 8va"), tr("Treble 1st line")});
     m_allStaves = MakeCheckBox(*this, IDC_ALL_STAVES, tr("&New key to all staves"));
     m_transposed = MakeRadioButton(*this, IDC_NOTES_TRANSPOSED, tr("Notes &transposed"));

@@ -12,10 +12,10 @@ QStringList Names()
         QCoreApplication::translate("BeatUnits", "Half Note"),
         QCoreApplication::translate("BeatUnits", "Dotted Quarter Note"),
         QCoreApplication::translate("BeatUnits", "Quarter Note"),
-        QCoreApplication::translate("BeatUnits", "Dotted Eight Note"),
-        QCoreApplication::translate("BeatUnits", "Eight Note"),
-        QCoreApplication::translate("BeatUnits", "Dotted Sixteen Note"),
-        QCoreApplication::translate("BeatUnits", "Sixteen Note"),
+        QCoreApplication::translate("BeatUnits", "Dotted Eighth Note"),
+        QCoreApplication::translate("BeatUnits", "Eighth Note"),
+        QCoreApplication::translate("BeatUnits", "Dotted Sixteenth Note"),
+        QCoreApplication::translate("BeatUnits", "Sixteenth Note"),
     };
     Q_ASSERT(names.size() == kCount);
     return names;

@@ -12,7 +12,7 @@ constexpr int kCount = 9;
 constexpr int kMinTempo = 10;
 constexpr int kMaxTempo = 350;
 
-// "Whole Note" to "Sixteen Note", the entry's index being the beat code.
+// "Whole Note" to "Sixteenth Note", the entry's index being the beat code.
 QStringList Names();
 
 } // namespace BeatUnits

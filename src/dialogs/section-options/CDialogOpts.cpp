@@ -1,6 +1,7 @@
 #include "dialogs/section-options/CDialogOpts.h"
 
 #include "dialogs/base/DialogControls.h"
+#include "dialogs/controls/HeadingEdit.h"
 #include "dialogs/section-options/COptsPage1.h"
 #include "dialogs/section-options/COptsPage2.h"
 #include "dialogs/section-options/COptsPage3.h"
@@ -50,6 +51,8 @@ CDialogOpts::CDialogOpts(CVelmaroDoc* doc, SectionOptionsReceiver* view, Mode mo
     for (SectionOptionsPage* page : std::initializer_list<SectionOptionsPage*>{
              m_sectionPage, m_stylesPage, m_spacingPage, m_stavesPage, m_barNumbersPage})
         AddSectionPage(page);
+    // The sheet opens on the Section page with the title box taking what is typed first.
+    m_sectionPage->HeadingBox(COptsPage1::kTitle)->setFocus();
     if (IsBound()) {
         MakeSectionButtons();
         LoadSectionPages();

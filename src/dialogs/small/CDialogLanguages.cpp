@@ -8,8 +8,8 @@
 #include <array>
 
 namespace {
-// Each language in its own tongue, by code.
-const std::array<const char*, 5> kEntryNames = {"English", "Italiano", "Deutsche", "Française", "Español"};
+// Each language named as its speakers name it, by code.
+const std::array<const char*, 5> kEntryNames = {"English", "Italiano", "Deutsch", "Français", "Español"};
 } // namespace
 
 CDialogLanguages::CDialogLanguages(QWidget* parent) : ModalDialog(parent), m_languages(new QComboBox(this))

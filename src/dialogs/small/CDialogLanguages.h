@@ -17,7 +17,7 @@ public:
 
     explicit CDialogLanguages(QWidget* parent = nullptr);
 
-    // The name a language has in the list: "English", "Italiano", "Deutsche", "Française",
+    // The name a language has in the list: "English", "Italiano", "Deutsch", "Français",
     // "Español"; empty for an unknown code.
     static QString EntryName(int code);
 

@@ -27,7 +27,7 @@ CTranscriptionOpt::CTranscriptionOpt(QWidget* parent)
       m_grandStaff(MakeCheckBox(*this, IDC_GRAND_STAFF, tr("Import in a &grand staff"))),
       m_splitNote(new QComboBox(this))
 {
-    setWindowTitle(tr("Trascription Options"));
+    setWindowTitle(tr("Transcription Options"));
     SetControlId(*m_splitNote, IDC_SPLIT_NOTE);
     for (const SplitNote& note : kSplitNotes)
         m_splitNote->addItem(QString::fromLatin1(note.name), note.offset);

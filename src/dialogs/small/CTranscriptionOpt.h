@@ -1,4 +1,4 @@
-// The "Trascription Options" dialog that Transcribe > Tablature to Mensural shows first: whether
+// The "Transcription Options" dialog that Transcribe > Tablature to Mensural shows first: whether
 // the transcription is polyphonic, whether it keeps to two layers per staff, and whether it goes
 // into a grand staff split at a chosen note. It starts with every box clear; the opener reads the
 // values afterwards, whichever way the dialog ended.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 
 #include <vector>
@@ -43,6 +44,8 @@ CPreface::CPreface(TextEditorHost& host, const QString& title, int kind, Checked
     setObjectName(QStringLiteral("ChapterEditor"));
     m_chapterIndex = 0;
     auto* row = new QHBoxLayout;
+    // The editor's own layout has no spacing: the label and the buttons keep the style's gaps.
+    row->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     row->addWidget(MakeLabel(*this, tr("TOC Entry"), m_title));
     row->addWidget(m_title, 1);
     for (QPushButton* button : {m_newChapter, m_delete, m_previous, m_next})

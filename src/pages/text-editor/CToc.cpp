@@ -51,7 +51,7 @@ void CToc::BuildControls()
     m_subtitle = MakeCheckBox(*frame, kSubtitleId, tr("Include section &subtitle"));
     m_atEnd = MakeCheckBox(*frame, kAtEndId, tr("Table of Contents at &end"));
     m_numbered = MakeCheckBox(*frame, kNumberedId, tr("&Numbered entries"));
-    m_twoColumns = MakeCheckBox(*frame, kTwoColumnsId, tr("Print in &two colums"));
+    m_twoColumns = MakeCheckBox(*frame, kTwoColumnsId, tr("Print in &two columns"));
     m_blankPage = MakeCheckBox(*frame, kBlankPageId, tr("Add a &blank page after TOC"));
     m_dotted = MakeCheckBox(*frame, kDottedId, tr("&Dotted leading lines"));
     m_solid = MakeCheckBox(*frame, kSolidId, tr("S&olid leading lines"));

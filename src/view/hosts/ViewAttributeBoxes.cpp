@@ -3,7 +3,9 @@
 #include "view/CVelmaroView.h"
 #include "view/hosts/ViewMeasureBoxHost.h"
 #include "view/hosts/ViewNoteBoxHost.h"
+#include "view/options/ViewDialogs.h"
 
+#include <QTabWidget>
 #include <QWidget>
 
 #include <utility>
@@ -32,6 +34,29 @@ void CVelmaroView::CloseNoteBox()
 {
     if (auto* window = dynamic_cast<QWidget*>(std::exchange(NoteBox, nullptr)))
         window->close();
+}
+
+void CVelmaroView::RetranslateAttributeBoxes()
+{
+    for (const AttributeBoxKind kind : {AttributeBoxKind::Measure, AttributeBoxKind::Note}) {
+        AttributeBox* const& box = kind == AttributeBoxKind::Measure ? MeasureBox : NoteBox;
+        const auto* window = dynamic_cast<const QWidget*>(box);
+        if (!window)
+            continue;
+        const bool shown = window->isVisible();
+        const auto* pages = window->findChild<QTabWidget*>();
+        const int page = pages ? pages->currentIndex() : -1;
+        // Closing saves the box's place, where it opens again.
+        ToggleAttributeBox(kind);
+        ToggleAttributeBox(kind);
+        auto* reopened = dynamic_cast<QWidget*>(box);
+        if (!reopened)
+            continue;
+        if (auto* tabs = reopened->findChild<QTabWidget*>(); tabs && page >= 0 && page < tabs->count())
+            tabs->setCurrentIndex(page);
+        if (!shown)
+            reopened->hide();
+    }
 }
 
 void CVelmaroView::RefreshAttributeBoxes()

@@ -2,6 +2,7 @@
 
 #include "model/NoteFlags.h"
 #include "model/TabFormat.h"
+#include "model/TabKeys.h"
 
 #include <array>
 #include <string_view>
@@ -65,6 +66,12 @@ std::optional<NoteSignKey> SpanKey(QChar typed)
     if (typed != u'>' && typed != u'<')
         return std::nullopt;
     return NoteSignKey{NoteSignKey::Kind::SpanToNextNote, typed == u'>' ? 1u : 0u};
+}
+
+bool FretOnEmptyLine(QChar typed, int tabFormat, int line)
+{
+    // The format's key table decides: only Italian course lines take '<'.
+    return typed == u'<' && TabKeys::IsAccepted(tabFormat, line, '<');
 }
 
 bool IgnoredBeyondTabMeasure(QChar typed, int tabFormat)

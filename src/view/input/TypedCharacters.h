@@ -34,6 +34,9 @@ namespace TypedCharacters {
 QChar ByScanCode(QChar typed, int scanCode);
 // '>' and '<': a span to the next note.
 std::optional<NoteSignKey> SpanKey(QChar typed);
+// Whether a span key types a fret on a tablature line where the caret finds no note: Italian '<'
+// is fret 12 on the course lines.
+bool FretOnEmptyLine(QChar typed, int tabFormat, int line);
 // The characters that do nothing while the caret waits beyond a tablature measure's last column.
 bool IgnoredBeyondTabMeasure(QChar typed, int tabFormat);
 // The staff-notation keys that act on the column before a caret beyond the measure's last column.

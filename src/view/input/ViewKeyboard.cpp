@@ -199,7 +199,9 @@ void CVelmaroView::OnChar(QChar typed, int scanCode)
     }
     const bool staffNotation = CurrentSection->GetCurrentStaffKind() == StaffAttributes::StaffNotation;
     const QChar character = staffNotation ? typed : TypedCharacters::ByScanCode(typed, scanCode);
-    if (character == typed) {
+    const bool fret = !staffNotation && TypedCharacters::FretOnEmptyLine(typed, CurrentSection->tabFormat, EditCaret.Line)
+                      && !NoteAtCaretLine();
+    if (character == typed && !fret) {
         if (const std::optional<NoteSignKey> span = TypedCharacters::SpanKey(typed)) {
             ApplyNoteSignKey(*span);
             return;
@@ -212,7 +214,7 @@ void CVelmaroView::OnChar(QChar typed, int scanCode)
     }
     // The bar takes the characters of the 8-bit code page.
     const int key = CodePage1252::ByteOf(character);
-    if (key < 0 || Document->locked || (EditCaret.Line != 0 && (character == u':' || character == u';')))
+    if (key < 0 || Document->locked)
         return;
     Entry entry{typed, character, quint8(key), {}, EditCaret.Column, MeasureWidth(*CurrentBar), false};
     CBar& bar = *CurrentBar;

@@ -136,7 +136,7 @@ public:
     // Transpose Section and Transpose Staff: the "Transpose" dialog; the half steps chosen, 12 up
     // to 12 down.
     virtual std::optional<int> TransposeSteps(QWidget* parent) = 0;
-    // Tablature to Mensural: the "Trascription Options" dialog, which has only OK; its values as
+    // Tablature to Mensural: the "Transcription Options" dialog, which has only OK; its values as
     // they stand when it closes, however it was closed.
     virtual TranscriptionOptionValues TranscriptionOptions(QWidget* parent) = 0;
     // Edit > Sections > Section Annotations: the "Section annotations" dialog on a section's

@@ -25,7 +25,7 @@ TEST(MidiProgramNames, EveryProgramHasItsNumberedEntry)
     ASSERT_EQ(items.size(), 128);
     const std::pair<int, const char*> entries[] = {
         {0, "1.     Acoustic Grand Piano"}, {8, "9.     Celesta"},       {9, "10.   Glockenspiel"},
-        {32, "33.   Acousti Bass"},         {64, "65.   Soprano Sax"},    {65, "66 .   Alto Sax"},
+        {32, "33.   Acoustic Bass"},         {64, "65.   Soprano Sax"},    {65, "66 .   Alto Sax"},
         {66, "67 .   Tenor Sax"},           {67, "68.   Baritone Sax"},   {98, "99.   FX 3 (crystal)"},
         {99, "100. FX 4 (atmosphere)"},     {127, "128. Gunshot"},
     };

@@ -11,7 +11,7 @@ TEST_F(MidiTempoDialogTest, ListsTheBeatUnitsByCodeAndHandsBackTheOneChosen)
 {
     CDialogMIDITempo dialog(MidiTempoValues{90, 6});
     EXPECT_EQ(Entries(*dialog.BeatUnit()), (QStringList{"Whole Note", "Dotted Half Note", "Half Note", "Dotted Quarter Note", "Quarter Note",
-                                  "Dotted Eight Note", "Eight Note", "Dotted Sixteen Note", "Sixteen Note"}));
+                                  "Dotted Eighth Note", "Eighth Note", "Dotted Sixteenth Note", "Sixteenth Note"}));
     EXPECT_EQ(dialog.BeatUnit()->currentIndex(), 6);
     EXPECT_EQ(dialog.Tempo()->text(), "90");
 

@@ -198,7 +198,7 @@ TEST_F(ContinuoPageTest, PreviousAndNextStepTheCaret)
 TEST_F(ContinuoPageTest, HalfNoteOffersItsSplitsAndAddThenDeleteGivesItBack)
 {
     EXPECT_EQ(Entries(Page().SplitList()),
-              (QStringList{"Dotted Quarter Note", "Quarter Note", "Eight Note", "Sixteen Note"}));
+              (QStringList{"Dotted Quarter Note", "Quarter Note", "Eighth Note", "Sixteenth Note"}));
     EXPECT_FALSE(Page().findChild<QAbstractButton*>("1071")->isEnabled()) << "an ordinary column";
     Pick(Page().SplitList(), 1);
     Click(Page(), CNoteAttrPage10::kAdd);

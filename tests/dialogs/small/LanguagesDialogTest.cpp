@@ -15,8 +15,8 @@ TEST_F(LanguagesDialog, ListsEnglishThenTheAvailableLanguagesWithTheOneInUseSele
         int selected;
     } cases[] = {
         {{}, 0, {"English"}, 0},
-        {{2, 3}, 3, {"English", "Deutsche", "Fran\u00e7aise"}, 2},
-        {{4, 1, 3, 2}, 1, {"English", "Italiano", "Deutsche", "Fran\u00e7aise", "Espa\u00f1ol"}, 1},
+        {{2, 3}, 3, {"English", "Deutsch", "Fran\u00e7ais"}, 2},
+        {{4, 1, 3, 2}, 1, {"English", "Italiano", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol"}, 1},
         {{1, 4}, 0, {"English", "Italiano", "Espa\u00f1ol"}, 0},
         // A language whose module has gone is not listed, and nothing is selected.
         {{1}, 2, {"English", "Italiano"}, -1},
@@ -45,7 +45,7 @@ TEST_F(LanguagesDialog, APickHandsTheLanguageBackAndClosesTheDialog)
         EXPECT_EQ(dialog.Language, dialog.EntryCodes()[size_t(entry)]) << entry;
     }
     EXPECT_EQ((std::vector{CDialogLanguages::EntryName(0), CDialogLanguages::EntryName(2), CDialogLanguages::EntryName(5)}),
-              (std::vector{QStringLiteral("English"), QStringLiteral("Deutsche"), QString()}));
+              (std::vector{QStringLiteral("English"), QStringLiteral("Deutsch"), QString()}));
 }
 
 TEST_F(LanguagesDialog, TheCloseBoxPicksNothing)

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kNoStaff = QStringLiteral("Staff number not existant");
+const QString kNoStaff = QStringLiteral("Staff number does not exist");
 const QString kIntersects = QStringLiteral("Cannot add group:\nnew group intersects an old one");
 
 enum class Do { Add, Change, Remove, Previous, Next, KindUp, KindDown };

@@ -1,4 +1,4 @@
-// The "Trascription Options" dialog: how its boxes and the split-note list hold each other, and the
+// The "Transcription Options" dialog: how its boxes and the split-note list hold each other, and the
 // offsets of the split notes.
 #include "dialogs/PageOptionsTesting.h"
 

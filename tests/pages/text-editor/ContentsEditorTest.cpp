@@ -63,7 +63,7 @@ TEST_F(Contents, TheNineSettingsWithTheirLabels)
         int id;
         const char* label;
     } boxes[] = {
-        {CToc::kTwoColumnsId, "Print in &two colums"},
+        {CToc::kTwoColumnsId, "Print in &two columns"},
         {CToc::kGenerateId, "&Generate Table of Contents"},
         {CToc::kSubtitleId, "Include section &subtitle"},
         {CToc::kAtEndId, "Table of Contents at &end"},

@@ -47,14 +47,13 @@ TEST_F(PasteMeasures, RefusalsLeaveTheDocumentAndTheRing)
         bool replace;
         QString message;
     };
-    const QString endQuote = QStringLiteral("\"");
     const Case cases[] = {
         {"two staves onto the last staff", [] { return LaidOutDocument(CountedSection(u"TT", 4)); }, 0, 1,
          [] { return LaidOutDocument(CountedSection(u"TT", 4)); }, 1, false,
          QStringLiteral("Not enough staves from the current staff down\nIt is impossible to paste")},
         {"tablature onto staff notation", [] { return LaidOutDocument(CountedSection(u"T", 4)); }, 0, 0,
          [] { return LaidOutDocument(Consort()); }, 0, false,
-         QStringLiteral("Staff types don't match that\nof the selection in memory\nIt is impossible to paste") + endQuote},
+         QStringLiteral("Staff types don't match that\nof the selection in memory\nIt is impossible to paste")},
         {"two layers onto one", [] { return LaidOutDocument(Consort()); }, 0, 0,
          [] { return LaidOutDocument(Consort()); }, 1, false,
          QStringLiteral("Different layers structure in staff 2 from\nthat of the selection in memory\nIt is impossible to paste")},
@@ -65,7 +64,7 @@ TEST_F(PasteMeasures, RefusalsLeaveTheDocumentAndTheRing)
              return LaidOutDocument(std::move(voice));
          },
          0, true,
-         QStringLiteral("The existant key structure does not match\nthat of the selection in memory\nIt is impossible to paste")},
+         QStringLiteral("The existing key structure does not match\nthat of the selection in memory\nIt is impossible to paste")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +180,7 @@ TEST_F(PasteMeasures, ReplaceNotes)
         CVelmaroView* view = Open(LaidOutDocument(Voice(4)));
         const DocumentState before = DocumentState::Of(Doc(), *view);
         EXPECT_TRUE(PasteAt(view, 0, 1, true));
-        EXPECT_EQ(LastMessage().left(21), QStringLiteral("The existant key stru"));
+        EXPECT_EQ(LastMessage().left(21), QStringLiteral("The existing key stru"));
         EXPECT_TRUE(DocumentState::Of(Doc(), *view) == before);
     }
     {

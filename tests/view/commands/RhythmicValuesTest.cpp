@@ -75,7 +75,7 @@ TEST_F(RhythmicValues, EachKindOfStaffStopsAtItsLimits)
             ASSERT_FALSE(messages->messages.empty()) << c.name;
             EXPECT_EQ(messages->messages.back().text, c.command == ID_EDIT_DOUBLE_RHYTHMIC_VALUES
                                                        ? QStringLiteral("Can not double note values anymore")
-                                                       : QStringLiteral("Can not half note values anymore"))
+                                                       : QStringLiteral("Can not halve note values anymore"))
                 << c.name;
         } else {
             const int step = c.command == ID_EDIT_DOUBLE_RHYTHMIC_VALUES ? -1 : 1;

@@ -162,6 +162,49 @@ TEST_F(CharacterEntry, SignKeysDependOnTheFormatAndTheLine)
     }
 }
 
+// The letters 'n', 't' and 'w' of French and German tablature, and Italian ':', ';' and '<' (frets 10
+// to 12), typed on the course lines of a new column: each stores its fret, and none marks the
+// rhythm word.
+TEST_F(CharacterEntry, EachFormatTypesTheFretsOfItsKeyTable)
+{
+    constexpr quint32 kRhythmMarks = NF::RhythmMarkT | NF::RhythmMarkShiftT | NF::RhythmMarkW | NF::RhythmMarkN;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CPiece>()> piece;
+        QString typed; // one key on each course line from line 2 on
+        QString shown; // what those lines then read
+    };
+    const Case cases[] = {
+        {"French n, t and w: frets 12, 18 and 21", [] { return FrenchLuteSolo(4); }, QStringLiteral("ntw"), QStringLiteral("ntw")},
+        {"German n and t: courses 3 and 2", GermanTablature, QStringLiteral("nt"), QStringLiteral("nt")},
+        {"Italian :, ; and <: frets 10 to 12", ItalianIntavolatura, QStringLiteral(":;<"), QStringLiteral(":;<")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVelmaroView* view = Open(LaidOutDocument(c.piece()));
+        const int column = Bar(0, 0, 0).GetColumnCount();
+        for (int i = 0; i < c.typed.size(); ++i) {
+            Caret(view, 0, 0, column, 2 + i);
+            Type(view, c.typed.mid(i, 1));
+        }
+        for (int i = 0; i < c.shown.size(); ++i)
+            EXPECT_EQ(Shown(view, 0, column, 2 + i), c.shown[i]) << "line " << 2 + i;
+        EXPECT_EQ(Bar(0, 0, 0).GetNoteFlags(column, 0) & kRhythmMarks, 0u);
+        EXPECT_EQ(SnapshotCount(view), c.typed.size()) << "every key one step";
+    }
+
+    // On an Italian line that holds a note, '<' is still the slur back to the note before.
+    CVelmaroView* view = Open(LaidOutDocument(ItalianIntavolatura()));
+    const int column = Bar(0, 0, 0).GetColumnCount();
+    Caret(view, 0, 0, column, 2);
+    Type(view, QStringLiteral("3"));
+    Caret(view, 0, 0, column, 2);
+    const int spans = Bar(0, 0, 0).GetSpanCount();
+    Type(view, QStringLiteral("<"));
+    EXPECT_EQ(Shown(view, 0, column, 2), u'3');
+    EXPECT_EQ(Bar(0, 0, 0).GetSpanCount(), spans + 1);
+}
+
 TEST_F(CharacterEntry, SignKeysPutOrnamentsSidesAndSlursOnTheCaretNote)
 {
     // Measure 1 of the solo: "3.ad.c.", "-..cd..", "4a.....", "-c.....", ...; the first course

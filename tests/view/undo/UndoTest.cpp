@@ -279,7 +279,7 @@ TEST_F(Undo, NoToTheLowMemoryQuestionChangesNothing)
     messages->QueueAnswer(MessageAnswer::No);
     EXPECT_TRUE(Run(view, ID_EDIT_SPLIT_MEASURE));
     ASSERT_EQ(messages->messages.size(), 1u);
-    EXPECT_EQ(messages->messages[0].text, QStringLiteral("Unsufficient memory for undo.\nContinue?"));
+    EXPECT_EQ(messages->messages[0].text, QStringLiteral("Insufficient memory for undo.\nContinue?"));
     EXPECT_EQ(messages->messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(Bytes(Doc()), before) << "No stops the command before it changes anything";
