@@ -1,5 +1,6 @@
 #include "MeasureBoxFixture.h"
 
+#include "dialogs/measure-attributes/CBarAttrPage1.h"
 #include "dialogs/measure-attributes/CBarAttrPage2.h"
 #include "dialogs/measure-attributes/CBarAttrPage3.h"
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
@@ -377,6 +378,47 @@ TEST_F(Pages, FootnotesMoveWithinTheirLimitsAndTheirWordingRedrawsNothing)
     EXPECT_TRUE(bar.Footnotes().empty());
     EXPECT_FALSE(Find<QWidget>(Notes, N5::IDC_FOOTNOTE)->isEnabled());
     EXPECT_TRUE(Find(Notes, N5::IDC_NEW)->isEnabled());
+}
+
+// New three times, each with its text: every mark shows at once in the edit window (where the
+// measure's meter stands, before its columns), clear of the marks already in the measure.
+TEST_F(Pages, NewFootnotesShowAtOnceClearOfTheMarksBefore)
+{
+    for (const int s : {0, 1}) {
+        for (int l = 0; l <= Section().Staff(s).lastLayer; ++l)
+            Bar(s, l, 0).SetBarFlags(kMeterC);
+    }
+    view->viewport()->repaint();
+    ShowTab(Notes);
+    Caret(1, 0, 0);
+    auto* wording = Find<QPlainTextEdit>(Notes, N5::IDC_FOOTNOTE);
+    const QStringList notes = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    std::vector<DrawnText> marks;
+    for (int n = 1; n <= int(notes.size()); ++n) {
+        QCoreApplication::processEvents();
+        PaintRecorder painted(view->viewport());
+        Click(Notes, N5::IDC_NEW);
+        QTest::keyClicks(wording, notes[n - 1]);
+        QCoreApplication::processEvents();
+        const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+        const std::vector<DrawnText> texts = dc->Texts();
+        const auto mark = std::find_if(texts.begin(), texts.end(),
+                                       [n](const DrawnText& t) { return t.text == QStringLiteral("%1)").arg(n); });
+        ASSERT_NE(mark, texts.end()) << "mark " << n;
+        EXPECT_TRUE(painted.painted.contains(dc->LPtoDP(mark->at))) << "mark " << n << " painted at once";
+        marks.push_back(*mark);
+    }
+    ASSERT_EQ(Bar(1, 0, 0).Footnotes().size(), 3);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(Bar(1, 0, 0).Footnotes().at(n).text, notes[n]);
+    for (size_t a = 0; a < marks.size(); ++a) {
+        for (size_t b = a + 1; b < marks.size(); ++b) {
+            const DrawnText& left = marks[a].at.x() <= marks[b].at.x() ? marks[a] : marks[b];
+            const DrawnText& right = &left == &marks[a] ? marks[b] : marks[a];
+            const double width = QFontMetricsF(Font(left.font).QtFont()).horizontalAdvance(left.text);
+            EXPECT_GE(right.at.x() - left.at.x(), width) << left.text.toStdString() << " and " << right.text.toStdString();
+        }
+    }
 }
 
 TEST_F(Pages, ShowingFootnotesMarksNothing)
