@@ -254,10 +254,10 @@ TEST_F(MouseDrags, AFingeringMarkMovesWithOrWithoutThePointer)
         Press(view, note);
         ASSERT_EQ(view->MouseDrag.DragMode, 1);
         ASSERT_EQ(mover->moves.size(), 1u);
-        // The user moves the pointer by a few pixels from where it is.
+        // The user drags the pointer a few pixels from where it is.
         const QPoint pressed = Pixel(view, note);
         const QPoint onMark = view->viewport()->mapFromGlobal(mover->moves.back());
-        const QPoint released = (follows ? onMark : pressed) + QPoint(4, -3);
+        const QPoint released = (follows ? onMark : pressed) + QPoint(9, -7);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(released),
                             QPointF(view->viewport()->mapToGlobal(released)), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
@@ -273,6 +273,55 @@ TEST_F(MouseDrags, AFingeringMarkMovesWithOrWithoutThePointer)
     }
     EXPECT_EQ(stored[0], stored[1]);
     EXPECT_NE(stored[0], QPoint(5, -5));
+}
+
+// A plain click with another finger armed changes the fingering and leaves the mark where it was,
+// wherever the release comes from: on the mark where the pointer was put, or where the button
+// went down (the pointer stayed, or the release was on its way before it moved).
+TEST_F(MouseDrags, APlainClickChangesAFingeringAndKeepsItsPlace)
+{
+    struct Case {
+        const char* what;
+        bool follows;
+        bool releasedOnMark;
+    };
+    const Case cases[] = {
+        {"the pointer followed", true, true},
+        {"the release came before the pointer followed", true, false},
+        {"the pointer stayed", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVelmaroView* view = OpenMusic(TabOverVoice());
+        mover->follows = c.follows;
+        mover->moves.clear();
+        CBar& bar = Doc().GetSection(0).BarAt(0, 0, 0);
+        bar.SetCurrentColumn(0);
+        quint8 character = 0;
+        quint32 flags = 0;
+        bar.ReadTabNote(2, character, flags, TabFormat::French);
+        ASSERT_TRUE(bar.PutNote(2, -1, flags | 0x20, TabFormat::French));
+        ASSERT_TRUE(bar.SetFingeringPos(2, 12, -4, TabFormat::French));
+        Box(view).noteCode = 0x40;
+        const QPoint note(ColumnX(view, 0, 0, 0), StaffTop(view, 0));
+        Press(view, note);
+        ASSERT_EQ(view->MouseDrag.DragMode, 1);
+        ASSERT_EQ(mover->moves.size(), 1u);
+        const QPoint released =
+            c.releasedOnMark ? view->viewport()->mapFromGlobal(mover->moves.back()) : Pixel(view, note);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(released),
+                            QPointF(view->viewport()->mapToGlobal(released)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &release);
+        bar.SetCurrentColumn(0);
+        bar.ReadTabNote(2, character, flags, TabFormat::French);
+        EXPECT_EQ(flags & NoteFlags::LeftHandFingering, 0x40u);
+        int dx = 0;
+        int dy = 0;
+        ASSERT_TRUE(bar.GetFingeringPos(2, dx, dy, TabFormat::French));
+        EXPECT_EQ(QPoint(dx, dy), QPoint(12, -4));
+        EXPECT_TRUE(Doc().IsModified());
+    }
 }
 
 // Esc ends the drawing of a span: the rubber band goes and the release adds nothing.
