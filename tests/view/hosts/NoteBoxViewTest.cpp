@@ -302,19 +302,25 @@ TEST_F(NoteBoxView, ContinuoAddIsOneUndoStepAndTheMarkerIsDrawnInverted)
 // moves to stay whole on the screen's available area.
 TEST_F(NoteBoxView, TheBoxesMoveToStayWholeOnTheScreenAsTheyGrow)
 {
+    // Under a window manager the frame moves and grows a little after it was asked to: the checks
+    // wait for it (at once on the offscreen platform).
+    constexpr int kSettleMs = 1000;
     const auto grow = [](QWidget& box, QTabWidget& pages, const std::function<void()>& change, int tab) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         const QRect screen = box.screen()->availableGeometry();
+        const auto inCorner = [&box, &screen] { return box.frameGeometry().bottomRight() == screen.bottomRight(); };
         box.move(screen.bottomRight() + QPoint(1, 1) - QPoint(box.frameGeometry().width(), box.frameGeometry().height()));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(box.frameGeometry().bottomRight(), screen.bottomRight());
+        ASSERT_TRUE(QTest::qWaitFor(inCorner, kSettleMs)) << box.frameGeometry().bottomRight().x() << ","
+                                                          << box.frameGeometry().bottomRight().y();
         const QSize before = box.size();
         change();
         QTabBar* tabs = pages.tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-        QCoreApplication::processEvents();
         ASSERT_EQ(pages.currentIndex(), tab);
-        EXPECT_TRUE(box.width() > before.width() || box.height() > before.height()) << "the box grows";
-        EXPECT_TRUE(screen.contains(box.frameGeometry())) << "on " << pages.tabText(tab).toStdString();
+        const auto grown = [&box, before] { return box.width() > before.width() || box.height() > before.height(); };
+        EXPECT_TRUE(QTest::qWaitFor(grown, kSettleMs)) << "the box grows";
+        const auto whole = [&box, &screen] { return screen.contains(box.frameGeometry()); };
+        EXPECT_TRUE(QTest::qWaitFor(whole, kSettleMs)) << "on " << pages.tabText(tab).toStdString();
     };
     OpenWithBox(LuteAndVoice(false));
     grow(*box, *box->Sheet()->Pages(), [] {}, Text);
