@@ -934,6 +934,10 @@ public:
         // Where the handlers last put the mouse pointer less where it is: a move of the pointer
         // that did not take effect (it never does on some platforms) still counts.
         QPoint PointerShift;
+        // The drag of a fingering mark, in the window's pixels: where the button went down and
+        // where the pointer was put, on the mark. A release near either moved nothing.
+        QPoint MarkPressPixel;
+        QPoint MarkPointerPixel;
     } MouseDrag;
 
     // ---- Windows, objects and streams ----
@@ -1478,7 +1482,12 @@ private:
     void UpdateWindowNow();
     int CountSpannedColumns(int kind);
     bool DropSpan(int kind, DeviceContext& dc);
-    void DropFingering(quint32 code, bool markMoved, QPoint releasePoint);
+    // markMoved: the press began a drag of the note's mark of that hand; markKept: the release
+    // came where the drag began, and the mark keeps its place.
+    void DropFingering(quint32 code, bool markMoved, bool markKept, QPoint releasePoint);
+    // Whether a release (the window's pixels, where the pointer really is) ends a mark's drag
+    // where it began: a plain click.
+    bool MarkReleasedInPlace(QPoint pixel) const;
 
     // Measure displacement (ViewDisplacement.cpp): a click of the left or right button at a
     // logical point of the page.

@@ -8,7 +8,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -170,8 +172,23 @@ bool AttributeBoxWindow::Place()
     if (!at && m_shownOnce)
         return false;
     // Before the window exists, a move places its frame; once it was shown, the frame is known.
-    move(Placement(at, FrameSize(), CurrentDesktop(), m_firstCorner));
+    PlaceFrameAt(Placement(at, FrameSize(), CurrentDesktop(), m_firstCorner));
     return !at;
+}
+
+void AttributeBoxWindow::PlaceFrameAt(QPoint frame)
+{
+    move(frame);
+    m_wantedFrame = frame;
+}
+
+void AttributeBoxWindow::MoveFrameWhereWanted()
+{
+    // Some window managers put the window itself, not its frame, where a window not yet shown was
+    // moved: once the frame is there, it goes where it was meant to be, once.
+    const std::optional<QPoint> wanted = std::exchange(m_wantedFrame, std::nullopt);
+    if (wanted && frameGeometry().topLeft() != *wanted)
+        move(*wanted);
 }
 
 void AttributeBoxWindow::setVisible(bool visible)
@@ -187,8 +204,26 @@ void AttributeBoxWindow::setVisible(bool visible)
         if (QLayout* boxLayout = layout())
             boxLayout->activate();
         if (size() != estimated)
-            move(Placement(std::nullopt, frameGeometry().size(), CurrentDesktop(), m_firstCorner));
+            PlaceFrameAt(Placement(std::nullopt, frameGeometry().size(), CurrentDesktop(), m_firstCorner));
     }
+}
+
+void AttributeBoxWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        KeepOnScreen();
+}
+
+void AttributeBoxWindow::KeepOnScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect frame = frameGeometry();
+    const QPoint inside = SavedPosition(frame, shownOn->availableGeometry());
+    if (inside != frame.topLeft())
+        move(inside);
 }
 
 void AttributeBoxWindow::CloseBox() { close(); }
@@ -220,6 +255,9 @@ void AttributeBoxWindow::SavePosition() const
 bool AttributeBoxWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The window shows on the screen, framed by the window manager.
+    if (type == QEvent::Expose && watched == windowHandle() && m_wantedFrame)
+        MoveFrameWhereWanted();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

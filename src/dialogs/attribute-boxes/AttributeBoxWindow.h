@@ -4,7 +4,9 @@
 // main window on that window's screen; it stays where the user drops it, keeps that place while it
 // is hidden with its document window, saves it when it is hidden or closes, and takes Esc and F2
 // to F9 before any control inside it sees them, handing them on as the view's function-key
-// commands. Positions are those of the frame's top-left corner, read and written alike.
+// commands. Positions are those of the frame's top-left corner, read and written alike. Whenever
+// the box changes size (a larger page, another page set) it moves as little as it takes to stay
+// wholly on its screen's available area.
 //
 // Window systems that place tool windows themselves (Wayland's compositors) ignore the position.
 #pragma once
@@ -37,7 +39,8 @@ public:
     // the box opens at its first place.
     static std::optional<QPoint> ShowPosition(const QString& saved, const QRect& virtualScreen);
     // The top-left corner to save for a window frame: moved as little as it takes back inside the
-    // virtual screen (its top-left corner on it when the frame is larger). Placing uses it too.
+    // virtual screen (its top-left corner on it when the frame is larger). Placing the box and
+    // keeping it on its screen use it too.
     static QPoint SavedPosition(const QRect& frame, const QRect& virtualScreen);
 
     // Where the screens show the box: the screens' rectangles, the one that holds the main window
@@ -60,6 +63,7 @@ public:
 protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The position a saved value gives; none leaves the box where it was, or at its first place.
     virtual std::optional<QPoint> ReadPosition(const QString& saved) const;
@@ -71,6 +75,11 @@ private:
     // Moves the box, before it shows, to where it opens; true when that is its first place.
     bool Place();
     Desktop CurrentDesktop() const;
+    // Moves the shown box back wholly onto the available area of its screen.
+    void KeepOnScreen();
+    // Moves the box's frame to a point, and once it shows, there again if it stands elsewhere.
+    void PlaceFrameAt(QPoint frame);
+    void MoveFrameWhereWanted();
     // The frame's size, estimated from the main window's frame before the box was ever shown.
     QSize FrameSize() const;
 
@@ -79,5 +88,7 @@ private:
     Qt::Corner m_firstCorner;
     std::function<void(int)> m_runner;
     bool m_shownOnce = false;
+    // Where the frame was placed, until the box shows.
+    std::optional<QPoint> m_wantedFrame;
     bool m_closed = false;
 };

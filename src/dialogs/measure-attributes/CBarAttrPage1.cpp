@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <vector>
 
 namespace {
 // The bar-line style field that the Endings page adds to the flag word.
@@ -27,10 +29,13 @@ constexpr quint16 kShortBarLine = 0x1800;
 constexpr quint16 kKeptByRemoveAll = BarFlags::MeterMask;
 constexpr quint16 kEndingBits = BarFlags::FirstEnding | BarFlags::SecondEnding;
 constexpr int kOffsetCharacters = 3;
-// Widths are sums of floats: a column reaches a time within this much.
-constexpr float kTimeTolerance = 1e-4f;
+// Columns that sound together start at the same x on every staff, the sums of their widths alike
+// within this much (spacing units).
+constexpr float kTimeTolerance = 0.05f;
 
-enum class Scope { CaretStaff, Staves };
+// Which staves a toggle changes: every staff, or the caret staff alone while the document breaks
+// its staves at the section's last measure (each staff then ends on its own).
+enum class Scope { Staves, StavesUnlessBroken };
 // What follows a toggle: the views told, the caret measure laid out first, or the windows
 // redrawn at once.
 enum class After { Hint, Format, Redraw };
@@ -45,17 +50,17 @@ struct ToggleRule {
 
 // Masks of one bit flip the bit; fields take the value or are cleared when they hold it.
 constexpr std::array<ToggleRule, 8> kToggles = {{
-    {CBarAttrPage1::IDC_HIDDEN_BAR, BarFlags::NotCounted, BarFlags::NotCounted, Scope::CaretStaff, After::Hint},
-    {CBarAttrPage1::IDC_FLOURISH, BarFlags::FinalBar, BarFlags::FinalBar, Scope::CaretStaff, After::Hint},
-    {CBarAttrPage1::IDC_DASHED_BAR, BarFlags::OpeningBarLineMask, kDashedBarLine, Scope::CaretStaff, After::Redraw},
-    {CBarAttrPage1::IDC_SHORT_BAR, BarFlags::OpeningBarLineMask, kShortBarLine, Scope::CaretStaff, After::Redraw},
-    {CBarAttrPage1::IDC_DOTTED_DOUBLE_BAR, BarFlags::ClosingBarLineMask, BarFlags::DottedBarLine, Scope::CaretStaff,
+    {CBarAttrPage1::IDC_HIDDEN_BAR, BarFlags::NotCounted, BarFlags::NotCounted, Scope::Staves, After::Hint},
+    {CBarAttrPage1::IDC_FLOURISH, BarFlags::FinalBar, BarFlags::FinalBar, Scope::Staves, After::Hint},
+    {CBarAttrPage1::IDC_DASHED_BAR, BarFlags::OpeningBarLineMask, kDashedBarLine, Scope::Staves, After::Redraw},
+    {CBarAttrPage1::IDC_SHORT_BAR, BarFlags::OpeningBarLineMask, kShortBarLine, Scope::Staves, After::Redraw},
+    {CBarAttrPage1::IDC_DOTTED_DOUBLE_BAR, BarFlags::ClosingBarLineMask, BarFlags::DottedBarLine, Scope::Staves,
      After::Format},
-    {CBarAttrPage1::IDC_DOUBLE_BAR, BarFlags::ClosingBarLineMask, BarFlags::DoubleBarLine, Scope::Staves,
+    {CBarAttrPage1::IDC_DOUBLE_BAR, BarFlags::ClosingBarLineMask, BarFlags::DoubleBarLine, Scope::StavesUnlessBroken,
      After::Format},
-    {CBarAttrPage1::IDC_FINAL_BAR, BarFlags::ClosingBarLineMask, BarFlags::ThinThickBarLine, Scope::Staves,
+    {CBarAttrPage1::IDC_FINAL_BAR, BarFlags::ClosingBarLineMask, BarFlags::ThinThickBarLine, Scope::StavesUnlessBroken,
      After::Format},
-    {CBarAttrPage1::IDC_OPENING_DOUBLE_BAR, BarFlags::OpeningBarLineMask, BarFlags::ThickThinBarLine, Scope::Staves,
+    {CBarAttrPage1::IDC_OPENING_DOUBLE_BAR, BarFlags::OpeningBarLineMask, BarFlags::ThickThinBarLine, Scope::StavesUnlessBroken,
      After::Redraw},
 }};
 
@@ -78,6 +83,29 @@ int ColumnsReaching(const CBar& bar, float x)
         sum += bar.GetColumnWidth(i++);
     return i;
 }
+
+// Where a mark column may stand in a bar: where one of its columns ends and the next begins, or
+// past its music. A bar of blank and placeholder columns (a layer that only copies another's
+// rhythm) holds no note across any time.
+struct ColumnEdges {
+    std::vector<float> edges; // 0, then the end of every column
+    bool music = false;
+
+    explicit ColumnEdges(const CBar& bar) : edges{0.0f}
+    {
+        for (int k = 0; k < bar.GetColumnCount(); ++k) {
+            edges.push_back(edges.back() + bar.GetColumnWidth(k));
+            music = music
+                    || (!bar.IsBlankColumn(bar.GetColumn(k), true) && !(MarkFlags(bar, k) & NoteFlags::Placeholder));
+        }
+    }
+    bool Admits(float t) const
+    {
+        if (!music || t >= edges.back() - kTimeTolerance)
+            return true;
+        return std::any_of(edges.begin(), edges.end(), [t](float e) { return std::abs(e - t) <= kTimeTolerance; });
+    }
+};
 
 struct MarkButton {
     int id;
@@ -204,11 +232,13 @@ void CBarAttrPage1::Toggle(int id)
     const auto t = std::find_if(kToggles.begin(), kToggles.end(), [id](const ToggleRule& k) { return k.id == id; });
     if (t == kToggles.end())
         return;
-    const auto flip = [t](CBar& bar) { bar.SetBarFlags(Toggled(bar.TestBarFlags(0xFFFF), t->mask, t->value)); };
-    if (t->scope == Scope::Staves && !Host().Document().breakStavesAtLastBar)
-        ForEachStaffLayer([&](int, CBar& bar) { flip(bar); });
+    // The caret's measure decides the new state; every measure changed takes that same state.
+    const quint16 field = Toggled(CaretBar().TestBarFlags(0xFFFF), t->mask, t->value) & t->mask;
+    const auto put = [t, field](CBar& bar) { bar.SetBarFlags((bar.TestBarFlags(0xFFFF) & ~t->mask) | field); };
+    if (t->scope == Scope::StavesUnlessBroken && Host().Document().breakStavesAtLastBar)
+        ForEachLayer(Host().CaretStaff(), put);
     else
-        ForEachLayer(Host().CaretStaff(), flip);
+        ForEachStaffLayer([&](int, CBar& bar) { put(bar); });
     Host().SelectCaret();
     switch (t->after) {
     case After::Format:
@@ -258,19 +288,54 @@ void CBarAttrPage1::PlaceMarkColumns(quint32 bit, float x)
     });
 }
 
+CBarAttrPage1::MarkTime CBarAttrPage1::CommonMarkTime(float from, bool later) const
+{
+    std::vector<ColumnEdges> bars;
+    ForEachStaffLayer([&bars](int, CBar& bar) { bars.emplace_back(bar); });
+    std::vector<float> candidates{from};
+    float end = 0;
+    for (const ColumnEdges& bar : bars) {
+        if (bar.music)
+            candidates.insert(candidates.end(), bar.edges.begin(), bar.edges.end());
+        end = std::max(end, bar.edges.back());
+    }
+    std::sort(candidates.begin(), candidates.end());
+    if (!later)
+        std::reverse(candidates.begin(), candidates.end());
+    for (const float t : candidates) {
+        if (later ? t < from - kTimeTolerance : t > from + kTimeTolerance)
+            continue;
+        if (std::all_of(bars.begin(), bars.end(), [t](const ColumnEdges& bar) { return bar.Admits(t); })) {
+            // A time the caret's column does not give that is the measure's edge.
+            const bool edge = std::abs(t - from) > kTimeTolerance && (later ? t >= end - kTimeTolerance : t <= kTimeTolerance);
+            return {t, edge};
+        }
+    }
+    return {later ? end : 0.0f, true};
+}
+
 void CBarAttrPage1::RepeatClosing()
 {
     const CBar& caret = CaretBar();
     const int column = Host().CaretColumn();
     if (column >= caret.GetLastColumn()) {
-        ForEachStaffLayer([](int, CBar& bar) { bar.SetBarFlags(bar.TestBarFlags(0xFFFF) ^ BarFlags::RepeatEnd); });
+        PutOnEveryStaff(BarFlags::RepeatEnd, !caret.TestBarFlags(BarFlags::RepeatEnd));
     } else {
         if (HasMarkColumn(NoteFlags::BarLineEnd))
             return;
         float x = 0;
         for (int k = 0; k <= column; ++k)
             x += caret.GetColumnWidth(k);
-        PlaceMarkColumns(NoteFlags::BarLineEnd, x);
+        // After the caret's column, where no staff holds a note across; at the measure's end that
+        // is the measure's own repeat sign.
+        const MarkTime at = CommonMarkTime(x, true);
+        if (at.edge) {
+            if (caret.TestBarFlags(BarFlags::RepeatEnd))
+                return;
+            PutOnEveryStaff(BarFlags::RepeatEnd, true);
+        } else {
+            PlaceMarkColumns(NoteFlags::BarLineEnd, at.time);
+        }
     }
     FormatCaretMeasure();
     Changed(MeasureBoxHint::Marks);
@@ -280,7 +345,7 @@ void CBarAttrPage1::RepeatOpening()
 {
     const int column = Host().CaretColumn();
     if (column == 0) {
-        ForEachStaffLayer([](int, CBar& bar) { bar.SetBarFlags(bar.TestBarFlags(0xFFFF) ^ BarFlags::RepeatStart); });
+        PutOnEveryStaff(BarFlags::RepeatStart, !CaretBar().TestBarFlags(BarFlags::RepeatStart));
         Changed(MeasureBoxHint::Full);
         return;
     }
@@ -290,44 +355,78 @@ void CBarAttrPage1::RepeatOpening()
     float x = 0;
     for (int k = 0; k < std::min(column, caret.GetColumnCount()); ++k)
         x += caret.GetColumnWidth(k);
-    PlaceMarkColumns(NoteFlags::BarLineStart, x);
+    // Before the caret's column, where no staff holds a note across; at the measure's start that
+    // is the measure's own repeat sign.
+    const MarkTime at = CommonMarkTime(x, false);
+    if (at.edge) {
+        if (caret.TestBarFlags(BarFlags::RepeatStart))
+            return;
+        PutOnEveryStaff(BarFlags::RepeatStart, true);
+        Changed(MeasureBoxHint::Full);
+        return;
+    }
+    PlaceMarkColumns(NoteFlags::BarLineStart, at.time);
     FormatCaretMeasure();
     Host().SelectCaret();
     Host().KeepCaretShown();
     Changed(MeasureBoxHint::Full);
 }
 
-void CBarAttrPage1::FirstEnding()
+void CBarAttrPage1::PutOnEveryStaff(quint16 bits, bool on) const
 {
-    const int measure = Host().CaretMeasure();
+    ForEachStaffLayer([bits, on](int, CBar& bar) {
+        const quint16 flags = bar.TestBarFlags(0xFFFF);
+        bar.SetBarFlags(on ? flags | bits : flags & ~bits);
+    });
+}
+
+int CBarAttrPage1::EndingBefore() const
+{
     const CPiece& section = Section();
     const int staff = Host().CaretStaff();
-    const bool continues =
-        measure > 0
-        && section.BarAt(staff, CPiece::SelectedLayerOf(section.Staff(staff)), measure - 1).TestBarFlags(kEndingBits);
-    ForEachStaffLayer([continues](int, CBar& bar) {
-        const quint16 flags = bar.TestBarFlags(0xFFFF);
-        bar.SetBarFlags(continues ? flags | kEndingBits : (flags & ~BarFlags::SecondEnding) | BarFlags::FirstEnding);
-    });
+    const int layer = CPiece::SelectedLayerOf(section.Staff(staff));
+    const int previous = Host().CaretMeasure() - 1;
+    if (previous < 0)
+        return 0;
+    const CBar& bar = section.BarAt(staff, layer, previous);
+    // A repeat closing at its end closes the bracket over it.
+    if (bar.TestBarFlags(BarFlags::RepeatEnd))
+        return 0;
+    // A bracket that continues over measures is numbered where it starts.
+    for (int m = previous; m >= 0; --m) {
+        const quint16 ending = section.BarAt(staff, layer, m).TestBarFlags(kEndingBits);
+        if (ending == BarFlags::FirstEnding)
+            return 1;
+        if (ending == BarFlags::SecondEnding)
+            return 2;
+        if (ending != kEndingBits)
+            return 0;
+    }
+    return 0;
+}
+
+void CBarAttrPage1::PutEnding(int number)
+{
+    const quint16 ending = EndingBefore() == number
+                               ? kEndingBits
+                               : (number == 1 ? BarFlags::FirstEnding : BarFlags::SecondEnding);
+    ForEachStaffLayer([ending](int, CBar& bar) { bar.SetBarFlags((bar.TestBarFlags(0xFFFF) & ~kEndingBits) | ending); });
     Changed(MeasureBoxHint::Full);
 }
 
+void CBarAttrPage1::FirstEnding() { PutEnding(1); }
+
 void CBarAttrPage1::SecondEnding()
 {
-    const int measure = Host().CaretMeasure();
-    if (measure == 0)
+    // A second ending follows the measures of a first one.
+    const int previous = Host().CaretMeasure() - 1;
+    if (previous < 0)
         return;
     const CPiece& section = Section();
     const int staff = Host().CaretStaff();
-    const CBar& previous = section.BarAt(staff, CPiece::SelectedLayerOf(section.Staff(staff)), measure - 1);
-    if (!previous.TestBarFlags(kEndingBits))
+    if (!section.BarAt(staff, CPiece::SelectedLayerOf(section.Staff(staff)), previous).TestBarFlags(kEndingBits))
         return;
-    const bool starts = previous.TestBarFlags(BarFlags::RepeatEnd);
-    ForEachStaffLayer([starts](int, CBar& bar) {
-        const quint16 flags = bar.TestBarFlags(0xFFFF);
-        bar.SetBarFlags(starts ? (flags & ~BarFlags::FirstEnding) | BarFlags::SecondEnding : flags | kEndingBits);
-    });
-    Changed(MeasureBoxHint::Full);
+    PutEnding(2);
 }
 
 void CBarAttrPage1::RemoveAll()

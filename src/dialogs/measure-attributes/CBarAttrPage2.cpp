@@ -79,26 +79,35 @@ void CBarAttrPage2::PutMeter(quint16 code, int numericWord)
     const int caretStaff = Host().CaretStaff();
     const quint16 caretFlags = CaretBar().TestBarFlags(kOtherFlags);
     ForEachStaffLayer([&](int staff, CBar& bar) {
-        if (staff != caretStaff) {
-            if (!bar.TestBarFlags(BarFlags::MeterMask))
-                bar.SetBarFlags(bar.TestBarFlags(0xFFFF) | kPlaceholderMeter);
-            return;
-        }
+        const quint16 others = staff == caretStaff ? caretFlags : bar.TestBarFlags(kOtherFlags);
+        bar.SetBarFlags(others | code);
         if (numericWord >= 0)
             bar.numericMeter = numericWord;
-        bar.SetBarFlags(caretFlags | code);
     });
     Changed(MeasureBoxHint::Section);
 }
 
 void CBarAttrPage2::SetMeter(quint16 code) { PutMeter(code, -1); }
 
+const CBar* CBarAttrPage2::NumericMeterBar() const
+{
+    const auto numeric = [](const CBar& bar) { return bar.TestBarFlags(BarFlags::MeterMask) == BarFlags::NumericMeter; };
+    if (numeric(CaretBar()))
+        return &CaretBar();
+    const CPiece& section = Section();
+    for (int staff = 0; staff <= section.GetLastStaffIndex(); ++staff) {
+        const CBar& bar = section.BarAt(staff, CPiece::SelectedLayerOf(section.Staff(staff)), Host().CaretMeasure());
+        if (numeric(bar))
+            return &bar;
+    }
+    return nullptr;
+}
+
 void CBarAttrPage2::AskNumericMeter()
 {
-    const CBar& bar = CaretBar();
-    const bool numeric = bar.TestBarFlags(BarFlags::MeterMask) == BarFlags::NumericMeter;
-    const int numerator = numeric ? (bar.numericMeter >> kNumeratorShift) & kByte : kDefaultNumerator;
-    const int denominator = numeric ? bar.numericMeter & kByte : kDefaultDenominator;
+    const CBar* numeric = NumericMeterBar();
+    const int numerator = numeric ? (numeric->numericMeter >> kNumeratorShift) & kByte : kDefaultNumerator;
+    const int denominator = numeric ? numeric->numericMeter & kByte : kDefaultDenominator;
     const std::optional<std::pair<int, int>> meter = m_box.Prompts().AskMeter(this, numerator, denominator);
     if (!meter)
         return;
@@ -107,21 +116,14 @@ void CBarAttrPage2::AskNumericMeter()
 
 void CBarAttrPage2::RemoveMeter()
 {
-    if (!CaretBar().TestBarFlags(BarFlags::MeterMask))
+    bool any = false;
+    ForEachStaffLayer([&any](int, CBar& bar) { any = any || bar.TestBarFlags(BarFlags::MeterMask); });
+    if (!any)
         return;
-    // Every layer of the caret staff, so that no layer keeps the meter in force; a bar without a
-    // numeric meter keeps no numbers of one either.
-    ForEachLayer(Host().CaretStaff(), [](CBar& bar) {
-        bar.SetBarFlags(bar.TestBarFlags(kOtherFlags) | kPlaceholderMeter);
+    // A measure without a meter keeps no numbers of one either.
+    ForEachStaffLayer([](int, CBar& bar) {
+        bar.SetBarFlags(bar.TestBarFlags(kOtherFlags));
         bar.numericMeter = 0;
     });
-    CPiece& section = Section();
-    bool allPlaceholders = true;
-    for (int staff = 0; staff <= section.GetLastStaffIndex(); ++staff) {
-        const CBar& bar = section.BarAt(staff, CPiece::SelectedLayerOf(section.Staff(staff)), Host().CaretMeasure());
-        allPlaceholders = allPlaceholders && bar.TestBarFlags(BarFlags::MeterMask) == kPlaceholderMeter;
-    }
-    if (allPlaceholders)
-        ForEachStaffLayer([](int, CBar& bar) { bar.SetBarFlags(bar.TestBarFlags(kOtherFlags)); });
     Changed(MeasureBoxHint::Section);
 }

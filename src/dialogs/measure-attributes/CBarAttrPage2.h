@@ -1,10 +1,11 @@
 // The "Meter" page of the Measure Attributes box: the mensuration signs, a numeric meter and the
-// remove button for the caret's measure. The other staves hold the placeholder meter 7 there, so
-// that they leave room for the sign.
+// remove button for the caret's measure. A measure's meter is the same on every staff and layer
+// of the section, whichever staff the caret is on.
 #pragma once
 
 #include "dialogs/measure-attributes/BarAttribPage.h"
 
+class CBar;
 class CBarAttribDialog;
 
 class CBarAttrPage2 : public BarAttribPage {
@@ -25,9 +26,6 @@ public:
         IDC_METER_CIRCLE_DOT = 265,
         IDC_METER_NUMERIC = 469,
     };
-    // The meter that marks a measure whose meter stands on another staff.
-    static constexpr quint16 kPlaceholderMeter = 7;
-
     CBarAttrPage2(MeasureBoxHost& host, CBarAttribDialog& box, QWidget* parent = nullptr);
 
     // The buttons' actions.
@@ -39,9 +37,12 @@ protected:
     void Build() override;
 
 private:
-    // The other staves' measures without a meter take the placeholder; the caret staff's layers
-    // take the code with the caret layer's other flags.
+    // Every staff's measure takes the code (and a numeric meter's numbers, when given); the caret
+    // staff's layers take the caret layer's other flags with it.
     void PutMeter(quint16 code, int numericWord);
+    // The caret's measure on the caret staff, or else on the first staff, that holds a numeric
+    // meter; none when no staff does.
+    const CBar* NumericMeterBar() const;
 
     CBarAttribDialog& m_box;
 };

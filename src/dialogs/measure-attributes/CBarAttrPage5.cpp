@@ -4,6 +4,7 @@
 #include "dialogs/controls/ClampedNumberEdit.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
 #include "model/Bar.h"
+#include "model/VelmaroDoc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,16 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// A footnote's mark is drawn at nine tenths of the notes' size (points); with the gap after it, it
+// takes about one and a half times its size. Marks are placed in tenths of a millimetre.
+constexpr double kMarkFontRatio = 0.9;
+constexpr double kTenthsOfMillimetrePerPoint = 254.0 / 72.0;
+constexpr double kMarkWidths = 1.5;
+} // namespace
 
 CBarAttrPage5::CBarAttrPage5(MeasureBoxHost& host, QWidget* parent) : BarEntriesPage(host, parent) {}
 
@@ -59,6 +70,11 @@ void CBarAttrPage5::FillFields(int index)
 
 void CBarAttrPage5::EraseEntry(int index) { CaretBar().Footnotes().erase(index); }
 
+int CBarAttrPage5::MarkStep() const
+{
+    return int(std::ceil(Host().Document().notesFontSize * kMarkFontRatio * kTenthsOfMillimetrePerPoint * kMarkWidths));
+}
+
 void CBarAttrPage5::NewEntry()
 {
     CBar& bar = CaretBar();
@@ -67,6 +83,17 @@ void CBarAttrPage5::NewEntry()
         columns += bar.GetColumnWidth(k);
     BarFootnote note;
     note.x = qint16(std::clamp(int(columns * float(Host().SpacingUnit()) / 10), kMinimum, kMaximumX));
+    // The new mark stands clear of the marks already in the measure: right of any it would cover.
+    const int step = MarkStep();
+    for (bool covered = true; covered;) {
+        covered = false;
+        for (const BarFootnote& other : bar.Footnotes()) {
+            if (std::abs(other.x - note.x) < step && std::abs(other.y - note.y) < step && note.x < kMaximumX) {
+                note.x = qint16(std::min(other.x + step, kMaximumX));
+                covered = true;
+            }
+        }
+    }
     bar.Footnotes().push_back(note);
     ShowAdded();
     m_text->setFocus();
@@ -76,7 +103,9 @@ void CBarAttrPage5::NewEntry()
 void CBarAttrPage5::Moved()
 {
     Host().MarkModified();
-    Host().UpdateAllViews(MeasureBoxHint::Marks);
+    // A mark stands anywhere about the measure, before its columns too (where the meter stands):
+    // the windows are redrawn whole, not from the measure's columns on.
+    Host().UpdateAllViews(MeasureBoxHint::Section);
 }
 
 void CBarAttrPage5::StoreWording()

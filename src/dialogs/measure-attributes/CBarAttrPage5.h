@@ -37,6 +37,8 @@ protected:
 
 private:
     BarFootnote& Entry() const;
+    // How far apart two marks stand to be clear of each other, tenths of a millimetre.
+    int MarkStep() const;
     void StoreWording();
     void OnXEdited(int x);
     void OnYEdited(int y);

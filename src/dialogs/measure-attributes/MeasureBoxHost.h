@@ -13,9 +13,9 @@ class CVelmaroDoc;
 // The update hints the pages send with their changes, as the views understand them.
 namespace MeasureBoxHint {
 constexpr int Full = 0;
-// Bar lines, repeats, marks and footnote positions of the caret's measure.
+// Bar lines, repeats and marks of the caret's measure.
 constexpr int Marks = 0x20004;
-// Meters, texts and bar numbers: the section's content.
+// Meters, texts, footnotes and bar numbers: the section's content.
 constexpr int Section = 0x10004;
 // Keys and note attributes at the caret line.
 constexpr int Key = 0x40004;

@@ -213,12 +213,8 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     pass.stemModeOnlyWithOthers = onlyWithOthers != 0;
 
     const bool marks = bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0;
-    if (marks && layer == 0 && InRange(keyX))
+    if (marks && layer == 0)
         DrawOpeningMarks(frame, measure, pass, keyX);
-    else if (layer == 0)
-        // A measure outside the part being painted still counts its footnotes, so that the marks
-        // painted after it keep the numbers or letters they have in the whole line.
-        m_footnoteNumber += int(bar->Footnotes().size());
     measure.columnsReached = DrawColumns(frame, measure, pass, firstDrawn);
     if (bar->GetColumnCount() == 0 && bar->TestBarFlags(kClosingMarks) && layer == 0 && InRange(measure.closingX))
         DrawEdge(frame, measure, *bar, measure.closingX, 0, kClosingMarks, pass.colour);
@@ -376,8 +372,11 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
     const ScopedTextColor colour(m_dc, dimmed ? m_colours.symbol : pass.colour);
     // The opening signs are placed back from where the columns begin (the meter in the room
     // before them), as the bar's edge drawing expects.
-    if (pass.firstColumnOfLine == 0)
+    if (pass.firstColumnOfLine == 0 && InRange(keyX))
         DrawEdge(frame, measure, bar, pass.firstColumnX, 0, kOpeningMarks, pass.colour);
+    // Texts and footnote marks reach beyond their measure: they are drawn whatever part of the
+    // window is painted, and the clip keeps what lies outside it, so that a repaint of the next
+    // measure does not cut them (and the marks keep their numbers in the whole line).
     const float zoom = float(v.EditFontHeight) / float(m_tabSize);
     const float minimumSpacing = m_section.minimumSpacing > 0 ? float(m_section.minimumSpacing) : 1.0f;
     const BarTextScale scale{float(m_baseUnit / (minimumSpacing / kHundredthsPerTenth)), zoom, zoom};

@@ -434,7 +434,7 @@ void CVelmaroView::OnLButtonUp(Qt::KeyboardModifiers, QPoint point)
         if ((code == 0 || code == NoteAttributeCode::RemoveFingering) && kind != 0 && kind != SpanKind::Eraser)
             spanDropped = DropSpan(kind, *dc);
         else if (code != 0 && code != NoteAttributeCode::RemoveFingering)
-            DropFingering(code, dragMode == 1, p);
+            DropFingering(code, dragMode == 1, dragMode == 1 && MarkReleasedInPlace(point - MouseDrag.PointerShift), p);
     }
     if (spanDropped) {
         UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
@@ -599,7 +599,7 @@ bool CVelmaroView::DropSpan(int kind, DeviceContext& dc)
     return true;
 }
 
-void CVelmaroView::DropFingering(quint32 code, bool markMoved, QPoint releasePoint)
+void CVelmaroView::DropFingering(quint32 code, bool markMoved, bool markKept, QPoint releasePoint)
 {
     CPiece& section = *CurrentSection;
     const int line = EditCaret.Line;
@@ -620,6 +620,8 @@ void CVelmaroView::DropFingering(quint32 code, bool markMoved, QPoint releasePoi
         ChangeNoteSigns(UndoMode::CaretMeasure, [&] {
             if (!CurrentBar->PutNote(line, -1, changed, format))
                 return false;
+            if (markKept)
+                return true;
             const QPoint offset = offsetOf(mark);
             CurrentBar->SetFingeringPos(line, offset.x(), offset.y(), format);
             return true;
@@ -639,6 +641,8 @@ void CVelmaroView::DropFingering(quint32 code, bool markMoved, QPoint releasePoi
     ChangeNoteSigns(UndoMode::CaretMeasure, [&] {
         if (!PutStaffNoteFlags(*note, changed))
             return false;
+        if (markKept)
+            return true;
         // A note displaced in its chord takes its mark along, the other way from the press's square.
         mark.rx() -= DisplacementShift(note->flags);
         const QPoint offset = offsetOf(mark);

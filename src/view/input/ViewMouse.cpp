@@ -25,7 +25,9 @@
 #include "view/input/MouseDragState.h"
 #include "view/input/ViewCaret.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cstdlib>
@@ -478,7 +480,18 @@ void CVelmaroView::StartMarkDrag(QPoint p, int reach, QPoint offset, int shiftX)
     MouseDragState::Shared().Confinement = square.intersected(viewport()->rect());
     // The pointer goes onto the mark: its offset is in tenths of the line pitch.
     const QPoint mark = p - offset * LinePitch / kOffsetTenths;
-    MovePointerTo(MouseDragState::Shared().Confined(dc->LPtoDP(mark)));
+    MouseDrag.MarkPressPixel = m_lastPointer;
+    MouseDrag.MarkPointerPixel = MouseDragState::Shared().Confined(dc->LPtoDP(mark));
+    MovePointerTo(MouseDrag.MarkPointerPixel);
+}
+
+bool CVelmaroView::MarkReleasedInPlace(QPoint pixel) const
+{
+    // The pointer may have been put on the mark, or not (the platform refused, or the release was
+    // on its way before the pointer moved): a release near either place is no drag.
+    const int near = QGuiApplication::styleHints()->startDragDistance();
+    return (pixel - MouseDrag.MarkPressPixel).manhattanLength() < near
+           || (pixel - MouseDrag.MarkPointerPixel).manhattanLength() < near;
 }
 
 std::optional<CVelmaroView::StaffNoteHit> CVelmaroView::FindCaretStaffNote()

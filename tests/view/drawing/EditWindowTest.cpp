@@ -94,22 +94,24 @@ TEST_F(EditWindow, FootnoteMarksKeepTheirLettersWhenPartOfTheLineIsPainted)
     auto doc = LaidOutDocument(std::move(piece));
     doc->editorialLetters = 1;
     CVelmaroView* view = Open(std::move(doc));
-    const auto marks = [](const RecordingDeviceContext& dc) {
+    // The marks drawn from a left edge on (the recording keeps what the clip would cut).
+    const auto marks = [](const RecordingDeviceContext& dc, int left) {
         QStringList drawn;
         for (const DrawnText& text : dc.Texts()) {
-            if (text.text.size() == 2 && text.text[1] == u')')
+            if (text.text.size() == 2 && text.text[1] == u')' && text.at.x() >= left)
                 drawn << text.text;
         }
         return drawn;
     };
-    EXPECT_EQ(marks(*Record(*view)), QStringList({"a)", "b)", "c)"}));
+    EXPECT_EQ(marks(*Record(*view), std::numeric_limits<int>::min()), QStringList({"a)", "b)", "c)"}));
 
     RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
     view->OnPrepareDC(dc);
     const DcRect window = dc.GetClipBox();
-    dc.IntersectClipRect(Line(*view).MeasureX(2), window.top, window.right, window.bottom);
+    const int painted = Line(*view).MeasureX(2);
+    dc.IntersectClipRect(painted, window.top, window.right, window.bottom);
     view->OnDraw(dc);
-    EXPECT_EQ(marks(dc), QStringList({"b)"}));
+    EXPECT_EQ(marks(dc, painted), QStringList({"b)"}));
 }
 
 TEST_F(EditWindow, ALineAskedToEndAtAMeasureEndsThereAtAColumnBoundary)

@@ -1,5 +1,6 @@
 #include "MeasureBoxFixture.h"
 
+#include "dialogs/measure-attributes/CBarAttrPage1.h"
 #include "dialogs/measure-attributes/CBarAttrPage2.h"
 #include "dialogs/measure-attributes/CBarAttrPage3.h"
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
@@ -35,29 +36,46 @@ struct Pages : MeasureBoxFixture {
     }
 };
 
-TEST_F(Pages, AMeterSignLeavesPlaceholdersWhereOtherStavesHaveNoMeter)
+// A measure's meter is the same on every staff and layer, whichever staff the caret is on: a sign
+// replaces the meter that another staff held there.
+TEST_F(Pages, AMeterSignGoesToEveryStaffWhicheverStaffTheCaretIsOn)
 {
-    ShowTab(Meter);
-    Caret(0, 1, 0);
-    Bar(0, 0, 1).SetBarFlags(0x0080);
-    Click(Meter, M::IDC_METER_C);
-    EXPECT_EQ(Meters(1), (std::vector<quint16>{1, 1, 7}));
-    // Every layer takes the caret layer's other flags.
-    EXPECT_EQ(Bar(0, 1, 1).TestBarFlags(0xFFFF), 0x0081);
-    Caret(0, 2, 0);
-    Click(Meter, M::IDC_METER_CIRCLE_DOT);
-    EXPECT_EQ(Meters(2), (std::vector<quint16>{0x6000, 0x6000, kMeterThree}));
+    for (const int staff : {0, 1}) {
+        SCOPED_TRACE(staff == 0 ? "the caret on the voice" : "the caret on the lute");
+        SetUp();
+        ShowTab(Meter);
+        Caret(staff, 1, 0);
+        Bar(staff, 0, 1).SetBarFlags(0x0080);
+        Click(Meter, M::IDC_METER_C);
+        EXPECT_EQ(Meters(1), (std::vector<quint16>{1, 1, 1}));
+        // The caret staff's layers take the caret layer's other flags.
+        EXPECT_EQ(Bar(staff, staff == 0 ? 1 : 0, 1).TestBarFlags(0xFFFF), 0x0081);
+        Caret(staff, 2, 0);
+        Click(Meter, M::IDC_METER_CIRCLE_DOT);
+        EXPECT_EQ(Meters(2), (std::vector<quint16>{0x6000, 0x6000, 0x6000}));
+    }
 }
 
-TEST_F(Pages, TheNumericMeterIsAskedForWithTheMeasuresOwnNumbers)
+TEST_F(Pages, TheNumericMeterIsAskedForWithTheMeasuresOwnNumbersAndGoesToEveryStaff)
 {
     ShowTab(Meter);
+    // The caret on the lute, as on the "d" of a lute's measure.
+    Caret(1, 1, 0);
+    prompts->meterAnswer = std::pair(4, 4);
+    Click(Meter, M::IDC_METER_NUMERIC);
+    EXPECT_EQ(prompts->meterAsked.back(), std::pair(4, 4));
+    EXPECT_EQ(Meters(1), (std::vector<quint16>{6, 6, 6}));
+    for (const CBar* bar : {&Bar(0, 0, 1), &Bar(0, 1, 1), &Bar(1, 0, 1)})
+        EXPECT_EQ(bar->numericMeter, 0x0404);
     Caret(0, 1, 0);
     prompts->meterAnswer = std::pair(3, 2);
     Click(Meter, M::IDC_METER_NUMERIC);
     EXPECT_EQ(prompts->meterAsked.back(), std::pair(4, 4));
-    EXPECT_EQ(Meters(1), (std::vector<quint16>{6, 6, 7}));
-    EXPECT_EQ(Bar(0, 1, 1).numericMeter, 0x0302);
+    EXPECT_EQ(Bar(1, 0, 1).numericMeter, 0x0302);
+    // A measure that only makes room for the meter of another staff is offered that staff's
+    // numbers; Cancel changes nothing.
+    Bar(0, 0, 1).SetBarFlags(7);
+    Bar(0, 1, 1).SetBarFlags(7);
     prompts->meterAnswer = std::nullopt;
     Doc().SetModifiedFlag(false);
     const QByteArray before = Bytes(Section());
@@ -67,20 +85,18 @@ TEST_F(Pages, TheNumericMeterIsAskedForWithTheMeasuresOwnNumbers)
     EXPECT_FALSE(Doc().IsModified());
 }
 
-TEST_F(Pages, RemovingAMeterClearsItOnlyWhereNoStaffKeepsOne)
+TEST_F(Pages, RemovingAMeterClearsItOnEveryStaff)
 {
     ShowTab(Meter);
-    // The caret on the voice's second layer.
+    // The caret on the voice's second layer; the lute's measure 2 has a meter of its own.
     Section().Staff(0).currentLayer = 1;
     Caret(0, 1, 0);
     Click(Meter, M::IDC_METER_C);
     Click(Meter, M::IDC_METER_REMOVE);
     EXPECT_EQ(Meters(1), (std::vector<quint16>{0, 0, 0}));
-    // Beside the lute's own meter the voice's layers keep the placeholder.
     Caret(0, 2, 0);
-    Click(Meter, M::IDC_METER_C);
     Click(Meter, M::IDC_METER_REMOVE);
-    EXPECT_EQ(Meters(2), (std::vector<quint16>{7, 7, kMeterThree}));
+    EXPECT_EQ(Meters(2), (std::vector<quint16>{0, 0, 0}));
     // Nothing to remove: nothing changes.
     Doc().SetModifiedFlag(false);
     Caret(0, 3, 0);
@@ -151,6 +167,44 @@ TEST_F(Pages, ANewTextLeftEmptyLeavesTheMeasureAsItWas)
     EXPECT_EQ(Bytes(Section()), before);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(Find(Text, T::IDC_DELETE)->isEnabled());
+}
+
+// A measure's text that reaches into the next measure is drawn whole when an edit there repaints
+// the window from that measure on.
+TEST_F(Pages, AMeasureTextIsDrawnWholeWhenTheNextMeasureIsRepainted)
+{
+    const QString lent = QStringLiteral("Lent – très doux, toujours plus doux et plus lent");
+    constexpr quint16 kLeftAligned = 0x0100;
+    Bar(1, 0, 0).Texts().push_back({lent, 0, 0, quint16(kLeftAligned | 12), 0, 400, 0, {}});
+    view->viewport()->repaint();
+    const auto drawn = [&lent](const RecordingDeviceContext& dc) -> std::optional<DrawnText> {
+        for (const DrawnText& t : dc.Texts()) {
+            if (t.text == lent)
+                return t;
+        }
+        return std::nullopt;
+    };
+    const std::unique_ptr<RecordingDeviceContext> whole = Record(*view);
+    const std::optional<DrawnText> text = drawn(*whole);
+    ASSERT_TRUE(text);
+    const int width = int(QFontMetricsF(Font(text->font).QtFont()).horizontalAdvance(lent));
+    const int left = whole->LPtoDP(text->at).x();
+    const int right = whole->LPtoDP(text->at + QPoint(width, 0)).x();
+
+    Caret(1, 1, 0);
+    QCoreApplication::processEvents();
+    PaintRecorder painted(view->viewport());
+    Click(Endings, CBarAttrPage1::IDC_HIDDEN_BAR);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(painted.Partly());
+    const int repaintedFrom = painted.painted.boundingRect().left();
+    ASSERT_LT(left, repaintedFrom);
+    ASSERT_GT(right, repaintedFrom) << "the text reaches into the part repainted";
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    dc.SelectClipRgn(painted.painted);
+    view->OnDraw(dc);
+    EXPECT_TRUE(drawn(dc));
 }
 
 TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
@@ -324,6 +378,47 @@ TEST_F(Pages, FootnotesMoveWithinTheirLimitsAndTheirWordingRedrawsNothing)
     EXPECT_TRUE(bar.Footnotes().empty());
     EXPECT_FALSE(Find<QWidget>(Notes, N5::IDC_FOOTNOTE)->isEnabled());
     EXPECT_TRUE(Find(Notes, N5::IDC_NEW)->isEnabled());
+}
+
+// New three times, each with its text: every mark shows at once in the edit window (where the
+// measure's meter stands, before its columns), clear of the marks already in the measure.
+TEST_F(Pages, NewFootnotesShowAtOnceClearOfTheMarksBefore)
+{
+    for (const int s : {0, 1}) {
+        for (int l = 0; l <= Section().Staff(s).lastLayer; ++l)
+            Bar(s, l, 0).SetBarFlags(kMeterC);
+    }
+    view->viewport()->repaint();
+    ShowTab(Notes);
+    Caret(1, 0, 0);
+    auto* wording = Find<QPlainTextEdit>(Notes, N5::IDC_FOOTNOTE);
+    const QStringList notes = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    std::vector<DrawnText> marks;
+    for (int n = 1; n <= int(notes.size()); ++n) {
+        QCoreApplication::processEvents();
+        PaintRecorder painted(view->viewport());
+        Click(Notes, N5::IDC_NEW);
+        QTest::keyClicks(wording, notes[n - 1]);
+        QCoreApplication::processEvents();
+        const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+        const std::vector<DrawnText> texts = dc->Texts();
+        const auto mark = std::find_if(texts.begin(), texts.end(),
+                                       [n](const DrawnText& t) { return t.text == QStringLiteral("%1)").arg(n); });
+        ASSERT_NE(mark, texts.end()) << "mark " << n;
+        EXPECT_TRUE(painted.painted.contains(dc->LPtoDP(mark->at))) << "mark " << n << " painted at once";
+        marks.push_back(*mark);
+    }
+    ASSERT_EQ(Bar(1, 0, 0).Footnotes().size(), 3);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(Bar(1, 0, 0).Footnotes().at(n).text, notes[n]);
+    for (size_t a = 0; a < marks.size(); ++a) {
+        for (size_t b = a + 1; b < marks.size(); ++b) {
+            const DrawnText& left = marks[a].at.x() <= marks[b].at.x() ? marks[a] : marks[b];
+            const DrawnText& right = &left == &marks[a] ? marks[b] : marks[a];
+            const double width = QFontMetricsF(Font(left.font).QtFont()).horizontalAdvance(left.text);
+            EXPECT_GE(right.at.x() - left.at.x(), width) << left.text.toStdString() << " and " << right.text.toStdString();
+        }
+    }
 }
 
 TEST_F(Pages, ShowingFootnotesMarksNothing)

@@ -16,7 +16,11 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTabBar>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -291,6 +295,46 @@ TEST_F(NoteBoxView, ContinuoAddIsOneUndoStepAndTheMarkerIsDrawnInverted)
     noteBox->Sheet().Pages()->setCurrentIndex(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->ContinuoMarker.isEmpty()) << "the marker goes when the page hides";
+}
+
+// A box in the lower right corner of the screen that grows (the Measure Attributes box on its Text
+// page, the Note Attributes box taking the continuo pages as the caret goes to the continuo staff)
+// moves to stay whole on the screen's available area.
+TEST_F(NoteBoxView, TheBoxesMoveToStayWholeOnTheScreenAsTheyGrow)
+{
+    // Under a window manager the frame moves and grows a little after it was asked to: the checks
+    // wait for it (at once on the offscreen platform).
+    constexpr int kSettleMs = 1000;
+    const auto grow = [](QWidget& box, QTabWidget& pages, const std::function<void()>& change, int tab) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const QRect screen = box.screen()->availableGeometry();
+        const auto inCorner = [&box, &screen] { return box.frameGeometry().bottomRight() == screen.bottomRight(); };
+        box.move(screen.bottomRight() + QPoint(1, 1) - QPoint(box.frameGeometry().width(), box.frameGeometry().height()));
+        ASSERT_TRUE(QTest::qWaitFor(inCorner, kSettleMs)) << box.frameGeometry().bottomRight().x() << ","
+                                                          << box.frameGeometry().bottomRight().y();
+        const QSize before = box.size();
+        change();
+        QTabBar* tabs = pages.tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        ASSERT_EQ(pages.currentIndex(), tab);
+        const auto grown = [&box, before] { return box.width() > before.width() || box.height() > before.height(); };
+        EXPECT_TRUE(QTest::qWaitFor(grown, kSettleMs)) << "the box grows";
+        const auto whole = [&box, &screen] { return screen.contains(box.frameGeometry()); };
+        EXPECT_TRUE(QTest::qWaitFor(whole, kSettleMs)) << "on " << pages.tabText(tab).toStdString();
+    };
+    OpenWithBox(LuteAndVoice(false));
+    grow(*box, *box->Sheet()->Pages(), [] {}, Text);
+    OpenWithNoteBox(ContinuoDuo());
+    const auto caretTo = [this](int staff) {
+        PutCaret(view, staff, 0, 0);
+        view->NoteBox->UpdatePages();
+        // The box takes the size of its new pages once their layout has run and the window system
+        // has resized it.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    };
+    caretTo(1);
+    grow(*noteBox, *noteBox->Sheet().Pages(), [&caretTo] { caretTo(kVoice); }, 3);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include <cmath>
+#include <utility>
 
 using namespace edit_fixtures;
 
@@ -31,6 +32,57 @@ struct MouseDrags : MouseFixture {
         return OpenPainted(LaidOutDocument(std::move(pieces)));
     }
     int Unit(CVelmaroView* view) const { return view->ViewSpacingUnit.Unit; }
+
+    // The lute's third course in the first chord, given a left-hand fingering at a place; the
+    // button pressed on it with another fingering armed, which begins the drag of its mark.
+    struct FingeredPress {
+        CVelmaroView* view;
+        QPoint pressed; // the window's pixel where the button went down
+        QPoint onMark;  // where the view put the pointer
+    };
+    FingeredPress PressFingeredNote(bool pointerFollows, quint32 fingering, QPoint place, quint32 armed)
+    {
+        CVelmaroView* view = OpenMusic(TabOverVoice());
+        mover->follows = pointerFollows;
+        mover->moves.clear();
+        CBar& bar = FingeredBar();
+        bar.SetCurrentColumn(0);
+        quint8 character = 0;
+        quint32 flags = 0;
+        bar.ReadTabNote(kFingeredCourse, character, flags, TabFormat::French);
+        EXPECT_TRUE(bar.PutNote(kFingeredCourse, -1, flags | fingering, TabFormat::French));
+        EXPECT_TRUE(bar.SetFingeringPos(kFingeredCourse, place.x(), place.y(), TabFormat::French));
+        Box(view).noteCode = armed;
+        const QPoint note(ColumnX(view, 0, 0, 0), StaffTop(view, 0));
+        Press(view, note);
+        EXPECT_EQ(view->MouseDrag.DragMode, 1);
+        EXPECT_EQ(mover->moves.size(), 1u);
+        const QPoint onMark = mover->moves.empty() ? QPoint() : view->viewport()->mapFromGlobal(mover->moves.back());
+        return {view, Pixel(view, note), onMark};
+    }
+    static void ReleaseAtPixel(CVelmaroView* view, QPoint pixel)
+    {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pixel), QPointF(view->viewport()->mapToGlobal(pixel)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &release);
+    }
+    // The fingering that note holds, and its mark's place.
+    std::pair<quint32, QPoint> StoredFingering()
+    {
+        CBar& bar = FingeredBar();
+        bar.SetCurrentColumn(0);
+        quint8 character = 0;
+        quint32 flags = 0;
+        bar.ReadTabNote(kFingeredCourse, character, flags, TabFormat::French);
+        int dx = 0;
+        int dy = 0;
+        EXPECT_TRUE(bar.GetFingeringPos(kFingeredCourse, dx, dy, TabFormat::French));
+        return {flags & NoteFlags::LeftHandFingering, QPoint(dx, dy)};
+    }
+
+private:
+    static constexpr int kFingeredCourse = 2;
+    CBar& FingeredBar() { return Doc().GetSection(0).BarAt(0, 0, 0); }
 };
 
 // The bar line after measure 1 moves by the same amount in every staff and layer, and the
@@ -239,40 +291,40 @@ TEST_F(MouseDrags, AFingeringMarkMovesWithOrWithoutThePointer)
     QPoint stored[2];
     for (const bool follows : {true, false}) {
         SCOPED_TRACE(follows ? "the pointer follows" : "the pointer stays");
-        CVelmaroView* view = OpenMusic(TabOverVoice());
-        mover->follows = follows;
-        mover->moves.clear();
-        CBar& bar = Doc().GetSection(0).BarAt(0, 0, 0);
-        bar.SetCurrentColumn(0);
-        quint8 character = 0;
-        quint32 flags = 0;
-        bar.ReadTabNote(2, character, flags, TabFormat::French);
-        ASSERT_TRUE(bar.PutNote(2, -1, flags | 0x40, TabFormat::French));
-        ASSERT_TRUE(bar.SetFingeringPos(2, 5, -5, TabFormat::French));
-        Box(view).noteCode = 0x80;
-        const QPoint note(ColumnX(view, 0, 0, 0), StaffTop(view, 0));
-        Press(view, note);
-        ASSERT_EQ(view->MouseDrag.DragMode, 1);
-        ASSERT_EQ(mover->moves.size(), 1u);
-        // The user moves the pointer by a few pixels from where it is.
-        const QPoint pressed = Pixel(view, note);
-        const QPoint onMark = view->viewport()->mapFromGlobal(mover->moves.back());
-        const QPoint released = (follows ? onMark : pressed) + QPoint(4, -3);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(released),
-                            QPointF(view->viewport()->mapToGlobal(released)), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(view->viewport(), &release);
-        EXPECT_EQ(view->MouseDrag.DragMode, 0);
-        bar.SetCurrentColumn(0);
-        bar.ReadTabNote(2, character, flags, TabFormat::French);
-        EXPECT_EQ(flags & NoteFlags::LeftHandFingering, 0x80u);
-        int dx = 0;
-        int dy = 0;
-        ASSERT_TRUE(bar.GetFingeringPos(2, dx, dy, TabFormat::French));
-        stored[follows ? 0 : 1] = QPoint(dx, dy);
+        const FingeredPress press = PressFingeredNote(follows, 0x40, QPoint(5, -5), 0x80);
+        // The user drags the pointer a few pixels from where it is.
+        ReleaseAtPixel(press.view, (follows ? press.onMark : press.pressed) + QPoint(9, -7));
+        EXPECT_EQ(press.view->MouseDrag.DragMode, 0);
+        const auto [fingering, place] = StoredFingering();
+        EXPECT_EQ(fingering, 0x80u);
+        stored[follows ? 0 : 1] = place;
     }
     EXPECT_EQ(stored[0], stored[1]);
     EXPECT_NE(stored[0], QPoint(5, -5));
+}
+
+// A plain click with another finger armed changes the fingering and leaves the mark where it was,
+// wherever the release comes from: on the mark where the pointer was put, or where the button
+// went down (the pointer stayed, or the release was on its way before it moved).
+TEST_F(MouseDrags, APlainClickChangesAFingeringAndKeepsItsPlace)
+{
+    struct Case {
+        const char* what;
+        bool follows;
+        bool releasedOnMark;
+    };
+    const Case cases[] = {
+        {"the pointer followed", true, true},
+        {"the release came before the pointer followed", true, false},
+        {"the pointer stayed", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FingeredPress press = PressFingeredNote(c.follows, 0x20, QPoint(12, -4), 0x40);
+        ReleaseAtPixel(press.view, c.releasedOnMark ? press.onMark : press.pressed);
+        EXPECT_EQ(StoredFingering(), std::pair(0x40u, QPoint(12, -4)));
+        EXPECT_TRUE(Doc().IsModified());
+    }
 }
 
 // Esc ends the drawing of a span: the rubber band goes and the release adds nothing.
