@@ -86,6 +86,45 @@ TEST_F(ViewPageSetup, LandscapeLaysEverySectionOutAgain)
     EXPECT_GT(sheet.width(), sheet.height()) << "the printer's sheet lies across";
 }
 
+// A paper with a code is stored with that paper's own size, whatever size came with the answer
+// (here the A4 that the dialog was opened with); a paper of the user's own keeps the size given.
+TEST_F(ViewPageSetup, ThePaperIsStoredWithItsOwnWidthAndLength)
+{
+    const struct {
+        const char* paper;
+        quint16 code;
+        QSize given;
+        qint16 width;
+        qint16 length;
+    } cases[] = {
+        {"A6", 70, {21000, 29700}, 1050, 1480},
+        {"A5", 11, {21000, 29700}, 1480, 2100},
+        {"A3", 8, {21000, 29700}, 2970, 4200},
+        {"Letter", 1, {21000, 29700}, 2159, 2794},
+        {"A4 given another size", PaperCode::kA4, {10500, 14800}, 2100, 2970},
+        {"the user's own", PaperCode::kUserDefined, {31000, 23000}, 3100, 2300},
+    };
+    for (const auto& c : cases) {
+        for (const int orientation : {0, 1}) {
+            CVelmaroView* view = OpenLaidOut();
+            view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+            dialogs->pageSetup.answers = {Answer([&c, orientation](PageSetupValues& v) {
+                v.paperCode = c.code;
+                v.paperSize = c.given;
+                v.orientation = orientation;
+            })};
+            view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+            const std::string what = std::string(c.paper) + (orientation ? " landscape" : " portrait");
+            EXPECT_EQ(Doc().paperSize, c.code) << what;
+            EXPECT_EQ(Doc().paperWidth, c.width) << what;
+            EXPECT_EQ(Doc().paperLength, c.length) << what;
+            EXPECT_EQ(Doc().orientation, orientation) << what;
+            EXPECT_EQ(ApplicationPrinter().paperWidth, c.width) << what << ": the printer has the same paper";
+            EXPECT_EQ(ApplicationPrinter().paperLength, c.length) << what;
+        }
+    }
+}
+
 TEST_F(ViewPageSetup, CancelLeavesTheDocumentAndGivesThePrinterItsPaper)
 {
     CVelmaroView* view = OpenLaidOut();
@@ -115,6 +154,50 @@ TEST_F(ViewPageSetup, PageEditingModeCountsThePagesAgainAndShowsTheSectionsFirst
     EXPECT_EQ(view->EditCaret.Measure, 0);
     EXPECT_NEAR(top - view->PageLayout().Geometry().page.top, PageUnits::FromTenthsOfMillimetre(400), 2)
         << "the pages laid out below the new top margin";
+}
+
+// Page editing mode shows the new paper at once, at the proportions the preview and the printer
+// give it: an inch across the page as long as an inch down it, and the sheet's edge the shape of
+// the paper.
+TEST_F(ViewPageSetup, PageEditingModeDrawsTheNewPaperAtItsOwnProportionsAtOnce)
+{
+    const struct {
+        const char* paper;
+        quint16 code;
+        int orientation;
+    } papers[] = {{"A4 landscape", PaperCode::kA4, 1}, {"A6 portrait", 70, 0}, {"A3 landscape", 8, 1}};
+    CVelmaroView* view = OpenLaidOut();
+    view->TogglePageMode();
+    for (const auto& paper : papers) {
+        view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+        dialogs->pageSetup.answers = {Answer([&paper](PageSetupValues& v) {
+            v.paperCode = paper.code;
+            v.orientation = paper.orientation;
+        })};
+        view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+        RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+        view->OnPrepareDC(dc);
+        const QPoint origin = dc.LPtoDP(QPoint(0, 0));
+        const int across = dc.LPtoDP(QPoint(PageUnits::kUnitsPerInch, 0)).x() - origin.x();
+        const int down = dc.LPtoDP(QPoint(0, -PageUnits::kUnitsPerInch)).y() - origin.y();
+        ASSERT_GT(across, 0) << paper.paper;
+        EXPECT_NEAR(double(down) / across, 1.0, 0.02) << paper.paper;
+        view->OnDraw(dc);
+        const QSize sheet = view->PrinterContext().Device().physicalPixels;
+        bool edged = false;
+        for (const DcCall& call : dc.CallsOf(DcOp::Rectangle)) {
+            if (!call.brush.hollow)
+                continue;
+            edged = true;
+            // On the screen, where a stretched page would show.
+            const QPoint topLeft = dc.LPtoDP(QPoint(call.args[0], call.args[1]));
+            const QPoint bottomRight = dc.LPtoDP(QPoint(call.args[2], call.args[3]));
+            const double width = std::abs(bottomRight.x() - topLeft.x());
+            const double height = std::abs(bottomRight.y() - topLeft.y());
+            EXPECT_NEAR(height / width, double(sheet.height()) / sheet.width(), 0.02) << paper.paper;
+        }
+        EXPECT_TRUE(edged) << paper.paper;
+    }
 }
 
 } // namespace
