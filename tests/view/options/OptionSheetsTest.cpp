@@ -130,12 +130,16 @@ TEST_F(OptionSheets, OkWithoutAChangeStoresNothingNew)
     section.barsPerSystem = 4;
     section.minimumSpacing = 350;
     section.firstSystemIndent = 7;
-    section.Staff(0).gapBelow = 123;
+    section.Staff(0).gap = 123;
     section.subtitle = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs26 per liuto\\par}");
     doc->paperSize = 70;
     doc->paperWidth = 1050;
     doc->paperLength = 1480;
     doc->orientation = 0;
+    // As files hold them: every height stands for its size, 13 pt's cut rather than rounded.
+    for (DocumentFont* font : {&doc->titleFont, &doc->subtitleFont, &doc->composerFont, &doc->lyricsFont,
+                               &doc->barFont, &doc->staffFont})
+        font->FitHeightToSize();
     for (DocumentFont* font : {&doc->tablatureFont, &doc->titleFont, &doc->subtitleFont}) {
         font->size = 13;
         font->height = -180;
@@ -143,10 +147,12 @@ TEST_F(OptionSheets, OkWithoutAChangeStoresNothingNew)
     doc->gapBetweenSystems = 137;
     doc->gapTitleToStaff = 1234;
     doc->gapStaffToLyrics = 33;
-    const QByteArray before = Stored(*doc);
     UseDocument(std::move(doc));
     CVelmaroView* view = OpenWindow();
     view->TogglePageMode();
+    // As a file saved from page editing mode holds it: laid out.
+    const QByteArray before = Stored(Doc());
+    ASSERT_EQ(Doc().GetSection(0).layoutValid, 1);
 
     using Sections = DialogScript<SectionOptions>::Reply;
     dialogs->sectionOptions.answers = {Sections(Sections::Make([&](const SectionOptions&) -> std::optional<SectionOptions> {

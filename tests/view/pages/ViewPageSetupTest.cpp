@@ -21,6 +21,8 @@ struct ViewPageSetup : ViewFixture {
     {
         MakeDocument(3, 4);
         Doc().paperSize = PaperCode::kA4;
+        Doc().paperWidth = 2100;
+        Doc().paperLength = 2970;
         Doc().leftMargin = Doc().rightMargin = Doc().topMargin = Doc().bottomMargin = 200;
         CVelmaroView* view = OpenWindow();
         for (int i = 0; i < 3; ++i)
