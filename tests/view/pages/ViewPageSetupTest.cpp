@@ -7,6 +7,12 @@
 #include "pages/engine/PageEngine.h"
 #include "platform/PrinterSettings.h"
 #include "render/PageUnits.h"
+#include "support/ModalRuns.h"
+
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -202,4 +208,42 @@ TEST_F(ViewPageSetup, PageEditingModeDrawsTheNewPaperAtItsOwnProportionsAtOnce)
     }
 }
 
+// The user turns the page in the Page Setup dialog itself: page editing mode repaints the window
+// with the page lying across at once, its paper as wide against its height as the sheet.
+TEST_F(ViewPageSetup, TurningThePageInTheDialogRepaintsThePageAcrossAtOnce)
+{
+    CVelmaroView* view = OpenLaidOut();
+    view->TogglePageMode();
+    QApplication::processEvents();
+    using Reply = DialogScript<PageSetupValues>::Reply;
+    dialogs->pageSetup.answers = {Reply(Reply::Make([](const PageSetupValues& shown) -> std::optional<PageSetupValues> {
+        CMyPageSetupDialog dialog(shown);
+        WhenModal<CMyPageSetupDialog>([](CMyPageSetupDialog& d) {
+            auto* landscape = d.findChild<QRadioButton*>(QString::number(CMyPageSetupDialog::IDC_LANDSCAPE));
+            ASSERT_NE(landscape, nullptr);
+            QTest::mouseClick(landscape, Qt::LeftButton);
+            QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Values();
+    }))};
+    view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+    ASSERT_EQ(Doc().orientation, 1);
+
+    // The window as painted: the paper is what is not the grey around it.
+    const QImage painted = view->viewport()->grab().toImage();
+    const QRgb surround = painted.pixel(0, 0);
+    QRect paper;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.pixel(x, y) != surround)
+                paper |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(paper.isEmpty());
+    EXPECT_NEAR(double(paper.height()) / paper.width(), 210.0 / 297.0, 0.02);
+}
+
 } // namespace
+
