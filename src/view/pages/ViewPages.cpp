@@ -125,12 +125,8 @@ void CVelmaroView::RenderPages(int page)
 {
     if (!Document)
         return;
-    if (PageWidth == 0) {
+    if (PageWidth == 0)
         ComputePageGeometry();
-        // The window shows a new paper at once, at the paper's own proportions.
-        if (PageMode && !PreviewActive)
-            FitPageToWindow();
-    }
     InformationContext& printer = PrinterContext();
     PageLineTable.Clear();
     PageLineTable.LayoutDC = &printer;
