@@ -17,6 +17,7 @@
 #include "pages/engine/PageEngine.h"
 #include "platform/Archive.h"
 #include "platform/MemoryFile.h"
+#include "platform/PrinterSettings.h"
 #include "support/ModalRuns.h"
 
 #include <QCheckBox>
@@ -29,6 +30,10 @@
 namespace {
 
 struct OptionSheets : ViewFixture {
+    // Page Setup gives the application's printer the document's paper: the next test gets its own.
+    PrinterSettings savedPrinter = ApplicationPrinter();
+    ~OptionSheets() override { ApplicationPrinter() = savedPrinter; }
+
     // Two sections of 40 bars, on several pages, in page editing mode with the caret on measure
     // 30 of the first.
     CVelmaroView* OpenBookInPageMode()
