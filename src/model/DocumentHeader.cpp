@@ -441,13 +441,19 @@ void CVelmaroDoc::ReadPaper(Archive& ar, int v)
         paperSize = ApplicationPrinter().paperSize;
         if (PaperCode::IsUserDefined(paperSize))
             paperSize = PaperCode::kA4;
-        return;
+    } else {
+        paperSize = ar.ReadWord();
+        const bool sized =
+            v == 20 ? paperSize == PaperCode::kUserDefined : v >= 21 && PaperCode::IsUserDefined(paperSize);
+        if (sized) {
+            paperWidth = ar.ReadShort();
+            paperLength = ar.ReadShort();
+        }
     }
-    paperSize = ar.ReadWord();
-    const bool sized = v == 20 ? paperSize == PaperCode::kUserDefined : v >= 21 && PaperCode::IsUserDefined(paperSize);
-    if (sized) {
-        paperWidth = ar.ReadShort();
-        paperLength = ar.ReadShort();
+    // The file keeps the size of a paper of the user's own only: a known paper has its code's.
+    if (const std::optional<PaperCode::Size> paper = PaperCode::SizeOf(paperSize)) {
+        paperWidth = paper->width;
+        paperLength = paper->length;
     }
     // A user-defined paper without a size would lay out on nothing.
     if (PaperCode::IsUserDefined(paperSize) && (paperWidth <= 0 || paperLength <= 0)) {

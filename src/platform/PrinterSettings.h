@@ -3,19 +3,10 @@
 // 600 dots per inch, printing to PDF, so that documents always have a paper to lay out on.
 #pragma once
 
+#include "platform/PaperCodes.h"
+
 #include <QString>
 #include <QtGlobal>
-
-// The framework's paper codes, as documents store them.
-namespace PaperCode {
-inline constexpr quint16 kA4 = 9;
-// Codes with this bit carry their own width and length.
-inline constexpr quint16 kUserDefinedBit = 0x100;
-// The code of a size that the user gave.
-inline constexpr quint16 kUserDefined = 256;
-
-inline bool IsUserDefined(quint16 code) { return (code & kUserDefinedBit) != 0; }
-} // namespace PaperCode
 
 struct PrinterSettings {
     // The framework's orientation codes (a document stores its orientation as code - 1).

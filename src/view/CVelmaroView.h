@@ -1594,8 +1594,8 @@ private:
     // The wheel's turn not yet making a whole notch.
     int m_wheelDelta = 0;
     // Printing: the fonts made when printing began (their presence tells that printing values are
-    // in force), the editing values kept meanwhile, each section's measure before the print
-    // preparation, and by section whether the preparation shrank its spacing.
+    // in force), the editing values kept meanwhile, and each section's measure before the print
+    // preparation.
     std::optional<PrintFonts> m_printFonts;
     struct {
         int spacingUnit = 0;
@@ -1603,7 +1603,6 @@ private:
         int staffPitch = 0;
     } m_editingValues;
     std::vector<int> m_measuresBeforePrinting;
-    std::vector<bool> m_spacingShrunk;
     // The print preview while it is shown, what it asks of the view and its print-information
     // record.
     QPointer<CVelmaroPreview> m_preview;

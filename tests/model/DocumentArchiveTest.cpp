@@ -730,14 +730,20 @@ TEST(DocumentHeader, PaperSizeByVersion)
         bool stored;
         quint16 paperSize;
         qint16 width;
+        qint16 length;
     };
+    // A paper with a code has that paper's size, whatever the printer's; the file holds a size
+    // for a paper of the user's own only.
     const Case cases[] = {
-        {16, 0, false, PaperCode::kA4, 2100},
-        {19, 256, false, 256, 2100},
-        {20, 256, true, 256, 2300},
-        {20, 257, false, 257, 2100},
-        {21, 257, true, 257, 2300},
-        {21, 9, false, 9, 2100},
+        {16, 0, false, PaperCode::kA4, 2100, 2970},
+        {19, 256, false, 256, 2100, 2970},
+        {20, 256, true, 256, 2300, 3100},
+        {20, 257, false, 257, 2100, 2970},
+        {21, 257, true, 257, 2300, 3100},
+        {21, 9, false, 9, 2100, 2970},
+        {21, 70, false, 70, 1050, 1480},
+        {22, 1, false, 1, 2159, 2794},
+        {17, 8, false, 8, 2970, 4200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -748,6 +754,7 @@ TEST(DocumentHeader, PaperSizeByVersion)
         Load(OldDocument(c.version, {}, c.code, c.stored), doc);
         EXPECT_EQ(doc.paperSize, c.paperSize);
         EXPECT_EQ(doc.paperWidth, c.width);
+        EXPECT_EQ(doc.paperLength, c.length);
     }
 }
 

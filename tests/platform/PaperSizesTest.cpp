@@ -34,6 +34,34 @@ TEST(PaperSizes, FrameworkCodesMapToPageSizesAndBack)
     }
 }
 
+// The documents' table of paper codes names the papers Qt prints on, code for code; a paper with
+// a code has that code's size, whatever size came with it.
+TEST(PaperSizes, EveryPaperCodeHasTheSizeOfQtsPage)
+{
+    for (int code = 0; code < PaperCode::kUserDefinedBit; ++code) {
+        SCOPED_TRACE(code);
+        const QPageSize::PageSizeId id = QPageSize::id(code);
+        const std::optional<PaperCode::Size> size = PaperCode::SizeOf(quint16(code));
+        if (id == QPageSize::Custom) {
+            EXPECT_FALSE(size.has_value());
+            continue;
+        }
+        ASSERT_TRUE(size.has_value());
+        const QSizeF millimetres = QPageSize(id).size(QPageSize::Millimeter);
+        EXPECT_EQ(size->width, qRound(millimetres.width() * 10));
+        EXPECT_EQ(size->length, qRound(millimetres.height() * 10));
+    }
+    EXPECT_FALSE(PaperCode::SizeOf(PaperCode::kUserDefined).has_value());
+
+    const PaperSize a6 = PaperOfCode({70, 2100, 2970});
+    EXPECT_EQ(a6.code, 70);
+    EXPECT_EQ(a6.width, 1050);
+    EXPECT_EQ(a6.length, 1480);
+    const PaperSize own = PaperOfCode({PaperCode::kUserDefined, 3100, 2300});
+    EXPECT_EQ(own.width, 3100);
+    EXPECT_EQ(own.length, 2300);
+}
+
 TEST(PaperSizes, UserSizesKeepTheirMeasures)
 {
     const QPageSize page = PageSizeForPaper({PaperCode::kUserDefined, 2000, 3000});

@@ -25,8 +25,6 @@
 
 namespace {
 constexpr int kPointsPerInch = 72;
-// The document keeps heights in thousandths of an inch.
-constexpr int kDocumentUnitsPerInch = 1000;
 constexpr int kNoHeading = -1;
 
 QColor ToQColor(quint32 colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
@@ -160,6 +158,7 @@ void CPrintOptPage3::ChooseFont(Font font)
 {
     const FontButton& entry = kFontButtons[font];
     DocumentFont& chosen = Fonts[font];
+    const int storedHeight = chosen.height;
     // The sizes are the printer's: the chooser works in its units.
     const int resolution = ApplicationPrinter().resolution;
     chosen.height = -MulDiv(chosen.size, resolution, kPointsPerInch);
@@ -175,6 +174,8 @@ void CPrintOptPage3::ChooseFont(Font font)
         }
         MarkModified(entry.onlyWhenShowingPages);
     }
-    chosen.height = -MulDiv(chosen.size, kDocumentUnitsPerInch, kPointsPerInch);
+    // Back in the document's units; a size left as it was keeps the height it had.
+    chosen.height = storedHeight;
+    chosen.FitHeightToSize();
     m_buttons[font]->setFocus();
 }

@@ -26,9 +26,11 @@ PageSetupValues PrinterValues(const PrinterSettings& printer)
 PrinterSettings PrinterWithPaper(const PrinterSettings& printer, const PageSetupValues& chosen)
 {
     PrinterSettings settings = printer;
-    settings.paperSize = chosen.paperCode;
-    settings.paperWidth = qint16(chosen.paperSize.width() / kHundredthsPerTenth);
-    settings.paperLength = qint16(chosen.paperSize.height() / kHundredthsPerTenth);
+    const PaperSize paper = PaperOfCode({chosen.paperCode, qint16(chosen.paperSize.width() / kHundredthsPerTenth),
+                                         qint16(chosen.paperSize.height() / kHundredthsPerTenth)});
+    settings.paperSize = paper.code;
+    settings.paperWidth = paper.width;
+    settings.paperLength = paper.length;
     settings.orientation = chosen.orientation == 1 ? PrinterSettings::kLandscape : PrinterSettings::kPortrait;
     return settings;
 }

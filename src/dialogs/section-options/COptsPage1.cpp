@@ -136,6 +136,8 @@ void COptsPage1::DoDataExchange(DataExchange& dx)
     if (dx.Storing() && !dx.Failed()) {
         QString* texts[kHeadingCount] = {&m_values.title, &m_values.subtitle, &m_values.composer};
         for (int line = 0; line < kHeadingCount; ++line) {
+            if (!m_headingEdited[std::size_t(line)])
+                continue;
             const QTextDocument& text = *m_headings[std::size_t(line)]->document();
             *texts[line] = text.isEmpty() ? QString() : RtfDocument::WriteWithoutObjects(text);
         }
@@ -157,6 +159,7 @@ void COptsPage1::OnOK() { SectionDefaults::WriteTitleAlignment(m_values.titleAli
 void COptsPage1::LoadHeadings()
 {
     m_fillingHeadings = true;
+    m_headingEdited.fill(false);
     ShowTitleAlignment();
     EnableStartOnNewPage();
     FillHeading(kTitle, m_values.title);
@@ -235,6 +238,7 @@ void COptsPage1::OnHeadingChanged(Heading line)
         return;
     // Keeping the face and size changes the text again: that change is not the user's.
     m_fillingHeadings = true;
+    m_headingEdited[std::size_t(line)] = true;
     HeadingEdit& box = *m_headings[std::size_t(line)];
     MergeIntoAll(box, PageFontFormat());
     m_fillingHeadings = false;

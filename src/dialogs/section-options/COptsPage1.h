@@ -1,7 +1,8 @@
 // The "Section" page of the Section Options sheet: the section's three heading lines as
 // formatted text, the document's title alignment, the blank pages before and after the section
 // and its page switches. Every heading keeps the page's face and size; bold, italic, underline,
-// colour and alignment are the user's. The page is always shown first.
+// colour and alignment are the user's. A heading the user changed is stored as RTF; the others
+// keep their text as it was. The page is always shown first.
 #pragma once
 
 #include "dialogs/section-options/SectionOptions.h"
@@ -77,6 +78,8 @@ private:
     QCheckBox* m_leaveOutOfContents;
     QLineEdit* m_blankPagesBefore;
     QLineEdit* m_blankPagesAfter;
+    // The headings the user changed; the others are stored as they came.
+    std::array<bool, kHeadingCount> m_headingEdited{};
     // The boxes are being filled: their changes are not the user's.
     bool m_fillingHeadings = false;
 };

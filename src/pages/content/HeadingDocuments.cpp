@@ -6,10 +6,12 @@
 #include "pages/engine/PageContent.h"
 #include "platform/RtfReader.h"
 
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // A font description's weight 0 is the normal weight.
@@ -39,6 +41,45 @@ quint64 Signature(const HeadingCall& call)
     return f.Value();
 }
 
+int Weight(const LogFont& font) { return font.weight > 0 ? std::min(int(font.weight), kHeaviestWeight) : kNormalWeight; }
+
+// The line font's effects over a rich heading: its weight where the heading is lighter, and its
+// slant, underline and strike-out where it has them; the heading's own effects stay elsewhere.
+void AddFontEffects(QTextDocument& document, const LogFont& font)
+{
+    QTextCharFormat effects;
+    if (font.italic)
+        effects.setFontItalic(true);
+    if (font.underline)
+        effects.setFontUnderline(true);
+    if (font.strikeOut)
+        effects.setFontStrikeOut(true);
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(effects);
+
+    const int weight = Weight(font);
+    struct Light {
+        int position;
+        int length;
+    };
+    std::vector<Light> lighter;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().fontWeight() < weight)
+                lighter.push_back({fragment.position(), fragment.length()});
+        }
+    }
+    QTextCharFormat heavier;
+    heavier.setFontWeight(weight);
+    for (const Light& light : lighter) {
+        cursor.setPosition(light.position);
+        cursor.setPosition(light.position + light.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(heavier);
+    }
+}
+
 void LayOutHeading(PageTextDocument& layout, const HeadingCall& call)
 {
     const LogFont& font = call.font;
@@ -49,8 +90,9 @@ void LayOutHeading(PageTextDocument& layout, const HeadingCall& call)
         QTextCursor all(&document);
         all.select(QTextCursor::Document);
         all.mergeCharFormat(face);
+        AddFontEffects(document, font);
     } else {
-        face.setFontWeight(font.weight > 0 ? std::min(int(font.weight), kHeaviestWeight) : kNormalWeight);
+        face.setFontWeight(Weight(font));
         face.setFontItalic(font.italic);
         face.setFontUnderline(font.underline);
         face.setFontStrikeOut(font.strikeOut);

@@ -1,8 +1,8 @@
 // The heading lines of the sections (title, subtitle, composer) on the pages: one laid-out text
 // per section and line, in the line's document font and alignment at the printer's resolution,
 // kept while the heading stays as it is and made again when its text, font, alignment or width
-// changes. A plain heading takes the font's weight, italic, underline and strike-out; a rich one
-// keeps its own effects and colours and takes the font's face and size.
+// changes. A heading takes the font's face and size, its weight, italic, underline and strike-out;
+// a rich one keeps its own colours, and its own effects where the font has none.
 #pragma once
 
 #include <QtGlobal>

@@ -9,7 +9,8 @@
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
 #include "model/VelmaroDoc.h"
-#include "pages/engine/PrintMetrics.h"
+#include "pages/engine/PageEngine.h"
+#include "pages/engine/PageWalk.h"
 #include "pages/engine/SectionLayout.h"
 #include "pages/engine/SpacingUnit.h"
 #include "render/BarTextDrawing.h"
@@ -108,7 +109,7 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
             if (m_drawn && bar.TestBarFlags(BarEdgeMask::Start))
                 DrawEdge(measure, bar, x, 0, BarEdgeMask::Start);
             if (m_drawn && bar.Texts().size() > 0) {
-                const float scale = float(m_stretch / PrintSpacingUnit(m_doc.noteSpacing, m_section.minimumSpacing));
+                const float scale = float(m_stretch / SectionSpacingUnit());
                 bar.DrawTexts(m_dc, m_params, measure.startX, m_top, {scale, 1.0f, 1.0f},
                               FontDescription(m_doc.composerFont, 0));
             }
@@ -199,6 +200,11 @@ const Font& StaffLineDrawing::ColumnTextFont()
     return *m_columnTextFont;
 }
 
+double StaffLineDrawing::SectionSpacingUnit() const
+{
+    return std::max(m_walk.Engine().PrintSpacingUnit(m_call.sectionIndex), 1);
+}
+
 void StaffLineDrawing::ListFootnotes(const CBar& bar, int x)
 {
     if (bar.Footnotes().size() == 0)
@@ -207,7 +213,7 @@ void StaffLineDrawing::ListFootnotes(const CBar& bar, int x)
     FootnoteMarkCall call;
     call.x = x;
     call.y = m_top;
-    call.scale = {float(m_stretch / PrintSpacingUnit(m_doc.noteSpacing, m_section.minimumSpacing)), 1.0f, 1.0f};
+    call.scale = {float(m_stretch / SectionSpacingUnit()), 1.0f, 1.0f};
     call.drawMarks = m_drawn;
     call.listMode = FootnoteListMode::Append;
     call.letters = m_doc.editorialLetters != 0;

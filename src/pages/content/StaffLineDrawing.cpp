@@ -76,8 +76,13 @@ void StaffLineDrawing::Draw()
     m_singleBar = m_lastBar == 0;
     const SystemLine& line = m_call.line;
     if (line.LastMeasure() == m_lastBar) {
-        for (int s = 0; s < m_section.GetStaffCount() && !m_finalBarLine; ++s)
-            m_finalBarLine = m_section.BarAt(s, 0, m_lastBar).TestBarFlags(BarFlags::FinalBar);
+        for (int s = 0; s < m_section.GetStaffCount(); ++s) {
+            const CBar& last = m_section.BarAt(s, 0, m_lastBar);
+            m_finalBarLine = m_finalBarLine || last.TestBarFlags(BarFlags::FinalBar);
+            m_endsWithFinalBarLine = m_endsWithFinalBarLine || m_finalBarLine
+                                     || last.TestBarFlags(BarFlags::ClosingBarLineMask) == BarFlags::ThinThickBarLine;
+        }
+        m_endsWithFinalBarLine = m_endsWithFinalBarLine && line.endPosition == 0.0f;
     }
     m_left = m_call.lineRect.left;
     m_right = m_call.lineRect.right;
@@ -250,7 +255,14 @@ void StaffLineDrawing::DrawLine()
     }
     if (!m_drawn)
         return;
-    DrawStaffLines(m_left, m_doc.breakStavesAtLastBar && last == m_lastBar ? x : m_right);
+    // The staves end with the section where the document breaks them there, and at its final bar
+    // line.
+    int end = m_right;
+    if (m_doc.breakStavesAtLastBar && last == m_lastBar)
+        end = x;
+    else if (m_endsWithFinalBarLine)
+        end = ClosingBarAtEdge(measure, x) ? m_right : x;
+    DrawStaffLines(m_left, end);
     if (line.endPosition == 0.0f && last != m_lastBar)
         DrawLineEnd(measure);
 }

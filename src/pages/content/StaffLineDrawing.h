@@ -102,6 +102,9 @@ private:
     // or the end of the section.
     bool HasClosingBar(const Measure& measure, const CBar& bar) const;
     void DrawClosingBar(const Measure& measure, const LayerPass& pass, int column, int x);
+    // A closing bar meant for x stands at the right edge instead: x lies beyond it, or the
+    // section's last bar is stretched to the line's end.
+    bool ClosingBarAtEdge(const Measure& measure, int x) const;
     // A bar line at x after a measure, in the opening style of `style`, joined as at a line's end.
     void DrawBarLineAt(const Measure& measure, const CBar& style, int x);
 
@@ -114,6 +117,8 @@ private:
     StaffColumnArgs StaffArgs(const Measure& measure, const LayerPass& pass, int column, int x);
     ColorRef ColumnColour(const Measure& measure, const LayerPass& pass, int column) const;
     void ListFootnotes(const CBar& bar, int x);
+    // The spacing unit the section prints at (texts and footnote marks scale by the stretch over it).
+    double SectionSpacingUnit() const;
     void SpansAt(const Measure& measure, const LayerPass& pass, int column, int x, int stemSide);
     void DrawCarriedSpans(const LayerPass& pass, int measure, int firstColumn, int x);
     const Font& ColumnTextFont();
@@ -145,6 +150,8 @@ private:
     bool m_staffNotation = false;
     int m_lastBar = 0;
     bool m_finalBarLine = false;
+    // The line ends the section with a final bar line (thin and thick, or the flourish).
+    bool m_endsWithFinalBarLine = false;
     bool m_singleBar = false;
 
     // The line being drawn: its edges and its staff's top line.

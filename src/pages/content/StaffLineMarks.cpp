@@ -124,12 +124,10 @@ void StaffLineDrawing::DrawClosingBar(const Measure& measure, const LayerPass& p
 {
     // A closing bar beyond the line, and the section's last bar stretched to the line's end, stand
     // at the right edge.
-    int clipShift = 0;
-    if (x > m_right
-        || (m_section.justifyLastBar && measure.index == m_lastBar && !m_finalBarLine)) {
+    const bool atEdge = ClosingBarAtEdge(measure, x);
+    const int clipShift = atEdge ? int(m_stretch) : 0;
+    if (atEdge)
         x = m_right;
-        clipShift = int(m_stretch);
-    }
     m_dc.OffsetClipRgn(clipShift, 0);
     DrawEdge(measure, *pass.bar, x, column, BarEdgeMask::End);
     // The section ends with a bar line also where its last bar has no closing line of its own.
@@ -138,6 +136,11 @@ void StaffLineDrawing::DrawClosingBar(const Measure& measure, const LayerPass& p
         DrawBarLineAt(measure, plain, x);
     }
     m_dc.OffsetClipRgn(-clipShift, 0);
+}
+
+bool StaffLineDrawing::ClosingBarAtEdge(const Measure& measure, int x) const
+{
+    return x > m_right || (m_section.justifyLastBar && measure.index == m_lastBar && !m_finalBarLine);
 }
 
 void StaffLineDrawing::DrawBarLineAt(const Measure& measure, const CBar& style, int x)

@@ -50,6 +50,30 @@ void PageEngine::MeasurePrinting()
     m_fontsHash = fonts.Value();
 }
 
+bool PageEngine::SetWideBarFit(int section, int unit, bool justificationOff)
+{
+    if (section < 0)
+        return false;
+    if (m_wideBarFits.size() <= size_t(section))
+        m_wideBarFits.resize(size_t(section) + 1);
+    const WideBarFitting fit{unit, justificationOff};
+    if (m_wideBarFits[size_t(section)] == fit)
+        return false;
+    m_wideBarFits[size_t(section)] = fit;
+    return true;
+}
+
+PageEngine::WideBarFitting PageEngine::WideBarFitOf(int section) const
+{
+    return section >= 0 && size_t(section) < m_wideBarFits.size() ? m_wideBarFits[size_t(section)] : WideBarFitting();
+}
+
+int PageEngine::SectionSpacingUnit(int section) const
+{
+    const int fitted = WideBarFitOf(section).unit;
+    return fitted > 0 ? fitted : ::PrintSpacingUnit(m_doc.noteSpacing, m_doc.GetSection(section).minimumSpacing);
+}
+
 void PageEngine::SetStretch(int page, double factor)
 {
     if (page < 1)
@@ -231,8 +255,7 @@ int PageEngine::RenderPages(DeviceContext& dc, PrintInfo& info, PagePass pass, c
     } else {
         m_sections.resize(size_t(m_doc.GetLastSectionIndex() + 1));
         for (int i = 0; i <= m_doc.GetLastSectionIndex(); ++i)
-            m_sections[size_t(i)].printSpacingUnit =
-                ::PrintSpacingUnit(m_doc.noteSpacing, m_doc.GetSection(i).minimumSpacing);
+            m_sections[size_t(i)].printSpacingUnit = SectionSpacingUnit(i);
         if (pass == PagePass::Measure) {
             m_measureSnapshots.clear();
             m_stretch.clear();
@@ -287,7 +310,7 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
     for (int i = 0; i < sections; ++i) {
         CPiece& section = m_doc.GetSection(i);
         section.NumberBars();
-        units[size_t(i)] = ::PrintSpacingUnit(m_doc.noteSpacing, section.minimumSpacing);
+        units[size_t(i)] = SectionSpacingUnit(i);
         content[size_t(i)] = SectionContentHash(section);
         options[size_t(i)] = SectionOptionsHash(section);
         breaks[size_t(i)] = SectionBreaksHash(section);

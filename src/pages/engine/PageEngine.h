@@ -73,6 +73,10 @@ public:
     InformationContext& PrinterContext();
     // The printer or its paper changed: the context is made again and every page laid out anew.
     void ResetPrinter();
+    // How print preparation fits a section whose widest bar is wider than the page: the spacing
+    // unit it prints at instead of its own (0: its own), or its bars laid out unjustified. The
+    // section's settings stay as the user left them. True when the section's fit changed.
+    bool SetWideBarFit(int section, int unit, bool justificationOff);
 
     // ---- Re-pagination ----
     // Lays the document out on the printer: page geometry, print tablature pitch, every section's
@@ -162,7 +166,16 @@ private:
         double pageStretch = 1.0;
     };
 
+    struct WideBarFitting {
+        int unit = 0;
+        bool justificationOff = false;
+        bool operator==(const WideBarFitting&) const = default;
+    };
+
     // ---- Passes (PageEngine.cpp) ----
+    // The spacing unit a section prints at: its own, or the one its widest bar needs.
+    int SectionSpacingUnit(int section) const;
+    WideBarFitting WideBarFitOf(int section) const;
     void SetStretch(int page, double factor);
     void MeasurePrinting();
     void RunPass(PageWalk& walk, const CaretPosition& caret, int* caretPage);
@@ -216,6 +229,8 @@ private:
     PrintPitch m_pitch;
     int m_lineUnit = 0;
     int m_footReserve = 0;
+    // Per section, as print preparation fitted its widest bar.
+    std::vector<WideBarFitting> m_wideBarFits;
     int m_lyricSpaceWidth = 0;
     quint64 m_fontsHash = 0;
 

@@ -110,6 +110,7 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
     metrics.tabPitch = m_pitch.tabPitch;
     metrics.lineUnit = m_lineUnit;
     metrics.wideFlourish = m_pitch.luteTablatureFont && m_doc.tablatureFont.faceName.contains(u"Sethun");
+    metrics.justificationOff = WideBarFitOf(index).justificationOff;
     SystemFilling::Reformat reformat;
     if (walk.m_pass == PagePass::Measure) {
         DeviceContext& dc = walk.Dc();

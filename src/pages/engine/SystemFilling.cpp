@@ -98,6 +98,8 @@ void SystemFilling::SetBreak(int bar, bool on)
     }
 }
 
+bool SystemFilling::Justified() const { return m_section.justifiedBars && !m_metrics.justificationOff; }
+
 bool SystemFilling::BreakIsFixed(int bar) const
 {
     return m_barsPerSystem > 0 || (m_section.layoutValid && bar <= m_section.lastFixedBreak);
@@ -242,7 +244,7 @@ SystemLine SystemFilling::Next(int first, float startPosition, int left, int rig
     const int last = m_section.GetLastBarIndex();
     const double unit = m_metrics.spacingUnit;
     const bool continued = startPosition > 0;
-    const bool cutting = !m_section.justifiedBars && last > 0;
+    const bool cutting = !Justified() && last > 0;
 
     SystemLine line{first, first, startPosition, 0.0f, unit};
     Sums sums;
@@ -263,7 +265,7 @@ SystemLine SystemFilling::Next(int first, float startPosition, int left, int rig
         const double start = StartSpace(m);
         const double items = ItemsOf(m, false, false);
         const bool fixed = BreakIsFixed(m);
-        const bool fits = (m_section.justifiedBars && last > 0 && fixed)
+        const bool fits = (Justified() && last > 0 && fixed)
                           || left + sums.width + width + sums.reserve + items + sums.start + start <= right;
         if (fits && !m_section.BarAt(0, 0, m).systemBreak) {
             sums.width += width;

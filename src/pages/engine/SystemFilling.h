@@ -42,6 +42,8 @@ struct FillingMetrics {
     int lineUnit = 1;
     // The tablature font is a lute-tablature font whose face is one of the wide-flourish faces.
     bool wideFlourish = false;
+    // Print preparation lays the section's bars out unjustified, whatever the section says.
+    bool justificationOff = false;
 };
 
 class SystemFilling {
@@ -77,6 +79,8 @@ private:
         double reserve = 0; // clefs, keys, meters and bar-line room
     };
 
+    // The bars are laid out right justified.
+    bool Justified() const;
     bool BreakIsFixed(int bar) const;
     void SetBreak(int bar, bool on);
     double StartSpace(int bar) const;

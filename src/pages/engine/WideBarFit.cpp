@@ -3,7 +3,6 @@
 #include "model/BarFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
-#include "render/PageUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +21,6 @@ constexpr double kFlourishRoom = 5.0;         // p
 constexpr double kWideFlourishRoom = 6.0;     // p more
 // Below this unit a tablature-only section is no longer shrunk.
 constexpr int kSmallestShrunkUnit = 100;
-constexpr double kPercent = 100.0;
 
 bool HasStaffNotation(const CPiece& section)
 {
@@ -63,15 +61,9 @@ double SignsRoom(CPiece& section, int index, bool staffNotation, const WideBarMe
     return room;
 }
 
-// The horizontal step (hundredths of a millimetre) that gives a spacing unit at a note spacing.
-int StepForUnit(int unit, int noteSpacing)
-{
-    const double step = unit * kPercent / std::max(noteSpacing, 1) * PageUnits::kHundredthsOfMillimetrePerUnit;
-    return int(std::clamp(std::lround(step), long(CPiece::kMinMinimumSpacing), long(CPiece::kMaxMinimumSpacing)));
-}
 } // namespace
 
-WideBarFit FitWideBars(CPiece& section, int noteSpacing, const WideBarMetrics& metrics, int& unit)
+WideBarFit FitWideBars(CPiece& section, const WideBarMetrics& metrics, int& unit)
 {
     if (!section.justifiedBars || section.GetStaffCount() == 0 || metrics.pageWidth <= 0)
         return WideBarFit::Fits;
@@ -88,11 +80,9 @@ WideBarFit FitWideBars(CPiece& section, int noteSpacing, const WideBarMetrics& m
         // A section of several staves keeps its right justification (the model holds it on).
         if (shrunk < kSmallestShrunkUnit && !staffNotation && section.GetStaffCount() == 1) {
             unit = formulaUnit;
-            section.justifiedBars = 0;
             return WideBarFit::JustificationOff;
         }
         unit = std::max(shrunk, 1);
-        section.minimumSpacing = StepForUnit(unit, noteSpacing);
         fit = WideBarFit::SpacingShrunk;
     }
     return fit;

@@ -1,8 +1,8 @@
 // Print preparation's check that every bar of a section fits the page's width: with right
 // justified bars, a bar of the first staff wider than the page at the section's spacing unit
-// shrinks the unit until it fits, and the section's horizontal step is rewritten for it; a
-// section of one tablature staff whose unit would fall below 100 keeps its unit and has its right
-// justification switched off instead.
+// shrinks the unit until it fits; a section of one tablature staff whose unit would fall below 100
+// keeps its unit and is laid out without right justification instead. The section itself is left
+// as it is: the page layout keeps the fit.
 #pragma once
 
 class CPiece;
@@ -20,6 +20,5 @@ struct WideBarMetrics {
 enum class WideBarFit { Fits, SpacingShrunk, JustificationOff };
 
 // Checks the bars at `unit` (the section's print spacing unit, at least 1), which is lowered when
-// the spacing shrinks. A rewritten horizontal step stays within the section's limits, also for a
-// note spacing of 0 from a damaged file.
-WideBarFit FitWideBars(CPiece& section, int noteSpacing, const WideBarMetrics& metrics, int& unit);
+// the spacing shrinks.
+WideBarFit FitWideBars(CPiece& section, const WideBarMetrics& metrics, int& unit);

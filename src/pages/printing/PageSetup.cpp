@@ -46,10 +46,12 @@ bool TakePaper(CVelmaroDoc& doc, const PrinterSettings& before, const PrinterSet
         && std::abs(old.height() - chosen.height()) <= kPaperTolerance && doc.orientation == after.orientation - 1
         && doc.paperSize == after.paperSize)
         return false;
+    // A paper of a known code is stored with its own size, whatever the printer was told.
+    const PaperSize paper = PaperOfCode({after.paperSize, after.paperWidth, after.paperLength});
     doc.orientation = after.orientation - 1;
-    doc.paperSize = after.paperSize;
-    doc.paperWidth = after.paperWidth;
-    doc.paperLength = after.paperLength;
+    doc.paperSize = paper.code;
+    doc.paperWidth = paper.width;
+    doc.paperLength = paper.length;
     return true;
 }
 

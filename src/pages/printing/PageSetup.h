@@ -24,7 +24,8 @@ PageSetupValues PageSetupValuesFor(const CVelmaroDoc& doc, const PrinterSettings
 
 // The document takes the paper and orientation of `after` when its paper differs from `before`'s
 // by more than 0.1 mm, or its orientation or paper code from the document's; true when it took
-// them (every page must then be laid out again).
+// them (every page must then be laid out again). A paper of a known code is stored with the width
+// and length of that code.
 bool TakePaper(CVelmaroDoc& doc, const PrinterSettings& before, const PrinterSettings& after);
 
 // The document takes the margins and the lateral-margin switch chosen.

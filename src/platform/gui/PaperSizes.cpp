@@ -44,6 +44,12 @@ PaperSize PaperForPageSize(const QPageSize& pageSize)
             ToTenths(millimetres.width()), ToTenths(millimetres.height())};
 }
 
+PaperSize PaperOfCode(const PaperSize& paper)
+{
+    const std::optional<PaperCode::Size> own = PaperCode::SizeOf(paper.code);
+    return own ? PaperSize{paper.code, own->width, own->length} : paper;
+}
+
 QList<PaperSize> PrinterPapers(const QString& deviceName)
 {
     QList<QPageSize> sizes;

@@ -26,6 +26,9 @@ QPageSize PageSizeForPaper(const PaperSize& paper);
 QSize PortraitHundredths(const PaperSize& paper);
 // The paper code of a page size with its size; a size without a code is user-defined.
 PaperSize PaperForPageSize(const QPageSize& pageSize);
+// The paper with the width and length its code names; a user-defined code, or a code that names
+// no paper, keeps the width and length given.
+PaperSize PaperOfCode(const PaperSize& paper);
 
 // The papers a printer offers, by its device name, in the order of their codes; the virtual default
 // printer (no name) offers every size that has a paper code.

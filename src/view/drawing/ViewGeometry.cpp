@@ -21,7 +21,6 @@ constexpr double kCentimetresPerInch = 2.54;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
-void SetPointHeight(DocumentFont& font) { font.height = ViewMetrics::FontHeight(font.size); }
 } // namespace
 
 void CVelmaroView::ReadScreenMetrics()
@@ -45,7 +44,7 @@ void CVelmaroView::ReadScreenMetrics()
 void CVelmaroView::BuildEditFonts()
 {
     EditFont = FontDescription(Document->tablatureFont, Document->tablatureFont.height);
-    SetPointHeight(Document->tablatureFont);
+    Document->tablatureFont.FitHeightToSize();
     const int tablaturePoints = Document->tablatureFont.size;
     EditFontHeight = ViewMetrics::StartingEditZoom(ViewProfile::Read(ViewProfile::kEditFontHeight, tablaturePoints),
                                                    tablaturePoints);
@@ -59,7 +58,7 @@ void CVelmaroView::BuildEditFonts()
     StaffFont.faceName = StaffFontName;
     for (DocumentFont* font : {&Document->titleFont, &Document->subtitleFont, &Document->barFont,
                                &Document->composerFont, &Document->staffFont})
-        SetPointHeight(*font);
+        font->FitHeightToSize();
 }
 
 void CVelmaroView::ComputeLinePitches()
@@ -96,6 +95,6 @@ void CVelmaroView::PlaceSystemOrigin()
 void CVelmaroView::MeasureLyricsSpaces()
 {
     LyricsSpaceWidthZoomed = Font(LyricsFontAtEditZoom(*Document, EditFontHeight)).Extent(u" ").cx;
-    SetPointHeight(Document->lyricsFont);
+    Document->lyricsFont.FitHeightToSize();
     LyricsSpaceWidth = Font(LyricsFontAtPrintSize(*Document)).Extent(u" ").cx;
 }

@@ -82,6 +82,10 @@ void CVelmaroView::ApplyPrinterSetup(const PrinterSettings& before, const Printe
 void CVelmaroView::RepaginateForNewPaper()
 {
     PageLayout().ResetPrinter();
+    // The window shows the new paper at once, at its own proportions: the pages laid out below
+    // would otherwise take the new page size without the window fitting the page to it.
+    ComputePageGeometry();
+    FitPageToWindow();
     PageLineTable.Clear();
     OnPreparePrinting();
     ShowSectionPage(0, 1);

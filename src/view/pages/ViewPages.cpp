@@ -89,27 +89,15 @@ void CVelmaroView::FitWideBarsToPage(bool printedOnly)
     const WideBarMetrics metrics{::ComputePageGeometry(printer, *Document).page.Width(), LineUnit(*Document),
                                  pitch.tabPitch,
                                  pitch.luteTablatureFont && Document->tablatureFont.faceName.contains(kWideFlourishFace)};
-    const int sections = Document->GetLastSectionIndex() + 1;
-    m_spacingShrunk.resize(size_t(sections));
-    for (int i = 0; i < sections; ++i) {
+    PageEngine& engine = PageLayout();
+    for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
         CPiece& section = Document->GetSection(i);
-        if (printedOnly && !section.printThisSection)
-            continue;
-        const int formulaUnit = ::PrintSpacingUnit(Document->noteSpacing, section.minimumSpacing);
-        int unit = formulaUnit;
-        const WideBarFit fit = FitWideBars(section, Document->noteSpacing, metrics, unit);
-        // A spacing shrunk before that is the section's own again gives its layout one more pass.
-        bool changed = fit != WideBarFit::Fits;
-        if (fit == WideBarFit::SpacingShrunk) {
-            m_spacingShrunk[size_t(i)] = true;
-        } else if (m_spacingShrunk[size_t(i)] && unit == formulaUnit) {
-            m_spacingShrunk[size_t(i)] = false;
-            changed = true;
-        }
-        if (changed) {
-            PageLayout().InvalidateLayout(i);
-            MarkModified();
-        }
+        int unit = ::PrintSpacingUnit(Document->noteSpacing, section.minimumSpacing);
+        const WideBarFit fit = printedOnly && !section.printThisSection ? WideBarFit::Fits
+                                                                         : FitWideBars(section, metrics, unit);
+        // The layout keeps the fit: the section's step and justification stay the user's.
+        if (engine.SetWideBarFit(i, fit == WideBarFit::SpacingShrunk ? unit : 0, fit == WideBarFit::JustificationOff))
+            engine.InvalidateLayout(i);
     }
 }
 

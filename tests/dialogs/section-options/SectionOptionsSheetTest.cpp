@@ -91,16 +91,9 @@ TEST_F(SectionOptionsSheet, OkWithoutEditsGivesBackTheSectionsValues)
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(Said().isEmpty());
-    SectionOptions after = sheet->Options();
-    // Plain headings come back as RTF.
-    EXPECT_TRUE(after.section.title.startsWith(QStringLiteral("{\\rtf1")));
-    EXPECT_EQ(HeadingPlainText(after.section.title), QStringLiteral("Pavana"));
-    after.section.title = before.section.title;
-    after.section.subtitle = before.section.subtitle;
-    EXPECT_EQ(after, before);
+    // The headings too, plain as they were.
+    EXPECT_EQ(sheet->Options(), before);
     ASSERT_EQ(view.applied.size(), 1u);
-    view.applied[0].section.title = before.section.title;
-    view.applied[0].section.subtitle = before.section.subtitle;
     EXPECT_EQ(view.applied[0], before);
     EXPECT_EQ(view.appliedTo, std::vector<int>{1});
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(SectionPage, ANumberOfBlankPagesStaysAsTypedAndWhatIsNoCountIsRefused)
     EXPECT_TRUE(page->UpdateData(true));
 }
 
-TEST_F(SectionPage, APlainHeadingShowsInItsLineFontsEffectsAndIsStoredAsRtf)
+TEST_F(SectionPage, APlainHeadingShowsInItsLineFontsEffectsAndIsStoredAsRtfOnceEdited)
 {
     doc.titleFont.weight = 700;
     doc.titleFont.italic = 1;
@@ -115,11 +116,28 @@ TEST_F(SectionPage, APlainHeadingShowsInItsLineFontsEffectsAndIsStoredAsRtf)
     EXPECT_TRUE(FormatAt(*page->HeadingBox(COptsPage1::kSubtitle), 1).fontUnderline());
 
     ASSERT_TRUE(page->UpdateData(true));
+    EXPECT_EQ(page->Values().title, QStringLiteral("Fantasia")) << "untouched, it stays as it was";
+
+    HeadingEdit& box = *page->HeadingBox(COptsPage1::kTitle);
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral(" I"));
+    ASSERT_TRUE(page->UpdateData(true));
     const QString stored = page->Values().title;
     EXPECT_TRUE(stored.startsWith(QStringLiteral("{\\rtf1"))) << stored.toStdString();
-    EXPECT_EQ(HeadingPlainText(stored), QStringLiteral("Fantasia"));
+    EXPECT_EQ(HeadingPlainText(stored), QStringLiteral("Fantasia I"));
     EXPECT_TRUE(stored.contains(QStringLiteral("\\b")) && stored.contains(QStringLiteral("\\i")));
+    EXPECT_EQ(page->Values().subtitle, QStringLiteral("per liuto"));
     EXPECT_EQ(page->Values().composer, QString()) << "an empty box stores an empty text";
+}
+
+// OK stores nothing new: an RTF heading nobody touched keeps its own text, byte for byte.
+TEST_F(SectionPage, AnUntouchedRtfHeadingKeepsItsText)
+{
+    const QString title = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs26 Fantasia}");
+    doc.GetSection(0).title = title;
+    const auto page = Page(0);
+    ASSERT_TRUE(page->UpdateData(true));
+    EXPECT_EQ(page->Values().title, title);
 }
 
 TEST_F(SectionPage, AnRtfHeadingKeepsItsEffectsInThePagesFaceAndSize)

@@ -1,11 +1,12 @@
-// A section's heading lines on the page: laid out in their document fonts, a plain heading with
-// the font's effects, a rich one with its own; laid out again when the heading changes.
+// A section's heading lines on the page: laid out in their document fonts with the fonts' effects,
+// a rich one keeping its own besides; laid out again when the heading changes.
 #include "pages/PageFixtures.h"
 
 #include "pages/content/DocumentPageContent.h"
 #include "platform/gui/RichTextFormats.h"
 #include "render/PageUnits.h"
 
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -72,23 +73,52 @@ TEST_F(Headings, APlainHeadingTakesTheFontsEffects)
     EXPECT_EQ(composer.alignment, Qt::AlignRight) << "opposite a centred title";
 }
 
-TEST_F(Headings, ARichHeadingKeepsItsOwnEffectsAndTakesTheFontsFaceAndSize)
+// A rich heading (as the Section page stores one) takes the font's face and size, and its weight,
+// slant, underline and strike-out too; its own colour, and its own bold where the font is not bold,
+// stay.
+TEST_F(Headings, ARichHeadingTakesTheFontsFaceSizeAndEffectsAndKeepsItsOwn)
 {
     section.title = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Liberation Sans;}}"
                                    "{\\colortbl ;\\red128\\green0\\blue0;}\\viewkind4\\uc1\\pard\\cf1\\b\\f0\\fs36 "
-                                   "Lachrimae\\cf0\\b0\\par}");
+                                   "Lachrimae\\cf0\\b0  Pavan\\par}");
     doc->titleFont.weight = 400;
-    doc->titleFont.italic = 0;
     engine.Repaginate();
     const auto headings = HeadingsOf(engine);
     ASSERT_EQ(headings.size(), 1u);
-    const QTextCharFormat& format = headings[0].format;
-    EXPECT_EQ(headings[0].text, "Lachrimae");
-    EXPECT_EQ(format.fontWeight(), QFont::Bold) << "its own bold";
-    EXPECT_EQ(format.foreground().color(), QColor(128, 0, 0)) << "its own colour";
-    EXPECT_FALSE(format.fontStrikeOut()) << "not the font's strike-out";
-    EXPECT_EQ(RichTextFormats::FontFaceOf(format).family, "Liberation Serif") << "the font's face";
-    EXPECT_EQ(format.fontPointSize(), 24) << "the font's size";
+    EXPECT_EQ(headings[0].text, "Lachrimae Pavan");
+    // The format of the title's character at a position, as the page draws it.
+    const auto formatAt = [this](int position) {
+        const auto page = RecordPage(engine, 1);
+        const std::vector<DcCall> texts = page->CallsOf(DcOp::DrawTextRange);
+        if (texts.empty())
+            return QTextCharFormat();
+        const QTextBlock block = texts[0].document->findBlock(position);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().contains(position))
+                return it.fragment().charFormat();
+        }
+        return QTextCharFormat();
+    };
+    for (const int position : {0, 10}) {
+        const QTextCharFormat format = formatAt(position);
+        EXPECT_EQ(RichTextFormats::FontFaceOf(format).family, "Liberation Serif") << position << ": the font's face";
+        EXPECT_EQ(format.fontPointSize(), 24) << position << ": the font's size";
+        EXPECT_TRUE(format.fontItalic()) << position;
+        EXPECT_TRUE(format.fontUnderline()) << position;
+        EXPECT_TRUE(format.fontStrikeOut()) << position;
+    }
+    EXPECT_EQ(formatAt(0).fontWeight(), QFont::Bold) << "its own bold";
+    EXPECT_EQ(formatAt(0).foreground().color(), QColor(128, 0, 0)) << "its own colour";
+    EXPECT_EQ(formatAt(10).fontWeight(), QFont::Normal);
+
+    // Bold Italic, as the Fonts page stores it: the whole title, in the face's bold italic.
+    doc->titleFont.weight = 700;
+    doc->titleFont.underline = doc->titleFont.strikeOut = 0;
+    const QTextCharFormat pavan = formatAt(10);
+    EXPECT_EQ(pavan.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(pavan.fontUnderline());
+    const QFontInfo face(pavan.font());
+    EXPECT_TRUE(face.bold() && face.italic()) << face.styleName().toStdString();
 }
 
 TEST_F(Headings, AHeadingIsLaidOutAgainWhenItChanges)

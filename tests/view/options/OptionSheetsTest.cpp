@@ -3,13 +3,21 @@
 // page editing mode shows the pages laid out again with the caret on its measure.
 #include "view/ViewFixture.h"
 
+#include "dialogs/base/CommandIds.h"
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/page-layout/CDialogPrintOpt.h"
+#include "dialogs/page-layout/CMyPageSetupDialog.h"
 #include "dialogs/page-layout/CPrintOptPage1.h"
+#include "dialogs/page-layout/CPrintOptPage3.h"
+#include "dialogs/page-layout/FontChooser.h"
+#include "dialogs/page-layout/FontsSheet.h"
 #include "dialogs/section-options/CDialogOpts.h"
 #include "dialogs/section-options/COptsPage3.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
+#include "platform/Archive.h"
+#include "platform/MemoryFile.h"
+#include "platform/PrinterSettings.h"
 #include "support/ModalRuns.h"
 
 #include <QCheckBox>
@@ -22,6 +30,10 @@
 namespace {
 
 struct OptionSheets : ViewFixture {
+    // Page Setup gives the application's printer the document's paper: the next test gets its own.
+    PrinterSettings savedPrinter = ApplicationPrinter();
+    ~OptionSheets() override { ApplicationPrinter() = savedPrinter; }
+
     // Two sections of 40 bars, on several pages, in page editing mode with the caret on measure
     // 30 of the first.
     CVelmaroView* OpenBookInPageMode()
@@ -101,6 +113,111 @@ TEST_F(OptionSheets, ThePageLayoutSheetsApplyGoesIntoTheDocumentAndThePagesFollo
     EXPECT_TRUE(view->CurrentPageLine->Contains(kCaretMeasure));
     EXPECT_EQ(view->PageLineTable.LineCount, 1);
     EXPECT_TRUE(Doc().IsModified());
+}
+
+// The archive bytes of the document: equal bytes, nothing stored has changed.
+QByteArray Stored(CVelmaroDoc& doc)
+{
+    MemoryFile file;
+    Archive ar(file, Archive::Mode::Store);
+    doc.Serialize(ar);
+    return file.Data();
+}
+
+// OK on every sheet without a change, and File > Page Setup's OK, store nothing new: not through
+// the page layout (a bar wider than the narrow paper), not through the headings (plain and rich),
+// not through the fonts' heights (cut, as files keep them), not through a font dialog cancelled.
+TEST_F(OptionSheets, OkWithoutAChangeStoresNothingNew)
+{
+    auto doc = page_test::MakeDocument();
+    CPiece& section = page_test::AddSection(*doc, u"TM", 6, 6, QStringLiteral("Fantasia"));
+    page_test::FillBar(section, 2, 60);
+    section.barsPerSystem = 4;
+    section.minimumSpacing = 350;
+    section.firstSystemIndent = 7;
+    section.Staff(0).gap = 123;
+    section.subtitle = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs26 per liuto\\par}");
+    doc->paperSize = 70;
+    doc->paperWidth = 1050;
+    doc->paperLength = 1480;
+    doc->orientation = 0;
+    // As files hold them: every height stands for its size, 13 pt's cut rather than rounded.
+    for (DocumentFont* font : {&doc->titleFont, &doc->subtitleFont, &doc->composerFont, &doc->lyricsFont,
+                               &doc->barFont, &doc->staffFont})
+        font->FitHeightToSize();
+    for (DocumentFont* font : {&doc->tablatureFont, &doc->titleFont, &doc->subtitleFont}) {
+        font->size = 13;
+        font->height = -180;
+    }
+    doc->gapBetweenSystems = 137;
+    doc->gapTitleToStaff = 1234;
+    doc->gapStaffToLyrics = 33;
+    UseDocument(std::move(doc));
+    CVelmaroView* view = OpenWindow();
+    view->TogglePageMode();
+    // As a file saved from page editing mode holds it: laid out.
+    const QByteArray before = Stored(Doc());
+    ASSERT_EQ(Doc().GetSection(0).layoutValid, 1);
+
+    using Sections = DialogScript<SectionOptions>::Reply;
+    dialogs->sectionOptions.answers = {Sections(Sections::Make([&](const SectionOptions&) -> std::optional<SectionOptions> {
+        CDialogOpts sheet(Doc(), *view);
+        WhenModal<CDialogOpts>([](CDialogOpts& s) {
+            for (int tab = 0; tab < s.Tabs()->count(); ++tab)
+                s.Tabs()->setCurrentIndex(tab);
+            s.OkButton()->click();
+        });
+        if (sheet.DoModal() != QDialog::Accepted)
+            return std::nullopt;
+        return sheet.Options();
+    }))};
+    view->OnCmdMsg(ID_OPTIONS_SECTION);
+
+    using Layout = DialogScript<PageLayoutOptions>::Reply;
+    dialogs->pageLayout.answers = {Layout(Layout::Make([&](const PageLayoutOptions& shown) -> std::optional<PageLayoutOptions> {
+        CDialogPrintOpt sheet(Doc(), *view);
+        sheet.Options() = shown;
+        WhenModal<CDialogPrintOpt>([](CDialogPrintOpt& s) {
+            for (int tab = 0; tab < s.Tabs()->count(); ++tab)
+                s.Tabs()->setCurrentIndex(tab);
+            s.OkButton()->click();
+        });
+        if (sheet.DoModal() != QDialog::Accepted)
+            return std::nullopt;
+        return sheet.Options();
+    }))};
+    view->OnCmdMsg(ID_OPTIONS_PAGE_LAYOUT);
+
+    dialogs->fonts.answers = {Layout(Layout::Make([&](const PageLayoutOptions& shown) -> std::optional<PageLayoutOptions> {
+        FontsSheet sheet(Doc(), shown);
+        WhenModal<FontsSheet>([](FontsSheet& s) {
+            // The tablature font's dialog opened and cancelled.
+            WhenModal<FontChooser>([](FontChooser& chooser) { chooser.reject(); });
+            Field<QPushButton>(*s.Page(), CPrintOptPage3::IDC_TABLATURE_FONT).click();
+            s.OkButton()->click();
+        });
+        if (sheet.DoModal() != QDialog::Accepted)
+            return std::nullopt;
+        return sheet.Values();
+    }))};
+    view->OnCmdMsg(ID_OPTIONS_FONTS);
+
+    using PageSetup = DialogScript<PageSetupValues>::Reply;
+    dialogs->pageSetup.answers = {PageSetup(PageSetup::Make([](const PageSetupValues& shown) -> std::optional<PageSetupValues> {
+        CMyPageSetupDialog dialog(shown);
+        WhenModal<CMyPageSetupDialog>([](CMyPageSetupDialog& d) { d.accept(); });
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Values();
+    }))};
+    view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+
+    EXPECT_TRUE(dialogs->sectionOptions.answers.empty() && dialogs->pageLayout.answers.empty()
+                && dialogs->fonts.answers.empty() && dialogs->pageSetup.answers.empty())
+        << "every sheet was opened";
+    EXPECT_EQ(Doc().GetSection(0).minimumSpacing, 350);
+    EXPECT_EQ(Doc().tablatureFont.height, -180);
+    EXPECT_EQ(Stored(Doc()), before);
 }
 
 } // namespace

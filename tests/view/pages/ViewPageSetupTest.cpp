@@ -7,6 +7,12 @@
 #include "pages/engine/PageEngine.h"
 #include "platform/PrinterSettings.h"
 #include "render/PageUnits.h"
+#include "support/ModalRuns.h"
+
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -21,6 +27,8 @@ struct ViewPageSetup : ViewFixture {
     {
         MakeDocument(3, 4);
         Doc().paperSize = PaperCode::kA4;
+        Doc().paperWidth = 2100;
+        Doc().paperLength = 2970;
         Doc().leftMargin = Doc().rightMargin = Doc().topMargin = Doc().bottomMargin = 200;
         CVelmaroView* view = OpenWindow();
         for (int i = 0; i < 3; ++i)
@@ -86,6 +94,45 @@ TEST_F(ViewPageSetup, LandscapeLaysEverySectionOutAgain)
     EXPECT_GT(sheet.width(), sheet.height()) << "the printer's sheet lies across";
 }
 
+// A paper with a code is stored with that paper's own size, whatever size came with the answer
+// (here the A4 that the dialog was opened with); a paper of the user's own keeps the size given.
+TEST_F(ViewPageSetup, ThePaperIsStoredWithItsOwnWidthAndLength)
+{
+    const struct {
+        const char* paper;
+        quint16 code;
+        QSize given;
+        qint16 width;
+        qint16 length;
+    } cases[] = {
+        {"A6", 70, {21000, 29700}, 1050, 1480},
+        {"A5", 11, {21000, 29700}, 1480, 2100},
+        {"A3", 8, {21000, 29700}, 2970, 4200},
+        {"Letter", 1, {21000, 29700}, 2159, 2794},
+        {"A4 given another size", PaperCode::kA4, {10500, 14800}, 2100, 2970},
+        {"the user's own", PaperCode::kUserDefined, {31000, 23000}, 3100, 2300},
+    };
+    for (const auto& c : cases) {
+        for (const int orientation : {0, 1}) {
+            CVelmaroView* view = OpenLaidOut();
+            view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+            dialogs->pageSetup.answers = {Answer([&c, orientation](PageSetupValues& v) {
+                v.paperCode = c.code;
+                v.paperSize = c.given;
+                v.orientation = orientation;
+            })};
+            view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+            const std::string what = std::string(c.paper) + (orientation ? " landscape" : " portrait");
+            EXPECT_EQ(Doc().paperSize, c.code) << what;
+            EXPECT_EQ(Doc().paperWidth, c.width) << what;
+            EXPECT_EQ(Doc().paperLength, c.length) << what;
+            EXPECT_EQ(Doc().orientation, orientation) << what;
+            EXPECT_EQ(ApplicationPrinter().paperWidth, c.width) << what << ": the printer has the same paper";
+            EXPECT_EQ(ApplicationPrinter().paperLength, c.length) << what;
+        }
+    }
+}
+
 TEST_F(ViewPageSetup, CancelLeavesTheDocumentAndGivesThePrinterItsPaper)
 {
     CVelmaroView* view = OpenLaidOut();
@@ -117,4 +164,86 @@ TEST_F(ViewPageSetup, PageEditingModeCountsThePagesAgainAndShowsTheSectionsFirst
         << "the pages laid out below the new top margin";
 }
 
+// Page editing mode shows the new paper at once, at the proportions the preview and the printer
+// give it: an inch across the page as long as an inch down it, and the sheet's edge the shape of
+// the paper.
+TEST_F(ViewPageSetup, PageEditingModeDrawsTheNewPaperAtItsOwnProportionsAtOnce)
+{
+    const struct {
+        const char* paper;
+        quint16 code;
+        int orientation;
+    } papers[] = {{"A4 landscape", PaperCode::kA4, 1}, {"A6 portrait", 70, 0}, {"A3 landscape", 8, 1}};
+    CVelmaroView* view = OpenLaidOut();
+    view->TogglePageMode();
+    for (const auto& paper : papers) {
+        view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+        dialogs->pageSetup.answers = {Answer([&paper](PageSetupValues& v) {
+            v.paperCode = paper.code;
+            v.orientation = paper.orientation;
+        })};
+        view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+        RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+        view->OnPrepareDC(dc);
+        const QPoint origin = dc.LPtoDP(QPoint(0, 0));
+        const int across = dc.LPtoDP(QPoint(PageUnits::kUnitsPerInch, 0)).x() - origin.x();
+        const int down = dc.LPtoDP(QPoint(0, -PageUnits::kUnitsPerInch)).y() - origin.y();
+        ASSERT_GT(across, 0) << paper.paper;
+        EXPECT_NEAR(double(down) / across, 1.0, 0.02) << paper.paper;
+        view->OnDraw(dc);
+        const QSize sheet = view->PrinterContext().Device().physicalPixels;
+        bool edged = false;
+        for (const DcCall& call : dc.CallsOf(DcOp::Rectangle)) {
+            if (!call.brush.hollow)
+                continue;
+            edged = true;
+            // On the screen, where a stretched page would show.
+            const QPoint topLeft = dc.LPtoDP(QPoint(call.args[0], call.args[1]));
+            const QPoint bottomRight = dc.LPtoDP(QPoint(call.args[2], call.args[3]));
+            const double width = std::abs(bottomRight.x() - topLeft.x());
+            const double height = std::abs(bottomRight.y() - topLeft.y());
+            EXPECT_NEAR(height / width, double(sheet.height()) / sheet.width(), 0.02) << paper.paper;
+        }
+        EXPECT_TRUE(edged) << paper.paper;
+    }
+}
+
+// The user turns the page in the Page Setup dialog itself: page editing mode repaints the window
+// with the page lying across at once, its paper as wide against its height as the sheet.
+TEST_F(ViewPageSetup, TurningThePageInTheDialogRepaintsThePageAcrossAtOnce)
+{
+    CVelmaroView* view = OpenLaidOut();
+    view->TogglePageMode();
+    QApplication::processEvents();
+    using Reply = DialogScript<PageSetupValues>::Reply;
+    dialogs->pageSetup.answers = {Reply(Reply::Make([](const PageSetupValues& shown) -> std::optional<PageSetupValues> {
+        CMyPageSetupDialog dialog(shown);
+        WhenModal<CMyPageSetupDialog>([](CMyPageSetupDialog& d) {
+            auto* landscape = d.findChild<QRadioButton*>(QString::number(CMyPageSetupDialog::IDC_LANDSCAPE));
+            ASSERT_NE(landscape, nullptr);
+            QTest::mouseClick(landscape, Qt::LeftButton);
+            QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Values();
+    }))};
+    view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+    ASSERT_EQ(Doc().orientation, 1);
+
+    // The window as painted: the paper is what is not the grey around it.
+    const QImage painted = view->viewport()->grab().toImage();
+    const QRgb surround = painted.pixel(0, 0);
+    QRect paper;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.pixel(x, y) != surround)
+                paper |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(paper.isEmpty());
+    EXPECT_NEAR(double(paper.height()) / paper.width(), 210.0 / 297.0, 0.02);
+}
+
 } // namespace
+

@@ -5,6 +5,7 @@
 #include "dialogs/base/CommandIds.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
+#include "pages/engine/PrintMetrics.h"
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/RecordingPrintTarget.h"
 #include "platform/CommandTarget.h"
@@ -287,39 +288,37 @@ TEST_F(ViewPrinting, APrintJobOfTheShownPreviewMakesNoFonts)
     view->PreviewActive = 0;
 }
 
-TEST_F(ViewPrinting, ABarWiderThanThePageShrinksItsSectionsSpacingOnce)
+// A bar wider than the page prints its section at a smaller spacing, or a single tablature staff
+// unjustified; the section's own settings stay as the user left them and the document unmodified.
+TEST_F(ViewPrinting, ABarWiderThanThePagePrintsSmallerAndStoresNothingNew)
 {
     CVelmaroView* view = OpenThreePages();
     CPiece& wide = Doc().GetSection(1);
     page_test::FillBar(wide, 0, 55);
     const int step = wide.minimumSpacing;
+    const int own = PrintSpacingUnit(Doc().noteSpacing, step);
     PrintInfo info;
     view->OnPreparePrinting(info);
-    EXPECT_LT(wide.minimumSpacing, step);
-    EXPECT_EQ(wide.justifiedBars, 1);
-    EXPECT_TRUE(Doc().IsModified());
-
-    // The next preparation lays the section out once more at its own spacing; after that the
-    // document is left alone.
-    Doc().SetModifiedFlag(false);
-    view->OnPreparePrinting(info);
-    Doc().SetModifiedFlag(false);
-    view->OnPreparePrinting(info);
-    EXPECT_FALSE(Doc().IsModified());
-    EXPECT_EQ(view->PageLayout().LastRepagination().firstSection, 3) << "nothing laid out again";
-}
-
-TEST_F(ViewPrinting, ATablatureSectionTooWideEvenShrunkLosesItsRightJustification)
-{
-    CVelmaroView* view = OpenThreePages();
-    CPiece& wide = Doc().GetSection(2);
-    page_test::FillBar(wide, 0, 400);
-    const int step = wide.minimumSpacing;
-    PrintInfo info;
-    view->OnPreparePrinting(info);
-    EXPECT_EQ(wide.justifiedBars, 0);
+    EXPECT_LT(view->PageLayout().PrintSpacingUnit(1), own);
     EXPECT_EQ(wide.minimumSpacing, step);
-    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(wide.justifiedBars, 1);
+    EXPECT_FALSE(Doc().IsModified());
+
+    // The same fit again lays nothing out again; a bar that fits again gives the section its own
+    // spacing back.
+    view->OnPreparePrinting(info);
+    EXPECT_EQ(view->PageLayout().LastRepagination().firstSection, 3) << "nothing laid out again";
+    page_test::FillBar(wide, 0, 4);
+    view->OnPreparePrinting(info);
+    EXPECT_EQ(view->PageLayout().PrintSpacingUnit(1), own);
+
+    CPiece& tablature = Doc().GetSection(2);
+    page_test::FillBar(tablature, 0, 400);
+    view->OnPreparePrinting(info);
+    EXPECT_EQ(view->PageLayout().PrintSpacingUnit(2), own) << "too wide even shrunk: unjustified instead";
+    EXPECT_EQ(tablature.justifiedBars, 1);
+    EXPECT_EQ(tablature.minimumSpacing, step);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 // ---- The printed pages ----
