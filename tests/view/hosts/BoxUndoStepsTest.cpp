@@ -79,12 +79,12 @@ TEST_F(BoxSteps, EachControlOfTheMeasureBoxIsAStepOfItsOwn)
         {"a first ending", Endings, [](BoxSteps& t) { t.Click(Endings, E::IDC_FIRST_ENDING); }, 1},
         {"a double bar line", Endings, [](BoxSteps& t) { t.Click(Endings, E::IDC_DOUBLE_BAR); }, 1},
         {"a dashed bar line", Endings, [](BoxSteps& t) { t.Click(Endings, E::IDC_DASHED_BAR); }, 1},
-        {"a text typed", Text,
+        {"a text typed, which its first key stores", Text,
          [](BoxSteps& t) {
              t.Click(Text, T::IDC_NEW);
              t.Type(Text, T::IDC_TEXT, QStringLiteral("Lento"));
          },
-         2},
+         1},
         {"a footnote typed", Notes,
          [](BoxSteps& t) {
              t.Click(Notes, N::IDC_NEW);
@@ -125,18 +125,18 @@ TEST_F(BoxSteps, TypingInAFieldContinuesItsStepOnlyWhereItStarted)
     Caret(kVoice, 1, 0);
     Click(Text, T::IDC_NEW);
     Type(Text, T::IDC_TEXT, QStringLiteral("Len"));
-    const QByteArray len = Bytes(Doc());
     const int snapshots = SnapshotCount(view);
     for (int measure : {2, 1})
         Caret(kVoice, measure, 0);
     EXPECT_EQ(SnapshotCount(view), snapshots) << "refreshing the fields changes nothing";
     TypeFret(3);
+    const QByteArray fretted = Bytes(Doc());
     Caret(kVoice, 1, 0);
     Find<QPlainTextEdit>(Text, T::IDC_TEXT)->moveCursor(QTextCursor::End);
     Type(Text, T::IDC_TEXT, QStringLiteral("to"));
     EXPECT_EQ(Bar(kVoice, 0, 1).Texts()[0].text, QStringLiteral("Lento"));
     EXPECT_EQ(SnapshotCount(view), snapshots + 2);
-    ExpectUndoTo(len, "the keys typed after the fret");
+    ExpectUndoTo(fretted, "the keys typed after the fret");
 }
 
 // F5's Instrument page, then F2's meter: one Undo takes the meter alone, the next the instrument.
