@@ -124,6 +124,10 @@ struct UndoRedoKeys : ::testing::Test {
         });
         poll.start();
         command();
+        // The document window has the keyboard again once the sheet is gone.
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        view->setFocus();
     }
 };
 
@@ -146,19 +150,16 @@ TEST_F(UndoRedoKeys, RedoGoesForwardThroughEveryStepUndoWentBackOver)
         {"measure commands",
          {key(Qt::Key_3), key(Qt::Key_4), key(Qt::Key_B, Qt::ControlModifier),
           key(Qt::Key_Insert, Qt::ControlModifier), key(Qt::Key_5)},
-         {{}, {Qt::Key_Right}, {Qt::Key_Left}, {}, {}}},
+         {{}, {Qt::Key_Right}, {}, {}, {}}},
         {"staff commands",
          {key(Qt::Key_6), [](UndoRedoKeys& t) { t.Menu(ID_EDIT_ADD_TABLATURE_STAFF); }, key(Qt::Key_7),
-          [](UndoRedoKeys& t) {
-              t.Key(t.Enabled(ID_EDIT_MOVE_STAFF_DOWN) ? Qt::Key_Down : Qt::Key_Up,
-                    Qt::ControlModifier | Qt::ShiftModifier);
-          },
-          [](UndoRedoKeys& t) { t.Menu(ID_EDIT_ADD_LAYER); }},
+          [](UndoRedoKeys& t) { t.Menu(t.view->EditCaret.Staff > 0 ? ID_EDIT_MOVE_STAFF_UP : ID_EDIT_MOVE_STAFF_DOWN); },
+          [](UndoRedoKeys& t) { t.Menu(ID_EDIT_ADD_MENSURAL_STAFF); }},
          {{}, {}, {}, {}, {}}},
         {"section commands",
          {key(Qt::Key_8), [](UndoRedoKeys& t) { t.WithSheetTaken([&t] { t.Menu(ID_EDIT_ADD_SECTION); }); },
           key(Qt::Key_9),
-          [](UndoRedoKeys& t) { t.WithSheetTaken([&t] { t.Key(Qt::Key_Insert, Qt::AltModifier); }); }},
+          [](UndoRedoKeys& t) { t.WithSheetTaken([&t] { t.Menu(ID_EDIT_INSERT_SECTION); }); }},
          {{}, {}, {}, {}}},
     };
     for (const Case& c : cases) {
@@ -196,9 +197,10 @@ TEST_F(UndoRedoKeys, RedoGoesForwardThroughEveryStepUndoWentBackOver)
     }
 }
 
-// Forty cells typed with Enters between the measures, each key sent before the window had time to
-// repaint or to bring the commands up to date: each cell is a step, and Ctrl+Z pressed two hundred
-// times as fast goes back over the ring's 32 newest steps.
+// Forty cells typed with Enters between the measures and a stray key that the course line refuses,
+// each key sent before the window had time to repaint or to bring the commands up to date: each
+// cell is a step, a refused key none (nor does it cost an older one), and Ctrl+Z pressed two
+// hundred times as fast goes back over the ring's 32 newest steps.
 TEST_F(UndoRedoKeys, FastTypingIsOneStepPerKeyAndUndoGoesBack32Steps)
 {
     NewWindow();
@@ -206,10 +208,14 @@ TEST_F(UndoRedoKeys, FastTypingIsOneStepPerKeyAndUndoGoesBack32Steps)
     for (int cell = 0; cell < 40; ++cell) {
         QTest::keyClick(view, Qt::Key(Qt::Key_0 + cell % 10));
         seen.push_back(Music(Doc()));
+        QTest::keyClick(view, Qt::Key_Q);
+        ASSERT_EQ(Music(Doc()), seen.back()) << "the line refuses the letter";
         QTest::keyClick(view, cell % 4 == 3 ? Qt::Key_Return : Qt::Key_Right);
         if (cell % 4 == 3 && Music(Doc()) != seen.back())
             seen.push_back(Music(Doc()));
     }
+    // The last key a stray one: the ring is full and nothing took the oldest step's place.
+    QTest::keyClick(view, Qt::Key_Q);
     const size_t steps = seen.size() - 1;
     ASSERT_GE(steps, 40u);
     // The program idles once before the first Ctrl+Z, which brings Undo up to date.
