@@ -9,7 +9,6 @@
 #include "app/CVelmaroApp.h"
 #include "app/DocumentSession.h"
 #include "dialogs/base/CommandIds.h"
-#include "dialogs/section-options/CDialogOpts.h"
 #include "model/Piece.h"
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
@@ -19,9 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,6 +73,11 @@ struct UndoRedoKeys : ::testing::Test {
         view = CVelmaroView::Of(frame->ActiveChild()->EditView());
         ASSERT_NE(view, nullptr);
         view->CurrentSection->tabFormat = TabFormat::Italian;
+        GiveKeyboard();
+    }
+    // The document window becomes the active one, its view with the keyboard.
+    void GiveKeyboard()
+    {
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         view->setFocus();
@@ -111,23 +113,12 @@ struct UndoRedoKeys : ::testing::Test {
         frame->Router().UpdateAll();
         return frame->Router().FindAction(id)->isEnabled();
     }
-    // The Section Options sheet that a command opens, taken as it shows.
+    // A command whose Section Options sheet the user takes as it shows; the document window then
+    // has the keyboard again.
     void WithSheetTaken(const std::function<void()>& command)
     {
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&poll] {
-            if (auto* sheet = qobject_cast<CDialogOpts*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                sheet->OkButton()->click();
-            }
-        });
-        poll.start();
-        command();
-        // The document window has the keyboard again once the sheet is gone.
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        view->setFocus();
+        WithSectionOptionsTaken(command);
+        GiveKeyboard();
     }
 };
 
