@@ -776,8 +776,10 @@ public:
     // ---- Text editors ----
     // Opens a text editor over the view: its commands hand the editor its title, the kind and the
     // document's text. One at a time: false, with the editor deleted, while another is open, and
-    // false when it could not be set up.
+    // false when it could not be set up. What the editor writes into the document is one undo
+    // step, which its end keeps (opened) or gives up.
     bool OpenTextEditor(CText* editor);
+    void EndTextEditorStep(bool opened);
     // A text editor's title: the document window's followed by a suffix (a string id).
     QString TextEditorTitle(int suffixId) const;
     // Closes the open text editor as its close box does: its text reaches the document. False when
@@ -1608,6 +1610,8 @@ private:
     QStringList m_sectionTooltips;
     // The undo step of the drag under way; none before its first change.
     std::optional<UndoToken> m_dragStep;
+    // The undo step of the open text editor.
+    UndoToken m_textEditorStep;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     // While an undo record goes back: the measures the layout settles, put back afterwards.

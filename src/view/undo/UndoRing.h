@@ -23,8 +23,10 @@
 //      anything. While the change runs its step is open: the snapshots that the change takes
 //      itself (a command it runs, a box page's own step) join it, so that one user action is one
 //      step however many parts it has (see CVelmaroView::SaveUndoState).
-//   3. Change the document, then UpdateAllViews. Every change of the music is one step whose
-//      snapshot holds all it changes: a command over several measures takes a section's scope.
+//   3. Change the document, then UpdateAllViews. Every change of the music or of what prints is
+//      one step whose snapshot holds all it changes: a command over several measures takes a
+//      section's scope. A change without a step of its own would go with the Undo of an older
+//      step whose scope holds it.
 //      The measure layout may settle measures the edit did not touch (blank columns go, clef and
 //      meter room is evened out); the view adds each to the newest record before it changes
 //      (CoverSettledMeasure), so Undo brings them back too.
@@ -35,11 +37,16 @@
 //      views' histories as the hint goes out (their records address music by index).
 //
 // Scopes: measure, rhythm and paste commands that shift or rebuild measures of the current staff
-// use SectionKeepCaret; typing, note moves and attributes inside the caret measure CaretMeasure
-// (a command on selected measures Section, else CaretMeasure); section-wide changes (tunings,
-// transposition, transcription, playback padding, Double and Half, MIDI Tempo, moving a staff,
-// adding a layer) Section or SectionKeepCaret; inserting, deleting or reordering sections
+// use SectionKeepCaret; typing, note moves, chord pushes, drags of columns and bar lines and
+// attributes inside the caret measure CaretMeasure (a command on selected measures Section, else
+// CaretMeasure); section-wide changes (tunings, transposition, transcription, playback padding,
+// Double and Half, MIDI Tempo, moving a staff, adding a layer, the Measure Attributes box, the
+// Section Options and the section's other sheets) Section or SectionKeepCaret; inserting,
+// deleting or reordering sections, the Page & Layout Options and the document's fonts
 // WholeDocument.
+//
+// Keys typed into one field of an attribute box continue the step of the first key
+// (CVelmaroView::RunControlUndoStep), and a drag is one step from its first move to its release.
 #pragma once
 
 #include "platform/MemoryFile.h"
