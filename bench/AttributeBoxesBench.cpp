@@ -36,6 +36,7 @@ public:
     void SetCaretColumn(int) override {}
     void SaveUndoSnapshot(int) override {}
     bool RunCaretMeasureStep(const std::function<bool()>&) override { return false; }
+    void RunTypedStep(const QObject*, const std::function<void()>&) override {}
     void ReformatCaretMeasure() override {}
     void MarkDocumentModified() override {}
     void UpdateDocumentViews(int) override {}

@@ -488,34 +488,58 @@ public:
 
     // ---- Undo and redo (ViewUndo.cpp; how a command uses them: view/undo/UndoRing.h) ----
     // Snapshots the state before an edit at the caret's section and measure; clearRedo empties
-    // the redo record once the snapshot is taken. When memory runs out the user is asked whether
-    // to go on without one (message 1024); the answer says whether the command goes on.
+    // the redo records once the snapshot is taken. When memory runs out the user is asked whether
+    // to go on without one (message 1024); the answer says whether the command goes on. While a
+    // step is open (RunUndoStep) whose snapshot holds what this one would, no snapshot is taken:
+    // the answer carries a token that joined the open step, and the step's end empties the redo
+    // records.
     UndoSave SaveUndoState(UndoMode mode, bool clearRedo = true);
     // Drops the newest snapshot while it is the one the token names; true when it was dropped.
+    // A snapshot that overwrote the oldest of a full ring gives it back.
     bool DropUndoState(UndoToken token);
     // Puts the music of the newest snapshot back, while it is the one the token names, and drops
-    // it: a refused edit leaves the music as it was, while the caret, the redo record and the
-    // modified flag stay as they are. False when the token names no snapshot.
+    // it: a refused edit leaves the music as it was, while the caret, the redo records and the
+    // modified flag stay as they are. A token that joined an open step puts back the music of
+    // the step's snapshot, which stays the step's. False when the token names no snapshot.
     bool TakeBackUndoState(UndoToken token);
     // Drops the newest snapshot, while it is the one the token names, when the document still
     // holds what it holds: an edit that changed nothing is no undo step. True when dropped.
     bool DropUndoStateIfUnchanged(UndoToken token);
+    // Drops every redo record (a new edit); while a step is open, its end does.
     void ClearRedo();
     // Runs a change that may find nothing to do as one undo step: the snapshot first, dropped
     // again when the change reports that it changed nothing (Undo and Redo then stay as they
-    // were), the redo record emptied when it changed something. False when nothing changed or the
-    // user chose not to go on without a snapshot.
+    // were), the redo records emptied when it changed something. While the change runs, the step
+    // is open: the snapshots the change takes join it. False when nothing changed or the user
+    // chose not to go on without a snapshot.
     bool RunUndoStep(UndoMode mode, const std::function<bool()>& change);
     // RunUndoStep for a change that cannot tell whether it changed anything: the document is
     // compared with the snapshot instead.
     bool RunUndoStepIfChanged(UndoMode mode, const std::function<void()>& change);
-    // Edit > Undo: puts the newest snapshot back; the state it replaces becomes the redo record.
+    // RunUndoStepIfChanged at the given section and measure.
+    bool RunUndoStepIfChangedAt(UndoMode mode, int section, int measure, const std::function<void()>& change);
+    // Runs a change as a part of the newest step, while the token names it: text typed on into a
+    // box's field is one step with the keys typed before. False when the token names no newest
+    // step (nothing runs) or the step, with the change, holds what it held before the step (the
+    // step goes).
+    bool ContinueUndoStep(UndoToken token, const std::function<void()>& change);
+    // Whether a step is open: the change of RunUndoStep is running.
+    bool UndoStepOpen() const { return m_openStep.has_value(); }
+    // Runs what a control of an attribute box does as one undo step of the mode at the caret,
+    // dropped when it changed nothing; keys typed on into one field (typingField; nullptr for any
+    // other control) at the same caret measure continue the step of the first key. Inside an open
+    // step it is a part of that one.
+    void RunControlUndoStep(UndoMode mode, const QObject* typingField, const std::function<void()>& action);
+    // Edit > Undo: puts the newest snapshot back; the state it replaces goes in front of the redo
+    // records.
     void RestoreUndoState();
-    // Edit > Redo: puts the redo record back, after a snapshot of what it replaces.
+    // Edit > Redo: puts the front redo record back, after a snapshot of what it replaces.
     void OnEditRedo();
-    // Empties this view's ring and redo record.
+    // How many steps Redo can go forward.
+    int RedoCount() const;
+    // Empties this view's ring and redo records.
     void DiscardUndoHistory();
-    // Every other view of the document empties its ring and redo record.
+    // Every other view of the document empties its ring and redo records.
     void DiscardOtherUndoHistories();
     // After a command that moved sections or staves (or added a layer, which moves none): its own
     // snapshot, which the token names, remembers the move, and the records of the other views
@@ -685,10 +709,10 @@ public:
     void OnExchangeWithLayer3();
     void OnExchangeWithLayer4();
 
-    // ---- Chord displacement keys (ChordDisplacement.cpp), no undo step ----
+    // ---- Chord displacement keys (ChordDisplacement.cpp), each an undo step ----
     // Alt+Left and Alt+Right: the caret's chord a tenth of a spacing unit aside, the next chord
     // staying; Alt+Shift+Left and Alt+Shift+Right: the chords at the caret's time in every staff
-    // and layer, everything after them moving along.
+    // and layer, everything after them moving along. A locked document refuses them.
     void OnDisplaceChordLeft();
     void OnDisplaceChordRight();
     void OnDisplaceTimeLeft();
@@ -745,8 +769,9 @@ public:
     // Options > MIDI Device: the output device, kept in the profile.
     void OnMidiDevice();
     // Options > MIDI Options: every staff's MIDI settings, the first measure's tempo and the
-    // playback options.
+    // playback options, one undo step.
     void OnMidiOptions();
+    void EditMidiOptions(ViewDialogs& dialogs);
     // The Animate Playback option; changed while a section plays, the highlight and the attribute
     // boxes follow at once.
     void SetAnimatePlayback(bool animate);
@@ -754,8 +779,10 @@ public:
     // ---- Text editors ----
     // Opens a text editor over the view: its commands hand the editor its title, the kind and the
     // document's text. One at a time: false, with the editor deleted, while another is open, and
-    // false when it could not be set up.
+    // false when it could not be set up. What the editor writes into the document is one undo
+    // step, which its end keeps (opened) or gives up.
     bool OpenTextEditor(CText* editor);
+    void EndTextEditorStep(bool opened);
     // A text editor's title: the document window's followed by a suffix (a string id).
     QString TextEditorTitle(int suffixId) const;
     // Closes the open text editor as its close box does: its text reaches the document. False when
@@ -943,8 +970,11 @@ public:
     // ---- Windows, objects and streams ----
     CVelmaroDoc* Document = nullptr;
     ::UndoRing UndoRing;
+    // The redo record that the next Redo puts back, and the notes of its step; the older redo
+    // records wait behind it, the one next after it last.
     MemoryFile RedoStream;
     UndoNotes RedoNotes;
+    std::vector<RedoRecord> RedoBehind;
     AttributeBox* MeasureBox = nullptr;
     AttributeBox* NoteBox = nullptr;
     // The Continuo page's marker over the caret column, logical units; drawn inverted while set.
@@ -1112,11 +1142,11 @@ private:
     // Layer exchange with layer 0 to 3.
     bool CanExchangeWithLayer(int layer) const;
     void ExchangeWithLayer(int layer);
-    // Chord keys: the caret's bar when the caret stands on a chord; the bars of every staff and
-    // layer at the caret's measure; the start space and half a tablature pitch in spacing units;
-    // the start space's step of 0.1 spacing unit in its own fine steps; a column's time step; the
-    // aligned column of each bar, or none when one of them stands within half a pitch of the chord
-    // before it; and the end of a step.
+    // Chord keys: the caret's bar when the caret stands on a chord of a document that may change;
+    // the bars of every staff and layer at the caret's measure; the start space and half a
+    // tablature pitch in spacing units; the start space's step of 0.1 spacing unit in its own fine
+    // steps; a column's time step; and the aligned column of each bar, or none when one of them
+    // stands within half a pitch of the chord before it.
     CBar* ChordCaretBar();
     std::vector<CBar*> BarsAtCaretMeasure() const;
     float StartSpaceUnits(const CBar& bar) const;
@@ -1129,7 +1159,13 @@ private:
     // (column 0: the start space), to the right (direction 1) or the left (-1).
     float LatestChordBefore(const std::vector<CBar*>& bars, float caretX) const;
     void StepAlignedChords(const std::vector<CBar*>& bars, const std::vector<int>& aligned, int direction);
-    void EndChordStep(int hint);
+    // A chord key's move of the caret's bar as one undo step of the caret measure; the move says
+    // whether it moved anything.
+    void RunChordStep(int hint, bool (CVelmaroView::*move)(CBar& bar));
+    bool DisplaceChordLeft(CBar& bar);
+    bool DisplaceChordRight(CBar& bar);
+    bool DisplaceTimeLeft(CBar& bar);
+    bool DisplaceTimeRight(CBar& bar);
     void RegisterClipboardHandlers();
     void RegisterSectionCommandHandlers();
     void RegisterNewDocumentHandlers();
@@ -1470,6 +1506,11 @@ private:
     void DragFirstSystemIndent(QPoint p, DeviceContext& dc);
     void DragColumn(QPoint p, bool shift, DeviceContext& dc);
     void DragSpanHandle(QPoint p, DeviceContext& dc);
+    // A drag is one undo step: its snapshot, of the given mode at the caret's section and the
+    // given measure, is taken before its first change (false when the user chose not to go on
+    // without one); the release ends the step, dropped when the drag changed nothing.
+    bool BeginDragStep(UndoMode mode, int measure);
+    void EndDragStep();
     // Where a span drawn to a point ends: the glyph of the column under it and the line or step
     // under it; the measure under it becomes the caret's. None outside the line's measures.
     std::optional<QPoint> SpanStrokeEnd(QPoint p);
@@ -1579,10 +1620,39 @@ private:
     PaintMessages m_paintMessages;
     bool m_windowsPending = false;
     QStringList m_sectionTooltips;
+    // The undo step of the drag under way; none before its first change.
+    std::optional<UndoToken> m_dragStep;
+    // The undo step of the open text editor.
+    UndoToken m_textEditorStep;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     // While an undo record goes back: the measures the layout settles, put back afterwards.
     KeptMeasures* m_keptMeasures = nullptr;
+    // The step that a running change holds open, with what its snapshot holds.
+    struct OpenUndoStep {
+        UndoToken token;
+        UndoMode mode = UndoMode::Section;
+        int section = 0;
+        int measure = 0;
+    };
+    std::optional<OpenUndoStep> m_openStep;
+    // Where the last keys typed into a field of an attribute box went, and the step they took.
+    struct TypingPlace {
+        const QObject* field = nullptr;
+        int section = -1;
+        int staff = -1;
+        int measure = -1;
+
+        bool operator==(const TypingPlace&) const = default;
+    };
+    TypingPlace m_typingPlace;
+    UndoToken m_typingStep;
+    // Runs a change with the step of a snapshot, unless one is open already, open.
+    void RunInOpenStep(UndoToken token, UndoMode mode, int section, int measure, const std::function<void()>& change);
+    // An Undo's record goes in front of the redo records; Redo took the front one.
+    void PushRedo(MemoryFile&& record, const UndoNotes& notes);
+    void PopRedo();
+    void DropRedoRecords();
     std::unique_ptr<ViewTextHost> m_textHost;
     // The document's linked pictures, which the view shows anew when they change.
     std::shared_ptr<ObjectLinks> m_objectLinks;

@@ -1,5 +1,6 @@
-// File > New as the tests run it: when the program asks for the first section's options (no
-// default template), the user takes them as the Section Options sheet shows them.
+// File > New and the other commands that ask for a section's options, as the tests run them: the
+// user takes the options as the Section Options sheet shows them (File > New: when there is no
+// default template).
 #pragma once
 
 #include "app/CVelmaroApp.h"
@@ -9,9 +10,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-inline DocumentSession* NewDocumentWithDefaults(CVelmaroApp& app)
+// Runs a command that asks for a section's options: the user takes them as the Section Options
+// sheet shows them. The answer lives only as long as the command, so that no later sheet is
+// answered by it.
+template <class Command>
+auto WithSectionOptionsTaken(Command command)
 {
-    // Lives only as long as File > New, so that no later sheet is answered by it.
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&poll] {
@@ -21,5 +25,10 @@ inline DocumentSession* NewDocumentWithDefaults(CVelmaroApp& app)
         }
     });
     poll.start();
-    return app.OnFileNew();
+    return command();
+}
+
+inline DocumentSession* NewDocumentWithDefaults(CVelmaroApp& app)
+{
+    return WithSectionOptionsTaken([&app] { return app.OnFileNew(); });
 }

@@ -1,17 +1,33 @@
 #include "dialogs/measure-attributes/BarAttribPage.h"
 
+#include "dialogs/controls/ClampedNumberEdit.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
 #include "model/Bar.h"
 #include "model/Piece.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTextEdit>
+
 namespace {
 const QString kStoredLineBreak = QStringLiteral("\r\n");
+
+// A control that the user types into, one key after the other.
+bool TakesTyping(const QObject* control)
+{
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control)
+           || qobject_cast<const QTextEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+           || qobject_cast<const ClampedNumberEdit*>(control);
+}
 } // namespace
 
 BarAttribPage::BarAttribPage(MeasureBoxHost& host, QWidget* parent) : QWidget(parent), m_host(host) {}
 
 void BarAttribPage::showEvent(QShowEvent* event)
 {
+    const QScopedValueRollback<int> quiet(m_quiet, m_quiet + 1);
     RunReported([this] {
         if (!m_built) {
             m_built = true;
@@ -20,6 +36,20 @@ void BarAttribPage::showEvent(QShowEvent* event)
         OnShown();
     });
     QWidget::showEvent(event);
+}
+
+void BarAttribPage::RefreshQuietly()
+{
+    const QScopedValueRollback<int> quiet(m_quiet, m_quiet + 1);
+    Refresh();
+}
+
+void BarAttribPage::RunControlAction(const QObject* control, const std::function<void()>& action)
+{
+    if (m_quiet > 0)
+        action();
+    else
+        m_host.RunUndoStep(TakesTyping(control) ? control : nullptr, action);
 }
 
 CPiece& BarAttribPage::Section() const { return m_host.Section(); }

@@ -1,6 +1,7 @@
 // The base of the Measure Attributes pages: each builds its controls the first time its tab is
 // shown, reads and writes the bars at the caret through its host, and after a change marks the
-// document modified and tells the views with an update hint.
+// document modified and tells the views with an update hint. What a control does is one undo step
+// of its own (none when it changed nothing); keys typed on into one field are one step.
 #pragma once
 
 #include "platform/ReportedCall.h"
@@ -22,6 +23,9 @@ public:
     bool IsBuilt() const { return m_built; }
     // The box's refresh after the caret moved or the measure changed; built pages only.
     virtual void Refresh() {}
+    // Refresh as the box runs it: what the controls signal meanwhile is the page's own doing, no
+    // edit of the user's.
+    void RefreshQuietly();
 
 protected:
     // Makes the controls; runs once, before the page first shows.
@@ -41,12 +45,17 @@ protected:
     // The end of a change: the caret selected again, the document marked modified, the views told.
     void Changed(int hint) const;
     // Connects a control's signal to an action of the page (given the signal's arguments when it
-    // takes them); what the action raises is reported and goes no further than the page.
+    // takes them), run as the control's undo step; what the action raises is reported and goes
+    // no further than the page.
     template <class Sender, class Signal, class Action>
     void ConnectReported(Sender* sender, Signal signal, Action action)
     {
-        connect(sender, signal, this, [action](auto... args) { RunReported([&] { Invoke(action, args...); }); });
+        connect(sender, signal, this, [this, sender, action](auto... args) {
+            RunReported([&] { RunControlAction(sender, [&] { Invoke(action, args...); }); });
+        });
     }
+    // Runs what a control does as its undo step, unless the page itself set the control.
+    void RunControlAction(const QObject* control, const std::function<void()>& action);
     // The action given the signal's arguments when it takes them. A function of its own: some
     // compilers lose the arguments in an `if constexpr` of a lambda nested in a generic one.
     template <class Action, class... Args>
@@ -64,4 +73,6 @@ protected:
 private:
     MeasureBoxHost& m_host;
     bool m_built = false;
+    // While above 0 the page builds or refreshes its controls.
+    int m_quiet = 0;
 };

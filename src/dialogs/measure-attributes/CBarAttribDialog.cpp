@@ -50,13 +50,13 @@ void CBarAttribDialog::UpdatePages()
 {
     const QPointer<QWidget> focus = QApplication::focusWidget();
     if (m_text->IsBuilt())
-        m_text->Refresh();
+        m_text->RefreshQuietly();
     if (m_notes->IsBuilt())
-        m_notes->Refresh();
+        m_notes->RefreshQuietly();
     if (m_endings->IsBuilt())
-        m_endings->Refresh();
+        m_endings->RefreshQuietly();
     if (m_keyClef->IsBuilt())
-        m_keyClef->Refresh();
+        m_keyClef->RefreshQuietly();
     if (focus && focus != QApplication::focusWidget())
         focus->setFocus();
 }

@@ -1,14 +1,17 @@
 // What the Measure Attributes box asks of the edit view that opened it: the document, the caret's
 // section, staff, measure and column, and the view's work after a page changed the bars (laying
-// measures out, redrawing, telling the document's other windows, the undo snapshot of a key
-// change, the function-key commands). The view implements it; the box knows no view.
+// measures out, redrawing, telling the document's other windows, the undo steps of the controls,
+// the function-key commands). The view implements it; the box knows no view.
 #pragma once
 
 #include <QtGlobal>
 
+#include <functional>
+
 class CBar;
 class CPiece;
 class CVelmaroDoc;
+class QObject;
 
 // The update hints the pages send with their changes, as the views understand them.
 namespace MeasureBoxHint {
@@ -57,9 +60,14 @@ public:
     // shows, the window starts at the caret's measure.
     virtual void KeepCaretShown() = 0;
 
+    // Runs what a control does as one undo step of the caret's section, which goes again when the
+    // action changed nothing. Keys typed on into one field (typingField; nullptr for any other
+    // control) at the same place continue the step of the first.
+    virtual void RunUndoStep(const QObject* typingField, const std::function<void()>& action) = 0;
     // The undo step of a change that may give up: a snapshot of the section first (false when the
     // user chose not to go on without one), then either kept or taken back with its music put
-    // back.
+    // back. Inside a control's step, the step is that one: taking back puts back the music as it
+    // was before the control's action.
     virtual bool BeginUndoStep() = 0;
     virtual void CommitUndoStep() = 0;
     virtual void TakeBackUndoStep() = 0;

@@ -184,7 +184,8 @@ void CNoteAttrPage10::OnChangeFigures()
         m_edit->setTextCursor(cursor);
         return;
     }
-    bar->SetColumnText(column, ContinuoFigures::Stored(text));
+    // The figures typed into the field at one column are one undo step.
+    m_host.RunTypedStep(m_edit, [&] { bar->SetColumnText(column, ContinuoFigures::Stored(text)); });
     m_host.UpdateDocumentViews(NoteBoxHint::CaretColumn);
     m_host.MarkDocumentModified();
     m_host.RepaintView();

@@ -67,6 +67,22 @@ void CNoteAttrPage3::OnButton(const NoteAttribButton& button)
     m_host.ReturnFocusToView();
 }
 
+void CNoteAttrPage3::OnMark(quint32 mark)
+{
+    RunMarkStep([&] { return PutMark(mark); });
+}
+
+void CNoteAttrPage3::OnRemoveMarks()
+{
+    RunMarkStep([&] { return RemoveMarks(); });
+}
+
+void CNoteAttrPage3::RunMarkStep(const std::function<bool()>& change)
+{
+    if (m_host.RunCaretMeasureStep(change))
+        Changed();
+}
+
 bool CNoteAttrPage3::WriteMark(CBar& bar, int column, quint32 mark, bool toggle)
 {
     quint32 word = bar.GetNoteFlags(column, 0);
@@ -85,15 +101,16 @@ void CNoteAttrPage3::Changed()
     m_host.UpdateDocumentViews(NoteBoxHint::CaretMeasure);
 }
 
-void CNoteAttrPage3::OnMark(quint32 mark)
+bool CNoteAttrPage3::PutMark(quint32 mark)
 {
     CPiece* section = m_host.HostSection();
     const NoteBoxCaret caret = m_host.HostCaret();
     CBar* bar = CaretBar();
     if (!bar || caret.column < 0)
-        return;
+        return false;
     CBar& caretBar = *bar;
-    if (caret.column > caretBar.GetLastColumn())
+    const bool appended = caret.column > caretBar.GetLastColumn();
+    if (appended)
         caretBar.AppendBlankColumn();
     const int column = std::min(caret.column, caretBar.GetLastColumn());
     const bool blankMode = IsBlank(caretBar, column);
@@ -117,25 +134,30 @@ void CNoteAttrPage3::OnMark(quint32 mark)
     } else {
         markStaff(caret.staff);
     }
-    if (written)
-        Changed();
+    // A column added for a mark that none took goes again.
+    if (appended && !written)
+        caretBar.DeleteColumn(caretBar.GetLastColumn());
+    return written;
 }
 
-void CNoteAttrPage3::OnRemoveMarks()
+bool CNoteAttrPage3::RemoveMarks()
 {
     CPiece* section = m_host.HostSection();
     const NoteBoxCaret caret = m_host.HostCaret();
     const CBar* bar = CaretBar();
     if (!bar || caret.column < 0 || caret.column > bar->GetLastColumn())
-        return;
+        return false;
     const CBar& caretBar = *bar;
+    bool removed = false;
     if (!IsBlank(caretBar, caret.column)) {
         ForEachLayerBar(*section, caret.staff, caret.measure, [&](CBar& bar) {
             if (caret.column > bar.GetLastColumn())
                 return;
             const quint32 word = bar.GetNoteFlags(caret.column, 0);
-            if (!(word & NoteFlags::Placeholder) && (word & RhythmMark::Mask))
+            if (!(word & NoteFlags::Placeholder) && (word & RhythmMark::Mask)) {
                 bar.SetNoteFlags(caret.column, 0, word & ~RhythmMark::Mask);
+                removed = true;
+            }
         });
     } else {
         int ordinal = 0;
@@ -146,13 +168,15 @@ void CNoteAttrPage3::OnRemoveMarks()
                 int seen = 0;
                 for (int c = 0; c <= bar.GetLastColumn(); ++c) {
                     if (IsBlank(bar, c) && ++seen == ordinal) {
-                        if (!IsRepeatColumn(bar, c))
+                        if (!IsRepeatColumn(bar, c)) {
                             bar.DeleteColumn(c);
+                            removed = true;
+                        }
                         return;
                     }
                 }
             });
         }
     }
-    Changed();
+    return removed;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CPiece;
+class QObject;
 class QWidget;
 
 // The caret as the box reads it: staff, measure of the staff's current layer, column (one past
@@ -48,6 +49,9 @@ public:
     // Runs a change of the caret measure as one undo step; none is left when the change reports
     // that it changed nothing. Whether it changed.
     virtual bool RunCaretMeasureStep(const std::function<bool()>& change) = 0;
+    // Runs a change typed into a field of the box as an undo step of the caret measure, none when
+    // it changed nothing; the keys typed on into the same field at the same place continue it.
+    virtual void RunTypedStep(const QObject* field, const std::function<void()>& change) = 0;
     // Lays out the caret's measure again.
     virtual void ReformatCaretMeasure() = 0;
     virtual void MarkDocumentModified() = 0;

@@ -1,5 +1,5 @@
-// Chords pushed aside by hand keep their push in the bars' fine offsets; Edit > Delete Chord
-// Displacements takes the pushes of the selected measures out again.
+// Chords pushed aside by hand keep their push in the bars' fine offsets, each push one undo step;
+// Edit > Delete Chord Displacements takes the pushes of the selected measures out again.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
@@ -86,6 +86,10 @@ void CVelmaroView::RegisterChordKeyHandlers()
     OnCommand(ID_EDIT_DISPLACE_CHORD_RIGHT, [this] { OnDisplaceChordRight(); });
     OnCommand(ID_EDIT_DISPLACE_TIME_LEFT, [this] { OnDisplaceTimeLeft(); });
     OnCommand(ID_EDIT_DISPLACE_TIME_RIGHT, [this] { OnDisplaceTimeRight(); });
+    // The keys change the document, which a locked one refuses.
+    for (const int id : {ID_EDIT_DISPLACE_CHORD_LEFT, ID_EDIT_DISPLACE_CHORD_RIGHT, ID_EDIT_DISPLACE_TIME_LEFT,
+                         ID_EDIT_DISPLACE_TIME_RIGHT})
+        OnUpdate(id, [this](CommandUpdate& u) { u.Enable(IsEditable()); });
 }
 
 std::vector<CBar*> CVelmaroView::BarsAtCaretMeasure() const
@@ -101,7 +105,7 @@ std::vector<CBar*> CVelmaroView::BarsAtCaretMeasure() const
 
 CBar* CVelmaroView::ChordCaretBar()
 {
-    if (!CurrentSection || !SetCurrentStaff(EditCaret.Staff) || !SelectCaretBar() || ViewSpacingUnit.Unit < 1
+    if (!IsEditable() || !SetCurrentStaff(EditCaret.Staff) || !SelectCaretBar() || ViewSpacingUnit.Unit < 1
         || TabLinePitch == 0)
         return nullptr;
     // The insertion point after the last chord is no chord.
@@ -162,18 +166,25 @@ void CVelmaroView::StepAlignedChords(const std::vector<CBar*>& bars, const std::
     }
 }
 
-void CVelmaroView::EndChordStep(int hint)
+void CVelmaroView::RunChordStep(int hint, bool (CVelmaroView::*move)(CBar& bar))
 {
+    CBar* bar = ChordCaretBar();
+    if (!bar || !RunUndoStep(UndoMode::CaretMeasure, [&] { return (this->*move)(*bar); }))
+        return;
     UpdateAllViews(nullptr, hint, this);
-    MarkModifiedEvenIfLocked();
+    MarkModified();
 }
 
-void CVelmaroView::OnDisplaceChordRight()
+void CVelmaroView::OnDisplaceChordRight() { RunChordStep(UpdateHint::CaretLine, &CVelmaroView::DisplaceChordRight); }
+
+void CVelmaroView::OnDisplaceChordLeft() { RunChordStep(UpdateHint::CaretLine, &CVelmaroView::DisplaceChordLeft); }
+
+void CVelmaroView::OnDisplaceTimeRight() { RunChordStep(UpdateHint::CaretMeasure, &CVelmaroView::DisplaceTimeRight); }
+
+void CVelmaroView::OnDisplaceTimeLeft() { RunChordStep(UpdateHint::CaretMeasure, &CVelmaroView::DisplaceTimeLeft); }
+
+bool CVelmaroView::DisplaceChordRight(CBar& bar)
 {
-    CBar* caretBar = ChordCaretBar();
-    if (!caretBar)
-        return;
-    CBar& bar = *caretBar;
     const int c = EditCaret.Column;
     const float present = StartSpaceUnits(bar) + ColumnX(bar, c, true);
     const float caretX = ColumnX(bar, c, false);
@@ -186,79 +197,67 @@ void CVelmaroView::OnDisplaceChordRight()
     float limit = nearest - HalfPitchUnits();
     if (c == 0) {
         if (limit <= present || bar.GetFineOffsetSteps(-1) > kMostStepsBeforeRight)
-            return;
+            return false;
         bar.SetFineOffsetSteps(bar.GetFineOffsetSteps(-1) + StartSpaceStep(), -1);
     } else {
         limit = std::min(limit, present - bar.GetFineOffset(c - 1) + CBar::kMaxFineOffset);
         if (limit <= present)
-            return;
+            return false;
         bar.SetFineOffsetSteps(bar.GetFineOffsetSteps(c - 1) + kChordStep, c - 1);
     }
     // The next chord stays where it was.
     bar.SetFineOffsetSteps(bar.GetFineOffsetSteps(c) - kChordStep, c);
-    EndChordStep(UpdateHint::CaretLine);
+    return true;
 }
 
-void CVelmaroView::OnDisplaceChordLeft()
+bool CVelmaroView::DisplaceChordLeft(CBar& bar)
 {
-    CBar* caretBar = ChordCaretBar();
-    if (!caretBar)
-        return;
-    CBar& bar = *caretBar;
     const int c = EditCaret.Column;
     const float present = StartSpaceUnits(bar) + ColumnX(bar, c, true);
     if (c == 0) {
         if (present <= HalfPitchUnits())
-            return;
+            return false;
         bar.SetFineOffsetSteps(bar.GetFineOffsetSteps(-1) - StartSpaceStep(), -1);
     } else {
         const float before = LatestChordBefore(BarsAtCaretMeasure(), ColumnX(bar, c, false));
         const float nearest = std::max(before + HalfPitchUnits(), present - CBar::kMaxFineOffset + bar.GetFineOffset(c));
         if (nearest >= present)
-            return;
+            return false;
         bar.SetFineOffsetSteps(bar.GetFineOffsetSteps(c - 1) - kChordStep, c - 1);
     }
     bar.SetFineOffsetSteps(bar.GetFineOffsetSteps(c) + kChordStep, c);
-    EndChordStep(UpdateHint::CaretLine);
+    return true;
 }
 
-void CVelmaroView::OnDisplaceTimeRight()
+bool CVelmaroView::DisplaceTimeRight(CBar& bar)
 {
-    CBar* caretBar = ChordCaretBar();
-    if (!caretBar)
-        return;
-    CBar& bar = *caretBar;
     const int c = EditCaret.Column;
     if (bar.GetFineOffsetSteps(c - 1) > kMostStepsBeforeRight)
-        return;
+        return false;
     const std::vector<CBar*> bars = BarsAtCaretMeasure();
     if (c == 0) {
         for (const CBar* other : bars) {
             if (other->GetFineOffsetSteps(-1) > kMostStepsBeforeRight)
-                return;
+                return false;
         }
         StepAlignedChords(bars, std::vector<int>(bars.size(), 0), 1);
     } else {
         const std::vector<int> aligned = AlignedColumns(bars, ColumnX(bar, c, false));
         if (aligned.empty())
-            return;
+            return false;
         StepAlignedChords(bars, aligned, 1);
     }
-    EndChordStep(UpdateHint::CaretMeasure);
+    return true;
 }
 
-void CVelmaroView::OnDisplaceTimeLeft()
+bool CVelmaroView::DisplaceTimeLeft(CBar& bar)
 {
-    CBar* caretBar = ChordCaretBar();
-    if (!caretBar)
-        return;
-    CBar& bar = *caretBar;
     const int c = EditCaret.Column;
     const std::vector<CBar*> bars = BarsAtCaretMeasure();
     if (c == 0) {
         for (const CBar* other : bars) {
             if (StartSpaceUnits(*other) <= HalfPitchUnits())
-                return;
+                return false;
         }
         StepAlignedChords(bars, std::vector<int>(bars.size(), 0), -1);
     } else {
@@ -269,8 +268,8 @@ void CVelmaroView::OnDisplaceTimeLeft()
                                        present - CBar::kMaxFineOffset + bar.GetFineOffset(c));
         const std::vector<int> aligned = AlignedColumns(bars, caretX);
         if (nearest >= present || aligned.empty())
-            return;
+            return false;
         StepAlignedChords(bars, aligned, -1);
     }
-    EndChordStep(UpdateHint::CaretMeasure);
+    return true;
 }

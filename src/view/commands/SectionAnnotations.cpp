@@ -24,6 +24,7 @@ void CVelmaroView::OnSectionAnnotations()
     const std::optional<QString> text = dialogs->SectionAnnotations(this, CurrentSection->annotations);
     if (!text)
         return;
-    CurrentSection->annotations = *text;
-    MarkModifiedEvenIfLocked();
+    // Kept in the section, so that an older step's Undo would take it away unless it is one itself.
+    if (RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { CurrentSection->annotations = *text; }))
+        MarkModifiedEvenIfLocked();
 }

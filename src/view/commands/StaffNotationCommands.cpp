@@ -67,6 +67,9 @@ void CVelmaroView::OnGroupStaves()
     ViewDialogs* dialogs = ViewDialogs::Installed();
     if (!dialogs || !Document || !CurrentSection)
         return;
-    dialogs->GroupStaves(this, *Document, *CurrentSection,
-                         [this] { UpdateAllViews(nullptr, UpdateHint::Full, nullptr); });
+    // The dialog changes the groups as the user works; all it changed is one undo step.
+    RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] {
+        dialogs->GroupStaves(this, *Document, *CurrentSection,
+                             [this] { UpdateAllViews(nullptr, UpdateHint::Full, nullptr); });
+    });
 }

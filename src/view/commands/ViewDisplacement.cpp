@@ -1,5 +1,5 @@
 // Measure displacement with the mouse in page editing mode: a click on a printed line moves a
-// measure to the line before or after it, and the page is laid out again.
+// measure to the line before or after it, one undo step, and the page is laid out again.
 #include "view/CVelmaroView.h"
 
 #include "model/Piece.h"
@@ -35,7 +35,12 @@ void CVelmaroView::DisplaceMeasure(bool leftButton, bool shift, QPoint p)
         MeasureDisplacement::Changes(leftButton, leftHalf, first, last, lastMeasure);
     if (changes.empty())
         return;
-    MeasureDisplacement::Apply(section, changes, shift);
+    // One undo step of the line's section, which Undo shows at the caret's measure when it is the
+    // caret's section.
+    const int stepMeasure = line.Section == EditCaret.Section ? std::clamp(EditCaret.Measure, 0, lastMeasure) : first;
+    if (!RunUndoStepIfChangedAt(UndoMode::SectionKeepCaret, line.Section, stepMeasure,
+                                [&] { MeasureDisplacement::Apply(section, changes, shift); }))
+        return;
 
     if (PageMode) {
         OnPreparePrinting();

@@ -40,6 +40,12 @@ void ViewMeasureBoxHost::RedrawNow() { m_view.RedrawAll(); }
 
 void ViewMeasureBoxHost::KeepCaretShown() { m_view.KeepCaretInSight(); }
 
+void ViewMeasureBoxHost::RunUndoStep(const QObject* typingField, const std::function<void()>& action)
+{
+    // The section: a key or a clef reaches the measures after the caret's.
+    m_view.RunControlUndoStep(UndoMode::SectionKeepCaret, typingField, action);
+}
+
 bool ViewMeasureBoxHost::BeginUndoStep()
 {
     const UndoSave save = m_view.SaveUndoState(UndoMode::SectionKeepCaret, false);

@@ -27,6 +27,7 @@ public:
     void MarkModified() override;
     void RedrawNow() override;
     void KeepCaretShown() override;
+    void RunUndoStep(const QObject* typingField, const std::function<void()>& action) override;
     bool BeginUndoStep() override;
     void CommitUndoStep() override;
     void TakeBackUndoStep() override;

@@ -41,6 +41,11 @@ bool ViewNoteBoxHost::RunCaretMeasureStep(const std::function<bool()>& change)
     return m_view.RunUndoStep(UndoMode::CaretMeasure, change);
 }
 
+void ViewNoteBoxHost::RunTypedStep(const QObject* field, const std::function<void()>& change)
+{
+    m_view.RunControlUndoStep(UndoMode::CaretMeasure, field, change);
+}
+
 void ViewNoteBoxHost::ReformatCaretMeasure()
 {
     m_view.FormatMeasures(m_view.EditCaret.Measure, m_view.EditCaret.Measure);

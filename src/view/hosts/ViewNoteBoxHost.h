@@ -19,6 +19,7 @@ public:
     void SetCaretColumn(int column) override;
     void SaveUndoSnapshot(int mode) override;
     bool RunCaretMeasureStep(const std::function<bool()>& change) override;
+    void RunTypedStep(const QObject* field, const std::function<void()>& change) override;
     void ReformatCaretMeasure() override;
     void MarkDocumentModified() override;
     void UpdateDocumentViews(int hint) override;

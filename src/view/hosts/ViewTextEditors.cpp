@@ -15,6 +15,8 @@
 #include "platform/gui/WaitCursor.h"
 #include "view/hosts/ViewTextHost.h"
 
+#include <utility>
+
 void CVelmaroView::RegisterTextEditorHandlers()
 {
     OnCommand(ID_EDIT_COVER_PAGE, [this] { OnEditCoverPage(); });
@@ -54,10 +56,30 @@ bool CVelmaroView::OpenTextEditor(CText* editor)
         delete editor;
         return false;
     }
+    // All the editor writes into the document is one undo step, taken before it opens.
+    const UndoSave save = TakeUndoSnapshot(UndoMode::WholeDocument, false, EditCaret.Section, EditCaret.Measure);
+    if (!save) {
+        delete editor;
+        return false;
+    }
+    m_textEditorStep = save.token;
     const WaitCursor wait;
     TextEditorWindow = editor;
     TextEditorOpen = 1;
     return editor->Create();
+}
+
+void CVelmaroView::EndTextEditorStep(bool opened)
+{
+    const UndoToken step = std::exchange(m_textEditorStep, {});
+    if (!opened) {
+        DropUndoState(step);
+        return;
+    }
+    // Without a snapshot the editor's text still drops the redo records; an edit of another kind
+    // after the snapshot (none is on while the editor is open) decided about it itself.
+    if (step.serial == 0 || (UndoRing.NewestToken().serial == step.serial && !DropUndoStateIfUnchanged(step)))
+        ClearRedo();
 }
 
 bool CVelmaroView::CloseTextEditor()

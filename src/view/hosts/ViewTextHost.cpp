@@ -19,6 +19,7 @@ int ViewTextHost::CurrentSectionIndex() const { return m_view.EditCaret.Section;
 
 void ViewTextHost::TextEditorClosed(int section)
 {
+    m_view.EndTextEditorStep(true);
     m_view.TextEditorWindow.clear();
     m_view.TextEditorOpen = 0;
     if (!m_viewClosing)
@@ -27,6 +28,7 @@ void ViewTextHost::TextEditorClosed(int section)
 
 void ViewTextHost::TextEditorFailed()
 {
+    m_view.EndTextEditorStep(false);
     m_view.TextEditorWindow.clear();
     m_view.TextEditorOpen = 0;
 }

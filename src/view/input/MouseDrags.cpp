@@ -162,6 +162,9 @@ void CVelmaroView::DragBarLine(QPoint p, DeviceContext& dc)
         MouseDrag.DragFirstMove = 0;
         delta = std::clamp(delta, low, std::max(low, high));
     }
+    // The offsets of the measure before the bar line, in every staff.
+    if (!BeginDragStep(UndoMode::CaretMeasure, measure - 1))
+        return;
     drag.LastDragOffset = delta;
     for (const MouseDragState::SavedOffset& saved : drag.SavedOffsets)
         section.BarAt(saved.staff, saved.layer, measure - 1).SetFineOffset(saved.offset + delta, saved.column);
@@ -189,7 +192,8 @@ void CVelmaroView::DragFirstSystemIndent(QPoint p, DeviceContext& dc)
         MouseDrag.DragFirstMove = 0;
     }
     const float d = float((p.x() - OriginX) / zoom);
-    if (std::abs(drag.LastDragOffset - d) <= kMinimumIndentStep)
+    if (std::abs(drag.LastDragOffset - d) <= kMinimumIndentStep
+        || !BeginDragStep(UndoMode::SectionKeepCaret, EditCaret.Measure))
         return;
     section.firstSystemIndent = std::clamp(int(d * kTenthsPerUnit), 0, kMaxIndent);
     if (PageMode)
@@ -258,6 +262,8 @@ void CVelmaroView::DragColumn(QPoint p, bool shift, DeviceContext& dc)
         MouseDrag.DragFirstMove = 0;
     }
 
+    if (!BeginDragStep(UndoMode::CaretMeasure, EditCaret.Measure))
+        return;
     // The offsets as the last accepted move left them, put back when a column gets too narrow.
     std::vector<int> before;
     const auto barOf = [&](const MouseDragState::SavedOffset& saved) -> CBar& {
@@ -289,7 +295,7 @@ void CVelmaroView::DragColumn(QPoint p, bool shift, DeviceContext& dc)
 
 void CVelmaroView::DragSpanHandle(QPoint p, DeviceContext& dc)
 {
-    if (!CurrentBar)
+    if (!CurrentBar || !BeginDragStep(UndoMode::CaretMeasure, EditCaret.Measure))
         return;
     QRect redraw;
     CurrentBar->DragSpan(MouseDrag.DraggedSpan, NoteBox ? NoteBox->ArmedSpanKind() : 0, p.x(), p.y(),
@@ -392,8 +398,32 @@ void CVelmaroView::UpdateWindowNow() { QCoreApplication::sendPostedEvents(window
 
 // ---- The release ----
 
+bool CVelmaroView::BeginDragStep(UndoMode mode, int measure)
+{
+    if (m_dragStep)
+        return true;
+    const UndoSave save = TakeUndoSnapshot(mode, false, EditCaret.Section, measure);
+    if (!save)
+        return false;
+    m_dragStep = save.token;
+    return true;
+}
+
+void CVelmaroView::EndDragStep()
+{
+    if (!m_dragStep)
+        return;
+    const UndoToken step = *m_dragStep;
+    m_dragStep.reset();
+    // Without a snapshot the drag's changes still drop the redo records; a command run during the
+    // drag (an Undo) decided about the step itself.
+    if (step.serial == 0 || (UndoRing.NewestToken().serial == step.serial && !DropUndoStateIfUnchanged(step)))
+        ClearRedo();
+}
+
 void CVelmaroView::OnLButtonUp(Qt::KeyboardModifiers, QPoint point)
 {
+    EndDragStep();
     MouseDragState& drag = MouseDragState::Shared();
     const QPoint confined = drag.Confined(point);
     drag.Confinement.reset();

@@ -134,6 +134,8 @@ void CVelmaroView::OnRButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
 
 void CVelmaroView::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
 {
+    // A drag whose release never came ends here.
+    EndDragStep();
     if (LyricsEditor || !Document || !CurrentSection || !IsLaidOut() || (PageMode && PageLineTable.LineCount == 0))
         return;
     MouseDrag.DraggedSpan = -1;

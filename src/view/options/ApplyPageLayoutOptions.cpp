@@ -16,6 +16,11 @@ void CVelmaroView::ApplyPageLayoutOptions(const PageLayoutOptions& options)
 {
     if (!Document || !CurrentSection)
         return;
+    // What the sheet changes is one undo step of the document.
+    if (!UndoStepOpen()) {
+        RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { ApplyPageLayoutOptions(options); });
+        return;
+    }
     const int noteSpacing = Document->noteSpacing;
     options.ToDocument(*Document);
     // The headings are measured again in their fonts.

@@ -34,6 +34,15 @@ void CVelmaroView::ApplySectionOptions(const SectionOptions& options)
 {
     if (!Document || !CurrentSection)
         return;
+    // All the sheet changes is one undo step, of every section when a page reaches them all; the
+    // conversions and tunings that take snapshots of their own join it.
+    if (!UndoStepOpen()) {
+        const bool everySection = options.styles.applyToAllSections || options.spacing.applyToAllSections
+                                  || options.barNumbers.applyToAllSections;
+        RunUndoStepIfChanged(everySection ? UndoMode::WholeDocument : UndoMode::SectionKeepCaret,
+                             [&] { ApplySectionOptions(options); });
+        return;
+    }
     const int caretSection = EditCaret.Section;
     const int caretMeasure = EditCaret.Measure;
     const int caretFormat = CurrentSection->tabFormat;

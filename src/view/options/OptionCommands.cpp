@@ -132,7 +132,7 @@ void CVelmaroView::OnNotationStyle()
     if (!styles || !SelectSection(EditCaret.Section))
         return;
     const int format = CurrentSection->tabFormat;
-    styles->ToSection(*CurrentSection);
+    RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { styles->ToSection(*CurrentSection); });
     // A line the new format lacks would hold the caret.
     if (CurrentSection->tabFormat != format && CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature)
         EditCaret.Line = ::EditCaret::kTablatureStartLine;
@@ -155,7 +155,7 @@ void CVelmaroView::OnFonts()
         dialogs->EditFonts(this, *Document, PageLayoutOptions::FromDocument(*Document));
     if (!fonts || !SelectSection(EditCaret.Section))
         return;
-    fonts->FontsToDocument(*Document);
+    RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { fonts->FontsToDocument(*Document); });
     RebuildEditMetrics();
     LayOutSectionAgain();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
@@ -171,7 +171,7 @@ void CVelmaroView::OnAlternativeSymbols()
         dialogs->EditAlternativeLetters(this, Document->tablatureFont.faceName, Document->alternativeLetters);
     if (!flags)
         return;
-    Document->alternativeLetters = *flags;
+    RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { Document->alternativeLetters = *flags; });
     MarkModified();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
 }

@@ -47,6 +47,12 @@ void CVelmaroView::OnMidiOptions()
     ViewDialogs* dialogs = ViewDialogs::Installed();
     if (!dialogs || !CurrentSection || CurrentSection->GetStaffCount() == 0)
         return;
+    // The tempo given and the values the dialog writes are one undo step of the section.
+    RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { EditMidiOptions(*dialogs); });
+}
+
+void CVelmaroView::EditMidiOptions(ViewDialogs& dialogs)
+{
     CPiece& section = *CurrentSection;
     // A first measure without a tempo gets the one the dialog offers, whatever the answer.
     const int shown = std::clamp(EditCaret.Staff, 0, section.GetLastStaffIndex());
@@ -61,7 +67,7 @@ void CVelmaroView::OnMidiOptions()
     MidiOptionsValues values = MidiOptionsValues::Read(section, EditCaret.Staff);
     values.animatePlayback = AnimatePlayback != 0;
     values.playCourseOctaves = PlayOctaves != 0;
-    const std::optional<MidiOptionsValues> result = dialogs->MidiOptions(this, values);
+    const std::optional<MidiOptionsValues> result = dialogs.MidiOptions(this, values);
     if (!result) {
         if (tempoGiven)
             UpdateAllViews(nullptr, UpdateHint::Full, nullptr);

@@ -1,6 +1,8 @@
 // The edit view's undo history: a ring of 32 snapshots of the state before an edit, the newest at
-// Index, and one redo record (the view's RedoStream) holding the state that the last Undo
-// replaced. Each snapshot is an UndoSnapshot record (view/undo/UndoSnapshot.h).
+// Index, and the redo records: the states that the Undos since the last edit replaced, the
+// newest in the view's RedoStream and the older ones behind it (RedoBehind), so that Redo goes
+// forward again through every step that Undo went back over until a new edit drops them. Each
+// snapshot and redo record is an UndoSnapshot record (view/undo/UndoSnapshot.h).
 //
 // How a command uses it (members of CVelmaroView, view/undo/ViewUndo.cpp):
 //
@@ -10,16 +12,21 @@
 //          if (!save) return;
 //   2. A command that may refuse takes its snapshot with clearRedo false. When it refuses, or
 //      finds nothing to do, it drops its own snapshot again (only while that is still the
-//      newest: the token tells), so that Undo and Redo stay as they were; once it has changed
-//      something it empties the redo record:
+//      newest: the token tells), so that Undo and Redo stay as they were (a snapshot that
+//      overwrote the oldest of a full ring gives it back); once it has changed something it
+//      empties the redo records:
 //          const UndoSave save = SaveUndoState(UndoMode::SectionKeepCaret, false);
 //          if (!save) return;
 //          if (!CurrentSection->SplitBar(...)) { DropUndoState(save.token); return; }
 //          ClearRedo();
 //      RunUndoStep(mode, change) does just that around a change that reports whether it changed
-//      anything.
-//   3. Change the document, then UpdateAllViews. Every change of the music is one step whose
-//      snapshot holds all it changes: a command over several measures takes a section's scope.
+//      anything. While the change runs its step is open: the snapshots that the change takes
+//      itself (a command it runs, a box page's own step) join it, so that one user action is one
+//      step however many parts it has (see CVelmaroView::SaveUndoState).
+//   3. Change the document, then UpdateAllViews. Every change of the music or of what prints is
+//      one step whose snapshot holds all it changes: a command over several measures takes a
+//      section's scope. A change without a step of its own would go with the Undo of an older
+//      step whose scope holds it.
 //      The measure layout may settle measures the edit did not touch (blank columns go, clef and
 //      meter room is evened out); the view adds each to the newest record before it changes
 //      (CoverSettledMeasure), so Undo brings them back too.
@@ -30,11 +37,16 @@
 //      views' histories as the hint goes out (their records address music by index).
 //
 // Scopes: measure, rhythm and paste commands that shift or rebuild measures of the current staff
-// use SectionKeepCaret; typing, note moves and attributes inside the caret measure CaretMeasure
-// (a command on selected measures Section, else CaretMeasure); section-wide changes (tunings,
-// transposition, transcription, playback padding, Double and Half, MIDI Tempo, moving a staff,
-// adding a layer) Section or SectionKeepCaret; inserting, deleting or reordering sections
+// use SectionKeepCaret; typing, note moves, chord pushes, drags of columns and bar lines and
+// attributes inside the caret measure CaretMeasure (a command on selected measures Section, else
+// CaretMeasure); section-wide changes (tunings, transposition, transcription, playback padding,
+// Double and Half, MIDI Tempo, moving a staff, adding a layer, the Measure Attributes box, the
+// Section Options and the section's other sheets) Section or SectionKeepCaret; inserting,
+// deleting or reordering sections, the Page & Layout Options and the document's fonts
 // WholeDocument.
+//
+// Keys typed into one field of an attribute box continue the step of the first key
+// (CVelmaroView::RunControlUndoStep), and a drag is one step from its first move to its release.
 #pragma once
 
 #include "platform/MemoryFile.h"
@@ -44,6 +56,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // How much of the document a snapshot holds, and where Undo leaves the caret.
 enum class UndoMode : quint32 {
@@ -58,9 +71,11 @@ enum class UndoMode : quint32 {
     SectionKeepCaret = 0x80000,
 };
 
-// Names one snapshot; a default token names none.
+// Names one snapshot; a default token names none. A token that joined an open step names that
+// step's snapshot, which its own command may neither drop nor take out of the ring.
 struct UndoToken {
     quint64 serial = 0;
+    bool joined = false;
 };
 
 // What SaveUndoState hands back: whether the command goes on, and its snapshot (none when memory
@@ -108,14 +123,34 @@ struct UndoRing {
 
     bool HasNewest() const { return Streams[size_t(Index)].GetLength() > 0; }
     UndoToken NewestToken() const { return {HasNewest() ? Serials[size_t(Index)] : 0}; }
-    // Steps on to the next slot (overwriting the oldest snapshot when the ring is full) and
-    // empties it for a snapshot taken after saveCount saves.
+    // Steps on to the next slot and empties it for a snapshot taken after saveCount saves. When
+    // the ring is full the oldest snapshot is overwritten; it is kept aside until the next
+    // snapshot, for WithdrawNewest.
     MemoryFile& Advance(int saveCount);
-    // Empties the newest slot and steps back.
+    // Empties the newest slot and steps back (Undo read it, or it is of no use).
     void DropNewest();
-    // Drops the newest snapshot when the token names it; true when dropped.
+    // Drops the newest snapshot as though it had never been taken: the oldest snapshot that it
+    // overwrote comes back.
+    void WithdrawNewest();
+    // Withdraws the newest snapshot when the token names it; true when withdrawn.
     bool Drop(UndoToken token);
     // Takes out the snapshot of a slot; the newer ones close up behind it.
     void Remove(int slot);
     void Clear();
+
+private:
+    struct Overwritten {
+        QByteArray bytes;
+        quint64 serial = 0;
+        int saveCount = 0;
+        UndoNotes notes;
+    };
+    // The oldest snapshot that the newest one overwrote; no bytes when none.
+    Overwritten m_overwritten;
+};
+
+// A redo record that waits behind the view's RedoStream, with the notes of the step it came from.
+struct RedoRecord {
+    MemoryFile stream;
+    UndoNotes notes;
 };

@@ -1,7 +1,7 @@
-// Undo and redo: the ring of snapshots taken before each edit, the redo record, Edit > Undo and
-// Edit > Redo, the measures the layout settles after a snapshot, and the other views' histories,
-// which follow moved sections and staves and are emptied by other changes of the document's
-// shape.
+// Undo and redo: the ring of snapshots taken before each edit, the steps that one user action of
+// several parts keeps open, the redo records, Edit > Undo and Edit > Redo, the measures the layout
+// settles after a snapshot, and the other views' histories, which follow moved sections and
+// staves and are emptied by other changes of the document's shape.
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
@@ -46,11 +46,30 @@ UndoSave CVelmaroView::SaveUndoState(UndoMode mode, bool clearRedo)
     return TakeUndoSnapshot(mode, clearRedo, EditCaret.Section, EditCaret.Measure);
 }
 
+namespace {
+// Whether a snapshot of an open step holds what a snapshot of this mode, section and measure
+// would.
+bool Holds(UndoMode open, int openSection, int openMeasure, UndoMode mode, int section, int measure)
+{
+    switch (open) {
+    case UndoMode::WholeDocument: return true;
+    case UndoMode::Section:
+    case UndoMode::SectionKeepCaret: return mode != UndoMode::WholeDocument && section == openSection;
+    case UndoMode::CaretMeasure:
+        return mode == UndoMode::CaretMeasure && section == openSection && measure == openMeasure;
+    }
+    return false;
+}
+} // namespace
+
 UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure,
                                         const std::vector<UndoMeasure>& further)
 {
     if (!Document)
         return {};
+    // A part of an open step: the step's snapshot holds what it changes.
+    if (m_openStep && Holds(m_openStep->mode, m_openStep->section, m_openStep->measure, mode, section, measure))
+        return {true, {m_openStep->token.serial, true}};
     if (mode != UndoMode::CaretMeasure)
         CloseOverlayWindows();
     const UndoRecordHeader header{Document->IsModified(), mode, section, measure};
@@ -65,11 +84,11 @@ UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int secti
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
     } catch (...) {
-        UndoRing.DropNewest();
+        UndoRing.WithdrawNewest();
         throw;
     }
     if (outOfMemory) {
-        UndoRing.DropNewest();
+        UndoRing.WithdrawNewest();
         // The command may go on without a way back, or stop before it changes anything.
         if (ShowMessage(IDS_UNDO_LOW_MEMORY, MessageButtons::YesNo, MessageIcon::Error) != MessageAnswer::Yes)
             return {false, {}};
@@ -93,13 +112,15 @@ bool CVelmaroView::TakeBackUndoState(UndoToken token)
     // A snapshot taken a moment ago is read as it was written.
     if (std::optional<UndoRecord> record = UndoSnapshot::Read(slot, *Document))
         UndoSnapshot::Apply(*record, *Document);
-    UndoRing.DropNewest();
+    // An open step keeps its snapshot for what its action does next.
+    if (!token.joined)
+        UndoRing.WithdrawNewest();
     return true;
 }
 
 bool CVelmaroView::DropUndoStateIfUnchanged(UndoToken token)
 {
-    if (!Document || token.serial == 0 || UndoRing.NewestToken().serial != token.serial)
+    if (!Document || token.serial == 0 || token.joined || UndoRing.NewestToken().serial != token.serial)
         return false;
     MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
     MemoryFile now;
@@ -112,16 +133,32 @@ bool CVelmaroView::DropUndoStateIfUnchanged(UndoToken token)
     }
     if (now.Data() != slot.Data())
         return false;
-    UndoRing.DropNewest();
+    UndoRing.WithdrawNewest();
     return true;
+}
+
+void CVelmaroView::RunInOpenStep(UndoToken token, UndoMode mode, int section, int measure,
+                                 const std::function<void()>& change)
+{
+    if (m_openStep) {
+        change();
+        return;
+    }
+    m_openStep = OpenUndoStep{token, mode, section, measure};
+    const auto close = qScopeGuard([this] { m_openStep.reset(); });
+    change();
 }
 
 bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& change)
 {
+    const int section = EditCaret.Section;
+    const int measure = EditCaret.Measure;
     const UndoSave save = SaveUndoState(mode, false);
     if (!save)
         return false;
-    if (!change()) {
+    bool changed = false;
+    RunInOpenStep(save.token, mode, section, measure, [&] { changed = change(); });
+    if (!changed) {
         DropUndoState(save.token);
         return false;
     }
@@ -131,26 +168,88 @@ bool CVelmaroView::RunUndoStep(UndoMode mode, const std::function<bool()>& chang
 
 bool CVelmaroView::RunUndoStepIfChanged(UndoMode mode, const std::function<void()>& change)
 {
-    const UndoSave save = SaveUndoState(mode, false);
+    return RunUndoStepIfChangedAt(mode, EditCaret.Section, EditCaret.Measure, change);
+}
+
+bool CVelmaroView::RunUndoStepIfChangedAt(UndoMode mode, int section, int measure, const std::function<void()>& change)
+{
+    const UndoSave save = TakeUndoSnapshot(mode, false, section, measure);
     if (!save)
         return false;
-    change();
+    RunInOpenStep(save.token, mode, section, measure, change);
     if (DropUndoStateIfUnchanged(save.token))
         return false;
     ClearRedo();
     return true;
 }
 
+bool CVelmaroView::ContinueUndoStep(UndoToken token, const std::function<void()>& change)
+{
+    if (!Document || m_openStep || token.serial == 0 || token.joined || UndoRing.NewestToken().serial != token.serial)
+        return false;
+    const UndoRecordHeader header = UndoSnapshot::ReadHeader(UndoRing.Streams[size_t(UndoRing.Index)]);
+    RunInOpenStep(token, header.mode, header.section, header.measure, change);
+    if (DropUndoStateIfUnchanged(token))
+        return false;
+    ClearRedo();
+    return true;
+}
+
+void CVelmaroView::RunControlUndoStep(UndoMode mode, const QObject* typingField, const std::function<void()>& action)
+{
+    if (m_openStep) {
+        action();
+        return;
+    }
+    const TypingPlace place{typingField, EditCaret.Section, EditCaret.Staff, EditCaret.Measure};
+    if (typingField && place == m_typingPlace && m_typingStep.serial != 0
+        && UndoRing.NewestToken().serial == m_typingStep.serial) {
+        ContinueUndoStep(m_typingStep, action);
+        return;
+    }
+    const bool changed = RunUndoStepIfChanged(mode, action);
+    m_typingPlace = typingField && changed ? place : TypingPlace{};
+    m_typingStep = m_typingPlace.field ? UndoRing.NewestToken() : UndoToken{};
+}
+
 void CVelmaroView::ClearRedo()
+{
+    if (!m_openStep)
+        DropRedoRecords();
+}
+
+void CVelmaroView::DropRedoRecords()
 {
     RedoStream.SetLength(0);
     RedoNotes = {};
+    RedoBehind.clear();
 }
+
+void CVelmaroView::PushRedo(MemoryFile&& record, const UndoNotes& notes)
+{
+    if (RedoStream.GetLength() > 0)
+        RedoBehind.push_back({std::move(RedoStream), RedoNotes});
+    RedoStream = std::move(record);
+    RedoNotes = notes;
+}
+
+void CVelmaroView::PopRedo()
+{
+    if (RedoBehind.empty()) {
+        DropRedoRecords();
+        return;
+    }
+    RedoStream = std::move(RedoBehind.back().stream);
+    RedoNotes = RedoBehind.back().notes;
+    RedoBehind.pop_back();
+}
+
+int CVelmaroView::RedoCount() const { return RedoStream.GetLength() > 0 ? int(RedoBehind.size()) + 1 : 0; }
 
 void CVelmaroView::DiscardUndoHistory()
 {
     UndoRing.Clear();
-    ClearRedo();
+    DropRedoRecords();
 }
 
 void CVelmaroView::NoteMoved(UndoToken token, const UndoRenumbering& moved)
@@ -191,8 +290,15 @@ void CVelmaroView::RenumberUndoHistory(const UndoRenumbering& moved)
             ++removed;
         }
     }
+    // Redo goes forward step by step: a record that is gone takes the ones after it along.
     if (RedoStream.GetLength() > 0 && !renumber(RedoStream, RedoNotes))
-        ClearRedo();
+        DropRedoRecords();
+    for (size_t i = RedoBehind.size(); i-- > 0;) {
+        if (!renumber(RedoBehind[i].stream, RedoBehind[i].notes)) {
+            RedoBehind.erase(RedoBehind.begin(), RedoBehind.begin() + std::ptrdiff_t(i) + 1);
+            break;
+        }
+    }
 }
 
 void CVelmaroView::RenumberOtherUndoHistories(const UndoRenumbering& moved)
@@ -298,8 +404,7 @@ void CVelmaroView::RestoreUndoState()
     // record before it, which holds them as they are now.
     UndoRing.DropNewest();
     PutBackUndoRecord(*record, notes, false);
-    RedoStream = std::move(redo);
-    RedoNotes = notes;
+    PushRedo(std::move(redo), notes);
     // A snapshot older than the last save does not describe the file on disk.
     Document->SetModifiedFlag(savedSince || header.modified);
 }
@@ -314,12 +419,13 @@ void CVelmaroView::OnEditRedo()
         RedoStream.Seek(0, FileStream::SeekFrom::Begin);
         record = UndoSnapshot::Read(RedoStream, *Document);
     } catch (const VelmaroException& e) {
-        ClearRedo();
+        // The records after one that cannot be put back would skip its step.
+        DropRedoRecords();
         ReportException(e);
         return;
     }
     if (!record) {
-        ClearRedo();
+        DropRedoRecords();
         return;
     }
     const UndoRecordHeader& header = record->header;
@@ -333,9 +439,9 @@ void CVelmaroView::OnEditRedo()
     const UndoNotes notes = RedoNotes;
     if (save.token.serial != 0)
         UndoRing.Notes[size_t(UndoRing.Index)] = notes;
+    PopRedo();
     PutBackUndoRecord(*record, notes, true);
     Document->SetModifiedFlag(true);
-    ClearRedo();
 }
 
 void CVelmaroView::PutBackUndoRecord(UndoRecord& record, const UndoNotes& notes, bool forward)

@@ -148,7 +148,7 @@ TEST_F(ContinuoPageTest, TypedFiguresAreStoredWithCrLfAndRefusedOnesGoBack)
     EXPECT_EQ(Bar(kContinuo).GetColumnText(0), "6\r\n4");
     EXPECT_EQ(host.hints.back(), NoteBoxHint::CaretColumn);
     EXPECT_GT(host.modified, 0);
-    EXPECT_TRUE(host.snapshots.empty()) << "typing takes no snapshot";
+    EXPECT_EQ(host.typedSteps, 3) << "each key a typed step, which the view makes one";
     TypeFigures("32x");
     EXPECT_EQ(Bar(kContinuo).GetColumnText(0), "6\r\n432");
     EXPECT_EQ(Page().FiguresEdit().toPlainText(), "6\n432") << "a letter is undone";

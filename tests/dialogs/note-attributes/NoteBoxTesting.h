@@ -40,6 +40,11 @@ public:
         snapshots.push_back(kCaretMeasureSnapshot);
         return true;
     }
+    void RunTypedStep(const QObject*, const std::function<void()>& change) override
+    {
+        change();
+        ++typedSteps;
+    }
     void ReformatCaretMeasure() override { ++reformats; }
     void MarkDocumentModified() override { ++modified; }
     void UpdateDocumentViews(int hint) override { hints.push_back(hint); }
@@ -59,6 +64,8 @@ public:
     std::vector<bool> steps;
     std::vector<int> snapshots;
     int reformats = 0;
+    // Changes typed into a field, each run as a typed step.
+    int typedSteps = 0;
     int modified = 0;
     std::vector<int> hints;
     int repaints = 0;

@@ -70,7 +70,7 @@ TEST_F(ChordKeys, RightThenLeftComesBackByteForByte)
     EXPECT_EQ(Bar(0).GetFineOffsetSteps(1), -3) << "the next chord stays";
     EXPECT_EQ(Bar(1).GetFineOffsetSteps(0), 0) << "the other staff stays";
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(SnapshotCount(view), 0) << "no undo step";
+    EXPECT_EQ(SnapshotCount(view), 1) << "one undo step";
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_LEFT));
     EXPECT_EQ(Bytes(Section()), before);
 
@@ -80,6 +80,39 @@ TEST_F(ChordKeys, RightThenLeftComesBackByteForByte)
     EXPECT_GT(Bar(0).GetFineOffsetSteps(-1), 0);
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_LEFT));
     EXPECT_EQ(Bytes(Section()), before);
+}
+
+// Each chord key is an undo step of its own: the Undos take the pushes back one by one, then the
+// older Delete Chord Displacements; a locked document refuses the keys.
+TEST_F(ChordKeys, EachKeyIsAnUndoStepAndALockedDocumentRefusesThem)
+{
+    CVelmaroView* view = OpenChords();
+    Bar(1).SetFineOffsetSteps(6, 1);
+    std::vector<QByteArray> seen{Bytes(Section())};
+    view->MeasureSelection = {0, 0, 1, 1, -1};
+    ASSERT_TRUE(Run(view, ID_EDIT_DELETE_CHORD_DISPLACEMENTS));
+    seen.push_back(Bytes(Section()));
+    for (const int id : {ID_EDIT_DISPLACE_CHORD_RIGHT, ID_EDIT_DISPLACE_CHORD_RIGHT, ID_EDIT_DISPLACE_TIME_RIGHT,
+                         ID_EDIT_DISPLACE_TIME_LEFT}) {
+        PutCaret(view, 0, 0, 1);
+        ASSERT_TRUE(Run(view, id)) << id;
+        ASSERT_NE(Bytes(Section()), seen.back()) << id;
+        seen.push_back(Bytes(Section()));
+    }
+    EXPECT_EQ(SnapshotCount(view), int(seen.size()) - 1);
+    for (size_t state = seen.size() - 1; state-- > 0;) {
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        EXPECT_EQ(Bytes(Section()), seen[state]) << "back to state " << state;
+    }
+
+    Doc().locked = 1;
+    for (const int id : {ID_EDIT_DISPLACE_CHORD_LEFT, ID_EDIT_DISPLACE_CHORD_RIGHT, ID_EDIT_DISPLACE_TIME_LEFT,
+                         ID_EDIT_DISPLACE_TIME_RIGHT}) {
+        EXPECT_FALSE(Enabled(view, id)) << id;
+        view->OnCmdMsg(id);
+        EXPECT_EQ(Bytes(Section()), seen.front()) << id;
+    }
+    EXPECT_FALSE(Enabled(view, ID_EDIT_UNDO));
 }
 
 TEST_F(ChordKeys, TimeRightStopsAboveThreePointNine)

@@ -84,8 +84,20 @@ TEST_F(TextEditors, EachCommandOpensItsTextAndOnlyOneEditorIsOpen)
         EXPECT_EQ(view->TextEditorOpen, 0);
         EXPECT_EQ(RtfToPlainText(c.text()), QStringLiteral("Lachrimae")) << c.command;
         EXPECT_TRUE(Doc().IsModified());
+
+        // What the editor wrote is one undo step.
+        ASSERT_TRUE(Enabled(view, ID_EDIT_UNDO));
+        ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_UNDO));
+        EXPECT_TRUE(RtfToPlainText(c.text()).isEmpty()) << c.command;
+        ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_REDO));
+        EXPECT_EQ(RtfToPlainText(c.text()), QStringLiteral("Lachrimae")) << c.command;
+        view->GoToSection(1, 0, 1);
     }
     EXPECT_TRUE(Doc().GetSection(0).textAtEnd.isEmpty()) << "the caret's section only";
+    const int index = view->UndoRing.Index;
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_COVER_PAGE));
+    Close(view);
+    EXPECT_EQ(view->UndoRing.Index, index) << "an editor that changed nothing leaves no step";
 }
 
 TEST_F(TextEditors, ThePrefaceThePostscriptAndTheContentsOpenTheirEditors)

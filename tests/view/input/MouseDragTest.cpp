@@ -2,12 +2,15 @@
 // system's indent, columns with and without Shift, spans drawn and dropped, and fingering marks
 // moved whether or not the pointer follows the view's moves of it.
 #include "view/MouseFixture.h"
+#include "view/undo/UndoMusic.h"
 
+#include "dialogs/base/CommandIds.h"
 #include "model/NoteFlags.h"
 
 #include <QKeyEvent>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 using namespace edit_fixtures;
@@ -180,6 +183,69 @@ TEST_F(MouseDrags, AColumnMovesAloneOrWithTheAlignedColumns)
 }
 
 // Spans drawn with the mouse: where they are stored, and which are refused.
+// Each drag is an undo step of its own: after a Delete and a drag, Undo takes the drag back and
+// leaves the Delete; a press and release that moves nothing takes no step.
+TEST_F(MouseDrags, EachDragIsAnUndoStepOfItsOwn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MouseDrags&, CVelmaroView*)> drag;
+    };
+    const Case cases[] = {
+        {"a note's column",
+         [](MouseDrags& t, CVelmaroView* view) {
+             const QPoint note(ColumnX(view, 0, 1, 2), StaffTop(view, 0) + view->TabLinePitch);
+             Press(view, note);
+             view->OnTimer(CVelmaroView::TIMER_DRAG_HOVER);
+             Move(view, note + QPoint(t.Unit(view) / 3, 0));
+             Move(view, note + QPoint(t.Unit(view) / 2, 0));
+             Release(view, note + QPoint(t.Unit(view) / 2, 0));
+         }},
+        {"a bar line",
+         [](MouseDrags& t, CVelmaroView* view) {
+             const QPoint line(view->CurrentPageLine->BarLineX[2], StaffTop(view, 0) + view->TabLinePitch);
+             Press(view, line);
+             Move(view, line + QPoint(2 * t.Unit(view), 0));
+             Release(view, line + QPoint(2 * t.Unit(view), 0));
+         }},
+        {"the first system's indent",
+         [](MouseDrags&, CVelmaroView* view) {
+             const QPoint start(view->CurrentPageLine->BarLineX[0] + 15, StaffTop(view, 0) + view->TabLinePitch);
+             Press(view, start);
+             Move(view, start + QPoint(1000, 0));
+             Release(view, start + QPoint(1000, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVelmaroView* view = OpenMusic(TabOverVoice());
+        const QByteArray original = Bytes(Doc());
+        PutCaret(view, 0, 3, 1);
+        QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &deleteKey);
+        Paint(view);
+        const QByteArray deleted = Bytes(Doc());
+        ASSERT_FALSE(SameMusic(deleted, original));
+        const int snapshots = SnapshotCount(view);
+
+        const QPoint still(ColumnX(view, 0, 2, 1), StaffTop(view, 0) + view->TabLinePitch);
+        Click(view, still);
+        EXPECT_EQ(SnapshotCount(view), snapshots) << "a click drags nothing";
+        c.drag(*this, view);
+        const QByteArray dragged = Bytes(Doc());
+        ASSERT_FALSE(SameMusic(dragged, deleted));
+        EXPECT_EQ(SnapshotCount(view), snapshots + 1);
+
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), deleted)) << "the drag goes, the Delete stays";
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), original));
+        ASSERT_TRUE(Run(view, ID_EDIT_REDO));
+        ASSERT_TRUE(Run(view, ID_EDIT_REDO));
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), dragged));
+    }
+}
+
 TEST_F(MouseDrags, SpansDrawnAndDropped)
 {
     struct Case {

@@ -84,10 +84,10 @@ TEST_F(ApplySectionOptions, ARelationThatNeedsTheValuesConvertedAsksFirst)
         }
         EXPECT_EQ(Signs(section), c.expectedSigns) << c.why;
         EXPECT_EQ(Doc().GetSection(section).rhythmicRelation, c.expectedRelation) << c.why;
-        const bool converted = c.expectedSigns != c.signs;
-        EXPECT_EQ(view->UndoRing.Index, converted ? UndoRing::Next(undoIndex) : undoIndex)
-            << c.why << ": converted values are rebeamed, one undo step";
-        if (converted) {
+        const bool changed = c.expectedSigns != c.signs || c.expectedRelation != c.before;
+        EXPECT_EQ(view->UndoRing.Index, changed ? UndoRing::Next(undoIndex) : undoIndex)
+            << c.why << ": converted values are rebeamed, one undo step with the relation";
+        if (changed) {
             ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_UNDO));
             EXPECT_EQ(Signs(section), c.signs) << c.why << ": Undo brings the values back";
             EXPECT_EQ(Doc().GetSection(section).rhythmicRelation, c.before) << c.why << ": and the relation";

@@ -1,3 +1,4 @@
+#include "UndoMusic.h"
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
@@ -99,6 +100,113 @@ TEST_F(Undo, EachModeUndoesRedoesAndUndoesAgain)
         ASSERT_TRUE(Run(view, ID_EDIT_UNDO)) << "Undo after Redo goes back";
         EXPECT_EQ(Bytes(Doc()), before);
     }
+}
+
+// Redo goes forward through every step that Undo went back over, however often the two
+// alternate, and each lands on a state the user saw; a new edit drops the steps still to redo.
+TEST_F(Undo, RedoGoesForwardThroughEveryStepUndoWentBackOver)
+{
+    CVelmaroView* view = OpenSongAndSolo();
+    struct Step {
+        UndoMode mode;
+        int staff, measure;
+        std::function<void(Undo&)> change;
+    };
+    const Step steps[] = {
+        {UndoMode::CaretMeasure, kLute, 2, [](Undo& t) { t.Song().BarAt(kVoice, 0, 2).tempo = 99; }},
+        {UndoMode::SectionKeepCaret, kLute, 1, [](Undo& t) { ASSERT_TRUE(t.Song().SplitBar(1, 1, true)); }},
+        {UndoMode::CaretMeasure, kVoice, 0, [](Undo& t) { t.Song().BarAt(kLute, 0, 0).tempo = 77; }},
+        {UndoMode::WholeDocument, kLute, 2, [](Undo& t) { ASSERT_TRUE(t.Doc().DeleteSection(1)); }},
+        {UndoMode::Section, kLute, 3, [](Undo& t) { t.Song().BarAt(kLute, 0, 3).DeleteColumn(0); }},
+    };
+    std::vector<QByteArray> seen{Bytes(Doc())};
+    for (const Step& step : steps) {
+        PutCaret(view, step.staff, step.measure, 0);
+        Edit(view, step.mode, [&] { step.change(*this); });
+        seen.push_back(Bytes(Doc()));
+    }
+    // u: Undo, r: Redo, each followed by the index of the state it lands on.
+    const std::string walk = "u4u3u2u1u0r1r2r3r4r5u4u3r4u3u2r3r4r5";
+    for (size_t i = 0; i < walk.size(); i += 2) {
+        SCOPED_TRACE(walk.substr(0, i + 2));
+        const int id = walk[i] == 'u' ? ID_EDIT_UNDO : ID_EDIT_REDO;
+        ASSERT_TRUE(Run(view, id));
+        const size_t state = size_t(walk[i + 1] - '0');
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), seen[state]));
+        EXPECT_EQ(view->RedoCount(), int(seen.size() - 1 - state));
+        EXPECT_EQ(Enabled(view, ID_EDIT_UNDO), state > 0);
+    }
+    EXPECT_FALSE(Enabled(view, ID_EDIT_REDO)) << "every step is done again";
+
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    PutCaret(view, kVoice, 1, 0);
+    Edit(view, UndoMode::CaretMeasure, [&] { Song().BarAt(kVoice, 0, 1).tempo = 33; });
+    EXPECT_FALSE(Enabled(view, ID_EDIT_REDO)) << "a new edit drops the steps still to redo";
+    EXPECT_EQ(view->RedoCount(), 0);
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_TRUE(SameMusic(Bytes(Doc()), seen[3]));
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_TRUE(SameMusic(Bytes(Doc()), seen[2]));
+}
+
+// A step that changes nothing, or a refused key, on a full ring gives back the oldest snapshot it
+// overwrote: the ring keeps its 32 steps.
+TEST_F(Undo, AStepThatChangesNothingKeepsTheOldestStepOfAFullRing)
+{
+    CVelmaroView* view = OpenSongAndSolo();
+    CBar& bar = Song().BarAt(kVoice, 0, 0);
+    for (int i = 1; i <= 40; ++i)
+        Edit(view, UndoMode::CaretMeasure, [&] { bar.tempo = i; });
+    PutCaret(view, kVoice, 0, 0);
+    EXPECT_FALSE(view->RunUndoStep(UndoMode::CaretMeasure, [] { return false; }));
+    EXPECT_FALSE(view->RunUndoStepIfChanged(UndoMode::Section, [] {}));
+    const UndoSave refused = view->SaveUndoState(UndoMode::CaretMeasure, false);
+    bar.tempo = 99;
+    EXPECT_TRUE(view->TakeBackUndoState(refused.token));
+    ASSERT_EQ(bar.tempo, 40);
+    EXPECT_EQ(SnapshotCount(view), UndoRing::kSlots);
+    for (int undo = 1; undo <= UndoRing::kSlots; ++undo)
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO)) << "undo " << undo;
+    EXPECT_EQ(bar.tempo, 40 - UndoRing::kSlots);
+    EXPECT_FALSE(Enabled(view, ID_EDIT_UNDO));
+}
+
+// While a step runs, the snapshots its change takes join it when the step's snapshot holds what
+// theirs would: one step, which a part may take back to where the step began. A snapshot of more
+// than the step holds is a step of its own.
+TEST_F(Undo, SnapshotsTakenInsideAStepJoinIt)
+{
+    CVelmaroView* view = OpenSongAndSolo();
+    PutCaret(view, kLute, 2, 0);
+    const QByteArray before = Bytes(Doc());
+    ASSERT_TRUE(view->RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] {
+        Song().BarAt(kVoice, 0, 0).tempo = 50;
+        const UndoSave part = view->SaveUndoState(UndoMode::CaretMeasure);
+        EXPECT_TRUE(part.token.joined);
+        Song().BarAt(kLute, 0, 2).tempo = 60;
+        EXPECT_FALSE(view->DropUndoState(part.token)) << "a part drops no step";
+        EXPECT_TRUE(view->TakeBackUndoState(part.token));
+        EXPECT_EQ(Bytes(Doc()), before) << "taken back to where the step began";
+        Song().BarAt(kLute, 0, 2).tempo = 70;
+        const UndoSave nested = view->SaveUndoState(UndoMode::Section);
+        EXPECT_TRUE(nested.token.joined);
+        view->ClearRedo();
+    }));
+    const QByteArray after = Bytes(Doc());
+    EXPECT_EQ(SnapshotCount(view), 1);
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(Bytes(Doc()), before);
+    ASSERT_TRUE(Run(view, ID_EDIT_REDO));
+    EXPECT_EQ(Bytes(Doc()), after);
+
+    ASSERT_TRUE(view->RunUndoStep(UndoMode::CaretMeasure, [&] {
+        const UndoSave wider = view->SaveUndoState(UndoMode::WholeDocument, false);
+        EXPECT_FALSE(wider.token.joined);
+        Song().BarAt(kLute, 0, 2).tempo = 80;
+        return true;
+    }));
+    EXPECT_EQ(SnapshotCount(view), 3);
 }
 
 TEST_F(Undo, TheRingHoldsTheNewestThirtyTwoSnapshots)
