@@ -6,14 +6,9 @@
 
 #include "platform/gui/RecordingDeviceContext.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QRectF>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -34,11 +29,27 @@ struct Mark {
     double x = 0;
     double baseline = 0;
     LogFont font;
+    // Each glyph's ink, for words.
+    std::vector<QRectF> glyphs;
 };
 
 inline QRectF TextInk(const Font& font, const QString& text)
 {
     return QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(text));
+}
+
+// The ink of each character of a text drawn from x on a baseline (the fonts do not kern).
+inline std::vector<QRectF> GlyphInks(const Font& font, const QString& text, double x, double baseline)
+{
+    const QFontMetricsF metrics(font.QtFont());
+    std::vector<QRectF> inks;
+    for (const QChar c : font.Characters(text)) {
+        const QRectF ink = metrics.tightBoundingRect(QString(c));
+        if (!ink.isEmpty())
+            inks.push_back(ink.translated(x, baseline));
+        x += metrics.horizontalAdvance(c);
+    }
+    return inks;
 }
 
 // A TextOut: placed by the text alignment in force.
@@ -58,7 +69,8 @@ inline Mark TextOutMark(const DcCall& call, size_t index)
     else if ((call.textAlign & TextAlign::VerticalMask) == TextAlign::Bottom)
         baseline -= metrics.descent;
     return {font.IsMusicFont() ? Mark::Kind::Glyph : Mark::Kind::Word, call.text,
-            TextInk(font, call.text).translated(x, baseline), index, x, baseline, call.font};
+            TextInk(font, call.text).translated(x, baseline), index, x, baseline, call.font,
+            GlyphInks(font, call.text, x, baseline)};
 }
 
 // A DrawText of one line, placed in its rectangle by its format.
@@ -73,55 +85,21 @@ inline Mark DrawTextMark(const DcCall& call, size_t index)
     else if (format & DrawTextFlag::Right)
         x = call.args[2] - advance;
     const double baseline = -call.args[1] + font.Metrics().ascent;
-    return {Mark::Kind::Word, call.text, TextInk(font, call.text).translated(x, baseline), index, x, baseline, call.font};
+    return {Mark::Kind::Word, call.text, TextInk(font, call.text).translated(x, baseline), index, x, baseline,
+            call.font, GlyphInks(font, call.text, x, baseline)};
 }
 
-// The lines of a laid-out rich text drawn into a box: their glyphs' ink, mapped from the layout
-// onto the box as the drawing does.
+// The lines of a laid-out rich text drawn into a box.
 inline std::vector<Mark> TextRangeMarks(const DcCall& call, size_t index)
 {
     std::vector<Mark> marks;
-    if (!call.document)
-        return marks;
-    const QTextDocument& document = *call.document;
-    const double width = document.textWidth() > 0 ? document.textWidth() : document.size().width();
-    const int first = call.args[4];
-    const int end = call.args[5];
-    struct Line {
-        QTextLine line;
-        QPointF at;
-        QString text;
-    };
-    std::vector<Line> lines;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const int start = block.position() + line.textStart();
-            if (start >= first && start < end)
-                lines.push_back({line, layout->position(), block.text().mid(line.textStart(), line.textLength())});
-        }
-    }
-    if (lines.empty() || width <= 0)
-        return marks;
-    const double top = lines.front().at.y() + lines.front().line.y();
-    const double bottom = lines.back().at.y() + lines.back().line.y() + lines.back().line.height();
-    if (bottom <= top)
-        return marks;
-    const double sx = (call.args[2] - call.args[0]) / width;
-    const double sy = (call.args[1] - call.args[3]) / (bottom - top);
-    for (const Line& l : lines) {
-        QRectF ink;
-        for (const QGlyphRun& run : l.line.glyphRuns())
-            ink = ink.united(run.boundingRect());
-        if (ink.isEmpty())
-            continue;
-        ink.translate(l.at);
-        const double baseline = l.at.y() + l.line.y() + l.line.ascent();
-        const QRectF placed(call.args[0] + ink.left() * sx, -call.args[1] + (ink.top() - top) * sy, ink.width() * sx,
-                            ink.height() * sy);
+    const auto turned = [](const InkBox& box) { return QRectF(QPointF(box.left, -box.top), QPointF(box.right, -box.bottom)); };
+    for (const DrawnTextLine& line : call.lines) {
+        std::vector<QRectF> glyphs;
+        for (const InkBox& glyph : line.glyphs)
+            glyphs.push_back(turned(glyph));
         marks.push_back(
-            {Mark::Kind::Word, l.text.trimmed(), placed, index, placed.left(), -call.args[1] + (baseline - top) * sy, {}});
+            {Mark::Kind::Word, line.text.trimmed(), turned(line.ink), index, line.ink.left, -line.baseline, {}, glyphs});
     }
     return marks;
 }
@@ -140,12 +118,12 @@ inline std::vector<Mark> MarksOf(const RecordingDeviceContext& dc)
         } else if (call.op == DcOp::DrawText && !call.text.trimmed().isEmpty()
                    && !(unsigned(call.args[4]) & DrawTextFlag::CalcRect)) {
             // A text wrapped in its rectangle (a staff's label) stands for the rectangle.
-            if (unsigned(call.args[4]) & DrawTextFlag::WordBreak)
-                marks.push_back({Mark::Kind::Word, call.text,
-                                 QRectF(QPointF(call.args[0], -call.args[1]), QPointF(call.args[2], -call.args[3])), i,
-                                 double(call.args[0]), 0, call.font});
-            else
+            if (unsigned(call.args[4]) & DrawTextFlag::WordBreak) {
+                const QRectF box(QPointF(call.args[0], -call.args[1]), QPointF(call.args[2], -call.args[3]));
+                marks.push_back({Mark::Kind::Word, call.text, box, i, double(call.args[0]), 0, call.font, {box}});
+            } else {
                 marks.push_back(DrawTextMark(call, i));
+            }
         } else if (call.op == DcOp::DrawTextRange) {
             const std::vector<Mark> lines = TextRangeMarks(call, i);
             marks.insert(marks.end(), lines.begin(), lines.end());
@@ -164,6 +142,16 @@ inline bool Overlap(const QRectF& a, const QRectF& b, double sliver = 2.0)
 {
     const QRectF both = a.intersected(b);
     return both.width() > sliver && both.height() > sliver;
+}
+
+// Two letters drawn over each other: their boxes share more than a tenth of the smaller across
+// and down. A descender grazing the top of a letter in the line below does not count.
+inline bool GlyphsMeet(const QRectF& a, const QRectF& b)
+{
+    constexpr double kShare = 0.1;
+    const QRectF both = a.intersected(b);
+    return Overlap(a, b) && both.width() > kShare * std::min(a.width(), b.width())
+           && both.height() > kShare * std::min(a.height(), b.height());
 }
 
 struct Page {
@@ -196,7 +184,11 @@ inline QStringList Faults(const RecordingDeviceContext& dc, const Page& page)
             const Mark& b = marks[j];
             if (a.call == b.call)
                 continue;
-            if (a.kind == Mark::Kind::Word && b.kind == Mark::Kind::Word && Overlap(a.ink, b.ink))
+            if (a.kind == Mark::Kind::Word && b.kind == Mark::Kind::Word && Overlap(a.ink, b.ink)
+                && std::any_of(a.glyphs.begin(), a.glyphs.end(), [&](const QRectF& g) {
+                       return std::any_of(b.glyphs.begin(), b.glyphs.end(),
+                                          [&](const QRectF& h) { return GlyphsMeet(g, h); });
+                   }))
                 faults << QStringLiteral("words over each other: %1 and %2").arg(Describe(a), Describe(b));
             // Letters or note heads of two columns on one line of a staff: glyphs of one font drawn
             // at two points (glyphs drawn at one point make one sign) over more than a quarter of

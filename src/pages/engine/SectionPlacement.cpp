@@ -301,19 +301,43 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     const Line& composer = lines[2];
     const int titleStaffGap = PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff);
     // The tops of the title, subtitle and composer boxes over the block's bottom: the subtitle and
-    // the composer stand on it, the title on the subtitle.
+    // the composer stand on it, the title on the subtitle; with the composer below, the subtitle
+    // stands on the composer.
+    bool composerBelow = false;
     const auto tops = [&](int blockBottom) {
-        const int subtitleTop = blockBottom + subtitle.height - subtitle.fifth;
-        const int titleTop = (subtitle.height > 0 ? subtitleTop : blockBottom) + title.height - title.fifth;
-        return std::array<int, CPiece::kHeadings>{titleTop, subtitleTop, blockBottom + composer.height - composer.fifth};
+        const int composerTop = blockBottom + composer.height - composer.fifth;
+        const int base = composerBelow && composer.height > 0 ? composerTop : blockBottom;
+        const int subtitleTop = base + subtitle.height - subtitle.fifth;
+        const int titleTop = (subtitle.height > 0 ? subtitleTop : base) + title.height - title.fifth;
+        return std::array<int, CPiece::kHeadings>{titleTop, subtitleTop, composerTop};
     };
+    // The composer goes below them where it would meet their lines (long headings on a narrow
+    // page): lines whose boxes share more than their margins and whose texts come closer than the
+    // composer's margin.
+    if (composer.height > 0) {
+        const std::array<int, CPiece::kHeadings> beside = tops(0);
+        const auto across = [&](size_t i) {
+            HeadingCall heading = call(lines[i], beside[i], true);
+            m_content.DrawHeadingText(walk.Dc(), heading);
+            return std::pair{heading.rect.left, heading.rect.right};
+        };
+        const auto [composerLeft, composerRight] = across(2);
+        for (size_t i = 0; i < 2 && !composerBelow; ++i) {
+            const Line& line = lines[i];
+            const int shared = std::min(beside[i], beside[2]) - std::max(beside[i] - line.height, beside[2] - composer.height);
+            if (line.height <= 0 || shared <= std::max(line.fifth, composer.fifth))
+                continue;
+            const auto [left, right] = across(i);
+            composerBelow = left < composerRight + composer.fifth && composerLeft < right + composer.fifth;
+        }
+    }
     const auto room = [&](int start) {
         int block = start;
-        for (const Line* line : {&title, &subtitle}) {
-            if (line->height > 0)
+        for (const Line* line : {&title, &subtitle, &composer}) {
+            if (line->height > 0 && (line != &composer || composerBelow))
                 block += line->height - 2 * line->fifth;
         }
-        const int tallest = std::max(block, composer.height);
+        const int tallest = composerBelow ? block : std::max(block, composer.height);
         int space = tallest > 0 ? tallest + titleStaffGap : 0;
         // No heading room before the pages of the first section.
         if (state.page < SectionFirstPage(0))
