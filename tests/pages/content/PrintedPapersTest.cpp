@@ -11,6 +11,8 @@
 #include "platform/PrinterSettings.h"
 #include "support/ScratchProfile.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +101,8 @@ const Document kDocuments[] = {{"the book", Book}, {"ten courses", TenCourses}, 
 TEST(PrintedPapers, NothingIsDrawnOverAnythingElseOnAnyPaper)
 {
     const ScratchProfile profile;
+    // Laying out a document sets the application's printer to its paper, which new documents take.
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
     for (const Document& document : kDocuments) {
         for (const Paper& paper : kPapers) {
             for (const bool landscape : {false, true}) {
