@@ -245,6 +245,11 @@ void PageEngine::SectionStart(PageWalk& walk)
     Headings(walk, section);
     if (walk.m_stopped)
         return;
+    // Headings moved on to the next page with their first system take the section's start along.
+    if (walk.Counting() && section.textAtBeginning.isEmpty() && record.firstPage != state.page) {
+        record.firstPage = state.page;
+        record.firstLine = state.linesOnPage;
+    }
     state.at = WalkPosition{WalkStage::Systems, index, 0, 0.0f, true};
 }
 

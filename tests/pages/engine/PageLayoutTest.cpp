@@ -234,6 +234,7 @@ TEST(PageLayout, HeadingsTakeTheirRoomAboveTheFirstSystem)
 // A section's title stands on the page of its first system wherever the two fit on a page
 // together: below a wide gap between title and staff, with the systems on the aligned grid after
 // a page of text, and with the editorial notes of the first system wherever the section begins.
+// The section then begins on the title's page.
 TEST(PageLayout, HeadingsStayWithTheirFirstSystem)
 {
     struct Case {
@@ -278,6 +279,9 @@ TEST(PageLayout, HeadingsStayWithTheirFirstSystem)
                     continue;
                 const int section = heading.section == &doc->GetSection(0) ? 0 : 1;
                 EXPECT_EQ(page, engine.PageOfMeasure(section, 0)) << c.name;
+                if (heading.section->textAtBeginning.isEmpty()) {
+                    EXPECT_EQ(page, engine.SectionFirstPage(section)) << c.name << ": the contents' page";
+                }
                 if (table.LineCount > 0) {
                     EXPECT_GE(heading.rect.bottom, table.Lines[size_t(table.LineCount - 1)].StaffTopY[0]) << c.name;
                 }
