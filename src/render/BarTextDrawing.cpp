@@ -8,6 +8,7 @@
 #include "render/BarDrawParams.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -199,7 +200,9 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
         const BarFootnote& footnote = m_footnotes.at(i);
         const QString mark = FootnoteMark(runningNumber, call.letters);
         if (draws && call.drawMarks) {
-            const int x = call.x + Scaled(footnote.x, call.scale.x);
+            int x = call.x + Scaled(footnote.x, call.scale.x);
+            if (call.right != 0)
+                x = std::min(x, call.right - markFont.Extent(mark + u')').cx);
             const int y = call.y + Scaled(footnote.y, call.scale.y);
             // A mark left of the clip box is not cut.
             const int overhang = std::min(x - clipLeft, 0);

@@ -23,6 +23,9 @@ enum class FootnoteListMode {
 struct FootnoteMarkCall {
     int x = 0;             // where the footnote positions count from
     int y = 0;             // the staff's top line
+    // Where the line the bar stands on ends: a mark stands left of it, however far its position
+    // reaches (0: no end).
+    int right = 0;
     BarTextScale scale{};  // x and y
     bool drawMarks = true;
     FootnoteListMode listMode = FootnoteListMode::MarksOnly;

@@ -137,6 +137,13 @@ public:
         walk.Area().top -= room->second.height;
         return true;
     }
+    int DrawHeadingText(DeviceContext& dc, HeadingCall& call) override
+    {
+        const int drawn = PlainPageContent::DrawHeadingText(dc, call);
+        if (drawn && !call.measureOnly)
+            headings.push_back({call.section, call.line, call.rect});
+        return drawn;
+    }
     void DrawTableOfContents(PageWalk& walk, const ContentsCall& call) override
     {
         contents.push_back({walk.Pass(), walk.Page(), call.atEnd ? 1 : 0, 0, walk.Area().top});
@@ -164,6 +171,7 @@ public:
     void Clear()
     {
         systems.clear();
+        headings.clear();
         texts.clear();
         contents.clear();
         furniture.clear();
@@ -172,6 +180,13 @@ public:
     std::vector<System> systems;
     std::vector<Text> texts;
     std::vector<Text> contents;
+    // The heading lines drawn, with the area each took.
+    struct Heading {
+        const CPiece* section;
+        HeadingLine line;
+        DcRect rect;
+    };
+    std::vector<Heading> headings;
     std::vector<Furniture> furniture;
     std::map<int, TextRoom> textRooms;
     int contentsPages = 1;

@@ -332,6 +332,19 @@ TEST(DeviceContextText, ATextRangeIsRecordedAsOneCallWithItsCharacters)
     ASSERT_TRUE(calls[0].document);
     EXPECT_EQ(calls[0].document->toPlainText(), text.document.toPlainText()) << "the text drawn, for its formats";
     EXPECT_EQ(dc.Calls().size(), 2u) << "the map mode and the range, nothing else";
+    // The ink of the range's line where the drawing puts it: in the box, standing on its baseline.
+    ASSERT_EQ(calls[0].lines.size(), 1u);
+    const DrawnTextLine& line = calls[0].lines[0];
+    EXPECT_TRUE(line.text.startsWith(QStringLiteral("M")));
+    EXPECT_GE(line.ink.left, 100);
+    EXPECT_LE(line.ink.right, 900);
+    EXPECT_GT(line.ink.right - line.ink.left, 200);
+    EXPECT_LE(line.ink.top, -300);
+    EXPECT_GE(line.ink.bottom, -700);
+    EXPECT_LT(line.ink.bottom, line.baseline + 1);
+    EXPECT_GT(line.ink.top, line.baseline);
+    ASSERT_EQ(line.glyphs.size(), size_t(line.text.size())) << "a box for each letter";
+    EXPECT_LT(line.glyphs[0].right, line.glyphs[1].left + 1) << "side by side";
 }
 
 TEST(PainterDeviceContext, ATextRangeFillsItsBoxAndNothingElse)

@@ -19,16 +19,18 @@
 
 namespace {
 // Entries stand 1.23 entry-font sizes apart; a subtitle line is 0.8 of that in a font 0.8 of the
-// entry font, and a title followed by its subtitle needs room for both.
+// entry font.
 constexpr double kLineSpacing = 1.23;
 constexpr double kSubtitleScale = 0.8;
-constexpr double kTitleAndSubtitleRoom = 1 + kSubtitleScale;
 // An entry's text stands this far inside its column on either side.
 constexpr int kTextInset = 50;
 constexpr qsizetype kLongestEntry = 255;
 constexpr QLatin1StringView kSubtitleIndent("   ");
-// The leader runs from two lines before the column's right edge back to a line after the text,
-// this many lines below the entry's top.
+// What stands for the end of a word too long for its line.
+constexpr QChar kEllipsis(0x2026);
+// The leader runs from two lines before the column's right edge (or before the page numbers'
+// column, when that is wider) back to a line after the text, this many lines below the top of
+// the entry's last line.
 constexpr int kLeaderEndLines = 2;
 constexpr int kLeaderStartLines = 1;
 constexpr double kLeaderDrop = 0.8;
@@ -47,12 +49,19 @@ struct Entry {
     enum class Group { Preface, Section, Postscript };
     Kind kind = Kind::Title;
     QString text;
+    // The characters of the text before its words (a running number, a subtitle's indent): the
+    // lines the text wraps onto begin under its end.
+    qsizetype lead = 0;
+    // The text on the lines it takes in its column, each ending before the page numbers' column,
+    // and how far the lines after the first begin to the right.
+    QStringList wrapped;
+    int indent = 0;
     // Empty on a title whose subtitle line carries the number.
     QString number;
-    // Entry-font lines the entry moves down, and the room it needs (a title keeps its subtitle
-    // line with it).
-    double lines = 1;
-    double room = 1;
+    // Its lines' height in entry-font lines.
+    double scale = 1;
+    // A title keeps its subtitle, the next entry, with it.
+    bool keepsNext = false;
     // What the entry counts when the table is split into two columns.
     int weight = 1;
     Group group = Group::Section;
@@ -110,16 +119,23 @@ std::vector<Entry> Entries(const CVelmaroDoc& doc, const PageEngine& engine)
         const QString titleText = EntryText(section.title);
         const QString subtitleText = subtitles ? EntryText(section.subtitle) : QString();
         Entry title;
-        title.text = doc.toc.numberedEntries ? QString::asprintf("%3d. ", listed) + titleText : titleText;
-        Entry subtitle{Entry::Kind::Subtitle, kSubtitleIndent + subtitleText, page, kSubtitleScale, kSubtitleScale, 1};
+        const QString numbering = doc.toc.numberedEntries ? QString::asprintf("%3d. ", listed) : QString();
+        title.text = numbering + titleText;
+        title.lead = numbering.size();
+        Entry subtitle;
+        subtitle.kind = Entry::Kind::Subtitle;
+        subtitle.text = kSubtitleIndent + subtitleText;
+        subtitle.lead = kSubtitleIndent.size();
+        subtitle.number = page;
+        subtitle.scale = kSubtitleScale;
         if (subtitleText.isEmpty()) {
             title.number = page;
             entries.push_back(title);
         } else if (titleText.isEmpty()) {
             entries.push_back(subtitle);
         } else {
-            // The title keeps its subtitle line, which carries the number, with it.
-            title.room = kTitleAndSubtitleRoom;
+            // The title keeps its subtitle, which carries the number, with it.
+            title.keepsNext = true;
             title.weight = 2;
             subtitle.weight = 0;
             subtitle.opens = false;
@@ -171,6 +187,46 @@ size_t RightColumnStart(const std::vector<Entry>& entries, size_t first)
     return entries.size();
 }
 
+// The longest start of a word that fits a width with the ellipsis after it.
+QString Shortened(const QString& word, const Font& font, int width)
+{
+    qsizetype length = word.size();
+    while (length > 0 && font.Extent(word.left(length) + kEllipsis).cx > width)
+        --length;
+    return word.left(length) + kEllipsis;
+}
+
+// Breaks an entry's text into lines of a width, at blanks; the lines after the first begin at its
+// indent, and a word longer than a whole line is cut short.
+void Wrap(Entry& entry, const Font& font, int width)
+{
+    const QString lead = entry.text.left(entry.lead);
+    entry.indent = std::clamp(font.Extent(lead).cx, 0, width / 2);
+    entry.wrapped.clear();
+    QString line = lead;
+    bool words = false;
+    for (const QString& word : entry.text.mid(entry.lead).split(u' ', Qt::SkipEmptyParts)) {
+        int room = entry.wrapped.isEmpty() ? width : width - entry.indent;
+        const QString joined = words ? line + u' ' + word : line + word;
+        if (font.Extent(joined).cx <= room) {
+            line = joined;
+            words = true;
+            continue;
+        }
+        if (words) {
+            entry.wrapped << line;
+            line.clear();
+            room = width - entry.indent;
+        }
+        const int rest = room - font.Extent(line).cx;
+        line += font.Extent(word).cx <= rest ? word : Shortened(word, font, rest);
+        words = true;
+    }
+    entry.wrapped << line;
+}
+
+int Height(const Entry& entry, int lineHeight) { return int(entry.scale * lineHeight) * int(entry.wrapped.size()); }
+
 Pen LeaderPen(const CVelmaroDoc& doc, int tabPitch)
 {
     if (doc.toc.solidLeaders)
@@ -203,14 +259,27 @@ void ContentsPages::Draw(PageWalk& walk, const ContentsCall& call)
     const Pen leaderPen = LeaderPen(m_doc, engine.PrintTabPitch());
     const bool twoColumns = m_doc.toc.twoColumns != 0;
     const int columnGap = entryFont.Extent(u"0").cx;
-    const std::vector<Entry> entries = Entries(m_doc, engine);
+    const auto fontOf = [&](const Entry& entry) -> const Font& {
+        return entry.kind == Entry::Kind::Subtitle ? subtitleFont : entryFont;
+    };
+    // The page numbers keep a column of their own at the columns' right, as wide as the widest:
+    // the leaders end before it, and the texts wrap before it.
+    std::vector<Entry> entries = Entries(m_doc, engine);
+    int numbers = 0;
+    for (const Entry& entry : entries)
+        numbers = std::max(numbers, fontOf(entry).Extent(entry.number).cx);
+    const int width = walk.Area().right - walk.Area().left;
+    const int columnWidth = twoColumns ? width / 2 - columnGap : width;
+    const int numberColumn = numbers + columnGap;
+    for (Entry& entry : entries)
+        Wrap(entry, fontOf(entry), columnWidth - 2 * kTextInset - numberColumn);
     DeviceContext& dc = walk.Dc();
 
     size_t next = 0;
     for (;;) {
         const DcRect area = walk.Area();
         const bool drawn = walk.IsDrawnPage();
-        const int pageTop = walk.Geometry().page.top;
+        const int pageTop = walk.ContentTop();
         const int tableTop = area.top;
         const int middle = (area.left + area.right) / 2;
         const std::array<std::pair<int, int>, 2> columns{
@@ -231,7 +300,9 @@ void ContentsPages::Draw(PageWalk& walk, const ContentsCall& call)
                 continue;
             }
             // An entry at the top of a page is placed whatever its room.
-            const int room = int(entry.room * lineHeight);
+            const int height = Height(entry, lineHeight);
+            const int room =
+                height + (entry.keepsNext && next + 1 < entries.size() ? Height(entries[next + 1], lineHeight) : 0);
             bool fits = y - room >= limit || y >= pageTop;
             if (!fits && twoColumns && column == 0) {
                 column = 1;
@@ -240,27 +311,34 @@ void ContentsPages::Draw(PageWalk& walk, const ContentsCall& call)
             }
             if (!fits)
                 break;
-            const int height = int(entry.lines * lineHeight);
             if (drawn) {
                 const auto [left, right] = columns[size_t(column)];
                 const bool subtitle = entry.kind == Entry::Kind::Subtitle;
-                const Font& font = subtitle ? subtitleFont : entryFont;
+                const Font& font = fontOf(entry);
                 const ScopedFont selected(dc, font);
-                DcRect box{left + kTextInset, y, right - kTextInset, y - height};
-                dc.DrawText(entry.text, box, kEntryFormat);
+                const int step = int(entry.scale * lineHeight);
+                DcRect box{left + kTextInset, y, right - kTextInset, y - step};
+                for (qsizetype i = 0; i < entry.wrapped.size(); ++i) {
+                    if (i > 0)
+                        box = {left + kTextInset + entry.indent, box.top - step, box.right, box.bottom - step};
+                    DcRect text = box;
+                    dc.DrawText(entry.wrapped[i], text, kEntryFormat);
+                }
                 if (leaders && !entry.number.isEmpty()) {
-                    // Only where there is room after the text.
-                    const int from = right - kLeaderEndLines * lineHeight;
-                    const int to = box.left + font.Extent(entry.text).cx + kLeaderStartLines * lineHeight;
+                    // After the last line, where there is room before the numbers' column.
+                    const int from = std::min(right - kLeaderEndLines * lineHeight, box.right - numberColumn);
+                    const int to = box.left + font.Extent(entry.wrapped.back()).cx + kLeaderStartLines * lineHeight;
                     if (to < from) {
                         const ScopedPen pen(dc, leaderPen);
-                        const int leaderY = y - int((subtitle ? kSubtitleLeaderDrop : kLeaderDrop) * lineHeight);
+                        const int leaderY = box.top - int((subtitle ? kSubtitleLeaderDrop : kLeaderDrop) * lineHeight);
                         dc.MoveTo(from, leaderY);
                         dc.LineTo(to, leaderY);
                     }
                 }
-                if (!entry.number.isEmpty())
-                    dc.DrawText(entry.number, box, kEntryFormat | DrawTextFlag::Right);
+                if (!entry.number.isEmpty()) {
+                    DcRect last{left + kTextInset, box.top, box.right, box.bottom};
+                    dc.DrawText(entry.number, last, kEntryFormat | DrawTextFlag::Right);
+                }
             }
             y -= height;
             lowest = std::min(lowest, y);

@@ -142,5 +142,8 @@ int HeadingDocuments::Draw(DeviceContext& dc, HeadingCall& call)
     if (!call.measureOnly)
         layout.Draw(dc, 0, lines, call.rect.left, call.rect.top, call.rect.right);
     call.rect.bottom = call.rect.top - layout.Height(0, lines);
+    const auto [left, right] = layout.TextSpan();
+    call.rect.right = call.rect.left + right;
+    call.rect.left += left;
     return 1;
 }

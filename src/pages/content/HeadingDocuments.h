@@ -24,8 +24,8 @@ public:
     HeadingDocuments(const HeadingDocuments&) = delete;
     HeadingDocuments& operator=(const HeadingDocuments&) = delete;
 
-    // 0 for a heading without characters. Otherwise 1, the call's rectangle the area the heading
-    // takes from its top down, and the heading drawn there unless the call only measures.
+    // 0 for a heading without characters. Otherwise 1, the call's rectangle the area the heading's
+    // lines take from its top down, and the heading drawn there unless the call only measures.
     int Draw(DeviceContext& dc, HeadingCall& call);
 
 private:

@@ -103,6 +103,22 @@ int PageTextDocument::Height(int firstLine, int endLine) const
     return int(std::lround(dots * PageUnits::kUnitsPerInch / m_device.logicalDpiY()));
 }
 
+std::pair<int, int> PageTextDocument::TextSpan() const
+{
+    double left = m_document.textWidth();
+    double right = 0;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QRectF text = layout->lineAt(i).naturalTextRect().translated(layout->position());
+            left = std::min(left, text.left());
+            right = std::max(right, text.right());
+        }
+    }
+    const double unitsPerDot = double(PageUnits::kUnitsPerInch) / std::max(m_device.logicalDpiX(), 1);
+    return right < left ? std::pair{0, 0} : std::pair{int(left * unitsPerDot), int(std::ceil(right * unitsPerDot))};
+}
+
 int PageTextDocument::LinesWithin(int firstLine, int height) const
 {
     int end = firstLine;

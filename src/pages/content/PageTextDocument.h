@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTextDocument>
 
+#include <utility>
 #include <vector>
 
 class QTextCharFormat;
@@ -52,6 +53,9 @@ public:
     TextRange Range(int firstLine, int endLine) const;
     // Their height in page units.
     int Height(int firstLine, int endLine) const;
+    // Where the text's lines begin and end across the width they were laid out to, in page units
+    // from its left.
+    std::pair<int, int> TextSpan() const;
     // How many lines from firstLine fit into a height in page units.
     int LinesWithin(int firstLine, int height) const;
     // Draws lines first up to end with their top at `top`, from left to right.

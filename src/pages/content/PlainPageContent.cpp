@@ -4,6 +4,7 @@
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageWalk.h"
 #include "pages/engine/SectionLayout.h"
+#include "platform/RtfPlainText.h"
 
 #include <algorithm>
 
@@ -50,7 +51,15 @@ int PlainPageContent::DrawHeadingText(DeviceContext&, HeadingCall& call)
 {
     if (call.text.isEmpty())
         return 0;
-    call.rect.bottom = call.rect.top - Font(call.font).Metrics().height;
+    const Font font(call.font);
+    call.rect.bottom = call.rect.top - font.Metrics().height;
+    // One line of the text's characters, placed by the alignment.
+    const int width = std::min(font.Extent(HeadingPlainText(call.text)).cx, call.rect.right - call.rect.left);
+    if (call.alignment == HeadingAlignment::Right)
+        call.rect.left = call.rect.right - width;
+    else if (call.alignment == HeadingAlignment::Centre)
+        call.rect.left = (call.rect.left + call.rect.right - width) / 2;
+    call.rect.right = call.rect.left + width;
     return 1;
 }
 

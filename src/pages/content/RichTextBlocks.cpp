@@ -103,7 +103,7 @@ bool RichTextBlocks::Draw(PageWalk& walk, const TextBlockCall& call)
         } else {
             int lines = layout.LinesWithin(line, area.top - bottom);
             // A line higher than a whole page takes a page of its own.
-            if (lines == 0 && area.top >= walk.Geometry().page.top)
+            if (lines == 0 && area.top >= walk.ContentTop())
                 lines = 1;
             segment = {line, line + lines};
             if (counting)

@@ -213,6 +213,7 @@ void StaffLineDrawing::ListFootnotes(const CBar& bar, int x)
     FootnoteMarkCall call;
     call.x = x;
     call.y = m_top;
+    call.right = m_right;
     call.scale = {float(m_stretch / SectionSpacingUnit()), 1.0f, 1.0f};
     call.drawMarks = m_drawn;
     call.listMode = FootnoteListMode::Append;

@@ -89,9 +89,11 @@ void StaffLineDrawing::Draw()
     m_top = m_call.lineRect.top;
     m_record = m_call.record;
 
-    // The measuring pass spaces the line's measures at the line's unit, once per system.
+    // The measuring pass spaces the line's measures at the line's unit, once per system. A measure
+    // cut over lines keeps the widths at which it was cut, so that every pass cuts it alike.
     if (m_call.reformat && m_call.staff == m_call.topStaff)
-        m_walk.Reformat(m_section, line.firstMeasure, line.endMeasure - 1, m_stretch);
+        m_walk.Reformat(m_section, line.startPosition > 0 ? line.firstMeasure + 1 : line.firstMeasure,
+                        line.endMeasure - 1, m_stretch);
     if (m_walk.NoteNumberingRestart()) {
         m_walk.NoteNumber() = 1;
         m_walk.ClearNoteNumberingRestart();

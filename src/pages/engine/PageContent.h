@@ -129,7 +129,8 @@ public:
     // False for an empty text, which takes no room and no page. Otherwise the walk's area top is
     // where the text ended.
     virtual bool DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call) = 0;
-    // 0 for an empty heading; 1 with call.rect the area the heading took.
+    // 0 for an empty heading; 1 with call.rect the area the heading's text took: from the left of
+    // its lines to their right, down to its bottom.
     virtual int DrawHeadingText(DeviceContext& dc, HeadingCall& call) = 0;
     virtual void DrawTableOfContents(PageWalk& walk, const ContentsCall& call) = 0;
     virtual void DrawHeaderFooter(DeviceContext& dc, const PrintInfo& info, PageFurnitureCall& call) = 0;

@@ -211,6 +211,9 @@ private:
     // The text at a section's beginning or end; false when it is empty.
     bool DrawSectionText(PageWalk& walk, const QString& text, int target, int index);
     void NextSystem(PageWalk& walk, const CaretPosition& caret, int* caretPage);
+    // The indent of the section's first system, and the system the walk places next.
+    int SystemIndent(const PageWalk& walk, const CPiece& section) const;
+    SystemLine NextLine(const PageWalk& walk, const CPiece& section);
     void SectionEnd(PageWalk& walk);
     // y positions: a page's first system; a section's start on a new page; the aligned grid.
     int SystemStart(const PageWalk& walk) const;
@@ -231,6 +234,7 @@ private:
     int m_footReserve = 0;
     // Per section, as print preparation fitted its widest bar.
     std::vector<WideBarFitting> m_wideBarFits;
+    int m_headReserve = 0;
     int m_lyricSpaceWidth = 0;
     quint64 m_fontsHash = 0;
 

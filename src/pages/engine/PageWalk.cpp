@@ -37,6 +37,8 @@ bool PageWalk::IsDrawnPage() const { return m_pass == PagePass::Draw && m_state.
 
 int PageWalk::FootReserve() const { return m_engine.m_footReserve; }
 
+int PageWalk::ContentTop() const { return Geometry().page.top - m_engine.m_headReserve; }
+
 int PageWalk::BottomLimit() const { return Geometry().page.bottom + 2 * FootReserve(); }
 
 int PageWalk::NotesRoom(qsizetype moreLines) const
@@ -98,7 +100,7 @@ void PageWalk::OpenPage(int page)
     m_state.linesOnPage = 0;
     m_state.placedOnPage = false;
     const DcRect edges = Geometry().EdgesOf(page, doc.mirroredMargins != 0);
-    m_state.rect = {edges.left, Geometry().page.top, edges.right, Geometry().page.bottom + FootReserve()};
+    m_state.rect = {edges.left, ContentTop(), edges.right, Geometry().page.bottom + FootReserve()};
     if (IsDrawnPage())
         ClipPage();
 }
@@ -113,7 +115,7 @@ void PageWalk::ClipPage()
     m_dc.IntersectClipRect(edges.left - kClipMargin, Geometry().page.top + height, edges.right + kClipMargin,
                            Geometry().page.bottom - height);
     if (m_table) {
-        m_table->DrawingRect = {edges.left, Geometry().page.top, edges.right, BottomLimit()};
+        m_table->DrawingRect = {edges.left, ContentTop(), edges.right, BottomLimit()};
     }
 }
 

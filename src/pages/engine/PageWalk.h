@@ -108,6 +108,8 @@ public:
     // the same in every pass so that each drawn page holds the systems counted.
     int BottomLimit() const;
     int FootReserve() const;
+    // Where a page's content begins: the top margin, below the page number when it stands on top.
+    int ContentTop() const;
     // The room at the page's foot that the editorial notes listed on it so far and `moreLines`
     // lines of notes still to come take, with their rule; none when the notes are printed at the
     // end.

@@ -46,3 +46,10 @@ int FootReserve(const CVelmaroDoc& doc)
         reserve = std::max(reserve, PageUnits::PointsToUnits(doc.pageNumberSize));
     return std::max(reserve, 0);
 }
+
+int HeadReserve(const CVelmaroDoc& doc)
+{
+    if (doc.firstPageNumber == 0 || !doc.pageNumberOnTop)
+        return 0;
+    return PageUnits::PointsToUnits(PageUnits::BoundedPoints(doc.pageNumberSize));
+}

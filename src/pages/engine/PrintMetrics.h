@@ -23,6 +23,10 @@ int PrintSpacingUnit(int noteSpacingPercent, int horizontalStep);
 // numbers printed at the foot (the page-number size), whichever is larger; 0 without either.
 int FootReserve(const CVelmaroDoc& doc);
 
+// The room at the top of each page below page numbers printed on top (the page-number size), so
+// that what the page holds starts below the number's line; 0 when no number stands on top.
+int HeadReserve(const CVelmaroDoc& doc);
+
 // The line unit: the tablature font size x 700 / 72.
 int LineUnit(const CVelmaroDoc& doc);
 

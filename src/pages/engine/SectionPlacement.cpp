@@ -15,6 +15,7 @@
 #include "render/StaffRoom.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -68,13 +69,13 @@ int PageEngine::SystemHeight(const PageWalk& walk) const { return m_layout.Syste
 
 int PageEngine::SystemStart(const PageWalk& walk) const
 {
-    const int top = m_geometry.page.top;
+    const int top = walk.ContentTop();
     return walk.m_layout ? top - m_layout.SystemStartDrop(walk.Gap()) : top;
 }
 
 int PageEngine::SectionStartY(const PageWalk& walk, const CPiece& section) const
 {
-    return HasHeadingsOrText(section) ? m_geometry.page.top : SystemStart(walk);
+    return HasHeadingsOrText(section) ? walk.ContentTop() : SystemStart(walk);
 }
 
 int PageEngine::GridLineAtOrBelow(const PageWalk& walk, int y, bool strictly) const
@@ -245,6 +246,11 @@ void PageEngine::SectionStart(PageWalk& walk)
     Headings(walk, section);
     if (walk.m_stopped)
         return;
+    // Headings moved on to the next page with their first system take the section's start along.
+    if (walk.Counting() && section.textAtBeginning.isEmpty() && record.firstPage != state.page) {
+        record.firstPage = state.page;
+        record.firstLine = state.linesOnPage;
+    }
     state.at = WalkPosition{WalkStage::Systems, index, 0, 0.0f, true};
 }
 
@@ -300,17 +306,57 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     const Line& subtitle = lines[1];
     const Line& composer = lines[2];
     const int titleStaffGap = PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff);
+    // The tops of the title, subtitle and composer boxes over the block's bottom: the subtitle and
+    // the composer stand on it, the title on the subtitle; with the composer below, the subtitle
+    // stands on the composer.
+    bool composerBelow = false;
+    const auto tops = [&](int blockBottom) {
+        const int composerTop = blockBottom + composer.height - composer.fifth;
+        const int base = composerBelow && composer.height > 0 ? composerTop : blockBottom;
+        const int subtitleTop = base + subtitle.height - subtitle.fifth;
+        const int titleTop = (subtitle.height > 0 ? subtitleTop : base) + title.height - title.fifth;
+        return std::array<int, CPiece::kHeadings>{titleTop, subtitleTop, composerTop};
+    };
+    // The composer goes below them where it would meet their lines (long headings on a narrow
+    // page): lines whose boxes share more than their margins and whose texts come closer than the
+    // composer's margin.
+    if (composer.height > 0) {
+        const std::array<int, CPiece::kHeadings> beside = tops(0);
+        const auto across = [&](size_t i) {
+            HeadingCall heading = call(lines[i], beside[i], true);
+            m_content.DrawHeadingText(walk.Dc(), heading);
+            return std::pair{heading.rect.left, heading.rect.right};
+        };
+        const auto [composerLeft, composerRight] = across(2);
+        for (size_t i = 0; i < 2 && !composerBelow; ++i) {
+            const Line& line = lines[i];
+            const int shared = std::min(beside[i], beside[2]) - std::max(beside[i] - line.height, beside[2] - composer.height);
+            if (line.height <= 0 || shared <= std::max(line.fifth, composer.fifth))
+                continue;
+            const auto [left, right] = across(i);
+            composerBelow = left < composerRight + composer.fifth && composerLeft < right + composer.fifth;
+        }
+    }
     const auto room = [&](int start) {
         int block = start;
-        for (const Line* line : {&title, &subtitle}) {
-            if (line->height > 0)
+        for (const Line* line : {&title, &subtitle, &composer}) {
+            if (line->height > 0 && (line != &composer || composerBelow))
                 block += line->height - 2 * line->fifth;
         }
-        const int tallest = std::max(block, composer.height);
+        const int tallest = composerBelow ? block : std::max(block, composer.height);
         int space = tallest > 0 ? tallest + titleStaffGap : 0;
         // No heading room before the pages of the first section.
         if (state.page < SectionFirstPage(0))
             space = 0;
+        // The boxes of the lines rise above the block by their upper margins: below a page number
+        // on top they begin under the page's content top.
+        if (space > 0 && m_headReserve > 0) {
+            const std::array<int, CPiece::kHeadings> above = tops(0);
+            int rise = 0;
+            for (size_t i = 0; i < lines.size(); ++i)
+                rise = lines[i].height > 0 ? std::max(rise, above[i]) : rise;
+            space = std::max(space, state.rect.top - walk.ContentTop() + titleStaffGap + rise);
+        }
         if (space > 0 && m_doc.systemsAligned)
             space = state.rect.top - GridLineAtOrBelow(walk, state.rect.top - space, false);
         return space;
@@ -322,26 +368,27 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
         start = state.alignedDrop > 0 ? -state.alignedDrop : 1;
     int space = room(start);
 
+    // The headings go to the next page with their first system when it does not fit below them
+    // with its editorial notes.
     const int pitch = std::abs(m_pitch.tabPitch);
     const int perPage = walk.SystemsPerPage();
-    const bool tooLow = state.rect.top - kRhythmRoomPitches * pitch - space - SystemHeight(walk) < walk.BottomLimit();
+    const qsizetype firstNotes =
+        m_layout.shown.empty() || section.GetLastBarIndex() < 0 ? 0 : NoteLinesOf(section, NextLine(walk, section));
+    const bool tooLow = state.rect.top - kRhythmRoomPitches * pitch - space - SystemHeight(walk)
+                        < walk.BottomLimit() + walk.NotesRoom(firstNotes);
     if (space != 0 && state.placedOnPage && (tooLow || (perPage > 0 && state.systemsOnPage >= perPage))) {
         if (!walk.BreakPage({false, true, StretchRule::WhenFilled}))
             return;
-        state.rect.top = m_doc.systemsAligned ? SystemStart(walk) : m_geometry.page.top;
+        state.rect.top = m_doc.systemsAligned ? SystemStart(walk) : walk.ContentTop();
         space = room(0);
     }
 
     if (space != 0 && walk.IsDrawnPage()) {
-        const int blockBottom = state.rect.top - space + titleStaffGap;
-        const int subtitleTop = blockBottom + subtitle.height - subtitle.fifth;
-        const int titleTop = (subtitle.height > 0 ? subtitleTop : blockBottom) + title.height - title.fifth;
-        const int composerTop = blockBottom + composer.height - composer.fifth;
-        for (const auto& [line, top] : {std::pair{&title, titleTop}, std::pair{&subtitle, subtitleTop},
-                                        std::pair{&composer, composerTop}}) {
-            if (line->height <= 0)
+        const std::array<int, CPiece::kHeadings> top = tops(state.rect.top - space + titleStaffGap);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].height <= 0)
                 continue;
-            HeadingCall heading = call(*line, top, false);
+            HeadingCall heading = call(lines[i], top[i], false);
             m_content.DrawHeadingText(walk.Dc(), heading);
         }
     }
@@ -350,12 +397,26 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
             state.hidePageNumber = true;
         state.placedOnPage = true;
         state.rect.top -= space;
-    } else if (state.rect.top == m_geometry.page.top) {
+    } else if (state.rect.top == walk.ContentTop()) {
         state.rect.top = SystemStart(walk);
     }
 }
 
 // ---- Systems ----
+
+int PageEngine::SystemIndent(const PageWalk& walk, const CPiece& section) const
+{
+    return walk.m_state.at.firstSystem
+               ? PageUnits::FromTenthsOfMillimetre(std::clamp(section.firstSystemIndent, 0, kLongestIndent))
+               : 0;
+}
+
+SystemLine PageEngine::NextLine(const PageWalk& walk, const CPiece& section)
+{
+    const WalkState& state = walk.m_state;
+    return m_filling->Next(state.at.bar, state.at.startPosition, state.rect.left + SystemIndent(walk, section),
+                           state.rect.right);
+}
 
 void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* caretPage)
 {
@@ -367,12 +428,10 @@ void PageEngine::NextSystem(PageWalk& walk, const CaretPosition& caret, int* car
         state.at.stage = WalkStage::SectionEnd;
         return;
     }
-    const int indent =
-        state.at.firstSystem ? PageUnits::FromTenthsOfMillimetre(std::clamp(section.firstSystemIndent, 0, kLongestIndent))
-                             : 0;
+    const int indent = SystemIndent(walk, section);
     int left = state.rect.left + indent;
     int right = state.rect.right;
-    const SystemLine line = m_filling->Next(state.at.bar, state.at.startPosition, left, right);
+    const SystemLine line = NextLine(walk, section);
 
     // The page ends before a system that does not fit above the notes listed on it, its own too,
     // and once it holds the systems per page that the document asks for.

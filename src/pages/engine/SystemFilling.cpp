@@ -98,7 +98,7 @@ void SystemFilling::SetBreak(int bar, bool on)
     }
 }
 
-bool SystemFilling::Justified() const { return m_section.justifiedBars && !m_metrics.justificationOff; }
+bool SystemFilling::JustifiesBars() const { return m_section.justifiedBars && !m_metrics.justificationOff; }
 
 bool SystemFilling::BreakIsFixed(int bar) const
 {
@@ -239,21 +239,38 @@ double SystemFilling::ItemsOf(int bar, bool opensSystem, bool continued) const
 
 // ---- Systems ----
 
+double SystemFilling::Room(const Sums& sums, int left, int right) const
+{
+    double room = right - left - sums.reserve - sums.start;
+    if (m_section.directSign && m_staffNotationShown)
+        room -= kDirectRoom * std::abs(m_metrics.tabPitch);
+    return room;
+}
+
 SystemLine SystemFilling::Next(int first, float startPosition, int left, int right)
+{
+    if (!m_filled || m_filled->first != first || m_filled->startPosition != startPosition
+        || m_filled->width != right - left)
+        m_filled = Filled{first, startPosition, right - left, Fill(first, startPosition, left, right)};
+    return m_filled->line;
+}
+
+SystemLine SystemFilling::Fill(int first, float startPosition, int left, int right)
 {
     const int last = m_section.GetLastBarIndex();
     const double unit = m_metrics.spacingUnit;
     const bool continued = startPosition > 0;
-    const bool cutting = !Justified() && last > 0;
+    const bool cutting = !JustifiesBars() && last > 0;
 
     SystemLine line{first, first, startPosition, 0.0f, unit};
     Sums sums;
-    sums.width = (continued ? StepsFrom(first, startPosition) : BarSteps(first)) * unit;
+    sums.width = StepsFrom(first, startPosition, true) * unit;
     sums.start = StartSpace(first);
     sums.reserve = ItemsOf(first, true, continued);
-    if (continued && cutting && left + sums.width + sums.reserve + sums.start > right) {
-        // The rest of a cut measure is still longer than a line: it is cut again.
-        const float cut = CutAtBeat(first, startPosition, 0, left, right, 2);
+    if (last > 0 && sums.width > Room(sums, left, right)) {
+        // The line's first bar alone is longer than the line: it runs on over further lines,
+        // never drawn narrower than its columns are.
+        const float cut = CutLongBar(first, startPosition, sums.reserve + sums.start, left, right, continued ? 2 : 1);
         if (cut > startPosition) {
             line.endPosition = cut;
             sums.width = (cut - startPosition) * unit;
@@ -261,20 +278,25 @@ SystemLine SystemFilling::Next(int first, float startPosition, int left, int rig
         }
     }
     for (int m = first + 1; m <= last; ++m) {
-        const double width = BarSteps(m) * unit;
-        const double start = StartSpace(m);
-        const double items = ItemsOf(m, false, false);
+        Sums with = sums;
+        with.width += BarSteps(m, true) * unit;
+        with.start += StartSpace(m);
+        with.reserve += ItemsOf(m, false, false);
         const bool fixed = BreakIsFixed(m);
-        const bool fits = (Justified() && last > 0 && fixed)
-                          || left + sums.width + width + sums.reserve + items + sums.start + start <= right;
+        const bool fits = with.width <= Room(with, left, right);
         if (fits && !m_section.BarAt(0, 0, m).systemBreak) {
-            sums.width += width;
-            sums.start += start;
-            sums.reserve += items;
+            sums = with;
             continue;
         }
-        if (!fixed && m_barsPerSystem == 0)
+        if (!fixed && m_barsPerSystem == 0) {
             SetBreak(m, true);
+        } else if (!fits && !cutting && !m_section.BarAt(0, 0, m).systemBreak) {
+            // A system never holds more than fits its line: a fixed break that would overfill it
+            // moves forward, and a fixed number of bars per system counts on from here.
+            SetBreak(m, true);
+            for (int k = m + 1; m_barsPerSystem > 0 && k <= last; ++k)
+                SetBreak(k, (k - m) % m_barsPerSystem == 0);
+        }
         line.endMeasure = m;
         if (!fits && cutting) {
             const double used = sums.width - (CarriesMeter(m) ? kCutMeterRoom * std::abs(m_metrics.tabPitch) : 0);
@@ -282,8 +304,8 @@ SystemLine SystemFilling::Next(int first, float startPosition, int left, int rig
             if (cut > 0) {
                 line.endPosition = cut;
                 sums.width += cut * unit;
-                sums.start += start;
-                sums.reserve += items;
+                sums.start = with.start;
+                sums.reserve = with.reserve;
             }
         }
         return Justified(line, sums, left, right);
@@ -294,10 +316,10 @@ SystemLine SystemFilling::Next(int first, float startPosition, int left, int rig
 
 SystemLine SystemFilling::Justified(SystemLine line, const Sums& sums, int left, int right) const
 {
-    double available = right - left - sums.reserve - sums.start;
-    if (m_section.directSign && m_staffNotationShown)
-        available -= kDirectRoom * std::abs(m_metrics.tabPitch);
-    line.spacingUnit = m_metrics.spacingUnit * PageStretch::Factor(available, sums.width);
+    // Spread over the line, never drawn narrower than the columns are: a line too narrow for a
+    // single column of its bar keeps that column's width.
+    line.spacingUnit =
+        m_metrics.spacingUnit * std::max(PageStretch::Factor(Room(sums, left, right), sums.width), 1.0);
     return line;
 }
 
@@ -322,7 +344,10 @@ SystemLine SystemFilling::LastSystem(SystemLine line, const Sums& sums, int left
     // Stretched over the line when asked (the measuring pass formats the bars at that unit first
     // and measures them again), squeezed into it when too long.
     if (m_section.justifyLastBar && m_reformat) {
-        m_reformat(line.firstMeasure, lastBar, unit * PageStretch::Factor(room - sums.start, natural));
+        // A measure cut over lines keeps the widths at which it was cut.
+        const int formatted = line.startPosition > 0 ? line.firstMeasure + 1 : line.firstMeasure;
+        if (formatted <= lastBar)
+            m_reformat(formatted, lastBar, unit * PageStretch::Factor(room - sums.start, natural));
         double start = 0;
         for (int m = line.firstMeasure; m <= lastBar; ++m)
             start += StartSpace(m);
@@ -402,4 +427,30 @@ float SystemFilling::CutAtBeat(int bar, float from, double used, int left, int r
         cut += b.GetColumnWidth(k);
     }
     return cut > from + kStepTolerance && cut + kStepTolerance < float(BarSteps(bar, true)) ? cut : 0.0f;
+}
+
+float SystemFilling::CutAtColumn(int bar, float from, double used, int left, int right, int margin) const
+{
+    const CBar& b = m_section.BarAt(0, 0, bar);
+    const double limit = right - margin * m_metrics.spacingUnit;
+    double sum = used;
+    float cut = 0;
+    int k = 0;
+    for (; k <= b.GetLastColumn() && cut + kStepTolerance < from; ++k)
+        cut += b.GetColumnWidth(k);
+    // One column at least, so that every line takes some of the bar.
+    for (bool taken = false; k <= b.GetLastColumn(); ++k, taken = true) {
+        const float width = b.GetColumnWidth(k);
+        if (taken && left + sum + width * m_metrics.spacingUnit > limit)
+            break;
+        sum += width * m_metrics.spacingUnit;
+        cut += width;
+    }
+    return cut > from + kStepTolerance && cut + kStepTolerance < float(BarSteps(bar, true)) ? cut : 0.0f;
+}
+
+float SystemFilling::CutLongBar(int bar, float from, double used, int left, int right, int margin) const
+{
+    const float atBeat = CutAtBeat(bar, from, used, left, right, margin);
+    return atBeat > from ? atBeat : CutAtColumn(bar, from, used, left, right, margin);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class CBar;
 class CPiece;
@@ -61,7 +62,9 @@ public:
 
     // The system that starts at measure `first` (at `startPosition` steps into it when it
     // continues a cut measure) on a line from `left` to `right`. A break found without a valid
-    // layout is set in every staff and layer.
+    // layout is set in every staff and layer. Asked again for the same system on a line as long,
+    // it gives the same without filling again (the page layout asks before a section's headings
+    // and again for its first system).
     SystemLine Next(int first, float startPosition, int left, int right);
 
     // Bars per system as the section fixes them: 0 (not fixed) for a value outside 1 to 32.
@@ -80,7 +83,8 @@ private:
     };
 
     // The bars are laid out right justified.
-    bool Justified() const;
+    bool JustifiesBars() const;
+    SystemLine Fill(int first, float startPosition, int left, int right);
     bool BreakIsFixed(int bar) const;
     void SetBreak(int bar, bool on);
     double StartSpace(int bar) const;
@@ -94,16 +98,30 @@ private:
     // The steps of a bar's columns from a position on (BarSteps less the position).
     double StepsFrom(int bar, float position, bool allLayers = false) const;
 
+    // The width the line leaves to the bars' columns.
+    double Room(const Sums& sums, int left, int right) const;
     SystemLine Justified(SystemLine line, const Sums& sums, int left, int right) const;
     SystemLine LastSystem(SystemLine line, const Sums& sums, int left, int right) const;
     // Cuts measure `bar` at a whole beat so that the line ends inside it: the steps into the
     // measure at the cut, or 0 when it is not cut. `used` is the width already on the line; the
     // columns taken end `margin` spacing units before the right edge.
     float CutAtBeat(int bar, float from, double used, int left, int right, int margin) const;
+    // The same after the columns that fit, at least one.
+    float CutAtColumn(int bar, float from, double used, int left, int right, int margin) const;
+    // A bar longer than a whole line: cut at a whole beat where one fits, else at a column.
+    float CutLongBar(int bar, float from, double used, int left, int right, int margin) const;
 
     CPiece& m_section;
     FillingMetrics m_metrics;
     Reformat m_reformat;
     int m_barsPerSystem;
     bool m_staffNotationShown = false;
+    // The last system filled, and where and on how long a line.
+    struct Filled {
+        int first = 0;
+        float startPosition = 0.0f;
+        int width = 0;
+        SystemLine line;
+    };
+    std::optional<Filled> m_filled;
 };

@@ -8,6 +8,23 @@
 #include <memory>
 #include <vector>
 
+// A box of ink on the surface, in logical units.
+struct InkBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// A line of a laid-out text drawn by DrawTextRange: its characters, the boxes of its glyphs' ink
+// and the box of them all, and the baseline it stands on.
+struct DrawnTextLine {
+    QString text;
+    InkBox ink;
+    std::vector<InkBox> glyphs;
+    double baseline = 0;
+};
+
 struct DcCall {
     DcOp op;
     // Coordinates in logical units, then flags or colours, in the order of the call's
@@ -24,8 +41,10 @@ struct DcCall {
     int textAlign = 0;
     BkMode bkMode = BkMode::Opaque;
     QPoint position;  // the current position before the call
-    // DrawTextRange: a copy of the laid-out text drawn (its text is the range's characters).
+    // DrawTextRange: a copy of the laid-out text drawn (its text is the range's characters), and
+    // its lines as the drawing places them in the box.
     std::shared_ptr<const QTextDocument> document;
+    std::vector<DrawnTextLine> lines;
 };
 
 // A text or glyph drawn, and a straight line drawn, as tests compare them.

@@ -234,25 +234,50 @@ TEST(ContentsPages, AFrontTableOverTwoPages)
         EXPECT_GE(entry.box.bottom, engine.Geometry().page.bottom + 2 * engine.FootReserveUnits());
 }
 
-TEST(ContentsPages, ALeaderOnlyWhereThereIsRoomAfterTheText)
+// Long titles wrap before the column of the page numbers, a word longer than a line is cut short,
+// and a leader follows an entry's last line where there is room before the numbers.
+TEST(ContentsPages, EntriesWrapBeforeTheNumbersAndLeadersFollowTheirLastLine)
 {
     for (const bool solid : {false, true}) {
         auto doc = NumberedDocument();
         doc->toc.dottedLeaders = !solid;
         doc->toc.solidLeaders = solid;
+        doc->firstPageNumber = 98;
         AddSection(*doc, u"T", 1, 4, QStringLiteral("Short"));
         AddSection(*doc, u"T", 1, 4, QStringLiteral("A title long enough to reach the page number ").repeated(3));
+        AddSection(*doc, u"T", 1, 4, QString(300, u'W'));
+        for (int i = 1; i < 3; ++i)
+            doc->GetSection(i).startOnNewPage = 1;
         DocumentPageContent content(*doc);
         PageEngine engine(*doc, content);
         engine.Repaginate();
         const ContentsPage table = Record(engine, 1);
-        ASSERT_EQ(table.lines.size(), 1u) << "no leader after the long title";
+        ASSERT_EQ(Texts(table.numbers), (QStringList{"98", "99", "100"}));
+
         const int line = int(1.23 * PageUnits::PointsToUnits(doc->toc.entrySize));
         const Font font(FontDescription(doc->composerFont, PageUnits::FontHeight(doc->toc.entrySize)));
+        const DcRect page = engine.Geometry().page;
+        const int numbersColumn = page.right - 50 - font.Extent(u"100").cx - font.Extent(u"0").cx;
+        ASSERT_GE(table.entries.size(), 4u);
+        for (const Drawn& entry : table.entries)
+            EXPECT_LE(entry.box.left + font.Extent(entry.text).cx, numbersColumn) << entry.text.toStdString();
+        const Drawn& last = table.entries[table.entries.size() - 2];
+        EXPECT_GT(table.entries.size(), 3u) << "the long title takes several lines";
+        EXPECT_EQ(last.box.left, page.left + 50);
+        EXPECT_EQ(table.numbers[1].box.top, last.box.top) << "its number stands on its last line";
+        const Drawn& cut = table.entries.back();
+        EXPECT_TRUE(cut.text.endsWith(QChar(0x2026))) << "a word longer than a line is cut short";
+        EXPECT_EQ(table.numbers[2].box.top, cut.box.top);
+
+        ASSERT_EQ(table.lines.size(), 2u) << "no leader after the word that reaches the numbers";
+        const int from = std::min(page.right - 2 * line, numbersColumn);
         const DcRect& box = table.entries[0].box;
         const int y = box.top - int(0.8 * line);
-        EXPECT_EQ(table.lines[0].from, QPoint(engine.Geometry().page.right - 2 * line, y));
+        EXPECT_EQ(table.lines[0].from, QPoint(from, y));
         EXPECT_EQ(table.lines[0].to, QPoint(box.left + font.Extent(u"Short").cx + line, y));
+        const int lastY = last.box.top - int(0.8 * line);
+        EXPECT_EQ(table.lines[1].from, QPoint(from, lastY));
+        EXPECT_EQ(table.lines[1].to, QPoint(last.box.left + font.Extent(last.text).cx + line, lastY));
         const Pen expected = solid ? Pen::Simple(PenStyle::Solid, int(0.07 * std::abs(engine.PrintTabPitch())), kBlack)
                                    : Pen::Geometric(PenStyle::UserStyle, 6, kBlack, PenCap::Round, PenJoin::Round, {6, 35});
         EXPECT_EQ(table.lines[0].pen, expected);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
 
 namespace {
 using namespace page_test;
@@ -227,6 +229,65 @@ TEST(PageLayout, HeadingsTakeTheirRoomAboveTheFirstSystem)
     PageLineTable table;
     DrawPage(engine, 2, table);
     EXPECT_EQ(titled.headingHeights[2], 0) << "until a drawn page finds it empty";
+}
+
+// A section's title stands on the page of its first system wherever the two fit on a page
+// together: below a wide gap between title and staff, with the systems on the aligned grid after
+// a page of text, and with the editorial notes of the first system wherever the section begins.
+// The section then begins on the title's page.
+TEST(PageLayout, HeadingsStayWithTheirFirstSystem)
+{
+    struct Case {
+        std::string name;
+        std::function<void(CVelmaroDoc&)> shape;
+    };
+    std::vector<Case> cases;
+    for (const int gap : {2000, 4000}) {
+        cases.push_back({"a gap of " + std::to_string(gap / 100) + " mm between title and staff", [=](CVelmaroDoc& doc) {
+                             doc.gapTitleToStaff = gap;
+                             // Six staves make a system of most of the page.
+                             AddSection(doc, u"TTTTTT", 6, 4, QStringLiteral("Title"));
+                         }});
+    }
+    // On the aligned grid a system of half the page leaves the title room above its second line.
+    cases.push_back({"systems on the aligned grid, after a page of text", [=](CVelmaroDoc& doc) {
+                         doc.systemsAligned = 1;
+                         AddSection(doc, u"TTT", 6, 4, QStringLiteral("Title"));
+                         doc.GetSection(0).textAtBeginning = QStringLiteral("Text");
+                         doc.GetSection(0).breakAfterBeginningText = 1;
+                     }});
+    for (int bars = 10; bars <= 30; ++bars) {
+        cases.push_back({"notes under a section of " + std::to_string(bars) + " bars", [=](CVelmaroDoc& doc) {
+                             AddSection(doc, u"T", bars, 16);
+                             CPiece& noted = AddSection(doc, u"T", 8, 4, QStringLiteral("Title"));
+                             for (int bar = 0; bar < 3; ++bar)
+                                 noted.BarAt(0, 0, bar).Footnotes().push_back({QStringLiteral("A note\r\nof two lines"), 0, 0});
+                         }});
+    }
+    for (const Case& c : cases) {
+        auto doc = MakeDocument();
+        c.shape(*doc);
+        ScriptedContent content;
+        PageEngine engine(*doc, content);
+        const int pages = engine.Repaginate();
+        PageLineTable table;
+        for (int page = 1; page <= pages; ++page) {
+            content.Clear();
+            DrawPage(engine, page, table);
+            for (const auto& heading : content.headings) {
+                if (heading.line != HeadingLine::Title)
+                    continue;
+                const int section = heading.section == &doc->GetSection(0) ? 0 : 1;
+                EXPECT_EQ(page, engine.PageOfMeasure(section, 0)) << c.name;
+                if (heading.section->textAtBeginning.isEmpty()) {
+                    EXPECT_EQ(page, engine.SectionFirstPage(section)) << c.name << ": the contents' page";
+                }
+                if (table.LineCount > 0) {
+                    EXPECT_GE(heading.rect.bottom, table.Lines[size_t(table.LineCount - 1)].StaffTopY[0]) << c.name;
+                }
+            }
+        }
+    }
 }
 
 TEST(PageLayout, TheFirstSystemIsIndented)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -114,14 +115,23 @@ TEST(SystemFilling, FullSystemsFillTheLineAndTheLastKeepsItsSpacing)
     EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 6, 11})) << "until it is laid out again";
 }
 
-TEST(SystemFilling, AFixedNumberOfBarsMakesEverySystemThatLong)
+TEST(SystemFilling, AFixedNumberOfBarsMakesEverySystemThatLongWhereTheyFit)
 {
-    auto piece = Section(10, 4, 8.0f);
+    auto piece = Section(10, 4, 4.0f);
     piece->barsPerSystem = 4;
-    const auto lines = Systems(*piece);
-    EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 4, 8}));
+    EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 4, 8}));
     EXPECT_EQ(Breaks(*piece), (std::vector<int>{4, 8}));
-    EXPECT_LT(lines[0].spacingUnit, kUnit) << "four bars wider than the line are drawn together";
+
+    // Bars of 3200 units: three fill the line.
+    SetWidth(*piece, 0, 8.0f);
+    for (int bar = 1; bar < 10; ++bar)
+        SetWidth(*piece, bar, 8.0f);
+    const auto lines = Systems(*piece);
+    EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 3, 6, 9})) << "never more than fits, counted on from there";
+    EXPECT_EQ(Breaks(*piece), (std::vector<int>{3, 6, 9})) << "the breaks moved are kept for the later passes";
+    for (const SystemLine& line : lines)
+        EXPECT_GE(line.spacingUnit, kUnit) << "no system is squeezed";
+    EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 3, 6, 9}));
     for (const int damaged : {-1, 0, 33, 120}) {
         auto other = Section(12);
         other->barsPerSystem = damaged;
@@ -166,16 +176,57 @@ TEST(SystemFilling, ABarLongerThanTheLineIsCutAtWholeBeats)
     EXPECT_DOUBLE_EQ(alone[0].spacingUnit, kUnit) << "nor squeezed: it wraps on the page";
 }
 
-TEST(SystemFilling, AMeterOfNoBeatsCutsNothing)
+// A bar longer than a whole line, in any section of several bars, runs on over further lines,
+// each taking what fits of it; no line is drawn narrower than its columns are.
+TEST(SystemFilling, ABarLongerThanALineRunsOnAndIsNeverSqueezed)
 {
-    auto piece = WithLongBar();
-    CBar& wide = piece->BarAt(0, 0, 1);
-    wide.SetBarFlags(BarFlags::NumericMeter);
-    wide.numericMeter = 0x0004;
-    const auto lines = Systems(*piece);
-    EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 1, 2})) << "numerator 0: the long bar gets a line of its own";
-    EXPECT_EQ(lines[1].endPosition, 0.0f);
-    EXPECT_LT(lines[1].spacingUnit, kUnit);
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CPiece>()> make;
+        // The bar that runs on, and the positions the lines through it end at.
+        int bar;
+        std::vector<float> ends;
+    };
+    const auto numerator0 = [] {
+        auto piece = WithLongBar();
+        piece->BarAt(0, 0, 1).SetBarFlags(BarFlags::NumericMeter);
+        piece->BarAt(0, 0, 1).numericMeter = 0x0004;
+        return piece;
+    };
+    const auto justifiedLast = [] {
+        auto piece = Section(2);
+        SetWidth(*piece, 1, 30.0f);
+        return piece;
+    };
+    const auto justifiedMiddle = [] {
+        auto piece = WithLongBar();
+        piece->justifiedBars = 1;
+        return piece;
+    };
+    const auto wideColumns = [] {
+        auto piece = Section(3);
+        SetWidth(*piece, 1, 120.0f);
+        return piece;
+    };
+    const std::vector<Case> cases = {
+        {"a meter of no beats: cut after the columns that fit", numerator0, 1, {95.0f}},
+        {"the last bar of right justified bars: cut at its beats", justifiedLast, 1, {60.0f}},
+        {"a bar between others with right justified bars", justifiedMiddle, 1, {80.0f}},
+        {"columns each wider than the line: one a line", wideColumns, 1, {120.0f, 240.0f, 360.0f}},
+    };
+    for (const Case& c : cases) {
+        auto piece = c.make();
+        const auto lines = Systems(*piece);
+        std::vector<float> ends;
+        for (const SystemLine& line : lines) {
+            EXPECT_GE(line.spacingUnit, kUnit) << c.name;
+            if (line.LastMeasure() == c.bar && line.endPosition > 0)
+                ends.push_back(line.endPosition);
+        }
+        EXPECT_EQ(ends, c.ends) << c.name;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().endMeasure, piece->GetLastBarIndex() + 1) << c.name << ": every bar is laid out";
+    }
 }
 
 TEST(SystemFilling, TheMeterSetsTheBeatACutFallsOn)
@@ -205,7 +256,7 @@ TEST(SystemFilling, TheMeterSetsTheBeatACutFallsOn)
     }
 }
 
-TEST(SystemFilling, TheLastSystemIsJustifiedOnlyWhenAskedOrTooLong)
+TEST(SystemFilling, TheLastSystemIsJustifiedOnlyWhenAsked)
 {
     auto piece = Section(7);
     piece->justifyLastBar = 1;
@@ -218,12 +269,6 @@ TEST(SystemFilling, TheLastSystemIsJustifiedOnlyWhenAskedOrTooLong)
     });
     EXPECT_EQ(reformats, 1) << "the measuring pass formats the last system's bars at its unit";
     EXPECT_DOUBLE_EQ(lines.back().spacingUnit, kUnit * 2.5) << "two bars stretched over the line";
-
-    auto squeezed = Section(2);
-    SetWidth(*squeezed, 1, 30.0f);
-    const auto both = Systems(*squeezed);
-    ASSERT_EQ(both.size(), 2u);
-    EXPECT_DOUBLE_EQ(both.back().spacingUnit, kUnit * 10000 / 12000) << "a last bar too long for the line is squeezed";
 }
 
 TEST(SystemFilling, BarsWithoutWidthKeepTheUnit)
