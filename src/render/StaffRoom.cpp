@@ -10,6 +10,7 @@
 #include "model/TabFormat.h"
 #include "render/BarDrawParams.h"
 #include "render/BarTextDrawing.h"
+#include "render/GermanTabLayout.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 #include "render/StaffChord.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace StaffRoom {
@@ -126,11 +128,15 @@ public:
         return {int(std::ceil(m_above)), int(std::ceil(m_below))};
     }
 
-    void Run()
+    // Measures first to last, all of them by default.
+    void Run(int first = 0, int last = std::numeric_limits<int>::max())
     {
         const Room usual = Usual(m_tablature, m_metrics);
         m_above = usual.above;
         m_below = usual.below;
+        // German tablature's rows and bar lines reach under its lines.
+        if (m_tablature && TabFormat::IsGerman(m_section.tabFormat))
+            ReachDown(GermanTabLayout::kBarLineReach * m_pitch);
         const PieceStaff& staff = m_section.Staff(m_staff);
         for (int layer = 0; layer <= staff.lastLayer; ++layer) {
             const BarLayer& bars = m_section.Layer(m_staff, layer);
@@ -138,9 +144,12 @@ public:
             int mode = 0;
             int onlyWithOthers = 0;
             m_section.GetLayerStemMode(m_staff, layer, mode, onlyWithOthers);
-            for (const auto& bar : bars) {
+            for (int m = 0; m < int(bars.size()) && m <= last; ++m) {
+                const auto& bar = bars[size_t(m)];
                 if (MeasureDrawingRules::IsClef(bar->clef))
                     clef = bar->clef;
+                if (m < first)
+                    continue;
                 BarMarks(*bar);
                 if (layer == 0)
                     Texts(*bar);
@@ -155,12 +164,15 @@ public:
                     if (notes)
                         StaffColumn(*notes, onlyWithOthers ? 0 : mode);
                     if (layer == 0 && c < texts.size() && !texts[c].isEmpty())
-                        ColumnText(texts[c], notes);
+                        m_textLines = std::max(m_textLines, int(texts[c].count(QStringLiteral("\r\n"))) + 1);
                 }
             }
         }
+        ColumnTexts();
         Tempo();
     }
+
+    const StepReach& NotesReach() const { return m_notes; }
 
 private:
     int PitchOf() const
@@ -276,24 +288,19 @@ private:
             return;
         const bool up = StaffStemUp(mode, notes.top, notes.bottom, notes.word);
         const bool stemmed = notes.sign >= kLowestStemmedSign && notes.sign != BarColumn::kBlank;
-        double highest = notes.top - kHeadSteps;
-        double lowest = notes.bottom + kHeadSteps;
-        if (stemmed && up)
-            highest = std::min(highest, notes.bottom - kStemSteps);
-        if (stemmed && !up)
-            lowest = std::max(lowest, notes.top + kStemSteps);
-        if (notes.word & StaffGlyphs::Bits::AnyColumnMark) {
-            const int mark = up && notes.top <= kMarkHighestStemNote ? notes.top - kMarkOverStem
-                                                                    : std::min(notes.top, 0) - kMarkOverStaff;
-            highest = std::min(highest, double(mark - kMarkSteps));
-        }
-        ReachUp(-highest * m_pitch / 2);
-        ReachDown(lowest * m_pitch / 2);
+        const StepReach reach = ColumnStepReach(notes.top, notes.bottom, stemmed, up,
+                                                notes.word & StaffGlyphs::Bits::AnyColumnMark);
+        m_notes.Add(reach);
+        ReachUp(-reach.highest * m_pitch / 2);
+        ReachDown(reach.lowest * m_pitch / 2);
     }
 
-    void ColumnText(const QString& text, const std::optional<Notes>& notes)
+    // The column texts stand clear of every note of the staff, as the drawing sets them.
+    void ColumnTexts()
     {
-        const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
+        if (m_textLines == 0)
+            return;
+        const int lines = m_textLines;
         const double lyricsEm = m_metrics.lyricsPoints * kUnitsPerPoint * m_metrics.textScale;
         double step = kLineDistance * lyricsEm;
         double ascent = kAscent * lyricsEm;
@@ -305,13 +312,14 @@ private:
             descent = kDescent * em;
         }
         const double distance = std::abs(m_metrics.lyricDistance);
+        const double clearance = kTextClearance * TabPitch();
         if (m_textsAbove) {
-            ReachUp(m_pitch + distance + (lines - 1) * step + ascent);
+            const double start = std::max(m_pitch + distance, -m_notes.highest * m_pitch / 2 + clearance + descent);
+            ReachUp(start + (lines - 1) * step + ascent);
             return;
         }
-        double start = kLyricsUnderTopPitches * m_pitch + distance;
-        if (notes)
-            start = std::max(start, (notes->top + 1) * m_pitch / 2 + distance);
+        const double start = std::max(kLyricsUnderTopPitches * m_pitch + distance,
+                                      m_notes.lowest * m_pitch / 2 + clearance + ascent);
         ReachDown(start + (lines - 1) * step + descent);
     }
 
@@ -327,8 +335,39 @@ private:
     const bool m_textsAbove;
     double m_above = 0;
     double m_below = 0;
+    StepReach m_notes;
+    // The most lines of a column text of layer 0.
+    int m_textLines = 0;
 };
 } // namespace
+
+void StepReach::Add(const StepReach& other)
+{
+    highest = std::min(highest, other.highest);
+    lowest = std::max(lowest, other.lowest);
+}
+
+StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool marked)
+{
+    StepReach reach{top - kHeadSteps, bottom + kHeadSteps};
+    if (stemmed && stemUp)
+        reach.highest = std::min(reach.highest, bottom - kStemSteps);
+    if (stemmed && !stemUp)
+        reach.lowest = std::max(reach.lowest, top + kStemSteps);
+    if (marked) {
+        const int mark = stemUp && top <= kMarkHighestStemNote ? top - kMarkOverStem : std::min(top, 0) - kMarkOverStaff;
+        reach.highest = std::min(reach.highest, double(mark - kMarkSteps));
+    }
+    return reach;
+}
+
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last)
+{
+    const Metrics metrics;
+    Measure measure(section, staff, metrics, false);
+    measure.Run(first, last);
+    return measure.NotesReach();
+}
 
 int TextOverRhythmSigns(int tablaturePoints)
 {

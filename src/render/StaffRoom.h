@@ -67,4 +67,20 @@ int Gap(const Room& upper, const Room& lower, bool lowerTablature, const Metrics
 // their signs apart.
 int Distance(const Room& upper, const Room& lower, const Metrics& metrics);
 
+// How far the notes of staff-notation columns reach, in steps (half pitches) under the top line:
+// their heads, stems and ledger lines and the marks over the columns. The staff's own lines
+// without notes.
+struct StepReach {
+    double highest = 0;
+    double lowest = 8;
+    void Add(const StepReach& other);
+};
+// Of a column whose notes lie from step top to step bottom, stemmed or not, with a mark over it or not.
+StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool marked);
+// Of every column of every layer of measures first to last of a staff-notation staff.
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last);
+
+// Column texts keep this many tablature pitches from the notes.
+constexpr double kTextClearance = 0.25;
+
 } // namespace StaffRoom

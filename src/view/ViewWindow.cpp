@@ -10,6 +10,7 @@
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PainterDeviceContext.h"
+#include "render/UnshownTabNotes.h"
 #include "view/drawing/EditWindowDrawing.h"
 #include "view/hosts/ViewShell.h"
 #include "view/input/CaretLedgers.h"
@@ -156,6 +157,27 @@ void CVelmaroView::OnDraw(DeviceContext& dc)
     }
     if (PageMode && !PreviewActive)
         DrawPage(dc);
+    TellUnshownNotes();
+}
+
+void CVelmaroView::TellUnshownNotes()
+{
+    std::vector<int> sections;
+    if (!PageMode) {
+        sections.push_back(EditCaret.Section);
+    } else if (!PreviewActive) {
+        for (int i = 0; i < PageLineTable.LineCount; ++i) {
+            const int section = PageLineTable.Lines[size_t(i)].Section;
+            if (std::find(sections.begin(), sections.end(), section) == sections.end())
+                sections.push_back(section);
+        }
+    }
+    for (const int index : sections) {
+        if (index < 0 || index > Document->GetLastSectionIndex())
+            continue;
+        for (const QString& text : UnshownTabNotes::Tell(Document->GetSection(index)))
+            m_paintMessages.Add(text);
+    }
 }
 
 std::unique_ptr<InformationContext> CVelmaroView::ClientDC()
