@@ -13,6 +13,7 @@
 #include "render/GermanTabLayout.h"
 #include "render/GlyphCoverage.h"
 #include "render/PaintMessages.h"
+#include "render/TabGlyphs.h"
 #include "render/TestDrawParams.h"
 
 #include <QDir>
@@ -48,6 +49,14 @@ constexpr ColorRef kLineColour = Rgb(0, 90, 0);
 int Baseline(int line)
 {
     return int(kY0 + (line - 1.5) * kPitch);
+}
+
+// Where a right-hand mark is drawn for a note whose baseline is y: its middle `under` pitches
+// under it, in the music font made larger.
+int RightHandY(int y, double under, const BarDrawParams& params)
+{
+    const int height = int(TabGlyphs::kRightHandScale * params.musicFont.Description().height);
+    return y + int(under * kPitch) + int(TabGlyphs::kRightHandGlyphDrop * -height);
 }
 
 // A drawn text as tests spell it: printable ASCII as itself, other codes as <code>.
@@ -745,7 +754,7 @@ TEST_F(TabColumnTest, RightHandMarkMovesToTheLowestNoteOnceAndForAll)
     const std::vector<DrawnText> texts = dc.Texts();
     const auto mark = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == u"R"_s; });
     ASSERT_NE(mark, texts.end());
-    EXPECT_EQ(mark->at, QPoint(kX, Baseline(4) - kPitch / 3));
+    EXPECT_EQ(mark->at, QPoint(kX, RightHandY(Baseline(4), TabGlyphs::kRightHandUnder, params)));
 
     // A note keeps its own mark; the two never merge.
     Column(1)[2] = '0';
@@ -835,15 +844,62 @@ TEST_F(TabColumnTest, FingeringMarksAndTheirOffsets)
     const std::vector<DrawnText> texts = dc.Texts();
     ASSERT_EQ(Drawn(), u"a T X"_s);
     const int y = Baseline(3);
-    EXPECT_EQ(texts[1].at, QPoint(kX, y - kPitch / 3));
+    EXPECT_EQ(texts[1].at, QPoint(kX, RightHandY(y, TabGlyphs::kRightHandUnder, params)));
     EXPECT_EQ(texts[2].at, QPoint(kX - MulDiv(kPitch, 4, 10), y - MulDiv(kPitch, -6, 10)));
 
     dc.Clear();
     bar.DrawFingerings(dc, params, 'a', 0x2 | 0x1800, kX, kY, kFrench, 3);
-    EXPECT_EQ(dc.Texts()[0].at, QPoint(kX, kY - int(kPitch / 1.5))) << "lower under the arc";
+    EXPECT_EQ(dc.Texts()[0].at, QPoint(kX, RightHandY(kY, TabGlyphs::kRightHandInArc, params))) << "in the arc's bowl";
     dc.Clear();
     bar.DrawFingerings(dc, params, 'a', 0x200 | 0x1 | 0x800000, kX, kY, kFrench, 3);
     EXPECT_TRUE(dc.Calls().empty()) << "nothing to draw, nothing selected";
+}
+
+// The right hand's dots, stroke and dots in threes under letters on the lines and between them:
+// clear of every letter and staff line, and as large as a fingering sign.
+TEST_F(TabColumnTest, RightHandMarksStandClearOfLettersAndLinesAtTheSizeOfASign)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    const int em = -params.tabFontHeight;
+    for (const bool onSpaces : {false, true}) {
+        SCOPED_TRACE(onSpaces ? "letters between the lines" : "letters on the lines");
+        params.lettersOnSpaces = onSpaces;
+        // Notes a line apart keep their own marks.
+        bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+        bar.GetColumn(1)->bytes = BarColumn::BlankTab().bytes;
+        Put(kFrench, 2, '2', 0x4);
+        Put(kFrench, 4, '0', 0x10);
+        Put(kFrench, 6, '5', 0x2);
+        Put(kFrench, 3, '3', 0x8, 1);
+        Put(kFrench, 7, '1', 0x4, 1);
+        dc.Clear();
+        Draw(0);
+        bar.SetCurrentColumn(1);
+        bar.DrawTabColumn(dc, params, kX + 1000, kY, &messages);
+        std::vector<QRectF> obstacles;
+        std::vector<std::pair<QRectF, QString>> marks;
+        for (const DrawnText& t : dc.Texts()) {
+            if (t.font == tabFont.Description())
+                obstacles.push_back(TextBox(t));
+            else
+                marks.emplace_back(TextBox(t), t.text);
+        }
+        // The staff lines as the callers draw them, a little lower for letters between them.
+        const int shift = onSpaces ? int(0.35 * kPitch) : 0;
+        for (int line = 0; line < 6; ++line) {
+            const int y = kY + line * kPitch + shift;
+            obstacles.push_back(LineBox({{kX - 200, y}, {kX + 1200, y}, Pen::Simple(PenStyle::Solid, 8, kBlack)}));
+        }
+        ASSERT_EQ(marks.size(), 5u);
+        for (const auto& [box, glyph] : marks) {
+            for (const QRectF& obstacle : obstacles) {
+                EXPECT_FALSE(Touch(box, obstacle)) << glyph.toStdString();
+            }
+            if (glyph == u"R"_s) {
+                EXPECT_GE(box.height(), 0.15 * em) << "a dot large enough to be seen";
+            }
+        }
+    }
 }
 
 // ---- Every glyph exists; a picture for people ----
