@@ -13,6 +13,7 @@
 #include "render/GermanTabLayout.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
+#include "render/RhythmGlyphs.h"
 #include "render/StaffChord.h"
 #include "render/StaffGlyphs.h"
 #include "render/StaffGroupSigns.h"
@@ -369,10 +370,34 @@ StepReach NotesStepReach(const CPiece& section, int staff, int first, int last)
     return measure.NotesReach();
 }
 
-int TextOverRhythmSigns(int tablaturePoints)
+int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoints, int textPoints)
 {
-    const double pitch = kTabPitchOfEm * PageUnits::PointsToUnits(PageUnits::PointsOrDefault(tablaturePoints));
-    return int(std::lround(kRhythmRoomPitches * pitch * kTenthsOfMillimetrePerUnit));
+    // A fermata over the sign stands this many pitches over it, and is this tall (ems).
+    constexpr double kFermataOverSign = 2.8;
+    constexpr double kFermataHeight = 0.66;
+    const double em = PageUnits::PointsToUnits(PageUnits::PointsOrDefault(tablaturePoints));
+    const double pitch = kTabPitchOfEm * em;
+    double baseline = kRhythmRoomPitches * pitch;
+    if (bar.GetLayout() != BarLayout::Tablature)
+        return int(std::lround(baseline * kTenthsOfMillimetrePerUnit));
+    const int format = TabFormat::Base(section.tabFormat);
+    int style = section.tabStyle;
+    if (format == TabFormat::German && !RhythmGlyphs::HasBeamedForms(style))
+        style = 3;
+    const bool customStems = section.customStemStyle != 0;
+    const double signBaseline = (RhythmGlyphs::Raise(format, style, customStems) + 1 / RhythmGlyphs::kBaselineDivisor) * pitch;
+    double top = 0;
+    for (int c = 0; c <= bar.GetLastColumn(); ++c) {
+        const BarColumn& column = *bar.GetColumn(c);
+        const bool fermata = column.TabFlags(0) & NoteFlags::Fermata;
+        if (column.HasRhythmSign())
+            top = std::max(top, signBaseline + RhythmGlyphs::InkHeight(style, qint8(column.RhythmSign()), customStems) * em);
+        if (fermata && section.fermataOverRhythm)
+            top = std::max(top, signBaseline + kFermataOverSign * pitch + kFermataHeight * em);
+    }
+    const double descent = kDescent * PageUnits::PointsOrDefault(textPoints) * kUnitsPerPoint;
+    baseline = std::max(baseline, top + kClearance * pitch + descent);
+    return int(std::lround(baseline * kTenthsOfMillimetrePerUnit));
 }
 
 Room Usual(bool tablature, const Metrics& metrics)

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CBar;
 class CPiece;
 
 namespace StaffRoom {
@@ -16,9 +17,11 @@ namespace StaffRoom {
 // of the staves always allows for them.
 constexpr int kRhythmRoomPitches = 3;
 
-// The height (tenths of a millimetre over the top line, as free texts store it) at which a text
-// stands over a tablature staff's rhythm signs, for a tablature font size in points.
-int TextOverRhythmSigns(int tablaturePoints);
+// The height (tenths of a millimetre over the top line, as free texts store it) at which a text of
+// textPoints stands over the rhythm signs of a tablature bar of the section, for a tablature font
+// size in points: over the staff's rhythm room, and higher where a sign of the bar reaches higher
+// (in Italian tablature, in the head styles, under a fermata).
+int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoints, int textPoints);
 
 // The sizes of the drawing the room is measured for, in its logical units (thousandths of an inch
 // at the drawing's scale), signed as the drawing takes them: pitches are negative.

@@ -105,6 +105,11 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
         place = CaretHitTest::TablatureLine(p.y(), CaretStaffY, pitch, italian);
         if (italian && place.line != 0)
             place.line += CaretHitTest::ItalianLineShift(CurrentSection->GetStaffOption(staff));
+        if (place.line == TabFormat::kRhythmLine)
+            place.y = CaretStaffY - int(CaretHitTest::RhythmLineCaretRaise(CurrentSection->tabFormat,
+                                                                           CurrentSection->tabStyle,
+                                                                           CurrentSection->customStemStyle != 0)
+                                        * TabLinePitch);
     } else {
         place = CaretHitTest::StaffNotationLine(p.y(), CaretStaffY, pitch, std::abs(StaffDistance));
     }
