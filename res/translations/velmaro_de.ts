@@ -6796,15 +6796,33 @@ nicht in französische Tabulatur umgewandelt werden</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation>Basschöre unter dem 6. Chor können in Takt %d
+        <translation type="vanished">Basschöre unter dem 6. Chor können in Takt %d
 nicht in neapolitanischer Tabulatur dargestellt werden</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation>Basschöre unter dem 6. Chor können in Takt %d
+        <translation type="vanished">Basschöre unter dem 6. Chor können in Takt %d
 nicht in deutscher Tabulatur dargestellt werden</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61810</comment>
+        <translation>Basschöre unter dem 6. Chor können in Takt %1
+nicht in neapolitanischer Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61811</comment>
+        <translation>Basschöre unter dem 6. Chor können in Takt %1
+nicht in deutscher Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
     </message>
 </context>
 <context>

@@ -6796,15 +6796,33 @@ a tablatura francesa en el compás n.º %d</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation>Los órdenes graves por debajo del 6.º orden
+        <translation type="vanished">Los órdenes graves por debajo del 6.º orden
 no se pueden mostrar en tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation>Los órdenes graves por debajo del 6.º orden
+        <translation type="vanished">Los órdenes graves por debajo del 6.º orden
 no se pueden mostrar en tablatura alemana en el compás n.º %d</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61810</comment>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en tablatura napolitana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61811</comment>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en tablatura alemana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
     </message>
 </context>
 <context>

@@ -6796,15 +6796,33 @@ en tablature française à la mesure n° %d</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation>Les chœurs graves au-dessous du 6e chœur
+        <translation type="vanished">Les chœurs graves au-dessous du 6e chœur
 ne peuvent pas être notés en tablature napolitaine à la mesure n° %d</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation>Les chœurs graves au-dessous du 6e chœur
+        <translation type="vanished">Les chœurs graves au-dessous du 6e chœur
 ne peuvent pas être notés en tablature allemande à la mesure n° %d</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61810</comment>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés en tablature napolitaine à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61811</comment>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés en tablature allemande à la mesure n° %1
+Mesures aux notes omises : %2</translation>
     </message>
 </context>
 <context>

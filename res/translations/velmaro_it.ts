@@ -6796,15 +6796,33 @@ in intavolatura francese alla battuta n. %d</translation>
         <source>Bass courses below the 6th course
 cannot be shown in Neapolitan tablature at measure #%d</source>
         <comment>61810</comment>
-        <translation>I cori bassi sotto il 6° coro
+        <translation type="vanished">I cori bassi sotto il 6° coro
 non si possono mostrare nell&apos;intavolatura napoletana alla battuta n. %d</translation>
     </message>
     <message>
         <source>Bass courses below the 6th course
 cannot be shown in German tablature at measure #%d</source>
         <comment>61811</comment>
-        <translation>I cori bassi sotto il 6° coro
+        <translation type="vanished">I cori bassi sotto il 6° coro
 non si possono mostrare nell&apos;intavolatura tedesca alla battuta n. %d</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61810</comment>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare nell&apos;intavolatura napoletana alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61811</comment>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare nell&apos;intavolatura tedesca alla battuta n. %1
+Battute con note omesse: %2</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,9 @@ public:
     int numberInBox = 0;
     // 0: skipped when printing; not stored.
     int printThisSection = 1;
+    // The tablature format at which the user was told of the notes it leaves out; not stored.
+    static constexpr int kNothingTold = -1;
+    int unshownNotesTold = kNothingTold;
     int startOnNewPage = 0;
     int breakAfterBeginningText = 0;
     int brokenBarLines = 1;

@@ -9,6 +9,7 @@
 #include "render/BarDrawParams.h"
 #include "render/BarEdgeDrawing.h"
 #include "render/ClefGlyphs.h"
+#include "render/GermanTabLayout.h"
 #include "render/MeterGlyphs.h"
 #include "render/StaffGlyphs.h"
 
@@ -28,6 +29,8 @@ struct StaffSizes {
 constexpr StaffSizes kFourLines{3, 3, 0.5, 2.5, 1.5, 2.9};
 constexpr StaffSizes kFiveLines{4, 2, 1.5, 3.0, 2.0, 3.4};
 constexpr StaffSizes kSixLines{5, 3, 1.5, 3.5, 2.5, 3.9};
+// German tablature's rows of letters (GermanTabLayout): the dots about the middle rows.
+constexpr StaffSizes kLetterRows{4, 2, 2.5, 3.0, 2.0, 3.4};
 constexpr double kStyle3DenominatorLine = 3.8;
 
 constexpr double kMeterFontPitches = 2.5;
@@ -100,7 +103,10 @@ private:
     // higher and French letters on the spaces a little lower.
     int Top() const { return m_call.y + m_g + m_a; }
     int BarLineBottom() const { return Top() + (m_call.barLineLength != 0 ? m_call.barLineLength : Height()); }
-    int Height() const { return m_sizes.spaces * m_p; }
+    // Rows of letters: down under the last row.
+    int Height() const { return m_rows ? GermanTabLayout::BarLineReach(m_p) - m_g : m_sizes.spaces * m_p; }
+    // The pitch of the signs that keep their size over rows of letters: the meter and the endings.
+    int SignPitch() const { return m_rows ? m_t : m_p; }
 
     const CBar& m_bar;
     DeviceContext& m_dc;
@@ -117,6 +123,8 @@ private:
     const bool m_endCall;
     const int m_startSpace;
     const int m_a;
+    // German tablature: letters in rows, bar lines and dots a tablature pitch higher.
+    const bool m_rows;
     const int m_g;
     const QString m_staffFace;
 };
@@ -125,9 +133,12 @@ const StaffSizes& SizesOf(bool staffBar, int staffLineVariant, int format)
 {
     if (staffBar)
         return kFiveLines;
+    // German tablature has no lines to leave out, whatever the staff's option says.
+    if (format == TabFormat::German)
+        return kLetterRows;
     if (staffLineVariant == StaffLinesOption::Four)
         return kFourLines;
-    return staffLineVariant == StaffLinesOption::Five || format == TabFormat::German ? kFiveLines : kSixLines;
+    return staffLineVariant == StaffLinesOption::Five ? kFiveLines : kSixLines;
 }
 
 MeterAndBarLineDrawing::MeterAndBarLineDrawing(const CBar& bar, DeviceContext& dc, const BarDrawParams& params,
@@ -138,7 +149,8 @@ MeterAndBarLineDrawing::MeterAndBarLineDrawing(const CBar& bar, DeviceContext& d
       m_atStart(call.column == 0), m_endCall(bar.GetColumnCount() == 0 || call.column == bar.GetLastColumn()),
       m_startSpace(int(bar.GetStartSpace(float(params.tabPitch)))),
       m_a(!m_staffBar && params.lettersOnSpaces && m_format == TabFormat::French ? int(kLettersOnSpacesDrop * m_p) : 0),
-      m_g(!m_staffBar && m_format == TabFormat::German ? -m_p : 0), m_staffFace(params.StaffFaceOf(bar))
+      m_rows(!m_staffBar && m_format == TabFormat::German), m_g(m_rows ? -m_t : 0),
+      m_staffFace(params.StaffFaceOf(bar))
 {
 }
 
@@ -159,7 +171,7 @@ void MeterAndBarLineDrawing::DrawMeter()
         return;
     LogFont description = MeterGlyphs::FromTablatureFont(code, kind) ? m_call.tabFont
                                                                      : m_params.MusicFontDescription(m_staffFace, 0);
-    description.height = int(kMeterFontPitches * m_p);
+    description.height = int(kMeterFontPitches * SignPitch());
     const ScopedFont font(m_dc, Font(description));
     // Left set for the caller, which goes on drawing glyphs.
     m_dc.SetTextAlign(kGlyphAlign);
@@ -234,21 +246,22 @@ void MeterAndBarLineDrawing::DrawEnding()
     const int x0 = m_call.x;
     const int xOpen = m_call.xOpen;
     const int y0 = m_call.y;
-    const int top = m_staffBar ? y0 - (h + 1) * m_p : y0 - h * m_p;
+    const int p = SignPitch();
+    const int top = m_staffBar ? y0 - (h + 1) * p : y0 - h * p;
     if ((m_drawn & kEndingMask) == kContinuingEnding) {
         m_dc.MoveTo(xOpen - int(m_params.spacingUnit) / 2, top);
         m_dc.LineTo(x0, top);
         return;
     }
-    const int hookEnd = (m_staffBar ? y0 : y0 + m_a) - int(kEndingHookShort * m_p);
+    const int hookEnd = (m_staffBar ? y0 : y0 + m_a) - int(kEndingHookShort * p);
     m_dc.MoveTo(xOpen, top);
     m_dc.LineTo(xOpen, hookEnd);
     m_dc.MoveTo(xOpen, top);
     m_dc.LineTo(x0, top);
-    const int numberY = m_staffBar ? y0 - int(-kEndingNumberBelowStaff * m_p) - (h + 1) * m_p
-                                   : y0 - int((h - kEndingNumberBelowTab) * m_p);
+    const int numberY = m_staffBar ? y0 - int(-kEndingNumberBelowStaff * p) - (h + 1) * p
+                                   : y0 - int((h - kEndingNumberBelowTab) * p);
     const int glyph = (m_drawn & kEndingMask) == BarFlags::FirstEnding ? kFirstEndingGlyph : kSecondEndingGlyph;
-    m_dc.TextOut(xOpen - int(kEndingNumberRight * m_p), numberY, glyph);
+    m_dc.TextOut(xOpen - int(kEndingNumberRight * p), numberY, glyph);
 }
 
 void MeterAndBarLineDrawing::DrawDottedBarLine()

@@ -14,11 +14,6 @@ namespace {
 constexpr int kStemRatioNumerator = 1310;
 constexpr int kStemRatioDenominator = 3836;
 
-// Sign heights above the given y, in line pitches.
-constexpr double kItalianRaise = 1.8;
-constexpr double kHeadStyleRaise = 1.3;
-constexpr double kRaise = 1.0;
-constexpr double kBaselineDivisor = -3.8;
 
 // Where a dot stands left of the sign, in line pitches: near (0.4) for the values below the
 // limit of the style, else far (0.7); styles 7 and 8 have their own place.
@@ -146,11 +141,9 @@ void RhythmSignDrawing::Draw(int y)
     if (kind == Kind::Nothing)
         return;
 
-    const double raise = m_format == TabFormat::Italian                                 ? kItalianRaise
-                         : m_style >= RhythmGlyphs::kFirstHeadStyle && !m_p.customStems ? kHeadStyleRaise
-                                                                                         : kRaise;
+    const double raise = RhythmGlyphs::Raise(m_format, m_style, m_p.customStems);
     m_signY = Trunc(y - raise * m_size);
-    m_w = Trunc(m_size / kBaselineDivisor);
+    m_w = Trunc(m_size / -RhythmGlyphs::kBaselineDivisor);
 
     std::optional<ScopedFont> musicFont;
     if (!m_tablatureFontGlyphs)

@@ -97,7 +97,7 @@ StaffColumnResult StaffColumnDrawing::Draw(int x, int y)
         PrepareGroup();
     StaffColumnResult result{m_state.stemUp, std::nullopt};
     if (m_args.drawMarks)
-        result.lyricRect = DrawStaffColumnText(m_dc, m_bar, m_params, m_args, m_chord, x, y);
+        result.lyricRect = DrawStaffColumnText(m_dc, m_bar, m_params, m_args, m_chord, m_state.stemUp, x, y);
     if (m_chord.sign == BarColumn::kBlank && rhythm == 0)
         return result;
     if (m_args.drawMarks)

@@ -3,10 +3,13 @@
 // ornaments.
 #include "model/Bar.h"
 #include "model/NoteFlags.h"
+#include "model/TabFormat.h"
 #include "platform/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/TabColumnPainter.h"
 #include "render/TabGlyphs.h"
+
+#include <cstdlib>
 
 namespace {
 // Fingering-mark offsets are stored in tenths of the line pitch.
@@ -47,7 +50,13 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
 
     if (const int glyph = RightHandFingering(flags)) {
         const bool underArc = NoteFlags::Ornament(flags) == kOrnamentArcBelow && !side;
-        dc.TextOut(x, y + (underArc ? kRightHandUnderArcDy : kRightHandDy).Of(p), glyph);
+        const bool inSpace = format == TabFormat::French && params.lettersOnSpaces;
+        const double under = underArc ? kRightHandInArc : inSpace ? kRightHandUnderInSpace : kRightHandUnder;
+        LogFont large = params.musicFont.Description();
+        large.height = int(kRightHandScale * large.height);
+        const ScopedFont scaled(dc, Font(large));
+        const int up = p < 0 ? 1 : -1;
+        dc.TextOut(x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height)), glyph);
     }
     if (const int glyph = LeftHandFingering(flags)) {
         int dx = 0;

@@ -8,6 +8,7 @@
 #include "model/TabFormat.h"
 #include "platform/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/GermanTabLayout.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 
@@ -75,7 +76,13 @@ void MeasureMarks::DrawOpeningBarLine(DeviceContext& dc, const CBar& bar, const 
             stroke(y + (i + 1) * p + drop, y + int((i + kHalf) * p) + drop);
         break;
     }
-    default: stroke(y + shift, joinTo ? y + int(*joinTo) : y + (n - 1) * p + shift); break;
+    default: {
+        const int bottom = joinTo ? y + int(*joinTo)
+                           : place.letterRows ? y + GermanTabLayout::BarLineReach(p)
+                                              : y + (n - 1) * p + shift;
+        stroke(y + shift, bottom);
+        break;
+    }
     }
 }
 

@@ -32,6 +32,8 @@ struct Place {
     // The section has staff-notation staves.
     bool staffNotation = false;
     bool firstOfLine = false;
+    // A German tablature staff: its bar lines reach over every row of letters (GermanTabLayout).
+    bool letterRows = false;
 };
 
 // The opening bar line in the bar's style: a short stroke over the top line, dashed, or full;

@@ -2,6 +2,7 @@
 
 #include "model/TabFormat.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -67,4 +68,29 @@ int RhythmGlyphs::Fermata(int style, bool customStems, bool luteTabFont)
 int RhythmGlyphs::Extended(int value, int format)
 {
     return (format == TabFormat::French ? kExtendedFrench : kExtendedOther) + value;
+}
+
+double RhythmGlyphs::Raise(int format, int style, bool customStems)
+{
+    constexpr double kItalianRaise = 1.8;
+    constexpr double kHeadStyleRaise = 1.3;
+    constexpr double kRaise = 1.0;
+    if ((format & TabFormat::kBaseMask) == TabFormat::Italian)
+        return kItalianRaise;
+    return style >= kFirstHeadStyle && !customStems ? kHeadStyleRaise : kRaise;
+}
+
+double RhythmGlyphs::InkHeight(int style, int value, bool customStems)
+{
+    // The tallest flag of styles 1 to 5 and of the extended glyphs.
+    constexpr double kFlagged = 0.76;
+    // The head styles 6, 7 and 8 by value 0 to 7, as their glyphs are drawn.
+    constexpr std::array<std::array<double, kMaxValue + 1>, 3> kHeads = {{
+        {0.39, 0.26, 1.5, 1.5, 1.55, 1.8, 2.3, 2.8},
+        {0.39, 0.24, 1.53, 1.53, 1.53, 1.75, 2.1, 2.9},
+        {0.36, 0.27, 1.75, 1.75, 1.75, 2.0, 2.4, 2.9},
+    }};
+    if (style < kFirstHeadStyle || style > kStyleCount || customStems)
+        return kFlagged;
+    return kHeads[std::size_t(style - kFirstHeadStyle)][std::size_t(std::clamp(value, 0, kMaxValue))];
 }

@@ -40,4 +40,13 @@ int Fermata(int style, bool customStems, bool luteTabFont);
 // The extended glyph of a lute-tablature font drawn with custom stems.
 int Extended(int value, int format);
 
+// Where a sign stands: its reference height over the y it is drawn for, in line pitches (higher
+// in Italian tablature and for the head styles' long stems), and its glyph's baseline a part of a
+// pitch over that (a pitch divided by this).
+double Raise(int format, int style, bool customStems);
+constexpr double kBaselineDivisor = 3.8;
+// How far a sign's ink rises over its baseline, in ems of its font: under a flag in styles 1 to 5
+// and the extended glyphs; the head styles' stems grow with the flags of the shorter values.
+double InkHeight(int style, int value, bool customStems);
+
 } // namespace RhythmGlyphs

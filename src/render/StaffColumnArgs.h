@@ -5,6 +5,7 @@
 
 #include "platform/ColorRef.h"
 #include "platform/gui/DeviceContext.h"
+#include "render/StaffRoom.h"
 
 #include <QtGlobal>
 #include <optional>
@@ -17,6 +18,9 @@ class BarAccidentalMemory;
 struct StaffColumnArgs {
     int headWidth = 0;            // NoteHeadWidth of the staff style
     int lyricDistance = 0;        // from the staff to the column texts, signed like the pitch
+    // How far the notes of the staff's line reach: its column texts stand clear of them all.
+    // Without it, of the column's own notes.
+    std::optional<StaffRoom::StepReach> notesReach;
     Font lyricFont;               // lyrics, or the figure font on a continuo staff
     int clef = 1;                 // in force: an index of ClefStepTable
     int key = 0;                  // the key code in force

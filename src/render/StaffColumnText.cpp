@@ -1,6 +1,7 @@
 #include "render/StaffColumnText.h"
 
 #include "model/Bar.h"
+#include "model/NoteFlags.h"
 #include "render/BarDrawParams.h"
 #include "render/StaffChord.h"
 #include "render/StaffColumnArgs.h"
@@ -21,7 +22,8 @@ const QString kBlank = QStringLiteral(" ");
 const QString kMeasuredWhenEmpty = QStringLiteral("A");
 // Texts below the staff start one pitch under its bottom line, above it one pitch over its top.
 constexpr int kBelowStaffPitches = 5;
-constexpr int kBottomLineStep = 8;
+// Notes from the half note on have stems.
+constexpr quint8 kLowestStemmedSign = '2';
 // Figure lines are 0.9 tablature pitches apart.
 constexpr double kFigureLineStep = 0.9;
 constexpr int kClipShiftWidths = 2;
@@ -77,36 +79,53 @@ QString FigureLine(QString line, int style)
     return line;
 }
 
-// The y of the first line of text (below the staff) or of its last (above it).
-int TextStart(const CBar& bar, const BarDrawParams& params, const StaffColumnArgs& args, const StaffChord& chord, int y)
+// How far the notes the text keeps clear of reach: the line's, else the column's own.
+StaffRoom::StepReach NotesReach(const StaffColumnArgs& args, const StaffChord& chord, bool stemUp)
+{
+    if (args.notesReach)
+        return *args.notesReach;
+    StaffRoom::StepReach reach;
+    if (chord.HasNote(0) && !(chord.RhythmWord() & NoteFlags::Rest)) {
+        const quint8 sign = chord.DrawnSign(args.continuo);
+        const bool stemmed = sign >= kLowestStemmedSign && sign != BarColumn::kBlank;
+        reach.Add(StaffRoom::ColumnStepReach(chord.Top(), chord.Bottom(), stemmed, stemUp,
+                                             chord.RhythmWord() & SG::Bits::AnyColumnMark));
+    }
+    return reach;
+}
+
+// The y of the first line of text (below the staff) or of its last (above it): a pitch from the
+// staff and the distance asked for, or further, where the notes reach further.
+int TextStart(const BarDrawParams& params, const StaffColumnArgs& args, const StaffRoom::StepReach& reach,
+              const TextMetrics& metrics, int y)
 {
     const int p = params.linePitch;
     const int e = args.lyricDistance;
-    const int top = chord.Top();
-    const auto beyond = [p](int v, int limit) { return p > 0 ? v > limit : v < limit; };
+    // Away from the staff: the sign of the pitch below it, the other above it.
+    const int down = p < 0 ? -1 : 1;
+    const int clearance = int(StaffRoom::kTextClearance * std::abs(params.tabPitch));
+    const auto further = [](int a, int b, int direction) { return direction < 0 ? std::min(a, b) : std::max(a, b); };
     if (!args.textsAbove) {
-        // Below the staff, or below a low top note.
-        if (chord.HasNote(0) && beyond(Trunc((top - kBottomLineStep) * p * 0.5 + p * 0.5), e))
-            return Trunc(y + (top + 1) * p * 0.5 + e);
-        return y + kBelowStaffPitches * p + e;
+        const int clear = Trunc(y + reach.lowest * p * 0.5) + down * (clearance + metrics.ascent);
+        return further(y + kBelowStaffPitches * p + e, clear, down);
     }
-    const bool secondRhythm = bar.GetLayout() == BarLayout::StaffTwoRhythms && chord.secondSign != BarColumn::kBlank;
-    if (chord.HasNote(0) && secondRhythm && beyond(-e, Trunc(top * p * 0.5 + p * 0.5)))
-        return Trunc((top - 1) * p * 0.5 + y - e);
-    return y - p - e;
+    const int clear = Trunc(y + reach.highest * p * 0.5) - down * (clearance + metrics.descent);
+    return further(y - p - e, clear, -down);
 }
 } // namespace
 
 std::optional<DcRect> DrawStaffColumnText(DeviceContext& dc, const CBar& bar, const BarDrawParams& params,
-                                          const StaffColumnArgs& args, const StaffChord& chord, int x, int y)
+                                          const StaffColumnArgs& args, const StaffChord& chord, bool stemUp, int x,
+                                          int y)
 {
     const int column = bar.GetCurrentColumn();
     const QString text = bar.GetColumnText(column).left(kMaxTextLength);
     if (text.isEmpty() && args.drawLyrics)
         return std::nullopt;
     const ScopedFont font(dc, args.lyricFont);
-    const int descent = -dc.GetTextMetrics().descent;
-    const int start = TextStart(bar, params, args, chord, y);
+    const TextMetrics metrics = dc.GetTextMetrics();
+    const int descent = -metrics.descent;
+    const int start = TextStart(params, args, NotesReach(args, chord, stemUp), metrics, y);
 
     QStringList lines = text.split(kLineBreak);
     for (QString& line : lines) {

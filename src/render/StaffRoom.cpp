@@ -10,8 +10,10 @@
 #include "model/TabFormat.h"
 #include "render/BarDrawParams.h"
 #include "render/BarTextDrawing.h"
+#include "render/GermanTabLayout.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
+#include "render/RhythmGlyphs.h"
 #include "render/StaffChord.h"
 #include "render/StaffGlyphs.h"
 #include "render/StaffGroupSigns.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace StaffRoom {
@@ -126,11 +129,15 @@ public:
         return {int(std::ceil(m_above)), int(std::ceil(m_below))};
     }
 
-    void Run()
+    // Measures first to last, all of them by default.
+    void Run(int first = 0, int last = std::numeric_limits<int>::max())
     {
         const Room usual = Usual(m_tablature, m_metrics);
         m_above = usual.above;
         m_below = usual.below;
+        // German tablature's rows and bar lines reach under its lines.
+        if (m_tablature && TabFormat::IsGerman(m_section.tabFormat))
+            ReachDown(GermanTabLayout::kBarLineReach * m_pitch);
         const PieceStaff& staff = m_section.Staff(m_staff);
         for (int layer = 0; layer <= staff.lastLayer; ++layer) {
             const BarLayer& bars = m_section.Layer(m_staff, layer);
@@ -138,9 +145,12 @@ public:
             int mode = 0;
             int onlyWithOthers = 0;
             m_section.GetLayerStemMode(m_staff, layer, mode, onlyWithOthers);
-            for (const auto& bar : bars) {
+            for (int m = 0; m < int(bars.size()) && m <= last; ++m) {
+                const auto& bar = bars[size_t(m)];
                 if (MeasureDrawingRules::IsClef(bar->clef))
                     clef = bar->clef;
+                if (m < first)
+                    continue;
                 BarMarks(*bar);
                 if (layer == 0)
                     Texts(*bar);
@@ -155,12 +165,15 @@ public:
                     if (notes)
                         StaffColumn(*notes, onlyWithOthers ? 0 : mode);
                     if (layer == 0 && c < texts.size() && !texts[c].isEmpty())
-                        ColumnText(texts[c], notes);
+                        m_textLines = std::max(m_textLines, int(texts[c].count(QStringLiteral("\r\n"))) + 1);
                 }
             }
         }
+        ColumnTexts();
         Tempo();
     }
+
+    const StepReach& NotesReach() const { return m_notes; }
 
 private:
     int PitchOf() const
@@ -276,24 +289,19 @@ private:
             return;
         const bool up = StaffStemUp(mode, notes.top, notes.bottom, notes.word);
         const bool stemmed = notes.sign >= kLowestStemmedSign && notes.sign != BarColumn::kBlank;
-        double highest = notes.top - kHeadSteps;
-        double lowest = notes.bottom + kHeadSteps;
-        if (stemmed && up)
-            highest = std::min(highest, notes.bottom - kStemSteps);
-        if (stemmed && !up)
-            lowest = std::max(lowest, notes.top + kStemSteps);
-        if (notes.word & StaffGlyphs::Bits::AnyColumnMark) {
-            const int mark = up && notes.top <= kMarkHighestStemNote ? notes.top - kMarkOverStem
-                                                                    : std::min(notes.top, 0) - kMarkOverStaff;
-            highest = std::min(highest, double(mark - kMarkSteps));
-        }
-        ReachUp(-highest * m_pitch / 2);
-        ReachDown(lowest * m_pitch / 2);
+        const StepReach reach = ColumnStepReach(notes.top, notes.bottom, stemmed, up,
+                                                notes.word & StaffGlyphs::Bits::AnyColumnMark);
+        m_notes.Add(reach);
+        ReachUp(-reach.highest * m_pitch / 2);
+        ReachDown(reach.lowest * m_pitch / 2);
     }
 
-    void ColumnText(const QString& text, const std::optional<Notes>& notes)
+    // The column texts stand clear of every note of the staff, as the drawing sets them.
+    void ColumnTexts()
     {
-        const int lines = int(text.count(QStringLiteral("\r\n"))) + 1;
+        if (m_textLines == 0)
+            return;
+        const int lines = m_textLines;
         const double lyricsEm = m_metrics.lyricsPoints * kUnitsPerPoint * m_metrics.textScale;
         double step = kLineDistance * lyricsEm;
         double ascent = kAscent * lyricsEm;
@@ -305,13 +313,14 @@ private:
             descent = kDescent * em;
         }
         const double distance = std::abs(m_metrics.lyricDistance);
+        const double clearance = kTextClearance * TabPitch();
         if (m_textsAbove) {
-            ReachUp(m_pitch + distance + (lines - 1) * step + ascent);
+            const double start = std::max(m_pitch + distance, -m_notes.highest * m_pitch / 2 + clearance + descent);
+            ReachUp(start + (lines - 1) * step + ascent);
             return;
         }
-        double start = kLyricsUnderTopPitches * m_pitch + distance;
-        if (notes)
-            start = std::max(start, (notes->top + 1) * m_pitch / 2 + distance);
+        const double start = std::max(kLyricsUnderTopPitches * m_pitch + distance,
+                                      m_notes.lowest * m_pitch / 2 + clearance + ascent);
         ReachDown(start + (lines - 1) * step + descent);
     }
 
@@ -327,13 +336,68 @@ private:
     const bool m_textsAbove;
     double m_above = 0;
     double m_below = 0;
+    StepReach m_notes;
+    // The most lines of a column text of layer 0.
+    int m_textLines = 0;
 };
 } // namespace
 
-int TextOverRhythmSigns(int tablaturePoints)
+void StepReach::Add(const StepReach& other)
 {
-    const double pitch = kTabPitchOfEm * PageUnits::PointsToUnits(PageUnits::PointsOrDefault(tablaturePoints));
-    return int(std::lround(kRhythmRoomPitches * pitch * kTenthsOfMillimetrePerUnit));
+    highest = std::min(highest, other.highest);
+    lowest = std::max(lowest, other.lowest);
+}
+
+StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool marked)
+{
+    StepReach reach{top - kHeadSteps, bottom + kHeadSteps};
+    if (stemmed && stemUp)
+        reach.highest = std::min(reach.highest, bottom - kStemSteps);
+    if (stemmed && !stemUp)
+        reach.lowest = std::max(reach.lowest, top + kStemSteps);
+    if (marked) {
+        const int mark = stemUp && top <= kMarkHighestStemNote ? top - kMarkOverStem : std::min(top, 0) - kMarkOverStaff;
+        reach.highest = std::min(reach.highest, double(mark - kMarkSteps));
+    }
+    return reach;
+}
+
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last)
+{
+    const Metrics metrics;
+    Measure measure(section, staff, metrics, false);
+    measure.Run(first, last);
+    return measure.NotesReach();
+}
+
+int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoints, int textPoints)
+{
+    // A fermata over the sign stands this many pitches over it, and is this tall (ems).
+    constexpr double kFermataOverSign = 2.8;
+    constexpr double kFermataHeight = 0.66;
+    const double em = PageUnits::PointsToUnits(PageUnits::PointsOrDefault(tablaturePoints));
+    const double pitch = kTabPitchOfEm * em;
+    double baseline = kRhythmRoomPitches * pitch;
+    if (bar.GetLayout() != BarLayout::Tablature)
+        return int(std::lround(baseline * kTenthsOfMillimetrePerUnit));
+    const int format = TabFormat::Base(section.tabFormat);
+    int style = section.tabStyle;
+    if (format == TabFormat::German && !RhythmGlyphs::HasBeamedForms(style))
+        style = 3;
+    const bool customStems = section.customStemStyle != 0;
+    const double signBaseline = (RhythmGlyphs::Raise(format, style, customStems) + 1 / RhythmGlyphs::kBaselineDivisor) * pitch;
+    double top = 0;
+    for (int c = 0; c <= bar.GetLastColumn(); ++c) {
+        const BarColumn& column = *bar.GetColumn(c);
+        const bool fermata = column.TabFlags(0) & NoteFlags::Fermata;
+        if (column.HasRhythmSign())
+            top = std::max(top, signBaseline + RhythmGlyphs::InkHeight(style, qint8(column.RhythmSign()), customStems) * em);
+        if (fermata && section.fermataOverRhythm)
+            top = std::max(top, signBaseline + kFermataOverSign * pitch + kFermataHeight * em);
+    }
+    const double descent = kDescent * PageUnits::PointsOrDefault(textPoints) * kUnitsPerPoint;
+    baseline = std::max(baseline, top + kClearance * pitch + descent);
+    return int(std::lround(baseline * kTenthsOfMillimetrePerUnit));
 }
 
 Room Usual(bool tablature, const Metrics& metrics)

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CBar;
 class CPiece;
 
 namespace StaffRoom {
@@ -16,9 +17,11 @@ namespace StaffRoom {
 // of the staves always allows for them.
 constexpr int kRhythmRoomPitches = 3;
 
-// The height (tenths of a millimetre over the top line, as free texts store it) at which a text
-// stands over a tablature staff's rhythm signs, for a tablature font size in points.
-int TextOverRhythmSigns(int tablaturePoints);
+// The height (tenths of a millimetre over the top line, as free texts store it) at which a text of
+// textPoints stands over the rhythm signs of a tablature bar of the section, for a tablature font
+// size in points: over the staff's rhythm room, and higher where a sign of the bar reaches higher
+// (in Italian tablature, in the head styles, under a fermata).
+int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoints, int textPoints);
 
 // The sizes of the drawing the room is measured for, in its logical units (thousandths of an inch
 // at the drawing's scale), signed as the drawing takes them: pitches are negative.
@@ -66,5 +69,21 @@ int Gap(const Room& upper, const Room& lower, bool lowerTablature, const Metrics
 // The least distance from a staff's bottom line to the top line of the staff under it that keeps
 // their signs apart.
 int Distance(const Room& upper, const Room& lower, const Metrics& metrics);
+
+// How far the notes of staff-notation columns reach, in steps (half pitches) under the top line:
+// their heads, stems and ledger lines and the marks over the columns. The staff's own lines
+// without notes.
+struct StepReach {
+    double highest = 0;
+    double lowest = 8;
+    void Add(const StepReach& other);
+};
+// Of a column whose notes lie from step top to step bottom, stemmed or not, with a mark over it or not.
+StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool marked);
+// Of every column of every layer of measures first to last of a staff-notation staff.
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last);
+
+// Column texts keep this many tablature pitches from the notes.
+constexpr double kTextClearance = 0.25;
 
 } // namespace StaffRoom

@@ -5,6 +5,7 @@
 #include "model/NoteFlags.h"
 #include "model/StaffLinesOption.h"
 #include "platform/StringTable.h"
+#include "render/GermanTabLayout.h"
 #include "render/PaintMessages.h"
 #include "render/TabFormatDrawing.h"
 #include "render/TabGlyphs.h"
@@ -43,6 +44,8 @@ struct InnerBarLine {
 constexpr InnerBarLine kFourLineBarLine{2, 3, 0.5};
 constexpr InnerBarLine kShortBarLine{3, 2, 1.5};
 constexpr InnerBarLine kBarLine{4, 3, 1.5};
+// Rows of letters: the two dots about the middle rows, in row pitches.
+constexpr double kRowsFirstDot = 2.0;
 
 // Where signs of the rhythm position stand below the staff, in line pitches.
 constexpr int kSignsBelowStaff = 7;
@@ -76,12 +79,6 @@ TabColumnPainter::Note TabColumnPainter::At(int line) const
 int TabColumnPainter::ShownPosition(int line) const
 {
     return m_bar.ShownTabPosition(m_bar.GetCurrentColumn(), line, m_params.tabFormat);
-}
-
-bool TabColumnPainter::HoldsBassCourse() const
-{
-    const BarColumn* column = m_bar.GetColumn(m_bar.GetCurrentColumn());
-    return column && ((*column)[Tab::kBassRow] != BarColumn::kBlank || (*column)[Tab::kSecondBassRow] != BarColumn::kBlank);
 }
 
 int TabColumnPainter::StoredCharacter(int line) const
@@ -152,19 +149,25 @@ void TabColumnPainter::DrawRhythmPosition()
     // The rhythm byte is a signed value; a blank is a value above every sign.
     const int value = qint8(m_rhythm);
     const bool restInStaff = (m_rhythmFlags & NoteFlags::Rest) && value <= kLastRestInStaff;
-    int u = m_params.rhythmLineLowered && !restInStaff ? m_p : 0;
+    const int size = RhythmSize();
+    int u = m_params.rhythmLineLowered && !restInStaff ? size : 0;
     if (restInStaff)
         u += m_s;
     const int y = m_y + u;
     const int style = m_params.rhythmStyle;
     if (!m_params.fermataOverSign || blank || !fermata || restInStaff) {
         if (fermata && (m_rhythmFlags & NoteFlags::Rest))
-            m_bar.DrawRhythmSign(m_dc, m_params, value, NoteFlags::Fermata, style, m_x, y, m_p);
-        m_bar.DrawRhythmSign(m_dc, m_params, value, m_rhythmFlags, style, m_x, y, m_p);
+            m_bar.DrawRhythmSign(m_dc, m_params, value, NoteFlags::Fermata, style, m_x, y, size);
+        m_bar.DrawRhythmSign(m_dc, m_params, value, m_rhythmFlags, style, m_x, y, size);
         return;
     }
     DrawFermataAbove(value, y);
-    m_bar.DrawRhythmSign(m_dc, m_params, value, m_rhythmFlags & ~NoteFlags::Fermata, style, m_x, y, m_p);
+    m_bar.DrawRhythmSign(m_dc, m_params, value, m_rhythmFlags & ~NoteFlags::Fermata, style, m_x, y, size);
+}
+
+int TabColumnPainter::RhythmSize() const
+{
+    return m_format.LettersInRows() && m_params.tabPitch != 0 ? m_params.tabPitch : m_p;
 }
 
 void TabColumnPainter::DrawFermataAbove(int value, int y)
@@ -175,7 +178,8 @@ void TabColumnPainter::DrawFermataAbove(int value, int y)
         k = headOnly ? kFermataOverHeadStyle7 : kFermataOverStyle7;
     else if (m_params.rhythmStyle == kHeadStyle8)
         k = headOnly ? kFermataOverHeadStyle8 : kFermataOverStyle8;
-    m_bar.DrawRhythmSign(m_dc, m_params, value, NoteFlags::Fermata, m_params.rhythmStyle, m_x, Trunc(y - k * m_p), m_p);
+    const int size = RhythmSize();
+    m_bar.DrawRhythmSign(m_dc, m_params, value, NoteFlags::Fermata, m_params.rhythmStyle, m_x, Trunc(y - k * size), size);
 }
 
 bool TabColumnPainter::DrawInnerBarLine()
@@ -186,10 +190,19 @@ bool TabColumnPainter::DrawInnerBarLine()
     InnerBarLine shape = kBarLine;
     if (StaffLineVariant() == StaffLinesOption::Four && m_bar.GetLayout() == BarLayout::Tablature)
         shape = kFourLineBarLine;
-    else if (StaffLineVariant() == StaffLinesOption::Five || m_format.ShortInnerBarLine()
+    else if (StaffLineVariant() == StaffLinesOption::Five || m_format.LettersInRows()
              || m_bar.GetLayout() == BarLayout::Staff)
         shape = kShortBarLine;
-    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, Trunc(kBarLineWidth * m_p), m_params.penColour));
+    // Rows of letters: the line reaches over every row, its dots about the middle ones.
+    int top = m_y + m_s + m_p;
+    int bottom = m_y + m_s + shape.lastLine * m_p;
+    if (m_format.LettersInRows()) {
+        top = m_y - RhythmSize();
+        bottom = m_y + GermanTabLayout::BarLineReach(m_p);
+        shape.firstDot = kRowsFirstDot;
+    }
+    const int sideUnit = m_format.LettersInRows() ? RhythmSize() : m_p;
+    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, Trunc(kBarLineWidth * sideUnit), m_params.penColour));
     const ScopedFont font(m_dc, m_params.musicFont);
     // The dots stand left of the line for a repeat that ends here, right of it for one that starts.
     const std::pair<quint32, double> sides[] = {{NoteFlags::BarLineEnd, -kRepeatDotSide},
@@ -197,9 +210,9 @@ bool TabColumnPainter::DrawInnerBarLine()
     for (const auto& [mark, side] : sides) {
         if (!(marks & mark))
             continue;
-        m_dc.MoveTo(m_x, m_y + m_s + m_p);
-        m_dc.LineTo(m_x, m_y + m_s + shape.lastLine * m_p);
-        const int dotX = m_x - Trunc(side * m_p);
+        m_dc.MoveTo(m_x, top);
+        m_dc.LineTo(m_x, bottom);
+        const int dotX = m_x - Trunc(side * sideUnit);
         int dotY = m_s + Trunc(m_y + shape.firstDot * m_p);
         for (int i = 0; i < shape.dots; ++i, dotY += m_p)
             m_dc.TextOut(dotX, dotY, kRepeatDot);
@@ -233,13 +246,13 @@ void TabColumnPainter::DrawCourses()
 {
     const bool topLineMissing = m_format.MissingLinesOnTop() && StaffLineVariant() == StaffLinesOption::Four;
     for (int line = topLineMissing ? Tab::kFirstCourse + 1 : Tab::kFirstCourse; line <= Tab::kSixthCourse; ++line) {
+        // A fret the format has no sign for is left out; the user is told of it per section
+        // (UnshownTabNotes).
         if (m_format.HighFretMessage() != 0) {
             constexpr int kFret13 = '0' + 13;
             const int stored = StoredCharacter(line);
-            if (stored != BarColumn::kBlank && stored >= kFret13) {
-                Warn(m_format.HighFretMessage());
+            if (stored != BarColumn::kBlank && stored >= kFret13)
                 continue;
-            }
         }
         const Note note = At(line);
         const ColouredNote colour = Coloured(note);
@@ -248,7 +261,4 @@ void TabColumnPainter::DrawCourses()
         m_format.DrawCourse(*this, line, note);
     }
     m_format.DrawBassCourses(*this);
-    // A note the format leaves out is not dropped without a word.
-    if (m_format.BassCourseMessage() != 0 && HoldsBassCourse())
-        Warn(m_format.BassCourseMessage());
 }

@@ -58,8 +58,6 @@ public:
     bool HoldsNote(int line) const { return At(line).Holds(); }
     // The stored position of the note a line shows (German notes keep their course), or -1.
     int ShownPosition(int line) const;
-    // A note is stored on a bass course (below or above the staff), whether the format shows it or not.
-    bool HoldsBassCourse() const;
     // The character stored for the note a line shows (blank when none), before any conversion.
     int StoredCharacter(int line) const;
 
@@ -88,6 +86,8 @@ public:
 
 private:
     void DrawFermataAbove(int value, int y);
+    // The size of the rhythm signs: the line pitch, or the tablature pitch over rows of letters.
+    int RhythmSize() const;
 
     CBar& m_bar;
     DeviceContext& m_dc;

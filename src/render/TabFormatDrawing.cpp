@@ -3,10 +3,12 @@
 #include "model/NoteFlags.h"
 #include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
+#include "render/GermanTabLayout.h"
 #include "render/GermanTabSigns.h"
 #include "render/TabDrawingStringIds.h"
 #include "render/TabGlyphs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -324,7 +326,7 @@ void FrenchFormat::DrawBass(TabColumnPainter& column, int line) const
 class GermanFormat final : public TabFormatDrawing {
 public:
     explicit GermanFormat(int variant)
-        : TabFormatDrawing({.shortInnerBarLine = true,
+        : TabFormatDrawing({.lettersInRows = true,
                             .highFretMessage = IDS_TAB_GERMAN_HIGH_FRET,
                             .bassCourseMessage = IDS_TAB_GERMAN_BASS_COURSES}),
           m_variant(variant)
@@ -340,12 +342,7 @@ private:
 
 void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& note) const
 {
-    constexpr double kStrokeWidth = -0.12;
-    constexpr double kStrokeHeight = 1 / 1.5;
-    // A second stroke stands this much higher than the first.
-    constexpr double kSecondStrokeRaise = 0.3;
-    constexpr double kOneStrokeStart = 1 / 2.5;
-    constexpr double kOneStrokeEnd = 0.5;
+    using namespace GermanTabLayout;
     // The sign comes from the stored fret, so that frets beyond the table of the caret's
     // characters are drawn too.
     const std::optional<GermanTabSigns::Sign> sign =
@@ -353,17 +350,22 @@ void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     if (!sign)
         return;
     const int x = column.X();
-    const int p = column.Pitch();
     const int y = column.Baseline(line);
+    // Strokes are measured in the letters' font: up is the way from the baseline to the tops.
+    const double em = -column.Params().tabFontHeight;
+    const int up = column.Pitch() < 0 ? 1 : -1;
+    const auto over = [&](double height) { return y + up * int(height * em); };
+    const int halfLength = int(kStrokeHalfLength * em);
+    const int width = std::max(int(kStrokeWidth * em), 1);
+    const double first = IsTall(sign->character) ? kStrokeOverTall : kStrokeOverSmall;
     for (int stroke = 0; stroke < sign->strokes; ++stroke) {
-        const double raise = stroke * kSecondStrokeRaise;
-        QPoint from(x - p / 2, column.Pitches(y, -kStrokeHeight - raise));
-        QPoint to(x + p / 2, from.y());
+        QPoint from(x - halfLength, over(first + stroke * kSecondStroke));
+        QPoint to(x + halfLength, from.y());
         if (sign->character == '1' && m_variant == 0) {
-            from.setY(column.Pitches(y, -kOneStrokeStart - raise));
-            to.setY(column.Pitches(y, -kOneStrokeEnd - raise));
+            from.setY(over(kOneStrokeFrom + stroke * kSecondStroke));
+            to.setY(over(kOneStrokeTo + stroke * kSecondStroke));
         }
-        column.Line(from, to, Trunc(kStrokeWidth * p));
+        column.Line(from, to, width);
     }
     const int glyph = GermanTabSigns::Glyph(sign->character, column.LuteFont());
     column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(glyph), note.flags));

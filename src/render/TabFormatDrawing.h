@@ -20,8 +20,9 @@ public:
     bool LettersOnSpaces() const { return m_traits.lettersOnSpaces; }
     // The signs of the rhythm position stand below the staff even without a rhythm sign.
     bool SignsBelowStaff() const { return m_traits.signsBelowStaff; }
-    // The inner bar line reaches over three pitches with two dots on every staff.
-    bool ShortInnerBarLine() const { return m_traits.shortInnerBarLine; }
+    // The letters stand in rows without staff lines (German tablature, GermanTabLayout): the bar
+    // lines reach over every row, the rhythm signs keep the size of the tablature pitch.
+    bool LettersInRows() const { return m_traits.lettersInRows; }
     // The warning for notes above the 12th fret, which the format has no characters for; 0 when
     // it has them.
     int HighFretMessage() const { return m_traits.highFretMessage; }
@@ -41,7 +42,7 @@ protected:
         bool missingLinesOnTop = false;
         bool lettersOnSpaces = false;
         bool signsBelowStaff = false;
-        bool shortInnerBarLine = false;
+        bool lettersInRows = false;
         int highFretMessage = 0;
         int bassCourseMessage = 0;
     };

@@ -64,9 +64,16 @@ constexpr Ratio kCaretOnBlankDy{-4, 10};
 constexpr Ratio kJoinAfterTallLetterDy{-1, 1};
 constexpr Ratio kStrokeOnBassRowDy{-1, 3};
 constexpr Ratio kStrokeBetweenNotesDy{1, 2};
-// A right-hand mark stands under its note, lower under the arc below (ornament 0x1800).
-constexpr Ratio kRightHandDy{-1, 3};
-constexpr Ratio kRightHandUnderArcDy{-2, 3};
+// A right-hand mark stands under its note, its middle this many line pitches under the note's
+// baseline: in the space under a letter on a line, in the space under the line below a letter
+// between the lines, in the bowl of the arc below (ornament 0x1800).
+constexpr double kRightHandUnder = 0.35;
+constexpr double kRightHandUnderInSpace = 0.55;
+constexpr double kRightHandInArc = 0.2;
+// The marks are drawn this much larger than the music font draws them, to the size of the
+// other fingering signs; their glyphs hang this much of their em under the point drawn at.
+constexpr double kRightHandScale = 1.6;
+constexpr double kRightHandGlyphDrop = 0.4;
 
 // ---- Courses written as numbers (Italian, Spanish, Neapolitan) ----
 constexpr int kFirstTwoDigitFret = ':';  // fret 10

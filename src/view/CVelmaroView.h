@@ -1351,6 +1351,9 @@ private:
     QRect ToDevice(DeviceContext& dc, const DcRect& logical) const;
     void RedrawAll();
     void RedrawNow(const QRect& area);
+    // The notes that the tablature format of a section shown by the paint leaves out (the current
+    // section, or in page editing mode those of the page), told once the paint is over.
+    void TellUnshownNotes();
     // After another view inserted or deleted measures: the caret's measure (kept inside the
     // section) selected again, the column kept inside it.
     void FollowChangedMeasures();
@@ -1559,6 +1562,9 @@ private:
     void FitWideBarsToPage(bool printedOnly);
     // The print job's steps between its preparation and its end; false when nothing was printed.
     bool PrintPreparedJob(CMyPrintInfo& job);
+    // Before the pages are printed: the notes that the tablature format of a printed section
+    // leaves out, told as in the edit window.
+    void TellUnshownNotesBeforePrinting();
     // After a print job, however it ended: the view is not printing, its own spacing and pitches
     // are back, page editing mode lays its pages out again and every view is redrawn.
     void FinishPrintJob();

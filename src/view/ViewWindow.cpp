@@ -10,8 +10,10 @@
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PainterDeviceContext.h"
+#include "render/UnshownTabNotes.h"
 #include "view/drawing/EditWindowDrawing.h"
 #include "view/hosts/ViewShell.h"
+#include "view/input/CaretHitTest.h"
 #include "view/input/CaretLedgers.h"
 #include "view/input/ViewCaret.h"
 
@@ -156,6 +158,27 @@ void CVelmaroView::OnDraw(DeviceContext& dc)
     }
     if (PageMode && !PreviewActive)
         DrawPage(dc);
+    TellUnshownNotes();
+}
+
+void CVelmaroView::TellUnshownNotes()
+{
+    std::vector<int> sections;
+    if (!PageMode) {
+        sections.push_back(EditCaret.Section);
+    } else if (!PreviewActive) {
+        for (int i = 0; i < PageLineTable.LineCount; ++i) {
+            const int section = PageLineTable.Lines[size_t(i)].Section;
+            if (std::find(sections.begin(), sections.end(), section) == sections.end())
+                sections.push_back(section);
+        }
+    }
+    for (const int index : sections) {
+        if (index < 0 || index > Document->GetLastSectionIndex())
+            continue;
+        for (const QString& text : UnshownTabNotes::Tell(Document->GetSection(index)))
+            m_paintMessages.Add(text);
+    }
 }
 
 std::unique_ptr<InformationContext> CVelmaroView::ClientDC()
@@ -446,12 +469,15 @@ void CVelmaroView::UpdateCaret()
     const int line0 = EditCaret.Line;
     if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
         y += int((line0 + 1) * LinePitch * 0.5 + 0.5);
+    } else if (line0 == TabFormat::kRhythmLine) {
+        const CPiece& section = *CurrentSection;
+        y -= int(CaretHitTest::RhythmLineCaretRaise(section.tabFormat, section.tabStyle, section.customStemStyle != 0)
+                 * TabLinePitch);
     } else {
+        // The course lines stand a line pitch apart (German rows further).
         const bool italian = TabFormat::Base(CurrentSection->tabFormat) == TabFormat::Italian;
-        y += (line0 - 2) * TabLinePitch + int(0.5 * TabLinePitch + 0.5);
-        if (line0 == 0 && !italian)
-            y += TabLinePitch;
-        if (italian && line0 != 0) {
+        y += (line0 - 2) * LinePitch + int(0.5 * LinePitch + 0.5);
+        if (italian) {
             const int option = CurrentSection->GetStaffOption(EditCaret.Staff);
             if (option != StaffLinesOption::Six)
                 y -= TabLinePitch;

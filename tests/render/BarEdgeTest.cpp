@@ -4,6 +4,7 @@
 #include "model/KeySignature.h"
 #include "render/BarDrawParams.h"
 #include "render/BarEdgeDrawing.h"
+#include "render/GermanTabLayout.h"
 #include "platform/gui/RecordingDeviceContext.h"
 
 #include <gtest/gtest.h>
@@ -227,8 +228,9 @@ TEST_F(BarEdgeTest, RepeatDotsByStaffAndTheStartEndMaskSplit)
         {"six lines", false, kSixLines, kFrench, 3, 1.5, 0},
         {"five lines", false, kFiveLines, kFrench, 2, 1.5, 0},
         {"four lines", false, kFourLines, kFrench, 3, 0.5, 0},
-        {"German", false, kSixLines, kGerman, 2, 1.5, -kTabPitch},
-        {"German four lines", false, kFourLines, kGerman, 3, 0.5, -kTabPitch},
+        // German tablature's rows of letters: the dots about the middle rows, whatever the option.
+        {"German", false, kSixLines, kGerman, 2, 2.5, -kTabPitch},
+        {"German four lines", false, kFourLines, kGerman, 2, 2.5, -kTabPitch},
         {"staff", true, kFourLines, kFrench, 2, 1.5, 0},
     };
     for (const DotCase& c : cases) {
@@ -357,7 +359,8 @@ TEST_F(BarEdgeTest, BarLineForms)
     params.tabFormat = kGerman;
     DrawEnd(tabBar);
     const int g = -kTabPitch;
-    EXPECT_EQ(dc.Lines().front(), (DrawnLine{{inner, kY + g}, {inner, kY + 4 * kTabPitch + g}, thick}));
+    // Over every row of German letters.
+    EXPECT_EQ(dc.Lines().front(), (DrawnLine{{inner, kY + g}, {inner, kY + GermanTabLayout::BarLineReach(kTabPitch)}, thick}));
     params.tabFormat = kFrench;
 
     dc.Clear();
@@ -431,14 +434,16 @@ TEST_F(BarEdgeTest, FinalBarGlyphByFormatAndFont)
         params.staffLineVariant = c.option;
         const int spaces = c.staff || c.format == kGerman ? 4 : c.option == kFourLines ? 3 : 5;
         const int g = !c.staff && c.format == kGerman ? -kTabPitch : 0;
+        // German tablature's flourish spans its bar lines, over every row.
+        const int height = !c.staff && c.format == kGerman ? GermanTabLayout::BarLineReach(p) - g : spaces * p;
         dc.Clear();
         DrawEnd(bar);
         const std::vector<DcCall> texts = dc.CallsOf(DcOp::TextOut);
         ASSERT_EQ(texts.size(), 1u) << c.name;
         EXPECT_EQ(texts[0].text.front().unicode(), c.glyph) << c.name;
-        EXPECT_EQ(texts[0].args, (std::vector<int>{kX, kY + spaces * p + g})) << c.name;
+        EXPECT_EQ(texts[0].args, (std::vector<int>{kX, kY + height + g})) << c.name;
         EXPECT_EQ(texts[0].font.faceName, QString::fromLatin1(c.face)) << c.name;
-        EXPECT_EQ(texts[0].font.height, int(spaces * p / 0.7)) << c.name;
+        EXPECT_EQ(texts[0].font.height, int(height / 0.7)) << c.name;
         EXPECT_EQ(texts[0].textAlign, TextAlign::Baseline | TextAlign::Left) << c.name;
         const std::vector<DcCall> offsets = dc.CallsOf(DcOp::OffsetClipRgn);
         ASSERT_EQ(offsets.size(), 2u);

@@ -60,3 +60,38 @@ inline Ink InkOf(const RecordingDeviceContext& dc, bool (*skip)(const DrawnLine&
     }
     return ink;
 }
+
+// The box of a text's glyphs in logical units (y upwards), placed by the text's alignment: its
+// baseline at the drawn point, its start, centre or end at the drawn x.
+inline QRectF TextBox(const DrawnText& t)
+{
+    const Font font(t.font);
+    const QString characters = font.Characters(t.text);
+    const QFontMetricsF metrics(font.QtFont());
+    const QRectF glyphs = metrics.tightBoundingRect(characters);
+    if (glyphs.isEmpty())
+        return {};
+    const double advance = metrics.horizontalAdvance(characters);
+    double left = t.at.x();
+    if ((t.align & TextAlign::Center) == TextAlign::Center)
+        left -= advance / 2;
+    else if (t.align & TextAlign::Right)
+        left -= advance;
+    return QRectF(QPointF(left + glyphs.left(), t.at.y() - glyphs.bottom()),
+                  QPointF(left + glyphs.right(), t.at.y() - glyphs.top()));
+}
+
+// The box a line covers with its pen.
+inline QRectF LineBox(const DrawnLine& line)
+{
+    const double half = std::max(line.pen.width, 1) / 2.0;
+    return QRectF(QPointF(std::min(line.from.x(), line.to.x()) - half, std::min(line.from.y(), line.to.y()) - half),
+                  QPointF(std::max(line.from.x(), line.to.x()) + half, std::max(line.from.y(), line.to.y()) + half));
+}
+
+// Whether two boxes overlap or touch.
+inline bool Touch(const QRectF& a, const QRectF& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
+           && b.top() <= a.bottom();
+}

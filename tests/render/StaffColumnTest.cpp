@@ -1,5 +1,7 @@
 #include "render/StaffGlyphs.h"
 #include "render/StaffBarFixture.h"
+#include "render/DrawnInk.h"
+#include "render/StaffRoom.h"
 #include "render/GlyphCoverage.h"
 
 #include <QStringList>
@@ -368,7 +370,8 @@ TEST_F(StaffColumnTest, MarksAboveTheColumnAndShortRepeatLines)
 TEST_F(StaffColumnTest, LyricsBelowAndAboveTheStaff)
 {
     args.lyricDistance = -150;
-    Add('3', {4});
+    // A whole note in the staff: the texts keep their places a pitch and the distance off it.
+    Add('0', {4});
     bar.SetColumnText(0, QStringLiteral("la\r\nle"));
     StaffDrawState state;
     const auto lyrics = [this] {
@@ -408,21 +411,58 @@ TEST_F(StaffColumnTest, LyricsBelowAndAboveTheStaff)
     EXPECT_TRUE(lyrics().empty());
 }
 
-TEST_F(StaffColumnTest, LyricsFollowALowNoteAndShiftTheClipAtTheBarsEdges)
+// Syllables under (or over) notes that reach far from the staff: a stem through the text's place,
+// a low or high note on ledger lines. Each stands clear of every note, stem and ledger line of the
+// line, and the line's syllables share one baseline.
+TEST_F(StaffColumnTest, LyricsStandClearOfTheNotesStemsAndLedgerLinesOfTheirLine)
 {
-    args.lyricDistance = -150;
+    args.lyricDistance = -40;
     args.clipShiftLast = true;
-    Add('3', {14});
-    bar.SetColumnText(0, QStringLiteral("lo"));
     dc.IntersectClipRect(0, 0, 9000, -9000);
-    StaffDrawState state;
-    DrawColumn(0, state);
-    const std::vector<DrawnText> texts = dc.Texts();
-    EXPECT_EQ(texts.front().at.y(), int(kTop + 15 * kPitch * 0.5 - 150));
-    const std::vector<DcCall> shifts = dc.CallsOf(DcOp::OffsetClipRgn);
-    ASSERT_EQ(shifts.size(), 2u);
-    EXPECT_GT(shifts[0].args[0], 0);
-    EXPECT_EQ(shifts[1].args[0], -shifts[0].args[0]) << "set back";
+    struct Column {
+        char sign;
+        int step;
+        const char* text;
+    };
+    const Column below[] = {{'3', 4, "Ky-"}, {'2', 14, "ri-"}, {'3', 6, "e"}, {'1', 8, "lei-"}};
+    const Column above[] = {{'3', 5, "Glo-"}, {'2', -6, "ri-"}, {'3', 2, "a"}};
+    for (const bool textsAbove : {false, true}) {
+        SCOPED_TRACE(textsAbove ? "above" : "below");
+        bar.RemoveAll();
+        dc.Clear();
+        args.textsAbove = textsAbove;
+        StaffRoom::StepReach reach;
+        for (const Column& c : textsAbove ? std::vector<Column>(std::begin(above), std::end(above))
+                                          : std::vector<Column>(std::begin(below), std::end(below))) {
+            const int column = Add(c.sign, {c.step});
+            bar.SetColumnText(column, QString::fromLatin1(c.text));
+            const bool up = c.step + c.step >= 10;
+            reach.Add(StaffRoom::ColumnStepReach(c.step, c.step, c.sign >= '2', up, false));
+        }
+        args.notesReach = reach;
+        DrawBar();
+        // The last column's text may pass the clip box: the clip moves right and back.
+        const std::vector<DcCall> shifts = dc.CallsOf(DcOp::OffsetClipRgn);
+        ASSERT_EQ(shifts.size(), 2u);
+        EXPECT_GT(shifts[0].args[0], 0);
+        EXPECT_EQ(shifts[1].args[0], -shifts[0].args[0]);
+        std::vector<QRectF> notes;
+        std::vector<std::pair<QRectF, int>> syllables;
+        for (const DrawnText& t : dc.Texts()) {
+            if (t.font == args.lyricFont.Description())
+                syllables.emplace_back(TextBox(t), t.at.y());
+            else
+                notes.push_back(TextBox(t));
+        }
+        for (const DrawnLine& line : dc.Lines())
+            notes.push_back(LineBox(line));
+        ASSERT_EQ(syllables.size(), bar.GetColumnCount());
+        for (const auto& [box, baseline] : syllables) {
+            EXPECT_EQ(baseline, syllables.front().second) << "one baseline";
+            for (const QRectF& note : notes)
+                EXPECT_FALSE(Touch(box, note));
+        }
+    }
 }
 
 TEST_F(StaffColumnTest, ContinuoFiguresKeepTheirDigitUnderTheColumn)

@@ -8,6 +8,7 @@
 #include "model/ClefStepTable.h"
 #include "model/NoteFlags.h"
 #include "model/StaffLinesOption.h"
+#include "model/TabFormat.h"
 #include "platform/gui/MusicFonts.h"
 #include "platform/gui/RecordingDeviceContext.h"
 #include "render/BarEdgeDrawing.h"
@@ -303,9 +304,26 @@ TEST_F(StaffRoomTest, GapsWidenOnlyWhereTheSignsOfTwoStavesNeedIt)
 
 TEST_F(StaffRoomTest, ANewTextStandsOverTheRhythmSigns)
 {
-    // Three tablature pitches of a 12-point font: 3 x 0.7 x 12 / 72 inch = 8.89 mm.
-    EXPECT_EQ(StaffRoom::TextOverRhythmSigns(12), 89);
-    EXPECT_EQ(StaffRoom::TextOverRhythmSigns(0), 89) << "a damaged size counts as 12 points";
-    EXPECT_EQ(StaffRoom::TextOverRhythmSigns(24), 178);
+    // Three tablature pitches of a 12-point font: 3 x 0.7 x 12 / 72 inch = 8.89 mm, over a bar of
+    // French signs, a bar without signs and a staff-notation bar.
+    auto section = MakeSection(u"TM", 1);
+    CBar& tab = section->BarAt(0, 0, 0);
+    SetTabColumns(tab, {{3}});
+    EXPECT_EQ(StaffRoom::TextOverRhythmSigns(*section, tab, 12, 10), 89);
+    EXPECT_EQ(StaffRoom::TextOverRhythmSigns(*section, tab, 0, 10), 89) << "a damaged size counts as 12 points";
+    EXPECT_EQ(StaffRoom::TextOverRhythmSigns(*section, tab, 24, 10), 178);
+    EXPECT_EQ(StaffRoom::TextOverRhythmSigns(*section, section->BarAt(1, 0, 0), 12, 10), 89);
+    // Signs standing higher lift it: Italian, the head styles' long stems, a fermata over a sign.
+    section->tabFormat = TabFormat::Italian;
+    const int italian = StaffRoom::TextOverRhythmSigns(*section, tab, 12, 10);
+    EXPECT_GT(italian, 89);
+    SetTabColumns(tab, {{7}});
+    section->tabFormat = TabFormat::French;
+    section->tabStyle = 6;
+    EXPECT_GT(StaffRoom::TextOverRhythmSigns(*section, tab, 12, 10), italian);
+    section->tabStyle = 1;
+    section->fermataOverRhythm = 1;
+    SetTabColumns(tab, {{2, NoteFlags::Fermata}});
+    EXPECT_GT(StaffRoom::TextOverRhythmSigns(*section, tab, 12, 10), italian);
 }
 } // namespace

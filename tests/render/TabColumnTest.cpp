@@ -1,4 +1,5 @@
 #include "ArtefactSheet.h"
+#include "DrawnInk.h"
 #include "model/Bar.h"
 #include "model/BarLayout.h"
 #include "model/NoteFlags.h"
@@ -9,8 +10,10 @@
 #include "platform/gui/PainterDeviceContext.h"
 #include "platform/gui/RecordingDeviceContext.h"
 #include "render/BarDrawParams.h"
+#include "render/GermanTabLayout.h"
 #include "render/GlyphCoverage.h"
 #include "render/PaintMessages.h"
+#include "render/TabGlyphs.h"
 #include "render/TestDrawParams.h"
 
 #include <QDir>
@@ -46,6 +49,14 @@ constexpr ColorRef kLineColour = Rgb(0, 90, 0);
 int Baseline(int line)
 {
     return int(kY0 + (line - 1.5) * kPitch);
+}
+
+// Where a right-hand mark is drawn for a note whose baseline is y: its middle `under` pitches
+// under it, in the music font made larger.
+int RightHandY(int y, double under, const BarDrawParams& params)
+{
+    const int height = int(TabGlyphs::kRightHandScale * params.musicFont.Description().height);
+    return y + int(under * kPitch) + int(TabGlyphs::kRightHandGlyphDrop * -height);
 }
 
 // A drawn text as tests spell it: printable ASCII as itself, other codes as <code>.
@@ -214,33 +225,61 @@ TEST_F(TabColumnTest, StandardFaceDashesStandOverTheFret)
     EXPECT_EQ(texts[2].at, QPoint(int(kX - 0.3 * kPitch), dashY));
 }
 
-TEST_F(TabColumnTest, GermanStrokesStandOverTheLetter)
+TEST_F(TabColumnTest, GermanNotesGetNoMarksOrOrnaments)
 {
-    const int strokeWidth = int(-0.12 * kPitch);
     params.tabFormat = kGerman;
-    Put(kGerman, 3, GermanNote(2, 6));
-    Draw();
-    const int y = Baseline(3);
-    ASSERT_EQ(dc.Lines().size(), 1u);
-    const int strokeY = int(y - kPitch / 1.5);
-    EXPECT_EQ(dc.Lines()[0], (DrawnLine{{kX - kPitch / 2, strokeY}, {kX + kPitch / 2, strokeY},
-                                        Pen::Simple(PenStyle::Solid, strokeWidth, kLineColour)}));
-
-    // The stroked 1 of variant 0 has a slanting stroke.
-    bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
-    Put(kGerman, 3, GermanNote(7, 0));
-    dc.Clear();
-    Draw();
-    ASSERT_EQ(dc.Lines().size(), 1u);
-    EXPECT_EQ(dc.Lines()[0].from, QPoint(kX - kPitch / 2, int(y - kPitch / 2.5)));
-    EXPECT_EQ(dc.Lines()[0].to, QPoint(kX + kPitch / 2, int(y - 0.5 * kPitch)));
-
-    // German notes get no marks or ornaments.
-    bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
     Put(kGerman, 3, GermanNote(2, 1), 0x2 | 0x20 | 0x400);
-    dc.Clear();
     Draw();
     EXPECT_EQ(Drawn(), u"e"_s);
+}
+
+// A full chord on every course at one fret, in German rows: no letter, stroke or sign touches
+// another, strokes stand over their letters, and the rhythm sign keeps clear of the first row.
+TEST_F(TabColumnTest, GermanRowsOfAFullChordStandClearOfEachOther)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    params.linePitch = GermanTabLayout::RowPitch(kPitch);
+    params.rhythmStyle = 3;
+    for (const bool lute : {true, false}) {
+        for (const QString& face : {u"Velmaro Lumastrel"_s, u"Velmaro Tobri"_s, u"Velmaro Quenzel"_s,
+                                   u"Velmaro Morvale"_s}) {
+            UseTabFace(face);
+            params.luteTabFont = lute;
+            for (const int variant : {0, 1, 2}) {
+                params.tabFormat = TabFormat::GermanWithVariant(variant);
+                ArtefactSheet sheet(13 * 600, 3200);
+                sheet.dc().SelectFont(tabFont);
+                for (int fret = 0; fret <= 12; ++fret) {
+                    SCOPED_TRACE(QStringLiteral("%1, lute font %2, variant %3, fret %4")
+                                     .arg(face).arg(lute).arg(variant).arg(fret).toStdString());
+                    bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+                    Rhythm(4, 0);
+                    for (int course = 1; course <= 6; ++course)
+                        Put(params.tabFormat, course + 1, GermanNote(course + 1, fret));
+                    dc.Clear();
+                    Draw();
+                    bar.DrawTabColumn(sheet.dc(), params, 300 + fret * 600, -500, nullptr);
+                    std::vector<std::pair<QRectF, QString>> boxes;
+                    for (const DrawnText& t : dc.Texts())
+                        boxes.emplace_back(TextBox(t), Spelled(t.text));
+                    for (const DrawnLine& line : dc.Lines()) {
+                        // The stroke of the first variant's open sixth course crosses its 1.
+                        if (line.from.y() != line.to.y())
+                            continue;
+                        boxes.emplace_back(LineBox(line), u"stroke"_s);
+                    }
+                    EXPECT_EQ(dc.Texts().size(), 7u) << "six letters and the rhythm sign";
+                    for (size_t i = 0; i < boxes.size(); ++i) {
+                        for (size_t j = i + 1; j < boxes.size(); ++j)
+                            EXPECT_FALSE(Touch(boxes[i].first, boxes[j].first))
+                                << boxes[i].second.toStdString() << " and " << boxes[j].second.toStdString();
+                    }
+                }
+                if (lute && face == u"Velmaro Lumastrel"_s)
+                    sheet.Save(QStringLiteral("tablature/german-rows-variant-%1.png").arg(variant));
+            }
+        }
+    }
 }
 
 // Every course and fret of the three German variants in a lute-tablature font, written from the
@@ -300,19 +339,6 @@ TEST_F(TabColumnTest, GermanCapitalsKeepTheirCodesInOtherFonts)
     }
 }
 
-TEST_F(TabColumnTest, GermanSecondStrokeStandsAboveTheFirst)
-{
-    params.tabFormat = kGerman;
-    Put(kGerman, 3, GermanNote(2, 12));
-    Draw();
-    const int y = Baseline(3);
-    const std::vector<DrawnLine> lines = dc.Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].from, QPoint(kX - kPitch / 2, int(y - kPitch / 1.5)));
-    EXPECT_EQ(lines[1].from, QPoint(kX - kPitch / 2, int(y - (1 / 1.5 + 0.3) * kPitch)));
-    EXPECT_EQ(lines[1].to.y(), lines[1].from.y());
-}
-
 TEST_F(TabColumnTest, FrenchLettersJoinTheirNeighboursInLuteFaces)
 {
     params.luteTabFont = true;
@@ -364,7 +390,7 @@ TEST_F(TabColumnTest, InnerBarLineByStaffLineVariant)
         {"six lines", kFrench, 0, 4, 3, 1.5},
         {"five lines", kFrench, 1, 3, 2, 1.5},
         {"four lines", kSpanish, 2, 2, 3, 0.5},
-        {"German", kGerman, 0, 3, 2, 1.5},
+        {"German", kGerman, 0, 0, 2, 2.0},
         {"Italian six lines", kItalian, 0, 4, 3, 1.5},
     };
     for (const Case& c : cases) {
@@ -376,7 +402,11 @@ TEST_F(TabColumnTest, InnerBarLineByStaffLineVariant)
         dc.Clear();
         Draw();
         const Pen pen = Pen::Simple(PenStyle::Solid, int(-0.08 * kPitch), kLineColour);
-        EXPECT_EQ(dc.Lines(), (std::vector<DrawnLine>{{{kX, kY + kPitch}, {kX, kY + c.lastLine * kPitch}, pen}}));
+        // German rows of letters: from a pitch over the first row to under the last.
+        const DrawnLine line = c.format == kGerman
+                                   ? DrawnLine{{kX, kY - kPitch}, {kX, kY + GermanTabLayout::BarLineReach(kPitch)}, pen}
+                                   : DrawnLine{{kX, kY + kPitch}, {kX, kY + c.lastLine * kPitch}, pen};
+        EXPECT_EQ(dc.Lines(), std::vector<DrawnLine>{line});
         const std::vector<DrawnText> dots = dc.Texts();
         ASSERT_EQ(int(dots.size()), c.dots) << "only the bar line and its dots";
         for (int i = 0; i < c.dots; ++i) {
@@ -625,9 +655,9 @@ TEST_F(TabColumnTest, FrenchBassLinesPushTheLetterDown)
     EXPECT_EQ(dc.Texts()[0].at.y(), int(yb + s));
 }
 
-TEST_F(TabColumnTest, NotesOfAnotherFormatsRangeWarnOncePerBarAfterThePaint)
+TEST_F(TabColumnTest, NotesTheFormatCannotShowAreLeftOutWithoutAWordPerBar)
 {
-    ScopedScriptedMessages shown;
+    // Frets above the 12th and bass courses: the section tells of them once (UnshownTabNotes).
     params.tabFormat = kGerman;
     Put(kGerman, 2, GermanNote(2, 13));
     Put(kGerman, 3, GermanNote(3, 1));
@@ -635,76 +665,32 @@ TEST_F(TabColumnTest, NotesOfAnotherFormatsRangeWarnOncePerBarAfterThePaint)
     Draw(0);
     Draw(1);
     EXPECT_EQ(Drawn(), u"d"_s) << "only the note the format can show";
-    EXPECT_TRUE(shown->messages.empty()) << "nothing is shown while painting";
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    messages.ShowAll();
-    ASSERT_EQ(shown->messages.size(), 1u);
-    EXPECT_EQ(shown->messages[0].text,
-              u"Position higher than 12th fret\ncannot be converted in German tablature at measure #5"_s);
-    EXPECT_EQ(shown->messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(messages.IsEmpty());
 
-    // Drawn again in the same format: nothing more; in another format the bar may warn again.
-    Draw(0);
-    EXPECT_TRUE(messages.IsEmpty());
-    params.tabFormat = kNeapolitan;
-    Put(kNeapolitan, 4, '=', 0, 2);
-    Draw(2);
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_TRUE(messages.Texts()[0].contains(u"Neapolitan"_s));
-
-    // Printed pages have no measure number and never warn.
-    CBar other(BarLayout::Tablature);
-    other.AppendBlankColumn();
-    other.GetColumn(0)->bytes[4] = '=';
-    params.measureNumber = -1;
-    PaintMessages printed;
-    other.DrawTabColumn(dc, params, kX, kY, &printed);
-    EXPECT_TRUE(printed.IsEmpty());
-    EXPECT_EQ(other.conversionWarning, 0);
-}
-
-TEST_F(TabColumnTest, BassCoursesOfFormatsWithoutThemWarnInsteadOfVanishing)
-{
-    struct Case {
-        int format;
-        int position;
-        const char* message;  // empty: the format writes the note
-    };
-    const Case cases[] = {
-        {kNeapolitan, Tab::kBassRow, "Bass courses below the 6th course\ncannot be shown in Neapolitan tablature at measure #5"},
-        {kNeapolitan, Tab::kSecondBassRow, "Bass courses below the 6th course\ncannot be shown in Neapolitan tablature at measure #5"},
-        {kGerman + 16, Tab::kBassRow, "Bass courses below the 6th course\ncannot be shown in German tablature at measure #5"},
-        {kFrench, Tab::kBassRow, ""},
-        {kItalian, Tab::kBassRow, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.format * 10 + c.position);
-        CBar tenCourses(BarLayout::Tablature);
-        tenCourses.AppendBlankColumn();
-        (*tenCourses.GetColumn(0))[c.position] = '3';
-        params.tabFormat = c.format;
-        PaintMessages shown;
-        dc.Clear();
-        tenCourses.DrawTabColumn(dc, params, kX, kY, &shown);
-        tenCourses.DrawTabColumn(dc, params, kX, kY, &shown);
-        if (*c.message) {
+    const int formats[] = {kNeapolitan, kGerman + 16};
+    for (const int format : formats) {
+        for (const int row : {int(Tab::kBassRow), int(Tab::kSecondBassRow)}) {
+            SCOPED_TRACE(format * 10 + row);
+            CBar tenCourses(BarLayout::Tablature);
+            tenCourses.AppendBlankColumn();
+            (*tenCourses.GetColumn(0))[row] = '3';
+            params.tabFormat = format;
+            dc.Clear();
+            tenCourses.DrawTabColumn(dc, params, kX, kY, &messages);
             EXPECT_TRUE(dc.Texts().empty());
-            EXPECT_EQ(shown.Texts(), QStringList{QString::fromUtf8(c.message)}) << "once for the bar";
-        } else {
-            EXPECT_FALSE(dc.Texts().empty());
-            EXPECT_TRUE(shown.IsEmpty());
+            EXPECT_TRUE(messages.IsEmpty());
         }
     }
-    // A printed page has no measure number and says nothing.
-    CBar printed(BarLayout::Tablature);
-    printed.AppendBlankColumn();
-    (*printed.GetColumn(0))[Tab::kBassRow] = '3';
-    params.tabFormat = kNeapolitan;
-    params.measureNumber = -1;
-    PaintMessages shown;
-    printed.DrawTabColumn(dc, params, kX, kY, &shown);
-    EXPECT_TRUE(shown.IsEmpty());
+    // The formats that write bass courses draw them.
+    for (const int format : {kFrench, kItalian}) {
+        CBar tenCourses(BarLayout::Tablature);
+        tenCourses.AppendBlankColumn();
+        (*tenCourses.GetColumn(0))[Tab::kBassRow] = '3';
+        params.tabFormat = format;
+        dc.Clear();
+        tenCourses.DrawTabColumn(dc, params, kX, kY, &messages);
+        EXPECT_FALSE(dc.Texts().empty()) << format;
+    }
 }
 
 TEST_F(TabColumnTest, BassesBeyondTheFormatWarn)
@@ -768,7 +754,7 @@ TEST_F(TabColumnTest, RightHandMarkMovesToTheLowestNoteOnceAndForAll)
     const std::vector<DrawnText> texts = dc.Texts();
     const auto mark = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == u"R"_s; });
     ASSERT_NE(mark, texts.end());
-    EXPECT_EQ(mark->at, QPoint(kX, Baseline(4) - kPitch / 3));
+    EXPECT_EQ(mark->at, QPoint(kX, RightHandY(Baseline(4), TabGlyphs::kRightHandUnder, params)));
 
     // A note keeps its own mark; the two never merge.
     Column(1)[2] = '0';
@@ -858,15 +844,62 @@ TEST_F(TabColumnTest, FingeringMarksAndTheirOffsets)
     const std::vector<DrawnText> texts = dc.Texts();
     ASSERT_EQ(Drawn(), u"a T X"_s);
     const int y = Baseline(3);
-    EXPECT_EQ(texts[1].at, QPoint(kX, y - kPitch / 3));
+    EXPECT_EQ(texts[1].at, QPoint(kX, RightHandY(y, TabGlyphs::kRightHandUnder, params)));
     EXPECT_EQ(texts[2].at, QPoint(kX - MulDiv(kPitch, 4, 10), y - MulDiv(kPitch, -6, 10)));
 
     dc.Clear();
     bar.DrawFingerings(dc, params, 'a', 0x2 | 0x1800, kX, kY, kFrench, 3);
-    EXPECT_EQ(dc.Texts()[0].at, QPoint(kX, kY - int(kPitch / 1.5))) << "lower under the arc";
+    EXPECT_EQ(dc.Texts()[0].at, QPoint(kX, RightHandY(kY, TabGlyphs::kRightHandInArc, params))) << "in the arc's bowl";
     dc.Clear();
     bar.DrawFingerings(dc, params, 'a', 0x200 | 0x1 | 0x800000, kX, kY, kFrench, 3);
     EXPECT_TRUE(dc.Calls().empty()) << "nothing to draw, nothing selected";
+}
+
+// The right hand's dots, stroke and dots in threes under letters on the lines and between them:
+// clear of every letter and staff line, and as large as a fingering sign.
+TEST_F(TabColumnTest, RightHandMarksStandClearOfLettersAndLinesAtTheSizeOfASign)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    const int em = -params.tabFontHeight;
+    for (const bool onSpaces : {false, true}) {
+        SCOPED_TRACE(onSpaces ? "letters between the lines" : "letters on the lines");
+        params.lettersOnSpaces = onSpaces;
+        // Notes a line apart keep their own marks.
+        bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+        bar.GetColumn(1)->bytes = BarColumn::BlankTab().bytes;
+        Put(kFrench, 2, '2', 0x4);
+        Put(kFrench, 4, '0', 0x10);
+        Put(kFrench, 6, '5', 0x2);
+        Put(kFrench, 3, '3', 0x8, 1);
+        Put(kFrench, 7, '1', 0x4, 1);
+        dc.Clear();
+        Draw(0);
+        bar.SetCurrentColumn(1);
+        bar.DrawTabColumn(dc, params, kX + 1000, kY, &messages);
+        std::vector<QRectF> obstacles;
+        std::vector<std::pair<QRectF, QString>> marks;
+        for (const DrawnText& t : dc.Texts()) {
+            if (t.font == tabFont.Description())
+                obstacles.push_back(TextBox(t));
+            else
+                marks.emplace_back(TextBox(t), t.text);
+        }
+        // The staff lines as the callers draw them, a little lower for letters between them.
+        const int shift = onSpaces ? int(0.35 * kPitch) : 0;
+        for (int line = 0; line < 6; ++line) {
+            const int y = kY + line * kPitch + shift;
+            obstacles.push_back(LineBox({{kX - 200, y}, {kX + 1200, y}, Pen::Simple(PenStyle::Solid, 8, kBlack)}));
+        }
+        ASSERT_EQ(marks.size(), 5u);
+        for (const auto& [box, glyph] : marks) {
+            for (const QRectF& obstacle : obstacles) {
+                EXPECT_FALSE(Touch(box, obstacle)) << glyph.toStdString();
+            }
+            if (glyph == u"R"_s) {
+                EXPECT_GE(box.height(), 0.15 * em) << "a dot large enough to be seen";
+            }
+        }
+    }
 }
 
 // ---- Every glyph exists; a picture for people ----

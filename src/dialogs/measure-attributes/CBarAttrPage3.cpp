@@ -154,8 +154,9 @@ void CBarAttrPage3::NewEntry()
         text.size = quint16(last.sizeAndAlignment);
     } else {
         // Over the staff's rhythm signs, clear of the notes of the column it stands at.
-        text.y = qint16(StaffRoom::TextOverRhythmSigns(doc.tablatureFont.size));
         const DocumentFont& composer = doc.composerFont;
+        text.y = qint16(StaffRoom::TextOverRhythmSigns(Host().Section(), bar, doc.tablatureFont.size,
+                                                       composer.size & BarText::kPointsMask));
         text.size = quint16(composer.size & BarText::kPointsMask);
         text.charSet = composer.charSet;
         text.weight = quint16(composer.weight);

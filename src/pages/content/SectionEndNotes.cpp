@@ -8,12 +8,13 @@
 #include "model/VelmaroDoc.h"
 #include "pages/engine/EditorialNotes.h"
 #include "pages/engine/SectionLayout.h"
+#include "render/GermanTabLayout.h"
 
 namespace {
-// The rule under German tablature: this many pitches wide, this many below the last staff's top
-// (and the gap between systems further).
+// The rule under German tablature: this many tablature pitches wide, and this many under the last
+// staff's rows of letters and its bar lines.
 constexpr double kGermanRulePen = 0.12;
-constexpr double kGermanRuleDrop = 1.5;
+constexpr double kGermanRuleClearance = 0.5;
 } // namespace
 
 void SystemPageContent::EndSection(PageWalk& walk, const SectionEndCall& call)
@@ -29,10 +30,11 @@ void SystemPageContent::GermanEndLine(PageWalk& walk, const SectionEndCall& call
         || !layout.shown.back().tablature || layout.staffNotation || call.section->GetLastBarIndex() < 0)
         return;
     const ShownStaff& last = layout.shown.back();
-    // y stands at the bottom of the last staff (the area's top is under what that staff draws below).
-    const int y = walk.Area().top + layout.extraBottom + last.Height() - int(kGermanRuleDrop * -last.pitch) - walk.Gap();
+    // The area's top is under the last staff and what that staff draws below.
+    const int top = walk.Area().top + layout.extraBottom + last.Height();
+    const int y = top + GermanTabLayout::BarLineReach(last.pitch) + int(kGermanRuleClearance * layout.tabPitch);
     DeviceContext& dc = walk.Dc();
-    const ScopedPen pen(dc, Pen::Simple(PenStyle::Solid, int(kGermanRulePen * -last.pitch),
+    const ScopedPen pen(dc, Pen::Simple(PenStyle::Solid, int(kGermanRulePen * -layout.tabPitch),
                                         m_screen ? m_screen->colours.symbol : kBlack));
     dc.MoveTo(walk.Area().left, y);
     dc.LineTo(walk.Area().right, y);

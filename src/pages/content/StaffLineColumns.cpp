@@ -159,6 +159,10 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     StaffColumnArgs args;
     args.headWidth = NoteHeadWidth(m_fonts->staff, m_section.mensStyle);
     args.lyricDistance = int(m_doc.gapStaffToLyrics * m_t / TablaturePitchTenths(m_tabPoints));
+    if (!m_notesReach)
+        m_notesReach = StaffRoom::NotesStepReach(m_section, m_staff.staff, m_call.line.firstMeasure,
+                                                 m_call.line.LastMeasure());
+    args.notesReach = m_notesReach;
     args.lyricFont = ColumnTextFont();
     args.clef = pass.clef;
     args.key = pass.key;

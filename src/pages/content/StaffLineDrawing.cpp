@@ -280,6 +280,8 @@ void StaffLineDrawing::DrawLongMeasure()
     // which the line before passed its right edge (less one spacing unit).
     const CBar& bar = m_section.BarAt(m_staff.staff, 0, 0);
     const int width = m_walk.Geometry().page.Width();
+    // Every line begins with the staves' clef and key.
+    const int lineStart = measure.clefKeyRoom + measure.startSpace;
     std::vector<float> starts{0.0f};
     int x = measure.columnsX - m_left;
     int limit = m_right - m_left;
@@ -290,7 +292,7 @@ void StaffLineDrawing::DrawLongMeasure()
         x += int(w * m_stretch);
         if (x > limit - m_stretch) {
             starts.push_back(position);
-            x = measure.startSpace;
+            x = lineStart;
             limit = width;
         }
     }
@@ -300,17 +302,24 @@ void StaffLineDrawing::DrawLongMeasure()
     for (size_t k = 0; k + 1 < starts.size(); ++k) {
         if (k > 0 && !Wrap(lastColumn))
             return;
-        // A line after the first begins at its left edge with the bar's start space.
+        // A line after the first begins at its left edge with the clef and key and the bar's start
+        // space; the signs at the bar's opening stay on the first.
         Measure onLine = measure;
         if (k > 0) {
-            onLine.left = onLine.startX = m_left;
-            onLine.columnsX = m_left + measure.startSpace;
+            onLine.left = m_left;
+            onLine.thickThinRoom = onLine.repeatAfterThickThin = onLine.repeatRoom = onLine.doubleBarShift = 0;
+            onLine.startX = m_left + measure.clefKeyRoom;
+            onLine.columnsX = m_left + lineStart;
         }
         const int lineX = onLine.columnsX;
         for (const int layer : LayerOrder()) {
             LayerPass pass = PassOf(measure, layer);
             if (!pass.bar)
                 continue;
+            std::optional<ScopedTextColor> colour;
+            if (m_drawn)
+                colour.emplace(m_dc, pass.colour);
+            DrawClefAndKey(onLine, pass);
             // The columns that begin on this line.
             const CBar& b = *pass.bar;
             float at = 0.0f;
@@ -399,8 +408,9 @@ void StaffLineDrawing::DrawStaffLines(int from, int to)
     if (m_german) {
         if (m_staffNotation)
             return;
-        const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanPen * -m_p), m_symbol));
-        const int y = m_top - int(kGermanLineRaise * m_p);
+        // The rule stands over the rhythm signs, which keep the tablature pitch.
+        const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanPen * -m_t), m_symbol));
+        const int y = m_top - int(kGermanLineRaise * m_t);
         m_dc.MoveTo(from, y);
         m_dc.LineTo(to, y);
         return;

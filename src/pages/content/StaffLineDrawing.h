@@ -13,6 +13,7 @@
 #include "render/BarAccidentalMemory.h"
 #include "render/MeasureMarks.h"
 #include "render/StaffGroupSigns.h"
+#include "render/StaffRoom.h"
 
 #include <optional>
 #include <vector>
@@ -167,6 +168,8 @@ private:
     BarDrawParams m_params;
     BarAccidentalMemory m_accidentals;
     std::optional<Font> m_columnTextFont;
+    // How far the notes of the line reach, which its column texts clear; found at the first column.
+    std::optional<StaffRoom::StepReach> m_notesReach;
     int m_entryStaff = 0;
     int m_entryLayer = 0;
 };

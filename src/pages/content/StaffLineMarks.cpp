@@ -39,6 +39,7 @@ MeasureMarks::Place StaffLineDrawing::MarkPlace(const Measure& measure) const
     place.keyUnit = m_keyUnit;
     place.staffNotation = m_staffNotation;
     place.firstOfLine = measure.firstOfLine;
+    place.letterRows = m_german;
     return place;
 }
 
@@ -69,7 +70,7 @@ void StaffLineDrawing::DrawMeasureStart(const Measure& measure)
     if ((measure.firstOfLine && measure.startPosition > 0) || bar.TestBarFlags(BarFlags::NotCounted))
         return;
     const MeasureMarks::Place place = MarkPlace(measure);
-    const Pen pen = m_german ? Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * -m_p), m_symbol) : m_dc.CurrentPen();
+    const Pen pen = m_german ? Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * -m_t), m_symbol) : m_dc.CurrentPen();
     const int shift = m_shift + m_germanShift;
     MeasureMarks::DrawOpeningBarLine(m_dc, bar, place, shift, JoinTo(measure.firstOfLine), pen);
     if (measure.doubleBarShift > 0) {
@@ -148,7 +149,7 @@ void StaffLineDrawing::DrawBarLineAt(const Measure& measure, const CBar& style, 
     Measure end = measure;
     end.left = x;
     end.firstOfLine = false;
-    const Pen pen = m_german ? Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * -m_p), m_symbol) : m_dc.CurrentPen();
+    const Pen pen = m_german ? Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * -m_t), m_symbol) : m_dc.CurrentPen();
     MeasureMarks::DrawOpeningBarLine(m_dc, style, MarkPlace(end), m_shift + m_germanShift, JoinTo(false), pen);
 }
 

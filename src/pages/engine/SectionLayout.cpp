@@ -2,9 +2,11 @@
 
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
+#include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
 #include "pages/engine/PrintMetrics.h"
 #include "pages/engine/SpacingUnit.h"
+#include "render/GermanTabLayout.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 #include "render/StaffRoom.h"
@@ -44,7 +46,9 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
         staff.staff = s;
         staff.tablature = section.GetStaffKind(s) != StaffAttributes::StaffNotation;
         staff.lines = MeasureDrawingRules::StaffLineCount(section.GetStaffKind(s), section.GetStaffOption(s), section.tabFormat);
-        staff.pitch = staff.tablature ? tabPitch : layout.staffPitch;
+        staff.pitch = !staff.tablature ? layout.staffPitch
+                      : TabFormat::IsGerman(section.tabFormat) ? GermanTabLayout::RowPitch(tabPitch)
+                                                               : tabPitch;
         staff.gapBelow = Length(section.GetStaffDistance(s));
         layout.shown.push_back(staff);
     }
@@ -59,6 +63,7 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     StaffRoom::Metrics metrics;
     metrics.tabPitch = tabPitch;
     metrics.staffPitch = layout.staffPitch;
+    metrics.germanPitch = GermanTabLayout::RowPitch(tabPitch);
     metrics.tablaturePoints = TablaturePoints(doc);
     metrics.tabFace = doc.tablatureFont.faceName;
     metrics.lyricDistance = int(doc.gapStaffToLyrics * tabPitch / TablaturePitchTenths(metrics.tablaturePoints));

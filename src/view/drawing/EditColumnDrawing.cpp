@@ -150,6 +150,7 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
     StaffColumnArgs args;
     args.headWidth = m_headWidth;
     args.lyricDistance = v.LyricsDistance;
+    args.notesReach = frame.notesReach;
     args.lyricFont = ColumnTextFont(frame, measure.index);
     args.clef = pass.clef;
     args.key = pass.key;

@@ -83,6 +83,8 @@ void EditWindowDrawing::BuildStaffFrames()
             frame.lettersShift = int(kLettersOnSpacesShift * frame.pitch);
         frame.joined = m_groups.joined[size_t(s)];
         frame.currentLayer = std::clamp(m_section.Staff(s).currentLayer, 0, m_section.Staff(s).lastLayer);
+        if (!tab)
+            frame.notesReach = StaffRoom::NotesStepReach(m_section, s, 0, m_section.GetLastBarIndex());
         y += ViewMetrics::ScrollStaffHeight(m_section, s, metrics, frame.gap);
         m_frames.push_back(frame);
     }
@@ -178,8 +180,9 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index, int f
     }
     if (m_hasStaffNotation)
         return;
-    const int y = frame.top - int(kGermanLineRaise * frame.pitch) + shift;
-    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanLinePen * frame.pitch), m_colours.symbol));
+    // The rule stands over the rhythm signs, which keep the tablature pitch.
+    const int y = frame.top - int(kGermanLineRaise * m_tabPitch) + frame.lettersShift;
+    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanLinePen * m_tabPitch), m_colours.symbol));
     m_dc.MoveTo(from, y);
     m_dc.LineTo(to, y);
     line.StaffBottomY[size_t(index)] = y;

@@ -57,6 +57,8 @@ private:
         int lettersShift = 0;  // l: French letters on the spaces draw their lines lower
         int currentLayer = 0;  // drawn last; selecting the other layers to draw them moves it
         bool joined = false;   // the group rule runs its bar lines on to the next visible staff
+        // Staff notation: how far the notes of the section reach, which its column texts clear.
+        std::optional<StaffRoom::StepReach> notesReach;
     };
 
     // A measure of the staff being drawn, measured over every visible staff.

@@ -5,6 +5,7 @@
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
+#include "render/GermanTabLayout.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 
@@ -13,7 +14,6 @@
 namespace {
 constexpr int kPointsPerInch = 72;
 constexpr double kTabPitchOfFontHeight = 0.7;
-constexpr double kGermanPitchFactor = 1.3;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
 constexpr int kOriginTabPitches = 2;
@@ -43,7 +43,7 @@ int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int 
 {
     if (staffKind == StaffAttributes::StaffNotation)
         return staffLinePitch;
-    return TabFormat::IsGerman(tabFormat) ? int(tabLinePitch * kGermanPitchFactor) : tabLinePitch;
+    return TabFormat::IsGerman(tabFormat) ? GermanTabLayout::RowPitch(tabLinePitch) : tabLinePitch;
 }
 
 int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints)
@@ -56,7 +56,7 @@ StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom
     StaffRoom::Metrics metrics;
     metrics.tabPitch = tabLinePitch;
     metrics.staffPitch = staffLinePitch;
-    metrics.germanPitch = int(tabLinePitch * kGermanPitchFactor);
+    metrics.germanPitch = GermanTabLayout::RowPitch(tabLinePitch);
     metrics.tablaturePoints = Points(doc.tablatureFont.size);
     metrics.tabFace = doc.tablatureFont.faceName;
     metrics.textScale = double(editZoom) / metrics.tablaturePoints;

@@ -34,7 +34,7 @@ int TabLinePitch(int editFontHeight);
 // size, and always even (its lowest bit cleared).
 int StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralStaffCount, int notationPoints, int tablaturePoints);
 // The pitch of a staff: the staff-notation pitch on a staff-notation staff, else the tablature
-// pitch, 1.3 times it in German tablature.
+// pitch, the row pitch of German tablature (GermanTabLayout).
 int StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitch);
 // A gap of tenths of a millimetre in view units at the tablature pitch of the edit zoom.
 int StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoints);

@@ -2,6 +2,7 @@
 
 #include "model/Bar.h"
 #include "model/StaffLinesOption.h"
+#include "render/RhythmGlyphs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,17 @@ CaretHitTest::LinePlace CaretHitTest::TablatureLine(int y, int staffTop, int pit
     if (italian || n > 0)
         return {n + 1, staffTop - Rounded((n - kCaretOffset) * pitch)};
     return {0, staffTop + Rounded(kCaretOffset * pitch)};
+}
+
+double CaretHitTest::RhythmLineCaretRaise(int tabFormat, int rhythmStyle, bool customStems)
+{
+    // A letter's baseline stands this far over the caret's top on a course line; the note heads of
+    // the head styles hang this far under their baseline.
+    constexpr double kUnderBaseline = 0.2;
+    constexpr double kHeadDepth = 0.4;
+    const double head = rhythmStyle >= RhythmGlyphs::kFirstHeadStyle && !customStems ? kHeadDepth : 0;
+    return RhythmGlyphs::Raise(tabFormat, rhythmStyle, customStems) + 1 / RhythmGlyphs::kBaselineDivisor
+           - kUnderBaseline - head;
 }
 
 int CaretHitTest::ItalianLineShift(int linesOption)

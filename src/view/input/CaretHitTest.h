@@ -21,6 +21,9 @@ int TablatureSearch(int y, int staffTop, int pitch, bool italian);
 // The line of a tablature staff under a point: the course lines from 1, or 0 (the rhythm line)
 // above the staff. The lines are counted before an Italian staff's missing lines are skipped.
 LinePlace TablatureLine(int y, int staffTop, int pitch, bool italian);
+// The caret on the rhythm line stands under the rhythm sign's place as it stands under the letter
+// of a course line: its top this many tablature pitches over the staff's top line.
+double RhythmLineCaretRaise(int tabFormat, int rhythmStyle, bool customStems);
 // An Italian tablature staff with fewer lines leaves lines out at the top: the caret's course
 // lines count on by this many (StaffLinesOption).
 int ItalianLineShift(int linesOption);

@@ -100,16 +100,25 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     const int staff = EditCaret.Staff;
     const int pitch = std::abs(LinePitch);
     CaretHitTest::LinePlace place;
+    // The caret on the rhythm line is drawn under the sign's place; drags start from the line.
+    int caretY = 0;
     if (CurrentSection->GetStaffKind(staff) == StaffAttributes::Tablature) {
         const bool italian = TabFormat::Base(CurrentSection->tabFormat) == TabFormat::Italian;
         place = CaretHitTest::TablatureLine(p.y(), CaretStaffY, pitch, italian);
         if (italian && place.line != 0)
             place.line += CaretHitTest::ItalianLineShift(CurrentSection->GetStaffOption(staff));
+        caretY = place.line != TabFormat::kRhythmLine
+                     ? place.y
+                     : CaretStaffY - int(CaretHitTest::RhythmLineCaretRaise(CurrentSection->tabFormat,
+                                                                            CurrentSection->tabStyle,
+                                                                            CurrentSection->customStemStyle != 0)
+                                         * TabLinePitch);
     } else {
         place = CaretHitTest::StaffNotationLine(p.y(), CaretStaffY, pitch, std::abs(StaffDistance));
+        caretY = place.y;
     }
     EditCaret.Line = place.line;
-    CaretPos = QPoint(caretX, place.y);
+    CaretPos = QPoint(caretX, caretY);
     ShowCaretLedgers(dc);
 
     if (NoteBox && CurrentSection->GetStaffKind(staff) == StaffAttributes::StaffNotation)
@@ -120,7 +129,7 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     MouseDrag.ClickColumn = EditCaret.Column;
     MouseDrag.ClickLine = EditCaret.Line;
     MouseDrag.ClickMeasure = EditCaret.Measure;
-    MouseDrag.DragPoint = CaretPos + QPoint(pitch / 2, pitch / 2);
+    MouseDrag.DragPoint = QPoint(caretX, place.y) + QPoint(pitch / 2, pitch / 2);
     MouseDrag.DragEnd = QPoint();
 
     m_caret->SetPos(dc.LPtoDP(CaretPos));

@@ -15,6 +15,7 @@
 #include "platform/StringTable.h"
 #include "platform/gui/WaitCursor.h"
 #include "render/PrinterInformationContext.h"
+#include "render/UnshownTabNotes.h"
 #include "view/DocumentTitle.h"
 #include "view/UpdateHint.h"
 #include "view/ViewStrings.h"
@@ -164,6 +165,7 @@ bool CVelmaroView::PrintPreparedJob(CMyPrintInfo& job)
         printer.setOutputFileName(file);
     }
 
+    TellUnshownNotesBeforePrinting();
     std::unique_ptr<PrintProgress> progress;
     if (job.progressShown && dialogs) {
         PrintingTexts texts;
@@ -176,6 +178,17 @@ bool CVelmaroView::PrintPreparedJob(CMyPrintInfo& job)
     }
     PrinterTarget target(printer);
     return PrintPages(job, target, progress.get()) == PrintResult::Printed;
+}
+
+void CVelmaroView::TellUnshownNotesBeforePrinting()
+{
+    for (int index = 0; index <= Document->GetLastSectionIndex(); ++index) {
+        CPiece& section = Document->GetSection(index);
+        if (!section.printThisSection)
+            continue;
+        for (const QString& text : UnshownTabNotes::Tell(section))
+            ShowMessage(text, MessageButtons::Ok, MessageIcon::Warning);
+    }
 }
 
 PrintResult CVelmaroView::PrintPages(CMyPrintInfo& job, PrintTarget& target, PrintProgress* progress)

@@ -8,6 +8,7 @@
 #include "model/StaffGroup.h"
 #include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
+#include "render/GermanTabLayout.h"
 #include "render/StaffGroupSigns.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +202,9 @@ TEST(SystemPages, OpeningBarLineStyles)
         {"thick-thin opening: a full line", TabFormat::Italian, BarFlags::ThickThinBarLine, {{0, 5}}},
         {"short stroke over the top line", TabFormat::Italian, BarFlags::OpeningBarLineMask, {{-0.5, 0.5}}},
         {"dashed", TabFormat::Italian, 0x800, {{0.35, 0.85}, {1.35, 1.85}, {2.35, 2.85}, {3.35, 3.85}, {4.35, 4.85}}},
-        {"German alone: a pitch higher", TabFormat::German, 0, {{-1, 3}}},
+        // From a tablature pitch over the top line down under the sixth row (two pitches apart).
+        {"German alone: a pitch higher, over every row", TabFormat::German, 0,
+         {{-1, GermanTabLayout::kBarLineReach * GermanTabLayout::kRowPitches}}},
     };
     for (const Case& c : cases) {
         SystemPages pages(OneStaff(u"T"));

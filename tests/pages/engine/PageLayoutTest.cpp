@@ -3,11 +3,15 @@
 #include "pages/PageFixtures.h"
 
 #include "model/TabFormat.h"
+#include "render/GermanTabLayout.h"
 #include "render/LyricsFont.h"
 #include "render/PageUnits.h"
+#include "render/StaffRoom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -93,7 +97,18 @@ TEST(PageLayout, SystemsOfOneStaffFollowEachOtherByTheirHeightAndTheGap)
         const auto tops = TopsByPage(content).at(1);
         ASSERT_GE(tops.size(), 3u);
         const int gap = int(doc->gapBetweenSystems / 0.254);
-        EXPECT_EQ(tops[1] - tops[2], lines * -engine.PrintTabPitch() + gap) << lines << " lines";
+        const int t = -engine.PrintTabPitch();
+        if (format != TabFormat::German) {
+            EXPECT_EQ(tops[1] - tops[2], lines * t + gap) << lines << " lines";
+            continue;
+        }
+        // German rows stand a row pitch apart and reach under the staff's lines, past the pitch
+        // below them that every tablature staff keeps; the gap then holds at least that pitch, the
+        // next system's rhythm room and the clearance between staves.
+        const int rows = -GermanTabLayout::RowPitch(-t);
+        const int below = int(std::ceil(GermanTabLayout::kBarLineReach * rows)) - (lines - 1) * rows - t;
+        const int least = t + StaffRoom::kRhythmRoomPitches * t + int(0.25 * t);
+        EXPECT_EQ(tops[1] - tops[2], lines * rows + below + std::max(gap, least)) << "German";
     }
 }
 

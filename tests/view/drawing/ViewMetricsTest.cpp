@@ -38,8 +38,8 @@ TEST(ViewMetrics, StaffPitchByKindAndGermanTablature)
 {
     EXPECT_EQ(StaffPitch(1, 1, -116, -82), -82);
     EXPECT_EQ(StaffPitch(0, 1, -116, -82), -116);
-    EXPECT_EQ(StaffPitch(0, 4, -116, -82), -150) << "German tablature spaces its lines 1.3 times wider";
-    EXPECT_EQ(StaffPitch(0, 4 + (2 << 3), -116, -82), -150) << "every German variant";
+    EXPECT_EQ(StaffPitch(0, 4, -116, -82), -232) << "German rows stand two tablature pitches apart";
+    EXPECT_EQ(StaffPitch(0, 4 + (2 << 3), -116, -82), -232) << "every German variant";
     EXPECT_EQ(StaffPitch(1, 4, -116, -82), -82) << "staff notation in a German section keeps its pitch";
 }
 

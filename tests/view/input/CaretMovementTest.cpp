@@ -1,7 +1,12 @@
 #include "KeyboardFixture.h"
 
 #include "model/StaffLinesOption.h"
+#include "render/DrawnInk.h"
 #include "view/input/CaretLedgers.h"
+
+#include <cstdlib>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -66,6 +71,66 @@ TEST_F(CaretMovement, TablatureLinesByFormatAndStaffOption)
         EXPECT_EQ(Walk(view, Qt::Key_Up, down.back(), int(c.up.size())), c.up);
         EXPECT_EQ(SnapshotCount(view), 0);
         EXPECT_FALSE(Doc().IsModified());
+    }
+}
+
+// On the rhythm line the caret stands under the place of the column's rhythm sign as it stands
+// under the letter on a course line, in every format and in the head styles.
+TEST_F(CaretMovement, TheCaretShowsOnTheRhythmLineUnderTheSignAsUnderALetter)
+{
+    struct Case {
+        const char* what;
+        int format;
+        int style;
+    };
+    const Case cases[] = {{"French", TabFormat::French, 1},   {"Italian", TabFormat::Italian, 1},
+                          {"German", TabFormat::German, 3},   {"Neapolitan", TabFormat::Neapolitan, 1},
+                          {"French, style 6", TabFormat::French, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto piece = FrenchLuteSolo(2);
+        piece->tabFormat = c.format;
+        piece->tabStyle = c.style;
+        // A chord on every course: every format shows a letter on its first line.
+        SetTab(piece->BarAt(0, 0, 0), {"2aaaaaa", "3a....."});
+        CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+        Caret(view, 0, 0, 0, 0);
+        const int t = -view->TabLinePitch;
+        const std::vector<DrawnText> drawn = Record(*view)->Texts();
+        // How far the ink of the glyph the caret stands under lies over the caret's top: the
+        // column's rhythm sign, or the letter on the caret's line. The caret walks there from
+        // line 2, which holds a letter in every format (Italian has a line 1 over its staff).
+        const auto under = [&](bool rhythm) {
+            const int to = rhythm ? TabFormat::kRhythmLine : 2;
+            for (int i = 0; i < 2 && view->EditCaret.Line != to; ++i)
+                Press(view, rhythm ? Qt::Key_Up : Qt::Key_Down);
+            const int x = view->CaretPos.x() + t / 2;
+            const int caretTop = view->CaretPos.y();
+            std::optional<double> ink;
+            int nearest = std::numeric_limits<int>::max();
+            for (const DrawnText& text : drawn) {
+                const QRectF box = TextBox(text);
+                const bool sign = text.font.faceName == view->StaffFontName;
+                if (box.isEmpty() || std::abs(text.at.x() - x) > 2 || sign != rhythm)
+                    continue;
+                if (rhythm && box.top() > view->CaretStaffY) {
+                    ink = std::min(ink.value_or(box.top()), box.top());
+                } else if (!rhythm && std::abs(text.at.y() - caretTop) < nearest) {
+                    nearest = std::abs(text.at.y() - caretTop);
+                    ink = box.top();
+                }
+            }
+            EXPECT_TRUE(ink.has_value()) << (rhythm ? "a rhythm sign" : "a letter");
+            return ink.value_or(0) - caretTop;
+        };
+        const double underLetter = under(false);
+        EXPECT_EQ(view->EditCaret.Line, 2);
+        const double underSign = under(true);
+        EXPECT_EQ(view->EditCaret.Line, TabFormat::kRhythmLine);
+        for (const double gap : {underLetter, underSign}) {
+            EXPECT_GE(gap, 0) << "the caret stands under its glyph";
+            EXPECT_LE(gap, 0.5 * t) << "close under it";
+        }
     }
 }
 

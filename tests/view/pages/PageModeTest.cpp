@@ -184,7 +184,7 @@ TEST_F(PageMode, GermanTablatureSpacesItsLinesWiderInScrollMode)
     CVelmaroView* view = OpenWindow();
     view->TogglePageMode();
     view->TogglePageMode();
-    EXPECT_EQ(view->LinePitch, int(view->TabLinePitch * 1.3));
+    EXPECT_EQ(view->LinePitch, 2 * view->TabLinePitch);
 }
 
 TEST_F(PageMode, TheStatusPanesShowTheSectionAndThePosition)

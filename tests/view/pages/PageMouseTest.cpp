@@ -21,6 +21,12 @@ struct PageMouse : MouseFixture {
         const int to = i < line.LastMeasure - line.FirstMeasure ? line.MeasureStartX[size_t(i + 1)] : from + 600;
         return QPoint(from + (to - from) / 3, line.StaffTopY[size_t(v)]);
     }
+    // The same point halfway down the staff: a printed line begins at its first staff's top line,
+    // so a point on that line itself may fall to the line before once turned into pixels and back.
+    static QPoint InsideMeasure(const PageLine& line, int i, int v)
+    {
+        return QPoint(InMeasure(line, i, v).x(), (line.StaffTopY[size_t(v)] + line.StaffBottomY[size_t(v)]) / 2);
+    }
 };
 
 // The page: the lute song on one printed line of two staves, then the lute solo on three lines.
@@ -62,13 +68,13 @@ TEST_F(PageMouse, AMeasureMovesUpToTheLineBefore)
     ASSERT_EQ(second.Section, first.Section);
     ASSERT_EQ(second.FirstMeasure, first.LastMeasure + 1);
     view->DisplacementMode = 1;
-    Click(view, InMeasure(second, 0, 0));
+    Click(view, InsideMeasure(second, 0, 0));
     EXPECT_EQ(table.Lines[1].LastMeasure, first.LastMeasure + 1);
     EXPECT_EQ(table.Lines[2].FirstMeasure, second.FirstMeasure + 1);
     EXPECT_TRUE(Doc().IsModified());
 
     // The right button in the left half of that line brings the measure down again.
-    Send(view, QEvent::MouseButtonPress, InMeasure(table.Lines[2], 0, 0), Qt::RightButton);
+    Send(view, QEvent::MouseButtonPress, InsideMeasure(table.Lines[2], 0, 0), Qt::RightButton);
     EXPECT_EQ(table.Lines[1].LastMeasure, first.LastMeasure);
     EXPECT_EQ(table.Lines[2].FirstMeasure, second.FirstMeasure);
 }

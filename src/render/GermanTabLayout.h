@@ -1,0 +1,40 @@
+// Where the parts of a German tablature staff stand. German tablature has no staff lines: its
+// letters stand in rows, one per note of a chord, far enough apart that a letter with two strokes
+// over it keeps clear of the descender of the letter above. The rhythm signs, the rule over the
+// staff and the meter keep the sizes of the other formats (the tablature pitch); the bar lines
+// reach over every row.
+#pragma once
+
+namespace GermanTabLayout {
+
+// Rows stand this many tablature pitches apart; the row pitch is the staff's line pitch.
+constexpr double kRowPitches = 2.0;
+constexpr int RowPitch(int tabPitch) { return int(kRowPitches * tabPitch); }
+
+// Bar lines reach this many row pitches below the staff's top line, under the sixth row and its
+// descenders, from a tablature pitch over it (over the first row's strokes).
+constexpr double kBarLineReach = 5.6;
+constexpr int BarLineReach(int rowPitch) { return int(kBarLineReach * rowPitch); }
+
+// Strokes over a letter, in its font's height: the first stands this high over a letter that
+// rises above the small letters (tall), or over a small one; a second one higher again. A stroke
+// is as wide as a letter and as thick as a pen of the tablature.
+constexpr double kStrokeOverTall = 0.83;
+constexpr double kStrokeOverSmall = 0.55;
+constexpr double kSecondStroke = 0.17;
+constexpr double kStrokeHalfLength = 0.3;
+constexpr double kStrokeWidth = 0.085;
+// The stroke through the 1 of the open sixth course (first variant) slants across the digit.
+constexpr double kOneStrokeFrom = 0.28;
+constexpr double kOneStrokeTo = 0.35;
+
+// Letters and signs whose ink rises above the small letters (in some faces the p does).
+constexpr bool IsTall(int character)
+{
+    switch (character) {
+    case 'b': case 'd': case 'f': case 'h': case 'i': case 'k': case 'l': case 'p': case 't': return true;
+    default: return character < 'a' || character > 'z';
+    }
+}
+
+} // namespace GermanTabLayout
