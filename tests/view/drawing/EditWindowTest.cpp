@@ -477,3 +477,40 @@ TEST_F(EditWindow, AStaffPictureOfADamagedSizeStaysWithinItsWindowLimit)
 }
 
 } // namespace
+
+// The staff lines of a section that ends with a thin-thick bar line end at the thick line's right
+// edge, on the printed page and on the page that page editing mode shows.
+TEST_F(EditWindow, OnThePageStaffLinesEndAtTheFinalBarLine)
+{
+    auto piece = FrenchLuteSolo(3);
+    AddBarFlags(*piece, 2, BarFlags::ThinThickBarLine);
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(piece))), 1600, 400);
+    const auto check = [](const RecordingDeviceContext& dc) {
+        std::vector<int> thickRight;
+        for (const DcCall& call : dc.CallsOf(DcOp::Polygon)) {
+            int right = std::numeric_limits<int>::min();
+            for (size_t i = 0; i < call.args.size(); i += 2)
+                right = std::max(right, call.args[i]);
+            thickRight.push_back(right);
+        }
+        ASSERT_EQ(thickRight.size(), 1u) << "one thick line";
+        int staffLines = 0;
+        for (const DrawnLine& line : dc.Lines()) {
+            if (line.from.y() == line.to.y() && line.to.x() - line.from.x() > 1000) {
+                ++staffLines;
+                EXPECT_EQ(line.to.x(), thickRight[0]);
+            }
+        }
+        EXPECT_EQ(staffLines, 6);
+    };
+    PageLineTable table;
+    view->OnPreparePrinting();
+    {
+        SCOPED_TRACE("printed");
+        check(*RecordPage(*view, 1, table));
+    }
+    view->TogglePageMode();
+    ASSERT_EQ(view->PageMode, 1);
+    SCOPED_TRACE("page mode");
+    check(*Record(*view));
+}

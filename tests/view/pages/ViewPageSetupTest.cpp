@@ -175,6 +175,8 @@ TEST_F(ViewPageSetup, PageEditingModeDrawsTheNewPaperAtItsOwnProportionsAtOnce)
         int orientation;
     } papers[] = {{"A4 landscape", PaperCode::kA4, 1}, {"A6 portrait", 70, 0}, {"A3 landscape", 8, 1}};
     CVelmaroView* view = OpenLaidOut();
+    Doc().GetSection(0).title = QStringLiteral("Fantasia");
+    Doc().GetSection(0).composer = QStringLiteral("Anonyme");
     view->TogglePageMode();
     for (const auto& paper : papers) {
         view->OnCmdMsg(ID_FILE_PAGE_SETUP);
@@ -205,6 +207,23 @@ TEST_F(ViewPageSetup, PageEditingModeDrawsTheNewPaperAtItsOwnProportionsAtOnce)
             EXPECT_NEAR(height / width, double(sheet.height()) / sheet.width(), 0.02) << paper.paper;
         }
         EXPECT_TRUE(edged) << paper.paper;
+        // The headings' boxes keep the printed page's proportions: no text drawn squat or tall.
+        PageLineTable table;
+        const auto printed = RecordPage(*view, view->CurrentPage, table);
+        const auto boxes = [](const RecordingDeviceContext& drawn) {
+            std::vector<QRect> found;
+            for (const DcCall& call : drawn.CallsOf(DcOp::DrawTextRange))
+                found.push_back(QRect(QPoint(call.args[0], call.args[1]), QPoint(call.args[2], call.args[3])).normalized());
+            return found;
+        };
+        const std::vector<QRect> shown = boxes(dc);
+        ASSERT_EQ(shown, boxes(*printed)) << paper.paper;
+        ASSERT_FALSE(shown.empty()) << paper.paper;
+        for (const QRect& box : shown) {
+            const QRect onScreen = QRect(dc.LPtoDP(box.topLeft()), dc.LPtoDP(box.bottomRight())).normalized();
+            EXPECT_NEAR(double(onScreen.height()) / onScreen.width(), double(box.height()) / box.width(), 0.02)
+                << paper.paper;
+        }
     }
 }
 
