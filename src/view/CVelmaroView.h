@@ -483,8 +483,14 @@ public:
     // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
     // on and follows its selection changes.
     void PlaceOverlayWindow(int section, int staff, QTextEdit* window);
-    // Puts the text of every staff-line window back into its section and closes the windows.
+    // Puts the text of every staff-line window back into its section, with no undo step, and
+    // closes the windows: the undo code's own closing, once typed names are steps of their own.
     void CloseOverlayWindows();
+    // Every staff name typed into its window (of the rows and staves `which` picks) that differs
+    // from the staff's goes to the staff as one undo step per section, taken before the names
+    // reach it; inside an open step they are a part of it. The windows stay.
+    void StoreTypedStaffNames(const std::function<bool(int row, int staff)>& which);
+    bool HasTypedStaffNames() const;
 
     // ---- Undo and redo (ViewUndo.cpp; how a command uses them: view/undo/UndoRing.h) ----
     // Snapshots the state before an edit at the caret's section and measure; clearRedo empties
@@ -1201,6 +1207,9 @@ private:
     // Undo steps (ViewUndo.cpp).
     UndoSave TakeUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure,
                               const std::vector<UndoMeasure>& further = {});
+    // The snapshot itself, which leaves the overlay windows as they are.
+    UndoSave WriteUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure,
+                               const std::vector<UndoMeasure>& further);
     // Puts a record read from the ring or the redo record into the document, the other views'
     // records following sections and staves that it moves back (`forward` false) or again, and
     // places the caret as its mode says; then re-lays the pages, refreshes the boxes and redraws
@@ -1324,7 +1333,20 @@ private:
     // bars as the last drawing asked; a staff name typed into a window that goes reaches its
     // section.
     void ApplyPendingWindows();
+    // Takes down the windows `remove` picks, their typed names stored as undo steps first.
     void TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove);
+    // Takes them down with their typed names put in their staves and no undo step.
+    void CloseOverlayWindowsQuietly(const std::function<bool(int row, int staff)>& remove);
+    // A name typed into a staff's window that differs from the name it was made with.
+    struct TypedStaffName {
+        int section;
+        int staff;
+        QString name;
+        QTextEdit* window;
+    };
+    std::vector<TypedStaffName> TypedStaffNames(const std::function<bool(int row, int staff)>& which) const;
+    // The index of a section of the document, or -1 when the document no longer has it.
+    int SectionIndexOf(const CPiece* section) const;
     QTextEdit* MakeOverlayWindow(const OverlayRequest& request);
     // The window over a staff's label area (device pixels): the staff's picture at the zoom, or its
     // name in the staff-name font at the zoom, on the paper's colour.

@@ -1,6 +1,7 @@
 // Undo and Redo through their keys in a document window of the program, as a user presses them
 // after edits made with keys and menu commands: Redo goes forward through every step that Undo
-// went back over, and keys typed faster than the window repaints are one step each.
+// went back over, keys typed faster than the window repaints are one step each, and a staff name
+// typed into its window is a step of its own.
 #include "support/ScratchProfile.h"
 
 #include "NewDocumentAnswered.h"
@@ -16,9 +17,12 @@
 #include "platform/gui/CommandRouter.h"
 #include "view/CVelmaroView.h"
 
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -216,6 +220,81 @@ TEST_F(UndoRedoKeys, FastTypingIsOneStepPerKeyAndUndoGoesBack32Steps)
     QCoreApplication::processEvents();
     EXPECT_EQ(Music(Doc()), seen[steps - 32]) << "32 steps back";
     EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+}
+
+// A staff name typed into its window in the first system's indent is a step of its own, whichever
+// way the window goes: the Undo of an older edit never takes the name along, and Redo brings the
+// name back after it.
+TEST_F(UndoRedoKeys, AStaffNameTypedIntoItsWindowIsAStepOfItsOwn)
+{
+    enum class Closing { ScrolledAway, NextEdit, UndoWithTheNameInItsWindow };
+    const std::pair<const char*, Closing> cases[] = {
+        {"the window scrolled away", Closing::ScrolledAway},
+        {"the next edit", Closing::NextEdit},
+        {"Ctrl+Z with the name still in its window", Closing::UndoWithTheNameInItsWindow},
+    };
+    const QString typed = QStringLiteral("Liuto");
+    // The music, then the staves' names.
+    const auto state = [this] {
+        std::vector<std::string> state = Music(Doc());
+        const CPiece& section = Doc().GetSection(0);
+        for (int staff = 0; staff < section.GetStaffCount(); ++staff)
+            state.push_back(section.Staff(staff).name.toStdString());
+        return state;
+    };
+    const auto repaint = [this] {
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        QCoreApplication::processEvents();
+    };
+    for (const auto& [what, closing] : cases) {
+        SCOPED_TRACE(what);
+        NewWindow();
+        view->CurrentSection->firstSystemIndent = 250;
+        std::vector<std::vector<std::string>> seen{state()};
+        // The older edit: a measure inserted, a step that holds the whole section.
+        Key(Qt::Key_Insert, Qt::ControlModifier);
+        seen.push_back(state());
+        ASSERT_NE(seen[1], seen[0]);
+
+        repaint();
+        QTextEdit* window = view->OverlayWindows.Window(0, 0);
+        ASSERT_NE(window, nullptr) << "the indent shows the staff's name";
+        QTest::mouseClick(window->viewport(), Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window, typed);
+        ASSERT_EQ(window->toPlainText(), typed);
+        std::vector<std::string> named = seen.back();
+        named[named.size() - size_t(Doc().GetSection(0).GetStaffCount())] = typed.toStdString();
+        seen.push_back(named);
+        GiveKeyboard();
+
+        switch (closing) {
+        case Closing::ScrolledAway:
+            view->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            repaint();
+            ASSERT_EQ(view->OverlayWindows.Window(0, 0), nullptr) << "no indent past the first measure";
+            EXPECT_EQ(state(), seen.back()) << "the name reached its staff";
+            break;
+        case Closing::NextEdit:
+            Key(Qt::Key_Insert, Qt::ControlModifier);
+            seen.push_back(state());
+            EXPECT_EQ(Doc().GetSection(0).Staff(0).name, typed);
+            break;
+        case Closing::UndoWithTheNameInItsWindow: break;
+        }
+
+        const int n = int(seen.size()) - 1;
+        for (int i = 1; i <= n; ++i) {
+            Undo();
+            EXPECT_EQ(state(), seen[size_t(n - i)]) << "Undo " << i;
+        }
+        for (int i = 1; i <= n; ++i) {
+            Redo();
+            EXPECT_EQ(state(), seen[size_t(i)]) << "Redo " << i;
+        }
+        EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+    }
 }
 
 } // namespace

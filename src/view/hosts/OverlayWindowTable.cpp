@@ -26,6 +26,14 @@ void OverlayWindowTable::Place(int row, int staff, const CPiece* owner, QTextEdi
     m_owners[row] = owner;
 }
 
+void OverlayWindowTable::Visit(const std::function<void(int, int, const CPiece*, QTextEdit*)>& visit) const
+{
+    for (const auto& [key, entry] : m_windows) {
+        if (entry.window)
+            visit(key.first, key.second, Owner(key.first), entry.window.data());
+    }
+}
+
 void OverlayWindowTable::SwapStaves(int row, int a, int b)
 {
     auto first = m_windows.extract({row, a});

@@ -50,6 +50,8 @@ public:
     // (row, staff, the row's section, the window) and then deleted.
     void TakeDown(const std::function<bool(int row, int staff)>& remove,
                   const std::function<void(int row, int staff, const CPiece* owner, QTextEdit* window)>& takeDown);
+    // Hands every window to `visit` (row, staff, the row's section, the window), keeping it.
+    void Visit(const std::function<void(int row, int staff, const CPiece* owner, QTextEdit* window)>& visit) const;
     // The windows of two staves of a row trade places, as their staves did.
     void SwapStaves(int row, int a, int b);
     // Remembers the text a window now holds; true when it differs from the text remembered

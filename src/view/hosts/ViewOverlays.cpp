@@ -165,24 +165,72 @@ void CVelmaroView::ApplyPendingWindows()
     lyrics.ResumeTextSync();
 }
 
-void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove)
+std::vector<CVelmaroView::TypedStaffName>
+CVelmaroView::TypedStaffNames(const std::function<bool(int row, int staff)>& which) const
 {
-    OverlayWindows.TakeDown(remove, [this](int, int staff, const CPiece* owner, QTextEdit* window) {
-        // A picture lives on as the document's item; a name typed into its window goes to the
-        // section that the window showed, if the document still has it.
-        if (!Document || ItemOf(window) != 0)
+    std::vector<TypedStaffName> typed;
+    if (!Document)
+        return typed;
+    OverlayWindows.Visit([&](int row, int staff, const CPiece* owner, QTextEdit* window) {
+        // A picture lives on as the document's item; a name counts when the user changed it and
+        // the document still has its staff.
+        if (!which(row, staff) || ItemOf(window) != 0)
             return;
         const QString name = window->toPlainText();
         if (name == window->property(kPlacedNameProperty).toString())
             return;
-        for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
-            CPiece& section = Document->GetSection(i);
-            if (&section == owner && staff < section.GetStaffCount()) {
-                section.Staff(staff).name = name;
-                return;
-            }
-        }
+        const int section = SectionIndexOf(owner);
+        if (section >= 0 && staff < Document->GetSection(section).GetStaffCount())
+            typed.push_back({section, staff, name, window});
     });
+    return typed;
+}
+
+bool CVelmaroView::HasTypedStaffNames() const
+{
+    return !TypedStaffNames([](int, int) { return true; }).empty();
+}
+
+void CVelmaroView::StoreTypedStaffNames(const std::function<bool(int row, int staff)>& which)
+{
+    std::vector<TypedStaffName> typed = TypedStaffNames(which);
+    // The windows hold what their staves will, so that no later look (nor a closing while the
+    // low-memory question is asked) stores a name again.
+    for (const TypedStaffName& name : typed)
+        name.window->setProperty(kPlacedNameProperty, name.name);
+    std::stable_sort(typed.begin(), typed.end(),
+                     [](const TypedStaffName& a, const TypedStaffName& b) { return a.section < b.section; });
+    for (auto first = typed.begin(); first != typed.end();) {
+        const int section = first->section;
+        const auto last = std::find_if(first, typed.end(), [&](const TypedStaffName& n) { return n.section != section; });
+        // The names of a section are one step, taken before they reach it; inside an open step
+        // they are a part of that one. A user who declines to go on without a snapshot still
+        // keeps the names typed, as the window that held them goes.
+        if (!m_openStep)
+            WriteUndoSnapshot(UndoMode::SectionKeepCaret, true, section,
+                              section == EditCaret.Section ? EditCaret.Measure : 0, {});
+        for (auto name = first; name != last; ++name) {
+            if (section <= Document->GetLastSectionIndex() && name->staff < Document->GetSection(section).GetStaffCount())
+                Document->GetSection(section).Staff(name->staff).name = name->name;
+        }
+        first = last;
+    }
+}
+
+void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove)
+{
+    StoreTypedStaffNames(remove);
+    CloseOverlayWindowsQuietly(remove);
+}
+
+void CVelmaroView::CloseOverlayWindowsQuietly(const std::function<bool(int row, int staff)>& remove)
+{
+    // Names still typed go to their staves with no step: the undo code stores them as steps of
+    // their own before it closes the windows.
+    const std::vector<TypedStaffName> typed = TypedStaffNames(remove);
+    for (const TypedStaffName& name : typed)
+        Document->GetSection(name.section).Staff(name.staff).name = name.name;
+    OverlayWindows.TakeDown(remove, [](int, int, const CPiece*, QTextEdit*) {});
 }
 
 QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)

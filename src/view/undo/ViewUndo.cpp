@@ -27,16 +27,19 @@ void CVelmaroView::RegisterUndoHandlers()
     OnCommand(ID_EDIT_REDO, [this] { OnEditRedo(); });
     // Undo and Redo put music back that playback or an open text editor may be using.
     OnUpdate(ID_EDIT_UNDO, [this](CommandUpdate& u) {
-        u.Enable(UndoRing.HasNewest() && !(Playing && AnimatePlayback) && !TextEditorShown());
+        // A staff name still in its window is the newest step.
+        u.Enable((UndoRing.HasNewest() || HasTypedStaffNames()) && !(Playing && AnimatePlayback) && !TextEditorShown());
     });
     OnUpdate(ID_EDIT_REDO, [this](CommandUpdate& u) {
-        u.Enable(RedoStream.GetLength() > 0 && !(Playing && AnimatePlayback) && !TextEditorShown());
+        // A staff name still in its window is a new edit, which leaves nothing to redo.
+        u.Enable(RedoStream.GetLength() > 0 && !HasTypedStaffNames() && !(Playing && AnimatePlayback)
+                 && !TextEditorShown());
     });
 }
 
 void CVelmaroView::CloseOverlayWindows()
 {
-    TakeDownOverlayWindows([](int, int) { return true; });
+    CloseOverlayWindowsQuietly([](int, int) { return true; });
 }
 
 // ---- Snapshots ----
@@ -70,8 +73,16 @@ UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int secti
     // A part of an open step: the step's snapshot holds what it changes.
     if (m_openStep && Holds(m_openStep->mode, m_openStep->section, m_openStep->measure, mode, section, measure))
         return {true, {m_openStep->token.serial, true}};
+    // Staff names typed before this edit are a step of their own before it.
+    StoreTypedStaffNames([](int, int) { return true; });
     if (mode != UndoMode::CaretMeasure)
         CloseOverlayWindows();
+    return WriteUndoSnapshot(mode, clearRedo, section, measure, further);
+}
+
+UndoSave CVelmaroView::WriteUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure,
+                                         const std::vector<UndoMeasure>& further)
+{
     const UndoRecordHeader header{Document->IsModified(), mode, section, measure};
     MemoryFile& slot = UndoRing.Advance(Document->SaveCount());
     bool outOfMemory = false;
@@ -314,15 +325,18 @@ void CVelmaroView::RenumberOtherUndoHistories(const UndoRenumbering& moved)
     m_undoShape = shape;
 }
 
+int CVelmaroView::SectionIndexOf(const CPiece* section) const
+{
+    for (int i = 0; Document && i <= Document->GetLastSectionIndex(); ++i) {
+        if (&Document->GetSection(i) == section)
+            return i;
+    }
+    return -1;
+}
+
 void CVelmaroView::CoverSettledMeasure(const CPiece& section, int measure)
 {
-    if (!Document)
-        return;
-    int index = -1;
-    for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
-        if (&Document->GetSection(i) == &section)
-            index = i;
-    }
+    const int index = SectionIndexOf(&section);
     if (index < 0)
         return;
     if (m_keptMeasures) {
@@ -368,7 +382,11 @@ void CVelmaroView::FollowDocumentShape()
 
 void CVelmaroView::RestoreUndoState()
 {
-    if (!Document || !UndoRing.HasNewest())
+    if (!Document)
+        return;
+    // Staff names still in their windows become the newest step first, which this Undo takes back.
+    StoreTypedStaffNames([](int, int) { return true; });
+    if (!UndoRing.HasNewest())
         return;
     const WaitCursor wait;
     MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
@@ -411,7 +429,11 @@ void CVelmaroView::RestoreUndoState()
 
 void CVelmaroView::OnEditRedo()
 {
-    if (!Document || RedoStream.GetLength() == 0)
+    if (!Document)
+        return;
+    // Staff names still in their windows are a new edit, after which there is nothing to redo.
+    StoreTypedStaffNames([](int, int) { return true; });
+    if (RedoStream.GetLength() == 0)
         return;
     const WaitCursor wait;
     std::optional<UndoRecord> record;
