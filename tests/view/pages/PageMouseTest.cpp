@@ -56,9 +56,10 @@ TEST_F(PageMouse, AClickLandsOnThePrintedLinesStaffAndMeasure)
     EXPECT_EQ(view->EditCaret.Measure, solo.FirstMeasure + 1);
 }
 
-// The left button in the left half of a printed line moves its first measure up to the line
-// before: the page is laid out again with it there.
-TEST_F(PageMouse, AMeasureMovesUpToTheLineBefore)
+// The right button in the left half of a printed line brings the last measure of the line before
+// down to it, and the left button moves it up again: the page is laid out again each time. (A
+// line full to its width takes no further measure: a system never holds more than fits.)
+TEST_F(PageMouse, AMeasureMovesDownToTheNextLineAndUpAgain)
 {
     CVelmaroView* view = OpenPages();
     const PageLineTable& table = view->PageLineTable;
@@ -68,13 +69,12 @@ TEST_F(PageMouse, AMeasureMovesUpToTheLineBefore)
     ASSERT_EQ(second.Section, first.Section);
     ASSERT_EQ(second.FirstMeasure, first.LastMeasure + 1);
     view->DisplacementMode = 1;
-    Click(view, InsideMeasure(second, 0, 0));
-    EXPECT_EQ(table.Lines[1].LastMeasure, first.LastMeasure + 1);
-    EXPECT_EQ(table.Lines[2].FirstMeasure, second.FirstMeasure + 1);
+    Send(view, QEvent::MouseButtonPress, InsideMeasure(second, 0, 0), Qt::RightButton);
+    EXPECT_EQ(table.Lines[1].LastMeasure, first.LastMeasure - 1);
+    EXPECT_EQ(table.Lines[2].FirstMeasure, second.FirstMeasure - 1);
     EXPECT_TRUE(Doc().IsModified());
 
-    // The right button in the left half of that line brings the measure down again.
-    Send(view, QEvent::MouseButtonPress, InsideMeasure(table.Lines[2], 0, 0), Qt::RightButton);
+    Click(view, InsideMeasure(table.Lines[2], 0, 0));
     EXPECT_EQ(table.Lines[1].LastMeasure, first.LastMeasure);
     EXPECT_EQ(table.Lines[2].FirstMeasure, second.FirstMeasure);
 }
