@@ -196,9 +196,7 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
         DrawTempoMark(frame, measure, *bar);
     }
     const int keyX = DrawClefAndKey(frame, measure, pass);
-    pass.contentX = keyX + measure.e1 + measure.e2 + measure.e3;
-    if (bar->TestBarFlags(BarFlags::MeterMask) && pass.firstColumnOfLine == 0)
-        pass.contentX += int(kMeterRoom * m_keyUnit);
+    pass.contentX = ContentX(measure, *bar, keyX, pass.firstColumnOfLine);
     if (recorded)
         Line().MeasureStartX[size_t(i)] = pass.contentX;
     measure.closingX = pass.contentX + int(measure.width);
@@ -219,6 +217,43 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     measure.columnsReached = DrawColumns(frame, measure, pass, firstDrawn);
     if (bar->GetColumnCount() == 0 && bar->TestBarFlags(kClosingMarks) && layer == 0 && InRange(measure.closingX))
         DrawEdge(frame, measure, *bar, measure.closingX, 0, kClosingMarks, pass.colour);
+}
+
+int EditWindowDrawing::ContentX(const Measure& measure, const CBar& bar, int keyX, int firstColumnOfLine) const
+{
+    int x = keyX + measure.e1 + measure.e2 + measure.e3;
+    if (bar.TestBarFlags(BarFlags::MeterMask) && firstColumnOfLine == 0)
+        x += int(kMeterRoom * m_keyUnit);
+    return x;
+}
+
+std::optional<int> EditWindowDrawing::SectionEndX(const StaffFrame& frame) const
+{
+    const int last = m_section.GetLastBarIndex();
+    bool finalBarLine = m_doc.breakStavesAtLastBar;
+    for (int s = 0; s < m_section.GetStaffCount(); ++s) {
+        const CBar& bar = m_section.BarAt(s, 0, last);
+        finalBarLine = finalBarLine || bar.TestBarFlags(BarFlags::FinalBar)
+                       || bar.TestBarFlags(BarFlags::ClosingBarLineMask) == BarFlags::ThinThickBarLine;
+    }
+    if (!finalBarLine)
+        return std::nullopt;
+    // The walk of DrawMeasures without drawing: the closing x of the current layer, drawn last.
+    int x = m_windowLeft;
+    for (int m = std::max(Line().FirstMeasure, 0); m <= last; ++m) {
+        if (m >= 1 && x >= m_windowRight - m_unit)
+            return std::nullopt;
+        const Measure measure = *MeasureAt(m, x);
+        const int firstColumnOfLine = measure.first ? Line().FirstColumn[size_t(frame.staff)] : 0;
+        const MeasureMarks::ClefAndKey plan =
+            MeasureMarks::PlanClefAndKey(m_section, MarkPlace(frame, measure), frame.currentLayer,
+                                         m_windowLeft + measure.e3, measure.x + measure.e3, frame.pitch);
+        const CBar& bar = m_section.BarAt(frame.staff, frame.currentLayer, m);
+        x = ContentX(measure, bar, measure.x + plan.room, firstColumnOfLine) + int(measure.width);
+        if (x >= m_windowRight)
+            return std::nullopt;
+    }
+    return x;
 }
 
 int EditWindowDrawing::FirstColumnDrawn(const CBar& bar, const Measure& measure) const

@@ -152,7 +152,7 @@ void EditWindowDrawing::DrawStaves()
             if (m_picture->lastMeasure < m_section.GetLastBarIndex())
                 DrawClosingBarLine(frame, *reached);
         } else {
-            DrawStaffLines(frame, index, m_windowLeft, m_windowRight);
+            DrawStaffLines(frame, index, m_windowLeft, SectionEndX(frame).value_or(m_windowRight));
             DrawMeasures(frame);
             v.SetCurrentStaff(frame.staff);
             m_section.SelectLayer(m_section.GetCurrentLayer());

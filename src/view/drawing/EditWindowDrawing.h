@@ -149,6 +149,11 @@ private:
     void DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar, ColorRef colour);
     void DrawTempoMark(const StaffFrame& frame, const Measure& measure, const CBar& bar);
     int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
+    // Where a layer's columns begin, after the clef and key that end at keyX and the meter.
+    int ContentX(const Measure& measure, const CBar& bar, int keyX, int firstColumnOfLine) const;
+    // Where the section's final bar line stands when the window shows it; none when the section has
+    // none or it lies beyond the window's right edge.
+    std::optional<int> SectionEndX(const StaffFrame& frame) const;
     MeasureMarks::Place MarkPlace(const StaffFrame& frame, const Measure& measure) const;
     void DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int firstDrawn);
     void DrawOpeningMarks(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int keyX);

@@ -480,7 +480,7 @@ TEST_F(EditWindow, AStaffPictureOfADamagedSizeStaysWithinItsWindowLimit)
 
 // The staff lines of a section that ends with a thin-thick bar line end at the thick line's right
 // edge, on the printed page and on the page that page editing mode shows.
-TEST_F(EditWindow, OnThePageStaffLinesEndAtTheFinalBarLine)
+TEST_F(EditWindow, StaffLinesEndAtTheFinalBarLine)
 {
     auto piece = FrenchLuteSolo(3);
     AddBarFlags(*piece, 2, BarFlags::ThinThickBarLine);
@@ -508,6 +508,10 @@ TEST_F(EditWindow, OnThePageStaffLinesEndAtTheFinalBarLine)
     {
         SCOPED_TRACE("printed");
         check(*RecordPage(*view, 1, table));
+    }
+    {
+        SCOPED_TRACE("scroll mode");
+        check(*Record(*view));
     }
     view->TogglePageMode();
     ASSERT_EQ(view->PageMode, 1);
