@@ -128,6 +128,8 @@ TEST_F(SplashFixture, AMouseButtonPressAnywhereTakesTheSplashDown)
     ASSERT_TRUE(app.InitInstance({}));
     QTest::mousePress(app.MainFrame()->DocumentArea(), Qt::RightButton);
     EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+    // A button left down would turn every later test's pointer move into a drag.
+    QTest::mouseRelease(app.MainFrame()->DocumentArea(), Qt::RightButton);
 }
 
 TEST_F(SplashFixture, EventsTheProgramSendsItselfLeaveTheSplashUp)
