@@ -214,7 +214,8 @@ int StaffNoteDrawing::RestShift() const
     if (m_index <= SG::RhythmIndex(SG::kBreveSign))
         return LayerRests::Shift(*n.restRoom, kBlockTopStep, kBlockBottomStep);
     const Font& font = m_dc.CurrentFont();
-    const QRectF ink = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(QString(QChar(SG::Rest(m_style, m_index)))));
+    const QString glyph(QChar(SG::Rest(m_style, m_index)));
+    const QRectF ink = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(glyph));
     const double halfPitch = std::abs(p) / 2.0;
     if (ink.isEmpty() || halfPitch == 0)
         return 0;

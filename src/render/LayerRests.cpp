@@ -70,11 +70,18 @@ std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int
             if (!chord.HasNote(0) || (word & (NoteFlags::Rest | NoteFlags::Placeholder)) || start == end
                 || !rest.Meets(start, end))
                 continue;
+            // The chord's highest and lowest notes, whatever the order of its slots.
+            int top = chord.Top();
+            int bottom = top;
+            for (int slot = 1; slot < StaffChord::kSlots && chord.HasNote(slot); ++slot) {
+                top = std::min(top, chord.steps[size_t(slot)]);
+                bottom = std::max(bottom, chord.steps[size_t(slot)]);
+            }
             // A stem reaches the rest only from a column that stands where the rest stands.
             const bool stemmed =
                 start == rest.from && chord.sign >= kLowestStemmedSign && chord.sign != BarColumn::kBlank;
-            const StaffRoom::StepReach reach = StaffRoom::ColumnStepReach(
-                chord.Top(), chord.Bottom(), stemmed, StaffStemUp(mode, chord.Top(), chord.Bottom(), word), false);
+            const StaffRoom::StepReach reach =
+                StaffRoom::ColumnStepReach(top, bottom, stemmed, StaffStemUp(mode, top, bottom, word), false);
             highest = std::min(highest, reach.highest);
             lowest = std::max(lowest, reach.lowest);
             (l < layer ? higherLayer : lowerLayer) = true;

@@ -82,8 +82,10 @@ protected:
         drawn.texts = dc.Texts();
         for (const DrawnText& t : drawn.texts)
             drawn.boxes.push_back(TextBox(t));
-        for (const DcCall& call : dc.CallsOf(DcOp::Rectangle))
-            drawn.boxes.push_back(QRectF(QPointF(call.args[0], call.args[1]), QPointF(call.args[2], call.args[3])).normalized());
+        for (const DcCall& call : dc.CallsOf(DcOp::Rectangle)) {
+            const QPointF corner(call.args[0], call.args[1]);
+            drawn.boxes.push_back(QRectF(corner, QPointF(call.args[2], call.args[3])).normalized());
+        }
         return drawn;
     }
 

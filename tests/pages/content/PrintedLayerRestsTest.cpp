@@ -78,7 +78,8 @@ TEST(PrintedLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
             if (other.kind == page_faults::Mark::Kind::Glyph && other.call != rest.call && other.font == rest.font
                 && !isRest(other)) {
                 EXPECT_FALSE(page_faults::Overlap(rest.ink, other.ink))
-                    << page_faults::Describe(rest).toStdString() << " on " << page_faults::Describe(other).toStdString();
+                    << page_faults::Describe(rest).toStdString() << " on "
+                    << page_faults::Describe(other).toStdString();
             }
         }
     }
