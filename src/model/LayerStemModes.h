@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+class CPiece;
+
 namespace LayerStemModes {
 constexpr int Free = 0;
 constexpr int FixedUp = 1;
@@ -19,4 +21,8 @@ constexpr quint16 WithNibble(quint16 word, int layer, quint16 nibble)
     const int shift = NibbleBits * layer;
     return quint16((word & ~(0xF << shift)) | ((nibble & 0xF) << shift));
 }
+
+// The mode a layer's stems take in one bar of a staff: its own mode, or free where the mode
+// applies only with other layers and no other layer of the bar has a note or rest.
+int InBar(const CPiece& section, int staff, int layer, int bar);
 } // namespace LayerStemModes

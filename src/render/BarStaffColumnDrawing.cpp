@@ -137,6 +137,7 @@ bool StaffColumnDrawing::DrawWholeBarRest(int x, int y)
     rest.key = m_args.key;
     rest.colour = m_args.colour;
     rest.headWidth = m_args.headWidth;
+    rest.restRoom = m_args.restRoom;
     m_bar.DrawStaffNote(m_dc, m_params, rest, m_state, m_args.wholeBarRestX, y);
     return true;
 }
@@ -316,6 +317,7 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
         note.accidentalColumn = m_accidentalColumns[std::size_t(v.slot)];
         note.slot = v.slot;
         note.headWidth = m_args.headWidth;
+        note.restRoom = m_args.restRoom;
         m_bar.DrawStaffNote(m_dc, m_params, note, m_state, x, y);
         first = false;
     }

@@ -6,11 +6,15 @@
 #include "model/KeySignature.h"
 #include "model/NoteFlags.h"
 #include "render/BarDrawParams.h"
+#include "render/LayerRests.h"
 #include "render/StaffBeamDrawing.h"
 #include "render/StaffColumnArgs.h"
 #include "render/StaffDrawState.h"
 #include "render/StaffGeometry.h"
 #include "render/StaffGlyphs.h"
+
+#include <QFontMetricsF>
+#include <QRectF>
 
 #include <array>
 #include <cstdlib>
@@ -32,8 +36,11 @@ constexpr double kRestDot = 1.5;
 // Whole and half rests: their dots, left of the rest, half a pitch over or under it.
 constexpr double kLongRestFirstDot = 0.9;
 constexpr double kLongRestSecondDot = 1.5;
-// The block of a longa or breve rest, a fifth of the pitch to either side.
+// The block of a longa or breve rest, a fifth of the pitch to either side, from the second line
+// to the third.
 constexpr int kBlockDivisor = 5;
+constexpr int kBlockTopStep = 2;
+constexpr int kBlockBottomStep = 4;
 // Accidentals: raised by 0.45 of a space, narrowed before a column that leaves little room.
 constexpr double kAccidentalDrop = 0.9;
 constexpr double kNarrowRatio = 2.4;
@@ -97,6 +104,7 @@ public:
 
 private:
     void DrawRest();
+    int RestShift() const;
     void DrawDots(double factor);
     void DrawAccidental();
     void DrawHeadAndStem();
@@ -174,10 +182,13 @@ void StaffNoteDrawing::DrawRest()
 {
     if (m_index < 0 || m_index >= SG::kRhythmIndices)
         return;
+    if (n.restRoom)
+        m_yr = StepY(m_yr, RestShift(), p);
     if (m_index <= SG::RhythmIndex(SG::kBreveSign)) {
         const ScopedBrush brush(m_dc, Brush::Solid(n.colour));
         const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, n.colour));
-        m_dc.Rectangle(m_x1 - p / kBlockDivisor, m_yr + p, m_x1 + p / kBlockDivisor, m_yr + 2 * p);
+        m_dc.Rectangle(m_x1 - p / kBlockDivisor, StepY(m_yr, kBlockTopStep, p), m_x1 + p / kBlockDivisor,
+                       StepY(m_yr, kBlockBottomStep, p));
         return;
     }
     const int yr = Trunc(m_step * p * 0.5 + m_yr);
@@ -195,6 +206,20 @@ void StaffNoteDrawing::DrawRest()
         m_dc.TextOut(Trunc(m_x1 - kLongRestFirstDot * p), dotY, SG::kDot);
     if (n.flags & NoteFlags::DoubleDot)
         m_dc.TextOut(Trunc(m_x1 - kLongRestSecondDot * p), dotY, SG::kDot);
+}
+
+// The steps the rest moves to clear the other layers' notes, by the ink of its glyph (or block).
+int StaffNoteDrawing::RestShift() const
+{
+    if (m_index <= SG::RhythmIndex(SG::kBreveSign))
+        return LayerRests::Shift(*n.restRoom, kBlockTopStep, kBlockBottomStep);
+    const Font& font = m_dc.CurrentFont();
+    const QString glyph(QChar(SG::Rest(m_style, m_index)));
+    const QRectF ink = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(glyph));
+    const double halfPitch = std::abs(p) / 2.0;
+    if (ink.isEmpty() || halfPitch == 0)
+        return 0;
+    return LayerRests::Shift(*n.restRoom, m_step + ink.top() / halfPitch, m_step + ink.bottom() / halfPitch);
 }
 
 void StaffNoteDrawing::DrawDots(double factor)

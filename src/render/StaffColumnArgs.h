@@ -5,6 +5,7 @@
 
 #include "platform/ColorRef.h"
 #include "platform/gui/DeviceContext.h"
+#include "render/LayerRests.h"
 #include "render/StaffRoom.h"
 
 #include <QtGlobal>
@@ -37,6 +38,8 @@ struct StaffColumnArgs {
     bool showHidden = false;
     bool wholeBarRest = false;    // draw the bar as a whole-bar rest...
     int wholeBarRestX = 0;        // ...standing at this x
+    // A rest of the column gives way to the other layers' notes that sound meanwhile.
+    std::optional<RestRoom> restRoom;
     bool drawLyrics = true;       // false: measure the lyric without drawing it
 };
 
@@ -65,6 +68,7 @@ struct StaffNoteArgs {
     int accidentalColumn = 0;     // 0 next to the note, then further left
     int slot = 0;
     int headWidth = 0;
+    std::optional<RestRoom> restRoom;  // a rest: the other layers' notes it gives way to
 };
 
 struct NoteSignArgs {

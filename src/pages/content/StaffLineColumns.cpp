@@ -5,6 +5,7 @@
 #include "pages/content/StaffLineDrawing.h"
 
 #include "model/BarFlags.h"
+#include "model/LayerStemModes.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -16,6 +17,7 @@
 #include "render/BarTextDrawing.h"
 #include "render/ContinuoFont.h"
 #include "render/LayerAccidentals.h"
+#include "render/LayerRests.h"
 #include "render/LyricsFont.h"
 #include "render/PageUnits.h"
 #include "render/SpanDrawOptions.h"
@@ -51,19 +53,7 @@ StaffLineDrawing::LayerPass StaffLineDrawing::PassOf(const Measure& measure, int
     const CBar& bar = *pass.bar;
     pass.firstColumn = measure.firstOfLine && measure.startPosition > 0 ? FirstColumnShown(bar, measure.startPosition) : 0;
     pass.lastColumn = measure.endPosition > 0 ? LastColumnShown(bar, measure.endPosition) : bar.GetLastColumn();
-    int onlyWithOthers = 0;
-    m_section.GetLayerStemMode(m_staff.staff, layer, pass.stemMode, onlyWithOthers);
-    if (onlyWithOthers) {
-        // The mode holds while another layer of the bar has notes.
-        bool others = false;
-        for (int l = 0; l <= staff.lastLayer && !others; ++l) {
-            const CBar& other = m_section.BarAt(m_staff.staff, l, measure.index);
-            for (int c = 0; l != layer && c <= other.GetLastColumn() && !others; ++c)
-                others = other.GetColumn(c)->HasRhythmSign() && !(other.GetNoteFlags(c, 0) & NoteFlags::Placeholder);
-        }
-        if (!others)
-            pass.stemMode = 0;
-    }
+    pass.stemMode = LayerStemModes::InBar(m_section, m_staff.staff, layer, measure.index);
     return pass;
 }
 
@@ -174,6 +164,7 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     args.colour = ColumnColour(measure, pass, column);
     args.hiddenColour = m_screen ? m_screen->hidden : kBlack;
     args.stemMode = pass.stemMode;
+    args.restRoom = LayerRests::RoomOf(m_section, m_staff.staff, pass.layer, measure.index, column, pass.clef);
     args.drawMarks = pass.layer == 0;
     args.showHidden = m_screen && m_screen->showHiddenNotes;
     const bool pickup = measure.index == 0 && bar.TestBarFlags(BarFlags::NotCounted);

@@ -14,6 +14,7 @@
 #include "render/BarEdgeDrawing.h"
 #include "render/ContinuoFont.h"
 #include "render/LayerAccidentals.h"
+#include "render/LayerRests.h"
 #include "render/LyricsFont.h"
 #include "render/SpanDrawOptions.h"
 #include "render/StaffColumnArgs.h"
@@ -162,18 +163,7 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
     args.colour = ColumnColour(frame, measure, pass, column);
     args.hiddenColour = m_hiddenColour;
     args.stemMode = pass.stemMode;
-    if (pass.stemModeOnlyWithOthers) {
-        bool others = false;
-        for (int l = 0; l <= staff.lastLayer && !others; ++l) {
-            if (l == pass.layer)
-                continue;
-            const CBar& other = m_section.BarAt(frame.staff, l, measure.index);
-            for (int col = 0; col <= other.GetLastColumn() && !others; ++col)
-                others = other.GetColumn(col)->HasRhythmSign() && !(other.GetNoteFlags(col, 0) & NoteFlags::Placeholder);
-        }
-        if (!others)
-            args.stemMode = 0;
-    }
+    args.restRoom = LayerRests::RoomOf(m_section, frame.staff, pass.layer, measure.index, column, pass.clef);
     args.drawMarks = pass.layer == 0;
     args.showHidden = !IsPicture() && v.HiddenNotes != 0;
     const bool pickup = measure.index == 0 && bar.TestBarFlags(BarFlags::NotCounted);

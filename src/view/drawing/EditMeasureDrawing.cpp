@@ -5,6 +5,7 @@
 #include "view/drawing/EditWindowDrawing.h"
 
 #include "model/BarFlags.h"
+#include "model/LayerStemModes.h"
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "model/StaffAttributes.h"
@@ -205,11 +206,7 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     const int firstDrawn = FirstColumnDrawn(*bar, measure);
     if (measure.first && !IsPicture())
         DrawSpansFromLeft(frame, measure, pass, firstDrawn);
-    int stemMode = 0;
-    int onlyWithOthers = 0;
-    m_section.GetLayerStemMode(s, layer, stemMode, onlyWithOthers);
-    pass.stemMode = stemMode;
-    pass.stemModeOnlyWithOthers = onlyWithOthers != 0;
+    pass.stemMode = LayerStemModes::InBar(m_section, s, layer, m);
 
     const bool marks = bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0;
     if (marks && layer == 0)

@@ -87,8 +87,7 @@ private:
         int firstColumnX = 0;       // x_1
         int clef = 1;               // in force, for the columns
         int key = 0;                // for the columns
-        int stemMode = 0;
-        bool stemModeOnlyWithOthers = false;
+        int stemMode = 0;           // in force in the measure
     };
 
     // ---- The selection picture (EditWindowDrawing.cpp) ----
