@@ -252,7 +252,10 @@ void MeasureFormatter::MarkAccidentalClashes(int index)
                 const quint8 accidental = quint8((flags & NoteFlags::Accidentals) >> 8);
                 const bool changed = accidental != m_accidentals[size_t(code)];
                 m_accidentals[size_t(code)] = accidental;
-                if ((changed || (flags & NoteFlags::ExplicitAccidental)) && SoundsWithNeighbour(i, index, code))
+                if (!changed && !(flags & NoteFlags::ExplicitAccidental))
+                    continue;
+                ++event.accidentals;
+                if (SoundsWithNeighbour(i, index, code))
                     event.mark = FormatEvent::AccidentalClash;
             }
         }

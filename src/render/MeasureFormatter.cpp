@@ -77,6 +77,7 @@ void MeasureFormatter::Format(int first, int last)
         SortEvents();
         MarkAccidentalClashes(index);
         ComputeSlotWidths(index);
+        MakeColumnRoom(index);
         WriteBack(index);
     }
 }

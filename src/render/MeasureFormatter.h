@@ -106,6 +106,17 @@ private:
     int LyricWidth(const QString& text);
     void MakeClashRoom(int entry);
 
+    // Room for what the columns draw (FormatColumnRoom.cpp).
+    struct StaffGlyphWidths {
+        double pitch = 0.0;       // between staff lines, positive
+        double head = 0.0;
+        double accidental = 0.0;  // the widest of flat, sharp and natural
+    };
+    void MakeColumnRoom(int index);
+    void MeasureReaches(int index);
+    const StaffGlyphWidths& StaffGlyphs();
+    void GrowSlotBefore(int entry, int next, double room);
+
     // Writing back (MeasureFormatter.cpp).
     void WriteBack(int index);
     double ColumnSpan(int entry) const;
@@ -124,6 +135,7 @@ private:
     // D: the start width of every bar before lyrics or grace notes change it.
     double m_defaultStartWidth = 0.0;
     std::optional<Font> m_lyricsFont;
+    std::optional<StaffGlyphWidths> m_staffGlyphs;
 
     // Per bar index; kept across indices to reuse their storage.
     std::vector<FormatEvent> m_events;
@@ -137,6 +149,9 @@ private:
     std::vector<int> m_lastOfLayer;
     std::vector<int> m_startedLayers;
     std::vector<bool> m_inTuplet;
+    // How far each entry's column draws left and right of its x, in logical units.
+    std::vector<double> m_leftReach;
+    std::vector<double> m_rightReach;
     std::array<quint8, 256> m_accidentals{};
     // Across bar indices: the last tablature rhythm sign of each staff.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;
