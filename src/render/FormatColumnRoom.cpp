@@ -101,8 +101,30 @@ void MeasureFormatter::MakeColumnRoom(int index)
             ++next;
         // The last column of the staff keeps its room before the bar line.
         const double reach = m_rightReach[size_t(i)] + (next < n ? m_leftReach[size_t(next)] : 0.0) + gap;
-        GrowSlotBefore(i, next, reach / m_spacingUnit * kDefaultWidth / m_scale);
+        GrowSlotBefore(i, next, InWidthUnits(reach));
     }
+    // Every layer's first column keeps the room of its left side after the bar's start; the start
+    // spaces grow alike, so that the first beats stay in line.
+    m_startedLayers.clear();
+    double deficit = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const FormatEvent& event = m_events[size_t(i)];
+        const int key = Key(event.staff, event.layer);
+        if (event.mark == FormatEvent::InnerBarLine
+            || std::find(m_startedLayers.begin(), m_startedLayers.end(), key) != m_startedLayers.end())
+            continue;
+        m_startedLayers.push_back(key);
+        deficit = std::max(deficit, InWidthUnits(m_leftReach[size_t(i)] + gap) - m_startWidth[size_t(key)]);
+    }
+    if (deficit > 0.0) {
+        for (double& start : m_startWidth)
+            start += deficit;
+    }
+}
+
+double MeasureFormatter::InWidthUnits(double logical) const
+{
+    return logical / m_spacingUnit * kDefaultWidth / m_scale;
 }
 
 void MeasureFormatter::GrowSlotBefore(int entry, int next, double room)

@@ -116,6 +116,7 @@ private:
     void MeasureReaches(int index);
     const StaffGlyphWidths& StaffGlyphs();
     void GrowSlotBefore(int entry, int next, double room);
+    double InWidthUnits(double logical) const;
 
     // Writing back (MeasureFormatter.cpp).
     void WriteBack(int index);
