@@ -124,7 +124,7 @@ void MeasureFormatter::MakeColumnRoom(int index)
 
 double MeasureFormatter::InWidthUnits(double logical) const
 {
-    return logical / m_spacingUnit * kDefaultWidth / m_scale;
+    return logical / m_roomUnit * kDefaultWidth / m_scale;
 }
 
 void MeasureFormatter::GrowSlotBefore(int entry, int next, double room)

@@ -30,6 +30,10 @@ struct MeasureLayoutMetrics {
     // than at their printed size.
     bool lyricsAtEditZoom = false;
     int lyricSpaceWidth = 0;  // one space in the lyrics font at that size
+    // The unit in which the columns' least room (what they draw) is counted: the section's own
+    // spacing unit, also when the bars are laid out stretched or shrunk to a line, so that their
+    // widths stay the same at every stretch. 0: spacingUnit.
+    int roomUnit = 0;
 };
 
 // While a watch lives, the layout calls it before it first changes the music of a bar index of a
@@ -130,6 +134,7 @@ private:
     const int m_savedDc;
     const int m_tabPitch;
     const double m_spacingUnit;
+    const double m_roomUnit;
     const MeasureLayoutMetrics m_metrics;
     // F: the thirty-second's scaling factor, 1 when it is not set.
     double m_scale = 1.0;
