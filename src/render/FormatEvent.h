@@ -38,6 +38,8 @@ struct FormatEvent {
     qint64 time = 0;
     // The width of the time slot that starts here, in width units (set once the table is sorted).
     double width = 0.0;
+    // Notes of a staff-notation column that show an accidental.
+    int accidentals = 0;
 };
 
 // Room in tablature pitches (negative, so these give positive lengths times -pitch).

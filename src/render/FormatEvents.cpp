@@ -237,8 +237,11 @@ void MeasureFormatter::MarkAccidentalClashes(int index)
         m_accidentals.fill(0);
         for (int i = 0; i < int(m_events.size()); ++i) {
             FormatEvent& event = m_events[size_t(i)];
-            if (event.staff != s || event.mark == FormatEvent::InnerBarLine || event.column == 0)
+            if (event.staff != s || event.mark == FormatEvent::InnerBarLine)
                 continue;
+            // A bar's first column clashes with nothing before it and leaves no accidental in
+            // force for the clashes; its accidentals only take room.
+            const bool opening = event.column == 0;
             const BarColumn& column = *BarOf(event, index).GetColumn(event.column);
             if (NoteFlags::Sign(column.StaffFlags(0)) == NoteFlags::EditorialAccidental)
                 continue;
@@ -250,9 +253,16 @@ void MeasureFormatter::MarkAccidentalClashes(int index)
                 if (flags & FormatFlags::kSilentNote)
                     continue;
                 const quint8 accidental = quint8((flags & NoteFlags::Accidentals) >> 8);
+                if (opening) {
+                    event.accidentals += accidental != 0 || (flags & NoteFlags::ExplicitAccidental) ? 1 : 0;
+                    continue;
+                }
                 const bool changed = accidental != m_accidentals[size_t(code)];
                 m_accidentals[size_t(code)] = accidental;
-                if ((changed || (flags & NoteFlags::ExplicitAccidental)) && SoundsWithNeighbour(i, index, code))
+                if (!changed && !(flags & NoteFlags::ExplicitAccidental))
+                    continue;
+                ++event.accidentals;
+                if (SoundsWithNeighbour(i, index, code))
                     event.mark = FormatEvent::AccidentalClash;
             }
         }

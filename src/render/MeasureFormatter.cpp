@@ -36,6 +36,7 @@ MeasureFormatter::MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, Devi
       // Pitches are negative and every width divides by the spacing unit: neither may be 0.
       m_tabPitch(-std::max(1, std::abs(metrics.tabPitch))),
       m_spacingUnit(std::max(1, metrics.spacingUnit)),
+      m_roomUnit(metrics.roomUnit > 0 ? metrics.roomUnit : m_spacingUnit),
       m_metrics(metrics)
 {
     // Extents in thousandths of an inch, even on a printer context prepared for the page.
@@ -77,6 +78,7 @@ void MeasureFormatter::Format(int first, int last)
         SortEvents();
         MarkAccidentalClashes(index);
         ComputeSlotWidths(index);
+        MakeColumnRoom(index);
         WriteBack(index);
     }
 }

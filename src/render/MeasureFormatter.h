@@ -30,6 +30,10 @@ struct MeasureLayoutMetrics {
     // than at their printed size.
     bool lyricsAtEditZoom = false;
     int lyricSpaceWidth = 0;  // one space in the lyrics font at that size
+    // The unit in which the columns' least room (what they draw) is counted: the section's own
+    // spacing unit, also when the bars are laid out stretched or shrunk to a line, so that their
+    // widths stay the same at every stretch. 0: spacingUnit.
+    int roomUnit = 0;
 };
 
 // While a watch lives, the layout calls it before it first changes the music of a bar index of a
@@ -106,6 +110,18 @@ private:
     int LyricWidth(const QString& text);
     void MakeClashRoom(int entry);
 
+    // Room for what the columns draw (FormatColumnRoom.cpp).
+    struct StaffGlyphWidths {
+        double pitch = 0.0;       // between staff lines, positive
+        double head = 0.0;
+        double accidental = 0.0;  // the widest of flat, sharp and natural
+    };
+    void MakeColumnRoom(int index);
+    void MeasureReaches(int index);
+    const StaffGlyphWidths& StaffGlyphs();
+    void GrowSlotBefore(int entry, int next, double room);
+    double InWidthUnits(double logical) const;
+
     // Writing back (MeasureFormatter.cpp).
     void WriteBack(int index);
     double ColumnSpan(int entry) const;
@@ -118,12 +134,14 @@ private:
     const int m_savedDc;
     const int m_tabPitch;
     const double m_spacingUnit;
+    const double m_roomUnit;
     const MeasureLayoutMetrics m_metrics;
     // F: the thirty-second's scaling factor, 1 when it is not set.
     double m_scale = 1.0;
     // D: the start width of every bar before lyrics or grace notes change it.
     double m_defaultStartWidth = 0.0;
     std::optional<Font> m_lyricsFont;
+    std::optional<StaffGlyphWidths> m_staffGlyphs;
 
     // Per bar index; kept across indices to reuse their storage.
     std::vector<FormatEvent> m_events;
@@ -137,6 +155,9 @@ private:
     std::vector<int> m_lastOfLayer;
     std::vector<int> m_startedLayers;
     std::vector<bool> m_inTuplet;
+    // How far each entry's column draws left and right of its x, in logical units.
+    std::vector<double> m_leftReach;
+    std::vector<double> m_rightReach;
     std::array<quint8, 256> m_accidentals{};
     // Across bar indices: the last tablature rhythm sign of each staff.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;

@@ -206,7 +206,8 @@ private:
     void EnterSection(PageWalk& walk, int index);
     void LeaveSection(PageWalk& walk);
     void FormatSection(PageWalk& walk, CPiece& section, SectionRecord& record);
-    MeasureLayoutMetrics FormatMetrics(int spacingUnit) const;
+    // The bars of the section laid out at spacingUnit.
+    MeasureLayoutMetrics FormatMetrics(const CPiece& section, int spacingUnit) const;
     void Headings(PageWalk& walk, CPiece& section);
     // The text at a section's beginning or end; false when it is empty.
     bool DrawSectionText(PageWalk& walk, const QString& text, int target, int index);

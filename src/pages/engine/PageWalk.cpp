@@ -66,7 +66,7 @@ int PageWalk::SystemStart() const { return m_engine.SystemStart(*this); }
 void PageWalk::Reformat(CPiece& section, int first, int last, double spacingUnit)
 {
     if (m_pass == PagePass::Measure && first <= last)
-        MeasureFormatter(section, Document(), m_dc, m_engine.FormatMetrics(std::max(int(spacingUnit), 1))).Format(first, last);
+        MeasureFormatter(section, Document(), m_dc, m_engine.FormatMetrics(section, std::max(int(spacingUnit), 1))).Format(first, last);
 }
 
 void PageWalk::LowerFrontOffset()

@@ -91,9 +91,10 @@ int PageEngine::GridLineAtOrBelow(const PageWalk& walk, int y, bool strictly) co
 
 // ---- Entering and leaving ----
 
-MeasureLayoutMetrics PageEngine::FormatMetrics(int spacingUnit) const
+MeasureLayoutMetrics PageEngine::FormatMetrics(const CPiece& section, int spacingUnit) const
 {
-    return {m_pitch.tabPitch, spacingUnit, TablaturePoints(m_doc), false, m_lyricSpaceWidth};
+    return {m_pitch.tabPitch, spacingUnit, TablaturePoints(m_doc), false, m_lyricSpaceWidth,
+            ::PrintSpacingUnit(m_doc.noteSpacing, section.minimumSpacing)};
 }
 
 void PageEngine::EnterSection(PageWalk& walk, int index)
@@ -116,7 +117,7 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
     if (walk.m_pass == PagePass::Measure) {
         DeviceContext& dc = walk.Dc();
         reformat = [this, &section, &dc](int first, int last, double unit) {
-            MeasureFormatter(section, m_doc, dc, FormatMetrics(std::max(int(unit), 1))).Format(first, last);
+            MeasureFormatter(section, m_doc, dc, FormatMetrics(section, std::max(int(unit), 1))).Format(first, last);
         };
     }
     m_filling = std::make_unique<SystemFilling>(section, metrics, reformat);
@@ -143,7 +144,7 @@ void PageEngine::FormatSection(PageWalk& walk, CPiece& section, SectionRecord& r
     if (record.laidOut && record.formatKey == key && record.contentHash == content
         && record.printWidths.RestoreTo(section))
         return;
-    MeasureFormatter(section, m_doc, walk.Dc(), FormatMetrics(unit)).Format(-1, 0);
+    MeasureFormatter(section, m_doc, walk.Dc(), FormatMetrics(section, unit)).Format(-1, 0);
     record.printWidths = SectionWidths::Of(section);
     record.formatKey = key;
     record.formattedNow = true;

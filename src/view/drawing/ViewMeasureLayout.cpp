@@ -1,7 +1,9 @@
 // The layout of the current section's measures, measured against the printer.
 #include "view/CVelmaroView.h"
 
+#include "model/Piece.h"
 #include "model/VelmaroDoc.h"
+#include "pages/engine/PrintMetrics.h"
 #include "platform/gui/InformationContext.h"
 #include "render/MeasureFormatter.h"
 
@@ -24,8 +26,12 @@ void CVelmaroView::FormatMeasures(int first, int last, DeviceContext* dc)
     }
 
     const bool atEditZoom = !PageMode && !PreviewActive;
+    // The pages lay the bars out at their lines' units; the columns' least room stays the
+    // section's own.
+    const int roomUnit = atEditZoom ? ViewSpacingUnit.Unit
+                                    : ::PrintSpacingUnit(Document->noteSpacing, CurrentSection->minimumSpacing);
     const MeasureLayoutMetrics metrics{TabLinePitch, ViewSpacingUnit.Unit, EditFontHeight, atEditZoom,
-                                       atEditZoom ? LyricsSpaceWidthZoomed : LyricsSpaceWidth};
+                                       atEditZoom ? LyricsSpaceWidthZoomed : LyricsSpaceWidth, roomUnit};
     const MeasureSettlingWatch watch = SettlingIntoUndo();
     MeasureFormatter(*CurrentSection, *Document, *dc, metrics).Format(first, last);
 
