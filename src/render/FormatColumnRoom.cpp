@@ -23,8 +23,6 @@ using FormatUnits::kDefaultWidth;
 
 // Tablature letters are drawn about their column's x and are a little narrower than the pitch.
 constexpr double kTabLetterReach = 0.45;  // tablature pitches to either side
-// The tablature pitch is this share of the tablature font's height.
-constexpr double kTabPitchOfFont = 0.7;
 // Staff notation, in staff-line pitches: an accidental's middle stands this far left of its
 // head, a further one of a chord another pitch; dots reach this far right of the head's middle.
 constexpr double kAccidentalDistance = 1.2;
@@ -44,7 +42,7 @@ const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
     const int notationPoints = PageUnits::PointsOrDefault(m_doc.notationFontSize);
     LogFont description;
     description.faceName = LoadString(IDS_STAFF_NOTATION_FONT);
-    description.height = MulDiv(int(m_tabPitch / kTabPitchOfFont), notationPoints, tabPoints);
+    description.height = MulDiv(int(m_tabPitch / PageUnits::kTabPitchOfFontHeight), notationPoints, tabPoints);
     description.weight = kMusicFontWeight;
     description.charSet = MusicFontCharset();
     const Font font(description);

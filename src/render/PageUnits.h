@@ -22,6 +22,10 @@ constexpr int kTenthsOfMillimetrePerInch = 254;
 constexpr double kTenthsOfMillimetrePerUnit = 0.254;
 constexpr double kHundredthsOfMillimetrePerUnit = 2.54;
 
+// The tablature pitch, and the dimension unit of keys, clefs and tempo marks, are this share of
+// the tablature font's height.
+constexpr double kTabPitchOfFontHeight = 0.7;
+
 // The height of a font of `points` points, as a font description takes it (negative).
 int FontHeight(int points);
 // The same as a length (positive).

@@ -10,6 +10,7 @@
 #include "platform/ReportedCall.h"
 #include "platform/gui/InformationContext.h"
 #include "platform/gui/PainterDeviceContext.h"
+#include "render/PageUnits.h"
 #include "render/UnshownTabNotes.h"
 #include "view/drawing/EditWindowDrawing.h"
 #include "view/hosts/ViewShell.h"
@@ -37,9 +38,9 @@ constexpr int kSuspendedPaintRetry = 20;
 const QColor kPageSurround(0x80, 0x80, 0x80);
 // Page scrolling by a line moves this many pixels.
 constexpr int kPageLineStep = 10;
-// The caret: its height is a fifth of 0.7 font heights; a caret past the last column stands 1.3
+// The caret: its height is a fifth of the tablature pitch; a caret past the last column stands 1.3
 // pitches to the right.
-constexpr double kCaretHeightFactor = 0.7 / 5;
+constexpr double kCaretHeightFactor = PageUnits::kTabPitchOfFontHeight / 5;
 constexpr double kCaretPastLastColumn = 1.3;
 // The caret rectangle lies a fifth of the screen step inside the client area.
 constexpr int kCaretRectDivisor = 5;

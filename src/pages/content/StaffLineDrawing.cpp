@@ -24,8 +24,6 @@ namespace {
 // Pens, in tablature pitches: bar lines and signs, the staff lines.
 constexpr double kNormalPen = 0.07;
 constexpr double kThinPen = 0.035;
-// The dimension unit of keys, clefs and tempo marks: 0.7 tablature font heights.
-constexpr double kKeyUnitOfFontHeight = 0.7;
 // French letters on the spaces: lines and bar lines stand 0.35 pitches lower.
 constexpr double kLettersOnSpacesShift = 0.35;
 // German tablature without staff notation: one line this many pitches above the staff, with a
@@ -63,7 +61,7 @@ void StaffLineDrawing::Draw()
     m_q = m_layout.staffPitch;
     m_p = m_staff.pitch;
     m_tabPoints = PageUnits::PointsOrDefault(m_doc.tablatureFont.size);
-    m_keyUnit = int(kKeyUnitOfFontHeight * PageUnits::FontHeight(m_tabPoints));
+    m_keyUnit = int(PageUnits::kTabPitchOfFontHeight * PageUnits::FontHeight(m_tabPoints));
     m_stretch = m_call.line.spacingUnit;
     m_tablature = m_staff.tablature;
     m_german = m_tablature && TabFormat::IsGerman(m_section.tabFormat);

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr double kTabPitchOfFont = 0.7;
 constexpr int kLineUnitPerPoint = 700;
 constexpr double kPercent = 100.0;
 } // namespace
@@ -22,7 +21,7 @@ PrintPitch ComputePrintPitch(const CVelmaroDoc& doc)
 {
     const int points = TablaturePoints(doc);
     PrintPitch pitch;
-    pitch.tabPitch = -int(kTabPitchOfFont * points / PageUnits::kPointsPerInch * PageUnits::kUnitsPerInch);
+    pitch.tabPitch = -int(PageUnits::kTabPitchOfFontHeight * points / PageUnits::kPointsPerInch * PageUnits::kUnitsPerInch);
     const Font font(FontDescription(doc.tablatureFont, PageUnits::FontHeight(points)));
     if (IsLuteTablatureFont(font)) {
         pitch.luteTablatureFont = true;

@@ -1,6 +1,7 @@
 #include "pages/engine/SpacingUnit.h"
 
 #include "platform/MulDiv.h"
+#include "render/PageUnits.h"
 
 #include <cstdlib>
 
@@ -8,13 +9,12 @@ namespace {
 constexpr int kDefaultTablatureFontPoints = 12;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kTenthsOfMillimetrePerInch = 254.0;
-constexpr double kTablatureHeightFactor = 0.7;
 } // namespace
 
 double TablaturePitchTenths(int tablatureFontPoints)
 {
     const int points = tablatureFontPoints > 0 ? tablatureFontPoints : kDefaultTablatureFontPoints;
-    return points / kPointsPerInch * kTenthsOfMillimetrePerInch * kTablatureHeightFactor;
+    return points / kPointsPerInch * kTenthsOfMillimetrePerInch * PageUnits::kTabPitchOfFontHeight;
 }
 
 SpacingUnit ComputeSpacingUnit(int tabLinePitch, int horizontalStep, int tablatureFontPoints, int noteSpacingPercent)

@@ -15,6 +15,7 @@
 #include "platform/StringTable.h"
 #include "platform/gui/PainterDeviceContext.h"
 #include "render/MeasureDrawingRules.h"
+#include "render/PageUnits.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewStrings.h"
 #include "view/drawing/EditWindowDrawing.h"
@@ -44,7 +45,6 @@ constexpr double kHiMetricPerMetre = 100000.0;
 constexpr int kPointsPerInch = 72;
 // The dimension unit k is 0.7 font heights; key accidentals are k / 1.6 wide, with half a unit
 // between them, 1.7 times that at the line's start and 0.8 more in mensural style 3.
-constexpr double kPitchOfFontHeight = 0.7;
 constexpr double kKeyWidthDivisor = 1.6;
 constexpr double kKeyMargin = 0.5;
 constexpr double kFirstKeyFactor = 1.7;
@@ -90,7 +90,7 @@ DcRect CVelmaroView::GetSelectionExtent()
     const MeasureRange& range = *selected;
     CPiece& section = *CurrentSection;
     section.NumberBars();
-    const double k = std::trunc(-kPitchOfFontHeight * MulDiv(EditFontHeight, kUnitsPerInch, kPointsPerInch));
+    const double k = std::trunc(-PageUnits::kTabPitchOfFontHeight * MulDiv(EditFontHeight, kUnitsPerInch, kPointsPerInch));
     const double t = TabLinePitch;
     const double sp = StaffLinePitch;
     const double keyWidth = kKeyMargin - k / kKeyWidthDivisor;

@@ -11,6 +11,7 @@
 #include "model/TabFormat.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
+#include "render/PageUnits.h"
 #include "render/StaffColumnArgs.h"
 #include "view/CVelmaroView.h"
 #include "view/drawing/MeasureRoom.h"
@@ -23,8 +24,6 @@
 #include <limits>
 
 namespace {
-// The tablature pitch and the dimension unit are 0.7 font heights.
-constexpr double kPitchOfFontHeight = 0.7;
 // The clip region of German tablature lies this many staff pitches to the side.
 constexpr double kGermanClipShift = 0.07;
 // The clef-and-key allowance: key accidentals are k / 1.6 wide, with half a unit between them.
@@ -191,7 +190,7 @@ void EditWindowDrawing::ComputeGeometry()
     v.ComputeSpacingUnit();
     m_tabPitch = v.TabLinePitch;
     m_staffPitch = v.StaffLinePitch;
-    m_keyUnit = int(kPitchOfFontHeight * height);
+    m_keyUnit = int(PageUnits::kTabPitchOfFontHeight * height);
     m_unit = std::max(v.ViewSpacingUnit.Unit, 1);
     m_baseUnit = std::max(v.ViewSpacingUnit.Base, 1);
     m_hasStaffNotation = v.MensuralStaffCount > 0;

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int kPointsPerInch = 72;
-constexpr double kTabPitchOfFontHeight = 0.7;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
 constexpr int kOriginTabPitches = 2;
@@ -30,7 +29,7 @@ int ViewMetrics::StartingEditZoom(int stored, int tablaturePoints)
 
 int ViewMetrics::FontHeight(int points) { return PageUnits::FontHeight(points); }
 
-int ViewMetrics::TabLinePitch(int editFontHeight) { return int(editFontHeight * kTabPitchOfFontHeight); }
+int ViewMetrics::TabLinePitch(int editFontHeight) { return int(editFontHeight * PageUnits::kTabPitchOfFontHeight); }
 
 int ViewMetrics::StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralStaffCount, int notationPoints,
                                 int tablaturePoints)
