@@ -276,14 +276,18 @@ private:
     std::optional<Notes> NotesOf(const BarColumn& column, int clef) const
     {
         using Staff = BarColumn::Staff;
-        // Notes are packed from slot 0, the highest first.
+        // Notes are packed from slot 0; the highest and the lowest are found whatever their order.
         if (column[Staff::NoteByte(0)] == BarColumn::kBlank)
             return std::nullopt;
-        int last = 0;
-        while (last + 1 < StaffChord::kSlots && column[Staff::NoteByte(last + 1)] != BarColumn::kBlank)
-            ++last;
-        return Notes{StaffStep(clef, column[Staff::NoteByte(0)]), StaffStep(clef, column[Staff::NoteByte(last)]),
-                     column.StaffFlags(0), m_continuo ? column[Staff::kSecondRhythmByte] : column.RhythmSign()};
+        Notes notes{StaffStep(clef, column[Staff::NoteByte(0)]), 0, column.StaffFlags(0),
+                    m_continuo ? column[Staff::kSecondRhythmByte] : column.RhythmSign()};
+        notes.bottom = notes.top;
+        for (int slot = 1; slot < StaffChord::kSlots && column[Staff::NoteByte(slot)] != BarColumn::kBlank; ++slot) {
+            const int step = StaffStep(clef, column[Staff::NoteByte(slot)]);
+            notes.top = std::min(notes.top, step);
+            notes.bottom = std::max(notes.bottom, step);
+        }
+        return notes;
     }
 
     void StaffColumn(const Notes& notes, int mode)
