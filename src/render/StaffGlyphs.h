@@ -45,6 +45,11 @@ RestInk RestInkOf(int style, int rhythmIndex);
 // top line, wherever its rest is stored.
 constexpr int kRestBlockTopStep = 2;
 constexpr int kRestBlockBottomStep = 4;
+// A bar whose only column is a rest: style 3 draws a whole rest hanging from the second line for it
+// (note code 8 under clef 1).
+constexpr int kWholeBarRestStyle = 3;
+constexpr int kWholeBarRestCode = 8;
+constexpr int kWholeBarRestClef = 1;
 // The glyph whose text extent is the width of the style's black head (styles 2 and 3).
 int BlackHead(int style);
 // The plain stem whose black-box width sets the pen of drawn stems.

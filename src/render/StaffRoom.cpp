@@ -164,7 +164,7 @@ public:
                     }
                     const std::optional<Notes> notes = NotesOf(column, clef);
                     if (notes && (notes->word & NoteFlags::Rest))
-                        MovedRest(*notes, layer, m, c, clef);
+                        MovedRest(*notes, *bar, layer, m, c, clef);
                     else if (notes)
                         StaffColumn(*notes, onlyWithOthers ? 0 : mode);
                     if (layer == 0 && c < texts.size() && !texts[c].isEmpty())
@@ -300,16 +300,24 @@ private:
     }
 
     // A rest stays within the staff unless it gives way to another layer's notes.
-    void MovedRest(const Notes& rest, int layer, int bar, int column, int clef)
+    void MovedRest(const Notes& rest, const CBar& bar, int layer, int m, int column, int clef)
     {
+        namespace SG = StaffGlyphs;
         if (m_section.Staff(m_staff).lastLayer == 0)
             return;
-        const std::optional<RestRoom> room = LayerRests::RoomOf(m_section, m_staff, layer, bar, column, clef);
-        const int index = StaffGlyphs::RhythmIndex(rest.sign);
-        if (!room || index < 0 || index >= StaffGlyphs::kRhythmIndices
-            || LayerRests::Shift(*room, m_section.mensStyle, index, rest.top, m_emSteps) == 0)
+        const std::optional<RestRoom> room = LayerRests::RoomOf(m_section, m_staff, layer, m, column, clef);
+        const int style = m_section.mensStyle;
+        int index = SG::RhythmIndex(rest.sign);
+        int step = rest.top;
+        const bool pickup = m == 0 && bar.TestBarFlags(BarFlags::NotCounted);
+        if (style == SG::kWholeBarRestStyle && bar.GetColumnCount() == 1 && !pickup
+            && !(rest.word & NoteFlags::HiddenRhythmNote)) {
+            index = SG::RhythmIndex(SG::kWholeSign);
+            step = StaffStep(SG::kWholeBarRestClef, SG::kWholeBarRestCode);
+        }
+        if (!room || index < 0 || index >= SG::kRhythmIndices || LayerRests::Shift(*room, style, index, step, m_emSteps) == 0)
             return;
-        AddNotes(LayerRests::Reach(*room, m_section.mensStyle, index, rest.top, m_emSteps));
+        AddNotes(LayerRests::Reach(*room, style, index, step, m_emSteps));
     }
 
     void AddNotes(const StepReach& reach)

@@ -79,6 +79,7 @@ protected:
                         StaffColumnArgs args = StaffArgs(section, staff, clef);
                         args.stemMode = LayerStemModes::InBar(section, staff, layer, m);
                         args.restRoom = LayerRests::RoomOf(section, staff, layer, m, c, clef);
+                        args.wholeBarRest = bar.GetColumnCount() == 1 && (bar.GetNoteFlags(0, 0) & NoteFlags::Rest);
                         bar.DrawStaffColumn(dc, params, args, state, x, 0);
                     }
                 }
@@ -277,6 +278,19 @@ const RoomCase kCases[] = {
              PutNotes(lower, {4}, NoteFlags::Rest, sign);
          }
          upper.SetColumnText(4, QStringLiteral("Ky-\r\nrie"));
+     }},
+    {"a bar's only rest over a high chord (a whole-bar rest in style 3)", "M",
+     [](CPiece& s) {
+         s.SelectStaff(0);
+         s.AddLayer();
+         s.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
+         CBar& upper = s.BarAt(0, 0, 0);
+         CBar& lower = s.BarAt(0, 1, 0);
+         upper.RemoveAll();
+         lower.RemoveAll();
+         PutNotes(upper, {4}, NoteFlags::Rest, '2');
+         PutNotes(lower, {-8, -4, 0}, 0, '2');
+         PutNotes(lower, {-6, -2}, 0, '2');
      }},
     {"an ending over staff notation", "M",
      [](CPiece& s) {
