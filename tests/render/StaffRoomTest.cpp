@@ -162,6 +162,21 @@ void PutNotes(CBar& bar, std::initializer_list<int> steps, quint32 word = 0, qui
     c.SetStaffFlags(0, word);
 }
 
+// The first bar of staff 0 in two empty layers, stems up in the upper one and down in the lower
+// one while the other has notes, as the import sets them.
+std::pair<CBar&, CBar&> TwoEmptyLayers(CPiece& s)
+{
+    s.SelectStaff(0);
+    s.AddLayer();
+    s.SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 1);
+    s.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
+    CBar& upper = s.BarAt(0, 0, 0);
+    CBar& lower = s.BarAt(0, 1, 0);
+    upper.RemoveAll();
+    lower.RemoveAll();
+    return {upper, lower};
+}
+
 struct RoomCase {
     const char* name;
     const char* kinds;
@@ -259,14 +274,7 @@ const RoomCase kCases[] = {
      }},
     {"rests of two layers moved over a high chord and under a low one", "M",
      [](CPiece& s) {
-         s.SelectStaff(0);
-         s.AddLayer();
-         s.SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 1);
-         s.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
-         CBar& upper = s.BarAt(0, 0, 0);
-         CBar& lower = s.BarAt(0, 1, 0);
-         upper.RemoveAll();
-         lower.RemoveAll();
+         auto [upper, lower] = TwoEmptyLayers(s);
          // An eighth rest of style 3 reaches furthest below its baseline, a quarter rest of style
          // 1 furthest above.
          for (const quint8 sign : {'2', '4', '3'}) {
@@ -281,13 +289,7 @@ const RoomCase kCases[] = {
      }},
     {"a bar's only rest over a high chord (a whole-bar rest in style 3)", "M",
      [](CPiece& s) {
-         s.SelectStaff(0);
-         s.AddLayer();
-         s.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
-         CBar& upper = s.BarAt(0, 0, 0);
-         CBar& lower = s.BarAt(0, 1, 0);
-         upper.RemoveAll();
-         lower.RemoveAll();
+         auto [upper, lower] = TwoEmptyLayers(s);
          PutNotes(upper, {4}, NoteFlags::Rest, '2');
          PutNotes(lower, {-8, -4, 0}, 0, '2');
          PutNotes(lower, {-6, -2}, 0, '2');
