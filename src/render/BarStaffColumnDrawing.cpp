@@ -31,10 +31,7 @@ constexpr double kRepeatDotStep = 1.5;
 constexpr int kMarkOverStem = 9;
 constexpr int kMarkOverNote = 2;
 constexpr int kMarkHighestStemNote = 6;
-// The whole-bar rest: a whole rest hanging from the second line, its mark one step over the staff.
-constexpr int kWholeBarRestCode = 8;
-constexpr int kWholeBarRestClef = 1;
-constexpr int kWholeBarRestStyle = 3;
+// The whole-bar rest's mark stands one step over the staff.
 constexpr int kWholeBarRestMarkStep = -1;
 
 constexpr int kStemModeMask = 3;
@@ -124,16 +121,16 @@ StaffColumnResult StaffColumnDrawing::Draw(int x, int y)
 bool StaffColumnDrawing::DrawWholeBarRest(int x, int y)
 {
     const quint32 rhythm = m_chord.RhythmWord();
-    if (!m_args.wholeBarRest || m_style != kWholeBarRestStyle || (rhythm & NoteFlags::HiddenRhythmNote)
+    if (!m_args.wholeBarRest || m_style != SG::kWholeBarRestStyle || (rhythm & NoteFlags::HiddenRhythmNote)
         || m_bar.GetColumnCount() != 1)
         return false;
     if (m_args.drawMarks && (rhythm & SG::Bits::AnyColumnMark))
         DrawMark(SG::ColumnMark(rhythm, m_style, true), x, StepY(y, kWholeBarRestMarkStep, m_params.linePitch));
     StaffNoteArgs rest;
     rest.rhythmSign = SG::kWholeSign;
-    rest.noteCode = kWholeBarRestCode;
+    rest.noteCode = SG::kWholeBarRestCode;
     rest.flags = rest.rhythmWord = NoteFlags::Rest;
-    rest.clef = kWholeBarRestClef;
+    rest.clef = SG::kWholeBarRestClef;
     rest.key = m_args.key;
     rest.colour = m_args.colour;
     rest.headWidth = m_args.headWidth;

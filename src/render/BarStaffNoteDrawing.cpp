@@ -13,9 +13,6 @@
 #include "render/StaffGeometry.h"
 #include "render/StaffGlyphs.h"
 
-#include <QFontMetricsF>
-#include <QRectF>
-
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -36,11 +33,8 @@ constexpr double kRestDot = 1.5;
 // Whole and half rests: their dots, left of the rest, half a pitch over or under it.
 constexpr double kLongRestFirstDot = 0.9;
 constexpr double kLongRestSecondDot = 1.5;
-// The block of a longa or breve rest, a fifth of the pitch to either side, from the second line
-// to the third.
+// The block of a longa or breve rest, a fifth of the pitch to either side.
 constexpr int kBlockDivisor = 5;
-constexpr int kBlockTopStep = 2;
-constexpr int kBlockBottomStep = 4;
 // Accidentals: raised by 0.45 of a space, narrowed before a column that leaves little room.
 constexpr double kAccidentalDrop = 0.9;
 constexpr double kNarrowRatio = 2.4;
@@ -187,8 +181,8 @@ void StaffNoteDrawing::DrawRest()
     if (m_index <= SG::RhythmIndex(SG::kBreveSign)) {
         const ScopedBrush brush(m_dc, Brush::Solid(n.colour));
         const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, n.colour));
-        m_dc.Rectangle(m_x1 - p / kBlockDivisor, StepY(m_yr, kBlockTopStep, p), m_x1 + p / kBlockDivisor,
-                       StepY(m_yr, kBlockBottomStep, p));
+        m_dc.Rectangle(m_x1 - p / kBlockDivisor, StepY(m_yr, SG::kRestBlockTopStep, p), m_x1 + p / kBlockDivisor,
+                       StepY(m_yr, SG::kRestBlockBottomStep, p));
         return;
     }
     const int yr = Trunc(m_step * p * 0.5 + m_yr);
@@ -208,18 +202,12 @@ void StaffNoteDrawing::DrawRest()
         m_dc.TextOut(Trunc(m_x1 - kLongRestSecondDot * p), dotY, SG::kDot);
 }
 
-// The steps the rest moves to clear the other layers' notes, by the ink of its glyph (or block).
+// The steps the rest moves to clear the other layers' notes, by the ink of its glyph (or block) in
+// the font drawn with.
 int StaffNoteDrawing::RestShift() const
 {
-    if (m_index <= SG::RhythmIndex(SG::kBreveSign))
-        return LayerRests::Shift(*n.restRoom, kBlockTopStep, kBlockBottomStep);
-    const Font& font = m_dc.CurrentFont();
-    const QString glyph(QChar(SG::Rest(m_style, m_index)));
-    const QRectF ink = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(glyph));
-    const double halfPitch = std::abs(p) / 2.0;
-    if (ink.isEmpty() || halfPitch == 0)
-        return 0;
-    return LayerRests::Shift(*n.restRoom, m_step + ink.top() / halfPitch, m_step + ink.bottom() / halfPitch);
+    const double emSteps = LayerRests::EmSteps(m_dc.CurrentFont().Description().height, p);
+    return LayerRests::Shift(*n.restRoom, m_style, m_index, m_step, emSteps);
 }
 
 void StaffNoteDrawing::DrawDots(double factor)

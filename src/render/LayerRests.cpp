@@ -5,10 +5,11 @@
 #include "model/NoteFlags.h"
 #include "model/Piece.h"
 #include "render/StaffChord.h"
-#include "render/StaffRoom.h"
+#include "render/StaffGlyphs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -36,6 +37,15 @@ std::vector<int> Onsets(const CPiece& section, int staff, int layer, int bar)
     for (size_t k = 0; k < durations.size(); ++k)
         onsets[k + 1] = onsets[k] + durations[k];
     return onsets;
+}
+
+// Where a rest's ink reaches before it moves, in steps under the top line.
+StaffRoom::StepReach Ink(int style, int rhythmIndex, int step, double emSteps)
+{
+    if (rhythmIndex <= StaffGlyphs::RhythmIndex(StaffGlyphs::kBreveSign))
+        return {double(StaffGlyphs::kRestBlockTopStep), double(StaffGlyphs::kRestBlockBottomStep)};
+    const StaffGlyphs::RestInk ink = StaffGlyphs::RestInkOf(style, rhythmIndex);
+    return {step - ink.above * emSteps, step + ink.below * emSteps};
 }
 } // namespace
 
@@ -94,11 +104,24 @@ std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int
     return RestRoom{above, above ? highest : lowest};
 }
 
-int LayerRests::Shift(const RestRoom& room, double inkTop, double inkBottom)
+double LayerRests::EmSteps(int fontHeight, int staffPitch)
 {
-    const double need = room.above ? inkBottom - (room.reach - kClearanceSteps) : room.reach + kClearanceSteps - inkTop;
+    return staffPitch == 0 ? 0 : 2.0 * std::abs(fontHeight) / std::abs(staffPitch);
+}
+
+int LayerRests::Shift(const RestRoom& room, int style, int rhythmIndex, int step, double emSteps)
+{
+    const StaffRoom::StepReach ink = Ink(style, rhythmIndex, step, emSteps);
+    const double need = room.above ? ink.lowest - (room.reach - kClearanceSteps) : room.reach + kClearanceSteps - ink.highest;
     if (need <= 0)
         return 0;
     const int steps = kStepsPerPitch * int(std::ceil(need / kStepsPerPitch));
     return room.above ? -steps : steps;
+}
+
+StaffRoom::StepReach LayerRests::Reach(const RestRoom& room, int style, int rhythmIndex, int step, double emSteps)
+{
+    const StaffRoom::StepReach ink = Ink(style, rhythmIndex, step, emSteps);
+    const int shift = Shift(room, style, rhythmIndex, step, emSteps);
+    return {ink.highest + shift, ink.lowest + shift};
 }

@@ -4,6 +4,8 @@
 // line. Only the drawing moves; the rest's stored step stays as it is.
 #pragma once
 
+#include "render/StaffRoom.h"
+
 #include <optional>
 
 class CPiece;
@@ -20,7 +22,14 @@ namespace LayerRests {
 // layers' notes read in `clef`; none when the column holds no rest or no other layer sounds then.
 std::optional<RestRoom> RoomOf(const CPiece& section, int staff, int layer, int bar, int column, int clef);
 
-// The steps a rest whose ink reaches from step inkTop down to step inkBottom moves to clear the
-// room: a multiple of two, negative upwards; 0 when it is clear already.
-int Shift(const RestRoom& room, double inkTop, double inkBottom);
+// The steps of one em of the staff-notation font of height fontHeight (as a font stores it) on a
+// staff of the given line pitch: the rests' ink is known in ems.
+double EmSteps(int fontHeight, int staffPitch);
+
+// The steps the rest of rhythm index `rhythmIndex` in staff style `style`, stored at `step`, moves
+// to clear the room: a multiple of two, negative upwards; 0 when it is clear already.
+int Shift(const RestRoom& room, int style, int rhythmIndex, int step, double emSteps);
+
+// How far that rest's ink reaches once moved, in steps under the top line.
+StaffRoom::StepReach Reach(const RestRoom& room, int style, int rhythmIndex, int step, double emSteps);
 } // namespace LayerRests

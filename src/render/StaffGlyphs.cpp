@@ -30,6 +30,11 @@ constexpr std::array<std::array<HeadRow, 2>, 3> kHeads = {{
 constexpr int kFirstRestIndex = 2;
 constexpr int kRestBase = 176;
 constexpr int kRestBaseStyle3 = 168;
+// [style 3?][rhythm index - 2]: the rests' ink, as the staff-notation font draws them.
+constexpr std::array<std::array<StaffGlyphs::RestInk, StaffGlyphs::kRhythmIndices - kFirstRestIndex>, 2> kRestInk = {{
+    {{{0, 0.312}, {0.312, 0}, {0.4, 0}, {0.4, 0}, {0.5, 0}, {0.65, 0}, {0.75, 0}}},
+    {{{0, 0.273}, {0.273, 0}, {0.693, 0.563}, {0.359, 0.455}, {0.359, 0.892}, {0.796, 0.892}, {0.796, 1.33}}},
+}};
 constexpr int kBlackHeadStyle2 = 145;
 constexpr int kBlackHeadStyle3 = 248;
 constexpr int kPlainStemStyle2 = 163;
@@ -82,6 +87,13 @@ int StaffGlyphs::Rest(int style, int rhythmIndex)
     if (rhythmIndex < kFirstRestIndex || rhythmIndex >= kRhythmIndices)
         return 0;
     return (style == 3 ? kRestBaseStyle3 : kRestBase) + rhythmIndex - kFirstRestIndex;
+}
+
+StaffGlyphs::RestInk StaffGlyphs::RestInkOf(int style, int rhythmIndex)
+{
+    if (rhythmIndex < kFirstRestIndex || rhythmIndex >= kRhythmIndices)
+        return {};
+    return kRestInk[style == 3 ? 1 : 0][std::size_t(rhythmIndex - kFirstRestIndex)];
 }
 
 int StaffGlyphs::BlackHead(int style)

@@ -34,6 +34,22 @@ HeadGlyphs Head(int style, int rhythmIndex, bool stemUp);
 constexpr int kSecondHalfHead = 152;
 // The rest of rhythm index 2 to 8; 0 for the others ('/' and '0' are drawn blocks).
 int Rest(int style, int rhythmIndex);
+// The ink of a rest glyph of the staff-notation font about its baseline, in ems: how far it reaches
+// above the baseline and below it. Nothing for the blocks.
+struct RestInk {
+    double above = 0;
+    double below = 0;
+};
+RestInk RestInkOf(int style, int rhythmIndex);
+// The block of a longa or breve rest stands from the second line to the third, in steps under the
+// top line, wherever its rest is stored.
+constexpr int kRestBlockTopStep = 2;
+constexpr int kRestBlockBottomStep = 4;
+// A bar whose only column is a rest: style 3 draws a whole rest hanging from the second line for it
+// (note code 8 under clef 1).
+constexpr int kWholeBarRestStyle = 3;
+constexpr int kWholeBarRestCode = 8;
+constexpr int kWholeBarRestClef = 1;
 // The glyph whose text extent is the width of the style's black head (styles 2 and 3).
 int BlackHead(int style);
 // The plain stem whose black-box width sets the pen of drawn stems.

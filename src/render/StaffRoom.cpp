@@ -11,6 +11,7 @@
 #include "render/BarDrawParams.h"
 #include "render/BarTextDrawing.h"
 #include "render/GermanTabLayout.h"
+#include "render/LayerRests.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 #include "render/RhythmGlyphs.h"
@@ -114,8 +115,8 @@ struct TempoStaves {
 
 class Measure {
 public:
-    Measure(const CPiece& section, int staff, const Metrics& metrics, bool carriesTempo)
-        : m_section(section), m_staff(staff), m_metrics(metrics), m_carriesTempo(carriesTempo),
+    Measure(const CPiece& section, int staff, const Metrics& metrics, bool carriesTempo, double emSteps)
+        : m_section(section), m_staff(staff), m_metrics(metrics), m_carriesTempo(carriesTempo), m_emSteps(emSteps),
           m_tablature(section.GetStaffKind(staff) != StaffAttributes::StaffNotation),
           m_lines(MeasureDrawingRules::StaffLineCount(section.GetStaffKind(staff), section.GetStaffOption(staff),
                                                       section.tabFormat)),
@@ -162,7 +163,9 @@ public:
                         continue;
                     }
                     const std::optional<Notes> notes = NotesOf(column, clef);
-                    if (notes)
+                    if (notes && (notes->word & NoteFlags::Rest))
+                        MovedRest(*notes, *bar, layer, m, c, clef);
+                    else if (notes)
                         StaffColumn(*notes, onlyWithOthers ? 0 : mode);
                     if (layer == 0 && c < texts.size() && !texts[c].isEmpty())
                         m_textLines = std::max(m_textLines, int(texts[c].count(QStringLiteral("\r\n"))) + 1);
@@ -273,24 +276,52 @@ private:
     std::optional<Notes> NotesOf(const BarColumn& column, int clef) const
     {
         using Staff = BarColumn::Staff;
-        // Notes are packed from slot 0, the highest first.
+        // Notes are packed from slot 0; the highest and the lowest are found whatever their order.
         if (column[Staff::NoteByte(0)] == BarColumn::kBlank)
             return std::nullopt;
-        int last = 0;
-        while (last + 1 < StaffChord::kSlots && column[Staff::NoteByte(last + 1)] != BarColumn::kBlank)
-            ++last;
-        return Notes{StaffStep(clef, column[Staff::NoteByte(0)]), StaffStep(clef, column[Staff::NoteByte(last)]),
-                     column.StaffFlags(0), m_continuo ? column[Staff::kSecondRhythmByte] : column.RhythmSign()};
+        Notes notes{StaffStep(clef, column[Staff::NoteByte(0)]), 0, column.StaffFlags(0),
+                    m_continuo ? column[Staff::kSecondRhythmByte] : column.RhythmSign()};
+        notes.bottom = notes.top;
+        for (int slot = 1; slot < StaffChord::kSlots && column[Staff::NoteByte(slot)] != BarColumn::kBlank; ++slot) {
+            const int step = StaffStep(clef, column[Staff::NoteByte(slot)]);
+            notes.top = std::min(notes.top, step);
+            notes.bottom = std::max(notes.bottom, step);
+        }
+        return notes;
     }
 
     void StaffColumn(const Notes& notes, int mode)
     {
-        if (notes.word & NoteFlags::Rest)
-            return;
         const bool up = StaffStemUp(mode, notes.top, notes.bottom, notes.word);
         const bool stemmed = notes.sign >= kLowestStemmedSign && notes.sign != BarColumn::kBlank;
         const StepReach reach = ColumnStepReach(notes.top, notes.bottom, stemmed, up,
                                                 notes.word & StaffGlyphs::Bits::AnyColumnMark);
+        AddNotes(reach);
+    }
+
+    // A rest stays within the staff unless it gives way to another layer's notes.
+    void MovedRest(const Notes& rest, const CBar& bar, int layer, int m, int column, int clef)
+    {
+        namespace SG = StaffGlyphs;
+        if (m_section.Staff(m_staff).lastLayer == 0)
+            return;
+        const std::optional<RestRoom> room = LayerRests::RoomOf(m_section, m_staff, layer, m, column, clef);
+        const int style = m_section.mensStyle;
+        int index = SG::RhythmIndex(rest.sign);
+        int step = rest.top;
+        const bool pickup = m == 0 && bar.TestBarFlags(BarFlags::NotCounted);
+        if (style == SG::kWholeBarRestStyle && bar.GetColumnCount() == 1 && !pickup
+            && !(rest.word & NoteFlags::HiddenRhythmNote)) {
+            index = SG::RhythmIndex(SG::kWholeSign);
+            step = StaffStep(SG::kWholeBarRestClef, SG::kWholeBarRestCode);
+        }
+        if (!room || index < 0 || index >= SG::kRhythmIndices || LayerRests::Shift(*room, style, index, step, m_emSteps) == 0)
+            return;
+        AddNotes(LayerRests::Reach(*room, style, index, step, m_emSteps));
+    }
+
+    void AddNotes(const StepReach& reach)
+    {
         m_notes.Add(reach);
         ReachUp(-reach.highest * m_pitch / 2);
         ReachDown(reach.lowest * m_pitch / 2);
@@ -328,6 +359,7 @@ private:
     const int m_staff;
     const Metrics& m_metrics;
     const bool m_carriesTempo;
+    const double m_emSteps;
     const bool m_tablature;
     const int m_lines;
     const double m_pitch;
@@ -362,10 +394,10 @@ StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool m
     return reach;
 }
 
-StepReach NotesStepReach(const CPiece& section, int staff, int first, int last)
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last, double emSteps)
 {
     const Metrics metrics;
-    Measure measure(section, staff, metrics, false);
+    Measure measure(section, staff, metrics, false, emSteps);
     measure.Run(first, last);
     return measure.NotesReach();
 }
@@ -411,7 +443,8 @@ Room Usual(bool tablature, const Metrics& metrics)
 namespace {
 Room Measured(const CPiece& section, int staff, const Metrics& metrics, const TempoStaves& tempo)
 {
-    Measure measure(section, staff, metrics, tempo.Carry(section, staff));
+    Measure measure(section, staff, metrics, tempo.Carry(section, staff),
+                    LayerRests::EmSteps(metrics.staffFontHeight, metrics.staffPitch));
     measure.Run();
     return measure.Result();
 }

@@ -30,6 +30,9 @@ struct Metrics {
     int staffPitch = 0;
     // The pitch of a tablature staff in German tablature, when it differs from the tablature pitch.
     int germanPitch = 0;
+    // The staff-notation font's height, as a font stores it: rests moved clear of another layer's
+    // notes reach as far as their glyphs do at this size.
+    int staffFontHeight = 0;
     // The scale of the bars' free texts: 1 on the page, the edit zoom over the tablature size on the
     // screen.
     double textScale = 1.0;
@@ -80,8 +83,9 @@ struct StepReach {
 };
 // Of a column whose notes lie from step top to step bottom, stemmed or not, with a mark over it or not.
 StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool marked);
-// Of every column of every layer of measures first to last of a staff-notation staff.
-StepReach NotesStepReach(const CPiece& section, int staff, int first, int last);
+// Of every column of every layer of measures first to last of a staff-notation staff, rests moved
+// clear of another layer's notes with them; the rests' glyphs measure emSteps steps to their font's em.
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last, double emSteps);
 
 // Column texts keep this many tablature pitches from the notes.
 constexpr double kTextClearance = 0.25;

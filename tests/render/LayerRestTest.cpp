@@ -10,6 +10,8 @@
 #include "render/LayerRests.h"
 #include "render/StaffGlyphs.h"
 
+#include <QFontMetricsF>
+
 #include <limits>
 #include <memory>
 
@@ -213,6 +215,25 @@ TEST_F(LayerRestTest, ALongRestClearsEveryNoteSoundingWhileItLasts)
     ASSERT_TRUE(held);
     EXPECT_FALSE(held->above);
     EXPECT_GE(held->reach, 5.0);
+}
+
+TEST_F(LayerRestTest, TheRestsInkInEmsIsTheStaffFontsInk)
+{
+    // The room of a staff knows a moved rest's reach without the font: its table must hold what the
+    // font draws, in both sets of rests.
+    constexpr int kEm = 1000;
+    constexpr double kTolerance = 0.01;
+    const Font font(params.MusicFontDescription(params.staffFontFace, -kEm));
+    const QFontMetricsF metrics(font.QtFont());
+    for (const int style : {2, 3}) {
+        for (int index = SG::RhythmIndex(SG::kWholeSign); index < SG::kRhythmIndices; ++index) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", rhythm index " << index);
+            const QRectF ink = metrics.tightBoundingRect(font.Characters(QString(QChar(SG::Rest(style, index)))));
+            const SG::RestInk table = SG::RestInkOf(style, index);
+            EXPECT_NEAR(table.above, -ink.top() / kEm, kTolerance);
+            EXPECT_NEAR(table.below, ink.bottom() / kEm, kTolerance);
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/BarFlags.h"
 #include "model/BarLayout.h"
 #include "model/ClefStepTable.h"
+#include "model/LayerStemModes.h"
 #include "model/NoteFlags.h"
 #include "model/StaffLinesOption.h"
 #include "model/TabFormat.h"
@@ -14,6 +15,7 @@
 #include "render/BarEdgeDrawing.h"
 #include "render/BarTextDrawing.h"
 #include "render/ContinuoFont.h"
+#include "render/LayerRests.h"
 #include "render/MeasureDrawingRules.h"
 #include "render/PageUnits.h"
 #include "render/StaffColumnArgs.h"
@@ -44,6 +46,7 @@ protected:
         metrics.lyricsPoints = kLyricsPoints;
         metrics.tablaturePoints = kTabPoints;
         metrics.tabFace = params.tabFace;
+        metrics.staffFontHeight = params.musicFont.Description().height;
         dc.SetMapMode(MapMode::HiEnglish);
     }
 
@@ -56,6 +59,7 @@ protected:
         params.lettersOnSpaces = section.lettersOnSpaces;
         params.staffLineVariant = section.GetStaffOption(staff);
         params.linePitch = tablature ? metrics.tabPitch : metrics.staffPitch;
+        params.staffStyle = section.mensStyle;
         const Font tabFont(params.MusicFontDescription(params.tabFace, params.tabFontHeight));
         dc.SelectFont(tabFont);
         int x = 0;
@@ -73,6 +77,9 @@ protected:
                         bar.DrawTabColumn(dc, params, x, 0, nullptr);
                     } else {
                         StaffColumnArgs args = StaffArgs(section, staff, clef);
+                        args.stemMode = LayerStemModes::InBar(section, staff, layer, m);
+                        args.restRoom = LayerRests::RoomOf(section, staff, layer, m, c, clef);
+                        args.wholeBarRest = bar.GetColumnCount() == 1 && (bar.GetNoteFlags(0, 0) & NoteFlags::Rest);
                         bar.DrawStaffColumn(dc, params, args, state, x, 0);
                     }
                 }
@@ -98,6 +105,9 @@ protected:
         args.lyricDistance = metrics.lyricDistance;
         args.continuo = (section.Staff(staff).type >> 4) != 0;
         args.textsAbove = (section.Staff(staff).type & 0xF) != 0;
+        // The texts keep clear of every note of the staff, as the edit window's line does.
+        args.notesReach = StaffRoom::NotesStepReach(section, staff, 0, section.GetLastBarIndex(),
+                                                    LayerRests::EmSteps(metrics.staffFontHeight, metrics.staffPitch));
         args.lyricFont = args.continuo
                              ? Font(ContinuoFontDescription(PageUnits::FontHeight(int(kContinuoFontScale * kTabPoints))))
                              : Font(LogFont{.height = PageUnits::FontHeight(kLyricsPoints),
@@ -139,17 +149,32 @@ void PutTab(CBar& bar, int column, int position, quint8 character, quint32 flags
     c.SetTabFlags(position, flags);
 }
 
-// A staff-notation column with notes at the given steps (clef 1) and the rhythm sign '3'.
-void PutNotes(CBar& bar, std::initializer_list<int> steps, quint32 word = 0)
+// A staff-notation column with notes at the given steps (clef 1) and the rhythm sign `sign`.
+void PutNotes(CBar& bar, std::initializer_list<int> steps, quint32 word = 0, quint8 sign = '3')
 {
     bar.AppendBlankColumn();
     BarColumn& c = *bar.GetColumn(bar.GetLastColumn());
-    c[BarColumn::kRhythmByte] = '3';
-    c[BarColumn::Staff::kSecondRhythmByte] = '3';
+    c[BarColumn::kRhythmByte] = sign;
+    c[BarColumn::Staff::kSecondRhythmByte] = sign;
     int slot = 0;
     for (const int step : steps)
         c[BarColumn::Staff::NoteByte(slot++)] = quint8(qint8(ClefStep(1) - step));
     c.SetStaffFlags(0, word);
+}
+
+// The first bar of staff 0 in two empty layers, stems up in the upper one and down in the lower
+// one while the other has notes, as the import sets them.
+std::pair<CBar&, CBar&> TwoEmptyLayers(CPiece& s)
+{
+    s.SelectStaff(0);
+    s.AddLayer();
+    s.SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 1);
+    s.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
+    CBar& upper = s.BarAt(0, 0, 0);
+    CBar& lower = s.BarAt(0, 1, 0);
+    upper.RemoveAll();
+    lower.RemoveAll();
+    return {upper, lower};
 }
 
 struct RoomCase {
@@ -247,6 +272,28 @@ const RoomCase kCases[] = {
          PutNotes(bar, {4});
          bar.SetColumnText(0, QStringLiteral("A\r\nB"));
      }},
+    {"rests of two layers moved over a high chord and under a low one", "M",
+     [](CPiece& s) {
+         auto [upper, lower] = TwoEmptyLayers(s);
+         // An eighth rest of style 3 reaches furthest below its baseline, a quarter rest of style
+         // 1 furthest above.
+         for (const quint8 sign : {'2', '4', '3'}) {
+             PutNotes(upper, {4}, NoteFlags::Rest, sign);
+             PutNotes(lower, {-3, 0, 2}, 0, sign);
+         }
+         for (const quint8 sign : {'1', '4', '3'}) {
+             PutNotes(upper, {6, 9, 12}, 0, sign);
+             PutNotes(lower, {4}, NoteFlags::Rest, sign);
+         }
+         upper.SetColumnText(4, QStringLiteral("Ky-\r\nrie"));
+     }},
+    {"a bar's only rest over a high chord (a whole-bar rest in style 3)", "M",
+     [](CPiece& s) {
+         auto [upper, lower] = TwoEmptyLayers(s);
+         PutNotes(upper, {4}, NoteFlags::Rest, '2');
+         PutNotes(lower, {-8, -4, 0}, 0, '2');
+         PutNotes(lower, {-6, -2}, 0, '2');
+     }},
     {"an ending over staff notation", "M",
      [](CPiece& s) {
          s.endingsLineHeight = 3;
@@ -261,9 +308,12 @@ TEST_F(StaffRoomTest, TheRoomHoldsWhatTheStaffDraws)
 {
     for (const RoomCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const auto section = MakeSection(QString::fromLatin1(c.kinds), 1);
-        c.fill(*section);
-        ExpectWithinRoom(*section, 0);
+        for (const int style : {1, 3}) {
+            const auto section = MakeSection(QString::fromLatin1(c.kinds), 1);
+            section->mensStyle = style;
+            c.fill(*section);
+            ExpectWithinRoom(*section, 0);
+        }
     }
 }
 

@@ -151,7 +151,8 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     args.lyricDistance = int(m_doc.gapStaffToLyrics * m_t / TablaturePitchTenths(m_tabPoints));
     if (!m_notesReach)
         m_notesReach = StaffRoom::NotesStepReach(m_section, m_staff.staff, m_call.line.firstMeasure,
-                                                 m_call.line.LastMeasure());
+                                                 m_call.line.LastMeasure(),
+                                                 LayerRests::EmSteps(m_fonts->staff.Description().height, m_q));
     args.notesReach = m_notesReach;
     args.lyricFont = ColumnTextFont();
     args.clef = pass.clef;

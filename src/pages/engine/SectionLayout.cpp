@@ -64,6 +64,7 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     metrics.tabPitch = tabPitch;
     metrics.staffPitch = layout.staffPitch;
     metrics.germanPitch = GermanTabLayout::RowPitch(tabPitch);
+    metrics.staffFontHeight = PageUnits::FontHeight(PageUnits::PointsOrDefault(doc.notationFontSize));
     metrics.tablaturePoints = TablaturePoints(doc);
     metrics.tabFace = doc.tablatureFont.faceName;
     metrics.lyricDistance = int(doc.gapStaffToLyrics * tabPitch / TablaturePitchTenths(metrics.tablaturePoints));

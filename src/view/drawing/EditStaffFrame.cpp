@@ -8,6 +8,7 @@
 #include "model/TextTarget.h"
 #include "model/VelmaroDoc.h"
 #include "platform/MulDiv.h"
+#include "render/LayerRests.h"
 #include "view/CVelmaroView.h"
 #include "view/drawing/ViewMetrics.h"
 #include "view/hosts/ViewShell.h"
@@ -84,7 +85,8 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.joined = m_groups.joined[size_t(s)];
         frame.currentLayer = std::clamp(m_section.Staff(s).currentLayer, 0, m_section.Staff(s).lastLayer);
         if (!tab)
-            frame.notesReach = StaffRoom::NotesStepReach(m_section, s, 0, m_section.GetLastBarIndex());
+            frame.notesReach = StaffRoom::NotesStepReach(m_section, s, 0, m_section.GetLastBarIndex(),
+                                                         LayerRests::EmSteps(m_staffFont.Description().height, m_staffPitch));
         y += ViewMetrics::ScrollStaffHeight(m_section, s, metrics, frame.gap);
         m_frames.push_back(frame);
     }

@@ -228,7 +228,7 @@ void EditWindowDrawing::MakeFonts()
     m_tabFont = Font(v.EditFont);
     m_musicFont = Font(p.MusicFontDescription(v.StaffFontName, v.StaffFont.height));
     LogFont staff = v.StaffFont;
-    staff.height = MulDiv(staff.height, m_doc.notationFontSize > 0 ? m_doc.notationFontSize : m_tabSize, m_tabSize);
+    staff.height = ViewMetrics::StaffFontHeight(staff.height, m_doc.notationFontSize, m_doc.tablatureFont.size);
     staff.weight = m_doc.notationBold ? 700 : kMusicFontWeight;
     m_staffFont = Font(staff);
     m_headWidth = NoteHeadWidth(m_staffFont, m_section.mensStyle);

@@ -38,6 +38,12 @@ int ViewMetrics::StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralSta
                                          tablaturePoints);
 }
 
+int ViewMetrics::StaffFontHeight(int tabFontHeight, int notationPoints, int tablaturePoints)
+{
+    const int tabPoints = Points(tablaturePoints);
+    return MulDiv(tabFontHeight, notationPoints > 0 ? notationPoints : tabPoints, tabPoints);
+}
+
 int ViewMetrics::StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitch)
 {
     if (staffKind == StaffAttributes::StaffNotation)
@@ -56,6 +62,7 @@ StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom
     metrics.tabPitch = tabLinePitch;
     metrics.staffPitch = staffLinePitch;
     metrics.germanPitch = GermanTabLayout::RowPitch(tabLinePitch);
+    metrics.staffFontHeight = StaffFontHeight(FontHeight(editZoom), doc.notationFontSize, doc.tablatureFont.size);
     metrics.tablaturePoints = Points(doc.tablatureFont.size);
     metrics.tabFace = doc.tablatureFont.faceName;
     metrics.textScale = double(editZoom) / metrics.tablaturePoints;

@@ -33,6 +33,9 @@ int TabLinePitch(int editFontHeight);
 // style 3 or without staff-notation staves), scaled by the notation size over the tablature
 // size, and always even (its lowest bit cleared).
 int StaffLinePitch(int tabLinePitch, int mensStyle, int mensuralStaffCount, int notationPoints, int tablaturePoints);
+// The lfHeight of the staff-notation font beside a tablature font of lfHeight tabFontHeight: scaled
+// by the notation size over the tablature size (a notation size that is not positive: the same).
+int StaffFontHeight(int tabFontHeight, int notationPoints, int tablaturePoints);
 // The pitch of a staff: the staff-notation pitch on a staff-notation staff, else the tablature
 // pitch, the row pitch of German tablature (GermanTabLayout).
 int StaffPitch(int staffKind, int tabFormat, int tabLinePitch, int staffLinePitch);

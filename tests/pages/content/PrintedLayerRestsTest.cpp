@@ -44,8 +44,8 @@ void Fill(CBar& bar, const std::vector<Column>& columns)
 }
 
 // Prints the document's pages and counts the rest glyphs drawn, each of which must stand clear of
-// every other glyph of the staff notation but another rest (rests of both layers at once stay
-// where they stand).
+// every other glyph and word of the page but another rest (rests of both layers at once stay where
+// they stand): the notes of its staff, the staves over and under it, the lyrics.
 int RestsClearOfTheNotes(std::unique_ptr<CVelmaroDoc> doc, const QString& picture)
 {
     SystemPages pages(std::move(doc));
@@ -67,8 +67,7 @@ int RestsClearOfTheNotes(std::unique_ptr<CVelmaroDoc> doc, const QString& pictur
                 continue;
             ++rests;
             for (const page_faults::Mark& other : marks) {
-                if (other.kind == page_faults::Mark::Kind::Glyph && other.call != rest.call && other.font == rest.font
-                    && !isRest(other)) {
+                if (other.call != rest.call && !isRest(other)) {
                     EXPECT_FALSE(page_faults::Overlap(rest.ink, other.ink))
                         << "page " << page << ": " << page_faults::Describe(rest).toStdString() << " on "
                         << page_faults::Describe(other).toStdString();
@@ -98,6 +97,45 @@ TEST(PrintedLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
     Fill(section.BarAt(0, 1, 2), {{'3', {kRestStep}, true}, {'2', {6}}, {'3', {7}}});
     section.BarAt(0, 0, 0).clef = section.BarAt(0, 1, 0).clef = kClef;
     EXPECT_EQ(RestsClearOfTheNotes(std::move(doc), QStringLiteral("layer-rests")), 5);
+}
+
+// Two staves set close: lyrics under the upper one and the lower one of two layers, whose upper
+// layer rests over a chord reaching high over the staff and whose lower layer rests under one
+// reaching low under it, with lyrics under it.
+std::unique_ptr<CVelmaroDoc> RestsBeyondTheStaff(int style)
+{
+    auto doc = MakeDocument();
+    CPiece& section = AddSection(*doc, u"MM", 2, 2, QStringLiteral("Kyrie"));
+    section.mensStyle = style;
+    constexpr int kLow = 12;
+    section.Staff(0).gap = 0;
+    for (int bar = 0; bar < 2; ++bar) {
+        Fill(section.BarAt(0, 0, bar), {{'2', {kLow}}, {'2', {kLow + 1}}});
+        section.BarAt(0, 0, bar).SetColumnText(0, QStringLiteral("Ky-"));
+        section.BarAt(0, 0, bar).SetColumnText(1, QStringLiteral("ry-e"));
+    }
+    section.SelectStaff(1);
+    EXPECT_TRUE(section.AddLayer());
+    section.SetLayerStemMode(1, 0, LayerStemModes::FixedUp, 1);
+    section.SetLayerStemMode(1, 1, LayerStemModes::FixedDown, 1);
+    // A minim rest, and an eighth rest (reaching furthest from its baseline in style 3).
+    for (const char sign : {'2', '4'}) {
+        const int bar = sign == '2' ? 0 : 1;
+        Fill(section.BarAt(1, 0, bar), {{sign, {kRestStep}, true}, {sign, {10, 12, 14}}});
+        Fill(section.BarAt(1, 1, bar), {{sign, {-8, -4, 0}}, {sign, {kRestStep}, true}});
+        section.BarAt(1, 0, bar).SetColumnText(0, QStringLiteral("e-"));
+        section.BarAt(1, 0, bar).SetColumnText(1, QStringLiteral("lei-son"));
+    }
+    section.BarAt(0, 0, 0).clef = section.BarAt(1, 0, 0).clef = section.BarAt(1, 1, 0).clef = kClef;
+    return doc;
+}
+
+TEST(PrintedLayerRests, RestsMovedBeyondTheirStaffKeepClearOfTheStaffAboveAndOfTheLyrics)
+{
+    for (const int style : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "staff style " << style);
+        EXPECT_EQ(RestsClearOfTheNotes(RestsBeyondTheStaff(style), QStringLiteral("moved-rests-%1").arg(style)), 4);
+    }
 }
 
 // Two voices of one track imported as staff notation in two layers, as File > Open imports them.

@@ -12,21 +12,11 @@ namespace SG = StaffGlyphs;
 
 struct EditLayerRests : EditWindowFixture {};
 
-TEST_F(EditLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
+// Counts the rests the window draws, each of which must stand clear of every other glyph and word
+// drawn but another rest: the notes of its staff and of the staves around it, the lyrics.
+int RestsClearOfTheNotes(CVelmaroView& view, int style)
 {
-    auto piece = MakeSection(u"M", 2, QStringLiteral("Duo"));
-    ASSERT_TRUE(piece->AddLayer());
-    piece->SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 1);
-    piece->SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
-    // Rests on the middle line, where the import writes them, against chords of the other layer.
-    SetStaff(piece->BarAt(0, 0, 0), kTreble, {Rest('2'), {'2', {3, 5}, 0, {}}});
-    SetStaff(piece->BarAt(0, 1, 0), kTreble, {{'2', {2, 4, 6}, 0, {}}, Rest('2')});
-    SetStaff(piece->BarAt(0, 0, 1), kTreble, {N('2', 4), {'2', {1, 3}, 0, {}}});
-    SetStaff(piece->BarAt(0, 1, 1), kTreble, {Rest('1')});
-    const int style = piece->mensStyle;
-    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
-
-    const std::vector<DrawnText> texts = Record(*view)->Texts();
+    const std::vector<DrawnText> texts = EditWindowFixture::Record(view)->Texts();
     const auto isRest = [&](const DrawnText& t) {
         if (t.text.size() != 1)
             return false;
@@ -40,14 +30,50 @@ TEST_F(EditLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
             continue;
         ++rests;
         for (const DrawnText& other : texts) {
-            if (other.font == rest.font && !isRest(other)) {
+            if (!isRest(other)) {
                 EXPECT_FALSE(Touch(TextBox(rest), TextBox(other)))
                     << "rest " << rest.text.toStdString() << " at " << rest.at.x() << "," << rest.at.y() << " on "
                     << other.text.toStdString() << " at " << other.at.x() << "," << other.at.y();
             }
         }
     }
-    EXPECT_EQ(rests, 3);
+    return rests;
+}
+
+TEST_F(EditLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
+{
+    auto piece = MakeSection(u"M", 2, QStringLiteral("Duo"));
+    ASSERT_TRUE(piece->AddLayer());
+    piece->SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 1);
+    piece->SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
+    // Rests on the middle line, where the import writes them, against chords of the other layer.
+    SetStaff(piece->BarAt(0, 0, 0), kTreble, {Rest('2'), {'2', {3, 5}, 0, {}}});
+    SetStaff(piece->BarAt(0, 1, 0), kTreble, {{'2', {2, 4, 6}, 0, {}}, Rest('2')});
+    SetStaff(piece->BarAt(0, 0, 1), kTreble, {N('2', 4), {'2', {1, 3}, 0, {}}});
+    SetStaff(piece->BarAt(0, 1, 1), kTreble, {Rest('1')});
+    const int style = piece->mensStyle;
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    EXPECT_EQ(RestsClearOfTheNotes(*view, style), 3);
+}
+
+TEST_F(EditLayerRests, RestsMovedBeyondTheirStaffKeepClearOfTheStaffAboveAndOfTheLyrics)
+{
+    // Two staves set close: lyrics under the upper one; in the lower one, a rest of the upper layer
+    // over a chord reaching high over the staff and one of the lower layer under a chord reaching
+    // low under it, with lyrics under the staff.
+    auto piece = MakeSection(u"MM", 1, QStringLiteral("Kyrie"));
+    piece->Staff(0).gap = 0;
+    piece->mensStyle = 3;
+    SetStaff(piece->BarAt(0, 0, 0), kTreble, {N('2', 12, 0, QStringLiteral("Ky-")), N('4', 13, 0, QStringLiteral("ry-e"))});
+    piece->SelectStaff(1);
+    ASSERT_TRUE(piece->AddLayer());
+    piece->SetLayerStemMode(1, 0, LayerStemModes::FixedUp, 1);
+    piece->SetLayerStemMode(1, 1, LayerStemModes::FixedDown, 1);
+    SetStaff(piece->BarAt(1, 0, 0), kTreble,
+             {{'4', {4}, NoteFlags::Rest, QStringLiteral("e-")}, {'2', {10, 12, 14}, 0, QStringLiteral("lei-son")}});
+    SetStaff(piece->BarAt(1, 1, 0), kTreble, {{'4', {-8, -4, 0}, 0, {}}, Rest('2')});
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    EXPECT_EQ(RestsClearOfTheNotes(*view, 3), 2);
 }
 
 } // namespace
