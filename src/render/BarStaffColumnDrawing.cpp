@@ -6,6 +6,7 @@
 #include "model/NoteFlags.h"
 #include "render/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
+#include "render/LayerRests.h"
 #include "render/StaffChord.h"
 #include "render/StaffColumnArgs.h"
 #include "render/StaffColumnText.h"
@@ -13,6 +14,7 @@
 #include "render/StaffGeometry.h"
 #include "render/StaffGlyphs.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -31,8 +33,6 @@ constexpr double kRepeatDotStep = 1.5;
 constexpr int kMarkOverStem = 9;
 constexpr int kMarkOverNote = 2;
 constexpr int kMarkHighestStemNote = 6;
-// The whole-bar rest's mark stands one step over the staff.
-constexpr int kWholeBarRestMarkStep = -1;
 
 constexpr int kStemModeMask = 3;
 
@@ -49,6 +49,7 @@ public:
 
 private:
     bool DrawWholeBarRest(int x, int y);
+    int RestRise(int rhythmSign, int step) const;
     void DrawMark(int glyph, int x, int y);
     void PlaceAccidentals();
     bool OwnStemUp(const StaffChord& chord) const;
@@ -102,8 +103,10 @@ StaffColumnResult StaffColumnDrawing::Draw(int x, int y)
     if (rhythm & NoteFlags::BarLineMarks)
         return result;
     if (m_args.drawMarks && (rhythm & SG::Bits::AnyColumnMark)) {
-        const int top = m_chord.Top();
-        const bool overStem = top <= kMarkHighestStemNote && m_state.stemUp && m_chord.sign > SG::kWholeSign;
+        // A rest that rose over another layer's notes has no stem to clear: its mark stands over it.
+        const int rise = rhythm & NoteFlags::Rest ? RestRise(m_chord.sign, m_chord.Top()) : 0;
+        const int top = m_chord.Top() + rise;
+        const bool overStem = rise == 0 && top <= kMarkHighestStemNote && m_state.stemUp && m_chord.sign > SG::kWholeSign;
         const int above = overStem ? kMarkOverStem - top : top <= 0 ? kMarkOverNote - top : 1;
         DrawMark(SG::ColumnMark(rhythm, m_style, false), x, Trunc(y - above * m_params.linePitch * 0.5));
     }
@@ -125,7 +128,9 @@ bool StaffColumnDrawing::DrawWholeBarRest(int x, int y)
         || m_bar.GetColumnCount() != 1)
         return false;
     if (m_args.drawMarks && (rhythm & SG::Bits::AnyColumnMark))
-        DrawMark(SG::ColumnMark(rhythm, m_style, true), x, StepY(y, kWholeBarRestMarkStep, m_params.linePitch));
+        DrawMark(SG::ColumnMark(rhythm, m_style, true), x,
+                 StepY(y, SG::kWholeBarRestMarkStep + RestRise(SG::kWholeSign, StaffStep(SG::kWholeBarRestClef, SG::kWholeBarRestCode)),
+                       m_params.linePitch));
     StaffNoteArgs rest;
     rest.rhythmSign = SG::kWholeSign;
     rest.noteCode = SG::kWholeBarRestCode;
@@ -137,6 +142,17 @@ bool StaffColumnDrawing::DrawWholeBarRest(int x, int y)
     rest.restRoom = m_args.restRoom;
     m_bar.DrawStaffNote(m_dc, m_params, rest, m_state, m_args.wholeBarRestX, y);
     return true;
+}
+
+// A rest that rises over another layer's notes takes its mark up with it; one that sinks under
+// them leaves its mark over the staff.
+int StaffColumnDrawing::RestRise(int rhythmSign, int step) const
+{
+    const int index = SG::RhythmIndex(rhythmSign);
+    if (!m_args.restRoom || index < 0 || index >= SG::kRhythmIndices)
+        return 0;
+    const double emSteps = LayerRests::EmSteps(m_params.musicFont.Description().height, m_params.linePitch);
+    return std::min(0, LayerRests::Shift(*m_args.restRoom, m_style, index, step, emSteps));
 }
 
 void StaffColumnDrawing::DrawMark(int glyph, int x, int y)

@@ -50,6 +50,8 @@ constexpr int kRestBlockBottomStep = 4;
 constexpr int kWholeBarRestStyle = 3;
 constexpr int kWholeBarRestCode = 8;
 constexpr int kWholeBarRestClef = 1;
+// The whole-bar rest's mark stands one step over the staff.
+constexpr int kWholeBarRestMarkStep = -1;
 // The glyph whose text extent is the width of the style's black head (styles 2 and 3).
 int BlackHead(int style);
 // The plain stem whose black-box width sets the pen of drawn stems.

@@ -310,14 +310,26 @@ private:
         int index = SG::RhythmIndex(rest.sign);
         int step = rest.top;
         const bool pickup = m == 0 && bar.TestBarFlags(BarFlags::NotCounted);
-        if (style == SG::kWholeBarRestStyle && bar.GetColumnCount() == 1 && !pickup
-            && !(rest.word & NoteFlags::HiddenRhythmNote)) {
+        const bool wholeBar = style == SG::kWholeBarRestStyle && bar.GetColumnCount() == 1 && !pickup
+                              && !(rest.word & NoteFlags::HiddenRhythmNote);
+        if (wholeBar) {
             index = SG::RhythmIndex(SG::kWholeSign);
             step = StaffStep(SG::kWholeBarRestClef, SG::kWholeBarRestCode);
         }
-        if (!room || index < 0 || index >= SG::kRhythmIndices || LayerRests::Shift(*room, style, index, step, m_emSteps) == 0)
+        if (!room || index < 0 || index >= SG::kRhythmIndices)
             return;
-        AddNotes(LayerRests::Reach(*room, style, index, step, m_emSteps));
+        const int shift = LayerRests::Shift(*room, style, index, step, m_emSteps);
+        if (shift == 0)
+            return;
+        StepReach reach = LayerRests::Reach(*room, style, index, step, m_emSteps);
+        // A mark rises with its rest.
+        if (shift < 0 && (rest.word & SG::Bits::AnyColumnMark)) {
+            if (wholeBar)
+                reach.highest = std::min(reach.highest, double(SG::kWholeBarRestMarkStep + shift - kMarkSteps));
+            else
+                reach.Add(ColumnStepReach(step + shift, step + shift, false, false, true));
+        }
+        AddNotes(reach);
     }
 
     void AddNotes(const StepReach& reach)

@@ -217,6 +217,51 @@ TEST_F(LayerRestTest, ALongRestClearsEveryNoteSoundingWhileItLasts)
     EXPECT_GE(held->reach, 5.0);
 }
 
+TEST_F(LayerRestTest, AMarkRisesWithItsRestAndStaysOverTheStaffWhenItSinks)
+{
+    // A fermata over a rest of the upper layer moved over a high chord, also over a whole-bar rest
+    // (style 3, the bar's only column); a rest of the lower layer leaves its mark where it was.
+    struct Case {
+        int style;
+        int restLayer;
+        bool wholeBar;
+    };
+    for (const Case c : {Case{2, 0, false}, Case{3, 0, true}, Case{2, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", rest of layer " << c.restLayer);
+        SetStyle(c.style);
+        const int noteLayer = 1 - c.restLayer;
+        Fill(c.restLayer, {{'2', {4}, true}});
+        Fill(noteLayer, {{'2', c.restLayer == 0 ? std::vector<int>{0, 2} : std::vector<int>{6, 8}}});
+        LayerBar(c.restLayer).GetColumn(0)->SetStaffFlags(0, Rest | NoteFlags::Fermata);
+        args.wholeBarRest = c.wholeBar;
+        args.wholeBarRestX = kLeft;
+        const Drawn notes = Draw(noteLayer, 0);
+        const Drawn rest = Draw(c.restLayer, 0);
+        const QString mark(QChar(SG::ColumnMark(Rest | NoteFlags::Fermata, c.style, c.wholeBar)));
+        std::vector<QRectF> markBoxes;
+        std::vector<QRectF> restBoxes;
+        int markY = 0;
+        for (size_t i = 0; i < rest.texts.size(); ++i) {
+            const bool isMark = rest.texts[i].text == mark;
+            (isMark ? markBoxes : restBoxes).push_back(rest.boxes[i]);
+            if (isMark)
+                markY = rest.texts[i].at.y();
+        }
+        ASSERT_EQ(markBoxes.size(), 1u);
+        ASSERT_FALSE(restBoxes.empty());
+        const auto [restLow, restHigh] = Extent(restBoxes);
+        const auto [notesLow, notesHigh] = Extent(notes.boxes);
+        if (c.restLayer == 0) {
+            EXPECT_GT(restLow, notesHigh) << "the rest rises over the notes";
+            EXPECT_GT(markBoxes[0].top(), restHigh) << "the mark stands over its rest";
+        } else {
+            EXPECT_LT(restHigh, notesLow) << "the rest sinks under the notes";
+            EXPECT_EQ(markY, StepY(-1)) << "its mark stays over the staff";
+        }
+    }
+    args.wholeBarRest = false;
+}
+
 TEST_F(LayerRestTest, TheRestsInkInEmsIsTheStaffFontsInk)
 {
     // The room of a staff knows a moved rest's reach without the font: its table must hold what the
