@@ -1,6 +1,6 @@
 // Runs the benchmarks inside a headless Qt application (fonts need one), with a profile of its
 // own so that no user setting is read or written.
-#include "platform/Profile.h"
+#include "platform/services/Profile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

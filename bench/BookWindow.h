@@ -1,11 +1,11 @@
 // A document open in a document window of the program, its view laid out as on opening.
 #pragma once
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CTabbedView.h"
+#include "app/windows/CMDIVelmaroChild.h"
+#include "app/windows/CTabbedView.h"
 #include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
-#include "model/VelmaroDoc.h"
+#include "app/windows/DocumentSession.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/CVelmaroView.h"
 
 #include <QCoreApplication>

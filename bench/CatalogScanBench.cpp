@@ -3,7 +3,7 @@
 #include "view/EditWindowFixtures.h"
 
 #include "app/CVelmaroApp.h"
-#include "app/CatalogLocation.h"
+#include "app/catalog/CatalogLocation.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

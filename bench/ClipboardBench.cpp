@@ -5,7 +5,7 @@
 #include "LongSectionWindow.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 #include "view/clipboard/SelectionClipboard.h"
 
 #include <benchmark/benchmark.h>

@@ -5,11 +5,11 @@
 
 #include "view/EditWindowFixtures.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CTabbedView.h"
+#include "app/windows/CMDIVelmaroChild.h"
+#include "app/windows/CTabbedView.h"
 #include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
-#include "platform/gui/MusicFonts.h"
+#include "app/windows/DocumentSession.h"
+#include "platform/gui/fonts/MusicFonts.h"
 #include "view/CVelmaroView.h"
 
 #include <QCoreApplication>

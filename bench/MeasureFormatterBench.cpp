@@ -2,9 +2,9 @@
 // zoom), and one bar again after an edit (every typed note).
 #include "render/FormatFixtures.h"
 
-#include "model/NoteFlags.h"
-#include "model/VelmaroDoc.h"
-#include "render/MeasureFormatter.h"
+#include "model/bars/NoteFlags.h"
+#include "model/document/VelmaroDoc.h"
+#include "render/layout/MeasureFormatter.h"
 
 #include <benchmark/benchmark.h>
 

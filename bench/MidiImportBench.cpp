@@ -3,12 +3,12 @@
 // 60,000 events at slightly uneven times) imported through the file import's steps with fixed
 // options, once as staff notation (polyphonic, two layers per staff, quantized to 1/16) and once
 // as tablature. And a transcription's import of a note after a long gap, at two lengths of the gap.
-#include "midi/MidiImport.h"
-#include "midi/MidiImportOptions.h"
-#include "model/Bar.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "platform/MemoryFile.h"
+#include "midi/import/MidiImport.h"
+#include "midi/import/MidiImportOptions.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/files/MemoryFile.h"
 
 #include <QByteArray>
 #include <benchmark/benchmark.h>

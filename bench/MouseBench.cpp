@@ -3,8 +3,8 @@
 // (goal: 8 ms).
 #include "LongSectionWindow.h"
 
-#include "model/Piece.h"
-#include "platform/gui/InformationContext.h"
+#include "model/sections/Piece.h"
+#include "platform/gui/device-context/InformationContext.h"
 
 #include <QMouseEvent>
 

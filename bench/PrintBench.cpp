@@ -4,7 +4,7 @@
 #include "PageBook.h"
 
 #include "pages/printing/CMyPrintInfo.h"
-#include "render/PrinterInformationContext.h"
+#include "render/layout/PrinterInformationContext.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

@@ -1,13 +1,13 @@
 // The text editor on a long text: opening it (the text read, its pictures put in place, the window
 // shown) and closing it (the text written and the pictures' items following it), on a cover page of
 // 30 printed pages that holds 20 pictures.
-#include "model/TextTarget.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/text-editor/CText.h"
 #include "pages/text-editor/TextEditorHost.h"
-#include "platform/gui/InformationContext.h"
-#include "platform/gui/MusicFonts.h"
-#include "render/PrinterInformationContext.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "render/layout/PrinterInformationContext.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

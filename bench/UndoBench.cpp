@@ -4,7 +4,7 @@
 #include "LongSectionWindow.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 #include "view/UpdateHint.h"
 #include "view/undo/UndoSnapshot.h"
 

@@ -1,13 +1,20 @@
 # One static library per source folder; every .cpp and .h of the folder belongs to it, and with
-# ROOMS also those of its subfolders (its rooms), so adding a file needs no edit here.
+# ROOMS also those of its subfolders (its rooms) but the subfolders named by EXCLUDE (libraries of
+# their own), so adding a file needs no edit here.
 function(velmaro_library name folder)
-    cmake_parse_arguments(ARG "ROOMS" "" "PUBLIC_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "ROOMS" "" "PUBLIC_LIBS;EXCLUDE" ${ARGN})
     if(ARG_ROOMS)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     else()
         file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(excluded ${ARG_EXCLUDE})
+        file(GLOB_RECURSE excluded_sources ${folder}/${excluded}/*)
+        if(excluded_sources)
+            list(REMOVE_ITEM sources ${excluded_sources})
+        endif()
+    endforeach()
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)

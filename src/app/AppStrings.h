@@ -1,7 +1,7 @@
 // Numbers of the application shell's texts in the string table (res/strings/en/app.tsv).
 #pragma once
 
-#include "platform/StringIds.h"
+#include "platform/strings/StringIds.h"
 
 enum AppStringId : int {
     // The document strings of the five document templates: window title, document name,

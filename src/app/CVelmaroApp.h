@@ -2,13 +2,13 @@
 // that every part of the program reads, and saves its settings at exit.
 #pragma once
 
-#include "app/CMyMultiDocTemplate.h"
-#include "app/CatalogFile.h"
-#include "app/CatalogFolderList.h"
-#include "app/LanguageModule.h"
-#include "app/PaperTextures.h"
-#include "app/RecentFileList.h"
-#include "platform/CommandTarget.h"
+#include "app/windows/CMyMultiDocTemplate.h"
+#include "app/catalog/CatalogFile.h"
+#include "app/catalog/CatalogFolderList.h"
+#include "app/startup/LanguageModule.h"
+#include "app/windows/PaperTextures.h"
+#include "app/windows/RecentFileList.h"
+#include "platform/services/CommandTarget.h"
 
 #include <QColor>
 #include <QObject>

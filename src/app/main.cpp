@@ -1,11 +1,11 @@
-#include "app/CMyCommandLineInfo.h"
+#include "app/startup/CMyCommandLineInfo.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/midi/MidiImportOptionsPrompt.h"
 #include "dialogs/section-options/CInstrumentTuningSheet.h"
-#include "midi/MidiImport.h"
-#include "platform/FileSizeSignal.h"
-#include "platform/gui/MessageBoxService.h"
-#include "platform/gui/MusicFonts.h"
+#include "midi/import/MidiImport.h"
+#include "platform/files/FileSizeSignal.h"
+#include "platform/gui/desktop/MessageBoxService.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "midi/MidiEventRecord.h"
 
-#include "midi/MidiBytes.h"
-#include "platform/CodePage1252.h"
+#include "midi/files/MidiBytes.h"
+#include "platform/strings/CodePage1252.h"
 
 #include <algorithm>
 

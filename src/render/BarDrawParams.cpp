@@ -1,9 +1,9 @@
 #include "render/BarDrawParams.h"
 
-#include "model/Bar.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/MusicFonts.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 void BarDrawParams::TakeSectionStyles(const CPiece& section)
 {

@@ -2,8 +2,8 @@
 // methods of a bar, and the font conventions those methods share.
 #pragma once
 
-#include "platform/ColorRef.h"
-#include "platform/gui/DeviceContext.h"
+#include "platform/services/ColorRef.h"
+#include "platform/gui/device-context/DeviceContext.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "render/PaintMessages.h"
 
-#include "platform/MessageService.h"
+#include "platform/services/MessageService.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "view/StatusTexts.h"
 
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 #include "view/ViewStrings.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The edit view's values in the profile section "Defaults", with their defaults.
 #pragma once
 
-#include "model/ProfileSections.h"
-#include "platform/Profile.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/Profile.h"
 
 #include <QString>
 

@@ -3,11 +3,11 @@
 // document window's title follows the document's file.
 #include "view/CVelmaroView.h"
 
-#include "model/BarFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/InformationContext.h"
+#include "model/bars/BarFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "view/DocumentTitle.h"
 #include "view/UpdateHint.h"
 #include "view/drawing/ViewMetrics.h"

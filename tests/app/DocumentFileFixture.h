@@ -4,11 +4,11 @@
 
 #include "support/ScratchProfile.h"
 
-#include "app/CMainFrame.h"
+#include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "model/LoadFlags.h"
-#include "model/VelmaroDoc.h"
-#include "platform/MessageService.h"
+#include "model/files/LoadFlags.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/MessageService.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,17 +3,17 @@
 // the user's and Customize open, with the print preview shown and with a text editor open.
 #include "support/ScratchProfile.h"
 
-#include "app/CMainFrame.h"
+#include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
-#include "app/ToolbarSet.h"
+#include "app/windows/DocumentSession.h"
+#include "app/commands/ToolbarSet.h"
 #include "dialogs/base/CommandIds.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/preview/CVelmaroPreview.h"
 #include "pages/preview/PreviewCommandIds.h"
-#include "platform/MessageService.h"
-#include "platform/gui/CommandRouter.h"
-#include "platform/gui/IdleUpdates.h"
+#include "platform/services/MessageService.h"
+#include "platform/gui/desktop/CommandRouter.h"
+#include "platform/gui/desktop/IdleUpdates.h"
 #include "view/CVelmaroView.h"
 
 #include <QAbstractEventDispatcher>

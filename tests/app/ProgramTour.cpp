@@ -1,9 +1,9 @@
 #include "ProgramTour.h"
 
-#include "app/CMDIVelmaroChild.h"
-#include "app/CMainFrame.h"
+#include "app/windows/CMDIVelmaroChild.h"
+#include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
+#include "app/windows/DocumentSession.h"
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/base/DialogControls.h"
@@ -15,7 +15,7 @@
 #include "dialogs/section-options/COptsPage6.h"
 #include "pages/preview/CVelmaroPreview.h"
 #include "pages/preview/PreviewCommandIds.h"
-#include "platform/gui/CommandRouter.h"
+#include "platform/gui/desktop/CommandRouter.h"
 #include "view/CVelmaroView.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 #include "support/ScratchProfile.h"
 
-#include "app/CMainFrame.h"
+#include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "app/CMyMultiDocTemplate.h"
-#include "app/DocumentSession.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/CommandRouter.h"
+#include "app/windows/CMyMultiDocTemplate.h"
+#include "app/windows/DocumentSession.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/desktop/CommandRouter.h"
 
 #include <QCoreApplication>
 #include <QDir>

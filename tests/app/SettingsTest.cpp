@@ -1,14 +1,14 @@
 #include "support/ScratchProfile.h"
 
 #include "app/AppProfile.h"
-#include "app/CMyCommandLineInfo.h"
+#include "app/startup/CMyCommandLineInfo.h"
 #include "app/CVelmaroApp.h"
-#include "app/CatalogFolderList.h"
-#include "app/LanguageModule.h"
-#include "app/RecentFileList.h"
-#include "model/ProfileSections.h"
-#include "platform/MessageService.h"
-#include "platform/StringTable.h"
+#include "app/catalog/CatalogFolderList.h"
+#include "app/startup/LanguageModule.h"
+#include "app/windows/RecentFileList.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/MessageService.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCoreApplication>
 #include <QDir>

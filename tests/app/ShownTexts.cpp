@@ -1,7 +1,7 @@
 #include "ShownTexts.h"
 
-#include "app/CommandCatalog.h"
-#include "platform/gui/WindowTitleRoom.h"
+#include "app/commands/CommandCatalog.h"
+#include "platform/gui/desktop/WindowTitleRoom.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -3,11 +3,11 @@
 // the user's gestures, and pictures of the dialogs for people to look at.
 #pragma once
 
-#include "model/Piece.h"
-#include "model/ProgramFolder.h"
-#include "model/VelmaroDoc.h"
-#include "platform/MessageService.h"
-#include "platform/Profile.h"
+#include "model/sections/Piece.h"
+#include "model/document/ProgramFolder.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Profile.h"
 #include "model/TitledSections.h"
 
 #include <QComboBox>

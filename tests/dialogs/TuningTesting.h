@@ -1,7 +1,7 @@
 // Helpers of the tuning dialogs' tests: tunings by their pitches, and clicks on rows of a list.
 #pragma once
 
-#include "model/StaffTuning.h"
+#include "model/tablature/StaffTuning.h"
 
 #include <QListWidget>
 #include <QTest>

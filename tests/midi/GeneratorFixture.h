@@ -2,10 +2,10 @@
 // readable lines ("tick what values").
 #pragma once
 
-#include "midi/MidiBytes.h"
+#include "midi/files/MidiBytes.h"
 #include "midi/MidiEventRecord.h"
-#include "model/Bar.h"
-#include "model/BarLayout.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarLayout.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // with the program's own reader.
 #pragma once
 
-#include "midi/MidiTrack.h"
+#include "midi/files/MidiTrack.h"
 
 #include <QByteArray>
 #include <QList>

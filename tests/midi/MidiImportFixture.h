@@ -4,17 +4,17 @@
 
 #include "SmfFixture.h"
 
-#include "midi/MidiImport.h"
-#include "midi/MidiImportOptions.h"
-#include "model/BarSpan.h"
-#include "model/InstrumentTuningSheet.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/TabFormat.h"
-#include "model/TabKeys.h"
-#include "platform/MemoryFile.h"
-#include "platform/MessageService.h"
-#include "platform/Profile.h"
+#include "midi/import/MidiImport.h"
+#include "midi/import/MidiImportOptions.h"
+#include "model/bars/BarSpan.h"
+#include "model/tablature/InstrumentTuningSheet.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/tablature/TabFormat.h"
+#include "model/tablature/TabKeys.h"
+#include "platform/files/MemoryFile.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Profile.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

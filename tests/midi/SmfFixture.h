@@ -2,9 +2,9 @@
 // layout, and reading or writing a whole file through a memory file.
 #pragma once
 
-#include "midi/MidiStream.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
+#include "midi/files/MidiStream.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
 #include "support/ByteBuilder.h"
 
 #include <QByteArray>

@@ -2,9 +2,9 @@
 // serialisation, item list and all.
 #pragma once
 
-#include "model/VelmaroDoc.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
 // Sections in known shapes and the checks of the section's invariants, shared by the section tests.
 #pragma once
 
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
 
 #include <QString>
 #include <QStringList>

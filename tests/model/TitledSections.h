@@ -2,8 +2,8 @@
 // sections.
 #pragma once
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QStringList>
 

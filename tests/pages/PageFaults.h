@@ -4,7 +4,7 @@
 // sound page. The page is read from a recording device context: words and glyphs by their ink.
 #pragma once
 
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QFontMetricsF>
 #include <QRectF>

@@ -2,16 +2,16 @@
 // page content that records every call the layout makes and can be told to run texts over pages.
 #pragma once
 
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/content/PlainPageContent.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageWalk.h"
 #include "pages/engine/PrintInfo.h"
-#include "platform/gui/MusicFonts.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "render/FormatFixtures.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 
 #include "pages/content/DocumentPageContent.h"
 #include "pages/content/SystemPageContent.h"
-#include "platform/gui/PainterDeviceContext.h"
+#include "platform/gui/device-context/PainterDeviceContext.h"
 
 #include <QImage>
 #include <QPainter>

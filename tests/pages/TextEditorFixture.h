@@ -2,17 +2,17 @@
 // scripted messages and a scratch folder for picture files.
 #pragma once
 
-#include "model/Piece.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/text-editor/CText.h"
 #include "pages/text-editor/TextCommandIds.h"
 #include "pages/text-editor/TextEditorDialogs.h"
 #include "pages/text-editor/TextEditorHost.h"
 #include "pages/text-editor/TextSelectionFormat.h"
-#include "platform/MessageService.h"
-#include "platform/gui/InformationContext.h"
-#include "platform/gui/RtfDocument.h"
+#include "platform/services/MessageService.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "platform/gui/rich-text/RtfDocument.h"
 #include "support/PngPicture.h"
 #include "support/ScratchProfile.h"
 

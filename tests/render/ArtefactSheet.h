@@ -3,7 +3,7 @@
 // artefact folder.
 #pragma once
 
-#include "platform/gui/PainterDeviceContext.h"
+#include "platform/gui/device-context/PainterDeviceContext.h"
 
 #include <QDir>
 #include <QFileInfo>

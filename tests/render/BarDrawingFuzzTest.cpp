@@ -1,19 +1,19 @@
 // Randomised bars, as a damaged or unusual document may hold them, drawn through every drawing
 // method of CBar on the recording device context: every coordinate stays finite and in range and
 // every method hands the device context back as it found it.
-#include "model/Bar.h"
-#include "model/BarLayout.h"
-#include "model/Piece.h"
-#include "platform/gui/MusicFonts.h"
-#include "platform/gui/RecordingDeviceContext.h"
-#include "render/BarAccidentalMemory.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarLayout.h"
+#include "model/sections/Piece.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
-#include "render/BarEdgeDrawing.h"
-#include "render/BarTextDrawing.h"
+#include "render/bar-signs/BarEdgeDrawing.h"
+#include "render/bar-signs/BarTextDrawing.h"
 #include "render/PaintMessages.h"
-#include "render/SpanDrawOptions.h"
-#include "render/StaffColumnArgs.h"
-#include "render/StaffDrawState.h"
+#include "render/bar-signs/SpanDrawOptions.h"
+#include "render/staff-notation/StaffColumnArgs.h"
+#include "render/staff-notation/StaffDrawState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // bounds, its lines by their ends.
 #pragma once
 
-#include "platform/gui/DrawingFont.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/fonts/DrawingFont.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QFontMetricsF>
 #include <QRectF>

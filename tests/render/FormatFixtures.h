@@ -2,9 +2,9 @@
 // filled column by column.
 #pragma once
 
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "platform/gui/InformationContext.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/gui/device-context/InformationContext.h"
 
 #include <QString>
 

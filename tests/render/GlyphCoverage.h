@@ -2,8 +2,8 @@
 // Drawing tests Record() their recording contexts over sample bars, then expect Missing() empty.
 #pragma once
 
-#include "platform/gui/MusicFonts.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // start from them.
 #pragma once
 
-#include "model/TabFormat.h"
+#include "model/tablature/TabFormat.h"
 #include "render/BarDrawParams.h"
 
 namespace TestDraw {

@@ -2,7 +2,7 @@
 // another wrote, and texts printed as text.
 #pragma once
 
-#include "platform/Profile.h"
+#include "platform/services/Profile.h"
 
 #include <QTemporaryDir>
 

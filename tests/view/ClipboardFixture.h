@@ -6,7 +6,7 @@
 
 #include "dialogs/base/CommandIds.h"
 
-#include "model/StaffAttributes.h"
+#include "model/sections/StaffAttributes.h"
 #include "view/clipboard/SelectionClipboard.h"
 
 #include <QClipboard>

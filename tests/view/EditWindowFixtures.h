@@ -4,19 +4,19 @@
 // whose second part is short, and a long section for the benchmarks.
 #pragma once
 
-#include "model/BarFlags.h"
-#include "model/BarLayout.h"
-#include "model/ClefStepTable.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/StaffGroup.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
-#include "platform/gui/InformationContext.h"
-#include "render/MeasureFormatter.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/BarLayout.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/sections/StaffGroup.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "render/layout/MeasureFormatter.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include "EditWindowFixtures.h"
 #include "ViewFixture.h"
 
-#include "platform/gui/MusicFonts.h"
+#include "platform/gui/fonts/MusicFonts.h"
 #include "view/drawing/DisplayColours.h"
 
 template <class Windows>

@@ -6,9 +6,9 @@
 #include "EditWindowFixtures.h"
 #include "ViewFixture.h"
 
-#include "platform/Archive.h"
-#include "platform/CommandTarget.h"
-#include "platform/MemoryFile.h"
+#include "platform/files/Archive.h"
+#include "platform/services/CommandTarget.h"
+#include "platform/files/MemoryFile.h"
 
 // The archive bytes of a bar, a section or a document: equal bytes, equal music.
 template <class T>

@@ -3,7 +3,7 @@
 // settings are plain values the tests set.
 #pragma once
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/CVelmaroView.h"
 #include "view/hosts/ViewShell.h"
 

@@ -8,9 +8,9 @@
 #include "EditingFixture.h"
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
-#include "model/StaffLinesOption.h"
-#include "platform/gui/InformationContext.h"
-#include "platform/gui/PointerMover.h"
+#include "model/tablature/StaffLinesOption.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "platform/gui/desktop/PointerMover.h"
 
 #include <QMouseEvent>
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "dialogs/TuningTesting.h"
-#include "model/Bar.h"
-#include "model/InstrumentTuningSheet.h"
-#include "model/Piece.h"
-#include "model/StaffTuning.h"
-#include "model/TabFormat.h"
+#include "model/bars/Bar.h"
+#include "model/tablature/InstrumentTuningSheet.h"
+#include "model/sections/Piece.h"
+#include "model/tablature/StaffTuning.h"
+#include "model/tablature/TabFormat.h"
 
 #include <functional>
 

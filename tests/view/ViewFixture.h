@@ -5,12 +5,12 @@
 #include "FakeViewShell.h"
 #include "view/options/ScriptedViewDialogs.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PrintInfo.h"
-#include "platform/MessageService.h"
-#include "platform/gui/MusicFonts.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/services/MessageService.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "support/ScratchProfile.h"
 #include "view/CVelmaroView.h"
 

@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
 
-#include "platform/Profile.h"
+#include "platform/services/Profile.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/section-options/SectionOptions.h"
-#include "model/StaffTuning.h"
-#include "platform/CommandTarget.h"
-#include "platform/Profile.h"
+#include "model/tablature/StaffTuning.h"
+#include "platform/services/CommandTarget.h"
+#include "platform/services/Profile.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 // "a.qv3" and "b.qv3", so that entries naming them are taken. What is read is written, read and
 // written again: nothing may crash, hang or read out of bounds, and the second writing must be the
 // first, as the writer promises a file that reads back exactly.
-#include "app/CatalogFile.h"
-#include "app/CatalogFolderList.h"
-#include "app/CatalogXml.h"
+#include "app/catalog/CatalogFile.h"
+#include "app/catalog/CatalogFolderList.h"
+#include "app/catalog/CatalogXml.h"
 
 #include <QDir>
 #include <QFile>

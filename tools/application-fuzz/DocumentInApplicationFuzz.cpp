@@ -5,12 +5,12 @@
 // of bounds or overflow.
 #include "FuzzApplication.h"
 
-#include "app/CMainFrame.h"
+#include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
-#include "app/DocumentSession.h"
+#include "app/windows/DocumentSession.h"
 #include "dialogs/base/CommandIds.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/CommandRouter.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/desktop/CommandRouter.h"
 #include "view/CVelmaroView.h"
 
 #include <cstddef>

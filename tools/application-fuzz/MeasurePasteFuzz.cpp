@@ -5,11 +5,11 @@
 // overflow; a paste that is refused leaves the document as it was.
 #include "FuzzApplication.h"
 
-#include "app/CMainFrame.h"
+#include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
-#include "platform/gui/CommandRouter.h"
+#include "model/sections/Piece.h"
+#include "platform/gui/desktop/CommandRouter.h"
 #include "view/CVelmaroView.h"
 #include "view/clipboard/SelectionClipboard.h"
 

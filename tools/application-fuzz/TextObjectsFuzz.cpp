@@ -5,13 +5,13 @@
 // beginning of the first section. Nothing may crash, hang, read out of bounds or overflow.
 #include "FuzzApplication.h"
 
-#include "app/CMainFrame.h"
+#include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
 #include "dialogs/base/CommandIds.h"
 #include "pages/text-editor/CText.h"
 #include "pages/text-editor/RichEditControl.h"
 #include "pages/text-editor/TextClipboard.h"
-#include "platform/gui/CommandRouter.h"
+#include "platform/gui/desktop/CommandRouter.h"
 #include "view/CVelmaroView.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the document reader: the first byte chooses the load flags, the rest
 // is read as a document archive. Only the archive's own exceptions may come out.
-#include "model/LoadFlags.h"
-#include "model/VelmaroDoc.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
-#include "platform/Profile.h"
+#include "model/files/LoadFlags.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
+#include "platform/services/Profile.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // Renders every code of every music font in a labelled grid, one PNG per font and one PDF with a
 // page per font, for a person to look at.
-#include "platform/gui/MusicFontManifest.h"
-#include "platform/gui/MusicFonts.h"
+#include "platform/gui/fonts/MusicFontManifest.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QCommandLineParser>
 #include <QDir>

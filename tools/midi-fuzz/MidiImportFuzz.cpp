@@ -2,12 +2,12 @@
 // dialog's untouched answer and with every entry as staff notation, and as a transcription imports
 // its memory file as tablature and as staff notation. None may crash, hang, read out of bounds or
 // leak. The input's size picks the layering and the monophonic flag of the staff-notation imports.
-#include "midi/MidiImport.h"
-#include "midi/MidiImportOptions.h"
-#include "model/Piece.h"
-#include "platform/MemoryFile.h"
-#include "platform/MessageService.h"
-#include "platform/Profile.h"
+#include "midi/import/MidiImport.h"
+#include "midi/import/MidiImportOptions.h"
+#include "model/sections/Piece.h"
+#include "platform/files/MemoryFile.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Profile.h"
 
 #include <QTemporaryDir>
 

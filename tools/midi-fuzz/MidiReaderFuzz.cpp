@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the Standard MIDI File reader, then writes and reads back what it
 // accepted: neither may crash, hang or read out of bounds.
-#include "midi/MidiStream.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
-#include "platform/MessageService.h"
+#include "midi/files/MidiStream.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
+#include "platform/services/MessageService.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes, read as a stored text in code page 1252, to the RTF readers: the plain
 // text and the text document. The document is written and read again: nothing may crash, hang
 // or read out of bounds, and the writer's output must be stable.
-#include "platform/CodePage1252.h"
-#include "platform/RtfPlainText.h"
-#include "platform/gui/RtfDocument.h"
+#include "platform/strings/CodePage1252.h"
+#include "platform/strings/RtfPlainText.h"
+#include "platform/gui/rich-text/RtfDocument.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

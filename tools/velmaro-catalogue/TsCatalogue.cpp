@@ -1,6 +1,6 @@
 #include "TsCatalogue.h"
 
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "DialogAnswers.h"
 
-#include "platform/PrinterSettings.h"
+#include "platform/services/PrinterSettings.h"
 #include "view/options/ScriptedViewDialogs.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // they are used up a message takes its first button.
 #pragma once
 
-#include "platform/MessageService.h"
+#include "platform/services/MessageService.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // "Tra&nspose && transcribe" tick), or Cancel, which is also the answer once none is queued.
 #pragma once
 
-#include "model/InstrumentTuningSheet.h"
+#include "model/tablature/InstrumentTuningSheet.h"
 
 #include <deque>
 

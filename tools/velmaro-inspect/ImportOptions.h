@@ -2,7 +2,7 @@
 // options dialog for every track or channel with notes alike.
 #pragma once
 
-#include "midi/MidiImportOptions.h"
+#include "midi/import/MidiImportOptions.h"
 
 #include <QCommandLineOption>
 #include <QList>

@@ -6,14 +6,14 @@
 #include "DocumentJson.h"
 #include "ImportOptions.h"
 
-#include "midi/MidiGenerator.h"
-#include "midi/MidiImport.h"
-#include "model/LoadFlags.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/DiskFile.h"
-#include "platform/MessageService.h"
-#include "platform/Profile.h"
+#include "midi/generation/MidiGenerator.h"
+#include "midi/import/MidiImport.h"
+#include "model/files/LoadFlags.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/files/DiskFile.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Profile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,15 +4,15 @@
 // than real time, or into a list of the messages sent with their times.
 #include "WavFile.h"
 
-#include "midi/FluidSynthesizer.h"
-#include "midi/MidiGenerator.h"
-#include "midi/MidiOutStream.h"
-#include "midi/MidiRecordingDevice.h"
-#include "midi/MidiRenderDevice.h"
-#include "midi/MidiStreamConversion.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/Profile.h"
+#include "midi/playback/FluidSynthesizer.h"
+#include "midi/generation/MidiGenerator.h"
+#include "midi/playback/MidiOutStream.h"
+#include "midi/playback/MidiRecordingDevice.h"
+#include "midi/playback/MidiRenderDevice.h"
+#include "midi/playback/MidiStreamConversion.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/Profile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "dialogs/attribute-boxes/AttributeBoxWindow.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/ProfileSections.h"
-#include "platform/Profile.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/Profile.h"
 
 #include <QApplication>
 #include <QCloseEvent>

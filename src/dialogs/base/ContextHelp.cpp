@@ -1,7 +1,7 @@
 #include "dialogs/base/ContextHelp.h"
 
 #include "dialogs/base/DialogControls.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 #include <QContextMenuEvent>
 #include <QWhatsThis>

@@ -1,8 +1,8 @@
 #include "dialogs/base/DataExchange.h"
 
-#include "platform/MessageService.h"
-#include "platform/StringIds.h"
-#include "platform/StringTable.h"
+#include "platform/services/MessageService.h"
+#include "platform/strings/StringIds.h"
+#include "platform/strings/StringTable.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "dialogs/base/SectionEntries.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/RtfPlainText.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/strings/RtfPlainText.h"
 
 #include <QRegularExpression>
 

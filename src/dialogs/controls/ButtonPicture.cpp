@@ -1,9 +1,9 @@
 #include "dialogs/controls/ButtonPicture.h"
 
-#include "model/DocumentStringIds.h"
-#include "platform/StringTable.h"
-#include "platform/gui/MusicFonts.h"
-#include "render/ContinuoFont.h"
+#include "model/document/DocumentStringIds.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "render/layout/ContinuoFont.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "dialogs/controls/MusicSignPicture.h"
 
-#include "platform/gui/MusicFonts.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "dialogs/controls/ClampedNumberEdit.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
-#include "model/Bar.h"
-#include "model/Piece.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>

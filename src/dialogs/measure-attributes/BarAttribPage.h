@@ -4,7 +4,7 @@
 // of its own (none when it changed nothing); keys typed on into one field are one step.
 #pragma once
 
-#include "platform/ReportedCall.h"
+#include "platform/services/ReportedCall.h"
 
 #include <QWidget>
 

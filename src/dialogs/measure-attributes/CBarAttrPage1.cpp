@@ -4,11 +4,11 @@
 #include "dialogs/controls/ClampedNumberEdit.h"
 #include "dialogs/controls/PictureButton.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
-#include "model/Bar.h"
-#include "model/BarFlags.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 #include "dialogs/measure-attributes/CBarAttribDialog.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
 #include "dialogs/measure-attributes/MeasureBoxPrompts.h"
-#include "model/Bar.h"
-#include "model/BarFlags.h"
-#include "model/Piece.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarFlags.h"
+#include "model/sections/Piece.h"
 #include <string>
 
 #include <QGridLayout>

@@ -6,11 +6,11 @@
 #include "dialogs/measure-attributes/CBarAttribDialog.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
 #include "dialogs/measure-attributes/MeasureBoxPrompts.h"
-#include "model/Bar.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/MulDiv.h"
-#include "render/StaffRoom.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/MulDiv.h"
+#include "render/layout/StaffRoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>

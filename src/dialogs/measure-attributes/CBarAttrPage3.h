@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dialogs/measure-attributes/BarEntriesPage.h"
-#include "model/BarText.h"
+#include "model/bars/BarText.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/controls/ClampedNumberEdit.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
-#include "model/Bar.h"
-#include "model/VelmaroDoc.h"
+#include "model/bars/Bar.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

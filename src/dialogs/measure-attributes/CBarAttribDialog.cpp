@@ -8,7 +8,7 @@
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
 #include "dialogs/measure-attributes/MeasureBoxPrompts.h"
-#include "platform/ReportedCall.h"
+#include "platform/services/ReportedCall.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "dialogs/measure-attributes/KeyRewriting.h"
 
-#include "model/BarColumn.h"
-#include "model/KeySignature.h"
-#include "model/NoteFlags.h"
+#include "model/bars/BarColumn.h"
+#include "model/bars/KeySignature.h"
+#include "model/bars/NoteFlags.h"
 
 #include <limits>
 

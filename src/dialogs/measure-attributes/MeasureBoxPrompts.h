@@ -2,7 +2,7 @@
 // font chooser. The box runs the real ones; tests install answers of their own.
 #pragma once
 
-#include "model/DocumentFont.h"
+#include "model/document/DocumentFont.h"
 
 #include <optional>
 #include <utility>

@@ -2,7 +2,7 @@
 // for a tempo change at the caret's measure.
 #pragma once
 
-#include "model/Bar.h"
+#include "model/bars/Bar.h"
 
 #include <QDialog>
 

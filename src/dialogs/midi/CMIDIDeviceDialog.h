@@ -2,7 +2,7 @@
 // built-in synthesizer) and the output ports there are when the dialog opens.
 #pragma once
 
-#include "midi/MidiOutputDevices.h"
+#include "midi/playback/MidiOutputDevices.h"
 
 #include <QDialog>
 

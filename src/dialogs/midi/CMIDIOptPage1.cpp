@@ -5,7 +5,7 @@
 #include "dialogs/base/ModalDialog.h"
 #include "dialogs/midi/BeatUnits.h"
 #include "dialogs/midi/MidiProgramNames.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // window. The application installs it as the import's MidiImportOptionsDialog.
 #pragma once
 
-#include "midi/MidiImportOptions.h"
+#include "midi/import/MidiImportOptions.h"
 
 class MidiImportOptionsPrompt final : public MidiImportOptionsDialog {
 public:

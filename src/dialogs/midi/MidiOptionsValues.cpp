@@ -1,6 +1,6 @@
 #include "dialogs/midi/MidiOptionsValues.h"
 
-#include "model/StaffAttributes.h"
+#include "model/sections/StaffAttributes.h"
 
 #include <algorithm>
 

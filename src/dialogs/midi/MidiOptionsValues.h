@@ -3,9 +3,9 @@
 // channel share its program, bank and pan: an edit of one of them reaches every staff there.
 #pragma once
 
-#include "midi/MidiPlaybackProfile.h"
-#include "model/Bar.h"
-#include "model/Piece.h"
+#include "midi/generation/MidiPlaybackProfile.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // edits the caller's track table in place and hands the choices of the whole import back at OK.
 #pragma once
 
-#include "midi/MidiImportOptions.h"
+#include "midi/import/MidiImportOptions.h"
 
 #include <QString>
 #include <QStringList>

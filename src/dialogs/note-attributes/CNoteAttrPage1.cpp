@@ -1,8 +1,8 @@
 #include "dialogs/note-attributes/CNoteAttrPage1.h"
 
 #include "dialogs/note-attributes/NoteAttribHost.h"
-#include "model/Piece.h"
-#include "model/TabFormat.h"
+#include "model/sections/Piece.h"
+#include "model/tablature/TabFormat.h"
 
 CNoteAttrPage1::CNoteAttrPage1(NoteAttribHost& host, QWidget* parent)
     : ActionPage(host, tr("Ornaments"), kOrnamentButtons, parent)

@@ -2,11 +2,11 @@
 
 #include "dialogs/base/DialogStringIds.h"
 #include "dialogs/note-attributes/NoteAttribPicture.h"
-#include "model/Bar.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "platform/StringTable.h"
-#include "render/ContinuoFont.h"
+#include "model/bars/Bar.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "platform/strings/StringTable.h"
+#include "render/layout/ContinuoFont.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 #include "dialogs/note-attributes/CNoteAttrPage3.h"
 
 #include "dialogs/note-attributes/NoteAttribHost.h"
-#include "model/Bar.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
+#include "model/bars/Bar.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "dialogs/note-attributes/CNoteAttrPage4.h"
 
 #include "dialogs/note-attributes/NoteAttribHost.h"
-#include "model/Piece.h"
-#include "model/TabFormat.h"
+#include "model/sections/Piece.h"
+#include "model/tablature/TabFormat.h"
 
 CNoteAttrPage4::CNoteAttrPage4(NoteAttribHost& host, ArmedValues& armed, QWidget* parent)
     : SpanPage(host, armed, tr("Slurs"), kSlurButtons, true, parent)

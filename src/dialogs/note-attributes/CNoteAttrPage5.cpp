@@ -1,10 +1,10 @@
 #include "dialogs/note-attributes/CNoteAttrPage5.h"
 
 #include "dialogs/note-attributes/NoteAttribHost.h"
-#include "model/Bar.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "render/MeasureDrawingRules.h"
+#include "model/bars/Bar.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "render/layout/MeasureDrawingRules.h"
 
 namespace {
 // Note entry's key for "the flag word only".

@@ -12,10 +12,10 @@
 #include "dialogs/note-attributes/CNoteAttrPage8.h"
 #include "dialogs/note-attributes/CNoteAttrPage9.h"
 #include "dialogs/note-attributes/NoteAttribHost.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "platform/StringTable.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/strings/StringTable.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "dialogs/note-attributes/ContinuoFigures.h"
 
-#include "model/NoteFlags.h"
+#include "model/bars/NoteFlags.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/note-attributes/NoteAttribHost.h"
 #include "dialogs/note-attributes/NoteAttribPicture.h"
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 
 #include "dialogs/controls/PictureSpec.h"
 #include "dialogs/note-attributes/ContinuoFigures.h"
-#include "model/BarSpan.h"
+#include "model/bars/BarSpan.h"
 
 #include <QtGlobal>
 

@@ -6,9 +6,9 @@
 #include "dialogs/page-layout/CPrintOptPage5.h"
 #include "dialogs/page-layout/PageOptionsReceiver.h"
 #include "dialogs/page-layout/PageOptionsStringIds.h"
-#include "model/DocumentDefaults.h"
-#include "model/VelmaroDoc.h"
-#include "platform/StringTable.h"
+#include "model/document/DocumentDefaults.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/strings/StringTable.h"
 
 CDialogPrintOpt::CDialogPrintOpt(CVelmaroDoc& doc, PageOptionsReceiver& view, QWidget* parent)
     : OptionSheet(LoadString(IDS_PAGE_LAYOUT_OPTIONS_CAPTION), ApplyButton::Shown, parent),

@@ -3,10 +3,10 @@
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/page-layout/PageOptionsStringIds.h"
-#include "platform/MessageService.h"
-#include "platform/StringIds.h"
-#include "platform/StringTable.h"
-#include "platform/gui/PaperSizes.h"
+#include "platform/services/MessageService.h"
+#include "platform/strings/StringIds.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/device-context/PaperSizes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

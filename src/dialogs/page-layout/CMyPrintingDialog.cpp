@@ -1,7 +1,7 @@
 #include "dialogs/page-layout/CMyPrintingDialog.h"
 
-#include "platform/StringIds.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringIds.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

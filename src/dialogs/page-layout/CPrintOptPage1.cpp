@@ -4,9 +4,9 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/page-layout/PageLayoutOptions.h"
 #include "dialogs/page-layout/PageOptionsReceiver.h"
-#include "model/Piece.h"
-#include "model/StoredRanges.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/files/StoredRanges.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

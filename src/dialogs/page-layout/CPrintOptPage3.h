@@ -6,7 +6,7 @@
 #pragma once
 
 #include "dialogs/base/OptionPage.h"
-#include "model/DocumentFont.h"
+#include "model/document/DocumentFont.h"
 
 #include <array>
 

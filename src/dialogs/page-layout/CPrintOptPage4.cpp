@@ -3,8 +3,8 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/base/SectionEntries.h"
 #include "dialogs/page-layout/PageOptionsReceiver.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QGridLayout>
 #include <QLabel>

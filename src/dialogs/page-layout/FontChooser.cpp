@@ -1,9 +1,9 @@
 #include "dialogs/page-layout/FontChooser.h"
 
 #include "dialogs/page-layout/PageOptionsStringIds.h"
-#include "platform/MessageService.h"
-#include "platform/MulDiv.h"
-#include "platform/StringTable.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/MulDiv.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

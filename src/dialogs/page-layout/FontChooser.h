@@ -5,7 +5,7 @@
 // out with its height in the printer's units.
 #pragma once
 
-#include "model/DocumentFont.h"
+#include "model/document/DocumentFont.h"
 
 #include <QDialog>
 

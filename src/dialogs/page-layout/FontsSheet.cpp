@@ -2,7 +2,7 @@
 
 #include "dialogs/page-layout/CPrintOptPage3.h"
 #include "dialogs/page-layout/PageOptionsStringIds.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 FontsSheet::FontsSheet(CVelmaroDoc& doc, const PageLayoutOptions& options, QWidget* parent)
     : OptionSheet(LoadString(IDS_FONTS_CAPTION), ApplyButton::Left, parent),

@@ -1,6 +1,6 @@
 #include "dialogs/page-layout/PageLayoutOptions.h"
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 
 namespace {
 float Shown(int stored, double factor) { return float(stored / factor); }

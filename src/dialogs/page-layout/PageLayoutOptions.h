@@ -2,8 +2,8 @@
 // takes them from the document, the sheet edits them, and applying them writes them back.
 #pragma once
 
-#include "model/DocumentFont.h"
-#include "model/StoredRanges.h"
+#include "model/document/DocumentFont.h"
+#include "model/files/StoredRanges.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #include "dialogs/page-layout/PrinterSetupDialog.h"
 
 #include "dialogs/base/DialogControls.h"
-#include "platform/gui/PaperSizes.h"
+#include "platform/gui/device-context/PaperSizes.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

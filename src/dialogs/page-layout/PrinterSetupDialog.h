@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogs/page-layout/CMyPageSetupDialog.h"
-#include "platform/PrinterSettings.h"
+#include "platform/services/PrinterSettings.h"
 
 #include <optional>
 

@@ -10,9 +10,9 @@
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/section-options/SectionOptionsReceiver.h"
 #include "dialogs/section-options/SectionOptionsStringIds.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/StringTable.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/strings/StringTable.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

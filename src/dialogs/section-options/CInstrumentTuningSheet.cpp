@@ -1,7 +1,7 @@
 #include "dialogs/section-options/CInstrumentTuningSheet.h"
 
 #include "dialogs/section-options/COptsPage6.h"
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialogs/base/OptionSheet.h"
-#include "model/InstrumentTuningSheet.h"
+#include "model/tablature/InstrumentTuningSheet.h"
 
 class COptsPage6;
 

@@ -4,10 +4,10 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/controls/HeadingEdit.h"
 #include "dialogs/section-options/SectionDefaults.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/RichTextFormats.h"
-#include "platform/gui/RtfDocument.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "platform/gui/rich-text/RtfDocument.h"
 
 #include <QCheckBox>
 #include <QFontInfo>

@@ -5,14 +5,14 @@
 #include "dialogs/controls/MusicSignPicture.h"
 #include "dialogs/controls/UpDownControl.h"
 #include "dialogs/section-options/SectionOptionsStringIds.h"
-#include "model/DocumentStringIds.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
-#include "platform/StringTable.h"
-#include "render/RhythmGlyphs.h"
-#include "render/StaffGlyphs.h"
+#include "model/document/DocumentStringIds.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/strings/StringTable.h"
+#include "render/tablature/RhythmGlyphs.h"
+#include "render/staff-notation/StaffGlyphs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

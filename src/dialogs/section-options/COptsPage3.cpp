@@ -5,10 +5,10 @@
 #include "dialogs/base/FieldLeaving.h"
 #include "dialogs/controls/UpDownControl.h"
 #include "dialogs/section-options/SectionOptionsStringIds.h"
-#include "model/Piece.h"
-#include "model/StoredRanges.h"
-#include "model/VelmaroDoc.h"
-#include "platform/StringTable.h"
+#include "model/sections/Piece.h"
+#include "model/files/StoredRanges.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

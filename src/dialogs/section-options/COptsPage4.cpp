@@ -3,12 +3,12 @@
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/base/FieldLeaving.h"
-#include "model/LayerStemModes.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/StoredRanges.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/LayerStemModes.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/files/StoredRanges.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QCheckBox>
 #include <QComboBox>

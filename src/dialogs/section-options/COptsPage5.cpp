@@ -2,7 +2,7 @@
 
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -6,10 +6,10 @@
 #include "dialogs/tunings/CDialogCustomTuning.h"
 #include "dialogs/tunings/CourseNames.h"
 #include "dialogs/tunings/UserTunings.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
-#include "platform/StringTable.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

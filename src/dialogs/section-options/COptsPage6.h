@@ -13,7 +13,7 @@
 #include "dialogs/section-options/InstrumentPageValues.h"
 #include "dialogs/section-options/SectionOptionsPage.h"
 #include "dialogs/tunings/TuningListEntry.h"
-#include "model/InstrumentTuningSheet.h"
+#include "model/tablature/InstrumentTuningSheet.h"
 
 #include <QListWidget>
 

@@ -1,6 +1,6 @@
 #include "dialogs/section-options/InstrumentPageValues.h"
 
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 
 InstrumentPageValues InstrumentPageValues::FromSection(CPiece& section)
 {

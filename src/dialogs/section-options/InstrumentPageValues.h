@@ -2,7 +2,7 @@
 // two transcription boxes.
 #pragma once
 
-#include "model/StaffTuning.h"
+#include "model/tablature/StaffTuning.h"
 
 #include <vector>
 

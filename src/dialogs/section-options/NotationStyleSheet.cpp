@@ -2,7 +2,7 @@
 
 #include "dialogs/section-options/COptsPage2.h"
 #include "dialogs/section-options/SectionOptionsStringIds.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 NotationStyleSheet::NotationStyleSheet(CVelmaroDoc& doc, int sectionIndex, QWidget* parent)
     : OptionSheet(LoadString(IDS_NOTATION_STYLES_CAPTION), ApplyButton::Left, parent), m_page(new COptsPage2(&doc))

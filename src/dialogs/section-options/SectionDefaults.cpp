@@ -1,9 +1,9 @@
 #include "dialogs/section-options/SectionDefaults.h"
 
-#include "model/Piece.h"
-#include "model/ProfileSections.h"
-#include "model/TabFormat.h"
-#include "platform/Profile.h"
+#include "model/sections/Piece.h"
+#include "model/document/ProfileSections.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/services/Profile.h"
 
 namespace SectionDefaults {
 namespace {

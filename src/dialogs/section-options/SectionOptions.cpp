@@ -1,10 +1,10 @@
 #include "dialogs/section-options/SectionOptions.h"
 
 #include "dialogs/section-options/SectionDefaults.h"
-#include "model/LayerStemModes.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/LayerStemModes.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "dialogs/section-options/SectionOptionsPage.h"
 
 #include "dialogs/section-options/CDialogOpts.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 
 SectionOptionsPage::SectionOptionsPage(const QString& title, CVelmaroDoc* doc, QWidget* parent)
     : OptionPage(title, parent), m_doc(doc)

@@ -2,8 +2,8 @@
 
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
-#include "platform/gui/PainterDeviceContext.h"
-#include "render/TabGlyphs.h"
+#include "platform/gui/device-context/PainterDeviceContext.h"
+#include "render/tablature/TabGlyphs.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

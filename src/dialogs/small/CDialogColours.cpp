@@ -1,6 +1,6 @@
 #include "dialogs/small/CDialogColours.h"
 
-#include "platform/gui/ColourButton.h"
+#include "platform/gui/desktop/ColourButton.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>

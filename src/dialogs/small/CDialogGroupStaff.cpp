@@ -2,11 +2,11 @@
 
 #include "dialogs/base/DialogStringIds.h"
 #include "dialogs/small/StaffGroupPicture.h"
-#include "model/Piece.h"
-#include "model/StaffGroup.h"
-#include "model/VelmaroDoc.h"
-#include "platform/MessageService.h"
-#include "platform/ReportedCall.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffGroup.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/ReportedCall.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "dialogs/small/CDialogSectionSelector.h"
 
 #include "dialogs/base/SectionEntries.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "dialogs/small/CDialogSwapSections.h"
 
 #include "dialogs/base/SectionEntries.h"
-#include "model/VelmaroDoc.h"
-#include "platform/ReportedCall.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/ReportedCall.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

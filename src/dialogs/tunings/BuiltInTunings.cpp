@@ -1,6 +1,6 @@
 #include "dialogs/tunings/BuiltInTunings.h"
 
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "dialogs/base/DialogStringIds.h"
 #include "dialogs/tunings/CourseNames.h"
 #include "dialogs/tunings/UserTunings.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

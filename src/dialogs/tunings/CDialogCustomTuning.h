@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialogs/base/ModalDialog.h"
-#include "model/StaffTuning.h"
+#include "model/tablature/StaffTuning.h"
 
 #include <array>
 

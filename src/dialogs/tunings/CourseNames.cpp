@@ -1,6 +1,6 @@
 #include "dialogs/tunings/CourseNames.h"
 
-#include "model/StaffTuning.h"
+#include "model/tablature/StaffTuning.h"
 
 #include <array>
 

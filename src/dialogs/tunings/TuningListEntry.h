@@ -2,7 +2,7 @@
 // staff's custom tuning.
 #pragma once
 
-#include "model/StaffTuning.h"
+#include "model/tablature/StaffTuning.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "dialogs/tunings/UserTunings.h"
 
 #include "dialogs/tunings/TuningListEntry.h"
-#include "platform/Profile.h"
+#include "platform/services/Profile.h"
 
 namespace UserTunings {
 

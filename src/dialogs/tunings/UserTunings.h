@@ -3,7 +3,7 @@
 // in the profile's own order: the registry's order of writing, by name under QSettings.
 #pragma once
 
-#include "model/StaffTuning.h"
+#include "model/tablature/StaffTuning.h"
 
 #include <QByteArray>
 #include <QString>

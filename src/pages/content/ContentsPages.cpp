@@ -1,16 +1,16 @@
 #include "pages/content/ContentsPages.h"
 
-#include "model/Piece.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/content/RichTextBlocks.h"
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/engine/PageNumbers.h"
 #include "pages/engine/PageWalk.h"
-#include "platform/RtfPlainText.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
+#include "platform/strings/RtfPlainText.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
 
 #include <algorithm>
 #include <array>

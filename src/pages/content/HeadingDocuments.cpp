@@ -1,10 +1,10 @@
 #include "pages/content/HeadingDocuments.h"
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/content/PageTextDocument.h"
 #include "pages/engine/LayoutFingerprint.h"
 #include "pages/engine/PageContent.h"
-#include "platform/RtfReader.h"
+#include "platform/strings/RtfReader.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>

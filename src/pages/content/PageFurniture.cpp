@@ -1,11 +1,11 @@
 #include "pages/content/PageFurniture.h"
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/EditorialNotes.h"
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageNumbers.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // a page is drawn without it, in black.
 #pragma once
 
-#include "platform/gui/DeviceContext.h"
-#include "render/MeasureDrawingRules.h"
+#include "platform/gui/device-context/DeviceContext.h"
+#include "render/layout/MeasureDrawingRules.h"
 
 #include <optional>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "pages/content/PageTextDocument.h"
 
-#include "platform/RtfReader.h"
-#include "platform/gui/RichTextFormats.h"
-#include "platform/gui/RtfDocument.h"
-#include "platform/gui/TextObjects.h"
-#include "render/PageUnits.h"
+#include "platform/strings/RtfReader.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "platform/gui/rich-text/RtfDocument.h"
+#include "platform/gui/rich-text/TextObjects.h"
+#include "render/layout/PageUnits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

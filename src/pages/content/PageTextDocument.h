@@ -4,7 +4,7 @@
 // cut it by its lines, alike on the screen, in the preview and on paper.
 #pragma once
 
-#include "platform/gui/DeviceContext.h"
+#include "platform/gui/device-context/DeviceContext.h"
 
 #include <QImage>
 #include <QTextDocument>

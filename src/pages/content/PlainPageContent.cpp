@@ -1,10 +1,10 @@
 #include "pages/content/PlainPageContent.h"
 
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageWalk.h"
 #include "pages/engine/SectionLayout.h"
-#include "platform/RtfPlainText.h"
+#include "platform/strings/RtfPlainText.h"
 
 #include <algorithm>
 

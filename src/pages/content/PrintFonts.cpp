@@ -1,8 +1,8 @@
 #include "pages/content/PrintFonts.h"
 
-#include "model/VelmaroDoc.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
+#include "model/document/VelmaroDoc.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
 
 namespace {
 constexpr int kBoldWeight = 700;

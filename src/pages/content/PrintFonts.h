@@ -3,7 +3,7 @@
 // begins and frees them when it ends; while they exist the printing values are in force.
 #pragma once
 
-#include "platform/gui/DrawingFont.h"
+#include "platform/gui/fonts/DrawingFont.h"
 
 class CVelmaroDoc;
 

@@ -1,14 +1,14 @@
 #include "pages/content/RichTextBlocks.h"
 
-#include "model/TextTarget.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/content/PageTextDocument.h"
 #include "pages/content/TextItems.h"
 #include "pages/engine/LayoutFingerprint.h"
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/engine/PageWalk.h"
-#include "render/PageUnits.h"
+#include "render/layout/PageUnits.h"
 
 #include <QHash>
 

@@ -3,12 +3,12 @@
 // their pages.
 #include "pages/content/SystemPageContent.h"
 
-#include "model/Piece.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/EditorialNotes.h"
 #include "pages/engine/SectionLayout.h"
-#include "render/GermanTabLayout.h"
+#include "render/tablature/GermanTabLayout.h"
 
 namespace {
 // The rule under German tablature: this many tablature pitches wide, and this many under the last

@@ -2,18 +2,18 @@
 // long measure of a section of one bar, which wraps onto further lines and pages.
 #include "pages/content/StaffLineDrawing.h"
 
-#include "model/BarFlags.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PageGeometry.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageStretch.h"
 #include "pages/engine/SectionLayout.h"
-#include "render/MeasureDrawingRules.h"
-#include "render/PageUnits.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/layout/PageUnits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,10 +10,10 @@
 #include "pages/content/PageScreen.h"
 #include "pages/content/SystemFonts.h"
 #include "pages/engine/PageContent.h"
-#include "render/BarAccidentalMemory.h"
-#include "render/MeasureMarks.h"
-#include "render/StaffGroupSigns.h"
-#include "render/StaffRoom.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
+#include "render/bar-signs/MeasureMarks.h"
+#include "render/bar-signs/StaffGroupSigns.h"
+#include "render/layout/StaffRoom.h"
 
 #include <optional>
 #include <vector>

@@ -3,13 +3,13 @@
 // the bar line, closing signs and direct at the line's end.
 #include "pages/content/StaffLineDrawing.h"
 
-#include "model/BarFlags.h"
-#include "model/KeyCode.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/KeyCode.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/SectionLayout.h"
-#include "render/LyricsFont.h"
-#include "render/MeasureDrawingRules.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/MeasureDrawingRules.h"
 
 namespace {
 // A joined bar line runs half a pitch into the next staff, past the room above a tablature staff.

@@ -1,13 +1,13 @@
 #include "pages/content/SystemFonts.h"
 
-#include "model/DocumentStringIds.h"
-#include "model/MusicFontCharset.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/DocumentStringIds.h"
+#include "model/document/MusicFontCharset.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/LayoutFingerprint.h"
-#include "platform/MulDiv.h"
-#include "platform/StringTable.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
+#include "platform/services/MulDiv.h"
+#include "platform/strings/StringTable.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
 
 namespace {
 constexpr int kBoldWeight = 700;

@@ -4,7 +4,7 @@
 // size, the bar-number font and the face of the staff-group signs.
 #pragma once
 
-#include "platform/gui/DrawingFont.h"
+#include "platform/gui/fonts/DrawingFont.h"
 #include "render/BarDrawParams.h"
 
 #include <optional>

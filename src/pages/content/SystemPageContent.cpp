@@ -2,17 +2,17 @@
 // section's first system and the signs of the staff groups that begin at it.
 #include "pages/content/SystemPageContent.h"
 
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroCntrItem.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/content/StaffLineDrawing.h"
 #include "pages/content/TextItems.h"
 #include "pages/engine/SectionLayout.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
-#include "render/StaffGroupSigns.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
+#include "render/bar-signs/StaffGroupSigns.h"
 
 #include <algorithm>
 

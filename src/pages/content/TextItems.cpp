@@ -1,9 +1,9 @@
 #include "pages/content/TextItems.h"
 
-#include "model/TextTarget.h"
-#include "model/VelmaroCntrItem.h"
-#include "platform/gui/RichTextFormats.h"
-#include "platform/gui/TextObjects.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "platform/gui/rich-text/TextObjects.h"
 
 
 bool BelongsToText(const CVelmaroCntrItem& item, int target, int index)

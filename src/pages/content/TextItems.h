@@ -2,7 +2,7 @@
 // items belong to a text, and the object each one puts in place of its placeholder character.
 #pragma once
 
-#include "platform/gui/ObjectPicture.h"
+#include "platform/gui/rich-text/ObjectPicture.h"
 
 #include <QTextCharFormat>
 

@@ -3,7 +3,7 @@
 // note's further lines indented by the width of a mark.
 #pragma once
 
-#include "platform/gui/DrawingFont.h"
+#include "platform/gui/fonts/DrawingFont.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "pages/engine/LayoutFingerprint.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QHash>
 

@@ -7,7 +7,7 @@
 
 #include "pages/engine/PageWalk.h"
 #include "pages/engine/SystemFilling.h"
-#include "platform/gui/DeviceContext.h"
+#include "platform/gui/device-context/DeviceContext.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
 #include "pages/engine/PageEngine.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/LayoutFingerprint.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PrintInfo.h"
-#include "platform/gui/InformationContext.h"
-#include "render/LyricsFont.h"
-#include "render/PrinterInformationContext.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PrinterInformationContext.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "pages/engine/SectionLayout.h"
 #include "pages/engine/SectionWidths.h"
 #include "pages/engine/SystemFilling.h"
-#include "render/MeasureFormatter.h"
+#include "render/layout/MeasureFormatter.h"
 
 #include <QtGlobal>
 

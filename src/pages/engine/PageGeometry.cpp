@@ -1,8 +1,8 @@
 #include "pages/engine/PageGeometry.h"
 
-#include "model/VelmaroDoc.h"
-#include "platform/MulDiv.h"
-#include "render/PageUnits.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/MulDiv.h"
+#include "render/layout/PageUnits.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // (thousandths of an inch, y upwards, 0/0 the top left corner of the printer's printable area).
 #pragma once
 
-#include "platform/gui/DeviceContext.h"
+#include "platform/gui/device-context/DeviceContext.h"
 
 class CVelmaroDoc;
 

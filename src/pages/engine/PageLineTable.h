@@ -5,7 +5,7 @@
 // many lines, staves and measures as the page shows.
 #pragma once
 
-#include "platform/gui/DeviceContext.h"
+#include "platform/gui/device-context/DeviceContext.h"
 
 #include <algorithm>
 #include <cstddef>

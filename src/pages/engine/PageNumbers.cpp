@@ -1,6 +1,6 @@
 #include "pages/engine/PageNumbers.h"
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 
 namespace {
 struct Numeral {

@@ -3,9 +3,9 @@
 // closing table of contents.
 #include "pages/engine/PageEngine.h"
 
-#include "model/Piece.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageNumbers.h"
 #include "pages/engine/PrintInfo.h"

@@ -1,14 +1,14 @@
 #include "pages/engine/PageWalk.h"
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/EditorialNotes.h"
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageStretch.h"
 #include "pages/engine/PrintInfo.h"
-#include "render/MeasureFormatter.h"
-#include "render/StaffRoom.h"
+#include "render/layout/MeasureFormatter.h"
+#include "render/layout/StaffRoom.h"
 
 #include <algorithm>
 #include <cstdlib>

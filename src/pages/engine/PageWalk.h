@@ -4,7 +4,7 @@
 // pages through it.
 #pragma once
 
-#include "platform/gui/DeviceContext.h"
+#include "platform/gui/device-context/DeviceContext.h"
 
 #include <QStringList>
 

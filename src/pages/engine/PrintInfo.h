@@ -4,7 +4,7 @@
 // record of the printing extends it.
 #pragma once
 
-#include "platform/gui/DeviceContext.h"
+#include "platform/gui/device-context/DeviceContext.h"
 
 struct PageLineTable;
 

@@ -1,10 +1,10 @@
 #include "pages/engine/PrintMetrics.h"
 
-#include "model/VelmaroDoc.h"
-#include "platform/gui/DrawingFont.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/fonts/DrawingFont.h"
 #include "render/BarDrawParams.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "pages/engine/SectionCursor.h"
 
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 
 SectionCursor::SectionCursor(CPiece& section)
     : m_section(&section), m_staff(section.GetCurrentStaffIndex()), m_bar(section.GetCurrentBarIndex())

@@ -1,15 +1,15 @@
 #include "pages/engine/SectionLayout.h"
 
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PrintMetrics.h"
 #include "pages/engine/SpacingUnit.h"
-#include "render/GermanTabLayout.h"
-#include "render/MeasureDrawingRules.h"
-#include "render/PageUnits.h"
-#include "render/StaffRoom.h"
+#include "render/tablature/GermanTabLayout.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/layout/PageUnits.h"
+#include "render/layout/StaffRoom.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,17 +2,17 @@
 // headings, its systems down the pages and its end.
 #include "pages/engine/PageEngine.h"
 
-#include "model/Piece.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/EditorialNotes.h"
 #include "pages/engine/LayoutFingerprint.h"
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PrintInfo.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
-#include "render/StaffRoom.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
+#include "render/layout/StaffRoom.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "pages/engine/SectionWidths.h"
 
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 
 SectionWidths SectionWidths::Of(const CPiece& section)
 {

@@ -1,7 +1,7 @@
 #include "pages/engine/SpacingUnit.h"
 
-#include "platform/MulDiv.h"
-#include "render/PageUnits.h"
+#include "platform/services/MulDiv.h"
+#include "render/layout/PageUnits.h"
 
 #include <cstdlib>
 

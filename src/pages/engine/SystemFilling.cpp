@@ -1,9 +1,9 @@
 #include "pages/engine/SystemFilling.h"
 
-#include "model/BarFlags.h"
-#include "model/LayerTiming.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
+#include "model/bars/BarFlags.h"
+#include "model/sections/LayerTiming.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 #include "pages/engine/PageStretch.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "pages/engine/WideBarFit.h"
 
-#include "model/BarFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
+#include "model/bars/BarFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "pages/preview/PreviewHost.h"
 #include "pages/preview/PreviewStrings.h"
 #include "pages/preview/PreviewZoom.h"
-#include "platform/ReportedCall.h"
-#include "platform/StringTable.h"
-#include "platform/gui/PainterDeviceContext.h"
+#include "platform/services/ReportedCall.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/device-context/PainterDeviceContext.h"
 
 #include <QAction>
 #include <QApplication>

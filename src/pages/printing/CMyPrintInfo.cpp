@@ -1,7 +1,7 @@
 #include "pages/printing/CMyPrintInfo.h"
 
-#include "platform/PrinterSettings.h"
-#include "platform/gui/PaperSizes.h"
+#include "platform/services/PrinterSettings.h"
+#include "platform/gui/device-context/PaperSizes.h"
 
 #include <QPrinter>
 

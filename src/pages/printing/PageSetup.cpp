@@ -1,7 +1,7 @@
 #include "pages/printing/PageSetup.h"
 
-#include "model/VelmaroDoc.h"
-#include "platform/gui/PaperSizes.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/device-context/PaperSizes.h"
 
 #include <algorithm>
 #include <cstdlib>

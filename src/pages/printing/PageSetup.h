@@ -6,7 +6,7 @@
 
 #include "dialogs/page-layout/CMyPageSetupDialog.h"
 #include "dialogs/page-layout/PrinterSetupDialog.h"
-#include "platform/PrinterSettings.h"
+#include "platform/services/PrinterSettings.h"
 
 #include <QMargins>
 #include <QSize>

@@ -4,8 +4,8 @@
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/PrintStringIds.h"
 #include "pages/printing/PrintTarget.h"
-#include "platform/MessageService.h"
-#include "platform/StringTable.h"
+#include "platform/services/MessageService.h"
+#include "platform/strings/StringTable.h"
 
 namespace {
 

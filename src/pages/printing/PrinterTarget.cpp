@@ -1,6 +1,6 @@
 #include "pages/printing/PrinterTarget.h"
 
-#include "platform/gui/PainterDeviceContext.h"
+#include "platform/gui/device-context/PainterDeviceContext.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pages/printing/PrintTarget.h"
-#include "platform/gui/InformationContext.h"
+#include "platform/gui/device-context/InformationContext.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #include "pages/score-texts/CMyEdit.h"
 
-#include "model/Bar.h"
-#include "model/DocumentFont.h"
+#include "model/bars/Bar.h"
+#include "model/document/DocumentFont.h"
 #include "pages/score-texts/KeyboardSelection.h"
 #include "pages/score-texts/ScoreTextHost.h"
-#include "platform/ReportedCall.h"
-#include "platform/gui/RichTextFormats.h"
-#include "render/PageUnits.h"
+#include "platform/services/ReportedCall.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "render/layout/PageUnits.h"
 
 #include <QKeyEvent>
 #include <QTextCharFormat>

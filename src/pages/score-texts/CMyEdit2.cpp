@@ -1,8 +1,8 @@
 #include "pages/score-texts/CMyEdit2.h"
 
-#include "model/VelmaroCntrItem.h"
-#include "platform/ReportedCall.h"
-#include "platform/gui/RichTextFormats.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "platform/services/ReportedCall.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 #include <QMouseEvent>
 #include <QTextCursor>

@@ -4,12 +4,12 @@
 #include "pages/text-editor/FormatBarColours.h"
 #include "pages/text-editor/TextCommandIds.h"
 #include "pages/text-editor/TextCommandTables.h"
-#include "platform/ColorRef.h"
-#include "platform/CommandTarget.h"
-#include "platform/ReportedCall.h"
-#include "platform/StringTable.h"
-#include "platform/gui/ColourPalette.h"
-#include "platform/gui/IdleUpdates.h"
+#include "platform/services/ColorRef.h"
+#include "platform/services/CommandTarget.h"
+#include "platform/services/ReportedCall.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/desktop/ColourPalette.h"
+#include "platform/gui/desktop/IdleUpdates.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

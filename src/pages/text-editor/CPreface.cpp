@@ -2,10 +2,10 @@
 
 #include "dialogs/base/ContextHelp.h"
 #include "dialogs/base/DialogControls.h"
-#include "model/VelmaroCntrItem.h"
-#include "model/VelmaroDoc.h"
-#include "platform/Exceptions.h"
-#include "platform/ReportedCall.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/files/Exceptions.h"
+#include "platform/services/ReportedCall.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "pages/text-editor/CText.h"
-#include "platform/CheckedArray.h"
+#include "platform/files/CheckedArray.h"
 
 class QLineEdit;
 class QPushButton;

@@ -2,12 +2,12 @@
 
 #include "pages/text-editor/RulerSprites.h"
 #include "pages/text-editor/TextSelectionFormat.h"
-#include "platform/ColorRef.h"
-#include "platform/MulDiv.h"
-#include "platform/ReportedCall.h"
-#include "platform/gui/IdleUpdates.h"
-#include "platform/gui/PainterDeviceContext.h"
-#include "platform/gui/RichTextFormats.h"
+#include "platform/services/ColorRef.h"
+#include "platform/services/MulDiv.h"
+#include "platform/services/ReportedCall.h"
+#include "platform/gui/desktop/IdleUpdates.h"
+#include "platform/gui/device-context/PainterDeviceContext.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 #include <QApplication>
 #include <QMouseEvent>

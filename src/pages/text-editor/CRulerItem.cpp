@@ -1,9 +1,9 @@
 #include "pages/text-editor/CRulerItem.h"
 
 #include "pages/text-editor/CRulerBar.h"
-#include "platform/MulDiv.h"
-#include "platform/gui/DeviceContext.h"
-#include "platform/gui/RichTextFormats.h"
+#include "platform/services/MulDiv.h"
+#include "platform/gui/device-context/DeviceContext.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 #include <algorithm>
 

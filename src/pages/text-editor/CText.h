@@ -4,17 +4,17 @@
 // it. The editor stores its text into the document when it closes and then deletes itself.
 #pragma once
 
-#include "model/EditedText.h"
+#include "model/document/EditedText.h"
 #include "pages/text-editor/CFormatBar.h"
 #include "pages/text-editor/CRulerBar.h"
 #include "pages/text-editor/RichEditControl.h"
 #include "pages/text-editor/TextClipboard.h"
 #include "pages/text-editor/TextEditorGeometry.h"
 #include "pages/text-editor/TextSelectionFormat.h"
-#include "platform/CommandTarget.h"
-#include "platform/gui/ObjectPicture.h"
-#include "platform/gui/PictureFiles.h"
-#include "platform/gui/RichTextFormats.h"
+#include "platform/services/CommandTarget.h"
+#include "platform/gui/rich-text/ObjectPicture.h"
+#include "platform/gui/rich-text/PictureFiles.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 #include <QDialog>
 #include <QHash>

@@ -3,11 +3,11 @@
 #include "dialogs/base/ContextHelp.h"
 #include "dialogs/base/DataExchange.h"
 #include "dialogs/base/DialogControls.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroCntrItem.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroCntrItem.h"
 #include "pages/text-editor/TextEditorHost.h"
-#include "platform/ReportedCall.h"
-#include "render/PageUnits.h"
+#include "platform/services/ReportedCall.h"
+#include "render/layout/PageUnits.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // header back as it stood.
 #pragma once
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/text-editor/CText.h"
 
 class DataExchange;

@@ -2,7 +2,7 @@
 // font, size and colours and the command each menu button shows and applies when clicked.
 #pragma once
 
-#include "platform/gui/RichTextFormats.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 // The colour of a colour button that stands for the automatic colour.
 inline constexpr int kAutomaticColour = -1;

@@ -1,12 +1,12 @@
 #include "pages/text-editor/ObjectLinks.h"
 
-#include "model/VelmaroCntrItem.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/text-editor/TextEditorStrings.h"
-#include "platform/MessageService.h"
-#include "platform/StringTable.h"
-#include "platform/gui/DesktopOpener.h"
-#include "platform/gui/EmbeddedPicture.h"
+#include "platform/services/MessageService.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/desktop/DesktopOpener.h"
+#include "platform/gui/rich-text/EmbeddedPicture.h"
 
 #include <QDir>
 #include <QFile>

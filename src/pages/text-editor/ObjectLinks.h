@@ -9,7 +9,7 @@
 // again. One for each open document, shared by its views and its text editor.
 #pragma once
 
-#include "platform/gui/PictureFiles.h"
+#include "platform/gui/rich-text/PictureFiles.h"
 
 #include <QFileSystemWatcher>
 #include <QHash>

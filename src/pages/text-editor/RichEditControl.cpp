@@ -3,7 +3,7 @@
 #include "pages/text-editor/TextClipboard.h"
 #include "pages/text-editor/TextCommandTables.h"
 
-#include "platform/gui/TextObjects.h"
+#include "platform/gui/rich-text/TextObjects.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>

@@ -1,9 +1,9 @@
 #include "pages/text-editor/TextClipboard.h"
 
 #include "pages/text-editor/TextEditorStrings.h"
-#include "platform/gui/RichTextFormats.h"
-#include "platform/gui/RtfDocument.h"
-#include "platform/gui/TextObjects.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "platform/gui/rich-text/RtfDocument.h"
+#include "platform/gui/rich-text/TextObjects.h"
 
 #include <QDataStream>
 #include <QIODevice>

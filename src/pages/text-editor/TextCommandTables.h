@@ -5,7 +5,7 @@
 
 #include "pages/text-editor/TextCommandIds.h"
 #include "pages/text-editor/TextSelectionFormat.h"
-#include "platform/gui/RichTextFormats.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 #include <Qt>
 

@@ -1,6 +1,6 @@
 #include "pages/text-editor/TextEditorDialogs.h"
 
-#include "platform/gui/PictureFiles.h"
+#include "platform/gui/rich-text/PictureFiles.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,10 +1,10 @@
 #include "pages/text-editor/TextEditorGeometry.h"
 
-#include "model/TextTarget.h"
-#include "platform/MulDiv.h"
-#include "platform/gui/DeviceContext.h"
-#include "platform/gui/RichTextFormats.h"
-#include "render/PageUnits.h"
+#include "model/document/TextTarget.h"
+#include "platform/services/MulDiv.h"
+#include "platform/gui/device-context/DeviceContext.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "render/layout/PageUnits.h"
 
 #include <algorithm>
 #include <cmath>

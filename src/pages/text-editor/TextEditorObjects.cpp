@@ -3,22 +3,22 @@
 // is an item of the document, made as the picture enters the text.
 #include "pages/text-editor/CText.h"
 
-#include "model/VelmaroCntrItem.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/content/TextItems.h"
 #include "pages/text-editor/ObjectLinks.h"
 #include "pages/text-editor/TextClipboard.h"
 #include "pages/text-editor/TextCommandIds.h"
 #include "pages/text-editor/TextEditorDialogs.h"
 #include "pages/text-editor/TextEditorStrings.h"
-#include "platform/MessageService.h"
-#include "platform/MulDiv.h"
-#include "platform/ReportedCall.h"
-#include "platform/StringTable.h"
-#include "platform/gui/EmbeddedPicture.h"
-#include "platform/gui/RtfDocument.h"
-#include "platform/gui/TextObjects.h"
-#include "platform/gui/WaitCursor.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/MulDiv.h"
+#include "platform/services/ReportedCall.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/rich-text/EmbeddedPicture.h"
+#include "platform/gui/rich-text/RtfDocument.h"
+#include "platform/gui/rich-text/TextObjects.h"
+#include "platform/gui/desktop/WaitCursor.h"
 
 #include <QApplication>
 #include <QClipboard>

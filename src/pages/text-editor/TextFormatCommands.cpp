@@ -4,15 +4,15 @@
 #include "pages/text-editor/CText.h"
 
 #include "dialogs/page-layout/FontChooser.h"
-#include "model/DocumentFont.h"
+#include "model/document/DocumentFont.h"
 #include "pages/text-editor/TextCommandTables.h"
 #include "pages/text-editor/TextEditorStrings.h"
 #include "pages/text-editor/TextSelectionFormat.h"
-#include "platform/ColorRef.h"
-#include "platform/MessageService.h"
-#include "platform/ReportedCall.h"
-#include "platform/StringTable.h"
-#include "render/PageUnits.h"
+#include "platform/services/ColorRef.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/ReportedCall.h"
+#include "platform/strings/StringTable.h"
+#include "render/layout/PageUnits.h"
 
 #include <QLocale>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
 #include "pages/text-editor/TextSelectionFormat.h"
 
 #include "pages/text-editor/TextCommandTables.h"
-#include "platform/ColorRef.h"
+#include "platform/services/ColorRef.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

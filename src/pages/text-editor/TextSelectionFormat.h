@@ -4,7 +4,7 @@
 #pragma once
 
 #include "pages/text-editor/FormatBarState.h"
-#include "platform/gui/RichTextFormats.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 #include <QColor>
 #include <QList>

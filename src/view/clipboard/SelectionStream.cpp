@@ -1,6 +1,6 @@
 #include "view/clipboard/SelectionStream.h"
 
-#include "platform/Archive.h"
+#include "platform/files/Archive.h"
 
 namespace SelectionStream {
 namespace {

@@ -21,7 +21,7 @@
 // is 4 unless a measure says otherwise.
 #pragma once
 
-#include "model/Bar.h"
+#include "model/bars/Bar.h"
 
 #include <QtGlobal>
 

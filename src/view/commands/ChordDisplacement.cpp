@@ -3,8 +3,8 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Bar.h"
-#include "model/Piece.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
 #include "view/UpdateHint.h"
 
 void CVelmaroView::RegisterChordHandlers()

@@ -1,8 +1,8 @@
 // Shift+Insert: a blank column after the caret's column.
 #include "view/CVelmaroView.h"
 
-#include "model/Bar.h"
-#include "model/VelmaroDoc.h"
+#include "model/bars/Bar.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 
 void CVelmaroView::OnInsertColumn()

@@ -5,9 +5,9 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Bar.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
+#include "model/bars/Bar.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
 #include "view/UpdateHint.h"
 
 #include <algorithm>

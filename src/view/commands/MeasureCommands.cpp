@@ -6,9 +6,9 @@
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
-#include "model/CountLimits.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/files/CountLimits.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "view/commands/MeasureDisplacement.h"
 
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 
 namespace MeasureDisplacement {
 

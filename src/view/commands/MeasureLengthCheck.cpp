@@ -1,12 +1,12 @@
 #include "view/commands/MeasureLengthCheck.h"
 
-#include "model/BarFlags.h"
-#include "model/BarSpan.h"
-#include "model/ClefStepTable.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "render/MeasureDrawingRules.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/BarSpan.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "render/layout/MeasureDrawingRules.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
-#include "platform/MessageService.h"
-#include "platform/StringTable.h"
+#include "model/sections/Piece.h"
+#include "platform/services/MessageService.h"
+#include "platform/strings/StringTable.h"
 #include "view/ViewStrings.h"
 #include "view/commands/MeasureLengthCheck.h"
 #include "view/options/ViewDialogs.h"

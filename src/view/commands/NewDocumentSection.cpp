@@ -3,10 +3,10 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/section-options/SectionOptions.h"
-#include "model/Piece.h"
-#include "model/ProfileSections.h"
-#include "model/VelmaroDoc.h"
-#include "platform/Profile.h"
+#include "model/sections/Piece.h"
+#include "model/document/ProfileSections.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/Profile.h"
 #include "view/ViewProfile.h"
 
 void CVelmaroView::BuildFirstSection(const SectionOptions& options)

@@ -3,14 +3,14 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/note-attributes/NoteAttributeCodes.h"
-#include "model/BarSpan.h"
-#include "model/ClefStepTable.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
-#include "render/MeasureDrawingRules.h"
+#include "model/bars/BarSpan.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "view/UpdateHint.h"
 
 #include <algorithm>

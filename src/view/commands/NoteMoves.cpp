@@ -3,15 +3,15 @@
 // step lower or higher, spelled with the accidental that keeps its pitch.
 #include "view/CVelmaroView.h"
 
-#include "midi/MidiStaffNotation.h"
-#include "model/Bar.h"
-#include "model/BarColumn.h"
-#include "model/ClefStepTable.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "render/MeasureDrawingRules.h"
+#include "midi/generation/MidiStaffNotation.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarColumn.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "view/UpdateHint.h"
 
 #include <limits>

@@ -5,13 +5,13 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Bar.h"
-#include "model/BarColumn.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/StaffLinesOption.h"
-#include "model/TabFormat.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarColumn.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/StaffLinesOption.h"
+#include "model/tablature/TabFormat.h"
 #include "view/UpdateHint.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
-#include "model/RhythmLine.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/sections/RhythmLine.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "view/commands/RhythmicConversion.h"
 
-#include "model/BarColumn.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
+#include "model/bars/BarColumn.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,11 +4,11 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Bar.h"
-#include "model/BarColumn.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "platform/MessageService.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarColumn.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/services/MessageService.h"
 #include "view/UpdateHint.h"
 #include "view/ViewStrings.h"
 

@@ -3,8 +3,8 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/options/ViewDialogs.h"
 
 void CVelmaroView::RegisterAnnotationHandlers()

@@ -2,12 +2,12 @@
 // a point of the window.
 #include "view/CVelmaroView.h"
 
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/InformationContext.h"
-#include "platform/gui/PointerMover.h"
-#include "render/MeasureDrawingRules.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "platform/gui/desktop/PointerMover.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "view/ViewStrings.h"
 #include "view/drawing/ViewMetrics.h"
 #include "view/hosts/ViewShell.h"

@@ -3,9 +3,9 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 #include "view/options/ViewDialogs.h"
 

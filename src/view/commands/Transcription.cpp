@@ -4,14 +4,14 @@
 // the section back as it was.
 #include "view/CVelmaroView.h"
 
-#include "midi/MidiGenerator.h"
-#include "model/Bar.h"
-#include "model/MidiImporter.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
-#include "platform/MemoryFile.h"
+#include "midi/generation/MidiGenerator.h"
+#include "model/bars/Bar.h"
+#include "model/document/MidiImporter.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/files/MemoryFile.h"
 #include "view/UpdateHint.h"
 #include "view/options/ViewDialogs.h"
 

@@ -2,8 +2,8 @@
 // measure to the line before or after it, one undo step, and the page is laid out again.
 #include "view/CVelmaroView.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/commands/MeasureDisplacement.h"
 
 #include <algorithm>

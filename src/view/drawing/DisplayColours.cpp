@@ -1,7 +1,7 @@
 #include "view/drawing/DisplayColours.h"
 
-#include "model/ProfileSections.h"
-#include "platform/Profile.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/Profile.h"
 #include "view/ViewProfile.h"
 
 namespace {

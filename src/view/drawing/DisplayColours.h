@@ -2,8 +2,8 @@
 // blue, separated by blanks.
 #pragma once
 
-#include "platform/ColorRef.h"
-#include "render/MeasureDrawingRules.h"
+#include "platform/services/ColorRef.h"
+#include "render/layout/MeasureDrawingRules.h"
 
 #include <QColor>
 #include <QString>

@@ -12,14 +12,14 @@
 #pragma once
 
 #include "pages/engine/PageLineTable.h"
-#include "platform/gui/DeviceContext.h"
-#include "render/BarAccidentalMemory.h"
+#include "platform/gui/device-context/DeviceContext.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
-#include "render/MeasureDrawingRules.h"
-#include "render/MeasureMarks.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/bar-signs/MeasureMarks.h"
 #include "render/PaintMessages.h"
-#include "render/StaffGroupSigns.h"
-#include "render/StaffRoom.h"
+#include "render/bar-signs/StaffGroupSigns.h"
+#include "render/layout/StaffRoom.h"
 #include "view/input/EditCaret.h"
 
 #include <optional>

@@ -2,13 +2,13 @@
 // edit fonts, the line pitches, the spacing unit, the system origin and the lyrics' spaces.
 #include "view/CVelmaroView.h"
 
-#include "model/DocumentStringIds.h"
-#include "model/MusicFontCharset.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/VelmaroDoc.h"
-#include "platform/StringTable.h"
-#include "render/LyricsFont.h"
+#include "model/document/DocumentStringIds.h"
+#include "model/document/MusicFontCharset.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/strings/StringTable.h"
+#include "render/layout/LyricsFont.h"
 #include "view/ViewProfile.h"
 #include "view/drawing/ViewMetrics.h"
 

@@ -2,8 +2,8 @@
 // editing mode on the screen, one printed page scaled into the window.
 #include "view/CVelmaroView.h"
 
-#include "platform/MulDiv.h"
-#include "platform/gui/InformationContext.h"
+#include "platform/services/MulDiv.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "view/hosts/ViewShell.h"
 
 namespace {

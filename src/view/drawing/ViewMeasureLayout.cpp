@@ -1,11 +1,11 @@
 // The layout of the current section's measures, measured against the printer.
 #include "view/CVelmaroView.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PrintMetrics.h"
-#include "platform/gui/InformationContext.h"
-#include "render/MeasureFormatter.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "render/layout/MeasureFormatter.h"
 
 MeasureSettlingWatch CVelmaroView::SettlingIntoUndo()
 {

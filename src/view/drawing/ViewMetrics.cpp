@@ -1,13 +1,13 @@
 #include "view/drawing/ViewMetrics.h"
 
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
-#include "platform/MulDiv.h"
-#include "render/GermanTabLayout.h"
-#include "render/MeasureDrawingRules.h"
-#include "render/PageUnits.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/MulDiv.h"
+#include "render/tablature/GermanTabLayout.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/layout/PageUnits.h"
 
 #include <algorithm>
 

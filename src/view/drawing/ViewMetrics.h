@@ -4,7 +4,7 @@
 #pragma once
 
 #include "pages/engine/SpacingUnit.h"
-#include "render/StaffRoom.h"
+#include "render/layout/StaffRoom.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "view/hosts/ViewMeasureBoxHost.h"
 
-#include "model/Piece.h"
-#include "platform/gui/InformationContext.h"
+#include "model/sections/Piece.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "view/CVelmaroView.h"
 
 CVelmaroDoc& ViewMeasureBoxHost::Document() { return *m_view.Document; }

@@ -3,7 +3,7 @@
 #include "view/CVelmaroView.h"
 
 #include "pages/text-editor/ObjectLinks.h"
-#include "platform/ReportedCall.h"
+#include "platform/services/ReportedCall.h"
 
 void CVelmaroView::FollowObjectLinks()
 {

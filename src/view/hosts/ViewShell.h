@@ -8,7 +8,7 @@
 // The view reaches the shell through this interface only. A view command that needs more of the
 // shell adds one method here, answers it in the stand-alone shell (ViewShell.cpp) as a view
 // without a window would be answered, implements it in the application's shell
-// (src/app/ApplicationShell) and records it in the tests' fake (tests/view/FakeViewShell.h).
+// (src/app/windows/ApplicationShell) and records it in the tests' fake (tests/view/FakeViewShell.h).
 #pragma once
 
 #include "view/drawing/DisplayColours.h"

@@ -4,15 +4,15 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/Piece.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/text-editor/CPreface.h"
 #include "pages/text-editor/CText.h"
 #include "pages/text-editor/CToc.h"
 #include "pages/text-editor/TextEditorStrings.h"
-#include "platform/StringTable.h"
-#include "platform/gui/WaitCursor.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/desktop/WaitCursor.h"
 #include "view/hosts/ViewTextHost.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #include "view/hosts/ViewTextHost.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/InformationContext.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "view/CVelmaroView.h"
 #include "view/UpdateHint.h"
 #include "view/hosts/ViewShell.h"

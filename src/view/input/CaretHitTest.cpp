@@ -1,8 +1,8 @@
 #include "view/input/CaretHitTest.h"
 
-#include "model/Bar.h"
-#include "model/StaffLinesOption.h"
-#include "render/RhythmGlyphs.h"
+#include "model/bars/Bar.h"
+#include "model/tablature/StaffLinesOption.h"
+#include "render/tablature/RhythmGlyphs.h"
 
 #include <algorithm>
 #include <cmath>

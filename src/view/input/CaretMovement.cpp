@@ -3,13 +3,13 @@
 // printed lines and pages. Caret movement changes no music and takes no undo step.
 #include "view/CVelmaroView.h"
 
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/StaffLinesOption.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
-#include "platform/gui/InformationContext.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/StaffLinesOption.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "view/UpdateHint.h"
 
 #include <QScrollBar>

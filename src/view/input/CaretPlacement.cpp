@@ -3,11 +3,11 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
-#include "render/MeasureDrawingRules.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "view/input/CaretHitTest.h"
 #include "view/input/ViewCaret.h"
 

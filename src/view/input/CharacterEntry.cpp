@@ -4,12 +4,12 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
-#include "model/BeatTables.h"
-#include "model/ClefStepTable.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/TabRhythmFill.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/BeatTables.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/tablature/TabRhythmFill.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 #include "view/input/TypedCharacters.h"
 

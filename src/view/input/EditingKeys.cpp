@@ -4,13 +4,13 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
-#include "model/BeatTables.h"
-#include "model/CountLimits.h"
-#include "model/NoteFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/BeatTables.h"
+#include "model/files/CountLimits.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 
 #include <algorithm>

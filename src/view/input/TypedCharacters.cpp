@@ -1,8 +1,8 @@
 #include "view/input/TypedCharacters.h"
 
-#include "model/NoteFlags.h"
-#include "model/TabFormat.h"
-#include "model/TabKeys.h"
+#include "model/bars/NoteFlags.h"
+#include "model/tablature/TabFormat.h"
+#include "model/tablature/TabKeys.h"
 
 #include <array>
 #include <string_view>

@@ -3,8 +3,8 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
-#include "model/Piece.h"
-#include "platform/gui/InformationContext.h"
+#include "model/sections/Piece.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "view/input/BarLineHitTest.h"
 #include "view/input/EditCursor.h"
 

@@ -3,7 +3,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/section-options/ApplyOptionsEvents.h"
-#include "platform/ReportedCall.h"
+#include "platform/services/ReportedCall.h"
 
 void CVelmaroView::customEvent(QEvent* event)
 {

@@ -4,8 +4,8 @@
 
 #include "dialogs/page-layout/CDialogPrintOpt.h"
 #include "dialogs/page-layout/PageLayoutOptions.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PageEngine.h"
 #include "view/UpdateHint.h"
 #include "view/drawing/ViewMetrics.h"

@@ -6,8 +6,8 @@
 #include "dialogs/measure-attributes/CBarAttribDialog.h"
 #include "dialogs/note-attributes/CNoteAttribDialog.h"
 #include "dialogs/section-options/SectionOptionsReceiver.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/CVelmaroView.h"
 #include "view/options/ViewDialogs.h"
 

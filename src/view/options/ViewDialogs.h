@@ -25,7 +25,7 @@
 #include "dialogs/small/CPaperDialog.h"
 #include "dialogs/small/CTranscriptionOpt.h"
 #include "pages/printing/PrintLoop.h"
-#include "platform/PrinterSettings.h"
+#include "platform/services/PrinterSettings.h"
 #include "view/drawing/DisplayColours.h"
 
 #include <QString>

@@ -2,10 +2,10 @@
 // panes that each mode shows.
 #include "view/CVelmaroView.h"
 
-#include "model/ProfileSections.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/ProfileSections.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PrintInfo.h"
-#include "platform/Profile.h"
+#include "platform/services/Profile.h"
 #include "view/ViewProfile.h"
 #include "view/hosts/ViewShell.h"
 

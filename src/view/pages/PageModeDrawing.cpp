@@ -3,9 +3,9 @@
 // windows of a first system's staves and the lyrics editor follow the paint.
 #include "view/CVelmaroView.h"
 
-#include "model/Piece.h"
+#include "model/sections/Piece.h"
 #include "pages/engine/PrintInfo.h"
-#include "render/PageUnits.h"
+#include "render/layout/PageUnits.h"
 #include "view/drawing/DisplayColours.h"
 #include "view/hosts/ViewShell.h"
 

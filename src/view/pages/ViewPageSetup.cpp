@@ -3,12 +3,12 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/printing/PageSetup.h"
-#include "platform/PrinterSettings.h"
-#include "platform/gui/PaperSizes.h"
-#include "render/PrinterInformationContext.h"
+#include "platform/services/PrinterSettings.h"
+#include "platform/gui/device-context/PaperSizes.h"
+#include "render/layout/PrinterInformationContext.h"
 #include "view/options/ViewDialogs.h"
 
 void CVelmaroView::RegisterPageSetupHandlers()

@@ -3,16 +3,16 @@
 // line table, and page editing mode's showing of the page that holds the caret.
 #include "view/CVelmaroView.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/engine/PageGeometry.h"
 #include "pages/engine/PrintInfo.h"
 #include "pages/engine/PrintMetrics.h"
 #include "pages/engine/WideBarFit.h"
-#include "platform/gui/InformationContext.h"
-#include "platform/gui/WaitCursor.h"
-#include "render/MeasureFormatter.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "platform/gui/desktop/WaitCursor.h"
+#include "render/layout/MeasureFormatter.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <algorithm>

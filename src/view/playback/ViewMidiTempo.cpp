@@ -2,9 +2,9 @@
 // markings that only repeat it go. One undo step.
 #include "view/CVelmaroView.h"
 
-#include "model/Bar.h"
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 #include "view/options/ViewDialogs.h"
 

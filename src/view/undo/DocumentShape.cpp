@@ -1,7 +1,7 @@
 #include "view/undo/DocumentShape.h"
 
-#include "model/Piece.h"
-#include "model/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroDoc.h"
 
 DocumentShape DocumentShape::Of(const CVelmaroDoc& doc)
 {

@@ -2,9 +2,9 @@
 // without touching the undo history: a re-fit or a transposition that tries a staff again.
 #pragma once
 
-#include "model/Piece.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
+#include "model/sections/Piece.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
 
 class SectionSnapshot {
 public:

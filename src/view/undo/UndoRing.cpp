@@ -1,6 +1,6 @@
 #include "view/undo/UndoRing.h"
 
-#include "platform/Exceptions.h"
+#include "platform/files/Exceptions.h"
 
 #include <utility>
 

@@ -49,7 +49,7 @@
 // (CVelmaroView::RunControlUndoStep), and a drag is one step from its first move to its release.
 #pragma once
 
-#include "platform/MemoryFile.h"
+#include "platform/files/MemoryFile.h"
 #include "view/undo/UndoRenumbering.h"
 
 #include <QtGlobal>

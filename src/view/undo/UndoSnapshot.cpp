@@ -1,11 +1,11 @@
 #include "view/undo/UndoSnapshot.h"
 
-#include "model/LoadFlags.h"
-#include "model/Piece.h"
-#include "model/VelmaroCntrItem.h"
-#include "model/VelmaroDoc.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
+#include "model/files/LoadFlags.h"
+#include "model/sections/Piece.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
 
 #include <algorithm>
 

@@ -26,7 +26,7 @@
 // longer has, leaves the document as it was.
 #pragma once
 
-#include "platform/MemoryFile.h"
+#include "platform/files/MemoryFile.h"
 #include "view/undo/UndoRenumbering.h"
 #include "view/undo/UndoRing.h"
 

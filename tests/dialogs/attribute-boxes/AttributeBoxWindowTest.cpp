@@ -2,7 +2,7 @@
 
 #include "dialogs/attribute-boxes/AttributeBoxWindow.h"
 #include "dialogs/base/CommandIds.h"
-#include "model/ProfileSections.h"
+#include "model/document/ProfileSections.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

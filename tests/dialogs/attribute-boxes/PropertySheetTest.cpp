@@ -1,8 +1,8 @@
 #include "dialogs/attribute-boxes/CMyPropertySheet.h"
 
-#include "platform/StringIds.h"
-#include "platform/StringTable.h"
-#include "platform/gui/HelpRequest.h"
+#include "platform/strings/StringIds.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/desktop/HelpRequest.h"
 
 #include <QMainWindow>
 #include <QTabWidget>

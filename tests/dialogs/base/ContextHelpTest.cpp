@@ -10,7 +10,7 @@
 #include "dialogs/section-options/COptsPage3.h"
 #include "dialogs/section-options/COptsPage4.h"
 #include "dialogs/section-options/COptsPage5.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 #include <QContextMenuEvent>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "dialogs/measure-attributes/KeyRewriting.h"
 
-#include "model/NoteFlags.h"
+#include "model/bars/NoteFlags.h"
 
 #include <gtest/gtest.h>
 

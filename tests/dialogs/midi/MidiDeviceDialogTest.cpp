@@ -2,7 +2,7 @@
 #include "dialogs/DialogTesting.h"
 
 #include "dialogs/midi/CMIDIDeviceDialog.h"
-#include "midi/MidiRecordingDevice.h"
+#include "midi/playback/MidiRecordingDevice.h"
 
 #include <QFileInfo>
 

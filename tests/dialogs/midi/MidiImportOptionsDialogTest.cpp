@@ -6,7 +6,7 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/midi/CDialogMIDITracks.h"
 #include "dialogs/midi/MidiTracksState.h"
-#include "platform/StringTable.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

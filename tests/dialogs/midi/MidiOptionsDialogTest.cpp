@@ -6,8 +6,8 @@
 
 #include "dialogs/midi/CMIDIOptPage1.h"
 #include "dialogs/midi/MidiProgramNames.h"
-#include "midi/MidiPlaybackProfile.h"
-#include "model/ProfileSections.h"
+#include "midi/generation/MidiPlaybackProfile.h"
+#include "model/document/ProfileSections.h"
 
 #include <QApplication>
 #include <QCheckBox>

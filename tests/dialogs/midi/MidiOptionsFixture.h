@@ -3,8 +3,8 @@
 #pragma once
 
 #include "dialogs/midi/MidiOptionsValues.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "model/PieceFixtures.h"
 
 #include "dialogs/midi/MidiOptionsValues.h"
-#include "midi/MidiPlaybackProfile.h"
-#include "model/ProfileSections.h"
+#include "midi/generation/MidiPlaybackProfile.h"
+#include "model/document/ProfileSections.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogs/controls/ButtonPicture.h"
-#include "platform/gui/MusicFonts.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QFile>
 #include <QStringList>

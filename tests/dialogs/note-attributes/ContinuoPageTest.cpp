@@ -2,8 +2,8 @@
 
 #include "dialogs/note-attributes/CNoteAttrPage10.h"
 #include "dialogs/note-attributes/ContinuoFigures.h"
-#include "model/NoteFlags.h"
-#include "platform/gui/MusicFonts.h"
+#include "model/bars/NoteFlags.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -14,9 +14,9 @@
 #include "dialogs/note-attributes/CNoteAttrPage8.h"
 #include "dialogs/note-attributes/CNoteAttrPage9.h"
 #include "dialogs/note-attributes/NoteAttributeCodes.h"
-#include "model/ProfileSections.h"
-#include "model/TabFormat.h"
-#include "platform/Profile.h"
+#include "model/document/ProfileSections.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/services/Profile.h"
 
 #include <QComboBox>
 #include <QTabWidget>

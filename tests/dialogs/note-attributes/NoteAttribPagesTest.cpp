@@ -3,8 +3,8 @@
 #include "dialogs/note-attributes/CNoteAttrPage1.h"
 #include "dialogs/note-attributes/CNoteAttrPage3.h"
 #include "dialogs/note-attributes/CNoteAttrPage5.h"
-#include "model/ClefStepTable.h"
-#include "model/NoteFlags.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
 
 #include <QTabWidget>
 

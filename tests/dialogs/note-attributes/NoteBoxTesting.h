@@ -7,10 +7,10 @@
 #include "dialogs/attribute-boxes/CMyPropertySheet.h"
 #include "dialogs/note-attributes/CNoteAttribDialog.h"
 #include "dialogs/note-attributes/NoteAttribHost.h"
-#include "model/Bar.h"
-#include "model/BarLayout.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
+#include "model/bars/Bar.h"
+#include "model/bars/BarLayout.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 
 #include <QAbstractButton>
 

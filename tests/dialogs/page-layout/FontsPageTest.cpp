@@ -4,12 +4,12 @@
 #include "dialogs/page-layout/CPrintOptPage3.h"
 #include "dialogs/page-layout/FontChooser.h"
 #include "dialogs/page-layout/PageOptionsStringIds.h"
-#include "model/ProfileSections.h"
-#include "platform/ColorRef.h"
-#include "platform/MulDiv.h"
-#include "platform/StringTable.h"
-#include "platform/gui/ColourButton.h"
-#include "platform/gui/MusicFonts.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/ColorRef.h"
+#include "platform/services/MulDiv.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/desktop/ColourButton.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "dialogs/page-layout/CPrintOptPage4.h"
 #include "dialogs/page-layout/CPrintOptPage5.h"
 #include "dialogs/page-layout/FontChooser.h"
-#include "model/ProfileSections.h"
+#include "model/document/ProfileSections.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -5,7 +5,7 @@
 #include "dialogs/page-layout/CMyPageSetupDialog.h"
 #include "dialogs/page-layout/CPrintOptPage4.h"
 #include "dialogs/page-layout/FontChooser.h"
-#include "platform/gui/MusicFonts.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QPushButton>
 #include <QTabWidget>

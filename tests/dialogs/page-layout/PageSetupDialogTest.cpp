@@ -2,7 +2,7 @@
 
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/page-layout/CMyPageSetupDialog.h"
-#include "platform/gui/PaperSizes.h"
+#include "platform/gui/device-context/PaperSizes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

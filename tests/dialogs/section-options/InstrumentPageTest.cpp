@@ -10,8 +10,8 @@
 #include "dialogs/tunings/BuiltInTunings.h"
 #include "dialogs/tunings/CDialogCustomTuning.h"
 #include "dialogs/tunings/UserTunings.h"
-#include "model/StaffAttributes.h"
-#include "platform/StringTable.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 #include "dialogs/section-options/CInstrumentTuningSheet.h"
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/tunings/BuiltInTunings.h"
-#include "model/SectionStrings.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "platform/StringTable.h"
+#include "model/sections/SectionStrings.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QPushButton>

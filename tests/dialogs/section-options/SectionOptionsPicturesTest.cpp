@@ -3,7 +3,7 @@
 #include "SectionOptionsTesting.h"
 
 #include "dialogs/section-options/NotationStyleSheet.h"
-#include "platform/gui/MusicFonts.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 namespace {
 

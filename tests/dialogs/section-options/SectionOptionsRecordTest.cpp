@@ -1,8 +1,8 @@
 #include "SectionOptionsTesting.h"
 
 #include "dialogs/section-options/SectionDefaults.h"
-#include "model/LayerStemModes.h"
-#include "model/ProfileSections.h"
+#include "model/sections/LayerStemModes.h"
+#include "model/document/ProfileSections.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/section-options/SectionOptionsPage.h"
 #include "dialogs/tunings/BuiltInTunings.h"
-#include "model/ProfileSections.h"
-#include "platform/RtfPlainText.h"
+#include "model/document/ProfileSections.h"
+#include "platform/strings/RtfPlainText.h"
 
 #include <QDialogButtonBox>
 

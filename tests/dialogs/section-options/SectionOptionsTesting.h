@@ -8,7 +8,7 @@
 #include "dialogs/section-options/CDialogOpts.h"
 #include "dialogs/section-options/SectionOptions.h"
 #include "dialogs/section-options/SectionOptionsReceiver.h"
-#include "model/StaffAttributes.h"
+#include "model/sections/StaffAttributes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "dialogs/controls/HeadingEdit.h"
 #include "dialogs/section-options/COptsPage1.h"
 #include "dialogs/section-options/SectionDefaults.h"
-#include "model/ProfileSections.h"
-#include "platform/RtfPlainText.h"
-#include "platform/gui/RichTextFormats.h"
+#include "model/document/ProfileSections.h"
+#include "platform/strings/RtfPlainText.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
 
 #include <QFontInfo>
 #include <QRadioButton>

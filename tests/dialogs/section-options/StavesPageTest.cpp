@@ -1,7 +1,7 @@
 #include "SectionOptionsTesting.h"
 
 #include "dialogs/section-options/COptsPage4.h"
-#include "model/LayerStemModes.h"
+#include "model/sections/LayerStemModes.h"
 
 namespace {
 

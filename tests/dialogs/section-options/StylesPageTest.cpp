@@ -4,7 +4,7 @@
 #include "dialogs/controls/UpDownControl.h"
 #include "dialogs/section-options/COptsPage2.h"
 #include "dialogs/section-options/NotationStyleSheet.h"
-#include "model/ProfileSections.h"
+#include "model/document/ProfileSections.h"
 
 #include <QToolButton>
 

@@ -3,7 +3,7 @@
 #include "dialogs/PageOptionsTesting.h"
 
 #include "dialogs/small/CAltLetters.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 #include "dialogs/DialogTesting.h"
 
 #include "dialogs/small/CDialogColours.h"
-#include "platform/gui/ColourButton.h"
+#include "platform/gui/desktop/ColourButton.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -13,8 +13,8 @@
 #include "dialogs/small/CDialogSteps.h"
 #include "dialogs/small/CDialogSwapSections.h"
 #include "dialogs/small/StaffGroupPicture.h"
-#include "model/StaffAttributes.h"
-#include "model/StaffGroup.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/sections/StaffGroup.h"
 
 #include <QListWidget>
 #include <QPushButton>

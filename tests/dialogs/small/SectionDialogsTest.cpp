@@ -3,7 +3,7 @@
 #include "dialogs/small/CDialogGoSection.h"
 #include "dialogs/small/CDialogSectionSelector.h"
 #include "dialogs/small/CDialogSwapSections.h"
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 
 #include <QPushButton>
 

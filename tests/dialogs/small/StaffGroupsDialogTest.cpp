@@ -1,8 +1,8 @@
 #include "dialogs/DialogTesting.h"
 
 #include "dialogs/small/CDialogGroupStaff.h"
-#include "model/StaffAttributes.h"
-#include "model/StaffGroup.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/sections/StaffGroup.h"
 
 #include <QLabel>
 #include <QLineEdit>

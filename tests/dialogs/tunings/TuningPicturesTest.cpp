@@ -12,8 +12,8 @@
 #include "dialogs/tunings/CDialogCustomTuning.h"
 #include "dialogs/tunings/CourseNames.h"
 #include "dialogs/tunings/UserTunings.h"
-#include "model/StaffAttributes.h"
-#include "platform/gui/MusicFonts.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

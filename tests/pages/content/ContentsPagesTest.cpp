@@ -3,8 +3,8 @@
 #include "pages/PageFixtures.h"
 
 #include "pages/content/DocumentPageContent.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "pages/PageFixtures.h"
 
 #include "pages/content/DocumentPageContent.h"
-#include "platform/gui/RichTextFormats.h"
-#include "render/PageUnits.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "render/layout/PageUnits.h"
 
 #include <QFontInfo>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 // that page rather than at page 1, and records its lines for the edit view and the preview.
 #include "pages/PageFixtures.h"
 
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 
 #include <gtest/gtest.h>
 

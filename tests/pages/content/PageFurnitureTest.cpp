@@ -6,8 +6,8 @@
 #include "pages/content/PageFurniture.h"
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageNumbers.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "pages/PageFaults.h"
 #include "pages/PagePictures.h"
 
-#include "model/NoteFlags.h"
+#include "model/bars/NoteFlags.h"
 #include "support/ScratchProfile.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 
 #include "midi/MidiImportFixture.h"
 
-#include "model/LayerStemModes.h"
-#include "model/NoteFlags.h"
-#include "render/LayerRests.h"
-#include "render/StaffGlyphs.h"
+#include "model/sections/LayerStemModes.h"
+#include "model/bars/NoteFlags.h"
+#include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/StaffGlyphs.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "pages/PageFaults.h"
 #include "pages/PagePictures.h"
 
-#include "model/NoteFlags.h"
-#include "platform/PrinterSettings.h"
+#include "model/bars/NoteFlags.h"
+#include "platform/services/PrinterSettings.h"
 #include "support/ScratchProfile.h"
 
 #include <QScopeGuard>

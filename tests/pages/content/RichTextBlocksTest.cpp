@@ -3,13 +3,13 @@
 // a counting pass cut is what every surface draws, and no cut outlives the text it was made of.
 #include "pages/PageFixtures.h"
 
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 #include "pages/content/DocumentPageContent.h"
 #include "pages/engine/PageNumbers.h"
-#include "platform/gui/PainterDeviceContext.h"
-#include "platform/gui/RichTextFormats.h"
-#include "platform/gui/TextObjects.h"
-#include "render/PageUnits.h"
+#include "platform/gui/device-context/PainterDeviceContext.h"
+#include "platform/gui/rich-text/RichTextFormats.h"
+#include "platform/gui/rich-text/TextObjects.h"
+#include "render/layout/PageUnits.h"
 #include "support/PngPicture.h"
 
 #include <QBuffer>

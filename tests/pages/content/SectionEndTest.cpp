@@ -2,7 +2,7 @@
 // the pages, and the pages that follow when they do not fit.
 #include "pages/PagePictures.h"
 
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 #include "pages/engine/EditorialNotes.h"
 
 #include <gtest/gtest.h>

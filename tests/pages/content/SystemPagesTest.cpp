@@ -3,13 +3,13 @@
 // counting passes that draw nothing while they count as the drawing passes do.
 #include "pages/PagePictures.h"
 
-#include "model/BarFlags.h"
-#include "model/BarSpan.h"
-#include "model/StaffGroup.h"
-#include "model/StaffLinesOption.h"
-#include "model/TabFormat.h"
-#include "render/GermanTabLayout.h"
-#include "render/StaffGroupSigns.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/BarSpan.h"
+#include "model/sections/StaffGroup.h"
+#include "model/tablature/StaffLinesOption.h"
+#include "model/tablature/TabFormat.h"
+#include "render/tablature/GermanTabLayout.h"
+#include "render/bar-signs/StaffGroupSigns.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // page, the aligned grid, staff heights and gaps.
 #include "pages/PageFixtures.h"
 
-#include "model/TabFormat.h"
-#include "render/GermanTabLayout.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
-#include "render/StaffRoom.h"
+#include "model/tablature/TabFormat.h"
+#include "render/tablature/GermanTabLayout.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
+#include "render/layout/StaffRoom.h"
 
 #include <gtest/gtest.h>
 

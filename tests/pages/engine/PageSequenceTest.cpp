@@ -2,7 +2,7 @@
 // breaks, postscript; the page count and the pages where sections begin.
 #include "pages/PageFixtures.h"
 
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 
 #include <gtest/gtest.h>
 

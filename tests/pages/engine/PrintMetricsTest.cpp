@@ -5,8 +5,8 @@
 #include "pages/engine/PageGeometry.h"
 #include "pages/engine/PageStretch.h"
 #include "pages/engine/PrintMetrics.h"
-#include "platform/gui/InformationContext.h"
-#include "render/LyricsFont.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "render/layout/LyricsFont.h"
 
 #include <gtest/gtest.h>
 

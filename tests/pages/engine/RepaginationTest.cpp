@@ -2,7 +2,7 @@
 // whose bars changed, and lays out exactly what a re-pagination from scratch lays out.
 #include "pages/PageFixtures.h"
 
-#include "render/MeasureFormatter.h"
+#include "render/layout/MeasureFormatter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The filling of systems across the line: fixed numbers of bars per system, breaks that stick
 // until the layout is invalidated, the recompute limit, bars cut at a beat and the last system.
-#include "model/BarFlags.h"
-#include "model/Piece.h"
+#include "model/bars/BarFlags.h"
+#include "model/sections/Piece.h"
 #include "pages/engine/SystemFilling.h"
 #include "render/FormatFixtures.h"
 

@@ -1,9 +1,9 @@
 // Print preparation's fit of a section's bars into the page's width: the spacing shrinks for a bar
 // wider than the page, a single tablature staff loses its right justification instead of shrinking
 // below a unit of 100; the section itself stays as it is.
-#include "model/BarFlags.h"
-#include "model/Piece.h"
-#include "model/StaffAttributes.h"
+#include "model/bars/BarFlags.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 #include "pages/engine/WideBarFit.h"
 
 #include <gtest/gtest.h>

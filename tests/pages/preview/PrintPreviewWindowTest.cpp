@@ -5,7 +5,7 @@
 #include "pages/preview/PreviewCommandIds.h"
 #include "pages/preview/PreviewHost.h"
 #include "pages/preview/PreviewZoom.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QAction>
 #include <QApplication>

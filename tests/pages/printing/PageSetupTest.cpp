@@ -1,7 +1,7 @@
 // The page setup's values from a document and its printer, and what it stores back: margins kept
 // at the printer's least on every side, the same paper within 0.1 mm, margins in tenths of a
 // millimetre.
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 #include "pages/printing/PageSetup.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "dialogs/page-layout/PageOptionsReceiver.h"
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/PrintLoop.h"
-#include "platform/MessageService.h"
-#include "platform/PrinterSettings.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/PrinterSettings.h"
 
 #include <QPrinter>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "pages/printing/PrintTarget.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 // windows' see-through look without the focus.
 #include "pages/TextEditorFixture.h"
 
-#include "model/Bar.h"
-#include "model/DocumentFont.h"
+#include "model/bars/Bar.h"
+#include "model/document/DocumentFont.h"
 #include "pages/score-texts/CMyEdit.h"
 #include "pages/score-texts/CMyEdit2.h"
 #include "pages/score-texts/CMyEdit3.h"

@@ -2,10 +2,10 @@
 // system, and the signs of its staff groups, also for hidden staves and damaged group words.
 #include "pages/PagePictures.h"
 
-#include "model/StaffGroup.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroCntrItem.h"
-#include "render/StaffGroupSigns.h"
+#include "model/sections/StaffGroup.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "render/bar-signs/StaffGroupSigns.h"
 #include "support/PngPicture.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/page-layout/FontChooser.h"
 #include "pages/text-editor/CPreface.h"
-#include "platform/RtfPlainText.h"
+#include "platform/strings/RtfPlainText.h"
 
 #include <QLineEdit>
 #include <QPushButton>

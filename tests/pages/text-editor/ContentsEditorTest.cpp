@@ -7,9 +7,9 @@
 #include "dialogs/base/ContextHelp.h"
 #include "dialogs/base/DialogControls.h"
 #include "pages/text-editor/CToc.h"
-#include "platform/RtfPlainText.h"
-#include "platform/StringIds.h"
-#include "platform/StringTable.h"
+#include "platform/strings/RtfPlainText.h"
+#include "platform/strings/StringIds.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "dialogs/controls/CMyToolBarMenuButton.h"
 #include "dialogs/page-layout/FontChooser.h"
 #include "pages/text-editor/FormatBarColours.h"
-#include "platform/ColorRef.h"
-#include "platform/gui/ColourPalette.h"
+#include "platform/services/ColorRef.h"
+#include "platform/gui/desktop/ColourPalette.h"
 
 #include <QColorDialog>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // indents and the sorted tab stops into the paragraphs; its scale and marks as drawn.
 #include "pages/TextEditorFixture.h"
 
-#include "platform/MulDiv.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/services/MulDiv.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QTest>
 

@@ -6,9 +6,9 @@
 #include "pages/text-editor/TextClipboard.h"
 #include "pages/text-editor/TextCommandIds.h"
 #include "pages/text-editor/TextEditorStrings.h"
-#include "platform/RtfPlainText.h"
-#include "platform/StringTable.h"
-#include "platform/gui/TextObjects.h"
+#include "platform/strings/RtfPlainText.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/rich-text/TextObjects.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,8 +5,8 @@
 #include "pages/text-editor/CPreface.h"
 #include "pages/text-editor/CToc.h"
 #include "pages/text-editor/TextEditorStrings.h"
-#include "platform/RtfReader.h"
-#include "platform/StringTable.h"
+#include "platform/strings/RtfReader.h"
+#include "platform/strings/StringTable.h"
 
 #include <QCheckBox>
 #include <QScrollBar>

@@ -7,9 +7,9 @@
 #include "dialogs/page-layout/FontChooser.h"
 #include "pages/text-editor/TextCommandIds.h"
 #include "pages/text-editor/TextEditorStrings.h"
-#include "platform/ColorRef.h"
-#include "platform/StringTable.h"
-#include "platform/gui/ColourPalette.h"
+#include "platform/services/ColorRef.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/desktop/ColourPalette.h"
 #include "support/ModalRuns.h"
 
 #include <QComboBox>

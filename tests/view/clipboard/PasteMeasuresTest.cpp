@@ -1,10 +1,10 @@
 #include "view/ClipboardFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/BarFlags.h"
-#include "model/StoredRanges.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
+#include "model/bars/BarFlags.h"
+#include "model/files/StoredRanges.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
 #include "view/clipboard/SelectionStream.h"
 
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "view/MouseFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/NoteFlags.h"
+#include "model/bars/NoteFlags.h"
 #include "view/clipboard/SelectionPicture.h"
 
 #include <QBuffer>

@@ -1,11 +1,11 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/ProfileSections.h"
-#include "model/StaffGroup.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroCntrItem.h"
-#include "platform/Profile.h"
+#include "model/document/ProfileSections.h"
+#include "model/sections/StaffGroup.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "platform/services/Profile.h"
 #include "support/PngPicture.h"
 #include "view/ViewProfile.h"
 

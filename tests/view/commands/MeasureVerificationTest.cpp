@@ -1,7 +1,7 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/BarSpan.h"
+#include "model/bars/BarSpan.h"
 #include "view/commands/MeasureLengthCheck.h"
 
 #include <optional>

@@ -3,10 +3,10 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/ProfileSections.h"
+#include "model/document/ProfileSections.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
-#include "platform/Profile.h"
+#include "platform/services/Profile.h"
 #include "view/ViewProfile.h"
 
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 #include "view/ClipboardFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/LoadFlags.h"
-#include "model/StaffGroup.h"
+#include "model/files/LoadFlags.h"
+#include "model/sections/StaffGroup.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/BarSpan.h"
-#include "model/ClefStepTable.h"
+#include "model/bars/BarSpan.h"
+#include "model/bars/ClefStepTable.h"
 
 #include <optional>
 #include <tuple>

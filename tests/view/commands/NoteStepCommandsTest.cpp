@@ -4,7 +4,7 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/StaffLinesOption.h"
+#include "model/tablature/StaffLinesOption.h"
 
 namespace {
 

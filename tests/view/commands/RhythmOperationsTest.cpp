@@ -1,8 +1,8 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/BeatTables.h"
-#include "model/NoteFlags.h"
+#include "model/sections/BeatTables.h"
+#include "model/bars/NoteFlags.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // asked for, what it may do, and what it does to every staff.
 #include "view/commands/RhythmicConversion.h"
 
-#include "model/BarColumn.h"
+#include "model/bars/BarColumn.h"
 #include "render/FormatFixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/BarColumn.h"
+#include "model/bars/BarColumn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "view/ViewFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/TabFormat.h"
+#include "model/tablature/TabFormat.h"
 
 #include <QDir>
 

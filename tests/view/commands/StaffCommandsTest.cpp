@@ -1,7 +1,7 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 #include "support/PngPicture.h"
 
 #include <QColor>

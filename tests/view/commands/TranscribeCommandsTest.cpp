@@ -6,12 +6,12 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/small/CTranscriptionOpt.h"
-#include "midi/MidiImport.h"
-#include "model/MidiImporter.h"
-#include "model/NoteFlags.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "midi/import/MidiImport.h"
+#include "model/document/MidiImporter.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <cstdlib>
 

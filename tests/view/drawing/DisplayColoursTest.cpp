@@ -1,7 +1,7 @@
 // The edit window's colours as the profile keeps them.
 #include "support/ScratchProfile.h"
 
-#include "model/ProfileSections.h"
+#include "model/document/ProfileSections.h"
 #include "view/drawing/DisplayColours.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "view/ViewFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/NoteFlags.h"
-#include "model/StaffAttributes.h"
+#include "model/bars/NoteFlags.h"
+#include "model/sections/StaffAttributes.h"
 #include "pages/engine/PageEngine.h"
 #include "pages/printing/PageSetup.h"
-#include "platform/PrinterSettings.h"
-#include "platform/Profile.h"
+#include "platform/services/PrinterSettings.h"
+#include "platform/services/Profile.h"
 
 #include <QScrollBar>
 

@@ -2,9 +2,9 @@
 // the other layer sounds meanwhile.
 #include "view/EditWindowTestSupport.h"
 
-#include "model/LayerStemModes.h"
+#include "model/sections/LayerStemModes.h"
 #include "render/DrawnInk.h"
-#include "render/StaffGlyphs.h"
+#include "render/staff-notation/StaffGlyphs.h"
 
 namespace {
 using namespace edit_fixtures;

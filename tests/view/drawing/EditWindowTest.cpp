@@ -3,11 +3,11 @@
 // and that drawing neither changes the document nor fails on what it finds.
 #include "view/EditWindowTestSupport.h"
 
-#include "model/KeyCode.h"
-#include "model/TextTarget.h"
-#include "model/VelmaroCntrItem.h"
-#include "platform/Exceptions.h"
-#include "render/StaffGlyphs.h"
+#include "model/bars/KeyCode.h"
+#include "model/document/TextTarget.h"
+#include "model/document/VelmaroCntrItem.h"
+#include "platform/files/Exceptions.h"
+#include "render/staff-notation/StaffGlyphs.h"
 #include "support/PngPicture.h"
 #include "view/UpdateHint.h"
 #include "view/input/CaretLedgers.h"

@@ -1,7 +1,7 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 #include "pages/content/TextItems.h"
 #include "support/ObjectStorageFixtures.h"
 

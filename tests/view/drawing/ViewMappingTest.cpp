@@ -1,10 +1,10 @@
 #include "view/ViewFixture.h"
 
-#include "model/StaffAttributes.h"
+#include "model/sections/StaffAttributes.h"
 #include "pages/engine/PageEngine.h"
-#include "platform/Profile.h"
-#include "platform/gui/InformationContext.h"
-#include "render/LyricsFont.h"
+#include "platform/services/Profile.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "render/layout/LyricsFont.h"
 
 #include <QScrollBar>
 

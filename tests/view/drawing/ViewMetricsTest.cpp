@@ -1,5 +1,5 @@
-#include "model/Piece.h"
-#include "platform/MulDiv.h"
+#include "model/sections/Piece.h"
+#include "platform/services/MulDiv.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "view/ViewFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "platform/MulDiv.h"
-#include "platform/Profile.h"
+#include "platform/services/MulDiv.h"
+#include "platform/services/Profile.h"
 #include "view/drawing/ViewMetrics.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "dialogs/note-attributes/NoteAttributeCodes.h"
 #include "dialogs/section-options/SectionOptions.h"
 #include "dialogs/tunings/BuiltInTunings.h"
-#include "model/BarFlags.h"
-#include "model/NoteFlags.h"
-#include "model/TabFormat.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/NoteFlags.h"
+#include "model/tablature/TabFormat.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

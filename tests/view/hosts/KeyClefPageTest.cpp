@@ -1,7 +1,7 @@
 #include "MeasureBoxFixture.h"
 
 #include "dialogs/measure-attributes/CBarAttrPage4.h"
-#include "model/SectionStrings.h"
+#include "model/sections/SectionStrings.h"
 
 #include <QComboBox>
 

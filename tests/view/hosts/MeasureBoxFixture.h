@@ -10,7 +10,7 @@
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/measure-attributes/CBarAttribDialog.h"
 #include "dialogs/measure-attributes/MeasureBoxPrompts.h"
-#include "model/InstrumentTuningSheet.h"
+#include "model/tablature/InstrumentTuningSheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "dialogs/measure-attributes/CBarAttrPage4.h"
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
 #include "dialogs/note-attributes/ButtonPictureChecks.h"
-#include "model/ProfileSections.h"
-#include "platform/Profile.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/Profile.h"
 #include "support/LayoutFaults.h"
 #include "support/ModalRuns.h"
 

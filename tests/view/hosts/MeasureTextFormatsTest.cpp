@@ -3,9 +3,9 @@
 #include "MeasureBoxFixture.h"
 
 #include "dialogs/measure-attributes/CBarAttrPage3.h"
-#include "model/TabFormat.h"
-#include "platform/gui/MusicFonts.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "render/DrawnInk.h"
 
 #include <QPlainTextEdit>

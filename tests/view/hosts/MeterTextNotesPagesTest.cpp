@@ -4,8 +4,8 @@
 #include "dialogs/measure-attributes/CBarAttrPage2.h"
 #include "dialogs/measure-attributes/CBarAttrPage3.h"
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
-#include "platform/gui/MusicFonts.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "platform/gui/fonts/MusicFonts.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "render/DrawnInk.h"
 #include "support/ModalRuns.h"
 

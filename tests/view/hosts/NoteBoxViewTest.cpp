@@ -11,8 +11,8 @@
 #include "dialogs/note-attributes/CNoteAttrPage7.h"
 #include "dialogs/note-attributes/CNoteAttribDialog.h"
 #include "dialogs/note-attributes/NoteAttributeCodes.h"
-#include "model/NoteFlags.h"
-#include "platform/gui/RecordingDeviceContext.h"
+#include "model/bars/NoteFlags.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -4,15 +4,15 @@
 #include "view/EditWindowTestSupport.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/TextTarget.h"
+#include "model/document/TextTarget.h"
 #include "pages/score-texts/CMyEdit.h"
 #include "pages/text-editor/CText.h"
 #include "pages/text-editor/TextCommandIds.h"
 #include "pages/text-editor/TextEditorStrings.h"
 #include "pages/text-editor/TextSelectionFormat.h"
-#include "platform/Exceptions.h"
-#include "platform/RtfPlainText.h"
-#include "platform/StringTable.h"
+#include "platform/files/Exceptions.h"
+#include "platform/strings/RtfPlainText.h"
+#include "platform/strings/StringTable.h"
 #include "view/hosts/ViewTextHost.h"
 
 #include <QPointer>

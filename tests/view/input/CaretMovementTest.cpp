@@ -1,6 +1,6 @@
 #include "KeyboardFixture.h"
 
-#include "model/StaffLinesOption.h"
+#include "model/tablature/StaffLinesOption.h"
 #include "render/DrawnInk.h"
 #include "view/input/CaretLedgers.h"
 

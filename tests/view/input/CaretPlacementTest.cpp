@@ -4,8 +4,8 @@
 #include "view/MouseFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/ProfileSections.h"
-#include "platform/Profile.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/Profile.h"
 #include "view/UpdateHint.h"
 #include "view/ViewProfile.h"
 

@@ -1,7 +1,7 @@
 #include "KeyboardFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/ClefStepTable.h"
+#include "model/bars/ClefStepTable.h"
 #include "view/input/TypedCharacters.h"
 
 namespace {

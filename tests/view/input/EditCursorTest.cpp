@@ -4,7 +4,7 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/note-attributes/NoteAttributeCodes.h"
-#include "platform/gui/InformationContext.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "view/input/BarLineHitTest.h"
 #include "view/input/EditCursor.h"
 

@@ -5,7 +5,7 @@
 #include "view/undo/UndoMusic.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/NoteFlags.h"
+#include "model/bars/NoteFlags.h"
 
 #include <QKeyEvent>
 

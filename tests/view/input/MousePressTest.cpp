@@ -2,7 +2,7 @@
 // Attributes box arms, the span eraser, and the timers that start the drags.
 #include "view/MouseFixture.h"
 
-#include "model/NoteFlags.h"
+#include "model/bars/NoteFlags.h"
 
 using namespace edit_fixtures;
 namespace NF = NoteFlags;

@@ -7,7 +7,7 @@
 #include "dialogs/section-options/ApplyOptionsEvents.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
-#include "platform/MulDiv.h"
+#include "platform/services/MulDiv.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

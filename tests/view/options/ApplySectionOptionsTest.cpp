@@ -7,11 +7,11 @@
 #include "dialogs/section-options/ApplyOptionsEvents.h"
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/section-options/SectionOptions.h"
-#include "model/BarLayout.h"
+#include "model/bars/BarLayout.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
-#include "platform/Profile.h"
-#include "platform/StringTable.h"
+#include "platform/services/Profile.h"
+#include "platform/strings/StringTable.h"
 
 #include <iterator>
 

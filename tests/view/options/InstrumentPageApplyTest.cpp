@@ -4,10 +4,10 @@
 #include "view/ViewFixture.h"
 
 #include "dialogs/section-options/COptsPage6.h"
-#include "model/InstrumentTuningSheet.h"
-#include "model/StaffAttributes.h"
-#include "model/TabFormat.h"
-#include "platform/Archive.h"
+#include "model/tablature/InstrumentTuningSheet.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/files/Archive.h"
 
 #include <functional>
 

@@ -4,9 +4,9 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/DocumentStringIds.h"
-#include "model/ProfileSections.h"
-#include "platform/StringTable.h"
+#include "model/document/DocumentStringIds.h"
+#include "model/document/ProfileSections.h"
+#include "platform/strings/StringTable.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <QPointer>

@@ -15,9 +15,9 @@
 #include "dialogs/section-options/COptsPage3.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
-#include "platform/Archive.h"
-#include "platform/MemoryFile.h"
-#include "platform/PrinterSettings.h"
+#include "platform/files/Archive.h"
+#include "platform/files/MemoryFile.h"
+#include "platform/services/PrinterSettings.h"
 #include "support/ModalRuns.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "view/ViewFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/TabFormat.h"
+#include "model/tablature/TabFormat.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
-#include "platform/Profile.h"
+#include "platform/services/Profile.h"
 
 #include <QScrollBar>
 

@@ -12,8 +12,8 @@
 #include "pages/preview/PreviewCommandIds.h"
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/RecordingPrintTarget.h"
-#include "platform/PrinterSettings.h"
-#include "render/PrinterInformationContext.h"
+#include "platform/services/PrinterSettings.h"
+#include "render/layout/PrinterInformationContext.h"
 #include "view/pages/ViewPreviewHost.h"
 
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 #include "view/ViewFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/TabFormat.h"
+#include "model/tablature/TabFormat.h"
 #include "pages/PageFixtures.h"
-#include "platform/PrinterSettings.h"
+#include "platform/services/PrinterSettings.h"
 #include "view/UpdateHint.h"
 
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "pages/engine/PageEngine.h"
-#include "platform/PrinterSettings.h"
-#include "render/PageUnits.h"
+#include "platform/services/PrinterSettings.h"
+#include "render/layout/PageUnits.h"
 #include "support/ModalRuns.h"
 
 #include <QDialogButtonBox>

@@ -4,7 +4,7 @@
 
 #include "pages/engine/PageEngine.h"
 #include "pages/engine/PrintInfo.h"
-#include "platform/gui/InformationContext.h"
+#include "platform/gui/device-context/InformationContext.h"
 
 #include <QStringList>
 

@@ -8,11 +8,11 @@
 #include "pages/engine/PrintMetrics.h"
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/RecordingPrintTarget.h"
-#include "platform/CommandTarget.h"
-#include "platform/PrinterSettings.h"
-#include "render/LyricsFont.h"
-#include "render/PageUnits.h"
-#include "render/PrinterInformationContext.h"
+#include "platform/services/CommandTarget.h"
+#include "platform/services/PrinterSettings.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
+#include "render/layout/PrinterInformationContext.h"
 #include "support/PdfPages.h"
 
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "midi/MidiPlaybackProfile.h"
-#include "model/ProfileSections.h"
-#include "model/StaffAttributes.h"
-#include "platform/Profile.h"
+#include "midi/generation/MidiPlaybackProfile.h"
+#include "model/document/ProfileSections.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/services/Profile.h"
 #include "view/ViewProfile.h"
 
 #include <gtest/gtest.h>

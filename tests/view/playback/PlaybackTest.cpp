@@ -2,11 +2,11 @@
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
-#include "midi/MidiGenerator.h"
-#include "midi/MidiOutStream.h"
-#include "model/InstrumentTuningSheet.h"
-#include "model/ProfileSections.h"
-#include "platform/Profile.h"
+#include "midi/generation/MidiGenerator.h"
+#include "midi/playback/MidiOutStream.h"
+#include "model/tablature/InstrumentTuningSheet.h"
+#include "model/document/ProfileSections.h"
+#include "platform/services/Profile.h"
 #include "view/ViewProfile.h"
 
 #include <gtest/gtest.h>

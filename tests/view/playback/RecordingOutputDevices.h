@@ -3,9 +3,9 @@
 // playback is over and the music runs as fast as the test steps it.
 #pragma once
 
-#include "midi/MidiClock.h"
-#include "midi/MidiOutputDevices.h"
-#include "midi/MidiRecordingDevice.h"
+#include "midi/playback/MidiClock.h"
+#include "midi/playback/MidiOutputDevices.h"
+#include "midi/playback/MidiRecordingDevice.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "view/EditingFixture.h"
 
-#include "model/LoadFlags.h"
+#include "model/files/LoadFlags.h"
 
 std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
 {

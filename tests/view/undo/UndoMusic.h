@@ -1,7 +1,7 @@
 // The music of a document as Undo must bring it back, without what the layout writes into it.
 #pragma once
 
-#include "model/VelmaroDoc.h"
+#include "model/document/VelmaroDoc.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/section-options/SectionOptions.h"
-#include "model/BarFlags.h"
-#include "model/NoteFlags.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/NoteFlags.h"
 #include "view/hosts/ViewNoteBoxHost.h"
 
 #include <QDir>

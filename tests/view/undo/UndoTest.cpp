@@ -2,7 +2,7 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
-#include "model/NoteFlags.h"
+#include "model/bars/NoteFlags.h"
 #include "support/ByteBuilder.h"
 #include "view/UpdateHint.h"
 

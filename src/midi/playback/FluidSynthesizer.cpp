@@ -1,0 +1,118 @@
+#include "midi/playback/FluidSynthesizer.h"
+
+#include "midi/files/MidiBytes.h"
+#include "midi/MidiStringIds.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace {
+
+const QString kSoundFontFolder = QStringLiteral("/usr/share/sounds/sf2");
+const QString kDefaultSoundFont = QStringLiteral("default-GM.sf2");
+const QString kFallbackSoundFont = QStringLiteral("TimGM6mb.sf2");
+constexpr int kPitchBendShift = 7;
+
+std::mutex g_logMutex;
+QString g_lastError;
+
+void KeepError(int level, const char* message, void*)
+{
+    if (level > FLUID_ERR)
+        return;
+    const std::lock_guard lock(g_logMutex);
+    g_lastError = QString::fromLocal8Bit(message);
+}
+
+// FluidSynth writes its messages to standard error; the program tells its user itself.
+void QuietenLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+            fluid_set_log_function(level, KeepError, nullptr);
+    });
+}
+
+} // namespace
+
+std::unique_ptr<FluidSynthesizer> FluidSynthesizer::Create(const QString& soundFont, MidiFailure& failure)
+{
+    QuietenLog();
+    if (soundFont.isEmpty() || !QFileInfo::exists(soundFont)) {
+        failure = DeviceFailure(IDS_MIDI_NO_SOUNDFONT, {soundFont.isEmpty() ? DefaultSoundFontPath() : soundFont});
+        return {};
+    }
+    std::unique_ptr<FluidSynthesizer> synthesizer(new FluidSynthesizer);
+    synthesizer->m_settings = new_fluid_settings();
+    if (synthesizer->m_settings) {
+        fluid_settings_setnum(synthesizer->m_settings, "synth.sample-rate", kSampleRate);
+        synthesizer->m_synth = new_fluid_synth(synthesizer->m_settings);
+    }
+    if (!synthesizer->m_synth) {
+        failure = DeviceFailure(IDS_MIDI_SYNTHESIZER_FAILED, {LastError()});
+        return {};
+    }
+    if (fluid_synth_sfload(synthesizer->m_synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED) {
+        failure = DeviceFailure(IDS_MIDI_SOUNDFONT_UNREADABLE, {soundFont, LastError()});
+        return {};
+    }
+    return synthesizer;
+}
+
+QString FluidSynthesizer::DefaultSoundFontPath()
+{
+    return QDir(kSoundFontFolder).filePath(kDefaultSoundFont);
+}
+
+QString FluidSynthesizer::DefaultSoundFont()
+{
+    for (const QString& name : {kDefaultSoundFont, kFallbackSoundFont}) {
+        const QString path = QDir(kSoundFontFolder).filePath(name);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+QString FluidSynthesizer::LastError()
+{
+    const std::lock_guard lock(g_logMutex);
+    return g_lastError;
+}
+
+FluidSynthesizer::~FluidSynthesizer()
+{
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
+}
+
+void FluidSynthesizer::Play(std::span<const quint8> message)
+{
+    if (message.empty())
+        return;
+    const int channel = message[0] & Midi::kChannelMask;
+    const int data1 = message.size() > 1 ? message[1] : 0;
+    const int data2 = message.size() > 2 ? message[2] : 0;
+    // A note that is not sounding and a program the SoundFont lacks are not failures of the
+    // device: the synthesizer's answers are not needed.
+    switch (Midi::Kind(message[0])) {
+    case Midi::kNoteOff: fluid_synth_noteoff(m_synth, channel, data1); break;
+    case Midi::kNoteOn: fluid_synth_noteon(m_synth, channel, data1, data2); break;
+    case Midi::kPolyAftertouch: fluid_synth_key_pressure(m_synth, channel, data1, data2); break;
+    case Midi::kControlChange: fluid_synth_cc(m_synth, channel, data1, data2); break;
+    case Midi::kProgramChange: fluid_synth_program_change(m_synth, channel, data1); break;
+    case Midi::kChannelAftertouch: fluid_synth_channel_pressure(m_synth, channel, data1); break;
+    case Midi::kPitchBend: fluid_synth_pitch_bend(m_synth, channel, data1 | data2 << kPitchBendShift); break;
+    default: break;
+    }
+}
+
+void FluidSynthesizer::Render(int frames, qint16* out)
+{
+    fluid_synth_write_s16(m_synth, frames, out, 0, kChannelsPerFrame, out, 1, kChannelsPerFrame);
+}

@@ -1,0 +1,192 @@
+// Opening and saving document files: the dispatch by document type, the load flags and the
+// reports of failed reads and writes.
+#include "model/document/VelmaroDoc.h"
+
+#include "model/files/CountLimits.h"
+#include "model/document/DocumentStringIds.h"
+#include "model/files/LoadFlags.h"
+#include "model/document/MidiImporter.h"
+#include "model/document/ProfileSections.h"
+#include "model/sections/RhythmLine.h"
+#include "platform/files/Archive.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/Profile.h"
+#include "platform/strings/StringIds.h"
+#include "platform/strings/StringTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <new>
+
+namespace {
+const QString kDocumentsDirEntry = QStringLiteral("DocumentsDir");
+
+// Extensions compare without regard to case, so ".QV3" opens like ".qv3".
+bool HasExtension(const QString& path, QLatin1StringView extension)
+{
+    return path.endsWith(extension, Qt::CaseInsensitive);
+}
+
+// A text about a file, with the file's name on the line before it.
+QString AboutFile(const QString& path, const QString& text)
+{
+    return LoadString(IDS_FILE_AND_TEXT).arg(QDir::toNativeSeparators(path), text);
+}
+
+// The texts of a failed read or write of `path`: archive damage is an unexpected format, a file
+// error says what happened to the file, anything else is a general failure; each names the file.
+QString FailureText(const VelmaroException& e, const QString& path, int generalTextId)
+{
+    if (const auto* archive = dynamic_cast<const ArchiveException*>(&e)) {
+        const auto cause = archive->GetCause();
+        if (cause != ArchiveException::Cause::ReadOnly && cause != ArchiveException::Cause::WriteOnly)
+            return AboutFile(path, LoadString(IDS_ARCHIVE_GENERIC));
+    }
+    // The file error's own text names the file.
+    if (dynamic_cast<const FileException*>(&e))
+        return e.Message();
+    if (dynamic_cast<const CountLimitException*>(&e))
+        return AboutFile(path, LoadString(generalTextId) + u'\n' + e.Message());
+    return AboutFile(path, LoadString(generalTextId));
+}
+
+void ReportFailure(const VelmaroException& e, const QString& path, int generalTextId)
+{
+    ShowMessage(FailureText(e, path, generalTextId), MessageButtons::Ok, MessageIcon::Warning);
+}
+} // namespace
+
+const QLatin1StringView CVelmaroDoc::kDocumentExtension(".qv3");
+const QLatin1StringView CVelmaroDoc::kOldDocumentExtension(".qv2");
+const QLatin1StringView CVelmaroDoc::kTemplateExtension(".qvt");
+const QLatin1StringView CVelmaroDoc::kMidiExtension(".mid");
+
+std::unique_ptr<CGzipMirrorFile> CVelmaroDoc::GetFile(const QString& path, CGzipFile::OpenFlags flags,
+                                                      FileException* error)
+{
+    auto file = std::make_unique<CGzipMirrorFile>();
+    if (!file->Open(path, flags, error))
+        return nullptr;
+    return file;
+}
+
+bool CVelmaroDoc::TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId)
+{
+    const CGzipFile::OpenFlags flags =
+        mode == Archive::Mode::Load ? CGzipFile::ModeRead : CGzipFile::ModeCreate | CGzipFile::ModeReadWrite;
+    FileException openError(FileException::Cause::Generic, path);
+    const std::unique_ptr<CGzipMirrorFile> file = GetFile(path, flags, &openError);
+    if (!file) {
+        ReportFailure(openError, path, generalTextId);
+        return false;
+    }
+    try {
+        try {
+            Archive ar(*file, mode);
+            doc.Serialize(ar);
+            file->Close();
+            return true;
+        } catch (const std::bad_alloc&) {
+            throw MemoryException();
+        }
+    } catch (const VelmaroException& e) {
+        file->Abort();
+        ReportFailure(e, path, generalTextId);
+        return false;
+    }
+}
+
+bool CVelmaroDoc::OpenDocumentFile(const QString& path)
+{
+    DeleteContents();
+    if (!TransferFile(path, *this, Archive::Mode::Load, IDS_FAILED_TO_OPEN_DOCUMENT)) {
+        DeleteContents();
+        return false;
+    }
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CVelmaroDoc::OnOpenDocument(const QString& path)
+{
+    documentFolder = QFileInfo(path).absolutePath();
+    Profile::Instance().WriteString(ProfileSection::kDefaults, kDocumentsDirEntry, documentFolder);
+    QDir::setCurrent(documentFolder);
+
+    if (HasExtension(path, kMidiExtension))
+        return ReadMidiFile(path);
+    if (HasExtension(path, kOldDocumentExtension)) {
+        converted = 1;
+        bool opened = false;
+        {
+            const LoadFlagGuard oldFormat(LoadFlag::OldFormatLoadFlag, 1);
+            opened = OpenDocumentFile(path);
+        }
+        if (opened)
+            SetModifiedFlag(true);
+        return opened;
+    }
+    if (HasExtension(path, kTemplateExtension)) {
+        bool opened = false;
+        {
+            const LoadFlagGuard templateMode(LoadFlag::TemplateModeFlag, 1);
+            opened = OpenDocumentFile(path);
+        }
+        if (opened) {
+            SetPathName(QString());
+            SetModifiedFlag(true);
+        }
+        return opened;
+    }
+    if (HasExtension(path, kDocumentExtension))
+        return OpenDocumentFile(path);
+    // Files of other types, ".tab" among them, are not read.
+    ShowMessage(AboutFile(path, LoadString(IDS_CANNOT_OPEN_FILE_TYPE)), MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+}
+
+bool CVelmaroDoc::ReadMidiFile(const QString& path)
+{
+    MidiImportRequest request;
+    request.path = path;
+    if (!OnNewDocument() || !ImportMidiFile(request))
+        return false;
+    RhythmLine::TidyImportedSection(*GetCurrentSection());
+    return true;
+}
+
+bool CVelmaroDoc::ImportMidiFile(const MidiImportRequest& request)
+{
+    CPiece* section = GetCurrentSection();
+    return section && MidiImporter::Instance().Import(*section, request);
+}
+
+bool CVelmaroDoc::OnSaveDocument(const QString& path)
+{
+    if (!TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT))
+        return false;
+    SetModifiedFlag(false);
+    ++m_saveCount;
+    return true;
+}
+
+CVelmaroDoc::SaveResult CVelmaroDoc::DoFileSave()
+{
+    QString path = GetPathName();
+    if (path.isEmpty())
+        return SaveResult::NeedsName;
+    // Only a ".qv3" file holds what the writer writes: a document read from a ".qv2" file goes
+    // to a ".qv3" file of the same name and its own file stays as it was.
+    if (!HasExtension(path, kDocumentExtension)) {
+        const QFileInfo info(path);
+        path = info.dir().filePath(info.completeBaseName() + kDocumentExtension);
+        if (QFileInfo::exists(path))
+            return SaveResult::NeedsName;
+    }
+    if (!OnSaveDocument(path))
+        return SaveResult::Failed;
+    SetPathName(path);
+    return SaveResult::Saved;
+}

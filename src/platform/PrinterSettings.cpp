@@ -1,7 +1,0 @@
-#include "platform/PrinterSettings.h"
-
-PrinterSettings& ApplicationPrinter()
-{
-    static PrinterSettings printer;
-    return printer;
-}

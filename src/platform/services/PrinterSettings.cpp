@@ -1,0 +1,7 @@
+#include "platform/services/PrinterSettings.h"
+
+PrinterSettings& ApplicationPrinter()
+{
+    static PrinterSettings printer;
+    return printer;
+}

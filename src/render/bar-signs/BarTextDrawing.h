@@ -1,0 +1,40 @@
+// The values of the calls that draw a bar's free texts (CBar::DrawTexts) and footnote marks
+// (CBar::DrawFootnoteMarks).
+#pragma once
+
+#include "platform/gui/fonts/DrawingFont.h"
+
+#include <QString>
+
+// Texts and footnotes store their positions in tenths of a millimetre; the caller scales them
+// (and the texts' point sizes) to its drawing.
+struct BarTextScale {
+    float x = 1.0f;
+    float y = 1.0f;
+    float font = 1.0f;
+};
+
+enum class FootnoteListMode {
+    MarksOnly = 0,
+    Append = 1,            // the note lines are appended to the caller's list
+    AppendAndMeasure = 2,  // and the running height is lowered by each line's height
+};
+
+struct FootnoteMarkCall {
+    int x = 0;             // where the footnote positions count from
+    int y = 0;             // the staff's top line
+    // Where the line the bar stands on ends: a mark stands left of it, however far its position
+    // reaches (0: no end).
+    int right = 0;
+    BarTextScale scale{};  // x and y
+    bool drawMarks = true;
+    FootnoteListMode listMode = FootnoteListMode::MarksOnly;
+    bool letters = false;  // marks a), b), ... instead of 1), 2), ...
+    int notesFontSize = 0; // points
+    LogFont defaultFont{};
+    // Nothing is drawn or measured; the note lines are still appended and the numbers advance.
+    bool layoutOnly = false;
+};
+
+// The number of lines a stored free text is drawn in (0 for one that draws nothing).
+int BarTextLineCount(const QString& stored);

@@ -1,0 +1,35 @@
+// What the caller of CBar::DrawSpans decides beyond the drawing values: the editing handles, the
+// staff's slur option, the fonts and pen it has made, and whether to draw at all.
+#pragma once
+
+#include "platform/gui/fonts/DrawingFont.h"
+#include "platform/gui/device-context/PenAndBrush.h"
+
+#include <optional>
+
+// Which handles the editing tools show.
+enum class SpanHandles {
+    None,
+    Curves,     // the curvature tool: slurs, ties and forks
+    HitCurve,   // the curvature tool on a held span: its second handle at the curve's height
+    All,        // the handle tool: every span
+};
+
+struct SpanDrawOptions {
+    // The eraser is armed: a red handle marks the start of every span.
+    bool showStarts = false;
+    SpanHandles handles = SpanHandles::None;
+    // The staff's "Fatter slurs" option: slurs filled, arcs drawn as a glyph.
+    bool fatSlurs = false;
+    // Selected while the spans of a staff-notation or tablature bar are drawn, when given.
+    std::optional<Font> staffFont;
+    std::optional<Font> tabFont;
+    // The pen of the lines after circled numbers and barré signs, when given.
+    std::optional<Pen> linePen;
+    // false: draw nothing and only give the end x of the first span at the column.
+    bool draw = true;
+    // The side of the stems of a staff-notation column (0 or 1), as its drawing reported it.
+    int stemSide = 0;
+    // The end x ignores the room of the key, clef and meter of the bars a span reaches into.
+    bool plainContinuation = false;
+};

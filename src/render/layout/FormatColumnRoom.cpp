@@ -1,0 +1,165 @@
+// Room for what the columns of a staff draw: whatever the spacing, a column keeps the room of its
+// letters, or of its note heads with their dots and the accidentals of the staff's next column,
+// before that column and before the bar's end.
+#include "render/layout/MeasureFormatter.h"
+
+#include "model/document/DocumentStringIds.h"
+#include "model/document/MusicFontCharset.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "model/document/VelmaroDoc.h"
+#include "platform/services/MulDiv.h"
+#include "platform/strings/StringTable.h"
+#include "render/BarDrawParams.h"
+#include "render/layout/PageUnits.h"
+#include "render/staff-notation/StaffColumnArgs.h"
+#include "render/staff-notation/StaffGlyphs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+using FormatUnits::kDefaultWidth;
+
+// Tablature letters are drawn about their column's x and are a little narrower than the pitch.
+constexpr double kTabLetterReach = 0.45;  // tablature pitches to either side
+// Staff notation, in staff-line pitches: an accidental's middle stands this far left of its
+// head, a further one of a chord another pitch; dots reach this far right of the head's middle.
+constexpr double kAccidentalDistance = 1.2;
+constexpr double kFurtherAccidental = 1.0;
+constexpr double kDotReach = 1.3;
+// Between the ink of two neighbouring columns, in tablature pitches.
+constexpr double kColumnGap = 0.12;
+} // namespace
+
+const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
+{
+    if (m_staffGlyphs)
+        return *m_staffGlyphs;
+    // The staff font as the bars are drawn: the tablature font's height at this pitch, scaled by
+    // the notation size over the tablature size.
+    const int tabPoints = PageUnits::PointsOrDefault(m_doc.tablatureFont.size);
+    const int notationPoints = PageUnits::PointsOrDefault(m_doc.notationFontSize);
+    LogFont description;
+    description.faceName = LoadString(IDS_STAFF_NOTATION_FONT);
+    description.height = MulDiv(int(m_tabPitch / PageUnits::kTabPitchOfFontHeight), notationPoints, tabPoints);
+    description.weight = kMusicFontWeight;
+    description.charSet = MusicFontCharset();
+    const Font font(description);
+    const int style = std::clamp(m_section.mensStyle, StaffGlyphs::kFirstStyle, StaffGlyphs::kLastStyle);
+    StaffGlyphWidths widths;
+    widths.pitch = std::abs(PageUnits::StaffNotationPitch(m_tabPitch, m_section.mensStyle, true, notationPoints, tabPoints));
+    widths.head = NoteHeadWidth(font, style);
+    for (const auto accidental : {StaffGlyphs::Accidental::Flat, StaffGlyphs::Accidental::Sharp,
+                                  StaffGlyphs::Accidental::Natural}) {
+        const QChar glyph{char16_t(StaffGlyphs::AccidentalGlyph(style, accidental))};
+        widths.accidental = std::max(widths.accidental, double(font.Extent(QStringView(&glyph, 1)).cx));
+    }
+    return m_staffGlyphs.emplace(widths);
+}
+
+void MeasureFormatter::MeasureReaches(int index)
+{
+    const size_t n = m_events.size();
+    m_leftReach.assign(n, 0.0);
+    m_rightReach.assign(n, 0.0);
+    const double tabReach = -kTabLetterReach * m_tabPitch;
+    for (size_t i = 0; i < n; ++i) {
+        const FormatEvent& event = m_events[i];
+        if (event.mark == FormatEvent::InnerBarLine)
+            continue;
+        if (!StaffAttributes::IsStaffNotation(m_section.Staff(event.staff).attributes)) {
+            m_leftReach[i] = m_rightReach[i] = tabReach;
+            continue;
+        }
+        const StaffGlyphWidths& glyphs = StaffGlyphs();
+        const CBar& bar = BarOf(event, index);
+        const bool dotted = bar.GetColumn(event.column)->RhythmWord(bar.GetLayout()) & NoteFlags::DotMask;
+        m_rightReach[i] = glyphs.head / 2 + (dotted ? kDotReach * glyphs.pitch : 0.0);
+        m_leftReach[i] = event.accidentals == 0
+                             ? glyphs.head / 2
+                             : (kAccidentalDistance + kFurtherAccidental * (event.accidentals - 1)) * glyphs.pitch
+                                   + glyphs.accidental / 2;
+    }
+}
+
+void MeasureFormatter::MakeColumnRoom(int index)
+{
+    MeasureReaches(index);
+    const double gap = -kColumnGap * m_tabPitch;
+    const int n = int(m_events.size());
+    for (int i = 0; i < n; ++i) {
+        const FormatEvent& event = m_events[size_t(i)];
+        if (event.mark == FormatEvent::InnerBarLine)
+            continue;
+        int next = i + 1;
+        while (next < n
+               && (m_events[size_t(next)].staff != event.staff || m_events[size_t(next)].time <= event.time
+                   || m_events[size_t(next)].mark == FormatEvent::InnerBarLine))
+            ++next;
+        // The last column of the staff keeps its room before the bar line.
+        const double reach = m_rightReach[size_t(i)] + (next < n ? m_leftReach[size_t(next)] : 0.0) + gap;
+        GrowSlotBefore(i, next, InWidthUnits(reach));
+    }
+    // Every layer's first column keeps the room of its left side after the bar's start; the start
+    // spaces grow alike, so that the first beats stay in line.
+    m_startedLayers.clear();
+    double deficit = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const FormatEvent& event = m_events[size_t(i)];
+        const int key = Key(event.staff, event.layer);
+        if (event.mark == FormatEvent::InnerBarLine
+            || std::find(m_startedLayers.begin(), m_startedLayers.end(), key) != m_startedLayers.end())
+            continue;
+        m_startedLayers.push_back(key);
+        deficit = std::max(deficit, InWidthUnits(m_leftReach[size_t(i)] + gap) - m_startWidth[size_t(key)]);
+    }
+    if (deficit > 0.0) {
+        for (double& start : m_startWidth)
+            start += deficit;
+    }
+}
+
+double MeasureFormatter::InWidthUnits(double logical) const
+{
+    return logical / m_roomUnit * kDefaultWidth / m_scale;
+}
+
+void MeasureFormatter::GrowSlotBefore(int entry, int next, double room)
+{
+    // Inner bar lines of other layers take no room from the columns about them.
+    double sum = 0.0;
+    int grown = -1;
+    for (int j = entry; j < next; ++j) {
+        const FormatEvent& slot = m_events[size_t(j)];
+        if (slot.mark == FormatEvent::InnerBarLine)
+            continue;
+        sum += slot.width;
+        if (slot.width > 0.0 || grown < 0)
+            grown = j;
+    }
+    if (grown < 0 || sum >= room)
+        return;
+    FormatEvent& slot = m_events[size_t(grown)];
+    const double more = room - sum;
+    slot.width += more;
+    if (slot.time >= 0)
+        return;
+    // A grace note's slot before the first beat comes out of the start space of the layers whose
+    // grace notes have begun, so that the first beat stays in line; none starts before the bar.
+    m_startedLayers.clear();
+    for (int j = 0; j <= grown; ++j) {
+        const FormatEvent& grace = m_events[size_t(j)];
+        const int key = Key(grace.staff, grace.layer);
+        if (grace.time < 0 && grace.mark != FormatEvent::InnerBarLine
+            && std::find(m_startedLayers.begin(), m_startedLayers.end(), key) == m_startedLayers.end())
+            m_startedLayers.push_back(key);
+    }
+    for (int key : m_startedLayers)
+        m_startWidth[size_t(key)] -= more;
+    const double lowest = *std::min_element(m_startWidth.begin(), m_startWidth.end());
+    if (lowest < 0.0) {
+        for (double& start : m_startWidth)
+            start -= lowest;
+    }
+}

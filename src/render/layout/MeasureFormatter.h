@@ -1,0 +1,166 @@
+// The measure layout: for each bar index of a range it lines up the columns of every staff and
+// layer of a section in time, so that notes sounding together stand above each other, and writes
+// the start space and the column widths of every bar. On the way it normalises the bars: clef and
+// meter placeholders agree across the staves, blank columns go, an emptied layer bar is refilled
+// with placeholders of another layer's rhythm, and every bar keeps at least one column.
+#pragma once
+
+#include "render/layout/FormatEvent.h"
+
+#include "platform/gui/fonts/DrawingFont.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CBar;
+class CPiece;
+class CVelmaroDoc;
+class DeviceContext;
+
+// The edit view's values that the layout reads; lengths in logical units (0.001 inch, y upwards).
+struct MeasureLayoutMetrics {
+    int tabPitch = 0;         // tablature line pitch, negative
+    int spacingUnit = 0;      // logical units per 1.0 of column width
+    int editFontHeight = 0;   // the edit zoom, points
+    // Lyrics are measured at the edit zoom (scroll mode, neither printing nor previewing) rather
+    // than at their printed size.
+    bool lyricsAtEditZoom = false;
+    int lyricSpaceWidth = 0;  // one space in the lyrics font at that size
+    // The unit in which the columns' least room (what they draw) is counted: the section's own
+    // spacing unit, also when the bars are laid out stretched or shrunk to a line, so that their
+    // widths stay the same at every stretch. 0: spacingUnit.
+    int roomUnit = 0;
+};
+
+// While a watch lives, the layout calls it before it first changes the music of a bar index of a
+// section (the normalising above: clef fields, meter placeholders, blank columns, a refilled or
+// emptied bar), so that an undo step can keep what was there. Watches nest; the newest answers.
+class MeasureSettlingWatch {
+public:
+    using Call = std::function<void(CPiece& section, int index)>;
+
+    explicit MeasureSettlingWatch(Call call);
+    ~MeasureSettlingWatch();
+    MeasureSettlingWatch(const MeasureSettlingWatch&) = delete;
+    MeasureSettlingWatch& operator=(const MeasureSettlingWatch&) = delete;
+
+    static void Before(CPiece& section, int index);
+
+private:
+    Call m_call;
+    MeasureSettlingWatch* m_outer;
+    static inline MeasureSettlingWatch* s_newest = nullptr;
+};
+
+class MeasureFormatter {
+public:
+    // Text extents are measured on dc, in thousandths of an inch whatever its mapping; dc is left
+    // as it was found.
+    MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, DeviceContext& dc, const MeasureLayoutMetrics& metrics);
+    ~MeasureFormatter();
+    MeasureFormatter(const MeasureFormatter&) = delete;
+    MeasureFormatter& operator=(const MeasureFormatter&) = delete;
+
+    // Formats bar indices first to last: first -1 formats every bar; last -1 the bar first alone.
+    // Indices past the section's last bar are left out. The section's cursor is not moved.
+    void Format(int first, int last);
+
+private:
+    // The last tablature rhythm sign of a staff, which columns without a sign repeat.
+    struct TabRhythm {
+        int value = 3;
+        quint32 flags = 0;
+    };
+    // A grace run that took its time in place: the other layers are delayed from its start on.
+    struct PendingShift {
+        qint64 time;
+        qint64 amount;
+        int key;
+    };
+
+    static constexpr int kLayerSlots = 4;
+    static int Key(int staff, int layer) { return staff * kLayerSlots + layer; }
+
+    // Normalising (MeasureFormatter.cpp).
+    void PlaceClefs(int index);
+    void PrepareBars(int index);
+    // The first other layer of the staff whose bar has a rhythm of its own; none when there is none.
+    const CBar* RefillSource(int staff, int layer, int index) const;
+    void RefillFromOtherLayer(const CBar& source, CBar& bar);
+    // Tells the settling watch, once per bar index, before the index's music changes.
+    void Settling(int index);
+
+    // The event table (FormatEvents.cpp).
+    void CollectEvents(int index);
+    void CollectLayerEvents(int staff, int layer, int index, const CBar& bar);
+    TabRhythm TabRhythmBefore(int staff, int index, const CBar& bar) const;
+    void ApplyPendingShifts();
+    void SortEvents();
+    void MarkAccidentalClashes(int index);
+    bool SoundsWithNeighbour(int entry, int index, int noteCode) const;
+
+    // Widths (FormatSlotWidths.cpp).
+    void ComputeSlotWidths(int index);
+    double SlotWidth(qint64 gap) const;
+    void MakeLyricRoom(int entry, int index);
+    int LyricWidth(const QString& text);
+    void MakeClashRoom(int entry);
+
+    // Room for what the columns draw (FormatColumnRoom.cpp).
+    struct StaffGlyphWidths {
+        double pitch = 0.0;       // between staff lines, positive
+        double head = 0.0;
+        double accidental = 0.0;  // the widest of flat, sharp and natural
+    };
+    void MakeColumnRoom(int index);
+    void MeasureReaches(int index);
+    const StaffGlyphWidths& StaffGlyphs();
+    void GrowSlotBefore(int entry, int next, double room);
+    double InWidthUnits(double logical) const;
+
+    // Writing back (MeasureFormatter.cpp).
+    void WriteBack(int index);
+    double ColumnSpan(int entry) const;
+
+    const CBar& BarOf(const FormatEvent& event, int index) const;
+
+    CPiece& m_section;
+    const CVelmaroDoc& m_doc;
+    DeviceContext& m_dc;
+    const int m_savedDc;
+    const int m_tabPitch;
+    const double m_spacingUnit;
+    const double m_roomUnit;
+    const MeasureLayoutMetrics m_metrics;
+    // F: the thirty-second's scaling factor, 1 when it is not set.
+    double m_scale = 1.0;
+    // D: the start width of every bar before lyrics or grace notes change it.
+    double m_defaultStartWidth = 0.0;
+    std::optional<Font> m_lyricsFont;
+    std::optional<StaffGlyphWidths> m_staffGlyphs;
+
+    // Per bar index; kept across indices to reuse their storage.
+    std::vector<FormatEvent> m_events;
+    qint64 m_endTime = 0;
+    std::vector<qint64> m_layerEnd;
+    std::vector<double> m_startWidth;
+    std::vector<PendingShift> m_shifts;
+    std::vector<int> m_lyricHalf;
+    std::vector<std::vector<int>> m_entryOfColumn;
+    std::vector<int> m_nextOfLayer;
+    std::vector<int> m_lastOfLayer;
+    std::vector<int> m_startedLayers;
+    std::vector<bool> m_inTuplet;
+    // How far each entry's column draws left and right of its x, in logical units.
+    std::vector<double> m_leftReach;
+    std::vector<double> m_rightReach;
+    std::array<quint8, 256> m_accidentals{};
+    // Across bar indices: the last tablature rhythm sign of each staff.
+    std::vector<std::optional<TabRhythm>> m_tabRhythm;
+    // The last bar index the settling watch heard of.
+    int m_settled = -1;
+};

@@ -1,0 +1,362 @@
+// CBar::DrawStaffNote: one note or rest of a staff-notation column with its dots, accidental,
+// head, stem and flags, ledger lines, brackets, beams and signs.
+#include "model/bars/Bar.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/KeyCode.h"
+#include "model/bars/KeySignature.h"
+#include "model/bars/NoteFlags.h"
+#include "render/BarDrawParams.h"
+#include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/StaffBeamDrawing.h"
+#include "render/staff-notation/StaffColumnArgs.h"
+#include "render/staff-notation/StaffDrawState.h"
+#include "render/staff-notation/StaffGeometry.h"
+#include "render/staff-notation/StaffGlyphs.h"
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+using namespace StaffGeometry;
+namespace SG = StaffGlyphs;
+using SG::Accidental;
+
+// The stem of a single note reaches this many steps, as the signs count it.
+constexpr int kStemReach = 6;
+// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value.
+constexpr double kDotRoom = -0.2;
+constexpr double kFirstDot = 0.55;
+constexpr double kSecondDot = 1.15;
+constexpr double kRestDotStyle3 = 3.0;
+constexpr double kRestDot = 1.5;
+// Whole and half rests: their dots, left of the rest, half a pitch over or under it.
+constexpr double kLongRestFirstDot = 0.9;
+constexpr double kLongRestSecondDot = 1.5;
+// The block of a longa or breve rest, a fifth of the pitch to either side.
+constexpr int kBlockDivisor = 5;
+// Accidentals: raised by 0.45 of a space, narrowed before a column that leaves little room.
+constexpr double kAccidentalDrop = 0.9;
+constexpr double kNarrowRatio = 2.4;
+constexpr double kDoubleFlatSecond = -1.7;
+constexpr int kAccidentalLongValueDivisor = 8;
+// A head beside a second moves this fraction of the pitch in style 2 (a whole pitch in style 3).
+constexpr double kSecondShiftDivisor = 1.4;
+constexpr double kSecondsStemThird = -3.0;
+constexpr double kSecondsStemTenth = 0.1;
+// A chord's stem is continued by stem glyphs every five steps.
+constexpr int kExtensionSteps = 5;
+constexpr int kLedgerStaffSteps = 8;
+// Brackets: left of the accidental or the head, right of the dots.
+constexpr double kBracketBeforeAccidental = -1.7;
+constexpr double kBracketBeforeHead = -0.7;
+constexpr double kBracketAfterTwoDots = 1.8;
+constexpr double kBracketAfterDot = 1.4;
+constexpr double kBracketAfterHead = 0.7;
+constexpr double kStemPenOfGlyph = 0.8;
+
+// Dot distance factors by style (1 to 3) for rhythm indices up to '2' and beyond it.
+double DotFactor(int style, int index)
+{
+    constexpr int kHalf = 3;
+    switch (style) {
+    case 1: return index <= kHalf ? 1.5 : 1.4;
+    case 2: return index <= kHalf ? 1.9 : 1.2;
+    default: return index < kHalf ? 3.5 : 2.6;
+    }
+}
+
+// The accidental shown for a note's flat, sharp or natural under a key that flattens (-1),
+// leaves (0) or sharpens (+1) its letter: the note's flags alter the key's note.
+constexpr std::array<std::array<Accidental, 3>, 3> kShown = {{
+    {Accidental::DoubleFlat, Accidental::Flat, Accidental::Natural},
+    {Accidental::Natural, Accidental::Sharp, Accidental::DoubleSharp},
+    {Accidental::Flat, Accidental::Natural, Accidental::Sharp},
+}};
+
+Accidental Shown(Accidental wanted, int alteration)
+{
+    const std::size_t column = std::size_t(alteration + 1);
+    switch (wanted) {
+    case Accidental::Flat: return kShown[0][column];
+    case Accidental::Sharp: return kShown[1][column];
+    case Accidental::Natural: return kShown[2][column];
+    default: return Accidental::None;
+    }
+}
+
+class StaffNoteDrawing {
+public:
+    StaffNoteDrawing(const CBar& bar, DeviceContext& dc, const BarDrawParams& params, const StaffNoteArgs& n,
+                     StaffDrawState& state)
+        : m_bar(bar), m_dc(dc), m_params(params), n(n), m_state(state), m_style(params.staffStyle),
+          m_step(ClefStep(n.clef) - n.noteCode), m_index(SG::RhythmIndex(n.rhythmSign)), m_up(state.stemUp)
+    {
+    }
+
+    void Draw(int x, int y);
+
+private:
+    void DrawRest();
+    int RestShift() const;
+    void DrawDots(double factor);
+    void DrawAccidental();
+    void DrawHeadAndStem();
+    void DrawLedgerLines();
+    void DrawBrackets();
+    bool DrawBeams(int x, int y);
+    int HeadY() const { return StepY(m_yr, m_step, p); }
+
+    const CBar& m_bar;
+    DeviceContext& m_dc;
+    const BarDrawParams& m_params;
+    const StaffNoteArgs& n;
+    StaffDrawState& m_state;
+    const int m_style;
+    const int m_step;
+    const int m_index;
+    const bool m_up;
+    int p = 0;
+    int m_yr = 0;
+    double m_g = 0;
+    int m_x1 = 0;   // the head's x
+    int m_x2 = 0;   // the note's x once its stem is placed
+    int m_accidentalGlyph = 0;
+    bool m_doubleFlat = false;
+    bool m_accidentalDrawn = false;
+};
+
+void StaffNoteDrawing::Draw(int x, int y)
+{
+    if (!SG::IsStyle(m_style))
+        return;
+    if ((m_step == n.top && !m_up) || (m_step == n.bottom && m_up))
+        m_state.stemReach = kStemReach;
+    p = m_params.linePitch;
+    m_yr = y;
+    std::optional<ScopedFont> graceFont;
+    if (SG::SignNumber(n.flags) == SG::kGraceSign) {
+        LogFont small = m_params.musicFont.Description();
+        small.height = Trunc(kGraceScale * small.height);
+        graceFont.emplace(m_dc, Font(small));
+        m_yr = y + GraceReferenceOffset(m_step, p);
+        p = GracePitch(p);
+    }
+    m_g = kDotRoom * p;
+    m_x1 = x + StaffHeadShift(n.flags, p, m_style);
+    if (n.flags & NoteFlags::Rest) {
+        DrawRest();
+        return;
+    }
+    if (n.flags & NoteFlags::DotMask)
+        DrawDots(DotFactor(m_style, m_index));
+    DrawAccidental();
+    if (n.displaced) {
+        const int shift = m_style == 2 ? Trunc(p / kSecondShiftDivisor) : m_style == 3 ? p : 0;
+        m_x1 += m_up ? -shift : shift;
+    }
+    m_x2 = m_x1;
+    DrawHeadAndStem();
+    DrawLedgerLines();
+    DrawBrackets();
+
+    bool stemSide = m_up;
+    if (n.rhythmWord & NoteFlags::BeamMask)
+        stemSide = DrawBeams(x, y);
+    const BarColumn* column = m_bar.GetColumn(m_bar.GetCurrentColumn());
+    if (column && column->RhythmSign() < SG::kHalfSign)
+        stemSide = false;
+    m_bar.DrawNoteSigns(m_dc, m_params,
+                        {n.top, m_step, n.flags, p, m_step == n.top, m_state.stemReach, stemSide, n.slot,
+                         m_accidentalGlyph, m_doubleFlat},
+                        m_x2, m_yr);
+}
+
+void StaffNoteDrawing::DrawRest()
+{
+    if (m_index < 0 || m_index >= SG::kRhythmIndices)
+        return;
+    if (n.restRoom)
+        m_yr = StepY(m_yr, RestShift(), p);
+    if (m_index <= SG::RhythmIndex(SG::kBreveSign)) {
+        const ScopedBrush brush(m_dc, Brush::Solid(n.colour));
+        const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, n.colour));
+        m_dc.Rectangle(m_x1 - p / kBlockDivisor, StepY(m_yr, SG::kRestBlockTopStep, p), m_x1 + p / kBlockDivisor,
+                       StepY(m_yr, SG::kRestBlockBottomStep, p));
+        return;
+    }
+    const int yr = Trunc(m_step * p * 0.5 + m_yr);
+    m_dc.TextOut(m_x1, yr, SG::Rest(m_style, m_index));
+    if (m_index > SG::RhythmIndex(SG::kHalfSign)) {
+        if (n.flags & NoteFlags::DotMask)
+            DrawDots(m_style == 3 ? kRestDotStyle3 : kRestDot);
+        return;
+    }
+    // Whole and half rests hang from or stand on a line of their own.
+    m_dc.MoveTo(m_x1 - p, yr);
+    m_dc.LineTo(m_x1 + p, yr);
+    const int dotY = Trunc(m_index == SG::RhythmIndex(SG::kWholeSign) ? yr + 0.5 * p : yr - 0.5 * p);
+    if (n.flags & NoteFlags::DotMask)
+        m_dc.TextOut(Trunc(m_x1 - kLongRestFirstDot * p), dotY, SG::kDot);
+    if (n.flags & NoteFlags::DoubleDot)
+        m_dc.TextOut(Trunc(m_x1 - kLongRestSecondDot * p), dotY, SG::kDot);
+}
+
+// The steps the rest moves to clear the other layers' notes, by the ink of its glyph (or block) in
+// the font drawn with.
+int StaffNoteDrawing::RestShift() const
+{
+    const double emSteps = LayerRests::EmSteps(m_dc.CurrentFont().Description().height, p);
+    return LayerRests::Shift(*n.restRoom, m_style, m_index, m_step, emSteps);
+}
+
+void StaffNoteDrawing::DrawDots(double factor)
+{
+    // A note on a line has its dots in the space above.
+    const int dy = m_step % 2 != 0 ? 0 : Trunc(0.5 * p);
+    const int y = Trunc(m_yr - dy + m_step * p * 0.5);
+    int o = Trunc(m_g * factor);
+    if (n.columnSeconds && m_up && m_style != 1)
+        o -= p;
+    m_dc.TextOut(Trunc(m_x1 - kFirstDot * p + o), y, SG::kDot);
+    if (n.flags & NoteFlags::DoubleDot)
+        m_dc.TextOut(Trunc(m_x1 - kSecondDot * p + o), y, SG::kDot);
+}
+
+void StaffNoteDrawing::DrawAccidental()
+{
+    const quint32 f = n.flags;
+    const bool always = f & NoteFlags::ExplicitAccidental;
+    Accidental wanted = Accidental::None;
+    if ((f & NoteFlags::Flat) && !(n.inForce == NoteFlags::Flat && !always))
+        wanted = Accidental::Flat;
+    else if ((f & NoteFlags::Sharp) && !(n.inForce == NoteFlags::Sharp && !always))
+        wanted = Accidental::Sharp;
+    else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
+        wanted = Accidental::Natural;
+    const int alteration = KeySignature::Alteration(KeyCode::Accidentals(n.key), KeySignature::Letter(n.noteCode));
+    const Accidental shown = Shown(wanted, alteration);
+    m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
+    m_doubleFlat = shown == Accidental::DoubleFlat;
+    if (shown == Accidental::None || SG::SignNumber(f) == SG::kEditorialSign)
+        return;
+
+    int a = p * n.accidentalColumn;
+    if (n.columnSeconds && !m_up && m_style != 1)
+        a += p;
+    if (n.rhythmSign <= SG::kWholeSign)
+        a += p / kAccidentalLongValueDivisor;
+    if (f & SG::Bits::HeadShiftRight)
+        a += HeadShiftAmount(p, m_style);
+    // Before a narrow column the accidental moves toward its note.
+    const int column = m_bar.GetCurrentColumn();
+    if (column > 0) {
+        const double w = m_bar.GetColumnWidth(column - 1) * m_params.spacingUnit;
+        const int q = Trunc(m_g) - a - p;
+        if (q != 0 && w / q <= kNarrowRatio) {
+            const int narrowed = a - Trunc(w / kNarrowRatio + p - m_g);
+            const int third = Trunc(p / -3.0);
+            a = std::abs(narrowed) <= third ? narrowed : a + third;
+        }
+    }
+    const int y = Trunc((m_step + kAccidentalDrop) * p * 0.5 + m_yr);
+    m_dc.TextOut(a - Trunc(m_g) + m_x1 + p, y, m_accidentalGlyph);
+    if (m_doubleFlat)
+        m_dc.TextOut(m_x1 + a - Trunc(kDoubleFlatSecond * p) - Trunc(m_g), y, m_accidentalGlyph);
+    m_accidentalDrawn = true;
+}
+
+void StaffNoteDrawing::DrawHeadAndStem()
+{
+    const SG::HeadGlyphs glyphs = SG::Head(m_style, m_index, m_up);
+    const bool styleTwoHalf = m_style == 2 && n.rhythmSign == SG::kHalfSign;
+    const int previous = n.previousInterval;
+    int head = glyphs.head;
+    if (styleTwoHalf && !m_up && ((previous > 0 && previous < 7) || n.nextInterval < 7))
+        head = SG::kSecondHalfHead;
+    if (head != 0)
+        m_dc.TextOut(m_x1, HeadY(), head);
+    if (n.rhythmWord & NoteFlags::BeamMask || glyphs.stem == 0)
+        return;
+
+    const bool stemNote = (m_step == n.top && m_up) || (m_step == n.bottom && !m_up);
+    if (!stemNote && !(styleTwoHalf && n.nextInterval > 6))
+        return;
+    if (styleTwoHalf && !(previous == 0 || previous >= 7))
+        return;
+    const int downSeconds = Trunc(p / kSecondsStemThird) - Trunc(kSecondsStemTenth * p);
+    if (n.displaced) {
+        const int back = m_style == 2 ? (m_up ? Trunc(p / kSecondShiftDivisor) : downSeconds)
+                         : m_style == 3 ? (m_up ? p : -p)
+                                        : 0;
+        m_x2 = m_x1 + back;
+    } else if (n.columnSeconds && !m_up && m_style == 2) {
+        m_x2 = m_x1 + downSeconds;
+    }
+    m_dc.TextOut(m_x2, HeadY(), glyphs.stem);
+
+    // Through a chord the stem is continued from the note at its other end.
+    const bool extends = m_index >= SG::RhythmIndex(SG::kQuarterSign)
+                         || (m_style == 3 && m_index == SG::RhythmIndex(SG::kHalfSign));
+    if (n.top == n.bottom || !extends)
+        return;
+    const int extension = m_index == SG::RhythmIndex(SG::kHalfSign)
+                              ? glyphs.stem
+                              : SG::Head(m_style, SG::RhythmIndex(SG::kQuarterSign), m_up).stem;
+    const int count = (n.bottom - n.top - 1) / kExtensionSteps + 1;
+    for (int i = 0; i < count; ++i) {
+        const int step = m_up ? n.bottom - i * kExtensionSteps : n.top + i * kExtensionSteps;
+        m_dc.TextOut(m_x2, StepY(m_yr, step, p), extension);
+    }
+}
+
+void StaffNoteDrawing::DrawLedgerLines()
+{
+    const auto line = [&](int pitches) {
+        const int y = m_yr + pitches * p;
+        m_dc.MoveTo(m_x2 - p, y);
+        m_dc.LineTo(m_x2 + p, y);
+    };
+    for (int i = 1; i <= -(m_step / 2); ++i)
+        line(-i);
+    if (m_step > kLedgerStaffSteps) {
+        for (int i = 1; i <= m_step / 2 - kLedgerStaffSteps / 2; ++i)
+            line(kLedgerStaffSteps / 2 + i);
+    }
+}
+
+void StaffNoteDrawing::DrawBrackets()
+{
+    if (!(n.flags & NoteFlags::NoteBracket))
+        return;
+    const int y = m_yr + (m_step + 1) * p / 2;
+    const double open = m_accidentalDrawn ? kBracketBeforeAccidental : kBracketBeforeHead;
+    const double close = n.flags & NoteFlags::DoubleDot ? kBracketAfterTwoDots
+                         : n.flags & NoteFlags::Dot     ? kBracketAfterDot
+                                                        : kBracketAfterHead;
+    m_dc.TextOut(m_x2 - Trunc(open * p), y, SG::kOpenBracket);
+    m_dc.TextOut(m_x2 - Trunc(close * p), y, SG::kCloseBracket);
+}
+
+// Stems and beams of a beamed column from the group that the column drawing prepared.
+bool StaffNoteDrawing::DrawBeams(int x, int y)
+{
+    const int column = m_bar.GetCurrentColumn();
+    const StaffBeamGroup& group = m_state.group;
+    if (!group.Covers(m_bar, column))
+        return m_up;
+    const int stemPen = Trunc(kStemPenOfGlyph * m_dc.GetCharABCWidths(SG::PlainStem(m_style)).b);
+    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, stemPen, n.colour));
+    const StaffBeamDrawing beams(m_dc, group, m_params.spacingUnit, m_style, y, n.colour);
+    const StaffBeamDrawing::Note note{column, x, m_step, n.top, n.bottom, m_x2, m_yr, p, n.columnSeconds, m_up};
+    if (group.IsFirst(column))
+        return m_step == n.top ? beams.DrawFirstColumn(note, m_state.stemReach) : beams.FirstColumnStemUp();
+    return beams.DrawLaterColumn(note, n.previousInterval != 1, n.firstInColumn, m_state.stemReach);
+}
+} // namespace
+
+void CBar::DrawStaffNote(DeviceContext& dc, const BarDrawParams& params, const StaffNoteArgs& note,
+                         StaffDrawState& state, int x, int y) const
+{
+    StaffNoteDrawing(*this, dc, params, note, state).Draw(x, y);
+}

@@ -1,0 +1,44 @@
+#include "render/staff-notation/LayerAccidentals.h"
+
+#include "model/bars/Bar.h"
+#include "model/bars/NoteFlags.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
+
+#include <array>
+
+namespace {
+// Positions closer than this count as the same moment (sums of column widths in float).
+constexpr float kSameMoment = 1e-4f;
+constexpr int kCodes = 256;
+
+bool PutsInForce(const CBar& bar, int column)
+{
+    const quint32 rhythm = bar.GetNoteFlags(column, 0);
+    return !bar.IsBlankColumn(bar.GetColumn(column), false) && !(rhythm & (NoteFlags::Rest | NoteFlags::Placeholder))
+           && NoteFlags::Sign(rhythm) != NoteFlags::EditorialAccidental;
+}
+} // namespace
+
+void EnterLayerAccidentals(BarAccidentalMemory& memory, const std::vector<const CBar*>& layers, float position)
+{
+    std::array<float, kCodes> at{};
+    std::array<bool, kCodes> entered{};
+    memory.Clear();
+    for (const CBar* bar : layers) {
+        float start = 0;
+        for (int col = 0; col <= bar->GetLastColumn() && start < position - kSameMoment; ++col) {
+            if (PutsInForce(*bar, col)) {
+                const BarColumn& column = *bar->GetColumn(col);
+                for (int slot = 0; slot < BarColumn::Staff::kEntrySlots; ++slot) {
+                    const quint8 code = column[BarColumn::Staff::NoteByte(slot)];
+                    if (code == BarColumn::kBlank || (entered[code] && start <= at[code]))
+                        continue;
+                    entered[code] = true;
+                    at[code] = start;
+                    memory.Enter(qint8(code), column.StaffFlags(slot));
+                }
+            }
+            start += bar->GetColumnWidth(col);
+        }
+    }
+}

@@ -1,0 +1,104 @@
+// One tablature column while it is drawn: its geometry (line pitch, baselines, the shift of letters
+// set between the lines), its notes by screen line, and the drawing steps every format shares.
+#pragma once
+
+#include "model/bars/BarColumn.h"
+#include "render/BarDrawParams.h"
+
+#include <QString>
+#include <optional>
+
+class CBar;
+class PaintMessages;
+class TabFormatDrawing;
+
+// Draws in the tablature colour while a note flagged as coloured is drawn.
+class ColouredNote {
+public:
+    ColouredNote(DeviceContext& dc, quint32 flags, ColorRef colour);
+
+private:
+    std::optional<ScopedTextColor> m_colour;
+};
+
+class TabColumnPainter {
+public:
+    struct Note {
+        int character = BarColumn::kBlank;
+        quint32 flags = 0;
+        bool Holds() const { return character != BarColumn::kBlank; }
+    };
+
+    TabColumnPainter(CBar& bar, DeviceContext& dc, const BarDrawParams& params, int x, int y, PaintMessages* messages);
+
+    // Steps of the column, in drawing order.
+    void DrawRhythmPosition();
+    // The bar line with repeat dots that a rhythm position may carry; true when the column is one.
+    bool DrawInnerBarLine();
+    void DrawRhythmPositionSign();
+    void DrawCourses();
+
+    // ---- For the formats ----
+    const BarDrawParams& Params() const { return m_params; }
+    const TabFormatDrawing& Format() const { return m_format; }
+    int X() const { return m_x; }
+    int Y() const { return m_y; }
+    int Pitch() const { return m_p; }
+    // Line y0: the top line, lowered to where the characters' lines start.
+    int Y0() const { return m_y0; }
+    // Letters set between the lines move with the lines by this much (French only).
+    int SpaceShift() const { return m_s; }
+    int StaffLineVariant() const { return m_params.staffLineVariant; }
+    // Baseline of the characters of a screen line.
+    int Baseline(int line) const;
+    // A coordinate a number of line pitches from another, truncated as a whole.
+    int Pitches(double from, double pitches) const { return int(from + pitches * m_p); }
+
+    Note At(int line) const;
+    bool HoldsNote(int line) const { return At(line).Holds(); }
+    // The stored position of the note a line shows (German notes keep their course), or -1.
+    int ShownPosition(int line) const;
+    // The character stored for the note a line shows (blank when none), before any conversion.
+    int StoredCharacter(int line) const;
+
+    bool HasFace(QStringView face) const { return m_params.tabFace == face; }
+    bool IsStandardFace() const { return m_params.tabFace == m_params.standardTabFace; }
+    bool LuteFont() const { return m_params.luteTabFont; }
+
+    // Text in the font of the device context (the tablature font), centred on x, on baseline y.
+    void Text(int x, int y, const QString& text);
+    // A short horizontal line through y from x - halfWidth to x + halfWidth line pitches, in the
+    // line colour.
+    void ShortLine(int y, double halfWidth);
+    // A line of a width in the line colour.
+    void Line(QPoint from, QPoint to, int width);
+    // The fingering marks and ornament of a note drawn at (x, y).
+    void Fingerings(const Note& note, int x, int y, int format, int line);
+    // Shows a conversion warning with the measure number once for the bar, after the paint.
+    void Warn(int stringId);
+
+    // Draws in the tablature colour while a note flagged as coloured is drawn.
+    [[nodiscard]] ColouredNote Coloured(const Note& note);
+
+    // A character as text, bracketed when its note carries the bracket ornament.
+    static QString Bracketed(const QString& text, quint32 flags);
+    static QString CharText(int code) { return QString(QChar(char16_t(code))); }
+
+private:
+    void DrawFermataAbove(int value, int y);
+    // The size of the rhythm signs: the line pitch, or the tablature pitch over rows of letters.
+    int RhythmSize() const;
+
+    CBar& m_bar;
+    DeviceContext& m_dc;
+    const BarDrawParams& m_params;
+    const TabFormatDrawing& m_format;
+    PaintMessages* m_messages;
+    const int m_x;
+    const int m_y;
+    const int m_p;
+    const int m_y0;
+    const int m_s;
+    const quint8 m_rhythm;
+    const quint32 m_rhythmFlags;
+};

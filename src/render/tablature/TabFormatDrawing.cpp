@@ -1,0 +1,395 @@
+#include "render/tablature/TabFormatDrawing.h"
+
+#include "model/bars/NoteFlags.h"
+#include "model/tablature/StaffLinesOption.h"
+#include "model/tablature/TabFormat.h"
+#include "render/tablature/GermanTabLayout.h"
+#include "render/tablature/GermanTabSigns.h"
+#include "render/tablature/TabDrawingStringIds.h"
+#include "render/tablature/TabGlyphs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+using Note = TabColumnPainter::Note;
+using Tab = BarColumn::Tab;
+
+// Screen lines outside the staff: above it (Italian bass courses) and below it.
+constexpr int kLineAboveStaff = 1;
+constexpr int kLineBelowStaff = 8;
+constexpr int kSecondLineBelowStaff = 9;
+
+constexpr bool InRange(int c, int first, int last) { return c >= first && c <= last; }
+
+// Ledger lines, in line pitches: their half width and height.
+constexpr double kTopLedgerHalfWidth = 0.7;
+constexpr double kTopLedgerAboveY0 = -0.8;
+constexpr double kBottomLedgerHalfWidth = 1 / 1.5;
+// Short lines over and under bass characters, half width in line pitches.
+constexpr double kBassLineHalfWidth = 0.7;
+
+// ---- Courses written as numbers: Italian, Spanish, Neapolitan ----
+class NumberFormat : public TabFormatDrawing {
+public:
+    using TabFormatDrawing::TabFormatDrawing;
+    void DrawCourse(TabColumnPainter& column, int line, const Note& note) const override;
+
+private:
+    // Frets 10 to 12 are single glyphs of a lute-tablature font: the standard face has one glyph
+    // for all three and tells them apart by dashes above it.
+    static constexpr double kNumberRaise = 0.1;
+    static constexpr double kDashHeight = -1.1;
+    static constexpr double kDashGap = 0.3;
+};
+
+void NumberFormat::DrawCourse(TabColumnPainter& column, int line, const Note& note) const
+{
+    using namespace TabGlyphs;
+    const int x = column.X();
+    const int baseline = column.Baseline(line);
+    const int y = column.Pitches(baseline, kNumberRaise);
+    if (note.Holds()) {
+        const int c = note.character;
+        const bool singleGlyph = column.LuteFont() && InRange(c, kFirstTwoDigitFret, kFret12);
+        QString text = TabColumnPainter::CharText(c);
+        if (singleGlyph) {
+            text = TabColumnPainter::Bracketed(TabColumnPainter::CharText(column.IsStandardFace() ? kFirstTwoDigitFret : c),
+                                               note.flags);
+        } else if (InRange(c, '0', kLastTwoDigitFret)) {
+            text = TabColumnPainter::Bracketed(QString::number(c - '0'), note.flags);
+        } else if (c == kDeadNote) {
+            text = TabColumnPainter::Bracketed(text, note.flags);
+        }
+        column.Text(x, y, text);
+        if (singleGlyph && column.IsStandardFace()) {
+            const int dashY = column.Pitches(baseline, kDashHeight);
+            if (c == kFret11) {
+                column.Text(x, dashY, TabColumnPainter::CharText(kDash));
+            } else if (c == kFret12) {
+                column.Text(column.Pitches(x, kDashGap), dashY, TabColumnPainter::CharText(kDash));
+                column.Text(column.Pitches(x, -kDashGap), dashY, TabColumnPainter::CharText(kDash));
+            }
+        }
+    }
+    column.Fingerings(note, x, y, column.Params().tabFormat, line);
+}
+
+// Italian and Spanish bass courses: the course number, or the stopped fret with short lines.
+struct NumberedBass {
+    int line;              // the screen line of the bass courses
+    double baseline;       // in line pitches from y0
+    double secondLine;     // the second line of a stopped bass, in line pitches from the baseline
+};
+
+void DrawNumberedBass(TabColumnPainter& column, const NumberedBass& bass)
+{
+    constexpr int kCourseNumberForm = 4;
+    constexpr int kStoppedForm = 1;
+    constexpr int kLowestStopped = 'A';
+    constexpr int kHighestStopped = 'H';
+    constexpr int kFirstNumberedCourse = 7;  // "0" is the seventh course
+    constexpr int kFirstGlyphCourse = '3';   // from the tenth course on: glyphs or two digits
+    constexpr double kLineAbove = -0.4;
+    const Note note = column.At(bass.line);
+    if (!note.Holds())
+        return;
+    const ColouredNote colour = column.Coloured(note);
+    int c = note.character;
+    int form = NoteFlags::BassForm(note.flags);
+    // An open course with two or three lines is the numbered course.
+    if ((form == 2 || form == 3) && c == '0') {
+        c = '0' + form;
+        form = kCourseNumberForm;
+    }
+    const int x = column.X();
+    const double yb = column.Y0() + bass.baseline * column.Pitch();
+    const int y = int(yb);
+    if (form == kCourseNumberForm) {
+        if (!InRange(c, '0', '9'))
+            return;
+        const QString text = c < kFirstGlyphCourse || column.LuteFont()
+                                 ? TabColumnPainter::CharText(c + kFirstNumberedCourse)
+                                 : QString::number(c - '0' + kFirstNumberedCourse);
+        column.Text(x, y, TabColumnPainter::Bracketed(text, note.flags));
+        return;
+    }
+    const bool stoppedLetter = InRange(c, kLowestStopped, kHighestStopped);
+    const bool unmarked = form != kStoppedForm && form != 2 && form != 3;
+    if (unmarked && c < kLowestStopped) {
+        column.Text(x, y, TabColumnPainter::CharText(c));
+        column.ShortLine(column.Pitches(yb, kLineAbove), kBassLineHalfWidth);
+        return;
+    }
+    if (form != kStoppedForm && !stoppedLetter) {
+        column.Warn(IDS_TAB_ITALIAN_LOW_BASS);
+        return;
+    }
+    if (stoppedLetter)
+        c = c - kLowestStopped + '0';
+    column.Text(x, y, TabColumnPainter::CharText(c));
+    column.ShortLine(column.Pitches(yb, kLineAbove), kBassLineHalfWidth);
+    column.ShortLine(column.Pitches(yb, bass.secondLine), kBassLineHalfWidth);
+}
+
+class ItalianFormat final : public NumberFormat {
+public:
+    ItalianFormat() : NumberFormat({.missingLinesOnTop = true, .signsBelowStaff = true}) {}
+
+    void DrawLedgerLines(TabColumnPainter& column, int line) const override
+    {
+        constexpr int kTopLine = Tab::kFirstCourse;
+        const int missing = column.StaffLineVariant();
+        if ((missing == StaffLinesOption::Five && line == kTopLine)
+            || (missing == StaffLinesOption::Four && line == kTopLine + 1))
+            column.ShortLine(column.Pitches(column.Y0(), kTopLedgerAboveY0), kTopLedgerHalfWidth);
+    }
+
+    void DrawBassCourses(TabColumnPainter& column) const override
+    {
+        if (column.StaffLineVariant() == StaffLinesOption::Six)
+            DrawNumberedBass(column, {kLineAboveStaff, -0.4, 0});
+    }
+};
+
+// The formats whose staves leave out their bottom lines.
+class BottomLedgers {
+public:
+    static void Draw(TabColumnPainter& column, int line)
+    {
+        const int missing = column.StaffLineVariant();
+        const int top = column.Y() + column.SpaceShift();
+        // Drawn from right to left, as the lines of the staff above them.
+        const double halfWidth = -kBottomLedgerHalfWidth;
+        if (line == Tab::kSixthCourse && missing != StaffLinesOption::Six) {
+            column.ShortLine(column.Pitches(top, 5), halfWidth);
+            if (missing == StaffLinesOption::Four)
+                column.ShortLine(column.Pitches(top, 4), halfWidth);
+        } else if (line == Tab::kSixthCourse - 1 && missing == StaffLinesOption::Four) {
+            column.ShortLine(column.Pitches(top, 4), halfWidth);
+        }
+    }
+};
+
+class SpanishFormat final : public NumberFormat {
+public:
+    SpanishFormat() : NumberFormat(Traits{}) {}
+
+    void DrawBassCourses(TabColumnPainter& column) const override
+    {
+        DrawNumberedBass(column, {kLineBelowStaff, 6.6, -0.85});
+    }
+};
+
+class NeapolitanFormat final : public NumberFormat {
+public:
+    NeapolitanFormat()
+        : NumberFormat({.highFretMessage = IDS_TAB_NEAPOLITAN_HIGH_FRET,
+                        .bassCourseMessage = IDS_TAB_NEAPOLITAN_BASS_COURSES})
+    {
+    }
+};
+
+// ---- French letters ----
+class FrenchFormat final : public TabFormatDrawing {
+public:
+    FrenchFormat() : TabFormatDrawing({.lettersOnSpaces = true}) {}
+
+    void DrawCourse(TabColumnPainter& column, int line, const Note& note) const override;
+    void DrawBassCourses(TabColumnPainter& column) const override;
+
+private:
+    static int Letter(const TabColumnPainter& column, int character);
+    void DrawBass(TabColumnPainter& column, int line) const;
+};
+
+// The alternative shape the document asks for, drawn with the standard face only.
+int FrenchFormat::Letter(const TabColumnPainter& column, int character)
+{
+    return column.IsStandardFace() ? TabGlyphs::FrenchAlternative(character, column.Params().alternativeLetters)
+                                   : character;
+}
+
+void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& note) const
+{
+    const int x = column.X();
+    const int y = column.Baseline(line);
+    if (note.Holds()) {
+        int c = Letter(column, note.character);
+        // Lute-tablature faces join letters to the notes on the neighbouring courses.
+        if (column.LuteFont() && !column.IsStandardFace()) {
+            const bool above = line > Tab::kFirstCourse && column.HoldsNote(line - 1);
+            c = TabGlyphs::FrenchContextual(c, above, column.HoldsNote(line + 1));
+        }
+        column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
+    }
+    column.Fingerings(note, x, y, TabFormat::French, line);
+}
+
+void FrenchFormat::DrawBassCourses(TabColumnPainter& column) const
+{
+    if (column.StaffLineVariant() != StaffLinesOption::Six)
+        return;
+    DrawBass(column, kLineBelowStaff);
+    DrawBass(column, kSecondLineBelowStaff);
+}
+
+void FrenchFormat::DrawBass(TabColumnPainter& column, int line) const
+{
+    constexpr int kCourseNumberForm = 4;
+    constexpr int kLastCourseDigit = '7';
+    constexpr int kFirstCapital = 'A';
+    constexpr int kLastCapital = 'P';
+    constexpr int kCapitalGlyphs = 224;
+    constexpr int kNumberedCourseGlyphs = 16; // "1" to "7" become "A" to "G"
+    constexpr int kBassLineGlyphs = 'H';      // "H" to "J": one to three lines over a letter
+    constexpr double kStart = 6.3;
+    constexpr double kDrop = 0.4;
+    constexpr double kSmallDrop = 0.1;
+    constexpr double kFirstLineOverNumber = -0.5;
+    constexpr double kFirstLineOverLetter = -0.35;
+    constexpr double kLineGap = 0.5;
+    constexpr double kStandardGlyphDrop[] = {0, 0.1, 0.45, 0.8};
+    constexpr int kNumberedAsLines = '3';
+
+    const Note note = column.At(line);
+    if (!note.Holds() && note.flags == 0)
+        return;
+    const ColouredNote colour = column.Coloured(note);
+    const int p = column.Pitch();
+    const int s = column.SpaceShift();
+    const int x = column.X();
+    const bool morvale = column.HasFace(kFaceMorvale);
+    const bool lute = column.LuteFont();
+    int c = Letter(column, note.character);
+    const int form = NoteFlags::BassForm(note.flags);
+    const bool digit = InRange(c, '0', kLastCourseDigit);
+    const bool lineForm = InRange(form, 1, 3);
+    const bool noteAbove = column.HoldsNote(line - 1);
+
+    double yb = column.Y0() + kStart * p;
+    if (line == kSecondLineBelowStaff)
+        yb += p;
+    if (digit || lineForm)
+        yb += morvale ? p : kDrop * p;
+    if (noteAbove && !column.IsStandardFace())
+        yb += line == kLineBelowStaff && morvale && (digit || lineForm) ? p : kDrop * p;
+
+    // Short lines over the letter, each pushing the letter one gap further down.
+    auto linesOver = [&](int count, double first) {
+        for (int i = 0; i < count; ++i) {
+            column.ShortLine(column.Pitches(yb + s, first), kBassLineHalfWidth);
+            yb += kLineGap * p;
+        }
+    };
+
+    if (form == kCourseNumberForm && c > kLastCourseDigit) {
+        if (column.Params().measureNumber != -1) {
+            column.Warn(IDS_TAB_FRENCH_LOW_BASS);
+            return;
+        }
+    } else if (form == kCourseNumberForm && c == '0') {
+        c = 'a';
+        if (lute)
+            yb += kSmallDrop * p;
+    } else if (form == kCourseNumberForm && digit) {
+        if (lute) {
+            c += kNumberedCourseGlyphs;
+        } else if (c <= kNumberedAsLines) {
+            linesOver(c - '0', kFirstLineOverNumber);
+            c = 'a';
+        }
+    } else if (lineForm) {
+        if ((note.flags & NoteFlags::BassGlyph) && lute) {
+            column.Text(x, Trunc(yb + s), TabColumnPainter::CharText(kBassLineGlyphs + form - 1));
+            yb += (column.IsStandardFace() ? kStandardGlyphDrop[form] : kSmallDrop) * p;
+        } else {
+            linesOver(form, kFirstLineOverLetter);
+        }
+    } else if (lute) {
+        const bool joined = noteAbove || line == kSecondLineBelowStaff;
+        if (InRange(c, kFirstCapital, kLastCapital)) {
+            c = c - kFirstCapital + kCapitalGlyphs;
+            if (joined)
+                yb += kSmallDrop * p;
+        } else if (joined && (c == 'b' || c == 'd')) {
+            c = TabGlyphs::FrenchContextual(c, true, false);
+        }
+    }
+    const int y = Trunc(yb + s);
+    if (note.Holds())
+        column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
+    column.Fingerings(note, x, y, TabFormat::French, kLineBelowStaff);
+}
+
+// ---- German letters ----
+class GermanFormat final : public TabFormatDrawing {
+public:
+    explicit GermanFormat(int variant)
+        : TabFormatDrawing({.lettersInRows = true,
+                            .highFretMessage = IDS_TAB_GERMAN_HIGH_FRET,
+                            .bassCourseMessage = IDS_TAB_GERMAN_BASS_COURSES}),
+          m_variant(variant)
+    {
+    }
+
+    void DrawLedgerLines(TabColumnPainter&, int) const override {}
+    void DrawCourse(TabColumnPainter& column, int line, const Note& note) const override;
+
+private:
+    const int m_variant;
+};
+
+void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& note) const
+{
+    using namespace GermanTabLayout;
+    // The sign comes from the stored fret, so that frets beyond the table of the caret's
+    // characters are drawn too.
+    const std::optional<GermanTabSigns::Sign> sign =
+        GermanTabSigns::Of(column.ShownPosition(line), m_variant, column.StoredCharacter(line) - '0');
+    if (!sign)
+        return;
+    const int x = column.X();
+    const int y = column.Baseline(line);
+    // Strokes are measured in the letters' font: up is the way from the baseline to the tops.
+    const double em = -column.Params().tabFontHeight;
+    const int up = column.Pitch() < 0 ? 1 : -1;
+    const auto over = [&](double height) { return y + up * int(height * em); };
+    const int halfLength = int(kStrokeHalfLength * em);
+    const int width = std::max(int(kStrokeWidth * em), 1);
+    const double first = IsTall(sign->character) ? kStrokeOverTall : kStrokeOverSmall;
+    for (int stroke = 0; stroke < sign->strokes; ++stroke) {
+        QPoint from(x - halfLength, over(first + stroke * kSecondStroke));
+        QPoint to(x + halfLength, from.y());
+        if (sign->character == '1' && m_variant == 0) {
+            from.setY(over(kOneStrokeFrom + stroke * kSecondStroke));
+            to.setY(over(kOneStrokeTo + stroke * kSecondStroke));
+        }
+        column.Line(from, to, width);
+    }
+    const int glyph = GermanTabSigns::Glyph(sign->character, column.LuteFont());
+    column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(glyph), note.flags));
+}
+} // namespace
+
+void TabFormatDrawing::DrawLedgerLines(TabColumnPainter& column, int line) const
+{
+    BottomLedgers::Draw(column, line);
+}
+
+const TabFormatDrawing& TabFormatDrawing::Of(int tabFormat)
+{
+    static const ItalianFormat italian;
+    static const FrenchFormat french;
+    static const SpanishFormat spanish;
+    static const NeapolitanFormat neapolitan;
+    static const std::array<GermanFormat, TabFormat::kGermanVariants> german{GermanFormat(0), GermanFormat(1),
+                                                                             GermanFormat(2)};
+    switch (TabFormat::Base(tabFormat)) {
+    case TabFormat::Italian: return italian;
+    case TabFormat::Spanish: return spanish;
+    case TabFormat::Neapolitan: return neapolitan;
+    case TabFormat::German: return german[size_t(TabFormat::GermanVariant(tabFormat))];
+    default: return french;
+    }
+}

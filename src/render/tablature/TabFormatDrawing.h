@@ -1,0 +1,53 @@
+// What the tablature formats draw differently: one object per format says where its missing staff
+// lines are, which notes it cannot show, how it writes the character of a course and its bass
+// courses, and where it needs ledger lines.
+#pragma once
+
+#include "render/tablature/TabColumnPainter.h"
+
+class TabFormatDrawing {
+public:
+    // The object of a section's TabFormat (the German variant included).
+    static const TabFormatDrawing& Of(int tabFormat);
+
+    virtual ~TabFormatDrawing() = default;
+    TabFormatDrawing(const TabFormatDrawing&) = delete;
+    TabFormatDrawing& operator=(const TabFormatDrawing&) = delete;
+
+    // Staves with fewer lines leave out the top lines (else the bottom ones).
+    bool MissingLinesOnTop() const { return m_traits.missingLinesOnTop; }
+    // Letters may stand between the lines (the section's letters-on-spaces switch).
+    bool LettersOnSpaces() const { return m_traits.lettersOnSpaces; }
+    // The signs of the rhythm position stand below the staff even without a rhythm sign.
+    bool SignsBelowStaff() const { return m_traits.signsBelowStaff; }
+    // The letters stand in rows without staff lines (German tablature, GermanTabLayout): the bar
+    // lines reach over every row, the rhythm signs keep the size of the tablature pitch.
+    bool LettersInRows() const { return m_traits.lettersInRows; }
+    // The warning for notes above the 12th fret, which the format has no characters for; 0 when
+    // it has them.
+    int HighFretMessage() const { return m_traits.highFretMessage; }
+    // The warning for notes on the bass courses, which the format does not write; 0 when it
+    // writes them.
+    int BassCourseMessage() const { return m_traits.bassCourseMessage; }
+
+    // Short lines for a note on a line that the staff leaves out; by default the bottom lines.
+    virtual void DrawLedgerLines(TabColumnPainter& column, int line) const;
+    // The note of a course line (2 to 7), its character and marks.
+    virtual void DrawCourse(TabColumnPainter& column, int line, const TabColumnPainter::Note& note) const = 0;
+    // The courses below or above the staff.
+    virtual void DrawBassCourses(TabColumnPainter& /*column*/) const {}
+
+protected:
+    struct Traits {
+        bool missingLinesOnTop = false;
+        bool lettersOnSpaces = false;
+        bool signsBelowStaff = false;
+        bool lettersInRows = false;
+        int highFretMessage = 0;
+        int bassCourseMessage = 0;
+    };
+    explicit TabFormatDrawing(const Traits& traits) : m_traits(traits) {}
+
+private:
+    const Traits m_traits;
+};

@@ -1,0 +1,193 @@
+#include "UrlRecorder.h"
+#include "support/ScratchProfile.h"
+
+#include "app/windows/CMainFrame.h"
+#include "app/CVelmaroApp.h"
+#include "app/commands/CommandKeys.h"
+#include "app/startup/HelpPage.h"
+#include "app/startup/HelpWindow.h"
+#include "dialogs/attribute-boxes/CMyPropertySheet.h"
+#include "dialogs/base/CommandIds.h"
+#include "platform/services/MessageService.h"
+#include "platform/strings/StringTable.h"
+#include "platform/gui/desktop/CommandRouter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HelpFixture : ::testing::Test {
+    ScratchProfile scratch;
+    ScopedScriptedMessages messages;
+    CVelmaroApp app;
+    QTemporaryDir program;
+    UrlRecorder browser;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("-nologo")}));
+        app.ProgramFolder = program.path() + u'/';
+    }
+    QString PagePath() const { return HelpPage::Path(app.ProgramFolder); }
+    // A help page of a language, with a link to another page beside it.
+    void InstallPage(const QString& language = QStringLiteral("en"))
+    {
+        ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help")));
+        QFile page(HelpPage::Path(app.ProgramFolder, language));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Velmaro Help</title></head><body><h1>Contents</h1>"
+                   "<p><a href=\"keys.html\">The keys</a></p></body></html>");
+        QFile keys(program.filePath(QStringLiteral("help/keys.html")));
+        ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+        keys.write("<html><body><h1>Keys</h1><p><kbd>F1</kbd> shows this help.</p></body></html>");
+    }
+    CMainFrame& Frame() { return *app.MainFrame(); }
+    // The page the help window shows.
+    QUrl Shown() const
+    {
+        const HelpWindow* window = HelpPage::Window();
+        return window && window->isVisible() ? window->Browser()->source() : QUrl();
+    }
+};
+
+// The page opens in the program's own window, whether the desktop has a browser or not.
+TEST_F(HelpFixture, HelpContentsShowsThePageInTheHelpWindowAndItsLinksAreFollowedThere)
+{
+    InstallPage();
+    EXPECT_EQ(PagePath(), program.path() + QStringLiteral("/help/index.html"));
+    EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(PagePath()));
+    EXPECT_TRUE(browser.opened.empty()) << "no outside browser is needed";
+    HelpWindow& window = *HelpPage::Window();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmaro Help"));
+
+    // The user clicks the link.
+    QTextBrowser& text = *window.Browser();
+    const QTextCursor link = text.document()->find(QStringLiteral("The keys"));
+    ASSERT_FALSE(link.isNull());
+    QTextCursor inside(text.document());
+    inside.setPosition(link.selectionStart() + 2);
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, Qt::NoModifier, text.cursorRect(inside).center());
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(program.filePath(QStringLiteral("help/keys.html"))));
+    EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("shows this help")));
+    EXPECT_TRUE(window.BackButton()->isEnabled());
+    window.BackButton()->click();
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(PagePath()));
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_TRUE(messages->messages.empty());
+
+    // Asked again, the one window shows the page again.
+    EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+    EXPECT_EQ(HelpPage::Window(), &window);
+}
+
+// The page of the language in use, where there is one; else the English page.
+TEST_F(HelpFixture, HelpContentsShowsThePageOfTheLanguageInUse)
+{
+    InstallPage();
+    InstallPage(QStringLiteral("de"));
+    const QString german = program.path() + QStringLiteral("/help/index_de.html");
+    ASSERT_EQ(HelpPage::Path(app.ProgramFolder, QStringLiteral("de")), german);
+    const struct {
+        const char* language;
+        QString opened;
+    } cases[] = {{"de", german}, {"fr", PagePath()}, {"en", PagePath()}};
+    for (const auto& c : cases) {
+        StringTable::Instance().SetLanguage(QString::fromLatin1(c.language));
+        EXPECT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+        EXPECT_EQ(Shown(), QUrl::fromLocalFile(c.opened)) << c.language;
+    }
+    EXPECT_TRUE(messages->messages.empty());
+}
+
+TEST_F(HelpFixture, F1InASheetReachesTheHelpWindowThroughTheMainWindow)
+{
+    InstallPage();
+    CMyPropertySheet sheet(&Frame());
+    sheet.AddPage(new QWidget, QStringLiteral("Measure"));
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QTest::keyClick(&sheet, Qt::Key_F1);
+    EXPECT_EQ(Shown(), QUrl::fromLocalFile(PagePath()));
+}
+
+TEST_F(HelpFixture, AMissingPageIsReportedAndNothingOpens)
+{
+    EXPECT_FALSE(HelpPage::Show());
+    EXPECT_EQ(Shown(), QUrl());
+    EXPECT_TRUE(browser.opened.empty());
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_TRUE(messages->messages[0].text.contains(PagePath())) << qPrintable(messages->messages[0].text);
+    EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error);
+}
+
+// "Open in Browser" shows where the desktop has a browser, and hands it the page shown.
+TEST_F(HelpFixture, OpenInBrowserHandsThePageShownToTheBrowser)
+{
+    InstallPage();
+    for (const bool available : {false, true}) {
+        HelpWindow window(available, &Frame());
+        window.ShowPage(PagePath());
+        EXPECT_EQ(window.OpenInBrowserButton()->isVisible(), available);
+    }
+    HelpWindow window(true, &Frame());
+    window.ShowPage(PagePath());
+    window.OpenInBrowserButton()->click();
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], QUrl::fromLocalFile(PagePath()));
+}
+
+TEST(HelpPage, TheBuildPlacesThePageBesideTheProgram)
+{
+    // The program sits at the top of the build folder, beside the test artefacts.
+    QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
+    ASSERT_TRUE(build.cdUp());
+    QFile page(HelpPage::Path(build.path() + u'/'));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << qPrintable(page.fileName());
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>Velmaro Help</title>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<kbd>F1</kbd>")));
+    for (const char* language : {"it", "de", "fr", "es"})
+        EXPECT_TRUE(QFile::exists(HelpPage::Path(build.path() + u'/', QString::fromLatin1(language)))) << language;
+}
+
+// Every key combination a page names, in every language, is a key of a command, as the program
+// has it out of the box (Redo has both Ctrl+Shift+Z and Ctrl+Y); the pages give the first steps.
+TEST(HelpPage, TheKeysThePagesNameAreTheProgramsKeys)
+{
+    QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
+    ASSERT_TRUE(build.cdUp());
+    const CommandKeys keys;
+    EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Y"))), int(ID_EDIT_REDO));
+    EXPECT_EQ(keys.Holder(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))), int(ID_EDIT_REDO));
+    static const QRegularExpression named(QStringLiteral("<kbd>((?:Ctrl|Alt|Shift)\\+[^<]+|F[0-9]+)</kbd>"));
+    for (const char* language : {"en", "it", "de", "fr", "es"}) {
+        QFile page(HelpPage::Path(build.path() + u'/', QString::fromLatin1(language)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << language;
+        const QString text = QString::fromUtf8(page.readAll());
+        int checked = 0;
+        for (auto match = named.globalMatch(text); match.hasNext();) {
+            const QString key = match.next().captured(1);
+            EXPECT_NE(keys.Holder(QKeySequence(key, QKeySequence::PortableText)), 0) << language << ": " << qPrintable(key);
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << language;
+        // The step of the selection by Ctrl+click, in whatever words.
+        EXPECT_TRUE(text.contains(QStringLiteral("<kbd>Ctrl</kbd>+"))) << language << " gives the first steps";
+        if (QLatin1String(language) == QLatin1String("en")) {
+            for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
+                EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// F5 and F7 as the application opens their sheets on a new document's edit view: the Section
+// Options with its Instrument page, and the Styles page alone.
+#include "app/DocumentFileFixture.h"
+#include "app/NewDocumentAnswered.h"
+
+#include "app/windows/CMDIVelmaroChild.h"
+#include "app/windows/DocumentSession.h"
+#include "dialogs/base/DialogControls.h"
+#include "dialogs/section-options/COptsPage2.h"
+#include "dialogs/section-options/COptsPage6.h"
+#include "dialogs/section-options/NotationStyleSheet.h"
+#include "dialogs/tunings/BuiltInTunings.h"
+#include "model/sections/Piece.h"
+#include "support/ModalRuns.h"
+#include "view/CVelmaroView.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+struct OptionSheetOpeners : DocumentFixture {
+    CVelmaroView* NewView()
+    {
+        DocumentSession* session = NewDocumentWithDefaults(app);
+        EXPECT_NE(session, nullptr);
+        return session ? CVelmaroView::Of(session->Frames().front()->EditView()) : nullptr;
+    }
+};
+
+TEST_F(OptionSheetOpeners, F5sApplyAndOkCarryTheInstrumentPageIntoTheSection)
+{
+    CVelmaroView* view = NewView();
+    ASSERT_NE(view, nullptr);
+    CVelmaroDoc& doc = *view->Document;
+    StaffTuning chosen;
+    StaffTuning applied;
+    SectionOptions afterApply;
+    WhenModal<CDialogOpts>([&](CDialogOpts& sheet) {
+        ASSERT_EQ(sheet.Tabs()->count(), 6);
+        auto& instrument = *qobject_cast<COptsPage6*>(sheet.Tabs()->widget(5));
+        sheet.Tabs()->setCurrentWidget(&instrument);
+        instrument.TuningList()->setCurrentRow(BuiltInTunings::kArchlute);
+        chosen = instrument.CurrentTuning();
+        ASSERT_TRUE(sheet.ApplyNowButton()->isEnabled());
+        sheet.ApplyNowButton()->click();
+        applied = doc.GetSection(0).Staff(0).tuning;
+        afterApply = SectionOptions::FromSection(doc, 0);
+        sheet.OkButton()->click();
+    });
+    view->OnSectionOptions();
+    EXPECT_NE(chosen, StaffTuning::Default());
+    EXPECT_EQ(applied, chosen) << "Apply hands the Instrument page to the view";
+    EXPECT_EQ(doc.GetSection(0).Staff(0).tuning, chosen);
+    EXPECT_EQ(SectionOptions::FromSection(doc, 0), afterApply) << "OK without more edits changes nothing else";
+}
+
+TEST_F(OptionSheetOpeners, F7ShowsTheStylesPageAloneAndItsOkGoesIntoTheSection)
+{
+    CVelmaroView* view = NewView();
+    ASSERT_NE(view, nullptr);
+    const int format = view->Document->GetSection(0).tabFormat;
+    std::optional<StyleOptions> given;
+    WhenModal<NotationStyleSheet>([&](NotationStyleSheet& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Tablature & Notation Styles"));
+        EXPECT_EQ(sheet.ApplyNowButton(), nullptr);
+        auto& formats = *FindControl<QComboBox>(*sheet.Page(), COptsPage2::IDC_TAB_FORMAT);
+        const int other = formats.currentIndex() == 0 ? 1 : 0;
+        formats.setCurrentIndex(other);
+        emit formats.activated(other);
+        sheet.OkButton()->click();
+        given = sheet.Values();
+    });
+    view->OnNotationStyle();
+    ASSERT_TRUE(given.has_value());
+    EXPECT_NE(given->tabFormat, format);
+    EXPECT_EQ(view->Document->GetSection(0).tabFormat, given->tabFormat);
+}
+
+} // namespace

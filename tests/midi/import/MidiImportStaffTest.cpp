@@ -1,0 +1,256 @@
+// Staff notation from the import: the columns, rests, ties, triplets and lyrics of one voice, and
+// the layout of a track's voices on one staff, two staves of two layers, or a grand staff.
+#include "midi/MidiImportFixture.h"
+
+#include "midi/import/MidiImportRecords.h"
+#include "midi/import/MidiImportStaffNotation.h"
+#include "model/bars/BarFlags.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/sections/LayerStemModes.h"
+#include "model/sections/StaffAttributes.h"
+
+namespace {
+
+using namespace MidiImport;
+
+MidiEventRecord NoteOn(qint64 tick, int pitch) { return MidiEventRecord::Message(qint32(tick), 0x90, quint8(pitch), 64); }
+MidiEventRecord NoteOff(qint64 tick, int pitch) { return MidiEventRecord::Message(qint32(tick), 0x80, quint8(pitch), 0); }
+
+struct Note {
+    int pitch;
+    qint64 on;
+    qint64 off;
+};
+
+std::unique_ptr<CPiece> StaffSection()
+{
+    auto section = std::make_unique<CPiece>(QString(), QString(), QString());
+    section->RemoveAll();
+    section->AddStaff(StaffAttributes::StaffNotation);
+    return section;
+}
+
+// One voice written from a file (bars measured) with the treble clef.
+void WriteVoice(CPiece& section, std::initializer_list<Note> notes, MidiEventList others = {})
+{
+    MidiEventList records = std::move(others);
+    for (const Note& n : notes) {
+        records.push_back(NoteOn(n.on, n.pitch));
+        records.push_back(NoteOff(n.off, n.pitch));
+    }
+    SortMidiEvents(records);
+    RecomputeGaps(records);
+    MidiImportStaffNotation(section, 0, 0, 1, {48, true, true}).Write(records);
+}
+
+TEST(MidiImportStaffNotation, NotesRestsTiesAndTriplets)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<Note> notes;
+        const char* columns;
+        const char* spans; // of the first bar
+    };
+    const Case cases[] = {
+        {"a dotted half from beat 3, on line 6", {{67, 3072, 7680}}, "2r: 2:G4 | 3:G4 2.r:", "tie6 1@6"},
+        {"a dotted half from beat 3, on line -1", {{79, 3072, 7680}}, "2r: 2:G5 | 3:G5 2.r:", "tie1 1@-1"},
+        {"a layer ending after two beats gets a half rest", {{67, 0, 3072}}, "2:G4 2r:", ""},
+        {"a chord", {{76, 0, 1536}, {72, 0, 1536}, {67, 0, 1536}}, "3:E5,C5,G4 2.r:", ""},
+        {"three triplet eighths", {{67, 0, 512}, {69, 512, 1024}, {71, 1024, 1536}}, "4:G4 4:A4 4:B4 2.r:",
+         "tuplet 0-2@6-2"},
+        {"a quarter tied to a triplet sixteenth opens a triplet with the next note", {{67, 0, 1792}, {69, 1792, 2304}},
+         "3:G4 5:G4 4:A4 2r: 4r:", "tie6 0@6, tuplet 1-2@6-1"},
+        {"a pitch without a note code is left out", {{115, 0, 1536}, {67, 0, 1536}}, "3:G4 2.r:", ""},
+        {"a column whose only pitch has no note code is a rest", {{115, 0, 1536}, {67, 1536, 3072}}, "3r: 3:G4 2r:", ""},
+    };
+    for (const Case& c : cases) {
+        const auto owned = StaffSection();
+        WriteVoice(*owned, c.notes);
+        EXPECT_EQ(import::StaffLayer(*owned, 0), c.columns) << c.what;
+        EXPECT_EQ(import::StaffSpans(owned->BarAt(0, 0, 0)).join(QStringLiteral(", ")), c.spans) << c.what;
+    }
+}
+
+TEST(MidiImportStaffNotation, RestsStandOnTheMiddleLine)
+{
+    const auto owned = StaffSection();
+    WriteVoice(*owned, {{67, 0, 3072}});
+    CBar& bar = owned->BarAt(0, 0, 0);
+    bar.SetCurrentColumn(1);
+    quint8 sign = 0;
+    quint32 flags = 0;
+    EXPECT_EQ(bar.GetStaffNote(0, sign, flags, 1), 4);
+    EXPECT_EQ(flags & NoteFlags::Rest, NoteFlags::Rest);
+}
+
+TEST(MidiImportStaffNotation, ANoteHeldOverABarLineWithATempoChangeStaysANote)
+{
+    const auto owned = StaffSection();
+    WriteVoice(*owned, {{67, 4608, 7680}}, {MetaRecord(6144, Midi::kMetaTempo, 400000)});
+    EXPECT_EQ(import::StaffLayer(*owned, 0), "2.r: 3:G4 | 3:G4 2.r:");
+    EXPECT_EQ(import::StaffSpans(owned->BarAt(0, 0, 0)), QStringList{"tie6 1@6"});
+    EXPECT_EQ(owned->BarAt(0, 0, 1).tempo, 150);
+}
+
+TEST(MidiImportStaffNotation, LyricsMeterAndKey)
+{
+    const auto owned = StaffSection();
+    MidiEventRecord ky = MidiEventRecord::Message(0, Midi::kMeta, Midi::kMetaLyric);
+    ky.text = "Ky-";
+    MidiEventRecord ri = MidiEventRecord::Message(2304, Midi::kMeta, Midi::kMetaLyric);
+    ri.text = "ri";
+    WriteVoice(*owned, {{67, 0, 2304}, {65, 2304, 4608}},
+               {ky, ri, MetaRecord(0, Midi::kMetaTimeSignature, 3 | 4 << 8), MetaRecord(0, Midi::kMetaKeySignature, 1 << 8)});
+    const CBar& bar = owned->BarAt(0, 0, 0);
+    EXPECT_EQ(import::StaffLayer(*owned, 0), "3.:G4 3.:Fb4") << "a bar of 3/4; in G major 65 is F with a flat";
+    EXPECT_EQ(bar.GetColumnText(0), "Ky-");
+    EXPECT_EQ(bar.GetColumnText(1), "ri");
+    EXPECT_EQ(bar.numericMeter, 3 << 8 | 4);
+    EXPECT_EQ(bar.TestBarFlags(BarFlags::MeterMask), BarFlags::NumericMeter);
+    EXPECT_EQ(bar.key, 1);
+}
+
+// ---- The layout of a track's voices, through the import of a file ----
+
+using namespace smf;
+using import::ImportFile;
+using import::ImportTest;
+
+const QByteArray kEmptyConductor = Track({});
+
+// Notes of a track struck together at the start and ending one after the other, quarters at 96.
+QByteArray Voices(std::initializer_list<int> pitches)
+{
+    QByteArray body;
+    for (const int pitch : pitches)
+        body += VarLen(0) + ByteBuilder().bytes({0x90, quint8(pitch), 64});
+    for (const int pitch : pitches)
+        body += VarLen(96) + ByteBuilder().bytes({0x80, quint8(pitch), 0});
+    body += ByteBuilder().bytes({0x00, 0xFF, 0x2F, 0x00});
+    return Chunk("MTrk", body);
+}
+
+// The first entry as staff notation with a layering and split note.
+auto AsNotation(int layering, int splitNote = 0)
+{
+    return [layering, splitNote](MidiTrackOptions& entries, MidiImportChoices&) {
+        entries[0].mode = MidiTrackEntry::StaffNotation;
+        entries[0].layering = layering;
+        entries[0].splitNote = splitNote;
+        return true;
+    };
+}
+
+std::pair<int, int> StemMode(const CPiece& section, int staff, int layer)
+{
+    int mode = 0;
+    int apply = 0;
+    section.GetLayerStemMode(staff, layer, mode, apply);
+    return {mode, apply};
+}
+
+TEST_F(ImportTest, ThreeVoicesWithTwoLayersPerStaffTakeTwoStavesAndMoveTheLaterTracksDown)
+{
+    const QByteArray file = File(1, 96, {kEmptyConductor, Voices({76, 67, 60}), Track({On(0, 62), Off(96, 62)})});
+    UseOptions(AsNotation(MidiTrackEntry::TwoLayersPerStaff));
+    ASSERT_TRUE(ImportFile(section, file)) << Messages().join(", ").toStdString();
+    ASSERT_EQ(section.GetStaffCount(), 3);
+    EXPECT_EQ(section.Staff(0).lastLayer, 1);
+    EXPECT_EQ(section.Staff(1).lastLayer, 0);
+    EXPECT_EQ(import::StaffLayer(section, 0, 0), "3:E5 2.r:");
+    EXPECT_EQ(import::StaffLayer(section, 0, 1), "2:G4 2r:");
+    EXPECT_EQ(import::StaffLayer(section, 1, 0), "2.:C4 3r:");
+    EXPECT_EQ(section.BarAt(0, 0, 0).clef, 1) << "from E5 and G4";
+    EXPECT_EQ(section.BarAt(1, 0, 0).clef, 8) << "from C4";
+    for (const int staff : {0, 1}) {
+        EXPECT_EQ(StemMode(section, staff, 0), std::make_pair(LayerStemModes::FixedUp, 1)) << staff;
+        EXPECT_EQ(StemMode(section, staff, 1), std::make_pair(LayerStemModes::FixedDown, 1)) << staff;
+    }
+    EXPECT_EQ(section.GetStaffKind(1), StaffAttributes::StaffNotation);
+    EXPECT_EQ(section.GetStaffKind(2), StaffAttributes::Tablature) << "the second track moved down a staff";
+    EXPECT_TRUE(import::Staff(section, 2).startsWith("3:")) << import::Staff(section, 2).toStdString();
+}
+
+TEST_F(ImportTest, TwoLayersPerStaffKeepTwoVoicesOnOneStaffAndFourOnTwo)
+{
+    UseOptions(AsNotation(MidiTrackEntry::TwoLayersPerStaff));
+    ASSERT_TRUE(ImportFile(section, File(1, 96, {kEmptyConductor, Voices({76, 60})})));
+    ASSERT_EQ(section.GetStaffCount(), 1);
+    EXPECT_EQ(section.Staff(0).lastLayer, 1);
+    EXPECT_EQ(section.Staff(0).stemModes, 0) << "stems are free on a staff of its own";
+
+    CPiece four{QString(), QString(), QString()};
+    ASSERT_TRUE(ImportFile(four, File(1, 96, {kEmptyConductor, Voices({76, 67, 60, 48})})));
+    ASSERT_EQ(four.GetStaffCount(), 2);
+    EXPECT_EQ(four.Staff(1).lastLayer, 1);
+    EXPECT_EQ(import::StaffLayer(four, 1, 1), "1:C3");
+    EXPECT_EQ(four.BarAt(1, 0, 0).clef, 7) << "from C4 and C3";
+}
+
+TEST_F(ImportTest, AGrandStaffDividesAtItsSplitNote)
+{
+    struct Case {
+        const char* split;
+        int splitNote;
+        int upper;
+        int lower;
+        const char* upperColumn;
+        const char* lowerColumn;
+    };
+    const Case cases[] = {
+        {"c", 0, 61, 60, "3:Db4 2.r:", "3:C4 2.r:"},
+        {"G", 5, 56, 55, "3:Ab3 2.r:", "3:G3 2.r:"},
+        {"f", -5, 66, 65, "3:Gb4 2.r:", "3:F4 2.r:"},
+    };
+    for (const Case& c : cases) {
+        UseOptions(AsNotation(MidiTrackEntry::GrandStaff, c.splitNote));
+        CPiece target{QString(), QString(), QString()};
+        const QByteArray file =
+            File(1, 96, {kEmptyConductor, Track({On(0, c.upper), On(0, c.lower), Off(96, c.upper), Off(0, c.lower)})});
+        ASSERT_TRUE(ImportFile(target, file)) << c.split;
+        ASSERT_EQ(target.GetStaffCount(), 2) << c.split;
+        EXPECT_EQ(import::StaffLayer(target, 0), c.upperColumn) << c.split;
+        EXPECT_EQ(import::StaffLayer(target, 1), c.lowerColumn) << c.split;
+        EXPECT_EQ(target.BarAt(0, 0, 0).clef, 1) << c.split;
+        EXPECT_EQ(target.BarAt(1, 0, 0).clef, 7) << c.split;
+    }
+}
+
+TEST_F(ImportTest, AtTheLastPossibleStaffTheVoicesStayLayersOfOneStaff)
+{
+    QList<QByteArray> tracks{kEmptyConductor, Track({On(0, 72), On(0, 48), Off(96, 72), Off(96, 48)})};
+    for (int t = 1; t < CPiece::kMaxStaves; ++t)
+        tracks << Track({On(0, 60), Off(96, 60)});
+    UseOptions(AsNotation(MidiTrackEntry::GrandStaff));
+    ASSERT_TRUE(ImportFile(section, File(1, 96, tracks)));
+    ASSERT_EQ(section.GetStaffCount(), CPiece::kMaxStaves);
+    EXPECT_EQ(section.Staff(0).lastLayer, 1);
+    EXPECT_EQ(import::StaffLayer(section, 0, 0), "3:C5 2.r:");
+    EXPECT_EQ(import::StaffLayer(section, 0, 1), "2:C3 2r:");
+    EXPECT_EQ(section.GetStaffKind(1), StaffAttributes::Tablature);
+}
+
+TEST_F(ImportTest, LyricsLandOnTheirNotesAndNeighboursAreRespelled)
+{
+    const QByteArray file = File(1, 96, {kEmptyConductor, Track({Meta(0, 5, "Ky"), On(0, 61), Off(96, 61), Meta(0, 5, "rie "),
+                                                                 On(0, 62), Off(96, 62)})});
+    UseOptions(AsNotation(MidiTrackEntry::OneStaff));
+    ASSERT_TRUE(ImportFile(section, file));
+    EXPECT_EQ(import::StaffLayer(section, 0), "3:C#4 3:D4 2r:") << "D flat before D is C sharp";
+    EXPECT_EQ(section.BarAt(0, 0, 0).GetColumnText(0), "Ky-");
+    EXPECT_EQ(section.BarAt(0, 0, 0).GetColumnText(1), "rie");
+}
+
+TEST_F(ImportTest, LeftOutLyricsStayOut)
+{
+    const QByteArray file = File(1, 96, {kEmptyConductor, Track({Meta(0, 5, "Ky"), On(0, 67), Off(96, 67)})});
+    UseOptions([](MidiTrackOptions& entries, MidiImportChoices&) {
+        entries[0].mode = MidiTrackEntry::StaffNotation;
+        entries[0].lyrics = MidiTrackEntry::LyricsLeftOut;
+        return true;
+    });
+    ASSERT_TRUE(ImportFile(section, file));
+    EXPECT_EQ(section.BarAt(0, 0, 0).GetColumnText(0), QString());
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "StreamFixture.h"
+
+#include "midi/playback/FluidSynthesizer.h"
+#include "midi/generation/MidiGenerator.h"
+#include "midi/playback/MidiOutputDevices.h"
+#include "midi/playback/MidiRenderDevice.h"
+#include "midi/playback/MidiStreamConversion.h"
+#include "midi/playback/MidiSynthesizerDevice.h"
+#include "model/sections/Piece.h"
+#include "platform/services/Profile.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool HasSequencer()
+{
+    return QFileInfo::exists("/dev/snd/seq");
+}
+
+TEST(MidiOutputDevices, WithoutASequencerOnlyTheSynthesizerIsListedAndEveryIdPlaysOnIt)
+{
+    if (HasSequencer())
+        GTEST_SKIP() << "this machine has a MIDI sequencer";
+    MidiOutputDevices& devices = MidiOutputDevices::Instance();
+    EXPECT_TRUE(devices.PortNames().isEmpty());
+    EXPECT_EQ(devices.DeviceNames(), QStringList{"MIDI Mapper"});
+    for (int id : {MidiOutputDevices::kSynthesizerId, 0, 3}) {
+        const std::unique_ptr<MidiOutputDevice> device = devices.DeviceFor(id);
+        EXPECT_TRUE(dynamic_cast<MidiSynthesizerDevice*>(device.get())) << "a stored port id " << id;
+    }
+}
+
+TEST(MidiOutputDevices, AnInstalledListStandsInUntilItsGuardEnds)
+{
+    class TwoPorts : public MidiOutputDevices {
+    public:
+        QStringList PortNames() override { return {"Organ", "Harpsichord"}; }
+        std::unique_ptr<MidiOutputDevice> Create(int id, const QStringList& ports) override
+        {
+            created = id;
+            EXPECT_EQ(ports, PortNames());
+            return std::make_unique<MidiRecordingDevice>();
+        }
+        int created = -2;
+    };
+    MidiOutputDevices* system = &MidiOutputDevices::Instance();
+    {
+        auto list = std::make_unique<TwoPorts>();
+        TwoPorts* ports = list.get();
+        const ScopedMidiOutputDevices guard(std::move(list));
+        EXPECT_EQ(MidiOutputDevices::Instance().DeviceNames(), (QStringList{"MIDI Mapper", "Organ", "Harpsichord"}));
+        EXPECT_TRUE(MidiOutputDevices::Instance().DeviceFor(1));
+        EXPECT_EQ(ports->created, 1);
+    }
+    EXPECT_EQ(&MidiOutputDevices::Instance(), system);
+}
+
+TEST(MidiOutputDevices, AMissingSoundFontIsAFailureText)
+{
+    MidiRenderDevice device("/nonexistent/none.sf2");
+    EXPECT_EQ(device.Open(), QString("The built-in synthesizer finds no General MIDI SoundFont (/nonexistent/none.sf2)."));
+    MidiOutStream out(std::make_unique<MidiRenderDevice>("/nonexistent/none.sf2"));
+    EXPECT_TRUE(out.Open());
+}
+
+TEST(MidiOutputDevices, TheSynthesizerOpensItsAudioOutputOrSaysWhyNot)
+{
+    if (FluidSynthesizer::DefaultSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    MidiSynthesizerDevice device;
+    const MidiFailure failure = device.Open();
+    if (failure) {
+        EXPECT_TRUE(failure->startsWith("The built-in synthesizer has no audio output.")) << failure->toStdString();
+        return;
+    }
+    MidiSynthesizerDevice second;
+    EXPECT_EQ(second.Open(), std::nullopt) << "two devices share the synthesizer and its output";
+    EXPECT_EQ(device.Send(std::array<quint8, 3>{0xB0, 120, 0}, 0), std::nullopt);
+}
+
+// The loudness of the samples between two times, as the root mean square of their values.
+double Loudness(const std::vector<qint16>& samples, qint64 from, qint64 to)
+{
+    const size_t first = size_t(MidiRenderDevice::FrameAt(from) * FluidSynthesizer::kChannelsPerFrame);
+    const size_t last = std::min(samples.size(), size_t(MidiRenderDevice::FrameAt(to) * FluidSynthesizer::kChannelsPerFrame));
+    double sum = 0;
+    for (size_t i = first; i < last; ++i)
+        sum += double(samples[i]) * samples[i];
+    return last > first ? std::sqrt(sum / double(last - first)) : 0;
+}
+
+TEST(MidiOutputDevices, TheSynthesizerSoundsASectionAndFallsSilentAfterStop)
+{
+    if (FluidSynthesizer::DefaultSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    QTemporaryDir profileDir;
+    Profile::UseFile(profileDir.filePath("profile.ini"));
+    CPiece piece("", "", "");
+    CBar& bar = piece.BarAt(0, 0, 0);
+    bar.RemoveAll();
+    bar.AppendColumn(gen::Tab(1, {{2, '0'}, {4, '2'}}));
+    MidiEventList events;
+    MidiGenerateOptions options;
+    options.playback = true;
+    ASSERT_GT(GenerateMidi(piece, options, &events, nullptr, nullptr), 0);
+
+    auto render = std::make_unique<MidiRenderDevice>();
+    MidiRenderDevice& device = *render;
+    auto stepped = std::make_unique<SteppedMidiClock>();
+    SteppedMidiClock& clock = *stepped;
+    MidiOutStream out(std::move(render), std::move(stepped));
+    ASSERT_EQ(out.Open(), std::nullopt);
+    out.Queue(ConvertForPlayback(events, 0).events);
+    out.Restart();
+    clock.AdvanceTo(500'000);
+    device.RenderUntil(500'000);
+    const double sounding = Loudness(device.Samples(), 100'000, 500'000);
+    EXPECT_GT(sounding, 50) << "the whole note sounds";
+    out.Stop();
+    // The note would sound for two seconds; after Stop only the reverberation is left, dying away.
+    device.RenderUntil(2'000'000);
+    const double stopped = Loudness(device.Samples(), 1'500'000, 2'000'000);
+    EXPECT_LT(stopped, sounding / 100) << "silent once the release has passed";
+}
+
+} // namespace

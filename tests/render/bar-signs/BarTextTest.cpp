@@ -1,0 +1,359 @@
+#include "model/bars/Bar.h"
+#include "model/bars/BarLayout.h"
+#include "platform/services/MulDiv.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
+#include "render/BarDrawParams.h"
+#include "render/bar-signs/BarTextDrawing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace Qt::StringLiterals;
+
+constexpr int kX = 2000;
+constexpr int kY = -3000;
+constexpr int kTabPitch = -116;
+constexpr int kSpacingUnit = 200;
+constexpr quint16 kTwelvePoints = 12;
+constexpr quint16 kLeft = 1 << 8;
+constexpr quint16 kRight = 2 << 8;
+
+int Units(int tenthsOfMillimetre, float scale)
+{
+    return int(tenthsOfMillimetre / 0.254 * scale);
+}
+
+BarText Text(const QString& text, qint16 x = 0, qint16 y = 0, quint16 size = kTwelvePoints)
+{
+    BarText t;
+    t.text = text;
+    t.x = x;
+    t.y = y;
+    t.size = size;
+    return t;
+}
+
+class BarTextTest : public ::testing::Test {
+protected:
+    BarTextTest() : bar(BarLayout::Tablature)
+    {
+        bar.AppendBlankColumn();
+        bar.AppendBlankColumn();
+        bar.SetColumnSpacing(1.0f, 0);
+        bar.SetColumnSpacing(1.5f, 1);
+        bar.SetStartSpace(-1.4f, 1);
+        params.spacingUnit = kSpacingUnit;
+        params.tabPitch = kTabPitch;
+        defaultFont = LogFont{.weight = 400, .faceName = u"Times New Roman"_s};
+        dc.SetMapMode(MapMode::HiEnglish);
+    }
+
+    void Draw(const BarTextScale& scale = {}, int x = kX)
+    {
+        bar.DrawTexts(dc, params, x, kY, scale, defaultFont);
+    }
+    void SetTexts(std::initializer_list<BarText> texts)
+    {
+        bar.Texts().clear();
+        for (const BarText& t : texts)
+            bar.Texts().push_back(t);
+    }
+    LogFont DefaultAt(int points, float scale = 1.0f) const
+    {
+        LogFont font = defaultFont;
+        font.height = int(float(points) * 1000.0f / -72.0f * scale);
+        return font;
+    }
+    int StartSpace() const { return int(bar.GetStartSpace(float(kTabPitch))); }
+
+    CBar bar;
+    BarDrawParams params;
+    LogFont defaultFont;
+    RecordingDeviceContext dc;
+};
+
+TEST_F(BarTextTest, LinesSplitAtRunsOfLineBreaksAndStackUpwardsFromTheAnchor)
+{
+    for (const QString& text : {u"A\r\n\r\nB"_s, u"\r\nA\n\rB\r\n"_s}) {
+        SetTexts({Text(text)});
+        dc.Clear();
+        Draw();
+        const std::vector<DrawnText> drawn = dc.Texts();
+        ASSERT_EQ(drawn.size(), 2u);
+        const int lineHeight = Font(DefaultAt(12)).Extent(u"A").cy;
+        EXPECT_EQ(drawn[0].text, u"B"_s);
+        EXPECT_EQ(drawn[0].at, QPoint(kX, kY));
+        EXPECT_EQ(drawn[1].text, u"A"_s);
+        EXPECT_EQ(drawn[1].at, QPoint(kX, kY + lineHeight)) << "the blank line takes no room";
+        EXPECT_EQ(drawn[0].font, DefaultAt(12));
+        EXPECT_EQ(drawn[0].align, kGlyphAlign);
+    }
+}
+
+TEST_F(BarTextTest, TextsWithoutLinesAndMalformedAttachedTextsDrawNothing)
+{
+    const BarText nothing[] = {Text(u""_s), Text(u"\r\n\r\n"_s), Text(u"\x01"_s), Text(u"\x01\x03"_s),
+                               Text(u"\x01\x03\r\n"_s)};
+    for (const BarText& text : nothing) {
+        SetTexts({text});
+        dc.Clear();
+        Draw();
+        EXPECT_TRUE(dc.CallsOf(DcOp::TextOut).empty()) << text.text.size();
+        EXPECT_TRUE(dc.CallsOf(DcOp::SelectFont).empty()) << "no font is made";
+    }
+    SetTexts({});
+    dc.Clear();
+    Draw();
+    EXPECT_TRUE(dc.Calls().empty()) << "a bar without texts leaves the device context alone";
+}
+
+TEST_F(BarTextTest, PositionsScaleAndAttachedTextsCountFromTheirColumn)
+{
+    const BarTextScale scale{1.5f, 2.0f, 1.0f};
+    const int dx = Units(100, 1.5f);
+    const int dy = Units(-50, 2.0f);
+    const int column0 = int(1.0f * kSpacingUnit);
+    const int column1 = int(1.5f * kSpacingUnit);
+    struct Case {
+        const char* name;
+        QString text;
+        int x;
+    };
+    const Case cases[] = {
+        {"free text", u"T"_s, kX + dx},
+        {"attached to the first column", u"\x01\x01T"_s, kX + StartSpace() + dx},
+        {"attached to the second column", u"\x01\x02T"_s, kX + StartSpace() + dx + column0},
+        {"attached beyond the last column", u"\x01\x04T"_s, kX + StartSpace() + dx + column0 + column1},
+        {"a column byte of the code page's upper half", u"\x01\u20ACT"_s, kX + StartSpace() + dx + column0 + column1},
+        {"column byte 0", QString(QChar(1)) + QChar(0) + u"T"_s, kX + StartSpace() + dx},
+    };
+    for (const Case& c : cases) {
+        SetTexts({Text(c.text, 100, -50)});
+        dc.Clear();
+        Draw(scale);
+        ASSERT_EQ(dc.Texts().size(), 1u) << c.name;
+        EXPECT_EQ(dc.Texts()[0].text, u"T"_s) << c.name;
+        EXPECT_EQ(dc.Texts()[0].at, QPoint(c.x, kY + dy)) << c.name;
+    }
+}
+
+TEST_F(BarTextTest, EachTextInItsOwnFontAndAFacelessOneInTheDefault)
+{
+    BarText own = Text(u"own"_s, 0, 0, 10);
+    own.face = u"Courier New with a face name far too long"_s;
+    own.weight = 700;
+    own.charSet = 0x1A2;
+    own.style = 0x201;
+    SetTexts({own, Text(u"default"_s, 0, 0, 9)});
+    Draw({1.0f, 1.0f, 1.25f});
+    const std::vector<DrawnText> drawn = dc.Texts();
+    ASSERT_EQ(drawn.size(), 2u);
+    LogFont expected = DefaultAt(10, 1.25f);
+    expected.faceName = own.face.left(31);
+    expected.weight = 700;
+    expected.charSet = 0xA2;
+    expected.italic = true;
+    expected.underline = true;
+    EXPECT_EQ(drawn[0].font, expected);
+    EXPECT_EQ(drawn[1].font, DefaultAt(9, 1.25f)) << "not the previous text's font";
+}
+
+TEST_F(BarTextTest, TextsAreCutAtTheLineLimitButNotInTheirLines)
+{
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QString::number(i);
+    SetTexts({Text(lines.join(u"\r\n"_s))});
+    Draw();
+    const std::vector<DrawnText> drawn = dc.Texts();
+    ASSERT_EQ(drawn.size(), 256u);
+    EXPECT_EQ(drawn.front().text, u"255"_s);
+    EXPECT_EQ(drawn.back().text, u"0"_s);
+
+    SetTexts({Text(QString(3000, u'x')), Text(u"\x01\x01"_s + QString(3000, u'y'))});
+    dc.Clear();
+    Draw();
+    ASSERT_EQ(dc.Texts().size(), 2u);
+    EXPECT_EQ(dc.Texts()[0].text, QString(3000, u'x'));
+    EXPECT_EQ(dc.Texts()[1].text, QString(3000, u'y'));
+}
+
+TEST_F(BarTextTest, TextsReachingPastTheClipBoxShiftTheClipRegion)
+{
+    dc.IntersectClipRect(1000, 0, 4000, -6000);
+    const DcRect clip = dc.GetClipBox();
+    ASSERT_EQ(clip.left, 1000);
+    ASSERT_EQ(clip.right, 4000);
+    const std::optional<QRegion> entryClip = dc.GetClipRgn();
+    const QString wide(200, u'W');
+    const int narrowWidth = Font(DefaultAt(12)).Extent(u"narrow").cx;
+    const int wideWidth = Font(DefaultAt(12)).Extent(wide).cx;
+    ASSERT_GT(wideWidth, 3000);
+    struct Case {
+        const char* name;
+        QString text;
+        quint16 align;
+        int x;
+        int shift;  // 0: no clip change
+        int textAlign;
+    };
+    const Case cases[] = {
+        {"right-aligned, sticking out left", u"narrow"_s, kRight, 1100, 1100 - narrowWidth - 1000,
+         TextAlign::Baseline | TextAlign::Right},
+        {"right-aligned, wider than the box", wide, kRight, 1100, 0, TextAlign::Baseline | TextAlign::Right},
+        {"left-aligned, sticking out right", u"narrow"_s, kLeft, 3900, 3900 + narrowWidth - 4000,
+         TextAlign::Baseline | TextAlign::Left},
+        {"left-aligned inside", u"narrow"_s, kLeft, 2000, 0, TextAlign::Baseline | TextAlign::Left},
+        {"centred, sticking out left", u"narrow"_s, 0, 1010, 1010 - narrowWidth / 2 - 1000, kGlyphAlign},
+        {"centred, sticking out right", u"narrow"_s, 0, 3990, 3990 + narrowWidth / 2 - 4000, kGlyphAlign},
+        {"centred, wider than the box", wide, 0, 1100, 0, kGlyphAlign},
+        {"alignment code 3 keeps the alignment in force", u"narrow"_s, 3 << 8, 1010, 0,
+         TextAlign::Top | TextAlign::Left},
+    };
+    dc.SetTextAlign(TextAlign::Top | TextAlign::Left);
+    for (const Case& c : cases) {
+        SetTexts({Text(c.text, 0, 0, kTwelvePoints | c.align)});
+        dc.Clear();
+        Draw({}, c.x);
+        const std::vector<DcCall> offsets = dc.CallsOf(DcOp::OffsetClipRgn);
+        if (c.shift == 0) {
+            EXPECT_TRUE(offsets.empty()) << c.name;
+        } else {
+            ASSERT_EQ(offsets.size(), 2u) << c.name;
+            EXPECT_EQ(offsets[0].args, (std::vector<int>{c.shift, 0})) << c.name;
+            EXPECT_EQ(offsets[1].args, (std::vector<int>{-c.shift, 0})) << c.name;
+        }
+        ASSERT_EQ(dc.Texts().size(), 1u);
+        EXPECT_EQ(dc.Texts()[0].align, c.textAlign) << c.name;
+        EXPECT_EQ(dc.GetTextAlign(), TextAlign::Top | TextAlign::Left) << c.name;
+        EXPECT_EQ(dc.GetClipRgn(), entryClip) << c.name;
+    }
+}
+
+TEST_F(BarTextTest, LeavesTheEntryFontAndAlignment)
+{
+    const Font entry(LogFont{.height = -90, .faceName = u"DejaVu Sans"_s});
+    dc.SelectFont(entry);
+    dc.SetTextAlign(TextAlign::Bottom | TextAlign::Right);
+    SetTexts({Text(u"one"_s), Text(u"two"_s, 0, 0, kRight)});
+    Draw();
+    EXPECT_TRUE(dc.CurrentFont().IsSameObject(entry));
+    EXPECT_EQ(dc.GetTextAlign(), TextAlign::Bottom | TextAlign::Right);
+}
+
+class FootnoteTest : public BarTextTest {
+protected:
+    void SetFootnotes(std::initializer_list<BarFootnote> notes)
+    {
+        for (const BarFootnote& n : notes)
+            bar.Footnotes().push_back(n);
+    }
+    void DrawMarks(FootnoteListMode mode, bool letters = false, bool layoutOnly = false, bool drawMarks = true)
+    {
+        FootnoteMarkCall call{.x = kX, .y = kY, .scale = {1.5f, 2.0f, 1.0f}, .drawMarks = drawMarks, .listMode = mode,
+                              .letters = letters, .notesFontSize = 10, .defaultFont = defaultFont,
+                              .layoutOnly = layoutOnly};
+        bar.DrawFootnoteMarks(dc, call, number, &height, &lines);
+    }
+    LogFont MarkFont() const
+    {
+        LogFont font = defaultFont;
+        font.height = int(MulDiv(10, 1000, 72) * -0.9);
+        return font;
+    }
+    int LineHeight(const QString& line) const
+    {
+        RecordingDeviceContext measure;
+        measure.SetMapMode(MapMode::HiEnglish);
+        measure.SelectFont(Font(MarkFont()));
+        DcRect rect;
+        return measure.DrawText(line, rect, 0xF00);
+    }
+
+    int number = 3;
+    int height = 10000;
+    QStringList lines;
+};
+
+TEST_F(FootnoteTest, MarksAreNumberedAndDrawnAtTheirPlaces)
+{
+    SetFootnotes({{u"first"_s, 40, -20}, {u"second"_s, -10, 30}});
+    DrawMarks(FootnoteListMode::MarksOnly);
+    const std::vector<DrawnText> marks = dc.Texts();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].text, u"3)"_s);
+    EXPECT_EQ(marks[0].at, QPoint(kX + Units(40, 1.5f), kY + Units(-20, 2.0f)));
+    EXPECT_EQ(marks[1].text, u"4)"_s);
+    EXPECT_EQ(marks[0].font, MarkFont());
+    EXPECT_EQ(marks[0].align, TextAlign::Baseline | TextAlign::Left);
+    EXPECT_EQ(number, 5);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(height, 10000);
+}
+
+TEST_F(FootnoteTest, LettersAndNoteLines)
+{
+    number = 1;
+    SetFootnotes({{u"first"_s, 0, 0}, {QString(2000, u'n'), 0, 0}});
+    DrawMarks(FootnoteListMode::Append, true);
+    EXPECT_EQ(dc.Texts()[0].text, u"a)"_s);
+    EXPECT_EQ(dc.Texts()[1].text, u"b)"_s);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"a) first"_s);
+    EXPECT_EQ(lines[1], u"b) "_s + QString(1024, u'n')) << "cut at the limit";
+    EXPECT_EQ(height, 10000) << "the list mode without measuring";
+}
+
+TEST_F(FootnoteTest, MeasuringModeLowersTheRunningHeight)
+{
+    SetFootnotes({{u"alone"_s, 0, 0}});
+    DrawMarks(FootnoteListMode::AppendAndMeasure);
+    const int alone = LineHeight(u"3) alone"_s);
+    ASSERT_GT(alone, 0);
+    EXPECT_EQ(height, 10000 - 2 * alone) << "a single footnote counts twice";
+
+    height = 10000;
+    SetFootnotes({{u"second\r\nof two lines"_s, 0, 0}});
+    DrawMarks(FootnoteListMode::AppendAndMeasure);
+    EXPECT_EQ(height, 10000 - LineHeight(u"4) alone"_s) - LineHeight(u"5) second\r\nof two lines"_s));
+    EXPECT_EQ(lines, QStringList({u"3) alone"_s, u"4) alone"_s, u"5) second\r\nof two lines"_s}));
+}
+
+TEST_F(FootnoteTest, LayoutOnlyAndHiddenMarksStillCountAndList)
+{
+    SetFootnotes({{u"one"_s, 0, 0}});
+    dc.Clear();
+    DrawMarks(FootnoteListMode::AppendAndMeasure, false, true);
+    EXPECT_TRUE(dc.Calls().empty()) << "nothing drawn, no font made, nothing measured";
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(lines, QStringList({u"3) one"_s}));
+    EXPECT_EQ(height, 10000);
+
+    DrawMarks(FootnoteListMode::Append, false, false, false);
+    EXPECT_TRUE(dc.Texts().empty());
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(lines.size(), 2);
+
+    const FootnoteMarkCall listOnly{.listMode = FootnoteListMode::AppendAndMeasure, .notesFontSize = 10};
+    bar.DrawFootnoteMarks(dc, listOnly, number, nullptr, nullptr);
+    EXPECT_EQ(number, 6) << "a caller without a list or height";
+}
+
+TEST_F(FootnoteTest, AMarkLeftOfTheClipBoxIsNotCut)
+{
+    dc.IntersectClipRect(1000, 0, 4000, -6000);
+    const Font entry(LogFont{.height = -90, .faceName = u"DejaVu Sans"_s});
+    dc.SelectFont(entry);
+    SetFootnotes({{u"left"_s, -200, 0}, {u"inside"_s, 0, 0}});
+    DrawMarks(FootnoteListMode::MarksOnly);
+    const int x = kX + Units(-200, 1.5f);
+    ASSERT_LT(x, 1000);
+    const std::vector<DcCall> offsets = dc.CallsOf(DcOp::OffsetClipRgn);
+    ASSERT_EQ(offsets.size(), 2u);
+    EXPECT_EQ(offsets[0].args, (std::vector<int>{x - 1000, 0}));
+    EXPECT_EQ(offsets[1].args, (std::vector<int>{1000 - x, 0}));
+    EXPECT_TRUE(dc.CurrentFont().IsSameObject(entry));
+    EXPECT_EQ(dc.GetTextAlign(), TextAlign::Left | TextAlign::Top);
+}
+
+} // namespace

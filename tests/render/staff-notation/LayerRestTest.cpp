@@ -1,0 +1,284 @@
+// Rests of one layer beside the notes of another layer of the same staff: drawn clear of the notes
+// that sound meanwhile, above them in the upper layer and below them in the lower one, by whole
+// staff pitches; rests that nothing sounds against stay where they are stored.
+#include "render/DrawnInk.h"
+#include "render/staff-notation/StaffBarFixture.h"
+
+#include "model/sections/LayerStemModes.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/StaffGlyphs.h"
+
+#include <QFontMetricsF>
+
+#include <limits>
+#include <memory>
+
+namespace {
+namespace SG = StaffGlyphs;
+using NoteFlags::Rest;
+
+constexpr int kStaff = 1;
+constexpr int kBar = 0;
+
+// A column of a layer: its rhythm sign and its notes' steps (a rest's stored step first).
+struct Column {
+    char sign;
+    std::vector<int> steps;
+    bool rest = false;
+};
+
+// What one column drew: its texts and blocks.
+struct Drawn {
+    std::vector<QRectF> boxes;
+    std::vector<DrawnText> texts;
+};
+
+class LayerRestTest : public StaffBarFixture {
+protected:
+    LayerRestTest() : piece(std::make_unique<CPiece>(QStringLiteral("Title"), QString(), QString()))
+    {
+        piece->AppendBar();
+        piece->AddStaff(StaffAttributes::StaffNotation);
+        piece->AddLayer();
+        // As the MIDI import sets them: stems up in the upper layer, down in the lower, while the
+        // other layer has notes.
+        piece->SetLayerStemMode(kStaff, 0, LayerStemModes::FixedUp, 1);
+        piece->SetLayerStemMode(kStaff, 1, LayerStemModes::FixedDown, 1);
+    }
+
+    CBar& LayerBar(int layer) { return piece->BarAt(kStaff, layer, kBar); }
+
+    // Fills a layer's bar; every column one unit wide, whatever its value, so that columns of the
+    // same index stand at the same x.
+    void Fill(int layer, const std::vector<Column>& columns)
+    {
+        CBar& b = LayerBar(layer);
+        b.RemoveAll();
+        for (const Column& c : columns) {
+            b.AppendBlankColumn();
+            const int index = b.GetLastColumn();
+            BarColumn& column = *b.GetColumn(index);
+            column[BarColumn::kRhythmByte] = quint8(c.sign);
+            int slot = 0;
+            for (const int step : c.steps)
+                column[BarColumn::Staff::NoteByte(slot++)] = Code(step);
+            column.SetStaffFlags(0, c.rest ? Rest : 0);
+            b.SetColumnSpacing(1.0f, index);
+        }
+    }
+
+    // Draws one column of a layer as the drawings of the edit window and the page do.
+    Drawn Draw(int layer, int column)
+    {
+        CBar& b = LayerBar(layer);
+        b.SetCurrentColumn(column);
+        args.stemMode = LayerStemModes::InBar(*piece, kStaff, layer, kBar);
+        args.restRoom = LayerRests::RoomOf(*piece, kStaff, layer, kBar, column, kClef);
+        dc.Clear();
+        StaffDrawState state;
+        const int x = kLeft + column * int(kUnit);
+        b.DrawStaffColumn(dc, params, args, state, x, kTop);
+        Drawn drawn;
+        drawn.texts = dc.Texts();
+        for (const DrawnText& t : drawn.texts)
+            drawn.boxes.push_back(TextBox(t));
+        for (const DcCall& call : dc.CallsOf(DcOp::Rectangle)) {
+            const QPointF corner(call.args[0], call.args[1]);
+            drawn.boxes.push_back(QRectF(corner, QPointF(call.args[2], call.args[3])).normalized());
+        }
+        return drawn;
+    }
+
+    std::unique_ptr<CPiece> piece;
+};
+
+// The lowest and highest y of the boxes (y grows upwards).
+std::pair<double, double> Extent(const std::vector<QRectF>& boxes)
+{
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const QRectF& box : boxes) {
+        if (box.isEmpty())
+            continue;
+        low = std::min(low, box.top());
+        high = std::max(high, box.bottom());
+    }
+    return {low, high};
+}
+
+TEST_F(LayerRestTest, ARestGivesWayToTheChordOfTheOtherLayerByWholePitches)
+{
+    struct Case {
+        int restLayer;
+        char sign;
+        int storedStep;
+        std::vector<int> chord;
+        int style;
+    };
+    // Rests stored where the import and the typing put them (the middle line; a breve's block
+    // always stands from the second line to the third), against chords over the whole staff.
+    const Case cases[] = {
+        {0, '0', 4, {2, 4, 6}, 2}, {0, '1', 4, {3, 5, 7}, 2}, {0, '2', 4, {1, 4, 6}, 2},
+        {0, '3', 4, {2, 5, 8}, 2}, {0, '4', 4, {0, 4}, 2},     {1, '0', 4, {2, 4, 6}, 2},
+        {1, '1', 4, {1, 3, 5}, 2}, {1, '2', 4, {2, 4, 6}, 2}, {1, '3', 4, {0, 3, 7}, 2},
+        {1, '4', 4, {4, 8}, 2},    {0, '1', 4, {2, 4, 6}, 3}, {1, '2', 2, {2, 4, 6}, 3},
+        {0, '3', 6, {3, 6}, 3},    {1, '3', 2, {3, 6}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rest of layer " << c.restLayer << ", sign " << c.sign << ", style "
+                                        << c.style);
+        SetStyle(c.style);
+        const int noteLayer = 1 - c.restLayer;
+        Fill(c.restLayer, {{c.sign, {c.storedStep}, true}});
+        Fill(noteLayer, {{c.sign, c.chord}});
+        const Drawn notes = Draw(noteLayer, 0);
+        const Drawn rest = Draw(c.restLayer, 0);
+        ASSERT_FALSE(rest.boxes.empty());
+        const auto [notesLow, notesHigh] = Extent(notes.boxes);
+        const auto [restLow, restHigh] = Extent(rest.boxes);
+        // Upper layer above every head and stem of the chord, lower layer below.
+        if (c.restLayer == 0)
+            EXPECT_GT(restLow, notesHigh);
+        else
+            EXPECT_LT(restHigh, notesLow);
+        for (const QRectF& r : rest.boxes) {
+            for (const QRectF& n : notes.boxes)
+                EXPECT_FALSE(Touch(r, n));
+        }
+        // Moved by whole pitches: a whole or half rest keeps to a line, and draws its own line there.
+        if (c.sign == '0') {
+            const int moved = int(rest.boxes.front().bottom()) - (kTop + kPitch);
+            EXPECT_NE(moved, 0);
+            EXPECT_EQ(moved % kPitch, 0);
+        } else {
+            ASSERT_EQ(rest.texts.size(), 1u);
+            const int moved = rest.texts[0].at.y() - StepY(c.storedStep);
+            EXPECT_NE(moved, 0);
+            EXPECT_EQ(moved % kPitch, 0);
+            EXPECT_EQ(rest.texts[0].text, QString(QChar(SG::Rest(c.style, SG::RhythmIndex(quint8(c.sign))))));
+            const std::vector<DrawnLine> lines = dc.Lines();
+            if (c.sign <= '2') {
+                ASSERT_EQ(lines.size(), 1u);
+                EXPECT_EQ(lines[0].from.y(), rest.texts[0].at.y());
+            }
+        }
+    }
+}
+
+TEST_F(LayerRestTest, RestsThatNothingSoundsAgainstStayWhereTheyAreStored)
+{
+    const auto restAt = [&](int layer, int column) {
+        const Drawn drawn = Draw(layer, column);
+        EXPECT_EQ(drawn.texts.size(), 1u);
+        return drawn.texts.empty() ? 0 : drawn.texts[0].at.y();
+    };
+    // Rests of both layers at once, each beside a later note of the other layer; a rest stored
+    // clear of the notes above them.
+    Fill(0, {{'3', {4}, true}, {'3', {3}}, {'3', {-3}, true}});
+    Fill(1, {{'3', {6}, true}, {'3', {7}}, {'3', {6}}});
+    EXPECT_EQ(restAt(0, 0), StepY(4));
+    EXPECT_EQ(restAt(1, 0), StepY(6));
+    EXPECT_EQ(restAt(0, 2), StepY(-3));
+    EXPECT_FALSE(LayerRests::RoomOf(*piece, kStaff, 0, kBar, 1, kClef)) << "a note has no room";
+
+    // A layer of placeholders (a new layer, or the import's empty layer) sounds nothing.
+    Fill(0, {{'2', {4}, true}, {'2', {4}, true}});
+    CBar& placeholders = LayerBar(1);
+    Fill(1, {{'1', {4}}});
+    placeholders.GetColumn(0)->SetStaffFlags(0, NoteFlags::Placeholder);
+    EXPECT_EQ(restAt(0, 0), StepY(4));
+
+    // A staff of one layer.
+    piece->SelectStaff(kStaff);
+    piece->SelectLayer(1);
+    ASSERT_TRUE(piece->DeleteLayer());
+    Fill(0, {{'2', {4}, true}, {'2', {4}}});
+    EXPECT_EQ(restAt(0, 0), StepY(4));
+}
+
+TEST_F(LayerRestTest, ALongRestClearsEveryNoteSoundingWhileItLasts)
+{
+    // A semibreve rest in the lower layer against two minims, the second of them low: the rest goes
+    // under both. A held semibreve of the upper layer moves the later minim rest of the lower one.
+    Fill(1, {{'1', {4}, true}});
+    Fill(0, {{'2', {3}}, {'2', {7}}});
+    const auto room = LayerRests::RoomOf(*piece, kStaff, 1, kBar, 0, kClef);
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->above);
+    EXPECT_GE(room->reach, 7.0);
+
+    Fill(0, {{'1', {2, 5}}});
+    Fill(1, {{'2', {7}}, {'2', {4}, true}});
+    const auto held = LayerRests::RoomOf(*piece, kStaff, 1, kBar, 1, kClef);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->above);
+    EXPECT_GE(held->reach, 5.0);
+}
+
+TEST_F(LayerRestTest, AMarkRisesWithItsRestAndStaysOverTheStaffWhenItSinks)
+{
+    // A fermata over a rest of the upper layer moved over a high chord, also over a whole-bar rest
+    // (style 3, the bar's only column); a rest of the lower layer leaves its mark where it was.
+    struct Case {
+        int style;
+        int restLayer;
+        bool wholeBar;
+    };
+    for (const Case c : {Case{2, 0, false}, Case{3, 0, true}, Case{2, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", rest of layer " << c.restLayer);
+        SetStyle(c.style);
+        const int noteLayer = 1 - c.restLayer;
+        Fill(c.restLayer, {{'2', {4}, true}});
+        Fill(noteLayer, {{'2', c.restLayer == 0 ? std::vector<int>{0, 2} : std::vector<int>{6, 8}}});
+        LayerBar(c.restLayer).GetColumn(0)->SetStaffFlags(0, Rest | NoteFlags::Fermata);
+        args.wholeBarRest = c.wholeBar;
+        args.wholeBarRestX = kLeft;
+        const Drawn notes = Draw(noteLayer, 0);
+        const Drawn rest = Draw(c.restLayer, 0);
+        const QString mark(QChar(SG::ColumnMark(Rest | NoteFlags::Fermata, c.style, c.wholeBar)));
+        std::vector<QRectF> markBoxes;
+        std::vector<QRectF> restBoxes;
+        int markY = 0;
+        for (size_t i = 0; i < rest.texts.size(); ++i) {
+            const bool isMark = rest.texts[i].text == mark;
+            (isMark ? markBoxes : restBoxes).push_back(rest.boxes[i]);
+            if (isMark)
+                markY = rest.texts[i].at.y();
+        }
+        ASSERT_EQ(markBoxes.size(), 1u);
+        ASSERT_FALSE(restBoxes.empty());
+        const auto [restLow, restHigh] = Extent(restBoxes);
+        const auto [notesLow, notesHigh] = Extent(notes.boxes);
+        if (c.restLayer == 0) {
+            EXPECT_GT(restLow, notesHigh) << "the rest rises over the notes";
+            EXPECT_GT(markBoxes[0].top(), restHigh) << "the mark stands over its rest";
+        } else {
+            EXPECT_LT(restHigh, notesLow) << "the rest sinks under the notes";
+            EXPECT_EQ(markY, StepY(-1)) << "its mark stays over the staff";
+        }
+    }
+    args.wholeBarRest = false;
+}
+
+TEST_F(LayerRestTest, TheRestsInkInEmsIsTheStaffFontsInk)
+{
+    // The room of a staff knows a moved rest's reach without the font: its table must hold what the
+    // font draws, in both sets of rests.
+    constexpr int kEm = 1000;
+    constexpr double kTolerance = 0.01;
+    const Font font(params.MusicFontDescription(params.staffFontFace, -kEm));
+    const QFontMetricsF metrics(font.QtFont());
+    for (const int style : {2, 3}) {
+        for (int index = SG::RhythmIndex(SG::kWholeSign); index < SG::kRhythmIndices; ++index) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", rhythm index " << index);
+            const QRectF ink = metrics.tightBoundingRect(font.Characters(QString(QChar(SG::Rest(style, index)))));
+            const SG::RestInk table = SG::RestInkOf(style, index);
+            EXPECT_NEAR(table.above, -ink.top() / kEm, kTolerance);
+            EXPECT_NEAR(table.below, ink.bottom() / kEm, kTolerance);
+        }
+    }
+}
+
+} // namespace
