@@ -338,7 +338,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
             composerBelow = left < composerRight + composer.fifth && composerLeft < right + composer.fifth;
         }
     }
-    const auto room = [&](int start) {
+    const auto room = [&](int start, bool aligned) {
         int block = start;
         for (const Line* line : {&title, &subtitle, &composer}) {
             if (line->height > 0 && (line != &composer || composerBelow))
@@ -358,7 +358,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
                 rise = lines[i].height > 0 ? std::max(rise, above[i]) : rise;
             space = std::max(space, state.rect.top - walk.ContentTop() + titleStaffGap + rise);
         }
-        if (space > 0 && m_doc.systemsAligned)
+        if (space > 0 && aligned && m_doc.systemsAligned)
             space = state.rect.top - GridLineAtOrBelow(walk, state.rect.top - space, false);
         return space;
     };
@@ -367,7 +367,6 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     int start = 0;
     if (!section.textAtBeginning.isEmpty() && !section.breakAfterBeginningText)
         start = state.alignedDrop > 0 ? -state.alignedDrop : 1;
-    int space = room(start);
 
     // The headings go to the next page with their first system when it does not fit below them
     // with its editorial notes.
@@ -375,13 +374,25 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     const int perPage = walk.SystemsPerPage();
     const qsizetype firstNotes =
         m_layout.shown.empty() || section.GetLastBarIndex() < 0 ? 0 : NoteLinesOf(section, NextLine(walk, section));
-    const bool tooLow = state.rect.top - kRhythmRoomPitches * pitch - space - SystemHeight(walk)
-                        < walk.BottomLimit() + walk.NotesRoom(firstNotes);
-    if (space != 0 && state.placedOnPage && (tooLow || (perPage > 0 && state.systemsOnPage >= perPage))) {
+    const auto fits = [&](int headingSpace) {
+        return state.rect.top - kRhythmRoomPitches * pitch - headingSpace - SystemHeight(walk)
+               >= walk.BottomLimit() + walk.NotesRoom(firstNotes);
+    };
+    // On a page of their own, headings whose first system would not fit at the aligned line below
+    // them take only their own room, so that the system follows them rather than leaving them alone.
+    const auto fitted = [&](int blockStart) {
+        const int aligned = room(blockStart, true);
+        if (aligned == 0 || state.placedOnPage || !m_doc.systemsAligned || fits(aligned))
+            return aligned;
+        const int own = room(blockStart, false);
+        return fits(own) ? own : aligned;
+    };
+    int space = fitted(start);
+    if (space != 0 && state.placedOnPage && (!fits(space) || (perPage > 0 && state.systemsOnPage >= perPage))) {
         if (!walk.BreakPage({false, true, StretchRule::WhenFilled}))
             return;
         state.rect.top = m_doc.systemsAligned ? SystemStart(walk) : walk.ContentTop();
-        space = room(0);
+        space = fitted(0);
     }
 
     if (space != 0 && walk.IsDrawnPage()) {

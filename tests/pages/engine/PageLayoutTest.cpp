@@ -271,6 +271,15 @@ TEST(PageLayout, HeadingsStayWithTheirFirstSystem)
                          doc.GetSection(0).textAtBeginning = QStringLiteral("Text");
                          doc.GetSection(0).breakAfterBeginningText = 1;
                      }});
+    // A system of two thirds of the page fits under the title, but not on the grid's next line.
+    for (const char16_t* staves : {u"TTTT", u"TTTTT"}) {
+        const std::string name =
+            "systems on the aligned grid, " + std::to_string(std::char_traits<char16_t>::length(staves)) + " staves";
+        cases.push_back({name, [=](CVelmaroDoc& doc) {
+                             doc.systemsAligned = 1;
+                             AddSection(doc, staves, 6, 4, QStringLiteral("Title"));
+                         }});
+    }
     for (int bars = 10; bars <= 30; ++bars) {
         cases.push_back({"notes under a section of " + std::to_string(bars) + " bars", [=](CVelmaroDoc& doc) {
                              AddSection(doc, u"T", bars, 16);
