@@ -1394,6 +1394,8 @@ private:
     void FollowPageScroll(bool down);
     void SyncScrollBars();
     void UpdateCaret();
+    // How far the caret on the current section's rhythm line stands over its staff's top line.
+    int RhythmLineCaretRaise() const;
     // The ledger lines that a staff-notation caret at CaretPos carries outside its staff; none on
     // tablature.
     void ShowCaretLedgers(DeviceContext& dc);
