@@ -1210,6 +1210,9 @@ private:
     // The snapshot itself, which leaves the overlay windows as they are.
     UndoSave WriteUndoSnapshot(UndoMode mode, bool clearRedo, int section, int measure,
                                const std::vector<UndoMeasure>& further);
+    // The end of a step held open across events (a drag, a text editor), which the step's token
+    // names: dropped when the document holds what its snapshot holds, else the redo records go.
+    void EndHeldUndoStep(UndoToken step);
     // Puts a record read from the ring or the redo record into the document, the other views'
     // records following sections and staves that it moves back (`forward` false) or again, and
     // places the caret as its mode says; then re-lays the pages, refreshes the boxes and redraws
@@ -1391,6 +1394,8 @@ private:
     void FollowPageScroll(bool down);
     void SyncScrollBars();
     void UpdateCaret();
+    // How far the caret on the current section's rhythm line stands over its staff's top line.
+    int RhythmLineCaretRaise() const;
     // The ledger lines that a staff-notation caret at CaretPos carries outside its staff; none on
     // tablature.
     void ShowCaretLedgers(DeviceContext& dc);

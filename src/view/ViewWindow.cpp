@@ -14,7 +14,6 @@
 #include "render/tablature/UnshownTabNotes.h"
 #include "view/drawing/EditWindowDrawing.h"
 #include "view/hosts/ViewShell.h"
-#include "view/input/CaretHitTest.h"
 #include "view/input/CaretLedgers.h"
 #include "view/input/ViewCaret.h"
 
@@ -471,9 +470,7 @@ void CVelmaroView::UpdateCaret()
     if (CurrentSection->GetStaffKind(EditCaret.Staff) == StaffAttributes::StaffNotation) {
         y += int((line0 + 1) * LinePitch * 0.5 + 0.5);
     } else if (line0 == TabFormat::kRhythmLine) {
-        const CPiece& section = *CurrentSection;
-        y -= int(CaretHitTest::RhythmLineCaretRaise(section.tabFormat, section.tabStyle, section.customStemStyle != 0)
-                 * TabLinePitch);
+        y -= RhythmLineCaretRaise();
     } else {
         // The course lines stand a line pitch apart (German rows further).
         const bool italian = TabFormat::Base(CurrentSection->tabFormat) == TabFormat::Italian;

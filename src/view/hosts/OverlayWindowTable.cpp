@@ -65,8 +65,7 @@ void OverlayWindowTable::Clear()
     m_owners.clear();
 }
 
-void OverlayWindowTable::TakeDown(const std::function<bool(int row, int staff)>& remove,
-                                  const std::function<void(int, int, const CPiece*, QTextEdit*)>& takeDown)
+void OverlayWindowTable::TakeDown(const std::function<bool(int row, int staff)>& remove)
 {
     for (auto it = m_windows.begin(); it != m_windows.end();) {
         const auto [row, staff] = it->first;
@@ -74,10 +73,7 @@ void OverlayWindowTable::TakeDown(const std::function<bool(int row, int staff)>&
             ++it;
             continue;
         }
-        QTextEdit* window = it->second.window.data();
-        if (window)
-            takeDown(row, staff, Owner(row), window);
-        delete window;
+        delete it->second.window.data();
         it = m_windows.erase(it);
     }
 }

@@ -46,10 +46,8 @@ public:
     // Keeps the window for the staff of the row (deleting one kept there before); the row now
     // belongs to `owner`. A row or staff beyond the table deletes the window.
     void Place(int row, int staff, const CPiece* owner, QTextEdit* window);
-    // Takes down every window for which `remove` is true: each is first handed to `takeDown`
-    // (row, staff, the row's section, the window) and then deleted.
-    void TakeDown(const std::function<bool(int row, int staff)>& remove,
-                  const std::function<void(int row, int staff, const CPiece* owner, QTextEdit* window)>& takeDown);
+    // Deletes every window for which `remove` is true.
+    void TakeDown(const std::function<bool(int row, int staff)>& remove);
     // Hands every window to `visit` (row, staff, the row's section, the window), keeping it.
     void Visit(const std::function<void(int row, int staff, const CPiece* owner, QTextEdit* window)>& visit) const;
     // The windows of two staves of a row trade places, as their staves did.

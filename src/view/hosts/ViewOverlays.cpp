@@ -230,7 +230,7 @@ void CVelmaroView::CloseOverlayWindowsQuietly(const std::function<bool(int row, 
     const std::vector<TypedStaffName> typed = TypedStaffNames(remove);
     for (const TypedStaffName& name : typed)
         Document->GetSection(name.section).Staff(name.staff).name = name.name;
-    OverlayWindows.TakeDown(remove, [](int, int, const CPiece*, QTextEdit*) {});
+    OverlayWindows.TakeDown(remove);
 }
 
 QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)

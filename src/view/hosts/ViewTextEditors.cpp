@@ -76,10 +76,7 @@ void CVelmaroView::EndTextEditorStep(bool opened)
         DropUndoState(step);
         return;
     }
-    // Without a snapshot the editor's text still drops the redo records; an edit of another kind
-    // after the snapshot (none is on while the editor is open) decided about it itself.
-    if (step.serial == 0 || (UndoRing.NewestToken().serial == step.serial && !DropUndoStateIfUnchanged(step)))
-        ClearRedo();
+    EndHeldUndoStep(step);
 }
 
 bool CVelmaroView::CloseTextEditor()

@@ -107,12 +107,7 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
         place = CaretHitTest::TablatureLine(p.y(), CaretStaffY, pitch, italian);
         if (italian && place.line != 0)
             place.line += CaretHitTest::ItalianLineShift(CurrentSection->GetStaffOption(staff));
-        caretY = place.line != TabFormat::kRhythmLine
-                     ? place.y
-                     : CaretStaffY - int(CaretHitTest::RhythmLineCaretRaise(CurrentSection->tabFormat,
-                                                                            CurrentSection->tabStyle,
-                                                                            CurrentSection->customStemStyle != 0)
-                                         * TabLinePitch);
+        caretY = place.line != TabFormat::kRhythmLine ? place.y : CaretStaffY - RhythmLineCaretRaise();
     } else {
         place = CaretHitTest::StaffNotationLine(p.y(), CaretStaffY, pitch, std::abs(StaffDistance));
         caretY = place.y;
@@ -136,6 +131,13 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     m_caret->Show();
     setFocus();
     return true;
+}
+
+int CVelmaroView::RhythmLineCaretRaise() const
+{
+    const CPiece& section = *CurrentSection;
+    return int(CaretHitTest::RhythmLineCaretRaise(section.tabFormat, section.tabStyle, section.customStemStyle != 0)
+               * TabLinePitch);
 }
 
 bool CVelmaroView::PlaceOnPrintedLine(QPoint p, DeviceContext& dc)

@@ -415,10 +415,7 @@ void CVelmaroView::EndDragStep()
         return;
     const UndoToken step = *m_dragStep;
     m_dragStep.reset();
-    // Without a snapshot the drag's changes still drop the redo records; a command run during the
-    // drag (an Undo) decided about the step itself.
-    if (step.serial == 0 || (UndoRing.NewestToken().serial == step.serial && !DropUndoStateIfUnchanged(step)))
-        ClearRedo();
+    EndHeldUndoStep(step);
 }
 
 void CVelmaroView::OnLButtonUp(Qt::KeyboardModifiers, QPoint point)

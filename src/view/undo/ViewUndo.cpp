@@ -206,6 +206,14 @@ bool CVelmaroView::ContinueUndoStep(UndoToken token, const std::function<void()>
     return true;
 }
 
+void CVelmaroView::EndHeldUndoStep(UndoToken step)
+{
+    // Without a snapshot the step's changes still drop the redo records; a step that is no longer
+    // the newest was decided about by the command that came meanwhile (an Undo).
+    if (step.serial == 0 || (UndoRing.NewestToken().serial == step.serial && !DropUndoStateIfUnchanged(step)))
+        ClearRedo();
+}
+
 void CVelmaroView::RunControlUndoStep(UndoMode mode, const QObject* typingField, const std::function<void()>& action)
 {
     if (m_openStep) {
