@@ -79,7 +79,8 @@ void PageTextDocument::LayOut(int width)
             // A line reaches down to the next line of its paragraph, spacing included.
             const double bottom = i + 1 < count ? y + layout->lineAt(i + 1).y() : y + line.y() + line.height();
             const int first = block.position() + line.textStart();
-            m_lines.push_back({y + line.y(), bottom, first, first + line.textLength()});
+            const QRectF text = line.naturalTextRect().translated(layout->position());
+            m_lines.push_back({y + line.y(), bottom, first, first + line.textLength(), text.left(), text.right()});
         }
     }
 }
@@ -107,13 +108,9 @@ std::pair<int, int> PageTextDocument::TextSpan() const
 {
     double left = m_document.textWidth();
     double right = 0;
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount(); ++i) {
-            const QRectF text = layout->lineAt(i).naturalTextRect().translated(layout->position());
-            left = std::min(left, text.left());
-            right = std::max(right, text.right());
-        }
+    for (const Line& line : m_lines) {
+        left = std::min(left, line.textLeft);
+        right = std::max(right, line.textRight);
     }
     const double unitsPerDot = double(PageUnits::kUnitsPerInch) / std::max(m_device.logicalDpiX(), 1);
     return right < left ? std::pair{0, 0} : std::pair{int(left * unitsPerDot), int(std::ceil(right * unitsPerDot))};

@@ -25,12 +25,15 @@ void ReadStoredText(QTextDocument& document, const QString& text, const QTextCha
 
 class PageTextDocument {
 public:
-    // A line of the layout: its top and bottom in the layout's dots, and its characters.
+    // A line of the layout: its top and bottom in the layout's dots, its characters, and where its
+    // text begins and ends across the layout's width, in dots.
     struct Line {
         double top = 0;
         double bottom = 0;
         int firstCharacter = 0;
         int endCharacter = 0;
+        double textLeft = 0;
+        double textRight = 0;
     };
 
     explicit PageTextDocument(const DeviceInfo& printer);

@@ -320,7 +320,6 @@ int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
     document.Add(DocumentLayoutHash(m_doc));
     document.AddBytes(&m_geometry.page, sizeof(m_geometry.page));
     document.Add(quint64(quint32(m_geometry.bindingOffset)) << 32 | quint32(m_footReserve));
-    document.Add(quint64(quint32(m_headReserve)));
     document.Add(quint64(quint32(m_pitch.tabPitch)) << 1 | (m_pitch.luteTablatureFont ? 1 : 0));
     document.AddBytes(&printer.Device(), sizeof(DeviceInfo));
     document.Add(m_printSelection ? 1 : 0);

@@ -5,16 +5,11 @@
 
 #include <cstdlib>
 
-namespace {
-constexpr int kDefaultTablatureFontPoints = 12;
-constexpr double kPointsPerInch = 72.0;
-constexpr double kTenthsOfMillimetrePerInch = 254.0;
-} // namespace
-
 double TablaturePitchTenths(int tablatureFontPoints)
 {
-    const int points = tablatureFontPoints > 0 ? tablatureFontPoints : kDefaultTablatureFontPoints;
-    return points / kPointsPerInch * kTenthsOfMillimetrePerInch * PageUnits::kTabPitchOfFontHeight;
+    const int points = PageUnits::PointsOrDefault(tablatureFontPoints);
+    return points / double(PageUnits::kPointsPerInch) * PageUnits::kTenthsOfMillimetrePerInch
+           * PageUnits::kTabPitchOfFontHeight;
 }
 
 SpacingUnit ComputeSpacingUnit(int tabLinePitch, int horizontalStep, int tablatureFontPoints, int noteSpacingPercent)

@@ -426,7 +426,7 @@ float SystemFilling::CutAtBeat(int bar, float from, double used, int left, int r
         running += durations[size_t(k)];
         cut += b.GetColumnWidth(k);
     }
-    return cut > from + kStepTolerance && cut + kStepTolerance < float(BarSteps(bar, true)) ? cut : 0.0f;
+    return CutInside(bar, from, cut);
 }
 
 float SystemFilling::CutAtColumn(int bar, float from, double used, int left, int right, int margin) const
@@ -446,6 +446,11 @@ float SystemFilling::CutAtColumn(int bar, float from, double used, int left, int
         sum += width * m_metrics.spacingUnit;
         cut += width;
     }
+    return CutInside(bar, from, cut);
+}
+
+float SystemFilling::CutInside(int bar, float from, float cut) const
+{
     return cut > from + kStepTolerance && cut + kStepTolerance < float(BarSteps(bar, true)) ? cut : 0.0f;
 }
 

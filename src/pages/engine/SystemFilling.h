@@ -110,6 +110,9 @@ private:
     float CutAtColumn(int bar, float from, double used, int left, int right, int margin) const;
     // A bar longer than a whole line: cut at a whole beat where one fits, else at a column.
     float CutLongBar(int bar, float from, double used, int left, int right, int margin) const;
+    // A cut at `cut` steps, made from `from`: itself where it lies inside the measure past `from`,
+    // else 0 (not cut).
+    float CutInside(int bar, float from, float cut) const;
 
     CPiece& m_section;
     FillingMetrics m_metrics;
