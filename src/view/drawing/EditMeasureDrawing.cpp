@@ -226,15 +226,9 @@ int EditWindowDrawing::ContentX(const Measure& measure, const CBar& bar, int key
 
 std::optional<int> EditWindowDrawing::SectionEndX(const StaffFrame& frame) const
 {
-    const int last = m_section.GetLastBarIndex();
-    bool finalBarLine = m_doc.breakStavesAtLastBar;
-    for (int s = 0; s < m_section.GetStaffCount(); ++s) {
-        const CBar& bar = m_section.BarAt(s, 0, last);
-        finalBarLine = finalBarLine || bar.TestBarFlags(BarFlags::FinalBar)
-                       || bar.TestBarFlags(BarFlags::ClosingBarLineMask) == BarFlags::ThinThickBarLine;
-    }
-    if (!finalBarLine)
+    if (!m_doc.breakStavesAtLastBar && !MeasureDrawingRules::EndsWithFinalBarLine(m_section))
         return std::nullopt;
+    const int last = m_section.GetLastBarIndex();
     // The walk of DrawMeasures without drawing: the closing x of the current layer, drawn last.
     int x = m_windowLeft;
     for (int m = std::max(Line().FirstMeasure, 0); m <= last; ++m) {
