@@ -74,13 +74,9 @@ void StaffLineDrawing::Draw()
     m_singleBar = m_lastBar == 0;
     const SystemLine& line = m_call.line;
     if (line.LastMeasure() == m_lastBar) {
-        bool thinThick = false;
-        for (int s = 0; s < m_section.GetStaffCount(); ++s) {
-            const CBar& last = m_section.BarAt(s, 0, m_lastBar);
-            m_finalBarLine = m_finalBarLine || last.TestBarFlags(BarFlags::FinalBar);
-            thinThick = thinThick || last.TestBarFlags(BarFlags::ClosingBarLineMask) == BarFlags::ThinThickBarLine;
-        }
-        m_endsWithFinalBarLine = line.endPosition == 0.0f && (m_finalBarLine || thinThick);
+        for (int s = 0; s < m_section.GetStaffCount() && !m_finalBarLine; ++s)
+            m_finalBarLine = m_section.BarAt(s, 0, m_lastBar).TestBarFlags(BarFlags::FinalBar);
+        m_endsWithFinalBarLine = line.endPosition == 0.0f && MeasureDrawingRules::EndsWithFinalBarLine(m_section);
     }
     m_left = m_call.lineRect.left;
     m_right = m_call.lineRect.right;

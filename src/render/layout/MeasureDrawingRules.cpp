@@ -1,5 +1,6 @@
 #include "render/layout/MeasureDrawingRules.h"
 
+#include "model/bars/BarFlags.h"
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/KeyCode.h"
 #include "model/sections/Piece.h"
@@ -73,6 +74,18 @@ bool MeasureDrawingRules::StaffCarriesTempo(const CPiece& section, int staff, in
     if (!section.brokenBarLines || lastGroupIsBrace)
         return staff == firstVisibleStaff;
     return section.staffGroups.size() == 0 || !InsideFirstGroup(section, staff);
+}
+
+bool MeasureDrawingRules::EndsWithFinalBarLine(const CPiece& section)
+{
+    const int last = section.GetLastBarIndex();
+    for (int s = 0; s < section.GetStaffCount(); ++s) {
+        const CBar& bar = section.BarAt(s, 0, last);
+        if (bar.TestBarFlags(BarFlags::FinalBar)
+            || bar.TestBarFlags(BarFlags::ClosingBarLineMask) == BarFlags::ThinThickBarLine)
+            return true;
+    }
+    return false;
 }
 
 bool MeasureDrawingRules::IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }

@@ -31,6 +31,10 @@ bool IsBarNumbered(const CPiece& section, int displayed, bool firstOfLine);
 bool StaffCarriesBarNumbers(const CPiece& section, int staff, int firstVisibleStaff);
 bool StaffCarriesTempo(const CPiece& section, int staff, int firstVisibleStaff, bool lastGroupIsBrace);
 
+// Whether the section ends with a final bar line: the last bar of some staff is marked final or
+// closes with a thin and a thick line.
+bool EndsWithFinalBarLine(const CPiece& section);
+
 // A bar's clef field names a clef (1 to 9); 0 leaves the clef in force, as does tablature's -1.
 bool IsClef(int clef);
 // The clef in force at a bar of a layer: the bar's own clef, else the nearest earlier one, else 1.

@@ -9,6 +9,7 @@
 #include "render/PaintMessages.h"
 #include "render/tablature/TabFormatDrawing.h"
 #include "render/tablature/TabGlyphs.h"
+#include "render/tablature/UnshownTabNotes.h"
 
 namespace {
 using Tab = BarColumn::Tab;
@@ -248,12 +249,8 @@ void TabColumnPainter::DrawCourses()
     for (int line = topLineMissing ? Tab::kFirstCourse + 1 : Tab::kFirstCourse; line <= Tab::kSixthCourse; ++line) {
         // A fret the format has no sign for is left out; the user is told of it per section
         // (UnshownTabNotes).
-        if (m_format.HighFretMessage() != 0) {
-            constexpr int kFret13 = '0' + 13;
-            const int stored = StoredCharacter(line);
-            if (stored != BarColumn::kBlank && stored >= kFret13)
-                continue;
-        }
+        if (m_format.HighFretMessage() != 0 && UnshownTabNotes::IsHighFret(StoredCharacter(line)))
+            continue;
         const Note note = At(line);
         const ColouredNote colour = Coloured(note);
         if (note.Holds())

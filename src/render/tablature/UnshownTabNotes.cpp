@@ -16,8 +16,7 @@ constexpr int kFirstUnshownFret = '0' + 13;
 bool HoldsHighFret(const BarColumn& column)
 {
     for (int position = Tab::kFirstCourse; position <= Tab::kSixthCourse; ++position) {
-        const int c = column[Tab::CharByte(position)];
-        if (c != BarColumn::kBlank && c >= kFirstUnshownFret)
+        if (IsHighFret(column[Tab::CharByte(position)]))
             return true;
     }
     return false;
@@ -35,6 +34,8 @@ void Count(Measures& measures, int bar)
     ++measures.count;
 }
 } // namespace
+
+bool IsHighFret(int stored) { return stored != BarColumn::kBlank && stored >= kFirstUnshownFret; }
 
 Found In(const CPiece& section)
 {

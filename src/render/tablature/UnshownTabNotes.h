@@ -21,6 +21,9 @@ struct Found {
     Measures bassCourses;
 };
 
+// A course's stored character is a fret above the 12th, which these formats have no sign for.
+bool IsHighFret(int stored);
+
 // What the section's tablature staves hold that its tablature format leaves out.
 Found In(const CPiece& section);
 

@@ -226,15 +226,9 @@ int EditWindowDrawing::ContentX(const Measure& measure, const CBar& bar, int key
 
 std::optional<int> EditWindowDrawing::SectionEndX(const StaffFrame& frame) const
 {
-    const int last = m_section.GetLastBarIndex();
-    bool finalBarLine = m_doc.breakStavesAtLastBar;
-    for (int s = 0; s < m_section.GetStaffCount(); ++s) {
-        const CBar& bar = m_section.BarAt(s, 0, last);
-        finalBarLine = finalBarLine || bar.TestBarFlags(BarFlags::FinalBar)
-                       || bar.TestBarFlags(BarFlags::ClosingBarLineMask) == BarFlags::ThinThickBarLine;
-    }
-    if (!finalBarLine)
+    if (!m_doc.breakStavesAtLastBar && !MeasureDrawingRules::EndsWithFinalBarLine(m_section))
         return std::nullopt;
+    const int last = m_section.GetLastBarIndex();
     // The walk of DrawMeasures without drawing: the closing x of the current layer, drawn last.
     int x = m_windowLeft;
     for (int m = std::max(Line().FirstMeasure, 0); m <= last; ++m) {
@@ -281,7 +275,7 @@ MeasureMarks::Place EditWindowDrawing::MarkPlace(const StaffFrame& frame, const 
     place.keyUnit = m_keyUnit;
     place.staffNotation = m_hasStaffNotation;
     place.firstOfLine = measure.first;
-    place.letterRows = frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat);
+    place.letterRows = frame.letterRows;
     return place;
 }
 
@@ -291,7 +285,7 @@ void EditWindowDrawing::DrawOpeningBarLine(const StaffFrame& frame, const Measur
     Pen pen = Pen::Black();
     if (bar.TestBarFlags(BarFlags::NotCounted))
         pen = Pen::Simple(PenStyle::Solid, 0, m_hiddenColour);
-    else if (frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat))
+    else if (frame.letterRows)
         pen = Pen::Simple(PenStyle::Solid, int(kGermanBarLinePen * m_tabPitch), m_colours.symbol);
     // The picture draws no full opening bar line for a bar the numbering does not count (the short
     // and the dashed ones it draws).
@@ -318,11 +312,10 @@ void EditWindowDrawing::DrawClosingBarLine(const StaffFrame& frame, int x)
     const std::optional<double> joinTo = JoinTo(frame, false);
     const int shift = m_germanShift + frame.lettersShift;
     const ScopedPen pen(m_dc, Pen::Black());
-    const bool letterRows = frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat);
     m_dc.MoveTo(x, frame.top + shift);
-    m_dc.LineTo(x, joinTo       ? frame.top + int(*joinTo)
-                   : letterRows ? frame.top + GermanTabLayout::BarLineReach(frame.pitch)
-                                : frame.top + (frame.lines - 1) * frame.pitch + shift);
+    m_dc.LineTo(x, joinTo             ? frame.top + int(*joinTo)
+                   : frame.letterRows ? frame.top + GermanTabLayout::BarLineReach(frame.pitch)
+                                      : frame.top + (frame.lines - 1) * frame.pitch + shift);
 }
 
 void EditWindowDrawing::DrawBarNumber(const StaffFrame& frame, const Measure& measure, const CBar& bar,

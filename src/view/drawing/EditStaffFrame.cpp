@@ -83,6 +83,7 @@ void EditWindowDrawing::BuildStaffFrames()
         if (tab && TabFormat::Base(m_section.tabFormat) == TabFormat::French && m_section.lettersOnSpaces)
             frame.lettersShift = int(kLettersOnSpacesShift * frame.pitch);
         frame.joined = m_groups.joined[size_t(s)];
+        frame.letterRows = tab && TabFormat::IsGerman(m_section.tabFormat);
         frame.currentLayer = std::clamp(m_section.Staff(s).currentLayer, 0, m_section.Staff(s).lastLayer);
         if (!tab)
             frame.notesReach = StaffRoom::NotesStepReach(m_section, s, 0, m_section.GetLastBarIndex(),
@@ -169,8 +170,7 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index, int f
     line.StaffIndex[size_t(index)] = frame.staff;
     line.StaffTopY[size_t(index)] = frame.top;
     const int shift = frame.lettersShift + m_germanShift;
-    const bool german = frame.kind == StaffAttributes::Tablature && TabFormat::IsGerman(m_section.tabFormat);
-    if (!german) {
+    if (!frame.letterRows) {
         const ScopedPen pen(m_dc, Pen::Black());
         for (int i = 0; i < frame.lines; ++i) {
             const int y = frame.top + i * frame.pitch + shift;

@@ -57,6 +57,8 @@ private:
         int lettersShift = 0;  // l: French letters on the spaces draw their lines lower
         int currentLayer = 0;  // drawn last; selecting the other layers to draw them moves it
         bool joined = false;   // the group rule runs its bar lines on to the next visible staff
+        // German tablature: letters in rows without lines, bar lines over every row (GermanTabLayout).
+        bool letterRows = false;
         // Staff notation: how far the notes of the section reach, which its column texts clear.
         std::optional<StaffRoom::StepReach> notesReach;
     };
