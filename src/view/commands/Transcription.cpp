@@ -1,7 +1,7 @@
 // Transcribe > Tablature to Mensural and Mensural to Tablature: the caret's staff is written as a
 // Standard MIDI File in memory and read back through the MIDI import as new staves after the last,
 // which play on the caret staff's channel. One undo step; a generation or import that fails gives
-// the section back as it was.
+// the section and the undo history back as they were, the steps to redo included.
 #include "view/CVelmaroView.h"
 
 #include "midi/generation/MidiGenerator.h"
@@ -51,7 +51,7 @@ void CVelmaroView::Transcribe(bool toTablature, ViewDialogs* dialogs)
 {
     CPiece& section = *CurrentSection;
     const int source = EditCaret.Staff;
-    const UndoSave save = SaveUndoState(UndoMode::Section);
+    const UndoSave save = SaveUndoState(UndoMode::Section, false);
     if (!save)
         return;
     CurrentBar = nullptr;
@@ -91,6 +91,7 @@ void CVelmaroView::Transcribe(bool toTablature, ViewDialogs* dialogs)
         return;
     }
 
+    ClearRedo();
     // The staves there were keep their music and channels; the new ones play as the source did.
     section.RemovePaddingRests();
     for (int s = 0; s < stavesBefore; ++s)

@@ -44,6 +44,7 @@ void CVelmaroView::RegisterTranspositionHandlers()
 
 void CVelmaroView::FinishTransposition(int hint)
 {
+    ClearRedo();
     SetCurrentStaff(EditCaret.Staff);
     SelectCaretBar();
     if (PageMode)
@@ -101,7 +102,7 @@ void CVelmaroView::TransposeStaves(int first, int last)
     const std::optional<int> halfSteps = dialogs->TransposeSteps(this);
     if (!halfSteps)
         return;
-    const UndoSave save = SaveUndoState(UndoMode::Section);
+    const UndoSave save = SaveUndoState(UndoMode::Section, false);
     if (!save)
         return;
     // Transposing replaces bars, and a window may repaint under the questions it asks.
@@ -122,22 +123,28 @@ void CVelmaroView::OnChangeInstrument()
         return;
     CPiece& section = *CurrentSection;
     const int staff = EditCaret.Staff;
-    const UndoSave save = SaveUndoState(UndoMode::Section);
+    const UndoSave save = SaveUndoState(UndoMode::Section, false);
     if (!save)
         return;
     std::vector<StaffTuning> tunings;
     for (int s = 0; s <= section.GetLastStaffIndex(); ++s)
         tunings.push_back(section.GetStaffTuning(s));
     SetCurrentStaff(staff);
-    // Cancel leaves the snapshot: one Undo that changes nothing.
     const std::optional<InstrumentTuningSheet::Choice> choice = InstrumentTuningSheet::Instance().ChooseStaffTunings(
         LoadString(IDS_SECTION_INSTRUMENT_TUNING), section, InstrumentTuningSheet::Layout::WithoutStaffList, tunings,
         staff);
-    if (!choice || int(choice->tunings.size()) <= staff)
+    if (!choice || int(choice->tunings.size()) <= staff) {
+        DropUndoState(save.token);
         return;
+    }
     CurrentBar = nullptr;
     if (!RefitStaff(staff, choice->tunings[size_t(staff)], choice->transposeAndTranscribe)) {
         GiveUpTransposition(save.token);
+        return;
+    }
+    // The tuning the staff had, taken again without transposing, is no step.
+    if (DropUndoStateIfUnchanged(save.token)) {
+        SelectCaretBar();
         return;
     }
     FinishTransposition(UpdateHint::SectionContent);

@@ -129,13 +129,16 @@ TEST_F(TranscribeCommands, ChangeInstrumentFromGToAWithTheTickMovesEveryNoteUpTw
     EXPECT_EQ(Letters(Section(), 1), "c-a--d") << "the same shapes sound two half steps higher";
     EXPECT_EQ(Section().Staff(0).tuning, StaffTuning::Default()) << "only the caret's staff";
     EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(SnapshotCount(view), 1);
 
-    // Cancel leaves one undo step that changes nothing.
+    // The tuning the staff has, taken again without the tick, changes nothing and is no step.
+    Doc().SetModifiedFlag(false);
     const QByteArray changed = Bytes(Section());
+    sheetAnswers.push_back({kLuteInA, false});
     ASSERT_TRUE(Run(view, ID_TRANSCRIBE_CHANGE_INSTRUMENT));
-    EXPECT_EQ(SnapshotCount(view), 2);
-    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
     EXPECT_EQ(Bytes(Section()), changed);
+    EXPECT_EQ(SnapshotCount(view), 1);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(TranscribeCommands, ARetryOnTheThirdStaffConvertsTheThirdStaff)
@@ -155,37 +158,56 @@ TEST_F(TranscribeCommands, ARetryOnTheThirdStaffConvertsTheThirdStaff)
     EXPECT_EQ(SnapshotCount(view), 1);
 }
 
-// A give-up leaves the section byte for byte as it was, drops its snapshot and leaves nothing to
-// redo, also after an Undo that had filled the redo record.
-TEST_F(TranscribeCommands, EveryGiveUpLeavesTheSectionAsItWasWithNothingToRedo)
+// A command that changes nothing, aborted, cancelled or failing, leaves the section byte for byte
+// and the history as they were: after an edit, another and an Undo, Redo still goes forward to
+// the second edit and Undo back over both.
+TEST_F(TranscribeCommands, EveryGiveUpLeavesTheSectionAndItsHistoryAsTheyWere)
 {
-    CVelmaroView* view = OpenStaves(u"TT");
+    const StaffTuning fourCourses = Tuning({69, 64, 60, 55});
     const struct {
         const char* name;
         int command;
         int halfSteps;
+        std::optional<StaffTuning> sheet;
         std::optional<MessageAnswer> answer;
     } cases[] = {
-        {"Transpose Staff, Abort", ID_EDIT_TRANSPOSE_STAFF, -12, MessageAnswer::Abort},
-        {"Transpose Section, Abort", ID_EDIT_TRANSPOSE_SECTION, -12, MessageAnswer::Abort},
-        {"Change Instrument, Abort", ID_TRANSCRIBE_CHANGE_INSTRUMENT, 0, MessageAnswer::Abort},
-        {"Tablature to Mensural without an import", ID_TRANSCRIBE_TAB_TO_MENSURAL, 0, std::nullopt},
+        {"Transpose Staff, Abort", ID_EDIT_TRANSPOSE_STAFF, -12, std::nullopt, MessageAnswer::Abort},
+        {"Transpose Section, Abort", ID_EDIT_TRANSPOSE_SECTION, -12, std::nullopt, MessageAnswer::Abort},
+        {"Transpose Section, Abort after Retry", ID_EDIT_TRANSPOSE_SECTION, -12, fourCourses, MessageAnswer::Retry},
+        {"Change Instrument, Abort", ID_TRANSCRIBE_CHANGE_INSTRUMENT, 0, fourCourses, MessageAnswer::Abort},
+        {"Change Instrument, Cancel", ID_TRANSCRIBE_CHANGE_INSTRUMENT, 0, std::nullopt, std::nullopt},
+        {"Tablature to Mensural without an import", ID_TRANSCRIBE_TAB_TO_MENSURAL, 0, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs->transposeSteps.answers.push_back(0);
-        ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION));
+        CVelmaroView* view = OpenStaves(u"TT");
+        std::vector<QByteArray> seen{Bytes(Section())};
+        for (const int halfSteps : {2, 1}) {
+            dialogs->transposeSteps.answers.push_back(halfSteps);
+            ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION));
+            seen.push_back(Bytes(Section()));
+        }
         ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
-        ASSERT_GT(view->RedoStream.GetLength(), 0);
-        const QByteArray before = Bytes(Section());
+        ASSERT_EQ(Bytes(Section()), seen[1]);
+
         dialogs->transposeSteps.answers.push_back(c.halfSteps);
-        sheetAnswers.push_back({Tuning({69, 64, 60, 55}), false});
+        if (c.sheet)
+            sheetAnswers.push_back({*c.sheet, false});
         if (c.answer)
             messages->QueueAnswer(*c.answer);
+        if (c.answer == MessageAnswer::Retry)
+            messages->QueueAnswer(MessageAnswer::Abort);
         ASSERT_TRUE(Run(view, c.command));
-        EXPECT_EQ(Bytes(Section()), before);
-        EXPECT_EQ(view->RedoStream.GetLength(), 0);
-        EXPECT_EQ(SnapshotCount(view), 0);
+        EXPECT_EQ(Bytes(Section()), seen[1]);
+        EXPECT_EQ(SnapshotCount(view), 1);
+        EXPECT_EQ(view->RedoCount(), 1);
+
+        ASSERT_TRUE(Run(view, ID_EDIT_REDO));
+        EXPECT_EQ(Bytes(Section()), seen[2]);
+        for (const int state : {1, 0}) {
+            ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+            EXPECT_EQ(Bytes(Section()), seen[size_t(state)]) << "Undo to " << state;
+        }
         sheetAnswers.clear();
     }
 }
