@@ -155,7 +155,10 @@ void MeasureFormatter::PrepareBars(int index)
             // A bar of one blank column that nothing refills comes out as it went in.
             if (bar.GetColumnCount() == 0 || (blanks > 0 && (bar.GetColumnCount() > 1 || source)))
                 Settling(index);
-            for (int k = bar.GetLastColumn(); k >= 0; --k) {
+            // A bar of blanks alone that nothing refills keeps its first blank column, and with it
+            // the chord displacement stored for that column.
+            const int kept = blanks > 0 && blanks == bar.GetColumnCount() && !source ? 1 : 0;
+            for (int k = bar.GetLastColumn(); k >= kept; --k) {
                 if (bar.IsBlankColumn(bar.GetColumn(k), false))
                     bar.DeleteColumn(k);
             }

@@ -1,6 +1,9 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
+#include "platform/strings/RtfPlainText.h"
+
+#include <QDir>
 
 namespace {
 
@@ -151,6 +154,55 @@ TEST_F(ChordKeys, LeftKeepsHalfAPitchFromTheChordBeforeInAnyStaff)
     Bar(1).SetFineOffsetSteps(0, 1);
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_LEFT));
     EXPECT_EQ(Bar(0).GetFineOffsetSteps(0), -3) << "room enough without the push";
+}
+
+// A push of the chord of a measure whose only column is blank (a new section's, an inserted
+// measure's) stays through every later layout: a fresh one, Undo and Redo, Reorder Sections and
+// its Undo, and saving and opening the document again.
+TEST_F(ChordDisplacement, APushInAMeasureOfABlankAloneSurvivesEveryLaterLayout)
+{
+    std::vector<std::unique_ptr<CPiece>> sections;
+    sections.push_back(MakeSection(u"T", 2, QStringLiteral("Prelude")));
+    SetTab(sections.back()->BarAt(0, 0, 0), {"3a.....", "3.a...."});
+    sections.push_back(MakeSection(u"T", 1, QStringLiteral("Galliard")));
+    CVelmaroView* view = Open(LaidOutDocument(std::move(sections)));
+    const auto bar = [this]() -> const CBar& { return Doc().GetSection(0).BarAt(0, 0, 1); };
+    ASSERT_EQ(bar().GetColumnCount(), 1);
+    ASSERT_TRUE(bar().IsBlankColumn(bar().GetColumn(0), false));
+    // The start space's push and the push of the measure's end, which keeps its place.
+    const auto pushed = [&] { return std::pair(bar().GetFineOffsetSteps(-1), bar().GetFineOffsetSteps(0)); };
+    const auto unpushed = pushed();
+    PutCaret(view, 0, 1, 0);
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_RIGHT));
+    const auto push = pushed();
+    ASSERT_GT(push.first, 0) << "the chord a step right";
+    ASSERT_EQ(push.second, -3) << "the measure's end stays";
+
+    const auto expectAfterLayout = [&](const char* what, const auto& expected) {
+        EXPECT_EQ(pushed(), expected) << what;
+        ASSERT_EQ(view->CurrentSection, &Doc().GetSection(0)) << what;
+        view->FormatMeasures(-1, -1);
+        EXPECT_EQ(pushed(), expected) << what << ", laid out again";
+    };
+    expectAfterLayout("pushed", push);
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    expectAfterLayout("Undo", unpushed);
+    ASSERT_TRUE(Run(view, ID_EDIT_REDO));
+    expectAfterLayout("Redo", push);
+
+    dialogs->reorderSections.answers.push_back(
+        std::function<void(CVelmaroDoc&)>([](CVelmaroDoc& doc) { doc.MoveSection(1, true); }));
+    ASSERT_TRUE(Run(view, ID_EDIT_REORDER_SECTIONS));
+    ASSERT_EQ(HeadingPlainText(Doc().GetSection(0).title), QStringLiteral("Galliard"));
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    expectAfterLayout("Reorder Sections undone", push);
+
+    const QString path = QDir(scratch.Folder()).filePath(QStringLiteral("pushed.qv3"));
+    ASSERT_TRUE(Doc().OnSaveDocument(path));
+    auto reopened = std::make_unique<CVelmaroDoc>();
+    ASSERT_TRUE(reopened->OnOpenDocument(path));
+    view = Open(std::move(reopened));
+    expectAfterLayout("saved and opened again", push);
 }
 
 } // namespace
