@@ -171,8 +171,11 @@ void DocumentSession::RegisterHandlers()
 {
     OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
     OnCommand(ID_FILE_SAVE_AS, [this] { DoSaveAs(); });
-    // A document with a lock word is saved by no one but its maker's tools.
-    OnUpdate(ID_FILE_SAVE, [this](CommandUpdate& u) { u.Enable(Doc().IsModified() && Doc().lockWord == 0); });
+    // A document with a lock word is saved by no one but its maker's tools. An untitled document
+    // has no file yet: Save asks for its name, changed or not.
+    OnUpdate(ID_FILE_SAVE, [this](CommandUpdate& u) {
+        u.Enable((Doc().IsModified() || Doc().GetPathName().isEmpty()) && Doc().lockWord == 0);
+    });
     OnUpdate(ID_FILE_SAVE_AS, [this](CommandUpdate& u) { u.Enable(Doc().lockWord == 0); });
     OnCommand(ID_FILE_CLOSE, [this] { OnFileClose(); });
 }

@@ -30,6 +30,7 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -222,7 +223,9 @@ TEST_F(DocumentFixture, SavingNamesTheDocumentAndKeepsItsCase)
     EXPECT_FALSE(session->Doc().IsModified());
 }
 
-TEST_F(DocumentFixture, SaveWaitsForAChangeAndALockWordForbidsBoth)
+// Save waits for a change of a document that has its file, and asks for the name of one that has
+// none, changed or not; a lock word forbids both.
+TEST_F(DocumentFixture, SaveWaitsForAChangeOfANamedDocumentAndALockWordForbidsBoth)
 {
     DocumentSession* session = NewDocumentWithDefaults(app);
     ASSERT_NE(session, nullptr);
@@ -231,20 +234,57 @@ TEST_F(DocumentFixture, SaveWaitsForAChangeAndALockWordForbidsBoth)
         return Frame().Router().FindAction(id)->isEnabled();
     };
     struct Case {
+        bool named;
         bool modified;
         int lockWord;
         bool save;
         bool saveAs;
     };
-    for (const Case c : {Case{false, 0, false, true}, Case{true, 0, true, true}, Case{true, 7, false, false},
-                         Case{false, 7, false, false}}) {
+    for (const Case c : {Case{false, false, 0, true, true}, Case{false, true, 0, true, true},
+                         Case{false, false, 7, false, false}, Case{true, false, 0, false, true},
+                         Case{true, true, 0, true, true}, Case{true, true, 7, false, false},
+                         Case{true, false, 7, false, false}}) {
+        if (c.named && session->Doc().GetPathName().isEmpty()) {
+            ASSERT_TRUE(session->DoSave(FilePath(QStringLiteral("Named.qv3"))));
+        }
         session->Doc().SetModifiedFlag(c.modified);
         session->Doc().lockWord = c.lockWord;
-        EXPECT_EQ(enabled(ID_FILE_SAVE), c.save) << c.modified << " " << c.lockWord;
-        EXPECT_EQ(enabled(ID_FILE_SAVE_AS), c.saveAs) << c.modified << " " << c.lockWord;
+        EXPECT_EQ(enabled(ID_FILE_SAVE), c.save) << c.named << " " << c.modified << " " << c.lockWord;
+        EXPECT_EQ(enabled(ID_FILE_SAVE_AS), c.saveAs) << c.named << " " << c.modified << " " << c.lockWord;
     }
     session->Doc().lockWord = 0;
     session->Doc().SetModifiedFlag(false);
+}
+
+// Ctrl+S in the window of a new document that nothing has changed asks for a name, as Save does
+// for every document without one, and saves the document under it.
+TEST_F(DocumentFixture, CtrlSOnAnUnchangedNewDocumentAsksForItsName)
+{
+    DocumentSession* session = NewDocumentWithDefaults(app);
+    ASSERT_NE(session, nullptr);
+    ASSERT_FALSE(session->Doc().IsModified());
+    const QString path = FilePath(QStringLiteral("First Steps.qv3"));
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QWidget* view = Frame().ActiveChild()->EditView();
+    view->setFocus();
+    QCoreApplication::processEvents();
+    Frame().Router().UpdateAll();
+    // The file dialog, once it shows, is given the name.
+    bool asked = false;
+    const QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        asked = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(session->Doc().GetPathName(), path);
+    EXPECT_EQ(session->Title(), QStringLiteral("First Steps"));
 }
 
 TEST_F(DocumentFixture, OpenAndInsertFileNameTheirFileDialogsAndOfferEveryKindTheyTake)
