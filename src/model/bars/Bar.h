@@ -237,10 +237,10 @@ public:
 
     // ---- Right-hand fingering marks ----
     // A right-hand mark stands below its note, so on a run of notes on adjacent screen lines it
-    // belongs to the lowest: moves every mark of the current column down such a run (screen lines
-    // 2 to 7; line 2 is missing on a four-line Italian staff). A note keeps its own mark. Doing it
-    // again changes nothing. True when the column changed.
-    bool MoveRightHandFingerings(int format, int staffLineVariant);
+    // belongs to the lowest: moves every mark of a column down such a run (screen lines 2 to 7;
+    // line 2 is missing on a four-line Italian staff). A note keeps its own mark. Doing it again
+    // changes nothing. True when the column changed; false for a column the bar does not have.
+    bool MoveRightHandFingerings(int column, int format, int staffLineVariant);
 
     // ---- Drawing (defined in render) ----
     // One tablature rhythm sign, or a tempo mark's note with style 7, of rhythm value `value` and
@@ -249,8 +249,8 @@ public:
     void DrawRhythmSign(DeviceContext& dc, const BarDrawParams& params, int value, quint32 flags, int style,
                         int x, int y, int size) const;
     // The current column as tablature at x, y being the top staff line. Conversion warnings go to
-    // messages (none: not shown); the bar remembers the format and that it warned. Moves the
-    // column's right-hand fingering marks (MoveRightHandFingerings).
+    // messages (none: not shown); the bar remembers the format and that it warned. The right-hand
+    // marks are drawn where they are stored (the document's mends move them, DrawingMends).
     void DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y, PaintMessages* messages);
     // The fingering marks and ornament of one tablature note whose character stands at x on
     // baseline y; line is the note's screen line, format the format whose lines it counts.

@@ -9,9 +9,9 @@ namespace {
 using Tab = BarColumn::Tab;
 } // namespace
 
-bool CBar::MoveRightHandFingerings(int format, int staffLineVariant)
+bool CBar::MoveRightHandFingerings(int columnIndex, int format, int staffLineVariant)
 {
-    BarColumn* column = CurrentColumn();
+    BarColumn* column = GetColumn(columnIndex);
     if (!column || IsStaffBar())
         return false;
     const bool topLineMissing =
@@ -20,7 +20,7 @@ bool CBar::MoveRightHandFingerings(int format, int staffLineVariant)
     auto noteAt = [&](int line) {
         if (TabFormat::EntryPosition(format, line) < 0)
             return -1;
-        const int position = ShownTabPosition(m_currentColumn, line, format);
+        const int position = ShownTabPosition(columnIndex, line, format);
         return position >= 0 && (*column)[position] != BarColumn::kBlank ? position : -1;
     };
     bool changed = false;

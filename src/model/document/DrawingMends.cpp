@@ -2,6 +2,7 @@
 
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 #include "model/sections/StaffGroup.h"
 #include "model/document/VelmaroDoc.h"
 
@@ -37,11 +38,29 @@ bool DrawingMends::ClearRestBeams(CPiece& section)
     return changed;
 }
 
+bool DrawingMends::LowerRightHandMarks(CPiece& section)
+{
+    bool changed = false;
+    for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
+        if (section.GetStaffKind(staff) != StaffAttributes::Tablature)
+            continue;
+        const int lines = section.GetStaffOption(staff);
+        for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
+            for (const std::unique_ptr<CBar>& bar : section.Layer(staff, layer)) {
+                for (int column = 0; column <= bar->GetLastColumn(); ++column)
+                    changed = bar->MoveRightHandFingerings(column, section.tabFormat, lines) || changed;
+            }
+        }
+    }
+    return changed;
+}
+
 bool DrawingMends::MendSection(CPiece& section)
 {
     const bool groups = CutBackStaffGroups(section);
     const bool rests = ClearRestBeams(section);
-    return groups || rests;
+    const bool marks = LowerRightHandMarks(section);
+    return groups || rests || marks;
 }
 
 bool DrawingMends::MendDocument(CVelmaroDoc& doc)

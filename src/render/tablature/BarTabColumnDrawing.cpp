@@ -32,7 +32,6 @@ void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, 
     if (column.DrawInnerBarLine())
         return;
     column.DrawRhythmPositionSign();
-    MoveRightHandFingerings(params.tabFormat, params.staffLineVariant);
     column.DrawCourses();
 }
 

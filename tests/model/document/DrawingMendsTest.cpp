@@ -5,9 +5,13 @@
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/sections/StaffGroup.h"
+#include "model/tablature/StaffLinesOption.h"
+#include "model/tablature/TabFormat.h"
 #include "model/document/VelmaroDoc.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 using namespace NoteFlags;
@@ -60,6 +64,56 @@ TEST_F(Mends, ALockedDocumentIsMendedButNotMarkedModified)
     EXPECT_TRUE(DrawingMends::MendDocument(doc));
     EXPECT_EQ(StaffGroup::LastStaff(section().staffGroups[0]), 2);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A right-hand mark goes to the lowest note of its run of notes on adjacent lines, lowest as the
+// section's format draws them: towards course 6 in French, towards course 1 in Italian, where a
+// four-line staff has no line for course 6. A note keeps its own mark; staff notation keeps all.
+TEST_F(Mends, RightHandMarksGoToTheLowestNoteOfTheirRun)
+{
+    // Courses 1 to 6: '.' no note, 'o' a note, a digit a note with that mark (1 to 4: 0x2 to 0x10).
+    const auto column = [](const char* courses) {
+        BarColumn c = BarColumn::BlankTab();
+        for (int course = 0; course < 6; ++course) {
+            if (courses[course] == '.')
+                continue;
+            c[BarColumn::Tab::kFirstCourse + course] = '0';
+            if (courses[course] != 'o')
+                c.SetTabFlags(BarColumn::Tab::kFirstCourse + course, 1u << (courses[course] - '0'));
+        }
+        return c;
+    };
+    const struct {
+        const char* name;
+        int format;
+        int lines;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"French run of courses 1 to 3", TabFormat::French, StaffLinesOption::Six, "1oo.o.", "oo1.o."},
+        {"French, a note keeps its own mark", TabFormat::French, StaffLinesOption::Six, "13....", "13...."},
+        {"French, two runs", TabFormat::French, StaffLinesOption::Six, "2o.4o.", "o2.o4."},
+        {"Italian run of courses 1 to 3", TabFormat::Italian, StaffLinesOption::Six, "oo3...", "3oo..."},
+        {"Italian, course 6 to course 5", TabFormat::Italian, StaffLinesOption::Six, "....o2", "....2o"},
+        {"Italian four lines: course 6 has no line", TabFormat::Italian, StaffLinesOption::Four, "....o2", "....o2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPiece& piece = section();
+        piece.tabFormat = c.format;
+        piece.Staff(0).linesOption = c.lines;
+        CBar& tab = piece.BarAt(0, 0, 1);
+        tab.SetColumn(0, column(c.before));
+        const bool moves = std::string(c.before) != c.after;
+        EXPECT_EQ(DrawingMends::MendSection(piece), moves);
+        EXPECT_EQ(*tab.GetColumn(0), column(c.after));
+        EXPECT_FALSE(DrawingMends::MendSection(piece)) << "mended once";
+    }
+    CBar& staff = section().BarAt(1, 0, 0);
+    staff.SetNoteFlags(0, 1, 0x2);
+    const BarColumn notation = *staff.GetColumn(0);
+    EXPECT_FALSE(DrawingMends::LowerRightHandMarks(section()));
+    EXPECT_EQ(*staff.GetColumn(0), notation);
 }
 
 } // namespace

@@ -738,42 +738,24 @@ TEST_F(TabColumnTest, ColouredNotesAndSignsKeepTheCallersColourAfterwards)
 
 // ---- Fingerings and ornaments ----
 
-TEST_F(TabColumnTest, RightHandMarkMovesToTheLowestNoteOnceAndForAll)
+// The mark is drawn under the note that stores it, and drawing leaves the column as it is: the
+// document's mends, not the drawing, move a mark to the lowest note of its run.
+TEST_F(TabColumnTest, RightHandMarkStandsUnderItsOwnNoteAndDrawingChangesNothing)
 {
-    Put(kFrench, 2, '0', 0x4);
+    Put(kFrench, 2, '0');
     Put(kFrench, 3, '0');
-    Put(kFrench, 4, '2');
-    Put(kFrench, 6, '0');
+    Put(kFrench, 4, '2', 0x4);
+    Put(kFrench, 6, '0', 0x8);
+    const BarColumn before = *bar.GetColumn(0);
     Draw();
-    EXPECT_EQ(bar.GetNoteFlags(0, 2), 0u);
-    EXPECT_EQ(bar.GetNoteFlags(0, 4), 0x4u) << "under course 3, the last of the run";
-    const BarColumn after = *bar.GetColumn(0);
-    dc.Clear();
-    Draw();
-    EXPECT_EQ(*bar.GetColumn(0), after) << "a second drawing changes nothing";
-    const std::vector<DrawnText> texts = dc.Texts();
-    const auto mark = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == u"R"_s; });
-    ASSERT_NE(mark, texts.end());
-    EXPECT_EQ(mark->at, QPoint(kX, RightHandY(Baseline(4), TabGlyphs::kRightHandUnder, params)));
-
-    // A note keeps its own mark; the two never merge.
-    Column(1)[2] = '0';
-    Column(1).SetTabFlags(2, 0x2);
-    Column(1)[3] = '0';
-    Column(1).SetTabFlags(3, 0x8);
-    Draw(1);
-    EXPECT_EQ(bar.GetNoteFlags(1, 2), 0x2u);
-    EXPECT_EQ(bar.GetNoteFlags(1, 3), 0x8u);
-}
-
-TEST_F(TabColumnTest, ItalianMarksMoveTowardsTheFirstCourse)
-{
-    params.tabFormat = kItalian;
-    Put(kItalian, 6, '0', 0x10);
-    Put(kItalian, 7, '3');
-    Draw();
-    EXPECT_EQ(bar.GetNoteFlags(0, 9 - 6), 0u);
-    EXPECT_EQ(bar.GetNoteFlags(0, 9 - 7), 0x10u);
+    EXPECT_EQ(*bar.GetColumn(0), before);
+    std::vector<int> marks;
+    for (const DrawnText& t : dc.Texts()) {
+        if (t.text == u"R"_s || t.text == u"S"_s)
+            marks.push_back(t.at.y());
+    }
+    EXPECT_EQ(marks, (std::vector<int>{RightHandY(Baseline(4), TabGlyphs::kRightHandUnder, params),
+                                       RightHandY(Baseline(6), TabGlyphs::kRightHandUnder, params)}));
 }
 
 struct OrnamentCase {

@@ -207,11 +207,17 @@ TEST_F(EditWindow, DrawingLeavesTheDocumentAsItFoundIt)
     section.staffGroups.vector() = {StaffGroup::Make(1, 7, 3)};
     CBar& bar = section.BarAt(0, 0, 0);
     bar.SetNoteFlags(0, 0, bar.GetNoteFlags(0, 0) | NoteFlags::BeamStart);
+    // A right-hand mark on course 2 of a chord of courses 2 and 3, whose lowest line is course 3's.
+    constexpr int kCourse2 = BarColumn::Tab::kFirstCourse + 1;
+    constexpr quint32 kMark = 0x2;
+    CBar& chord = section.BarAt(1, 0, 3);
+    chord.SetNoteFlags(0, kCourse2, chord.GetNoteFlags(0, kCourse2) | kMark);
     Doc().SetModifiedFlag(false);
     const auto dc = Record(*view);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(StaffGroup::LastStaff(section.staffGroups[0]), 7);
     EXPECT_TRUE(bar.GetNoteFlags(0, 0) & NoteFlags::BeamStart);
+    EXPECT_EQ(chord.GetNoteFlags(0, kCourse2) & NoteFlags::RightHandFingering, kMark);
     EXPECT_EQ(Count(*dc, QStringLiteral("|")), 1) << "the brace is drawn over the two staves there are";
 
     // The mends are made when the document opens in a window.
@@ -219,6 +225,8 @@ TEST_F(EditWindow, DrawingLeavesTheDocumentAsItFoundIt)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(StaffGroup::LastStaff(section.staffGroups[0]), 2);
     EXPECT_FALSE(bar.GetNoteFlags(0, 0) & NoteFlags::BeamStart);
+    EXPECT_EQ(chord.GetNoteFlags(0, kCourse2) & NoteFlags::RightHandFingering, 0u);
+    EXPECT_EQ(chord.GetNoteFlags(0, kCourse2 + 1) & NoteFlags::RightHandFingering, kMark) << "under course 3";
     EXPECT_TRUE(Doc().IsModified());
 }
 

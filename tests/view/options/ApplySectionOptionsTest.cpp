@@ -1,17 +1,20 @@
 // Applying the Section Options through the view: the sections that take the values, the note
 // values converted when the rhythmic relation changes (after OK, never after Cancel, never out of
 // the signs' range), the spacing that always leaves a unit, and the pages laid out again.
-#include "view/ViewFixture.h"
+#include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/section-options/ApplyOptionsEvents.h"
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/section-options/SectionOptions.h"
 #include "model/bars/BarLayout.h"
+#include "model/tablature/TabFormat.h"
 #include "pages/PageFixtures.h"
 #include "pages/engine/PageEngine.h"
 #include "platform/services/Profile.h"
 #include "platform/strings/StringTable.h"
+
+#include <QTest>
 
 #include <iterator>
 
@@ -231,6 +234,54 @@ TEST_F(ApplySectionOptions, TheSheetMovesTheViewWithoutLayingOutThePageWhenAsked
     receiver.GoToSection(1, true);
     EXPECT_EQ(view->CurrentPage, 2);
     EXPECT_FALSE(receiver.PlaysAnimated());
+}
+
+// A right-hand mark stands under the lowest note of its run, which a change of the tablature format
+// turns round: the mark moves inside the change's own undo step. Moving the caret afterwards, onto
+// a measure the window had not shown, leaves every stored byte alone; Undo gives the French
+// section back and Redo the Italian one.
+TEST_F(ApplySectionOptions, AFormatChangeMovesTheRightHandMarksInItsOwnStep)
+{
+    using namespace edit_fixtures;
+    auto piece = MakeSection(u"T", 3, QStringLiteral("Fantasia"));
+    piece->tabFormat = TabFormat::French;
+    for (int measure = 0; measure < 3; ++measure)
+        SetTab(piece->BarAt(0, 0, measure), {"3acc...", "3a....."});
+    // French: course 3 is the lowest line of the run of courses 1 to 3.
+    constexpr int kCourse1 = BarColumn::Tab::kFirstCourse;
+    constexpr int kCourse3 = kCourse1 + 2;
+    constexpr quint32 kMark = 0x2;
+    piece->BarAt(0, 0, 0).SetNoteFlags(0, kCourse3, piece->BarAt(0, 0, 0).GetNoteFlags(0, kCourse3) | kMark);
+    UseDocument(LaidOutDocument(std::move(piece)));
+    CVelmaroView* view = OpenWindow(1000, 400);
+    EditingFixture::PutCaret(view, 0, 1, 0);
+    view->CurrentPageLine->FirstMeasure = 1;
+    const auto paint = [view] {
+        view->viewport()->repaint();
+        QCoreApplication::processEvents();
+    };
+    paint();
+    CPiece& section = Doc().GetSection(0);
+    const CBar& first = section.BarAt(0, 0, 0);
+    const QByteArray french = Bytes(section);
+
+    SectionOptions values = Values(0);
+    values.styles.tabFormat = TabFormat::Italian;
+    view->ApplySectionOptions(values);
+    paint();
+    EXPECT_EQ(first.GetNoteFlags(0, kCourse1) & kMark, kMark) << "under course 1, the lowest line in Italian";
+    EXPECT_EQ(first.GetNoteFlags(0, kCourse3) & kMark, 0u);
+    const QByteArray italian = Bytes(section);
+
+    for (const int key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(view, Qt::Key(key));
+        paint();
+        EXPECT_TRUE(Bytes(section) == italian) << "after key " << key << " at measure " << view->EditCaret.Measure;
+    }
+    ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_UNDO));
+    EXPECT_TRUE(Bytes(section) == french) << "Undo";
+    ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_REDO));
+    EXPECT_TRUE(Bytes(section) == italian) << "Redo";
 }
 
 } // namespace
