@@ -234,6 +234,7 @@ TEST_F(UndoRedoKeys, AStaffNameTypedIntoItsWindowIsAStepOfItsOwn)
         {"Ctrl+Z with the name still in its window", Closing::UndoWithTheNameInItsWindow},
     };
     const QString typed = QStringLiteral("Liuto");
+    constexpr int kMeasuresPastTheWindow = 60;
     // The music, then the staves' names.
     const auto state = [this] {
         std::vector<std::string> state = Music(Doc());
@@ -251,6 +252,10 @@ TEST_F(UndoRedoKeys, AStaffNameTypedIntoItsWindowIsAStepOfItsOwn)
         SCOPED_TRACE(what);
         NewWindow();
         view->CurrentSection->firstSystemIndent = 250;
+        // Longer than the window, which can then scroll the indent out of sight.
+        while (view->CurrentSection->GetLastBarIndex() < kMeasuresPastTheWindow)
+            view->CurrentSection->AppendBar();
+        view->FormatMeasures(-1, -1);
         std::vector<std::vector<std::string>> seen{state()};
         // The older edit: a measure inserted, a step that holds the whole section.
         Key(Qt::Key_Insert, Qt::ControlModifier);

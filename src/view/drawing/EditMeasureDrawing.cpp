@@ -228,6 +228,11 @@ std::optional<int> EditWindowDrawing::SectionEndX(const StaffFrame& frame) const
 {
     if (!m_doc.breakStavesAtLastBar && !MeasureDrawingRules::EndsWithFinalBarLine(m_section))
         return std::nullopt;
+    return MeasuresEndX(frame);
+}
+
+std::optional<int> EditWindowDrawing::MeasuresEndX(const StaffFrame& frame) const
+{
     const int last = m_section.GetLastBarIndex();
     // The walk of DrawMeasures without drawing: the closing x of the current layer, drawn last.
     int x = m_windowLeft;

@@ -65,6 +65,7 @@ void EditWindowDrawing::Draw()
     SetWindowAndClip();
     PlaceWindow();
     BuildStaffFrames();
+    ShowWholeSectionWhenItFits();
     DrawStaves();
     KeepCaretInWindow();
     PlaceCaret();
@@ -372,6 +373,38 @@ void EditWindowDrawing::PlaceWindow()
         m_windowLeft += IndentWidth();
         v.ClientRect.left = m_windowLeft;
     }
+}
+
+void EditWindowDrawing::ShowWholeSectionWhenItFits()
+{
+    PageLine& line = Line();
+    if (line.FirstMeasure == 0 && m_firstColumn == 0)
+        return;
+    const int shownMeasure = line.FirstMeasure;
+    const auto shownColumns = line.FirstColumn;
+    const int shownColumn = m_firstColumn;
+    const double skipped = m_skipped;
+    const int left = m_windowLeft;
+    line.FirstMeasure = 0;
+    line.FirstColumn.fill(0);
+    m_firstColumn = 0;
+    m_skipped = 0;
+    if (m_section.firstSystemIndent > 0)
+        m_windowLeft += IndentWidth();
+    // Room is left for the caret after the last column, which the window would follow again.
+    const bool fits = std::all_of(m_frames.begin(), m_frames.end(), [this](const StaffFrame& frame) {
+        const std::optional<int> end = MeasuresEndX(frame);
+        return end && *end <= m_windowRight - 2 * m_unit;
+    });
+    if (fits) {
+        m_view.ClientRect.left = m_windowLeft;
+        return;
+    }
+    line.FirstMeasure = shownMeasure;
+    line.FirstColumn = shownColumns;
+    m_firstColumn = shownColumn;
+    m_skipped = skipped;
+    m_windowLeft = left;
 }
 
 int EditWindowDrawing::IndentWidth() const

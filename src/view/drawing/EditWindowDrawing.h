@@ -109,6 +109,8 @@ private:
     void MakeFonts();
     void SetWindowAndClip();
     void PlaceWindow();
+    // A section that the window holds whole is shown from its first measure, with its indent.
+    void ShowWholeSectionWhenItFits();
     void ComputeSkippedWidth(const CBar* walked);
     // The first system's indent at the edit zoom.
     int IndentWidth() const;
@@ -155,6 +157,9 @@ private:
     // Where the section's final bar line stands when the window shows it; none when the section has
     // none or it lies beyond the window's right edge.
     std::optional<int> SectionEndX(const StaffFrame& frame) const;
+    // Where the staff's measures from the window's first one to the section's last end, as
+    // DrawMeasures would draw them; none when the window's right edge comes first.
+    std::optional<int> MeasuresEndX(const StaffFrame& frame) const;
     MeasureMarks::Place MarkPlace(const StaffFrame& frame, const Measure& measure) const;
     void DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int firstDrawn);
     void DrawOpeningMarks(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int keyX);

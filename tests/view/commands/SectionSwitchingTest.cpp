@@ -59,16 +59,22 @@ TEST_F(SectionSwitching, GoingToTheCurrentSectionStartsTheCaretAfresh)
     EXPECT_EQ(view->LastStaffIndex, 1);
 }
 
+// Scroll mode shows a section from its current measure, or from its first when the window holds
+// it whole.
 TEST_F(SectionSwitching, ScrollModeShowsTheSectionFromItsCurrentMeasure)
 {
-    MakeDocument(2, 6);
-    Doc().GetSection(1).SelectBar(4);
-    CVelmaroView* view = OpenWindow();
-    ASSERT_TRUE(view->GoToSection(1, 0, 1));
-    EXPECT_EQ(view->EditCaret.Measure, 4);
-    EXPECT_EQ(view->CurrentPageLine->FirstMeasure, 4);
-    EXPECT_EQ(view->CurrentBar, &Doc().GetSection(1).BarAt(0, 0, 4));
-    EXPECT_EQ(shell->TabsOf(*view).current, 1) << "the section's tab becomes active";
+    for (const auto& [measures, shownFrom] : {std::pair(80, 40), std::pair(6, 0)}) {
+        SCOPED_TRACE(measures);
+        MakeDocument(2, measures);
+        Doc().GetSection(1).SelectBar(40 % measures);
+        CVelmaroView* view = OpenWindow();
+        ASSERT_TRUE(view->GoToSection(1, 0, 1));
+        view->viewport()->repaint();
+        EXPECT_EQ(view->EditCaret.Measure, 40 % measures);
+        EXPECT_EQ(view->CurrentPageLine->FirstMeasure, shownFrom);
+        EXPECT_EQ(view->CurrentBar, &Doc().GetSection(1).BarAt(0, 0, 40 % measures));
+        EXPECT_EQ(shell->TabsOf(*view).current, 1) << "the section's tab becomes active";
+    }
 }
 
 TEST_F(SectionSwitching, TheCaretLineFollowsTheStaffAndTheTablature)

@@ -3,10 +3,12 @@
 // and that drawing neither changes the document nor fails on what it finds.
 #include "view/EditWindowTestSupport.h"
 
+#include "dialogs/base/CommandIds.h"
 #include "model/bars/KeyCode.h"
 #include "model/document/TextTarget.h"
 #include "model/document/VelmaroCntrItem.h"
 #include "platform/files/Exceptions.h"
+#include "platform/services/Profile.h"
 #include "render/staff-notation/StaffGlyphs.h"
 #include "support/PngPicture.h"
 #include "view/UpdateHint.h"
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -302,6 +305,74 @@ TEST_F(EditWindow, TheWindowFollowsTheCaretToTheRightAndComesToRest)
     EXPECT_EQ(view->EditCaret.Measure, 1);
 }
 
+// A section that the window holds whole is shown from its first measure, whatever left the window
+// further right: an Undo, a zoom, the last measure deleted. In a section that it does not hold the
+// caret stays where it was, in the window.
+TEST_F(EditWindow, ASectionThatFitsIsShownFromItsFirstMeasureAndALongerOneKeepsTheCaret)
+{
+    const auto settle = [](CVelmaroView* view) {
+        for (int round = 0; round < 5; ++round) {
+            view->viewport()->repaint();
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto undoTransposition = [this](CVelmaroView* view) {
+        dialogs->transposeSteps.answers.push_back(1);
+        ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_TRANSPOSE_SECTION));
+        ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_UNDO));
+    };
+    const auto zoomInAndOut = [settle](CVelmaroView* view) {
+        for (const int id : {ID_VIEW_ENLARGE_EDIT_FONT, ID_VIEW_REDUCE_EDIT_FONT}) {
+            for (int step = 0; step < 12; ++step) {
+                ASSERT_TRUE(view->OnCmdMsg(id));
+                settle(view);
+            }
+        }
+    };
+    const auto deleteMeasure = [](CVelmaroView* view) { ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DELETE_MEASURE)); };
+    // Three measures the window holds, a fourth of a hundred chords that it does not.
+    const auto withLongLastMeasure = [] {
+        auto piece = FrenchLuteSolo(4);
+        SetTab(piece->BarAt(0, 0, 3), QStringList(100, QStringLiteral("3a.....")));
+        return piece;
+    };
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<CPiece>()> piece;
+        int caretMeasure;
+        std::function<void(CVelmaroView*)> action;
+        bool fits;
+        int caretAfter;
+    } cases[] = {
+        {"Undo", [] { return FrenchLuteSolo(3); }, 2, undoTransposition, true, 2},
+        {"zoom", [] { return FrenchLuteSolo(6); }, 5, zoomInAndOut, true, 5},
+        {"the last measure deleted", withLongLastMeasure, 3, deleteMeasure, true, 2},
+        {"Undo in a longer section", [] { return FrenchLuteSolo(40); }, 30, undoTransposition, false, 30},
+        {"zoom in a longer section", [] { return FrenchLuteSolo(40); }, 30, zoomInAndOut, false, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile::Instance().WriteInt(QStringLiteral("Defaults"), QStringLiteral("EditFontHeight"), 12);
+        CVelmaroView* view = Open(LaidOutDocument(One(c.piece())), 1200, 400);
+        const PageLine& line = *view->CurrentPageLine;
+        view->GoToBar(c.caretMeasure);
+        view->EditCaret.Column = view->CurrentBar->GetLastColumn();
+        settle(view);
+        ASSERT_TRUE(line.Contains(c.caretMeasure));
+        c.action(view);
+        settle(view);
+        EXPECT_EQ(view->EditCaret.Measure, c.caretAfter);
+        EXPECT_TRUE(line.Contains(c.caretAfter)) << line.FirstMeasure << " to " << line.LastMeasure;
+        if (c.fits) {
+            EXPECT_EQ(line.FirstMeasure, 0);
+            EXPECT_EQ(line.FirstColumn[0], 0);
+            EXPECT_EQ(line.LastMeasure, view->CurrentSection->GetLastBarIndex()) << "the whole section";
+        } else {
+            EXPECT_GT(line.FirstMeasure, 0) << "the section is longer than the window";
+        }
+    }
+}
+
 TEST_F(EditWindow, BarNumbersAtTheLineStartAndInBoxes)
 {
     auto piece = FrenchLuteSolo(12);
@@ -440,7 +511,8 @@ TEST_F(EditWindow, StaffNamesStandInTheIndentAndTypedNamesReachTheSection)
 {
     auto song = LuteSong();
     song->firstSystemIndent = 250;
-    CVelmaroView* view = Open(LaidOutDocument(One(std::move(song))));
+    // A window narrower than the song, which it scrolls along.
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(song))), 500, 500);
     Record(*view);
     view->viewport()->repaint();
     QCoreApplication::processEvents();
