@@ -39,12 +39,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class AttributeBox;
 class CPlayMIDI;
 enum class AttributeBoxKind;
 class CaretLedgers;
+class CMyEdit3;
 struct MidiPositionCallback;
 struct InstrumentPageValues;
 class Archive;
@@ -1351,6 +1353,10 @@ private:
     // The index of a section of the document, or -1 when the document no longer has it.
     int SectionIndexOf(const CPiece* section) const;
     QTextEdit* MakeOverlayWindow(const OverlayRequest& request);
+    // A staff name's window as the drawing asks for it: the name its staff holds unless the user
+    // typed another, in the font at the zoom, centred beside the staff; placed when the window
+    // was just made or moved.
+    void ShowStoredName(const OverlayRequest& request, CMyEdit3& window, bool placed);
     // The window over a staff's label area (device pixels): the staff's picture at the zoom, or its
     // name in the staff-name font at the zoom, on the paper's colour.
     OverlayRequest StaffOverlay(int section, int staff, const QRect& rect, double zoom) const;
@@ -1652,6 +1658,9 @@ private:
     // What the drawing had to say, shown once the paint is over.
     PaintMessages m_paintMessages;
     bool m_windowsPending = false;
+    // The overlay window (section row, staff) that had the keyboard when it was taken down; the
+    // next placing of the windows gives it back.
+    std::optional<std::pair<int, int>> m_keyboardOverlay;
     QStringList m_sectionTooltips;
     // The undo step of the drag under way; none before its first change.
     std::optional<UndoToken> m_dragStep;

@@ -6,6 +6,7 @@
 #include "dialogs/base/CommandIds.h"
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
+#include "pages/score-texts/OverlayTextEdit.h"
 #include "platform/services/ReportedCall.h"
 #include "platform/strings/RtfPlainText.h"
 #include "view/StatusTexts.h"
@@ -14,12 +15,7 @@
 #include "view/hosts/ViewShell.h"
 #include "view/options/ViewDialogs.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextFrame>
 
 #include <algorithm>
 #include <optional>
@@ -189,22 +185,9 @@ void CVelmaroView::OnOverlaySelectionChange(QTextEdit* window)
 {
     if (window != OverlayWindows.Window(EditCaret.Section, EditCaret.Staff))
         return;
-    const QSignalBlocker quiet(window);
-    QTextDocument* text = window->document();
     const bool changed = OverlayWindows.NoteText(EditCaret.Section, EditCaret.Staff, window->toHtml());
-
-    // The text stands in the middle of the window's height, aligned right.
-    QTextFrameFormat frame = text->rootFrame()->frameFormat();
-    const qreal textHeight = text->documentLayout()->documentSize().height() - frame.topMargin() - frame.bottomMargin();
-    frame.setTopMargin(std::max<qreal>((window->viewport()->height() - textHeight) / 2, 0));
-    text->rootFrame()->setFrameFormat(frame);
-    QTextCursor all(text);
-    all.select(QTextCursor::Document);
-    QTextBlockFormat right;
-    right.setAlignment(Qt::AlignRight);
-    all.mergeBlockFormat(right);
+    OverlayTextEdit::CentreText(*window);
     OverlayWindows.NoteText(EditCaret.Section, EditCaret.Staff, window->toHtml());
-    window->viewport()->update();
 
     // A mere move of the caret in the text changes nothing of the document.
     if (changed) {

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -300,6 +301,60 @@ TEST_F(UndoRedoKeys, AStaffNameTypedIntoItsWindowIsAStepOfItsOwn)
         }
         EXPECT_FALSE(Enabled(ID_EDIT_REDO));
     }
+}
+
+// Ctrl+Z and Ctrl+Y pressed while a staff name's box has the caret are the document's Undo and
+// Redo: the typed name is a step of its own, and after every key the box shows the name that the
+// staff holds. A fret typed afterwards brings back nothing that Undo took.
+TEST_F(UndoRedoKeys, UndoAndRedoKeysInAStaffNameBoxShowWhatTheStaffHolds)
+{
+    NewWindow();
+    view->CurrentSection->firstSystemIndent = 250;
+    const auto box = [this] {
+        QCoreApplication::processEvents();
+        view->viewport()->repaint();
+        QCoreApplication::processEvents();
+        return view->OverlayWindows.Window(0, 0);
+    };
+    const auto stored = [this] { return Doc().GetSection(0).Staff(0).name; };
+    const auto typeName = [&](const QString& name) {
+        QTextEdit* window = box();
+        ASSERT_NE(window, nullptr) << "the indent shows the staff's name";
+        QTest::mouseClick(window->viewport(), Qt::LeftButton);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window, name);
+        ASSERT_EQ(window->toPlainText(), name);
+    };
+    // "Lute", then a fret on the staff, which makes the name a step before its own.
+    typeName(QStringLiteral("Lute"));
+    GiveKeyboard();
+    Key(Qt::Key_0);
+    ASSERT_EQ(stored(), QStringLiteral("Lute"));
+    // "Bass" over it, the caret left in the box.
+    typeName(QStringLiteral("Bass"));
+
+    const struct {
+        char key;
+        const char* name;
+    } walk[] = {{'z', "Lute"}, {'z', "Lute"}, {'z', ""}, {'y', "Lute"}, {'y', "Lute"}, {'y', "Bass"}, {'z', "Lute"}};
+    for (const auto& step : walk) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QCoreApplication::processEvents();
+        frame->Router().UpdateAll();
+        QTest::keyClick(focused, step.key == 'z' ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        QTextEdit* window = box();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(stored(), QString::fromLatin1(step.name)) << "Ctrl+" << char(std::toupper(step.key));
+        EXPECT_EQ(window->toPlainText(), stored()) << "Ctrl+" << char(std::toupper(step.key));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), view->OverlayWindows.Window(0, 0)) << "the caret stays in the box";
+
+    GiveKeyboard();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_1);
+    EXPECT_EQ(stored(), QStringLiteral("Lute"));
+    EXPECT_EQ(box()->toPlainText(), QStringLiteral("Lute"));
 }
 
 } // namespace

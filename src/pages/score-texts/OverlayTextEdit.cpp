@@ -1,5 +1,14 @@
 #include "pages/score-texts/OverlayTextEdit.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+
+#include <algorithm>
+
 OverlayTextEdit::OverlayTextEdit(const QColor& background, QWidget* parent)
     : QTextEdit(parent), m_background(background)
 {
@@ -29,4 +38,20 @@ void OverlayTextEdit::SetTransparent(bool transparent)
     setPalette(colours);
     viewport()->setAutoFillBackground(!transparent);
     viewport()->update();
+}
+
+void OverlayTextEdit::CentreText(QTextEdit& window)
+{
+    const QSignalBlocker quiet(&window);
+    QTextDocument* text = window.document();
+    QTextFrameFormat frame = text->rootFrame()->frameFormat();
+    const qreal textHeight = text->documentLayout()->documentSize().height() - frame.topMargin() - frame.bottomMargin();
+    frame.setTopMargin(std::max<qreal>((window.viewport()->height() - textHeight) / 2, 0));
+    text->rootFrame()->setFrameFormat(frame);
+    QTextCursor all(text);
+    all.select(QTextCursor::Document);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    all.mergeBlockFormat(right);
+    window.viewport()->update();
 }

@@ -11,6 +11,9 @@ public:
     OverlayTextEdit(const QColor& background, QWidget* parent);
 
     bool IsTransparent() const { return m_transparent; }
+    // The text of a window over a staff line stands in the middle of its height, aligned right,
+    // beside its staff.
+    static void CentreText(QTextEdit& window);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -112,16 +112,26 @@ void CVelmaroView::ApplyPendingWindows()
     });
     for (const OverlayRequest& request : requests) {
         QTextEdit* window = OverlayWindows.Window(request.section, request.staff);
-        if (!window) {
+        const bool made = !window;
+        if (made) {
             window = MakeOverlayWindow(request);
             if (!window)
                 continue;
             PlaceOverlayWindow(request.section, request.staff, window);
         }
-        if (window->geometry() != request.rect)
+        const bool moved = window->geometry() != request.rect;
+        if (moved)
             window->setGeometry(request.rect);
         window->show();
+        if (auto* name = qobject_cast<CMyEdit3*>(window))
+            ShowStoredName(request, *name, made || moved);
+        // The window that had the keyboard when it was taken down takes it back.
+        if (m_keyboardOverlay == std::pair(request.section, request.staff)) {
+            window->setFocus();
+            window->moveCursor(QTextCursor::End);
+        }
     }
+    m_keyboardOverlay.reset();
 
     if (PendingScrollBars) {
         const ScrollBarState bars = *std::exchange(PendingScrollBars, std::nullopt);
@@ -163,6 +173,25 @@ void CVelmaroView::ApplyPendingWindows()
     restored.setPosition(std::min(before.position(), length), QTextCursor::KeepAnchor);
     lyrics.setTextCursor(restored);
     lyrics.ResumeTextSync();
+}
+
+void CVelmaroView::ShowStoredName(const OverlayRequest& request, CMyEdit3& window, bool placed)
+{
+    // A window the user has not typed into shows what its staff holds now (an Undo changed it).
+    const QString stored = HeadingPlainText(request.name);
+    const QString shown = window.property(kPlacedNameProperty).toString();
+    const bool stale = stored != shown && window.toPlainText() == shown;
+    if (stale) {
+        const QSignalBlocker quiet(&window);
+        window.setProperty(kPlacedNameProperty, stored);
+        window.setPlainText(stored);
+    }
+    // The name follows the zoom, and stands beside its staff in a window of any size.
+    if (stale || window.document()->defaultFont() != request.nameFont)
+        window.SetNameFont(request.nameFont);
+    else if (placed)
+        OverlayTextEdit::CentreText(window);
+    OverlayWindows.NoteText(request.section, request.staff, window.toHtml());
 }
 
 std::vector<CVelmaroView::TypedStaffName>
@@ -230,6 +259,13 @@ void CVelmaroView::CloseOverlayWindowsQuietly(const std::function<bool(int row, 
     const std::vector<TypedStaffName> typed = TypedStaffNames(remove);
     for (const TypedStaffName& name : typed)
         Document->GetSection(name.section).Staff(name.staff).name = name.name;
+    // The keyboard goes to the view meanwhile, and back to the window once it is made again.
+    OverlayWindows.Visit([&](int row, int staff, const CPiece*, QTextEdit* window) {
+        if (remove(row, staff) && window->hasFocus()) {
+            m_keyboardOverlay = std::pair(row, staff);
+            setFocus();
+        }
+    });
     OverlayWindows.TakeDown(remove);
 }
 
@@ -255,9 +291,7 @@ QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
     auto* window = new CMyEdit3(request.background, viewport());
     const QString name = HeadingPlainText(request.name);
     window->setProperty(kPlacedNameProperty, name);
-    window->setCurrentFont(request.nameFont);
-    window->document()->setDefaultFont(request.nameFont);
     window->setPlainText(name);
-    window->setAlignment(Qt::AlignRight);
+    window->SetNameFont(request.nameFont);
     return window;
 }

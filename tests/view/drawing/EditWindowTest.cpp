@@ -14,6 +14,8 @@
 #include "view/UpdateHint.h"
 #include "view/input/CaretLedgers.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QTextDocument>
 #include <QTextBlock>
 #include <QTextFragment>
@@ -531,6 +533,42 @@ TEST_F(EditWindow, StaffNamesStandInTheIndentAndTypedNamesReachTheSection)
     EXPECT_EQ(view->OverlayWindows.Window(0, 1), nullptr) << "no indent past the first measure";
     EXPECT_EQ(Doc().GetSection(0).Staff(1).name, QStringLiteral("Liuto"));
     EXPECT_EQ(Doc().GetSection(0).Staff(0).name, QStringLiteral("Cantus"));
+}
+
+// A staff name's box shows the name at the edit zoom and follows the zoom; its text stands in the
+// middle of the box, beside the staff, in a box just made (a document opened) as in one typed into.
+TEST_F(EditWindow, AStaffNameBoxFollowsTheZoomWithItsNameBesideTheStaff)
+{
+    auto song = LuteSong();
+    song->firstSystemIndent = 250;
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(song))));
+    const auto box = [view] {
+        view->viewport()->repaint();
+        QCoreApplication::processEvents();
+        return view->OverlayWindows.Window(0, 1);
+    };
+    const auto expectBesideTheStaff = [](QTextEdit* name, const char* what) {
+        QTextDocument* text = name->document();
+        const QRectF shown = text->documentLayout()->blockBoundingRect(text->begin());
+        EXPECT_NEAR(shown.center().y(), name->viewport()->height() / 2.0, 1.0) << what;
+    };
+    const int points = Doc().staffFont.size;
+    ASSERT_GT(points, 0);
+    QTextEdit* name = box();
+    ASSERT_NE(name, nullptr);
+    const auto zoomed = [&] { return double(points) * view->EditFontHeight / Doc().tablatureFont.size; };
+    EXPECT_DOUBLE_EQ(name->document()->defaultFont().pointSizeF(), zoomed());
+    expectBesideTheStaff(name, "a box just made");
+
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(view->OnCmdMsg(ID_VIEW_ENLARGE_EDIT_FONT));
+    name = box();
+    ASSERT_NE(name, nullptr);
+    EXPECT_DOUBLE_EQ(name->document()->defaultFont().pointSizeF(), zoomed()) << "the zoom's size";
+    EXPECT_DOUBLE_EQ(QFontInfo(name->currentFont()).pointSizeF(), QFontInfo(name->document()->defaultFont()).pointSizeF());
+    expectBesideTheStaff(name, "after a zoom");
+    EXPECT_EQ(name->toPlainText(), QStringLiteral("Lute"));
+    EXPECT_FALSE(Doc().IsModified()) << "a zoom changes no name";
 }
 
 TEST_F(EditWindow, AStaffPictureOfADamagedSizeStaysWithinItsWindowLimit)
