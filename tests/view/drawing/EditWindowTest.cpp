@@ -569,6 +569,22 @@ TEST_F(EditWindow, AStaffNameBoxFollowsTheZoomWithItsNameBesideTheStaff)
     expectBesideTheStaff(name, "after a zoom");
     EXPECT_EQ(name->toPlainText(), QStringLiteral("Lute"));
     EXPECT_FALSE(Doc().IsModified()) << "a zoom changes no name";
+
+    // On the page the zoom is the page's, which grows with the window.
+    view->TogglePageMode();
+    ASSERT_TRUE(view->PageMode);
+    std::vector<std::pair<double, int>> sizes;
+    for (const int width : {600, 1200}) {
+        frames.back()->resize(width, width * 3 / 2);
+        QCoreApplication::processEvents();
+        name = box();
+        ASSERT_NE(name, nullptr) << width;
+        sizes.emplace_back(name->document()->defaultFont().pointSizeF(), name->width());
+        expectBesideTheStaff(name, "on the page");
+    }
+    ASSERT_GT(sizes[1].second, sizes[0].second);
+    EXPECT_NEAR(sizes[1].first / sizes[0].first, double(sizes[1].second) / sizes[0].second, 0.1)
+        << "the name grows with its box";
 }
 
 TEST_F(EditWindow, AStaffPictureOfADamagedSizeStaysWithinItsWindowLimit)
