@@ -239,7 +239,7 @@ TEST_F(ApplySectionOptions, TheSheetMovesTheViewWithoutLayingOutThePageWhenAsked
 // A right-hand mark stands under the lowest note of its run, which a change of the tablature format
 // turns round: the mark moves inside the change's own undo step. Moving the caret afterwards, onto
 // a measure the window had not shown, leaves every stored byte alone; Undo gives the French
-// section back and Redo the Italian one.
+// section back (after the Undo of a chord pushed meanwhile) and Redo the Italian one.
 TEST_F(ApplySectionOptions, AFormatChangeMovesTheRightHandMarksInItsOwnStep)
 {
     using namespace edit_fixtures;
@@ -278,6 +278,10 @@ TEST_F(ApplySectionOptions, AFormatChangeMovesTheRightHandMarksInItsOwnStep)
         paint();
         EXPECT_TRUE(Bytes(section) == italian) << "after key " << key << " at measure " << view->EditCaret.Measure;
     }
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_RIGHT));
+    ASSERT_FALSE(Bytes(section) == italian) << "a chord pushed";
+    ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_UNDO));
+    EXPECT_TRUE(Bytes(section) == italian) << "Undo of the push";
     ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_UNDO));
     EXPECT_TRUE(Bytes(section) == french) << "Undo";
     ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_REDO));
