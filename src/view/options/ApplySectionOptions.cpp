@@ -9,6 +9,7 @@
 #include "dialogs/section-options/SectionOptions.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
+#include "model/document/DrawingMends.h"
 #include "model/document/VelmaroDoc.h"
 #include "pages/engine/PageEngine.h"
 #include "platform/services/MessageService.h"
@@ -88,6 +89,8 @@ void CVelmaroView::ApplySectionOptions(const SectionOptions& options)
 bool CVelmaroView::ApplySectionStyles(CPiece& section, const StyleOptions& styles)
 {
     styles.ToSection(section);
+    // The right-hand marks go under the lowest note of their run as the format now draws it.
+    DrawingMends::LowerRightHandMarks(section);
     const bool converted = ApplyRhythmicRelation(styles.rhythmicRelation);
     SetCurrentStaff(EditCaret.Staff);
     return converted;

@@ -237,22 +237,28 @@ TEST_F(ApplySectionOptions, TheSheetMovesTheViewWithoutLayingOutThePageWhenAsked
 }
 
 // A right-hand mark stands under the lowest note of its run, which a change of the tablature format
-// turns round: the mark moves inside the change's own undo step. Moving the caret afterwards, onto
-// a measure the window had not shown, leaves every stored byte alone; Undo gives the French
-// section back (after the Undo of a chord pushed meanwhile) and Redo the Italian one.
+// turns round: the marks of every section the change reaches move inside the change's own undo
+// step. Moving the caret afterwards, onto a measure the window had not shown, leaves every stored
+// byte alone; Undo gives the French sections back (after the Undo of a chord pushed meanwhile) and
+// Redo the Italian ones.
 TEST_F(ApplySectionOptions, AFormatChangeMovesTheRightHandMarksInItsOwnStep)
 {
     using namespace edit_fixtures;
-    auto piece = MakeSection(u"T", 3, QStringLiteral("Fantasia"));
-    piece->tabFormat = TabFormat::French;
-    for (int measure = 0; measure < 3; ++measure)
-        SetTab(piece->BarAt(0, 0, measure), {"3acc...", "3a....."});
     // French: course 3 is the lowest line of the run of courses 1 to 3.
     constexpr int kCourse1 = BarColumn::Tab::kFirstCourse;
     constexpr int kCourse3 = kCourse1 + 2;
     constexpr quint32 kMark = 0x2;
-    piece->BarAt(0, 0, 0).SetNoteFlags(0, kCourse3, piece->BarAt(0, 0, 0).GetNoteFlags(0, kCourse3) | kMark);
-    UseDocument(LaidOutDocument(std::move(piece)));
+    std::vector<std::unique_ptr<CPiece>> pieces;
+    for (const QString& title : {QStringLiteral("Fantasia"), QStringLiteral("Pavan")}) {
+        auto piece = MakeSection(u"T", 3, title);
+        piece->tabFormat = TabFormat::French;
+        for (int measure = 0; measure < 3; ++measure)
+            SetTab(piece->BarAt(0, 0, measure), {"3acc...", "3a....."});
+        CBar& chord = piece->BarAt(0, 0, 0);
+        chord.SetNoteFlags(0, kCourse3, chord.GetNoteFlags(0, kCourse3) | kMark);
+        pieces.push_back(std::move(piece));
+    }
+    UseDocument(LaidOutDocument(std::move(pieces)));
     CVelmaroView* view = OpenWindow(1000, 400);
     EditingFixture::PutCaret(view, 0, 1, 0);
     view->CurrentPageLine->FirstMeasure = 1;
@@ -260,32 +266,35 @@ TEST_F(ApplySectionOptions, AFormatChangeMovesTheRightHandMarksInItsOwnStep)
         view->viewport()->repaint();
         QCoreApplication::processEvents();
     };
+    const auto music = [this] { return Bytes(Doc().GetSection(0)) + Bytes(Doc().GetSection(1)); };
     paint();
-    CPiece& section = Doc().GetSection(0);
-    const CBar& first = section.BarAt(0, 0, 0);
-    const QByteArray french = Bytes(section);
+    const QByteArray french = music();
 
     SectionOptions values = Values(0);
     values.styles.tabFormat = TabFormat::Italian;
+    values.styles.applyToAllSections = true;
     view->ApplySectionOptions(values);
     paint();
-    EXPECT_EQ(first.GetNoteFlags(0, kCourse1) & kMark, kMark) << "under course 1, the lowest line in Italian";
-    EXPECT_EQ(first.GetNoteFlags(0, kCourse3) & kMark, 0u);
-    const QByteArray italian = Bytes(section);
+    for (int i = 0; i < 2; ++i) {
+        const CBar& chord = Doc().GetSection(i).BarAt(0, 0, 0);
+        EXPECT_EQ(chord.GetNoteFlags(0, kCourse1) & kMark, kMark) << "under course 1, the lowest line in Italian";
+        EXPECT_EQ(chord.GetNoteFlags(0, kCourse3) & kMark, 0u);
+    }
+    const QByteArray italian = music();
 
     for (const int key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down}) {
         QTest::keyClick(view, Qt::Key(key));
         paint();
-        EXPECT_TRUE(Bytes(section) == italian) << "after key " << key << " at measure " << view->EditCaret.Measure;
+        EXPECT_TRUE(music() == italian) << "after key " << key << " at measure " << view->EditCaret.Measure;
     }
     ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_DISPLACE_CHORD_RIGHT));
-    ASSERT_FALSE(Bytes(section) == italian) << "a chord pushed";
+    ASSERT_FALSE(music() == italian) << "a chord pushed";
     ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_UNDO));
-    EXPECT_TRUE(Bytes(section) == italian) << "Undo of the push";
+    EXPECT_TRUE(music() == italian) << "Undo of the push";
     ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_UNDO));
-    EXPECT_TRUE(Bytes(section) == french) << "Undo";
+    EXPECT_TRUE(music() == french) << "Undo";
     ASSERT_TRUE(EditingFixture::Run(view, ID_EDIT_REDO));
-    EXPECT_TRUE(Bytes(section) == italian) << "Redo";
+    EXPECT_TRUE(music() == italian) << "Redo";
 }
 
 } // namespace
