@@ -68,7 +68,7 @@ TEST_F(NoteBoxTest, PageSetsFollowTheCaretStaffAndKeepTheActiveTabUpToTheFourth)
 TEST_F(NoteBoxTest, DottedDigitsFollowTheTablatureFormatOnShowAndCaretMove)
 {
     section->tabFormat = TabFormat::French;
-    PutTabLetter(3);
+    PutTabChord();
     OpenBox();
     const auto enabled = [&] { return box->Ornaments().Button(350)->isEnabled(); };
     EXPECT_FALSE(enabled());

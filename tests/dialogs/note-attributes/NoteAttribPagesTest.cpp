@@ -25,7 +25,9 @@ void PutStaffNote(CBar& bar, int column, int line, int clef, quint32 flags)
 
 TEST_F(NoteBoxTest, OrnamentAndSignButtonsApplyTheirCodesAndGiveTheFocusBack)
 {
-    PutTabLetter(2);
+    PutTabChord();
+    // The recording host stores nothing: the letter has an ornament for the side button.
+    Bar(kTab).SetNoteFlags(0, BarColumn::Tab::kFirstCourse, 0x800);
     OpenBox();
     for (const int control : {228, 341, 354, 246, 302})
         Click(box->Ornaments(), control);

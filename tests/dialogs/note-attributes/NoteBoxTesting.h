@@ -139,13 +139,14 @@ protected:
     }
 
     CBar& Bar(int staff, int layer = 0, int measure = 0) { return section->BarAt(staff, layer, measure); }
-    // A letter on a course line of the tablature's first column, for the ornaments that need one.
-    void PutTabLetter(int line)
+    // A letter on every course of the tablature's first column, for the ornaments that need one.
+    void PutTabChord()
     {
         CBar& bar = Bar(kTab);
         if (bar.GetLastColumn() < 0)
             bar.AppendBlankColumn();
-        (*bar.GetColumn(0))[line] = 'a';
+        for (int position = BarColumn::Tab::kFirstCourse; position <= BarColumn::Tab::kSixthCourse; ++position)
+            (*bar.GetColumn(0))[position] = 'a';
     }
 
     // Clicks a button of a page by its control id.
