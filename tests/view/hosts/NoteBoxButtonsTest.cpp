@@ -199,8 +199,9 @@ TEST_F(NoteBoxButtons, OnACourseWithoutALetterTheOrnamentsThatNeedOneAreDisabled
         QAbstractButton* button = ButtonOf(noteBox->Ornaments(), entry.control);
         const bool needsLetter = (quint32(entry.code) & NF::OrnamentHigh) != 0;
         EXPECT_EQ(button->isEnabled(), !needsLetter) << entry.tooltip;
-        if (needsLetter)
+        if (needsLetter) {
             EXPECT_TRUE(button->toolTip().contains(u'\n')) << entry.tooltip;
+        }
     }
     EXPECT_FALSE(ButtonOf(noteBox->Ornaments(), NoteAttribControl::OrnamentSide)->isEnabled());
     Caret(kLute, 0, 0, TabFormat::kRhythmLine);
