@@ -1115,6 +1115,26 @@ Build %3 – Revision %4</translation>
         <source>Ornaments</source>
         <translation>Verzierungen</translation>
     </message>
+    <message>
+        <source>German tablature shows no ornaments</source>
+        <translation>Die deutsche Tabulatur zeigt keine Verzierungen</translation>
+    </message>
+    <message>
+        <source>Only in Italian tablature</source>
+        <translation>Nur in italienischer Tabulatur</translation>
+    </message>
+    <message>
+        <source>Put the caret on a course line of a column</source>
+        <translation>Setzen Sie die Einfügemarke auf eine Chorlinie einer Spalte</translation>
+    </message>
+    <message>
+        <source>Needs a letter at the caret with an ornament that can stand on its other side</source>
+        <translation>Braucht an der Einfügemarke einen Buchstaben mit einer Verzierung, die auf seiner anderen Seite stehen kann</translation>
+    </message>
+    <message>
+        <source>Needs a letter on the caret&apos;s line</source>
+        <translation>Braucht einen Buchstaben auf der Linie der Einfügemarke</translation>
+    </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
@@ -1141,6 +1161,30 @@ Build %3 – Revision %4</translation>
     <message>
         <source>Ciphers in the middle</source>
         <translation>Ziffern in der Mitte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no figure: type digits, # for the sharp, b for the flat and + for the plus, or use the buttons</source>
+        <translation>„%1“ ist keine Ziffer: Tippen Sie Ziffern, # für das Kreuz, b für das B und + für das Plus, oder nehmen Sie die Schaltflächen</translation>
+    </message>
+    <message>
+        <source>A line of figures holds at most three signs</source>
+        <translation>Eine Zeile der Bezifferung fasst höchstens drei Zeichen</translation>
+    </message>
+    <message>
+        <source>The figures of a column hold at most 63 signs</source>
+        <translation>Die Bezifferung einer Spalte fasst höchstens 63 Zeichen</translation>
+    </message>
+    <message>
+        <source>A sharp, flat or natural goes before a figure or at the start of a line</source>
+        <translation>Ein Kreuz, B oder Auflösungszeichen steht vor einer Ziffer oder am Anfang einer Zeile</translation>
+    </message>
+    <message>
+        <source>The plus goes at the end of a figure or at the start of a line</source>
+        <translation>Das Plus steht am Ende einer Ziffer oder am Anfang einer Zeile</translation>
+    </message>
+    <message>
+        <source>The stroke goes through a 5 or a 7 at the start of a line, or stands as a struck 5 on a line of its own</source>
+        <translation>Der Strich geht durch eine 5 oder 7 am Zeilenanfang oder steht als durchgestrichene 5 in einer eigenen Zeile</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,10 @@ Build %3 – Revision %4</translation>
     <message>
         <source>Signs</source>
         <translation>Vortragszeichen</translation>
+    </message>
+    <message>
+        <source>No note at the caret: click a note to put the sign on it, or press the button again</source>
+        <translation>Keine Note an der Einfügemarke: Klicken Sie auf eine Note, um das Zeichen daraufzusetzen, oder drücken Sie die Schaltfläche erneut</translation>
     </message>
 </context>
 <context>
@@ -4058,6 +4106,13 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     <message>
         <source>P&amp;roperties</source>
         <translation>&amp;Eigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>SpanPage</name>
+    <message>
+        <source>This staff has no spans yet</source>
+        <translation>Dieses System hat noch keine Bögen oder Linien</translation>
     </message>
 </context>
 <context>

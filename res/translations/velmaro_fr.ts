@@ -1115,6 +1115,26 @@ Compilation %3 - révision %4</translation>
         <source>Ornaments</source>
         <translation>Ornements</translation>
     </message>
+    <message>
+        <source>German tablature shows no ornaments</source>
+        <translation>La tablature allemande ne montre aucun ornement</translation>
+    </message>
+    <message>
+        <source>Only in Italian tablature</source>
+        <translation>Seulement en tablature italienne</translation>
+    </message>
+    <message>
+        <source>Put the caret on a course line of a column</source>
+        <translation>Placez le curseur sur une ligne de chœur d&apos;une colonne</translation>
+    </message>
+    <message>
+        <source>Needs a letter at the caret with an ornament that can stand on its other side</source>
+        <translation>Demande au curseur une lettre portant un ornement qui peut se placer de son autre côté</translation>
+    </message>
+    <message>
+        <source>Needs a letter on the caret&apos;s line</source>
+        <translation>Demande une lettre sur la ligne du curseur</translation>
+    </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
@@ -1141,6 +1161,30 @@ Compilation %3 - révision %4</translation>
     <message>
         <source>Ciphers in the middle</source>
         <translation>Chiffres au milieu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no figure: type digits, # for the sharp, b for the flat and + for the plus, or use the buttons</source>
+        <translation>« %1 » n&apos;est pas un chiffrage : tapez des chiffres, # pour le dièse, b pour le bémol et + pour le plus, ou utilisez les boutons</translation>
+    </message>
+    <message>
+        <source>A line of figures holds at most three signs</source>
+        <translation>Une ligne de chiffrage contient au plus trois signes</translation>
+    </message>
+    <message>
+        <source>The figures of a column hold at most 63 signs</source>
+        <translation>Le chiffrage d&apos;une colonne contient au plus 63 signes</translation>
+    </message>
+    <message>
+        <source>A sharp, flat or natural goes before a figure or at the start of a line</source>
+        <translation>Un dièse, un bémol ou un bécarre se place devant un chiffre ou en début de ligne</translation>
+    </message>
+    <message>
+        <source>The plus goes at the end of a figure or at the start of a line</source>
+        <translation>Le plus se place après un chiffre ou en début de ligne</translation>
+    </message>
+    <message>
+        <source>The stroke goes through a 5 or a 7 at the start of a line, or stands as a struck 5 on a line of its own</source>
+        <translation>La barre traverse un 5 ou un 7 en début de ligne, ou forme un 5 barré sur une ligne à lui</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,10 @@ Compilation %3 - révision %4</translation>
     <message>
         <source>Signs</source>
         <translation>Signes</translation>
+    </message>
+    <message>
+        <source>No note at the caret: click a note to put the sign on it, or press the button again</source>
+        <translation>Aucune note au curseur : cliquez sur une note pour y placer le signe, ou appuyez de nouveau sur le bouton</translation>
     </message>
 </context>
 <context>
@@ -4058,6 +4106,13 @@ Les touches que vous avez affectées seront perdues.</translation>
     <message>
         <source>P&amp;roperties</source>
         <translation>P&amp;ropriétés</translation>
+    </message>
+</context>
+<context>
+    <name>SpanPage</name>
+    <message>
+        <source>This staff has no spans yet</source>
+        <translation>Cette portée n&apos;a encore aucune liaison ni ligne</translation>
     </message>
 </context>
 <context>

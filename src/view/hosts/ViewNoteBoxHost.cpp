@@ -21,7 +21,7 @@ NoteBoxCaret ViewNoteBoxHost::HostCaret() const
     return caret;
 }
 
-void ViewNoteBoxHost::SetNoteAttribute(int code) { m_view.SetNoteAttribute(code); }
+bool ViewNoteBoxHost::SetNoteAttribute(int code) { return m_view.SetNoteAttribute(code); }
 
 // The side button is an edit of its own, as the backslash key is: one undo step, so that an Undo after
 // it never brings back an older measure and leaves this one turned.
