@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -127,6 +128,70 @@ TEST(MidiOutputDevices, TheSynthesizerSoundsASectionAndFallsSilentAfterStop)
     device.RenderUntil(2'000'000);
     const double stopped = Loudness(device.Samples(), 1'500'000, 2'000'000);
     EXPECT_LT(stopped, sounding / 100) << "silent once the release has passed";
+}
+
+// The highest sample of a rendering, in dB below full scale.
+double PeakDecibels(const std::vector<qint16>& samples)
+{
+    int peak = 0;
+    for (const qint16 sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    return peak == 0 ? -std::numeric_limits<double>::infinity() : 20 * std::log10(peak / 32768.0);
+}
+
+// A section rendered by the synthesizer at the playback volume the program starts with.
+std::vector<qint16> Rendered(CPiece& piece)
+{
+    MidiEventList events;
+    MidiGenerateOptions options;
+    options.playback = true;
+    EXPECT_GT(GenerateMidi(piece, options, &events, nullptr, nullptr), 0);
+    auto render = std::make_unique<MidiRenderDevice>();
+    MidiRenderDevice& device = *render;
+    auto stepped = std::make_unique<SteppedMidiClock>();
+    SteppedMidiClock& clock = *stepped;
+    MidiOutStream out(std::move(render), std::move(stepped));
+    EXPECT_EQ(out.Open(), std::nullopt);
+    out.Queue(ConvertForPlayback(events, 0).events);
+    out.Restart();
+    constexpr qint64 kEnd = 12'000'000;
+    clock.AdvanceTo(kEnd);
+    device.RenderUntil(kEnd);
+    return device.Samples();
+}
+
+TEST(MidiOutputDevices, ALutePiecePlaysAtANormalLevelAndItsFullestChordDoesNotClip)
+{
+    if (FluidSynthesizer::DefaultSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    QTemporaryDir profileDir;
+    Profile::UseFile(profileDir.filePath("profile.ini"));
+    CPiece piece("", "", "");
+    StaffTuning lute = StaffTuning::Default();
+    lute.pitch[6] = 41;
+    piece.GetStaffTuning(0) = lute;
+    piece.AppendBar();
+    piece.AppendBar();
+    // A single line, a line over a bass, and the six courses struck together.
+    CBar& line = piece.BarAt(0, 0, 0);
+    line.RemoveAll();
+    for (const char fret : {'0', '2', '3', '5'})
+        line.AppendColumn(gen::Tab(3, {{2, fret}}));
+    CBar& twoVoices = piece.BarAt(0, 0, 1);
+    twoVoices.RemoveAll();
+    twoVoices.AppendColumn(gen::Tab(3, {{2, '3'}, {6, '0'}}));
+    twoVoices.AppendColumn(gen::Tab(3, {{3, '1'}}));
+    twoVoices.AppendColumn(gen::Tab(2, {{2, '0'}, {5, '2'}, {7, '0'}}));
+    CBar& chord = piece.BarAt(0, 0, 2);
+    chord.RemoveAll();
+    chord.AppendColumn(gen::Tab(1, {{2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}}));
+    const double peak = PeakDecibels(Rendered(piece));
+    EXPECT_GE(peak, -6.0) << "loud enough";
+    EXPECT_LE(peak, -3.0) << "room left below full scale";
+
+    // The fullest chord a lute strikes, its two bass rows too.
+    chord.SetColumn(0, gen::Tab(1, {{1, '2'}, {2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}, {8, '0'}}));
+    EXPECT_LT(PeakDecibels(Rendered(piece)), -0.5) << "no clipping";
 }
 
 } // namespace
