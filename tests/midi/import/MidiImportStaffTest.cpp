@@ -1,6 +1,10 @@
 // Staff notation from the import: the columns, rests, ties, triplets and lyrics of one voice, and
 // the layout of a track's voices on one staff, two staves of two layers, or a grand staff.
+#include "midi/GeneratorFixture.h"
+#include "midi/IndependentSmfReader.h"
 #include "midi/MidiImportFixture.h"
+
+#include "midi/generation/MidiGenerator.h"
 
 #include "midi/import/MidiImportRecords.h"
 #include "midi/import/MidiImportStaffNotation.h"
@@ -239,6 +243,39 @@ TEST_F(ImportTest, LyricsLandOnTheirNotesAndNeighboursAreRespelled)
     EXPECT_EQ(import::StaffLayer(section, 0), "3:C#4 3:D4 2r:") << "D flat before D is C sharp";
     EXPECT_EQ(section.BarAt(0, 0, 0).GetColumnText(0), "Ky-");
     EXPECT_EQ(section.BarAt(0, 0, 0).GetColumnText(1), "rie");
+}
+
+// Every note struck in a file: "tick pitch" at 384 ticks per quarter, in time order.
+QStringList NotesStruck(const QByteArray& bytes)
+{
+    const independent::File file = independent::Reader(bytes).Parse();
+    QStringList notes;
+    for (const QList<independent::Event>& track : file.tracks) {
+        for (const independent::Event& e : track) {
+            if ((e.status & 0xF0) == 0x90 && e.data.size() == 2 && e.data[1] != 0)
+                notes << QStringLiteral("%1 %2").arg(e.tick * 384 / file.division, 5).arg(int(e.data[0]));
+        }
+    }
+    notes.sort();
+    return notes;
+}
+
+TEST_F(ImportTest, ANoteStruckAgainWhileItSoundsIsImportedOnceEachTime)
+{
+    // Two voices: G4 held from the start under B flat and A; the upper voice strikes G4 again while
+    // the held one still sounds (the file ends it later) and goes on to C5; then a chord, which
+    // goes to the voice of the held G4.
+    const QByteArray file =
+        File(1, 96, {kEmptyConductor, Track({On(0, 70), On(0, 67), Off(96, 70), On(0, 69), Off(48, 69), On(0, 67), Off(48, 67),
+                                             On(0, 72), Off(192, 67), On(0, 64), On(0, 60), Off(96, 64), Off(0, 60), Off(96, 72)})});
+    UseOptions(AsNotation(MidiTrackEntry::OneStaff));
+    ASSERT_TRUE(ImportFile(section, file));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(", ").toStdString();
+    MemoryFile written;
+    ASSERT_EQ(GenerateMidi(section, {}, nullptr, nullptr, &written), 1);
+    EXPECT_EQ(NotesStruck(written.Data()), NotesStruck(file));
+    EXPECT_EQ(import::StaffLayer(section, 0, 0), "3:Bb4 4:A4 4:G4 2:C5 | 2:C5 2r:");
+    EXPECT_EQ(import::StaffLayer(section, 0, 1), "3.:G4 2r: 4r: | 3:E4,C4 2.r:") << "the held G4 ends where it is struck again";
 }
 
 TEST_F(ImportTest, LeftOutLyricsStayOut)
