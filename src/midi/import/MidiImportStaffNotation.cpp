@@ -95,6 +95,15 @@ bool MidiImportStaffNotation::Place(int pitch)
     return false;
 }
 
+void MidiImportStaffNotation::RecordsEnded()
+{
+    // Notes struck where the records end have no length to be written with.
+    if (m_chord.struck) {
+        for (size_t n = 0; n < m_chord.notes.size(); ++n)
+            LeaveOut();
+    }
+}
+
 bool MidiImportStaffNotation::ContinuesAfterColumn() const
 {
     // A note held past a bar line where a meter, tempo or key change or a measure marker stands.

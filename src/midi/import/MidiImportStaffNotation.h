@@ -41,6 +41,7 @@ private:
     void EndNote(const MidiEventRecord&) override { m_chord.sounding = false; }
     void PutLyric(const MidiEventRecord& lyric) override;
     void ColumnClosed() override { m_chord.struck = false; }
+    void RecordsEnded() override;
     void GroupOpened() override { m_groupStart = m_chord; }
     void GroupUndone() override { m_chord = m_groupStart; }
 

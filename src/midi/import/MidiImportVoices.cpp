@@ -307,7 +307,7 @@ private:
     }
 
     // A note struck again while it still sounds has lost its note off: it ends where it is struck
-    // again, and its voice is free.
+    // again.
     void Release(int pitch, qint32 tick) { Silence(pitch, tick, nullptr); }
 
     // A note off ends its note in the voice that sounds it; the voice's list keeps the note off

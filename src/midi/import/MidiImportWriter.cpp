@@ -157,6 +157,7 @@ void MidiImportWriter::Write(const MidiEventList& records)
         Content(r);
         ++m_index;
     }
+    RecordsEnded();
     if (FillsLastBar())
         FillLastBar();
     DropTrailingBlankColumn();

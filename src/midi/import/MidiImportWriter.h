@@ -89,6 +89,8 @@ protected:
     virtual void PutLyric(const MidiEventRecord&) {}
     // Every column of the gap before the record being written is written.
     virtual void ColumnClosed() {}
+    // Every record is written; the column they end at is not closed.
+    virtual void RecordsEnded() {}
     // A triplet group opens (the writer's state is still that of the record that opens it), and
     // is undone: the records from that one on are written again.
     virtual void GroupOpened() {}

@@ -226,14 +226,16 @@ TEST_F(ImportTest, MalformedFilesImportAsStaffNotationInEveryLayout)
     };
     const Case cases[] = {
         {"thirty notes at one tick", File(1, 384, {Track({}), Chunk("MTrk", thirty)}), false, true},
+        // The last chord, struck where the file ends, has no length.
         {"notes that never end", File(1, 384, {Track({}), Track({On(0, 60), On(384, 62), On(5000, 64), On(0, 60), On(0, 67)})}),
-         false, false},
+         false, true},
         {"note offs without note ons and pitches 0, 115 and 127",
          File(1, 384, {Track({}), Track({Off(0, 50), On(0, 0), On(0, 127), On(0, 115), Off(384, 0), Off(0, 127), Off(0, 90)})}),
          false, true},
         {"many tracks to one staff", ManyTracks(40), true, true},
+        // A voice of its own for the note that never ends, which then has no length.
         {"a meter of 1/64 over long notes", File(1, 384, {Track({Meter(0, 1, 6)}), Track({On(0, 60), On(0, 30), Off(7000, 60)})}),
-         false, false},
+         false, true},
     };
     for (const Case& c : cases) {
         for (const int layering : {MidiTrackEntry::OneStaff, MidiTrackEntry::TwoLayersPerStaff, MidiTrackEntry::GrandStaff}) {

@@ -75,6 +75,25 @@ TEST(MidiImportStaffNotation, NotesRestsTiesAndTriplets)
     }
 }
 
+TEST(MidiImportStaffNotation, NotesThatFindNoPlaceAreCountedWithTheirFirstMeasure)
+{
+    const auto owned = StaffSection();
+    // In the second measure a chord of seven, one more than a column takes, and a pitch without a
+    // note code; at its end a note struck where the records end.
+    MidiEventList records;
+    for (const int pitch : {79, 77, 76, 74, 72, 71, 69, 115})
+        records.push_back(NoteOn(6144, pitch));
+    records.push_back(NoteOff(7680, 79));
+    records.push_back(NoteOn(12288, 67));
+    SortMidiEvents(records);
+    RecomputeGaps(records);
+    MidiImportStaffNotation writer(*owned, 0, 0, 1, {48, true, true});
+    writer.Write(records);
+    EXPECT_EQ(import::StaffLayer(*owned, 0), "1r: | 3:G5,F5,E5,D5,C5,B4 2.r:");
+    EXPECT_EQ(writer.LeftOut().notes, 3);
+    EXPECT_EQ(writer.LeftOut().firstBar, 1);
+}
+
 TEST(MidiImportStaffNotation, RestsStandOnTheMiddleLine)
 {
     const auto owned = StaffSection();
