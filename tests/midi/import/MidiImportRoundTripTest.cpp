@@ -22,18 +22,24 @@ void SetColumns(CBar& bar, std::initializer_list<BarColumn> columns, quint16 fla
     bar.SetBarFlags(flags);
 }
 
-// The notes struck in one bar, as the generator plays the bar alone: "tick pitch" from its start.
-QStringList NotesOfBar(CPiece& section, int staff, int bar)
+// The notes struck by generated events: "tick pitch".
+QStringList Struck(const MidiEventList& events)
 {
-    MidiEventList events;
-    const MidiStaffSettings settings{events, 0, 64, 0, true, false};
-    MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate({&section.BarAt(staff, 0, bar)});
     QStringList notes;
     for (const QString& line : gen::Lines(events)) {
         if (line.contains(QStringLiteral(" on ")))
             notes << line.section(u' ', 0, 0) + u' ' + line.section(u' ', 2, 2);
     }
     return notes;
+}
+
+// The notes struck in one bar, as the generator plays the bar alone: "tick pitch" from its start.
+QStringList NotesOfBar(CPiece& section, int staff, int bar)
+{
+    MidiEventList events;
+    const MidiStaffSettings settings{events, 0, 64, 0, true, false};
+    MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate({&section.BarAt(staff, 0, bar)});
+    return Struck(events);
 }
 
 class RoundTripTest : public ImportTest {
@@ -138,11 +144,7 @@ QStringList NotesOfStaff(CPiece& section, int staff)
         layers.push_back(bars);
     }
     MidiStaffNotation(settings, false).Generate(layers);
-    QStringList notes;
-    for (const QString& line : gen::Lines(events)) {
-        if (line.contains(QStringLiteral(" on ")))
-            notes << line.section(u' ', 0, 0) + u' ' + line.section(u' ', 2, 2);
-    }
+    QStringList notes = Struck(events);
     notes.sort();
     return notes;
 }
@@ -224,11 +226,7 @@ QStringList NotesOfTablature(CPiece& section, int staff)
     for (const auto& bar : section.Layer(staff, 0))
         bars.push_back(bar.get());
     MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate(bars);
-    QStringList notes;
-    for (const QString& line : gen::Lines(events)) {
-        if (line.contains(QStringLiteral(" on ")))
-            notes << line.section(u' ', 0, 0) + u' ' + line.section(u' ', 2, 2);
-    }
+    QStringList notes = Struck(events);
     notes.sort();
     return notes;
 }
