@@ -34,8 +34,9 @@ std::unique_ptr<CPiece> StaffSection()
     return section;
 }
 
-// One voice written from a file (bars measured) with the treble clef.
-void WriteVoice(CPiece& section, std::initializer_list<Note> notes, MidiEventList others = {})
+// One voice written from a file (bars measured) with the treble clef, quantised to 1/64 unless
+// said otherwise.
+void WriteVoice(CPiece& section, std::initializer_list<Note> notes, MidiEventList others = {}, int quantum = 48)
 {
     MidiEventList records = std::move(others);
     for (const Note& n : notes) {
@@ -44,7 +45,7 @@ void WriteVoice(CPiece& section, std::initializer_list<Note> notes, MidiEventLis
     }
     SortMidiEvents(records);
     RecomputeGaps(records);
-    MidiImportStaffNotation(section, 0, 0, 1, {48, true, true}).Write(records);
+    MidiImportStaffNotation(section, 0, 0, 1, {quantum, true, true}).Write(records);
 }
 
 TEST(MidiImportStaffNotation, NotesRestsTiesAndTriplets)
@@ -73,6 +74,16 @@ TEST(MidiImportStaffNotation, NotesRestsTiesAndTriplets)
         EXPECT_EQ(import::StaffLayer(*owned, 0), c.columns) << c.what;
         EXPECT_EQ(import::StaffSpans(owned->BarAt(0, 0, 0)).join(QStringLiteral(", ")), c.spans) << c.what;
     }
+}
+
+TEST(MidiImportStaffNotation, ANoteOverABarLineIsCutThereWhenTheRestOfTheBarTakesARhythmSign)
+{
+    // Quantised to 1/8, a quarter from a sixteenth before the bar line: a sixteenth tied to a
+    // dotted eighth, not a quarter over the bar line and the dotted eighth struck again.
+    const auto owned = StaffSection();
+    WriteVoice(*owned, {{67, 5760, 7296}}, {}, 768);
+    EXPECT_EQ(import::StaffLayer(*owned, 0), "2.r: 4r: 5:G4 | 4.:G4 2.r:");
+    EXPECT_EQ(import::StaffSpans(owned->BarAt(0, 0, 0)), QStringList{"tie6 2@6"});
 }
 
 TEST(MidiImportStaffNotation, NotesThatFindNoPlaceAreCountedWithTheirFirstMeasure)
