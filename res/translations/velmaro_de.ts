@@ -5793,6 +5793,13 @@ Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <comment>37955</comment>
         <translation>Die MIDI-Datei ist zu groß für den Import: Sie bräuchte %1 Takte; höchstens %2 können importiert werden.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Einige Noten der MIDI-Datei fanden keinen freien Chor und keinen Platz im Notensystem und wurden ausgelassen.
+Ausgelassene Noten: %1, ab Takt %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6823,14 +6830,14 @@ Das System wird nicht transponiert.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Lagen über dem 12. Bund können in Takt %d
+        <translation type="vanished">Lagen über dem 12. Bund können in Takt %d
 nicht in neapolitanische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Lagen über dem 12. Bund können in Takt %d
+        <translation type="vanished">Lagen über dem 12. Bund können in Takt %d
 nicht in deutsche Tabulatur umgewandelt werden</translation>
     </message>
     <message>
@@ -6877,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>Basschöre unter dem 6. Chor können in Takt %1
 nicht in deutscher Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Lagen über dem 12. Bund können in Takt %1
+nicht in neapolitanische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Lagen über dem 12. Bund können in Takt %1
+nicht in deutsche Tabulatur umgewandelt werden
 Takte mit ausgelassenen Noten: %2</translation>
     </message>
 </context>

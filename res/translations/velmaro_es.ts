@@ -5793,6 +5793,13 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <comment>37955</comment>
         <translation>El archivo MIDI es demasiado grande para importarlo: necesitaría %1 compases; se pueden importar como máximo %2.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Algunas notas del archivo MIDI no encontraron ni un orden libre ni un lugar en el pentagrama y se omitieron.
+Notas omitidas: %1, desde el compás n.º %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6823,14 +6830,14 @@ El pentagrama no se transporta.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Las posiciones por encima del traste 12
+        <translation type="vanished">Las posiciones por encima del traste 12
 no se pueden convertir a tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Las posiciones por encima del traste 12
+        <translation type="vanished">Las posiciones por encima del traste 12
 no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
     </message>
     <message>
@@ -6877,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>Los órdenes graves por debajo del 6.º orden
 no se pueden mostrar en tablatura alemana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura napolitana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura alemana en el compás n.º %1
 Compases con notas omitidas: %2</translation>
     </message>
 </context>

@@ -5793,6 +5793,13 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <comment>37955</comment>
         <translation>Le fichier MIDI est trop grand pour être importé : il lui faudrait %1 mesures ; %2 au plus peuvent être importées.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Des notes du fichier MIDI n&apos;ont trouvé ni chœur libre ni place sur la portée et ont été omises.
+Notes omises : %1, à partir de la mesure n° %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6823,14 +6830,14 @@ La portée n&apos;est pas transposée.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Une position au-delà de la 12e frette
+        <translation type="vanished">Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature napolitaine à la mesure n° %d</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Une position au-delà de la 12e frette
+        <translation type="vanished">Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature allemande à la mesure n° %d</translation>
     </message>
     <message>
@@ -6877,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>Les chœurs graves au-dessous du 6e chœur
 ne peuvent pas être notés en tablature allemande à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Une position au-delà de la 12e frette
+ne peut pas être convertie en tablature napolitaine à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Une position au-delà de la 12e frette
+ne peut pas être convertie en tablature allemande à la mesure n° %1
 Mesures aux notes omises : %2</translation>
     </message>
 </context>

@@ -5793,6 +5793,13 @@ Verificare che il percorso e il nome del file siano corretti.</translation>
         <comment>37955</comment>
         <translation>Il file MIDI è troppo grande per essere importato: richiederebbe %1 battute; se ne possono importare al massimo %2.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Alcune note del file MIDI non hanno trovato né un coro libero né un posto sul pentagramma e sono state omesse.
+Note omesse: %1, dalla battuta n. %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6823,14 +6830,14 @@ Il rigo non è stato trasposto.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Le posizioni oltre il 12° tasto
+        <translation type="vanished">Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura napoletana alla battuta n. %d</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Le posizioni oltre il 12° tasto
+        <translation type="vanished">Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura tedesca alla battuta n. %d</translation>
     </message>
     <message>
@@ -6877,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>I cori bassi sotto il 6° coro
 non si possono mostrare nell&apos;intavolatura tedesca alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Le posizioni oltre il 12° tasto
+non possono essere convertite in intavolatura napoletana alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Le posizioni oltre il 12° tasto
+non possono essere convertite in intavolatura tedesca alla battuta n. %1
 Battute con note omesse: %2</translation>
     </message>
 </context>
