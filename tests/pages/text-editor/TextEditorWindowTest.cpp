@@ -8,9 +8,9 @@
 #include "platform/strings/RtfReader.h"
 #include "platform/services/MulDiv.h"
 #include "platform/strings/StringTable.h"
+#include "support/WindowClosings.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -119,18 +119,7 @@ TEST_F(EditorWindow, ATextEditedAndClosedKeepsEveryFormatByEscAndByTheCloseBox)
 TEST_F(EditorWindow, ATextClosedWithoutAChangeStaysAsStoredAndTheDocumentUnmodified)
 {
     const QString fixture = QString::fromLatin1(kEveryFormat);
-    const struct {
-        const char* how;
-        std::function<void(CText*)> close;
-    } closings[] = {
-        {"Esc", [](CText* editor) { QTest::keyClick(&editor->RichEdit(), Qt::Key_Escape); }},
-        {"the close box", [](CText* editor) { editor->close(); }},
-        {"the window system", [](CText* editor) {
-             QCloseEvent close;
-             QCoreApplication::sendEvent(editor->windowHandle(), &close);
-         }},
-    };
-    for (const auto& closing : closings) {
+    for (const WindowClosing& closing : WindowClosings()) {
         doc->coverText = fixture;
         doc->SetModifiedFlag(false);
         CText* editor = Open(TextTargetCoverPage, doc->coverText);
@@ -139,7 +128,7 @@ TEST_F(EditorWindow, ATextClosedWithoutAChangeStaysAsStoredAndTheDocumentUnmodif
         Select(editor, 3, 20);
         TypeAtEnd(editor, QString());
         QPointer<CText> alive(editor);
-        closing.close(editor);
+        closing.close(*editor, editor->RichEdit());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(alive.isNull()) << closing.how;
         EXPECT_EQ(doc->coverText, fixture) << closing.how;

@@ -13,11 +13,10 @@
 #include "platform/files/Exceptions.h"
 #include "platform/strings/RtfPlainText.h"
 #include "platform/strings/StringTable.h"
+#include "support/WindowClosings.h"
 #include "view/hosts/ViewTextHost.h"
 
-#include <QCloseEvent>
 #include <QPointer>
-#include <QTest>
 
 #include <functional>
 #include <map>
@@ -213,18 +212,7 @@ TEST_F(TextEditors, HoweverAnEditorClosesTheCommandsComeBackAndAnUnchangedTextCh
     Doc().prefaceTitles = {QStringLiteral("Pr\u00e9face")};
     const int commands[] = {ID_OPTIONS_SECTION, ID_OPTIONS_PAGE_LAYOUT, ID_OPTIONS_PAGE_EDITING_MODE, ID_FILE_PRINT,
                             ID_EDIT_UNDO};
-    const struct {
-        const char* how;
-        std::function<void(CText*)> close;
-    } closings[] = {
-        {"Esc", [](CText* editor) { QTest::keyClick(&editor->RichEdit(), Qt::Key_Escape); }},
-        {"the close box", [](CText* editor) { editor->close(); }},
-        {"the window system", [](CText* editor) {
-             QCloseEvent close;
-             QCoreApplication::sendEvent(editor->windowHandle(), &close);
-         }},
-    };
-    for (const auto& closing : closings) {
+    for (const WindowClosing& closing : WindowClosings()) {
         Doc().SetModifiedFlag(false);
         const int steps = view->UndoRing.Index;
         std::map<int, bool> before;
@@ -236,7 +224,7 @@ TEST_F(TextEditors, HoweverAnEditorClosesTheCommandsComeBackAndAnUnchangedTextCh
         editor->RichEdit().setFocus();
         for (const int command : commands)
             EXPECT_FALSE(Enabled(view, command)) << closing.how << ": " << command << " while the editor is open";
-        closing.close(editor);
+        closing.close(*editor, editor->RichEdit());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(editor.isNull()) << closing.how;
         EXPECT_EQ(view->TextEditorOpen, 0) << closing.how;
