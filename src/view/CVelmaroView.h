@@ -1618,7 +1618,7 @@ private:
     bool ApplySectionPage(CPiece& section, const SectionPageOptions& page);
     // The end of applying the section options, with the caret's section current: its pitches and
     // spacing unit, its layout invalidated from relayoutFrom on (-1: not at all), the pages laid
-    // out again or the section formatted, the document marked modified and the views updated.
+    // out again or the section formatted and the views updated.
     void FinishSectionOptions(int relayoutFrom, bool headingsChanged);
     // The rhythmic relation of the current section, with its note values converted when the
     // relation asks for it and the user agrees; true when they were converted.
