@@ -83,7 +83,8 @@ void CBarAttrPage5::NewEntry()
         columns += bar.GetColumnWidth(k);
     BarFootnote note;
     note.x = qint16(std::clamp(int(columns * float(Host().SpacingUnit()) / 10), kMinimum, kMaximumX));
-    // The new mark stands clear of the marks already in the measure: right of any it would cover.
+    // The new mark stands right of the marks already in the measure that it would cover, and
+    // above the letters and signs drawn where it stands.
     const int step = MarkStep();
     for (bool covered = true; covered;) {
         covered = false;
@@ -94,6 +95,7 @@ void CBarAttrPage5::NewEntry()
             }
         }
     }
+    note.y = qint16(Host().ClearFootnotePlace(bar, {note.x, note.y}, kMaximumY).y());
     bar.Footnotes().push_back(note);
     ShowAdded();
     m_text->setFocus();

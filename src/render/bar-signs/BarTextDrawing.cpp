@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -124,13 +125,31 @@ Placement Place(int alignmentCode, int x, int width, const DcRect& clip)
     }
 }
 
-QString FootnoteMark(int number, bool letters)
-{
-    return letters ? QString(QChar(char16_t(number + kFirstLetterBefore))) : QString::number(number);
-}
 } // namespace
 
 int BarTextLineCount(const QString& stored) { return int(Layout(stored).lines.size()); }
+
+int BarTextUnits(int tenthsOfMillimetre, float scale) { return Scaled(tenthsOfMillimetre, scale); }
+
+int BarTextTenthsReaching(int units, float scale)
+{
+    int tenths = int(std::ceil(units * kTenthsOfMillimetrePerUnit / scale));
+    while (Scaled(tenths, scale) < units)
+        ++tenths;
+    return tenths;
+}
+
+LogFont FootnoteMarkFont(const FootnoteMarkCall& call)
+{
+    LogFont description = call.defaultFont;
+    description.height = int(MulDiv(call.notesFontSize, kUnitsPerInch, kPointsPerInch) * kMarkFontRatio);
+    return description;
+}
+
+QString FootnoteMarkText(int number, bool letters)
+{
+    return (letters ? QString(QChar(char16_t(number + kFirstLetterBefore))) : QString::number(number)) + u')';
+}
 
 void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int y, const BarTextScale& scale,
                      const LogFont& defaultFont) const
@@ -187,8 +206,7 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
     int clipLeft = 0;
     if (draws) {
         align.emplace(dc, TextAlign::Baseline | TextAlign::Left);
-        LogFont description = call.defaultFont;
-        description.height = int(MulDiv(call.notesFontSize, kUnitsPerInch, kPointsPerInch) * kMarkFontRatio);
+        const LogFont description = FootnoteMarkFont(call);
         markFont = Font(description);
         measureFont = Font(description);
         entryFont.emplace(dc, markFont);
@@ -198,22 +216,22 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
     const bool measured = draws && listed && call.listMode == FootnoteListMode::AppendAndMeasure && runningHeight;
     for (int i = 0; i < m_footnotes.size(); ++i) {
         const BarFootnote& footnote = m_footnotes.at(i);
-        const QString mark = FootnoteMark(runningNumber, call.letters);
+        const QString mark = FootnoteMarkText(runningNumber, call.letters);
         if (draws && call.drawMarks) {
             int x = call.x + Scaled(footnote.x, call.scale.x);
             if (call.right != 0)
-                x = std::min(x, call.right - markFont.Extent(mark + u')').cx);
+                x = std::min(x, call.right - markFont.Extent(mark).cx);
             const int y = call.y + Scaled(footnote.y, call.scale.y);
             // A mark left of the clip box is not cut.
             const int overhang = std::min(x - clipLeft, 0);
             if (overhang != 0)
                 dc.OffsetClipRgn(overhang, 0);
-            dc.TextOut(x, y, mark + u')');
+            dc.TextOut(x, y, mark);
             if (overhang != 0)
                 dc.OffsetClipRgn(-overhang, 0);
         }
         if (listed) {
-            const QString line = mark + QStringLiteral(") ") + footnote.text.left(kMaxFootnoteCharacters);
+            const QString line = mark + u' ' + footnote.text.left(kMaxFootnoteCharacters);
             noteLines->append(line);
             if (measured) {
                 dc.SelectFont(measureFont);

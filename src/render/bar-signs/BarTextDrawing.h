@@ -38,3 +38,12 @@ struct FootnoteMarkCall {
 
 // The number of lines a stored free text is drawn in (0 for one that draws nothing).
 int BarTextLineCount(const QString& stored);
+
+// A position stored in tenths of a millimetre as the drawing places it, scaled; and the least
+// position the drawing places at units or beyond (scale above 0).
+int BarTextUnits(int tenthsOfMillimetre, float scale);
+int BarTextTenthsReaching(int units, float scale);
+// The font of the footnote marks of a call, and the mark of a footnote by its running number:
+// "1)", "2)", ... or "a)", "b)", ...
+LogFont FootnoteMarkFont(const FootnoteMarkCall& call);
+QString FootnoteMarkText(int number, bool letters);

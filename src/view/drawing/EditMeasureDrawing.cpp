@@ -208,7 +208,9 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
         DrawSpansFromLeft(frame, measure, pass, firstDrawn);
     pass.stemMode = LayerStemModes::InBar(m_section, s, layer, m);
 
-    const bool marks = bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0;
+    const bool framed = m_footnoteFrame && m_footnoteFrame->bar == bar;
+    const bool marks =
+        bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0 || framed;
     if (marks && layer == 0)
         DrawOpeningMarks(frame, measure, pass, keyX);
     measure.columnsReached = DrawColumns(frame, measure, pass, firstDrawn);
@@ -412,7 +414,8 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
     const LogFont composer = FontDescription(m_doc.composerFont, m_doc.composerFont.height);
     if (bar.Texts().size() > 0)
         bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer);
-    if (bar.Footnotes().size() > 0) {
+    const bool framed = m_footnoteFrame && m_footnoteFrame->bar == &bar;
+    if (bar.Footnotes().size() > 0 || framed) {
         FootnoteMarkCall call;
         call.x = keyX;
         call.y = frame.top;
@@ -421,6 +424,8 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
         call.notesFontSize = MulDiv(m_doc.notesFontSize, v.EditFontHeight, m_tabSize);
         call.defaultFont = composer;
         bar.DrawFootnoteMarks(m_dc, call, m_footnoteNumber, nullptr, nullptr);
+        if (framed)
+            m_footnoteFrame->call = call;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/sections/Piece.h"
 #include "platform/gui/device-context/InformationContext.h"
 #include "view/CVelmaroView.h"
+#include "view/drawing/FootnotePlacement.h"
 
 CVelmaroDoc& ViewMeasureBoxHost::Document() { return *m_view.Document; }
 
@@ -59,6 +60,11 @@ void ViewMeasureBoxHost::TakeBackUndoStep()
 {
     m_view.TakeBackUndoState(m_step);
     m_view.SelectCaretMeasure();
+}
+
+QPoint ViewMeasureBoxHost::ClearFootnotePlace(const CBar& bar, QPoint wanted, int maximumY)
+{
+    return ::ClearFootnotePlace(m_view, bar, wanted, maximumY);
 }
 
 void ViewMeasureBoxHost::RunCommand(int id) { m_view.OnCmdMsg(id); }
