@@ -68,6 +68,8 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
     const int last = m_section.GetLastBarIndex();
     int m = std::max(line.FirstMeasure, 0);
     int x = m_windowLeft;
+    // Texts start inside the window, and clear of the staff's texts before them.
+    m_textLine = {m_dc.DPtoLP(QPoint(0, 0)).x(), {}};
     for (;;) {
         if (m > last) {
             line.LastMeasure = last;
@@ -111,6 +113,7 @@ void EditWindowDrawing::DrawMeasureLayers(const StaffFrame& frame, Measure& meas
 std::optional<int> EditWindowDrawing::DrawPictureMeasures(const StaffFrame& frame)
 {
     int x = m_windowLeft;
+    m_textLine = {};
     for (int m = m_picture->firstMeasure; m <= m_picture->lastMeasure; ++m) {
         std::optional<Measure> measure = MeasureAt(m, x);
         if (!measure)
@@ -413,7 +416,7 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
     const BarTextScale scale{float(m_baseUnit / (minimumSpacing / kHundredthsPerTenth)), zoom, zoom};
     const LogFont composer = FontDescription(m_doc.composerFont, m_doc.composerFont.height);
     if (bar.Texts().size() > 0)
-        bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer);
+        bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer, &m_textLine);
     const bool framed = m_footnoteFrame && m_footnoteFrame->bar == &bar;
     if (bar.Footnotes().size() > 0 || framed) {
         FootnoteMarkCall call;

@@ -240,6 +240,8 @@ private:
     int m_firstVisibleStaff = -1;
     int m_footnoteNumber = 1;
     FootnoteFrame* m_footnoteFrame = nullptr;
+    // The texts of the staff being drawn.
+    BarTextLine m_textLine;
     bool m_groupSeen = false;
     BarAccidentalMemory m_accidentals;
 

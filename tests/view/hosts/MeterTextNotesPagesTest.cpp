@@ -208,6 +208,55 @@ TEST_F(Pages, AMeasureTextIsDrawnWholeWhenTheNextMeasureIsRepainted)
     EXPECT_TRUE(drawn(dc));
 }
 
+// A text too long to stand centred or right-aligned where its measure puts it starts inside the
+// window and the page, clear of the texts before it, and is drawn whole from there.
+TEST_F(Pages, ALongCentredOrRightAlignedTextStartsInsideAndClearOfTheTextsBefore)
+{
+    const QString earlier = QStringLiteral("Allegro");
+    QString longText;
+    while (longText.size() < 600)
+        longText += QStringLiteral("lorem ipsum ");
+    constexpr quint16 kCentred = 0x0000;
+    constexpr quint16 kRightAligned = 0x0200;
+    for (const quint16 alignment : {kCentred, kRightAligned}) {
+        SCOPED_TRACE(alignment == kCentred ? "centred" : "right-aligned");
+        for (int s = 0; s <= 1; ++s) {
+            Bar(s, 0, 0).Texts().clear();
+            Bar(s, 0, 2).Texts().clear();
+        }
+        Bar(1, 0, 0).Texts().push_back({earlier, 0, 0, quint16(0x0100 | 12), 0, 400, 0, {}});
+        Bar(1, 0, 2).Texts().push_back({longText, 0, 0, quint16(alignment | 12), 0, 400, 0, {}});
+        const auto check = [&](const RecordingDeviceContext& dc, int start) {
+            std::optional<QRectF> first;
+            std::optional<QRectF> second;
+            for (const DrawnText& t : dc.Texts()) {
+                if (t.text == earlier)
+                    first = TextBox(t);
+                if (t.text == longText)
+                    second = TextBox(t);
+            }
+            ASSERT_TRUE(first && second);
+            EXPECT_GE(second->left(), start);
+            EXPECT_GE(second->left(), first->right()) << "clear of the text before it";
+        };
+        {
+            SCOPED_TRACE("on screen");
+            const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+            check(*dc, dc->DPtoLP(QPoint(0, 0)).x());
+        }
+        PageLineTable table;
+        view->OnPreparePrinting();
+        SCOPED_TRACE("in print");
+        const std::unique_ptr<RecordingDeviceContext> page = RecordPage(*view, 1, table);
+        int lineStart = std::numeric_limits<int>::max();
+        for (const DrawnLine& line : page->Lines()) {
+            if (line.from.y() == line.to.y())
+                lineStart = std::min({lineStart, line.from.x(), line.to.x()});
+        }
+        check(*page, lineStart);
+    }
+}
+
 TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
 {
     // "Lento" typed at the lute's first column with nothing chosen yet: drawn over the chord and
