@@ -260,6 +260,9 @@ public:
     // it is open.
     void OnMeasureAttributesBox();
     void OnNoteAttributesBox();
+    // A function key, or Esc, pressed in one of the boxes: the box's own key closes it; any other
+    // runs its command only while the command is enabled, and none while the preview shows.
+    void RunBoxKey(AttributeBoxKind box, int id);
     // F5: the Section Options sheet on the caret's section, with the Instrument page; its values
     // are applied after OK as by its Apply.
     void OnSectionOptions();

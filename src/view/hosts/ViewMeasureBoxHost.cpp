@@ -3,6 +3,7 @@
 #include "model/sections/Piece.h"
 #include "platform/gui/device-context/InformationContext.h"
 #include "view/CVelmaroView.h"
+#include "view/options/ViewDialogs.h"
 #include "view/drawing/FootnotePlacement.h"
 
 CVelmaroDoc& ViewMeasureBoxHost::Document() { return *m_view.Document; }
@@ -67,6 +68,6 @@ QPoint ViewMeasureBoxHost::ClearFootnotePlace(const CBar& bar, QPoint wanted, in
     return ::ClearFootnotePlace(m_view, bar, wanted, maximumY);
 }
 
-void ViewMeasureBoxHost::RunCommand(int id) { m_view.OnCmdMsg(id); }
+void ViewMeasureBoxHost::RunCommand(int id) { m_view.RunBoxKey(AttributeBoxKind::Measure, id); }
 
 void ViewMeasureBoxHost::BoxClosed() { m_view.MeasureBox = nullptr; }
