@@ -1,6 +1,5 @@
 #include "view/drawing/FootnotePlacement.h"
 
-#include "model/document/VelmaroDoc.h"
 #include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/gui/fonts/DrawingFont.h"
