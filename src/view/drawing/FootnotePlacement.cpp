@@ -1,5 +1,6 @@
 #include "view/drawing/FootnotePlacement.h"
 
+#include "model/bars/Bar.h"
 #include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/gui/fonts/DrawingFont.h"
@@ -22,7 +23,7 @@ constexpr int kWidestLetter = 'w' - 'a' + 1;
 constexpr double kClearance = 0.2;
 } // namespace
 
-QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, int maximumY)
+QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, int maximumY, bool ofMarks)
 {
     if (!view.CurrentSection)
         return wanted;
@@ -31,7 +32,8 @@ QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, in
     RecordingDeviceContext dc(DeviceInfo::Of(*view.viewport()));
     view.OnPrepareDC(dc);
     PaintMessages messages;
-    EditWindowDrawing drawing(view, dc, messages, MeasureRange{measure, measure, staff, staff});
+    // From the measure before, so that the measure is laid out as within a line, not at its start.
+    EditWindowDrawing drawing(view, dc, messages, MeasureRange{std::max(measure - 1, 0), measure, staff, staff});
     EditWindowDrawing::FootnoteFrame frame{&bar, {}};
     drawing.FindFootnoteFrame(frame);
     drawing.Draw();
@@ -39,10 +41,14 @@ QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, in
         return wanted;
     const FootnoteMarkCall& call = *frame.call;
 
+    std::vector<QPoint> marks;
+    for (const BarFootnote& footnote : bar.Footnotes())
+        marks.emplace_back(call.x + BarTextUnits(footnote.x, call.scale.x), call.y + BarTextUnits(footnote.y, call.scale.y));
     std::vector<QRectF> ink;
     for (const DrawnText& text : dc.Texts()) {
         const QRectF box = TextInkBox(text);
-        if (!box.isEmpty())
+        const bool mark = std::find(marks.begin(), marks.end(), text.at) != marks.end();
+        if (!box.isEmpty() && (ofMarks || !mark))
             ink.push_back(box);
     }
     // The marks stand on the staff's top line.

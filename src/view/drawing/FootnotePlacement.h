@@ -9,6 +9,7 @@ class CBar;
 class CVelmaroView;
 
 // The position, in tenths of a millimetre, of a new footnote mark of bar (the caret's bar) wanted
-// at `wanted`: raised above the letters, signs, ending numbers and marks of the measure that it
-// would touch, no higher than maximumY; as wanted when the bar is not drawn.
-QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, int maximumY);
+// at `wanted`: raised above the letters, signs and ending numbers of the measure that it would
+// touch, and above the bar's own marks too when ofMarks, no higher than maximumY; as wanted when
+// the bar is not drawn.
+QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, int maximumY, bool ofMarks);

@@ -63,9 +63,9 @@ void ViewMeasureBoxHost::TakeBackUndoStep()
     m_view.SelectCaretMeasure();
 }
 
-QPoint ViewMeasureBoxHost::ClearFootnotePlace(const CBar& bar, QPoint wanted, int maximumY)
+QPoint ViewMeasureBoxHost::ClearFootnotePlace(const CBar& bar, QPoint wanted, int maximumY, bool ofMarks)
 {
-    return ::ClearFootnotePlace(m_view, bar, wanted, maximumY);
+    return ::ClearFootnotePlace(m_view, bar, wanted, maximumY, ofMarks);
 }
 
 void ViewMeasureBoxHost::RunCommand(int id) { m_view.RunBoxKey(AttributeBoxKind::Measure, id); }
