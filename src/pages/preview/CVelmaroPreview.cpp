@@ -94,8 +94,8 @@ void CVelmaroPreview::CreateActions()
 {
     AddCommand(ID_PREVIEW_SECTION_OPTIONS, tr("Section Options..."), QString(), QKeySequence(Qt::Key_F5));
     AddCommand(ID_PREVIEW_PAGE_LAYOUT, tr("Page && Layout Options..."), QString(), QKeySequence(Qt::Key_F6));
-    // F7 is Tablature & Notation Style throughout the program; Print Selection is in the Options menu.
-    AddCommand(ID_PREVIEW_PRINT_SELECTION, tr("Print Selection..."), QString(), {});
+    // The main window's keys are off while the preview shows: F7 is Print Selection here.
+    AddCommand(ID_PREVIEW_PRINT_SELECTION, tr("Print Selection..."), QString(), QKeySequence(Qt::Key_F7));
     AddCommand(ID_PREVIEW_PREV, tr("Previous Page"), tr("Go to previous page"),
                QKeySequence(Qt::CTRL | Qt::Key_PageUp), "preview-previous");
     AddCommand(ID_PREVIEW_NEXT, tr("Next Page"), tr("Go to next page"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),

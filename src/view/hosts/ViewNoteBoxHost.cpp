@@ -1,6 +1,7 @@
 #include "view/hosts/ViewNoteBoxHost.h"
 
 #include "view/CVelmaroView.h"
+#include "view/options/ViewDialogs.h"
 #include "view/undo/UndoRing.h"
 
 QWidget* ViewNoteBoxHost::HostWindow() { return &m_view; }
@@ -79,7 +80,7 @@ void ViewNoteBoxHost::HideContinuoMarker()
     m_view.viewport()->update();
 }
 
-void ViewNoteBoxHost::RunCommand(int id) { m_view.OnCmdMsg(id); }
+void ViewNoteBoxHost::RunCommand(int id) { m_view.RunBoxKey(AttributeBoxKind::Note, id); }
 
 void ViewNoteBoxHost::BoxClosed()
 {
