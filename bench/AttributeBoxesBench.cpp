@@ -30,7 +30,7 @@ public:
         return {m_view.EditCaret.Staff, m_view.EditCaret.Measure, m_view.EditCaret.Column, m_view.EditCaret.Line,
                 m_view.CaretPos, m_view.LinePitch, m_view.TabLinePitch, float(m_view.ViewSpacingUnit.Unit)};
     }
-    void SetNoteAttribute(int) override {}
+    bool SetNoteAttribute(int) override { return true; }
     void ToggleOrnamentSide() override {}
     void StepCaretColumn(bool) override {}
     void SetCaretColumn(int) override {}

@@ -1115,6 +1115,26 @@ Build %3 – Revision %4</translation>
         <source>Ornaments</source>
         <translation>Verzierungen</translation>
     </message>
+    <message>
+        <source>German tablature shows no ornaments</source>
+        <translation>Die deutsche Tabulatur zeigt keine Verzierungen</translation>
+    </message>
+    <message>
+        <source>Only in Italian tablature</source>
+        <translation>Nur in italienischer Tabulatur</translation>
+    </message>
+    <message>
+        <source>Put the caret on a course line of a column</source>
+        <translation>Setzen Sie die Einfügemarke auf eine Chorlinie einer Spalte</translation>
+    </message>
+    <message>
+        <source>Needs a letter at the caret with an ornament that can stand on its other side</source>
+        <translation>Braucht an der Einfügemarke einen Buchstaben mit einer Verzierung, die auf seiner anderen Seite stehen kann</translation>
+    </message>
+    <message>
+        <source>Needs a letter on the caret&apos;s line</source>
+        <translation>Braucht einen Buchstaben auf der Linie der Einfügemarke</translation>
+    </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
@@ -1141,6 +1161,30 @@ Build %3 – Revision %4</translation>
     <message>
         <source>Ciphers in the middle</source>
         <translation>Ziffern in der Mitte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no figure: type digits, # for the sharp, b for the flat and + for the plus, or use the buttons</source>
+        <translation>„%1“ ist keine Ziffer: Tippen Sie Ziffern, # für das Kreuz, b für das B und + für das Plus, oder nehmen Sie die Schaltflächen</translation>
+    </message>
+    <message>
+        <source>A line of figures holds at most three signs</source>
+        <translation>Eine Zeile der Bezifferung fasst höchstens drei Zeichen</translation>
+    </message>
+    <message>
+        <source>The figures of a column hold at most 63 signs</source>
+        <translation>Die Bezifferung einer Spalte fasst höchstens 63 Zeichen</translation>
+    </message>
+    <message>
+        <source>A sharp, flat or natural goes before a figure or at the start of a line</source>
+        <translation>Ein Kreuz, B oder Auflösungszeichen steht vor einer Ziffer oder am Anfang einer Zeile</translation>
+    </message>
+    <message>
+        <source>The plus goes at the end of a figure or at the start of a line</source>
+        <translation>Das Plus steht am Ende einer Ziffer oder am Anfang einer Zeile</translation>
+    </message>
+    <message>
+        <source>The stroke goes through a 5 or a 7 at the start of a line, or stands as a struck 5 on a line of its own</source>
+        <translation>Der Strich geht durch eine 5 oder 7 am Zeilenanfang oder steht als durchgestrichene 5 in einer eigenen Zeile</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,10 @@ Build %3 – Revision %4</translation>
     <message>
         <source>Signs</source>
         <translation>Vortragszeichen</translation>
+    </message>
+    <message>
+        <source>No note at the caret: click a note to put the sign on it, or press the button again</source>
+        <translation>Keine Note an der Einfügemarke: Klicken Sie auf eine Note, um das Zeichen daraufzusetzen, oder drücken Sie die Schaltfläche erneut</translation>
     </message>
 </context>
 <context>
@@ -4061,6 +4109,13 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>SpanPage</name>
+    <message>
+        <source>This staff has no spans yet</source>
+        <translation>Dieses System hat noch keine Bögen oder Linien</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>s. %1</source>
@@ -5738,6 +5793,13 @@ Prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <comment>37955</comment>
         <translation>Die MIDI-Datei ist zu groß für den Import: Sie bräuchte %1 Takte; höchstens %2 können importiert werden.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Einige Noten der MIDI-Datei fanden keinen freien Chor und keinen Platz im Notensystem und wurden ausgelassen.
+Ausgelassene Noten: %1, ab Takt %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6768,14 +6830,14 @@ Das System wird nicht transponiert.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Lagen über dem 12. Bund können in Takt %d
+        <translation type="vanished">Lagen über dem 12. Bund können in Takt %d
 nicht in neapolitanische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Lagen über dem 12. Bund können in Takt %d
+        <translation type="vanished">Lagen über dem 12. Bund können in Takt %d
 nicht in deutsche Tabulatur umgewandelt werden</translation>
     </message>
     <message>
@@ -6822,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>Basschöre unter dem 6. Chor können in Takt %1
 nicht in deutscher Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Lagen über dem 12. Bund können in Takt %1
+nicht in neapolitanische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Lagen über dem 12. Bund können in Takt %1
+nicht in deutsche Tabulatur umgewandelt werden
 Takte mit ausgelassenen Noten: %2</translation>
     </message>
 </context>

@@ -1115,6 +1115,26 @@ Compilación %3 - Revisión %4</translation>
         <source>Ornaments</source>
         <translation>Ornamentos</translation>
     </message>
+    <message>
+        <source>German tablature shows no ornaments</source>
+        <translation>La tablatura alemana no muestra ornamentos</translation>
+    </message>
+    <message>
+        <source>Only in Italian tablature</source>
+        <translation>Solo en tablatura italiana</translation>
+    </message>
+    <message>
+        <source>Put the caret on a course line of a column</source>
+        <translation>Ponga el cursor en una línea de orden de una columna</translation>
+    </message>
+    <message>
+        <source>Needs a letter at the caret with an ornament that can stand on its other side</source>
+        <translation>Necesita en el cursor una letra con un ornamento que pueda ir a su otro lado</translation>
+    </message>
+    <message>
+        <source>Needs a letter on the caret&apos;s line</source>
+        <translation>Necesita una letra en la línea del cursor</translation>
+    </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
@@ -1141,6 +1161,30 @@ Compilación %3 - Revisión %4</translation>
     <message>
         <source>Ciphers in the middle</source>
         <translation>Cifras en el centro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no figure: type digits, # for the sharp, b for the flat and + for the plus, or use the buttons</source>
+        <translation>«%1» no es una cifra: escriba dígitos, # para el sostenido, b para el bemol y + para el más, o use los botones</translation>
+    </message>
+    <message>
+        <source>A line of figures holds at most three signs</source>
+        <translation>Una línea de cifras contiene como mucho tres signos</translation>
+    </message>
+    <message>
+        <source>The figures of a column hold at most 63 signs</source>
+        <translation>Las cifras de una columna contienen como mucho 63 signos</translation>
+    </message>
+    <message>
+        <source>A sharp, flat or natural goes before a figure or at the start of a line</source>
+        <translation>Un sostenido, bemol o becuadro va delante de una cifra o al comienzo de una línea</translation>
+    </message>
+    <message>
+        <source>The plus goes at the end of a figure or at the start of a line</source>
+        <translation>El más va al final de una cifra o al comienzo de una línea</translation>
+    </message>
+    <message>
+        <source>The stroke goes through a 5 or a 7 at the start of a line, or stands as a struck 5 on a line of its own</source>
+        <translation>La raya cruza un 5 o un 7 al comienzo de una línea, o queda como un 5 tachado en una línea propia</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,10 @@ Compilación %3 - Revisión %4</translation>
     <message>
         <source>Signs</source>
         <translation>Signos</translation>
+    </message>
+    <message>
+        <source>No note at the caret: click a note to put the sign on it, or press the button again</source>
+        <translation>No hay nota en el cursor: haga clic en una nota para ponerle el signo, o pulse de nuevo el botón</translation>
     </message>
 </context>
 <context>
@@ -4061,6 +4109,13 @@ Se perderán las teclas que haya asignado.</translation>
     </message>
 </context>
 <context>
+    <name>SpanPage</name>
+    <message>
+        <source>This staff has no spans yet</source>
+        <translation>Este pentagrama aún no tiene ligaduras ni líneas</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>s. %1</source>
@@ -5738,6 +5793,13 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <comment>37955</comment>
         <translation>El archivo MIDI es demasiado grande para importarlo: necesitaría %1 compases; se pueden importar como máximo %2.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Algunas notas del archivo MIDI no encontraron ni un orden libre ni un lugar en el pentagrama y se omitieron.
+Notas omitidas: %1, desde el compás n.º %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6768,14 +6830,14 @@ El pentagrama no se transporta.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Las posiciones por encima del traste 12
+        <translation type="vanished">Las posiciones por encima del traste 12
 no se pueden convertir a tablatura napolitana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Las posiciones por encima del traste 12
+        <translation type="vanished">Las posiciones por encima del traste 12
 no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
     </message>
     <message>
@@ -6822,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>Los órdenes graves por debajo del 6.º orden
 no se pueden mostrar en tablatura alemana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura napolitana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Las posiciones por encima del traste 12
+no se pueden convertir a tablatura alemana en el compás n.º %1
 Compases con notas omitidas: %2</translation>
     </message>
 </context>

@@ -1115,6 +1115,26 @@ Compilation %3 - révision %4</translation>
         <source>Ornaments</source>
         <translation>Ornements</translation>
     </message>
+    <message>
+        <source>German tablature shows no ornaments</source>
+        <translation>La tablature allemande ne montre aucun ornement</translation>
+    </message>
+    <message>
+        <source>Only in Italian tablature</source>
+        <translation>Seulement en tablature italienne</translation>
+    </message>
+    <message>
+        <source>Put the caret on a course line of a column</source>
+        <translation>Placez le curseur sur une ligne de chœur d&apos;une colonne</translation>
+    </message>
+    <message>
+        <source>Needs a letter at the caret with an ornament that can stand on its other side</source>
+        <translation>Demande au curseur une lettre portant un ornement qui peut se placer de son autre côté</translation>
+    </message>
+    <message>
+        <source>Needs a letter on the caret&apos;s line</source>
+        <translation>Demande une lettre sur la ligne du curseur</translation>
+    </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
@@ -1141,6 +1161,30 @@ Compilation %3 - révision %4</translation>
     <message>
         <source>Ciphers in the middle</source>
         <translation>Chiffres au milieu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no figure: type digits, # for the sharp, b for the flat and + for the plus, or use the buttons</source>
+        <translation>« %1 » n&apos;est pas un chiffrage : tapez des chiffres, # pour le dièse, b pour le bémol et + pour le plus, ou utilisez les boutons</translation>
+    </message>
+    <message>
+        <source>A line of figures holds at most three signs</source>
+        <translation>Une ligne de chiffrage contient au plus trois signes</translation>
+    </message>
+    <message>
+        <source>The figures of a column hold at most 63 signs</source>
+        <translation>Le chiffrage d&apos;une colonne contient au plus 63 signes</translation>
+    </message>
+    <message>
+        <source>A sharp, flat or natural goes before a figure or at the start of a line</source>
+        <translation>Un dièse, un bémol ou un bécarre se place devant un chiffre ou en début de ligne</translation>
+    </message>
+    <message>
+        <source>The plus goes at the end of a figure or at the start of a line</source>
+        <translation>Le plus se place après un chiffre ou en début de ligne</translation>
+    </message>
+    <message>
+        <source>The stroke goes through a 5 or a 7 at the start of a line, or stands as a struck 5 on a line of its own</source>
+        <translation>La barre traverse un 5 ou un 7 en début de ligne, ou forme un 5 barré sur une ligne à lui</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,10 @@ Compilation %3 - révision %4</translation>
     <message>
         <source>Signs</source>
         <translation>Signes</translation>
+    </message>
+    <message>
+        <source>No note at the caret: click a note to put the sign on it, or press the button again</source>
+        <translation>Aucune note au curseur : cliquez sur une note pour y placer le signe, ou appuyez de nouveau sur le bouton</translation>
     </message>
 </context>
 <context>
@@ -4061,6 +4109,13 @@ Les touches que vous avez affectées seront perdues.</translation>
     </message>
 </context>
 <context>
+    <name>SpanPage</name>
+    <message>
+        <source>This staff has no spans yet</source>
+        <translation>Cette portée n&apos;a encore aucune liaison ni ligne</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>s. %1</source>
@@ -5738,6 +5793,13 @@ Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
         <comment>37955</comment>
         <translation>Le fichier MIDI est trop grand pour être importé : il lui faudrait %1 mesures ; %2 au plus peuvent être importées.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Des notes du fichier MIDI n&apos;ont trouvé ni chœur libre ni place sur la portée et ont été omises.
+Notes omises : %1, à partir de la mesure n° %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6768,14 +6830,14 @@ La portée n&apos;est pas transposée.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Une position au-delà de la 12e frette
+        <translation type="vanished">Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature napolitaine à la mesure n° %d</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Une position au-delà de la 12e frette
+        <translation type="vanished">Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature allemande à la mesure n° %d</translation>
     </message>
     <message>
@@ -6822,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>Les chœurs graves au-dessous du 6e chœur
 ne peuvent pas être notés en tablature allemande à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Une position au-delà de la 12e frette
+ne peut pas être convertie en tablature napolitaine à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Une position au-delà de la 12e frette
+ne peut pas être convertie en tablature allemande à la mesure n° %1
 Mesures aux notes omises : %2</translation>
     </message>
 </context>

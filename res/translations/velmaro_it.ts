@@ -1115,6 +1115,26 @@ Build %3 - Revisione %4</translation>
         <source>Ornaments</source>
         <translation>Abbellimenti</translation>
     </message>
+    <message>
+        <source>German tablature shows no ornaments</source>
+        <translation>L&apos;intavolatura tedesca non mostra abbellimenti</translation>
+    </message>
+    <message>
+        <source>Only in Italian tablature</source>
+        <translation>Solo nell&apos;intavolatura italiana</translation>
+    </message>
+    <message>
+        <source>Put the caret on a course line of a column</source>
+        <translation>Mettete il cursore su una linea di coro di una colonna</translation>
+    </message>
+    <message>
+        <source>Needs a letter at the caret with an ornament that can stand on its other side</source>
+        <translation>Serve al cursore una lettera con un abbellimento che possa stare dall&apos;altro lato</translation>
+    </message>
+    <message>
+        <source>Needs a letter on the caret&apos;s line</source>
+        <translation>Serve una lettera sulla linea del cursore</translation>
+    </message>
 </context>
 <context>
     <name>CNoteAttrPage10</name>
@@ -1141,6 +1161,30 @@ Build %3 - Revisione %4</translation>
     <message>
         <source>Ciphers in the middle</source>
         <translation>Numeri nel mezzo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no figure: type digits, # for the sharp, b for the flat and + for the plus, or use the buttons</source>
+        <translation>«%1» non è una cifra: digitate cifre, # per il diesis, b per il bemolle e + per il più, o usate i pulsanti</translation>
+    </message>
+    <message>
+        <source>A line of figures holds at most three signs</source>
+        <translation>Una riga di cifre contiene al massimo tre segni</translation>
+    </message>
+    <message>
+        <source>The figures of a column hold at most 63 signs</source>
+        <translation>Le cifre di una colonna contengono al massimo 63 segni</translation>
+    </message>
+    <message>
+        <source>A sharp, flat or natural goes before a figure or at the start of a line</source>
+        <translation>Un diesis, un bemolle o un bequadro va prima di una cifra o a inizio riga</translation>
+    </message>
+    <message>
+        <source>The plus goes at the end of a figure or at the start of a line</source>
+        <translation>Il più va alla fine di una cifra o a inizio riga</translation>
+    </message>
+    <message>
+        <source>The stroke goes through a 5 or a 7 at the start of a line, or stands as a struck 5 on a line of its own</source>
+        <translation>Il tratto attraversa un 5 o un 7 a inizio riga, o sta come 5 barrato su una riga sua</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1213,10 @@ Build %3 - Revisione %4</translation>
     <message>
         <source>Signs</source>
         <translation>Simboli</translation>
+    </message>
+    <message>
+        <source>No note at the caret: click a note to put the sign on it, or press the button again</source>
+        <translation>Nessuna nota al cursore: fate clic su una nota per mettervi il segno, o premete di nuovo il pulsante</translation>
     </message>
 </context>
 <context>
@@ -4061,6 +4109,13 @@ I tasti che hai assegnato andranno persi.</translation>
     </message>
 </context>
 <context>
+    <name>SpanPage</name>
+    <message>
+        <source>This staff has no spans yet</source>
+        <translation>Questo rigo non ha ancora legature né linee</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>s. %1</source>
@@ -5738,6 +5793,13 @@ Verificare che il percorso e il nome del file siano corretti.</translation>
         <comment>37955</comment>
         <translation>Il file MIDI è troppo grande per essere importato: richiederebbe %1 battute; se ne possono importare al massimo %2.</translation>
     </message>
+    <message>
+        <source>Some notes of the MIDI file found no free course or place on the staff and were left out.
+Notes left out: %1, from measure #%2</source>
+        <comment>37956</comment>
+        <translation>Alcune note del file MIDI non hanno trovato né un coro libero né un posto sul pentagramma e sono state omesse.
+Note omesse: %1, dalla battuta n. %2</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi-import</name>
@@ -6768,14 +6830,14 @@ Il rigo non è stato trasposto.</translation>
         <source>Position higher than 12th fret
 cannot be converted in Neapolitan tablature at measure #%d</source>
         <comment>37643</comment>
-        <translation>Le posizioni oltre il 12° tasto
+        <translation type="vanished">Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura napoletana alla battuta n. %d</translation>
     </message>
     <message>
         <source>Position higher than 12th fret
 cannot be converted in German tablature at measure #%d</source>
         <comment>37644</comment>
-        <translation>Le posizioni oltre il 12° tasto
+        <translation type="vanished">Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura tedesca alla battuta n. %d</translation>
     </message>
     <message>
@@ -6822,6 +6884,24 @@ Measures with notes left out: %2</source>
         <comment>61811</comment>
         <translation>I cori bassi sotto il 6° coro
 non si possono mostrare nell&apos;intavolatura tedesca alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in Neapolitan tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37643</comment>
+        <translation>Le posizioni oltre il 12° tasto
+non possono essere convertite in intavolatura napoletana alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Position higher than 12th fret
+cannot be converted in German tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37644</comment>
+        <translation>Le posizioni oltre il 12° tasto
+non possono essere convertite in intavolatura tedesca alla battuta n. %1
 Battute con note omesse: %2</translation>
     </message>
 </context>

@@ -9,6 +9,8 @@ enum MidiStringId : int {
     IDS_MIDI_FILE_INVALID = 37706,
     // A file whose music needs more bars than the import may make (%1 needed, %2 the most).
     IDS_MIDI_TOO_LARGE = 37955,
+    // Notes the import could place on no course or step (%1 how many, %2 the first measure).
+    IDS_MIDI_NOTES_LEFT_OUT = 37956,
     // A time division of 0 or in SMPTE frames.
     IDS_MIDI_BAD_DIVISION = 37950,
     // Errors while writing a generated file, by the file exception's cause.

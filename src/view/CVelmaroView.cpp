@@ -120,6 +120,9 @@ void CVelmaroView::OnInitialUpdate()
     PageLineTable.Clear();
     ResetPageLine(0);
     Document = &m_document;
+    // The pages are laid out on the document's own paper, which it may have taken after the view
+    // made its printer context (a document made from sections takes its header after its view).
+    PageLayout().ResetPrinter();
     FollowObjectLinks();
     DrawingMends::MendDocument(*Document);
     m_undoShape = DocumentShape::Of(*Document);

@@ -262,6 +262,9 @@ public:
     // it is open.
     void OnMeasureAttributesBox();
     void OnNoteAttributesBox();
+    // A function key, or Esc, pressed in one of the boxes: the box's own key closes it; any other
+    // runs its command only while the command is enabled, and none while the preview shows.
+    void RunBoxKey(AttributeBoxKind box, int id);
     // F5: the Section Options sheet on the caret's section, with the Instrument page; its values
     // are applied after OK as by its Apply.
     void OnSectionOptions();
@@ -1624,7 +1627,7 @@ private:
     bool ApplySectionPage(CPiece& section, const SectionPageOptions& page);
     // The end of applying the section options, with the caret's section current: its pitches and
     // spacing unit, its layout invalidated from relayoutFrom on (-1: not at all), the pages laid
-    // out again or the section formatted, the document marked modified and the views updated.
+    // out again or the section formatted and the views updated.
     void FinishSectionOptions(int relayoutFrom, bool headingsChanged);
     // The rhythmic relation of the current section, with its note values converted when the
     // relation asks for it and the user agrees; true when they were converted.

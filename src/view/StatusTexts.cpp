@@ -38,9 +38,9 @@ QString StatusTexts::Position(int staffCount, int staff, int layerCount, int lay
     return parts.join(u' ').left(kPositionPaneLength);
 }
 
-QString StatusTexts::Page(int page)
+QString StatusTexts::Page(const QString& number)
 {
-    return QCoreApplication::translate("StatusTexts", "p. %1", "page number").arg(page).left(kPagePaneLength);
+    return QCoreApplication::translate("StatusTexts", "p. %1", "page number").arg(number).left(kPagePaneLength);
 }
 
 QString StatusTexts::SectionTooltip(const QString& title, const QString& subtitle, const QString& author)

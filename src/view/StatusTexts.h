@@ -15,8 +15,8 @@ QString Section(const QString& title, const QString& subtitle);
 // indices count from 0, the bar number is measure + offset + 1. At most 17 characters.
 QString Position(int staffCount, int staff, int layerCount, int layer, int measure, int barNumberOffset);
 
-// The page pane: "p. <page>" (in the language in force), at most 6 characters.
-QString Page(int page);
+// The page pane: "p. <number>" (in the language in force), at most 6 characters.
+QString Page(const QString& number);
 
 // A section tab's tooltip: the non-empty headings on their own lines, at most 255 characters;
 // "Untitled" when all three are empty.

@@ -165,7 +165,7 @@ void CVelmaroView::OnUpdateStatusPage(CommandUpdate& update) const
     ViewShell::Instance().ShowPagePane(PageMode != 0);
     update.Enable(CurrentSection != nullptr);
     if (CurrentSection)
-        update.SetText(StatusTexts::Page(CurrentPage));
+        update.SetText(StatusTexts::Page(m_engine.PrintedNumber(CurrentPage)));
 }
 
 // ---- Overlay windows ----

@@ -2,6 +2,7 @@
 // bounds, its lines by their ends.
 #pragma once
 
+#include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/fonts/DrawingFont.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 
@@ -63,31 +64,10 @@ inline Ink InkOf(const RecordingDeviceContext& dc, bool (*skip)(const DrawnLine&
 
 // The box of a text's glyphs in logical units (y upwards), placed by the text's alignment: its
 // baseline at the drawn point, its start, centre or end at the drawn x.
-inline QRectF TextBox(const DrawnText& t)
-{
-    const Font font(t.font);
-    const QString characters = font.Characters(t.text);
-    const QFontMetricsF metrics(font.QtFont());
-    const QRectF glyphs = metrics.tightBoundingRect(characters);
-    if (glyphs.isEmpty())
-        return {};
-    const double advance = metrics.horizontalAdvance(characters);
-    double left = t.at.x();
-    if ((t.align & TextAlign::Center) == TextAlign::Center)
-        left -= advance / 2;
-    else if (t.align & TextAlign::Right)
-        left -= advance;
-    return QRectF(QPointF(left + glyphs.left(), t.at.y() - glyphs.bottom()),
-                  QPointF(left + glyphs.right(), t.at.y() - glyphs.top()));
-}
+inline QRectF TextBox(const DrawnText& t) { return TextInkBox(t); }
 
 // The box a line covers with its pen.
-inline QRectF LineBox(const DrawnLine& line)
-{
-    const double half = std::max(line.pen.width, 1) / 2.0;
-    return QRectF(QPointF(std::min(line.from.x(), line.to.x()) - half, std::min(line.from.y(), line.to.y()) - half),
-                  QPointF(std::max(line.from.x(), line.to.x()) + half, std::max(line.from.y(), line.to.y()) + half));
-}
+inline QRectF LineBox(const DrawnLine& line) { return LineInkBox(line); }
 
 // Whether two boxes overlap or touch.
 inline bool Touch(const QRectF& a, const QRectF& b)

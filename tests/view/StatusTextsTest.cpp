@@ -46,9 +46,9 @@ TEST(StatusTexts, PositionPaneNamesStaffAndLayerOnlyWhenThereAreSeveral)
 
 TEST(StatusTexts, PagePaneShowsPagesUpTo999Whole)
 {
-    EXPECT_EQ(StatusTexts::Page(1), QStringLiteral("p. 1"));
-    EXPECT_EQ(StatusTexts::Page(999), QStringLiteral("p. 999"));
-    EXPECT_EQ(StatusTexts::Page(1000).size(), 6);
+    EXPECT_EQ(StatusTexts::Page(QStringLiteral("1")), QStringLiteral("p. 1"));
+    EXPECT_EQ(StatusTexts::Page(QStringLiteral("999")), QStringLiteral("p. 999"));
+    EXPECT_EQ(StatusTexts::Page(QStringLiteral("1000")).size(), 6);
 }
 
 TEST(StatusTexts, SectionTooltipJoinsTheHeadingsThatExist)

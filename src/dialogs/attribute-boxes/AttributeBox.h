@@ -13,8 +13,9 @@ public:
     // Refreshes the pages that the box shows (the Note Attributes box rebuilds its page set
     // when the caret staff's kind or continuo state changed).
     virtual void UpdatePages() = 0;
-    // The Note Attributes box refreshes its continuo marker when the caret is on a
-    // staff-notation staff and its Continuo page exists; the Measure Attributes box has none.
+    // After every placement of the caret: the Note Attributes box refreshes its continuo marker
+    // when the caret is on a staff-notation staff and its Continuo page exists, and its pages
+    // follow the note at the caret; the Measure Attributes box has none.
     virtual void RefreshContinuoPage() {}
     // The span kind the Note Attributes box has armed for the mouse (0 none); 7 the eraser, 41 the
     // handle tool, 42 the curvature tool.

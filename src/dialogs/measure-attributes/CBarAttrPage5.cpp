@@ -83,17 +83,25 @@ void CBarAttrPage5::NewEntry()
         columns += bar.GetColumnWidth(k);
     BarFootnote note;
     note.x = qint16(std::clamp(int(columns * float(Host().SpacingUnit()) / 10), kMinimum, kMaximumX));
-    // The new mark stands clear of the marks already in the measure: right of any it would cover.
+    // The mark stands above the letters and signs drawn where it stands; where it would cover a
+    // mark already in the measure, it moves right of it and rises there. Last, it rises above any
+    // mark it still touches as drawn.
+    const auto rise = [&](bool ofMarks) {
+        note.y = qint16(Host().ClearFootnotePlace(bar, {note.x, 0}, kMaximumY, ofMarks).y());
+    };
+    rise(false);
     const int step = MarkStep();
     for (bool covered = true; covered;) {
         covered = false;
         for (const BarFootnote& other : bar.Footnotes()) {
             if (std::abs(other.x - note.x) < step && std::abs(other.y - note.y) < step && note.x < kMaximumX) {
                 note.x = qint16(std::min(other.x + step, kMaximumX));
+                rise(false);
                 covered = true;
             }
         }
     }
+    rise(true);
     bar.Footnotes().push_back(note);
     ShowAdded();
     m_text->setFocus();

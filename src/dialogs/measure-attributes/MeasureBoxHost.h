@@ -4,6 +4,7 @@
 // the function-key commands). The view implements it; the box knows no view.
 #pragma once
 
+#include <QPoint>
 #include <QtGlobal>
 
 #include <functional>
@@ -71,6 +72,11 @@ public:
     virtual bool BeginUndoStep() = 0;
     virtual void CommitUndoStep() = 0;
     virtual void TakeBackUndoStep() = 0;
+
+    // Where a new footnote mark of the caret's bar, wanted at `wanted` (tenths of a millimetre),
+    // stands clear of the letters, signs and ending numbers drawn in its measure, and of the bar's
+    // own marks when ofMarks: raised as far as they need, no higher than maximumY.
+    virtual QPoint ClearFootnotePlace(const CBar& bar, QPoint wanted, int maximumY, bool ofMarks) = 0;
 
     // Runs a view command by its id (the function keys of the box).
     virtual void RunCommand(int id) = 0;

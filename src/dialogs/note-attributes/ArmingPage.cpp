@@ -3,6 +3,8 @@
 #include "dialogs/controls/CToggleButton.h"
 #include "dialogs/note-attributes/NoteAttribHost.h"
 #include "dialogs/note-attributes/NoteAttribPicture.h"
+#include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
 
 #include <QButtonGroup>
 
@@ -107,4 +109,26 @@ void SpanPage::Rederive()
     m_armed.spanKind = ArmedSpan::None;
     if (pressed)
         Arm(KindOf(*pressed));
+}
+
+void SpanPage::FollowCaret()
+{
+    const CPiece* section = m_host.HostSection();
+    const int staff = m_host.HostCaret().staff;
+    bool spans = false;
+    if (section && staff >= 0 && staff < section->GetStaffCount()) {
+        const auto& bars = section->Staff(staff).layers[size_t(CPiece::SelectedLayerOf(section->Staff(staff)))];
+        for (size_t m = 0; bars && m < bars->size() && !spans; ++m)
+            spans = (*bars)[m]->GetSpanCount() > 0;
+    }
+    const QString whyNot = spans ? QString() : tr("This staff has no spans yet");
+    for (const auto& [entry, button] : Buttons()) {
+        if (!ArmedSpan::IsTool(entry->code))
+            continue;
+        if (!spans && button->isChecked()) {
+            button->setChecked(false);
+            OnButton(*entry, false);
+        }
+        NoteAttribPicture::SetAvailable(*button, *entry, whyNot);
+    }
 }

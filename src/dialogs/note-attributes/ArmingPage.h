@@ -32,6 +32,8 @@ public:
     // The entry of the pressed button, or nullptr.
     const NoteAttribButton* Pressed() const;
     void ReleaseAll();
+    // Each button with its entry, in the page's order.
+    const std::vector<std::pair<const NoteAttribButton*, CToggleButton*>>& Buttons() const { return m_buttons; }
 
 protected:
     virtual void OnButton(const NoteAttribButton& button, bool pressed) = 0;
@@ -66,6 +68,9 @@ public:
 
     void LeaveTab() override;
     void Rederive() override;
+    // The tools that pick spans are disabled, and say why, on a staff without spans; a tool armed
+    // there is put down.
+    void FollowCaret();
 
 protected:
     // The kind a button arms now.

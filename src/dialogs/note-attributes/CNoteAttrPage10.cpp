@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -56,6 +57,7 @@ bool IsContinuation(const BarColumn& column)
 CNoteAttrPage10::CNoteAttrPage10(NoteAttribHost& host, QWidget* parent)
     : NoteAttribPage(host, tr("Continuo"), parent),
       m_edit(new QPlainTextEdit(this)),
+      m_message(new QLabel(this)),
       m_splitList(new QComboBox),
       m_add(new QPushButton(tr("&Add"))),
       m_delete(new QPushButton(tr("&Delete"))),
@@ -67,6 +69,8 @@ CNoteAttrPage10::CNoteAttrPage10(NoteAttribHost& host, QWidget* parent)
     m_edit->setFont(m_figureFont);
     m_edit->setTabChangesFocus(true);
     Grid().addWidget(m_edit, 0, 0, 1, kButtonsPerRow);
+    m_message->setWordWrap(true);
+    m_message->hide();
     // The figure buttons in the row under the edit box, which they must not cover.
     StartGridRow(1);
     for (const NoteAttribButton& figure : kFigureButtons) {
@@ -82,6 +86,7 @@ CNoteAttrPage10::CNoteAttrPage10(NoteAttribHost& host, QWidget* parent)
     auto* steps = new QHBoxLayout;
     steps->addWidget(previous);
     steps->addWidget(next);
+    Grid().addWidget(m_message, Grid().rowCount(), 0, 1, kButtonsPerRow);
     Grid().addLayout(steps, Grid().rowCount(), 0, 1, kButtonsPerRow);
 
     auto* middle = new QGroupBox(tr("Ciphers in the middle"), this);
@@ -174,16 +179,35 @@ void CNoteAttrPage10::OnChangeFigures()
     const int column = m_host.HostCaret().column;
     if (!bar || !bar->SetCurrentColumn(column))
         return;
+    // The signs typed as their buttons write them.
+    const ContinuoFigures::Typed typed = ContinuoFigures::FromTyped(m_edit->toPlainText(), m_edit->textCursor().position());
+    if (typed.text != m_edit->toPlainText()) {
+        const QSignalBlocker quiet(m_edit);
+        m_edit->setPlainText(typed.text);
+        QTextCursor cursor = m_edit->textCursor();
+        cursor.setPosition(std::clamp(typed.caret, 0, int(typed.text.size())));
+        m_edit->setTextCursor(cursor);
+    }
     const QString text = m_edit->toPlainText();
-    if (!ContinuoFigures::IsValid(text)) {
+    const ContinuoFigures::Check check = ContinuoFigures::Checked(text);
+    if (check.fault != ContinuoFigures::Fault::None) {
         const int caret = m_edit->textCursor().position();
         const QSignalBlocker quiet(m_edit);
         m_edit->setPlainText(ContinuoFigures::Edited(bar->GetColumnText(column)));
         QTextCursor cursor = m_edit->textCursor();
         cursor.setPosition(std::clamp(caret - 1, 0, int(m_edit->toPlainText().size())));
         m_edit->setTextCursor(cursor);
+        switch (check.fault) {
+        case ContinuoFigures::Fault::Character:
+            Tell(tr("\"%1\" is no figure: type digits, # for the sharp, b for the flat and + for the plus, or use the buttons").arg(check.character));
+            break;
+        case ContinuoFigures::Fault::LineLength: Tell(tr("A line of figures holds at most three signs")); break;
+        case ContinuoFigures::Fault::TextLength: Tell(tr("The figures of a column hold at most 63 signs")); break;
+        case ContinuoFigures::Fault::None: break;
+        }
         return;
     }
+    Tell({});
     // The figures typed into the field at one column are one undo step.
     m_host.RunTypedStep(m_edit, [&] { bar->SetColumnText(column, ContinuoFigures::Stored(text)); });
     m_host.UpdateDocumentViews(NoteBoxHint::CaretColumn);
@@ -195,10 +219,25 @@ void CNoteAttrPage10::OnChangeFigures()
 void CNoteAttrPage10::OnFigureButton(ContinuoFigures::Button button)
 {
     m_edit->setFocus();
+    ContinuoFigures::Refusal refusal = ContinuoFigures::Refusal::None;
     const std::optional<ContinuoFigures::Insertion> insertion =
-        ContinuoFigures::Insert(button, m_edit->toPlainText(), m_edit->textCursor().position());
-    if (!insertion)
+        ContinuoFigures::Insert(button, m_edit->toPlainText(), m_edit->textCursor().position(), &refusal);
+    if (!insertion) {
+        switch (refusal) {
+        case ContinuoFigures::Refusal::FullText: Tell(tr("The figures of a column hold at most 63 signs")); break;
+        case ContinuoFigures::Refusal::AccidentalAfterSign:
+            Tell(tr("A sharp, flat or natural goes before a figure or at the start of a line"));
+            break;
+        case ContinuoFigures::Refusal::PlaceOfPlus:
+            Tell(tr("The plus goes at the end of a figure or at the start of a line"));
+            break;
+        case ContinuoFigures::Refusal::PlaceOfStroke:
+            Tell(tr("The stroke goes through a 5 or a 7 at the start of a line, or stands as a struck 5 on a line of its own"));
+            break;
+        case ContinuoFigures::Refusal::None: break;
+        }
         return;
+    }
     {
         const QSignalBlocker quiet(m_edit);
         m_edit->setPlainText(insertion->text);
@@ -207,6 +246,12 @@ void CNoteAttrPage10::OnFigureButton(ContinuoFigures::Button button)
     QTextCursor cursor = m_edit->textCursor();
     cursor.setPosition(std::clamp(insertion->caret, 0, int(m_edit->toPlainText().size())));
     m_edit->setTextCursor(cursor);
+}
+
+void CNoteAttrPage10::Tell(const QString& text)
+{
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 void CNoteAttrPage10::StepCaret(bool forward)

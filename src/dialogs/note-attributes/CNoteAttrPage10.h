@@ -1,7 +1,7 @@
 // The "Continuo" page of a continuo staff: the figured-bass figures of the caret column, typed in
 // the Continuo font or completed by the five figure buttons; Previous and Next step the caret
 // from column to column; "Ciphers in the middle" splits a note so that a figure can start within
-// it, and merges the split note again. A small triangle in the view marks the column under edit.
+// it, and merges the split note again. A figure that cannot be stored is refused with a message. A small triangle in the view marks the column under edit.
 #pragma once
 
 #include "dialogs/note-attributes/ContinuoFigures.h"
@@ -14,6 +14,7 @@
 class CBar;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -44,6 +45,8 @@ public:
     bool TakeKey(const QKeyEvent& event);
 
     QPlainTextEdit& FiguresEdit() { return *m_edit; }
+    // Why the last figure typed or clicked was refused; hidden when the last one was stored.
+    QLabel& Message() { return *m_message; }
     QComboBox& SplitList() { return *m_splitList; }
     const QFont& FigureFont() const { return m_figureFont; }
     // The marker's triangle for a caret, in the view's logical units.
@@ -61,8 +64,11 @@ private:
     void ShowFigures(const CBar* bar, int column);
     void ShowMarker();
     void SetEnabledSplitting(bool add, bool remove);
+    // Shows why a figure was refused; an empty text hides the message.
+    void Tell(const QString& text);
 
     QPlainTextEdit* m_edit;
+    QLabel* m_message;
     QComboBox* m_splitList;
     QPushButton* m_add;
     QPushButton* m_delete;

@@ -1,35 +1,97 @@
 #include "dialogs/note-attributes/CNoteAttrPage5.h"
 
-#include "dialogs/note-attributes/NoteAttribHost.h"
 #include "model/bars/Bar.h"
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
 #include "render/layout/MeasureDrawingRules.h"
 
+#include <QLabel>
+#include <QLayout>
+
 namespace {
 // Note entry's key for "the flag word only".
 constexpr int kFlagsOnly = -1;
+
+bool SamePlace(const NoteBoxCaret& a, const NoteBoxCaret& b)
+{
+    return a.staff == b.staff && a.measure == b.measure && a.column == b.column && a.line == b.line;
+}
 } // namespace
 
 CNoteAttrPage5::CNoteAttrPage5(NoteAttribHost& host, QWidget* parent)
-    : ActionPage(host, tr("Signs"), {}, parent)
+    : ActionPage(host, tr("Signs"), {}, parent), m_armedHint(new QLabel(this))
 {
     for (const NoteAttribButton& button : kSignButtons) {
         if (button.control == NoteAttribControl::Remove)
             AddButton(kSignSideButton);
-        AddButton(button);
+        QAbstractButton& added = AddButton(button);
+        added.setCheckable(button.control != NoteAttribControl::Remove);
     }
+    m_armedHint->setWordWrap(true);
+    m_armedHint->hide();
+    layout()->addWidget(m_armedHint);
 }
 
 void CNoteAttrPage5::OnButton(const NoteAttribButton& button)
 {
-    if (button.control != NoteAttribControl::SignSide) {
-        m_host.SetNoteAttribute(button.code);
-    } else if (ToggleSignSide()) {
-        m_host.MarkDocumentModified();
-        m_host.UpdateDocumentViews(NoteBoxHint::CaretColumn);
+    if (button.control == NoteAttribControl::SignSide) {
+        if (ToggleSignSide()) {
+            m_host.MarkDocumentModified();
+            m_host.UpdateDocumentViews(NoteBoxHint::CaretColumn);
+        }
+    } else {
+        const bool wasArmed = m_armed == &button;
+        Disarm();
+        if (!wasArmed && !m_host.SetNoteAttribute(button.code) && button.code != NoteAttributeCode::Remove
+            && !CaretChordCarries(quint32(button.code)))
+            Arm(button);
     }
     m_host.ReturnFocusToView();
+}
+
+bool CNoteAttrPage5::CaretChordCarries(quint32 sign) const
+{
+    const CBar* bar = CaretBar();
+    const int column = m_host.HostCaret().column;
+    return bar && column >= 0 && column <= bar->GetLastColumn() && NoteFlags::Sign(bar->GetNoteFlags(column, 0)) == sign;
+}
+
+void CNoteAttrPage5::Arm(const NoteAttribButton& button)
+{
+    m_armed = &button;
+    m_armedAt = m_host.HostCaret();
+    if (QAbstractButton* pressed = Button(button.control))
+        pressed->setChecked(true);
+    m_armedHint->setText(tr("No note at the caret: click a note to put the sign on it, or press the button again"));
+    m_armedHint->show();
+}
+
+void CNoteAttrPage5::Disarm()
+{
+    m_armed = nullptr;
+    m_armedHint->hide();
+    for (const NoteAttribButton& entry : kSignButtons) {
+        if (QAbstractButton* button = Button(entry.control))
+            button->setChecked(false);
+    }
+}
+
+void CNoteAttrPage5::FollowCaret()
+{
+    if (!m_armed)
+        return;
+    const NoteBoxCaret caret = m_host.HostCaret();
+    if (SamePlace(caret, m_armedAt))
+        return;
+    m_armedAt = caret;
+    if (m_host.SetNoteAttribute(m_armed->code))
+        Disarm();
+}
+
+void CNoteAttrPage5::hideEvent(QHideEvent* event)
+{
+    ActionPage::hideEvent(event);
+    Disarm();
 }
 
 bool CNoteAttrPage5::ToggleSignSide()
@@ -47,8 +109,9 @@ bool CNoteAttrPage5::ToggleSignSide()
         return false;
     quint8 rhythm = 0;
     quint32 flags = 0;
+    // The sign stands over the chord's first note, wherever in the chord the caret is.
     const int step = bar.GetStaffNote(0, rhythm, flags, clef);
-    if ((flags & NoteFlags::Placeholder) || NoteFlags::Sign(flags) == NoteFlags::GraceSign || step != caret.line)
+    if ((flags & NoteFlags::Placeholder) || NoteFlags::Sign(flags) == NoteFlags::GraceSign)
         return false;
     // One undo step, so that an Undo after it never brings back an older measure and leaves this
     // sign turned over.

@@ -123,10 +123,10 @@ void CNoteAttribDialog::UpdatePages()
     const int staffKind = section->GetCurrentStaffKind();
     const int continuoType = section->GetContinuoType();
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    if (staffKind == StaffAttributes::Tablature && m_ornaments->isVisible())
-        m_ornaments->EnableDottedDigits();
-    if (staffKind == m_staffKind && continuoType == m_continuoType)
+    if (staffKind == m_staffKind && continuoType == m_continuoType) {
+        FollowCaret();
         return;
+    }
 
     QTabWidget& tabs = *m_sheet->Pages();
     const int oldIndex = tabs.currentIndex();
@@ -153,12 +153,29 @@ void CNoteAttribDialog::UpdatePages()
         active->Rederive();
     if (toolArmed || ArmedSpan::IsTool(m_armed.spanKind))
         m_host.RepaintView();
+    FollowCaret();
     if (focus)
         focus->setFocus();
 }
 
+void CNoteAttribDialog::FollowCaret()
+{
+    const CPiece* section = m_host.HostSection();
+    if (!section || section->GetStaffCount() == 0)
+        return;
+    if (section->GetCurrentStaffKind() == StaffAttributes::Tablature) {
+        m_ornaments->FollowCaret();
+        m_slurs->FollowCaret();
+    } else {
+        m_signs->FollowCaret();
+        m_slursForks->FollowCaret();
+        m_guitar->FollowCaret();
+    }
+}
+
 void CNoteAttribDialog::RefreshContinuoPage()
 {
+    FollowCaret();
     const CPiece* section = m_host.HostSection();
     if (section && section->GetStaffCount() > 0 && section->GetCurrentStaffKind() == StaffAttributes::StaffNotation)
         m_continuo->UpdateContinuoMarker();

@@ -74,6 +74,8 @@ private:
     std::vector<NoteAttribPage*> PageSet(int staffKind, int continuoType) const;
     void AddPages(int staffKind, int continuoType);
     void OnTabChanged(int index);
+    // The pages that depend on the note at the caret follow it.
+    void FollowCaret();
     ArmingPage* ActiveArmingPage() const;
 
     NoteAttribHost& m_host;

@@ -45,41 +45,80 @@ QString Edited(const QString& stored)
     return text.replace(QLatin1Char('\r'), kLineFeed);
 }
 
-bool IsValid(const QString& edited)
+Check Checked(const QString& edited)
 {
-    if (Stored(edited).size() > kMaxTextLength)
-        return false;
     const QStringList lines = Edited(edited).split(kLineFeed);
     for (const QString& line : lines) {
-        if (line.size() > kMaxLineLength)
-            return false;
         for (const QChar c : line) {
             if (c < kFirstFigure || c > kLastFigure)
-                return false;
+                return {Fault::Character, c};
         }
     }
-    return true;
+    for (const QString& line : lines) {
+        if (line.size() > kMaxLineLength)
+            return {Fault::LineLength, {}};
+    }
+    if (Stored(edited).size() > kMaxTextLength)
+        return {Fault::TextLength, {}};
+    return {};
 }
 
-std::optional<Insertion> Insert(Button button, const QString& edited, int p)
+bool IsValid(const QString& edited) { return Checked(edited).fault == Fault::None; }
+
+Typed FromTyped(const QString& edited, int caret)
 {
-    if (p < 0 || p > edited.size() || Stored(edited).size() >= kMaxTextLength)
+    QString text;
+    int shown = caret;
+    for (int i = 0; i < edited.size(); ++i) {
+        const QChar c = edited[i];
+        if (c == QLatin1Char('#'))
+            text += kSharp;
+        else if (c == QLatin1Char('b'))
+            text += kFlat;
+        else if (c == QLatin1Char('+') && text.endsWith(QLatin1Char('6'))) {
+            text.back() = kSixPlus;
+            if (i < caret)
+                --shown;
+        } else if (c == QLatin1Char('+'))
+            text += kPlus;
+        else
+            text += c;
+    }
+    return {text, shown};
+}
+
+std::optional<Insertion> Insert(Button button, const QString& edited, int p, Refusal* refusal)
+{
+    const auto refuse = [refusal](Refusal why) -> std::optional<Insertion> {
+        if (refusal)
+            *refusal = why;
         return std::nullopt;
+    };
+    if (refusal)
+        *refusal = Refusal::None;
+    if (p < 0 || p > edited.size())
+        return std::nullopt;
+    if (Stored(edited).size() >= kMaxTextLength)
+        return refuse(Refusal::FullText);
     const QChar before = p > 0 ? edited[p - 1] : QChar();
+    const bool lineStart = p == 0 || before == kLineFeed;
     QString text = edited;
     switch (button) {
     case Button::Sharp:
     case Button::Flat:
     case Button::Natural: {
-        if (p > 0 && before > kNine)
-            return std::nullopt;
+        if (!lineStart && before > kNine)
+            return refuse(Refusal::AccidentalAfterSign);
         const QChar figure = button == Button::Sharp ? kSharp : button == Button::Flat ? kFlat : kNatural;
         return Insertion{text.insert(p, figure), p + 1};
     }
     case Button::Plus: {
         const bool atLineEnd = p == edited.size() || edited[p] == kLineFeed || edited[p] == QLatin1Char('\r');
-        if (p == 0 || before == kLineFeed || before > kNine || !atLineEnd)
-            return std::nullopt;
+        // A plus alone begins a line; after a figure it ends it.
+        if (lineStart)
+            return Insertion{text.insert(p, kPlus), p + 1};
+        if (before > kNine || !atLineEnd)
+            return refuse(Refusal::PlaceOfPlus);
         if (before == QLatin1Char('6')) {
             text[p - 1] = kSixPlus;
             return Insertion{text, p};
@@ -87,14 +126,17 @@ std::optional<Insertion> Insert(Button button, const QString& edited, int p)
         return Insertion{text.insert(p, kPlus), p + 1};
     }
     case Button::Minus: {
-        if (p == 0 || (p > 2 && edited[p - 2] != kLineFeed))
-            return std::nullopt;
+        // The button shows the struck 5: alone at the start of a line it writes that figure.
+        if (lineStart)
+            return Insertion{text.insert(p, kFiveMinus), p + 1};
+        if (p > 2 && edited[p - 2] != kLineFeed)
+            return refuse(Refusal::PlaceOfStroke);
         if (before == QLatin1Char('5'))
             text[p - 1] = kFiveMinus;
         else if (before == QLatin1Char('7'))
             text[p - 1] = kSevenMinus;
         else
-            return std::nullopt;
+            return refuse(Refusal::PlaceOfStroke);
         return Insertion{text, p};
     }
     }

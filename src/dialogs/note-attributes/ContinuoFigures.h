@@ -28,8 +28,23 @@ constexpr QChar kSevenMinus = QChar('<');
 // The stored form of an edit text (lines joined by CR LF) and back.
 QString Stored(const QString& edited);
 QString Edited(const QString& stored);
+// What keeps an edit text from being stored.
+enum class Fault { None, Character, LineLength, TextLength };
+struct Check {
+    Fault fault = Fault::None;
+    QChar character;  // the first character that is no figure
+};
+Check Checked(const QString& edited);
 // Whether an edit text may be stored.
 bool IsValid(const QString& edited);
+// The typed signs of the figures the buttons write, as the buttons write them: "#" the sharp, "b"
+// the flat, "+" the plus (after a 6 the 6 with plus). The caret, the index after the last typed
+// character, moves back by what the text lost.
+struct Typed {
+    QString text;
+    int caret = 0;
+};
+Typed FromTyped(const QString& edited, int caret);
 
 // An edit of the figure text by a button: the new text and the edit caret after it.
 struct Insertion {
@@ -37,8 +52,12 @@ struct Insertion {
     int caret = 0;
 };
 enum class Button { Sharp, Flat, Natural, Plus, Minus };
-// What a figure button does to an edit text with the caret at p (nothing: no change).
-std::optional<Insertion> Insert(Button button, const QString& edited, int p);
+// Why a button inserts nothing.
+enum class Refusal { None, FullText, AccidentalAfterSign, PlaceOfPlus, PlaceOfStroke };
+// What a figure button does to an edit text with the caret at p: a sharp, flat or natural before a
+// figure; a plus at the end of a figure (a 6 becomes the 6 with plus) or alone at the start of a
+// line; the stroke through a 5 or a 7 that begins a line, or a struck 5 alone at the start of a line.
+std::optional<Insertion> Insert(Button button, const QString& edited, int p, Refusal* refusal = nullptr);
 
 // A rhythm column of a continuo bar: its rhythm character and dot bits (0x10 one dot, 0x20 two).
 struct Note {

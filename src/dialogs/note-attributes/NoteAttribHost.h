@@ -37,7 +37,8 @@ public:
     virtual NoteBoxCaret HostCaret() const = 0;
 
     // The view's operations on the note at the caret; each takes its own snapshot and update.
-    virtual void SetNoteAttribute(int code) = 0;
+    // Whether the note took the code.
+    virtual bool SetNoteAttribute(int code) = 0;
     virtual void ToggleOrnamentSide() = 0;
     // The caret one column back or on, as the Left and Right keys move it.
     virtual void StepCaretColumn(bool forward) = 0;

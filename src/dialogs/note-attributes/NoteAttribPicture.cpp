@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QString>
 
 namespace {
 // The picture inside the button's frame.
@@ -23,4 +24,11 @@ void NoteAttribPicture::Dress(QAbstractButton& button, const NoteAttribButton& e
     button.setToolTip(tooltip);
     button.setAccessibleName(tooltip);
     button.setFocusPolicy(Qt::NoFocus);
+}
+
+void NoteAttribPicture::SetAvailable(QAbstractButton& button, const NoteAttribButton& entry, const QString& whyNot)
+{
+    const QString name = QCoreApplication::translate("NoteAttribButton", entry.tooltip);
+    button.setEnabled(whyNot.isEmpty());
+    button.setToolTip(whyNot.isEmpty() ? name : name + QLatin1Char('\n') + whyNot);
 }

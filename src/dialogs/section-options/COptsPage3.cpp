@@ -34,12 +34,6 @@ constexpr float kLowestProportionalFactor = 1.0f;
 const char* const kFactorLabels[COptsPage3::kFactorCount] = {"4", "2", "1", "1/2", "1/4", "1/8", "1/16", "1/32"};
 } // namespace
 
-void COptsPage3::ApplyFactorRules(std::array<float, kFactorCount>& factors)
-{
-    if (factors[kFourIndex] == 0.0f)
-        factors.fill(0.0f);
-}
-
 COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
     : SectionOptionsPage(tr("Note Spacing"), doc, parent),
       m_proportional(MakeButton(*this, IDC_PROPORTIONAL, tr("&Proportional"))),
@@ -60,7 +54,10 @@ COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
         m_factors[std::size_t(i)] = edit;
         grid->addWidget(MakeLabel(*this, QString::fromLatin1(kFactorLabels[i]), edit), 0, i, Qt::AlignHCenter);
         grid->addWidget(edit, 1, i);
-        connect(edit, &QLineEdit::textEdited, this, &COptsPage3::MarkChanged);
+        connect(edit, &QLineEdit::textEdited, this, [this, i] {
+            m_changedFactors.set(std::size_t(i));
+            MarkChanged();
+        });
         WhenFieldLeft(*edit, [this, i] { OnFactorLeft(i); });
     }
     auto* presets = new QHBoxLayout;
@@ -115,6 +112,7 @@ COptsPage3::COptsPage3(CVelmaroDoc* doc, QWidget* parent)
 void COptsPage3::SetValues(const SpacingOptions& values)
 {
     m_values = values;
+    m_changedFactors.reset();
     if (IsInitialised()) {
         UpdateData(false);
         EnableControls();
@@ -129,23 +127,30 @@ void COptsPage3::LoadSection(int sectionIndex)
 
 void COptsPage3::ExchangeFactors(DataExchange& dx, std::optional<int> left)
 {
+    // A factor shown as loaded keeps its stored value exactly, whatever the field's rounding, and
+    // meets no rule: a section may hold factors that the rules would not give.
     std::array<float, kFactorCount> typed = m_values.factors;
-    for (const int index : kExchangeOrder)
-        dx.Real(*m_factors[std::size_t(index)], typed[std::size_t(index)], 0.0, StoredRanges::kMaxScalingFactor);
+    for (const int index : kExchangeOrder) {
+        if (!dx.Storing() || m_changedFactors[std::size_t(index)])
+            dx.Real(*m_factors[std::size_t(index)], typed[std::size_t(index)], 0.0, StoredRanges::kMaxScalingFactor);
+    }
     if (!dx.Storing())
         return;
     // Unless the notes are packed, no value is spaced closer than by the plain factor: a factor
     // below it is refused rather than raised behind the user's back.
     if (typed[kFourIndex] != 0.0f) {
         for (const int index : kExchangeOrder) {
-            if (!left || index == *left)
+            if (m_changedFactors[std::size_t(index)] && (!left || index == *left))
                 dx.Require(*m_factors[std::size_t(index)], typed[std::size_t(index)] >= kLowestProportionalFactor,
                            LoadString(IDS_SCALING_FACTOR_TOO_SMALL));
         }
     }
     if (dx.Failed())
         return;
-    ApplyFactorRules(typed);
+    if (m_changedFactors[kFourIndex] && typed[kFourIndex] == 0.0f) {
+        typed.fill(0.0f);
+        m_changedFactors.set();
+    }
     m_values.factors = typed;
 }
 
@@ -192,6 +197,8 @@ void COptsPage3::SetFactorsEnabled(bool enabled)
 
 void COptsPage3::OnFactorLeft(int index)
 {
+    if (!m_changedFactors[std::size_t(index)])
+        return;
     DataExchange dx(DataExchange::Direction::Store);
     ExchangeFactors(dx, index);
     if (!dx.Failed())
@@ -202,6 +209,7 @@ void COptsPage3::OnPreset(float factor, float thirtySecond, bool editable)
 {
     m_values.factors.fill(factor);
     m_values.factors[kThirtySecondIndex] = thirtySecond;
+    m_changedFactors.set();
     ShowFactors();
     SetFactorsEnabled(editable);
     MarkChanged();

@@ -7,6 +7,7 @@
 #include "dialogs/section-options/SectionOptionsPage.h"
 
 #include <array>
+#include <bitset>
 #include <optional>
 
 class QCheckBox;
@@ -51,17 +52,15 @@ public:
     void SetValues(const SpacingOptions& values);
     void LoadSection(int sectionIndex) override;
 
-    // The spacing rule: a factor of 4 of 0 packs every value.
-    static void ApplyFactorRules(std::array<float, kFactorCount>& factors);
-
 protected:
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    // The eight factors in the data exchange's order; when storing, refuses a factor below 1 (only
-    // that of the field left, when given) unless the factor of 4 packs the notes, and packs them
-    // all when it does.
+    // The eight factors in the data exchange's order. Storing reads only the factors the user
+    // changed, the others keep their values as loaded; it refuses a changed factor below 1 (only
+    // that of the field left, when given) unless the factor of 4 packs the notes, and a factor of 4
+    // changed to 0 packs them all.
     void ExchangeFactors(DataExchange& dx, std::optional<int> left = std::nullopt);
     // Shows the factors in their edits.
     void ShowFactors();
@@ -75,6 +74,9 @@ private:
     void OnStepSpin(int delta);
 
     SpacingOptions m_values;
+    // The factors the user changed since the page was filled (typed, or set by a preset or by the
+    // packing of a factor of 4 typed as 0): only their rules run.
+    std::bitset<kFactorCount> m_changedFactors;
     std::array<QLineEdit*, kFactorCount> m_factors;
     QPushButton* m_proportional;
     QPushButton* m_modern;

@@ -40,7 +40,7 @@ constexpr int kShortPauseDividend = kBreve;
 constexpr quint16 kCommonTime = 1;
 constexpr quint16 kMeterWithoutSignature = 7;
 
-// A count of bars as the language in force writes numbers ("65,536" in English).
+// A count as the language in force writes numbers ("65,536" in English).
 QString CountText(qint64 count) { return QLocale(StringTable::Instance().Language()).toString(count); }
 
 // The style presets of an imported section, from the profile's "Defaults".
@@ -74,6 +74,7 @@ public:
             return false;
         ImportStaves();
         Finish();
+        TellLeftOut();
         return true;
     }
 
@@ -93,6 +94,7 @@ private:
     void CopySourceBarFlags();
     void CleanKeysAndEnds();
     void GiveFirstBarsMeters();
+    void TellLeftOut() const;
 
     int StaffOf(const MidiTrackEntry& entry) const { return m_fromPath ? entry.destination : m_firstNewStaff; }
 
@@ -103,6 +105,7 @@ private:
     MidiImportTracks m_table;
     MidiImportChoices m_choices;
     MidiImportTiming m_timing;
+    MidiImportLeftOut m_leftOut;
     // The staves there were before (a memory file appends its staff after them).
     int m_stavesBefore = 0;
     int m_firstNewStaff = 0;
@@ -295,11 +298,14 @@ void MidiImportRun::ImportStaves()
         else
             first.SetBarFlags(kCommonTime);
         if (entry.mode == MidiTrackEntry::StaffNotation) {
-            const int inserted = MidiImportStaff(m_section, m_timing).Import(staff, entry.layering, entry.splitNote, records);
+            const int inserted =
+                MidiImportStaff(m_section, m_timing, m_leftOut).Import(staff, entry.layering, entry.splitNote, records);
             MoveDestinationsAfter(staff, inserted);
         } else {
             m_timing.CleanTablature(records, m_section);
-            MidiImportTablature(m_section, staff, {m_timing.Quantum(), m_fromPath}).Write(records);
+            MidiImportTablature writer(m_section, staff, {m_timing.Quantum(), m_fromPath});
+            writer.Write(records);
+            m_leftOut.Add(writer.LeftOut());
         }
     }
 }
@@ -423,6 +429,14 @@ void MidiImportRun::GiveFirstBarsMeters()
                 first.SetBarFlags(quint16(first.TestBarFlags(quint16(~BarFlags::MeterMask)) | kMeterWithoutSignature));
         }
     }
+}
+
+void MidiImportRun::TellLeftOut() const
+{
+    if (m_leftOut.notes == 0)
+        return;
+    ShowMessage(LoadString(IDS_MIDI_NOTES_LEFT_OUT).arg(CountText(m_leftOut.notes)).arg(m_leftOut.firstBar + 1),
+                MessageButtons::Ok, MessageIcon::Warning);
 }
 
 } // namespace

@@ -156,7 +156,9 @@ bool IsNoteCode(int code)
            && quint8(code) != BarColumn::kBlank;
 }
 
-std::optional<Spelled> Spell(int pitch, int key)
+namespace {
+// The spelling of a pitch: the key's choice, or for a pitch between two degrees the other one.
+std::optional<Spelled> SpellAs(int pitch, int key, bool otherChoice)
 {
     const Scale scale = KeyScale(key);
     int folded = pitch;
@@ -176,19 +178,26 @@ std::optional<Spelled> Spell(int pitch, int key)
     if (folded != scale[size_t(degree)]) {
         // Between two degrees: the sharp of the lower or the flat of the upper, whichever the key
         // leaves unaltered in its own scale.
+        bool flat = false;
         if (key < kFirstSharpSpellingKey) {
-            const bool naturalDegree = scale[size_t(degree)] == kReferenceScale[size_t(degree)];
-            spelled = naturalDegree ? Spelled{spelled.noteCode + 1, NoteFlags::Flat} : Spelled{spelled.noteCode, NoteFlags::Sharp};
+            flat = scale[size_t(degree)] == kReferenceScale[size_t(degree)];
         } else {
             const size_t upper = size_t(degree + 1) % scale.size();
-            const bool naturalUpper = scale[upper] == kReferenceScale[upper];
-            spelled = naturalUpper ? Spelled{spelled.noteCode, NoteFlags::Sharp} : Spelled{spelled.noteCode + 1, NoteFlags::Flat};
+            flat = scale[upper] != kReferenceScale[upper];
         }
+        spelled = flat != otherChoice ? Spelled{spelled.noteCode + 1, NoteFlags::Flat} : Spelled{spelled.noteCode, NoteFlags::Sharp};
+    } else if (otherChoice) {
+        return std::nullopt;
     }
     if (!IsNoteCode(spelled.noteCode))
         return std::nullopt;
     return spelled;
 }
+} // namespace
+
+std::optional<Spelled> Spell(int pitch, int key) { return SpellAs(pitch, key, false); }
+
+std::optional<Spelled> OtherSpelling(int pitch, int key) { return SpellAs(pitch, key, true); }
 
 void Respell(CPiece& section, int staff)
 {

@@ -29,6 +29,10 @@ struct Spelled {
 // The note code and accidental of a MIDI pitch in a key (a bar key code). None when the code is
 // no note code a column can hold.
 std::optional<Spelled> Spell(int pitch, int key);
+// The other spelling of a pitch between two degrees of the key (the flat of the upper for the
+// sharp of the lower, or the other way round), for a chord whose step the first spelling finds
+// taken. None for a pitch on a degree.
+std::optional<Spelled> OtherSpelling(int pitch, int key);
 
 // Whether a note code fits a column: a signed byte that is not the empty-slot marker.
 bool IsNoteCode(int code);

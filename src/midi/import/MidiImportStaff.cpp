@@ -66,7 +66,9 @@ void MidiImportStaff::WriteVoices(int staff, MidiImportVoices& voices, int first
         m_section.BarAt(staff, layer, 0).clef = clef;
         MidiEventList& records = voices.voices[size_t(first + layer)];
         m_timing.CleanVoice(records);
-        MidiImportStaffNotation(m_section, staff, layer, clef, settings).Write(records);
+        MidiImportStaffNotation writer(m_section, staff, layer, clef, settings);
+        writer.Write(records);
+        m_leftOut.Add(writer.LeftOut());
     }
 }
 

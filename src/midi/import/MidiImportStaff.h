@@ -4,6 +4,7 @@
 // every layer its clef and writes each voice into its layer.
 #pragma once
 
+#include "midi/import/MidiImportLeftOut.h"
 #include "midi/MidiEventRecord.h"
 
 class CPiece;
@@ -12,7 +13,11 @@ struct MidiImportVoices;
 
 class MidiImportStaff {
 public:
-    MidiImportStaff(CPiece& section, const MidiImportTiming& timing) : m_section(section), m_timing(timing) {}
+    // The notes its layers cannot place are added to leftOut.
+    MidiImportStaff(CPiece& section, const MidiImportTiming& timing, MidiImportLeftOut& leftOut)
+        : m_section(section), m_timing(timing), m_leftOut(leftOut)
+    {
+    }
 
     // Imports the records into the staff with a layering of MidiTrackEntry and its split note
     // (semitones below middle C). Returns how many staves were inserted after it (0 or 1). At the
@@ -35,4 +40,5 @@ private:
 
     CPiece& m_section;
     const MidiImportTiming& m_timing;
+    MidiImportLeftOut& m_leftOut;
 };

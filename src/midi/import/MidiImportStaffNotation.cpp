@@ -8,6 +8,8 @@
 #include "model/bars/NoteFlags.h"
 #include "platform/strings/CodePage1252.h"
 
+#include <algorithm>
+
 namespace {
 // Rests stand on the middle line.
 constexpr int kRestLine = 4;
@@ -51,9 +53,55 @@ void MidiImportStaffNotation::PutNote(const MidiEventRecord& noteOn)
         m_chord.notes.clear();
     m_chord.struck = true;
     m_chord.sounding = true;
-    // A pitch without a note code is left out; the chord keeps its time.
-    if (const std::optional<MidiImportSpelling::Spelled> spelled = MidiImportSpelling::Spell(noteOn.data1, Key()))
-        m_chord.notes.push_back({ClefStep(m_clef) - spelled->noteCode, spelled->accidental});
+    // A note that finds no place is left out; the chord keeps its time.
+    if (!Place(noteOn.data1))
+        LeaveOut();
+}
+
+bool MidiImportStaffNotation::Place(int pitch)
+{
+    using MidiImportSpelling::Spelled;
+    std::vector<ChordNote>& notes = m_chord.notes;
+    if (notes.size() >= size_t(BarColumn::Staff::kEntrySlots))
+        return false;
+    const std::optional<Spelled> spelled = MidiImportSpelling::Spell(pitch, Key());
+    if (!spelled)
+        return false;
+    auto noteAt = [&notes](int line) {
+        return std::find_if(notes.begin(), notes.end(), [line](const ChordNote& n) { return n.line == line; });
+    };
+    auto noteOf = [this](const Spelled& s, int p) { return ChordNote{ClefStep(m_clef) - s.noteCode, s.accidental, p}; };
+    const ChordNote note = noteOf(*spelled, pitch);
+    const auto holder = noteAt(note.line);
+    if (holder == notes.end()) {
+        notes.push_back(note);
+        return true;
+    }
+    // A chord's two notes a semitone apart on one step: one of them is spelled the other way.
+    if (const std::optional<Spelled> other = MidiImportSpelling::OtherSpelling(pitch, Key());
+        other && noteAt(noteOf(*other, pitch).line) == notes.end()) {
+        notes.push_back(noteOf(*other, pitch));
+        return true;
+    }
+    const int held = holder->pitch;
+    if (const std::optional<Spelled> moved = MidiImportSpelling::OtherSpelling(held, Key())) {
+        const ChordNote respelled = noteOf(*moved, held);
+        if (noteAt(respelled.line) == notes.end()) {
+            *holder = respelled;
+            notes.push_back(note);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MidiImportStaffNotation::RecordsEnded()
+{
+    // Notes struck where the records end have no length to be written with.
+    if (m_chord.struck) {
+        for (size_t n = 0; n < m_chord.notes.size(); ++n)
+            LeaveOut();
+    }
 }
 
 bool MidiImportStaffNotation::ContinuesAfterColumn() const
@@ -63,22 +111,35 @@ bool MidiImportStaffNotation::ContinuesAfterColumn() const
     return m_chord.sounding && !m_chord.notes.empty() && !MidiImport::IsNoteOn(r) && !MidiImport::IsNoteOff(r);
 }
 
+std::vector<int> MidiImportStaffNotation::Lines(const CBar& bar, int column) const
+{
+    std::vector<int> lines;
+    const BarColumn* c = bar.GetColumn(column);
+    for (int slot = 0; c && slot < BarColumn::Staff::kSlots; ++slot) {
+        const quint8 code = (*c)[BarColumn::Staff::NoteByte(slot)];
+        if (code == BarColumn::kBlank)
+            break;
+        lines.push_back(StaffStep(m_clef, code));
+    }
+    return lines;
+}
+
 int MidiImportStaffNotation::FirstLine(const CBar& bar, int column) const
 {
-    const BarColumn* c = bar.GetColumn(column);
-    if (!c || (*c)[BarColumn::Staff::NoteByte(0)] == BarColumn::kBlank)
-        return kRestLine;
-    return StaffStep(m_clef, (*c)[BarColumn::Staff::NoteByte(0)]);
+    const std::vector<int> lines = Lines(bar, column);
+    return lines.empty() ? kRestLine : lines.front();
 }
 
 void MidiImportStaffNotation::AddTie()
 {
     if (!IsNoteColumn())
         return;
+    // Each note of a chord is tied on its own line: a tie holds only the note it stands at.
     CBar& bar = Bar();
-    const int line = FirstLine(bar, Column());
-    const int kind = line < kFirstLowerLine ? SpanKind::Slur : SpanKind::SlurOtherSide;
-    bar.AddSpan(Column(), line, 1, 0, kind, kTieLineOrder, 0, 0, 0, 0);
+    for (const int line : Lines(bar, Column())) {
+        const int kind = line < kFirstLowerLine ? SpanKind::Slur : SpanKind::SlurOtherSide;
+        bar.AddSpan(Column(), line, 1, 0, kind, kTieLineOrder, 0, 0, 0, 0);
+    }
 }
 
 void MidiImportStaffNotation::AddTupletSpan(CBar& bar, int column, int count, const TupletPlacement&)

@@ -18,6 +18,7 @@ private:
     struct ChordNote {
         int line = 0;
         quint32 accidental = 0;
+        int pitch = 0;
     };
     // What a column is written from; kept when a triplet group opens, for its undo.
     struct ChordState {
@@ -40,11 +41,16 @@ private:
     void EndNote(const MidiEventRecord&) override { m_chord.sounding = false; }
     void PutLyric(const MidiEventRecord& lyric) override;
     void ColumnClosed() override { m_chord.struck = false; }
+    void RecordsEnded() override;
     void GroupOpened() override { m_groupStart = m_chord; }
     void GroupUndone() override { m_chord = m_groupStart; }
 
+    // Adds a pitch to the chord on a step of its own; false when it finds none, or the chord is full.
+    bool Place(int pitch);
     // The column being closed holds the chord; otherwise it is a rest.
     bool IsNoteColumn() const { return !AtEnd() && !m_chord.notes.empty() && (m_chord.struck || m_chord.sounding); }
+    // The staff lines of a column's notes, first note first.
+    std::vector<int> Lines(const CBar& bar, int column) const;
     // The staff line of the first note of a column (of its rest line for a rest).
     int FirstLine(const CBar& bar, int column) const;
 

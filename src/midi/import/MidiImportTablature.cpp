@@ -24,7 +24,8 @@ void MidiImportTablature::PutRhythm(int digit, quint32 dots)
 
 void MidiImportTablature::PutNote(const MidiEventRecord& noteOn)
 {
-    m_fingering.Place(Bar(), noteOn.data1);
+    if (!m_fingering.Place(Bar(), noteOn.data1))
+        LeaveOut();
 }
 
 void MidiImportTablature::AddTie()

@@ -1,6 +1,7 @@
 #include "midi/import/MidiImportVoices.h"
 
 #include "midi/import/MidiImportRecords.h"
+#include "model/bars/BarColumn.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,8 @@ constexpr int kPitches = 128;
 constexpr int kLegatoSlack = 2;
 // Notes of a chord farther apart than this are two voices, unless the import is monophonic.
 constexpr int kWidestChordStep = 12;
+// A voice's chord holds no more notes than a staff-notation column takes.
+constexpr int kMostChordNotes = BarColumn::Staff::kEntrySlots;
 
 // Clefs by the average pitch of their notes.
 constexpr int kTrebleClef = 1;
@@ -32,6 +35,10 @@ struct Voice {
     std::vector<int> sounding;
     qint64 end = kNoEnd;
     qint64 start = kNoEnd;
+    // The voice's list holds no note off for its last chord yet: its column is still open.
+    bool open = false;
+    // The status byte of the chord's notes on, which a note off the voice writes follows.
+    quint8 status = Midi::kNoteOn;
 };
 
 struct ChordNote {
@@ -91,9 +98,8 @@ private:
         for (; k < m_records.size() && IsNoteOn(m_records[k]) && m_records[k].tick == tick && m_pass.Takes(m_records[k].data1);
              ++k)
             m_chord.push_back({k, m_records[k].data1, m_ends[k]});
-        // A note struck again while it still sounds has lost its note off: its voice is free.
         for (const ChordNote& note : m_chord)
-            Release(note.pitch);
+            Release(note.pitch, tick);
         Group();
         Assign(tick);
         m_lyric.reset();
@@ -102,16 +108,21 @@ private:
 
     void Group()
     {
+        // A unison (two courses struck on one pitch) is two notes: one column holds only one of them.
         auto together = [this](size_t a, size_t b) {
-            return m_chord[a].end == m_chord[b].end
-                   && (m_pass.monophonic || std::abs(m_chord[a].pitch - m_chord[b].pitch) <= kWidestChordStep);
+            const int step = std::abs(m_chord[a].pitch - m_chord[b].pitch);
+            return m_chord[a].end == m_chord[b].end && step != 0 && (m_pass.monophonic || step <= kWidestChordStep);
         };
         int groups = 0;
+        int size = 0;
         for (size_t k = 0; k < m_chord.size(); ++k) {
-            if (k > 0 && together(k - 1, k))
+            if (k > 0 && size < kMostChordNotes && together(k - 1, k)) {
                 m_chord[k].group = m_chord[k - 1].group;
-            else if (k + 1 < m_chord.size() && together(k, k + 1))
+                ++size;
+            } else if (k + 1 < m_chord.size() && together(k, k + 1)) {
                 m_chord[k].group = ++groups;
+                size = 1;
+            }
         }
     }
 
@@ -223,6 +234,10 @@ private:
     {
         const int v = MidiImportVoices::kMaxVoices - 1;
         Voice& voice = m_voices[size_t(v)];
+        const qint32 tick = m_records[m_chord.front().record].tick;
+        // A chord struck before ends here; one struck now takes the rest of its notes.
+        if (voice.start != tick)
+            Close(v, tick);
         voice.pitches.clear();
         voice.sounding.clear();
         for (size_t c = 0; c < m_chord.size(); ++c) {
@@ -230,7 +245,7 @@ private:
                 Take(v, c);
         }
         voice.busy = true;
-        voice.start = m_records[m_chord.front().record].tick;
+        voice.start = tick;
     }
 
     void Take(int v, size_t c)
@@ -244,7 +259,23 @@ private:
         voice.pitches.push_back(note.pitch);
         voice.sounding.push_back(note.pitch);
         voice.end = note.end;
+        voice.open = true;
+        voice.status = m_records[note.record].status;
         note.assigned = true;
+    }
+
+    // Ends the voice's open chord in its list at the tick, by the record given or by one of its
+    // own: the column of the chord closes there.
+    void Close(int v, qint32 tick, const MidiEventRecord* noteOff = nullptr)
+    {
+        Voice& voice = m_voices[size_t(v)];
+        if (!voice.open)
+            return;
+        m_out.voices[size_t(v)].push_back(
+            noteOff ? *noteOff
+                    : MidiEventRecord::Message(tick, quint8(Midi::kNoteOff | (voice.status & Midi::kChannelMask)),
+                                               quint8(voice.pitches.front())));
+        voice.open = false;
     }
 
     // The first busy voice in which the pitch sounds; none.
@@ -260,31 +291,28 @@ private:
         return nullptr;
     }
 
-    static void Silence(Voice& voice, int pitch)
-    {
-        voice.sounding.erase(std::find(voice.sounding.begin(), voice.sounding.end(), pitch));
-        voice.busy = !voice.sounding.empty();
-    }
-
-    void Release(int pitch)
+    // The pitch stops sounding in the voice that sounds it. The chord's column ends when its first
+    // note ends or when nothing of it sounds any longer, so that the voice's next notes begin a
+    // column of their own.
+    void Silence(int pitch, qint32 tick, const MidiEventRecord* noteOff)
     {
         int v = 0;
-        if (Voice* voice = SoundingIn(pitch, &v))
-            Silence(*voice, pitch);
-    }
-
-    // A note off ends its note in the voice that sounds it; the voice's list keeps the note off of
-    // its chord's first note, which ends the chord's column.
-    void NoteOff(const MidiEventRecord& r)
-    {
-        int v = 0;
-        Voice* voice = SoundingIn(r.data1, &v);
+        Voice* voice = SoundingIn(pitch, &v);
         if (!voice)
             return;
-        if (voice->pitches.front() == r.data1)
-            m_out.voices[size_t(v)].push_back(r);
-        Silence(*voice, r.data1);
+        voice->sounding.erase(std::find(voice->sounding.begin(), voice->sounding.end(), pitch));
+        voice->busy = !voice->sounding.empty();
+        if (voice->pitches.front() == pitch || !voice->busy)
+            Close(v, tick, noteOff);
     }
+
+    // A note struck again while it still sounds has lost its note off: it ends where it is struck
+    // again.
+    void Release(int pitch, qint32 tick) { Silence(pitch, tick, nullptr); }
+
+    // A note off ends its note in the voice that sounds it; the voice's list keeps the note off
+    // that ends the chord's column.
+    void NoteOff(const MidiEventRecord& r) { Silence(r.data1, r.tick, &r); }
 
     // A syllable belongs to the first note struck at its time; one without a note goes to the
     // first voice of the pass that takes such syllables.

@@ -1,8 +1,9 @@
 // Divides the cleaned records of a staff imported as staff notation into voices: notes struck
-// together and ending together stay one chord of one voice, overlapping notes go to further
-// voices (at most four; a fifth joins the fourth), and a line that goes on where its last note
-// ended keeps its voice. Every other record goes to each voice, lyric syllables to the voice of
-// the note they belong to.
+// together and ending together stay one chord of one voice (as many as a column takes, a unison
+// in two), overlapping notes go to further voices (at most four; a fifth joins the fourth), and a
+// line that goes on where its last note ended keeps its voice. Each voice's chord is closed by a
+// note off in its list, also where a note of it is struck again elsewhere. Every other record
+// goes to each voice, lyric syllables to the voice of the note they belong to.
 #pragma once
 
 #include "midi/MidiEventRecord.h"

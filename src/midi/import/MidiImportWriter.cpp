@@ -140,6 +140,7 @@ void MidiImportWriter::Write(const MidiEventList& records)
     m_key = 0;
     m_group = {};
     m_forbidding = false;
+    m_leftOut = {};
     for (;;) {
         if (m_index == records.size()) {
             if (Settle(Context::InsideBar, Next::Plain) == Outcome::Done)
@@ -156,6 +157,7 @@ void MidiImportWriter::Write(const MidiEventList& records)
         Content(r);
         ++m_index;
     }
+    RecordsEnded();
     if (FillsLastBar())
         FillLastBar();
     DropTrailingBlankColumn();
@@ -187,7 +189,10 @@ MidiImportWriter::Outcome MidiImportWriter::CloseColumn(qint64 gap)
         m_position += gap;
         return Outcome::Done;
     }
-    if (m_position > 0 && m_position + gap > m_measureLength && m_measureLength - m_position >= quantum) {
+    // A column that runs over the bar line is cut there and tied on whenever the rest of the bar
+    // takes a rhythm sign: written whole, the part beyond the bar line would be written again.
+    const qint64 shortestRest = std::min<qint64>(quantum, kSixtyFourth);
+    if (m_position > 0 && m_position + gap > m_measureLength && m_measureLength - m_position >= shortestRest) {
         const qint64 rest = m_measureLength - m_position;
         if (WriteLength(rest, Context::RestOfBar) == Outcome::Undone)
             return Outcome::Undone;
@@ -302,7 +307,7 @@ bool MidiImportWriter::IsTripletNote(qint64 length, int digit) const
 void MidiImportWriter::WriteTriplet(qint64 length, int digit, Context context)
 {
     if (!m_group.open) {
-        m_group = {true, m_entry, m_index, m_bar, m_column, 0, 0};
+        m_group = {true, m_entry, m_index, m_bar, m_column, 0, 0, m_leftOut};
         GroupOpened();
     }
     PutRhythm(digit, 0);
@@ -421,6 +426,7 @@ void MidiImportWriter::UndoGroup(size_t lastRecord)
     m_position = start.position;
     m_measureLength = start.measureLength;
     m_key = start.key;
+    m_leftOut = m_group.leftOut;
     m_group = {};
     m_forbidding = true;
     m_forbiddenThrough = lastRecord;

@@ -6,6 +6,7 @@
 // sign looks like on the staff is the business of the writer of each staff kind.
 #pragma once
 
+#include "midi/import/MidiImportLeftOut.h"
 #include "midi/MidiEventRecord.h"
 
 class CBar;
@@ -32,6 +33,9 @@ public:
     // more appended bars over all staves and layers than the import allows.
     void Write(const MidiEventList& records);
 
+    // The notes the writer could not place.
+    const MidiImportLeftOut& LeftOut() const { return m_leftOut; }
+
     // The rhythm digit of a length: the longest note value not above it (0 a breve .. 7 a 1/64
     // note, beyond 7 for shorter lengths).
     static int DigitOf(qint64 length);
@@ -55,6 +59,8 @@ protected:
     const MidiEventRecord& Record() const { return (*m_records)[m_index]; }
     const MidiEventRecord* PreviousRecord() const { return m_index > 0 ? &(*m_records)[m_index - 1] : nullptr; }
     bool ClosesNote() const;
+    // The note being written finds no place: it is counted at the current bar.
+    void LeaveOut() { m_leftOut.Add(m_bar); }
     // Every record has been written: what remains is the filling of the last bar.
     bool AtEnd() const { return m_index >= m_records->size(); }
 
@@ -83,6 +89,8 @@ protected:
     virtual void PutLyric(const MidiEventRecord&) {}
     // Every column of the gap before the record being written is written.
     virtual void ColumnClosed() {}
+    // Every record is written; the column they end at is not closed.
+    virtual void RecordsEnded() {}
     // A triplet group opens (the writer's state is still that of the record that opens it), and
     // is undone: the records from that one on are written again.
     virtual void GroupOpened() {}
@@ -112,6 +120,8 @@ private:
         int firstColumn = 0;
         qint64 sum = 0;
         int columns = 0;
+        // The notes left out before the records of the group, which an undo writes again.
+        MidiImportLeftOut leftOut;
     };
 
     bool TripletsAllowed() const { return !m_forbidding || m_index > m_forbiddenThrough; }
@@ -158,6 +168,7 @@ private:
     qint64 m_measureLength = 0;
     int m_key = 0;
     TripletGroup m_group;
+    MidiImportLeftOut m_leftOut;
     // After an undone group, triplets are forbidden until its last record is passed.
     bool m_forbidding = false;
     size_t m_forbiddenThrough = 0;

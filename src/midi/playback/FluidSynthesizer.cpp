@@ -14,6 +14,13 @@ const QString kSoundFontFolder = QStringLiteral("/usr/share/sounds/sf2");
 const QString kDefaultSoundFont = QStringLiteral("default-GM.sf2");
 const QString kFallbackSoundFont = QStringLiteral("TimGM6mb.sf2");
 constexpr int kPitchBendShift = 7;
+// FluidSynth's own gain leaves a lute piece some 20 dB below full scale. With this one, at the
+// default playback volume, a piece in four voices peaks about 6 dB below it, the six courses
+// struck together about 4 dB, and the fullest chord with both bass rows still does not clip.
+// Playing and rendering into a file share it.
+constexpr double kGain = 2.0;
+const char* const kSampleRateSetting = "synth.sample-rate";
+const char* const kGainSetting = "synth.gain";
 
 std::mutex g_logMutex;
 QString g_lastError;
@@ -48,7 +55,8 @@ std::unique_ptr<FluidSynthesizer> FluidSynthesizer::Create(const QString& soundF
     std::unique_ptr<FluidSynthesizer> synthesizer(new FluidSynthesizer);
     synthesizer->m_settings = new_fluid_settings();
     if (synthesizer->m_settings) {
-        fluid_settings_setnum(synthesizer->m_settings, "synth.sample-rate", kSampleRate);
+        fluid_settings_setnum(synthesizer->m_settings, kSampleRateSetting, kSampleRate);
+        fluid_settings_setnum(synthesizer->m_settings, kGainSetting, kGain);
         synthesizer->m_synth = new_fluid_synth(synthesizer->m_settings);
     }
     if (!synthesizer->m_synth) {

@@ -31,6 +31,7 @@ struct StaffDrawState;
 struct BarEdgeCall;
 struct BarTextScale;
 struct ClefKeyCall;
+struct BarTextLine;
 struct FootnoteMarkCall;
 struct LogFont;
 
@@ -276,9 +277,10 @@ public:
     void DrawMeterAndBarLine(DeviceContext& dc, const BarDrawParams& params, const BarEdgeCall& call) const;
     // A staff-notation bar's clef and key signature; leaves the glyph text alignment set.
     void DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const ClefKeyCall& call) const;
-    // The free texts, x being where the bar's start space begins and y the staff's top line.
+    // The free texts, x being where the bar's start space begins and y the staff's top line; with a
+    // line, clear of the texts drawn on it before and inside it (BarTextLine), and added to it.
     void DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int y, const BarTextScale& scale,
-                   const LogFont& defaultFont) const;
+                   const LogFont& defaultFont, BarTextLine* line = nullptr) const;
     // The footnote marks, numbered from runningNumber (advanced per footnote); in the list modes
     // the note lines are appended to noteLines and runningHeight is lowered (either may be null
     // when its mode is not used).

@@ -44,6 +44,7 @@ PageTextDocument::PageTextDocument(const DeviceInfo& printer) : m_device(DeviceO
 void ReadStoredText(QTextDocument& document, const QString& text, const QTextCharFormat& plainFormat)
 {
     document.setDefaultFont(plainFormat.font());
+    RichTextFormats::UseDefaultTabStops(document);
     if (IsRichText(text)) {
         RtfDocument::Read(text, document);
         return;

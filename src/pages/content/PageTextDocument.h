@@ -20,7 +20,7 @@ QTextCharFormat FontFaceFormat(const QString& face, int charSet, int pitchAndFam
 
 // Reads a stored text into a document in place of its text: RTF when it begins with "{\rtf1",
 // otherwise plain text in the given format, each line a paragraph. The format's font becomes the
-// document's default.
+// document's default; a tab where a paragraph sets no stop goes to the default stops.
 void ReadStoredText(QTextDocument& document, const QString& text, const QTextCharFormat& plainFormat);
 
 class PageTextDocument {

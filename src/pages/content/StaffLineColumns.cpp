@@ -101,7 +101,7 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
             if (m_drawn && bar.Texts().size() > 0) {
                 const float scale = float(m_stretch / SectionSpacingUnit());
                 bar.DrawTexts(m_dc, m_params, measure.startX, m_top, {scale, 1.0f, 1.0f},
-                              FontDescription(m_doc.composerFont, 0));
+                              FontDescription(m_doc.composerFont, 0), &m_textLine);
             }
             ListFootnotes(bar, measure.left + measure.clefKeyRoom);
         }

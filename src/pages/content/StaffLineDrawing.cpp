@@ -21,6 +21,8 @@
 #include <limits>
 
 namespace {
+// The printable area of the paper begins at x 0: texts start there or right of it.
+constexpr int kPrintableLeft = 0;
 // Pens, in tablature pitches: bar lines and signs, the staff lines.
 constexpr double kNormalPen = 0.07;
 constexpr double kThinPen = 0.035;
@@ -81,6 +83,7 @@ void StaffLineDrawing::Draw()
     m_left = m_call.lineRect.left;
     m_right = m_call.lineRect.right;
     m_top = m_call.lineRect.top;
+    m_textLine = {kPrintableLeft, {}};
     m_record = m_call.record;
 
     // The measuring pass spaces the line's measures at the line's unit, once per system. A measure

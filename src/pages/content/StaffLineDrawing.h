@@ -10,6 +10,7 @@
 #include "pages/content/PageScreen.h"
 #include "pages/content/SystemFonts.h"
 #include "pages/engine/PageContent.h"
+#include "render/bar-signs/BarTextDrawing.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/bar-signs/MeasureMarks.h"
 #include "render/bar-signs/StaffGroupSigns.h"
@@ -159,6 +160,8 @@ private:
     int m_left = 0;
     int m_right = 0;
     int m_top = 0;
+    // The texts of the line drawn so far.
+    BarTextLine m_textLine;
     PageLine* m_record = nullptr;
     // The drawn page; the saved state of the context while drawing on it.
     bool m_drawn = false;

@@ -3,6 +3,7 @@
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
 #include "pages/engine/LayoutFingerprint.h"
+#include "pages/engine/PageNumbers.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PrintInfo.h"
 #include "platform/gui/device-context/InformationContext.h"
@@ -97,6 +98,13 @@ int PageEngine::PrintSpacingUnit(int section) const
 int PageEngine::SectionFirstPage(int section) const
 {
     return section >= 0 && size_t(section) < m_sections.size() ? m_sections[size_t(section)].firstPage : 0;
+}
+
+QString PageEngine::PrintedNumber(int page) const
+{
+    if (m_doc.firstPageNumber == 0)
+        return QString::number(page);
+    return PrintedPageNumber(m_doc, page, page < SectionFirstPage(0), m_frontOffset, m_prefaceOffset);
 }
 
 int PageEngine::SectionLastPage(int section) const

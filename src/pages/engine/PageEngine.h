@@ -16,6 +16,7 @@
 #include "pages/engine/SystemFilling.h"
 #include "render/layout/MeasureFormatter.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -118,6 +119,9 @@ public:
     int PostscriptChapterPage(int chapter) const;
     int FrontPageOffset() const { return m_frontOffset; }
     int PrefacePageOffset() const { return m_prefaceOffset; }
+    // The number a page prints, or would print where it hides it: roman on the pages before the
+    // first section's, arabic from there on; in a document without page numbers the page itself.
+    QString PrintedNumber(int page) const;
     // 1.0 for a page the measuring pass did not stretch.
     double StretchFactor(int page) const;
     // The page of the system that holds a measure of a section; 0 when no system holds it.

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -93,8 +94,8 @@ void CVelmaroPreview::CreateActions()
 {
     AddCommand(ID_PREVIEW_SECTION_OPTIONS, tr("Section Options..."), QString(), QKeySequence(Qt::Key_F5));
     AddCommand(ID_PREVIEW_PAGE_LAYOUT, tr("Page && Layout Options..."), QString(), QKeySequence(Qt::Key_F6));
-    // F7 is Tablature & Notation Style throughout the program; Print Selection is in the Options menu.
-    AddCommand(ID_PREVIEW_PRINT_SELECTION, tr("Print Selection..."), QString(), {});
+    // The main window's keys are off while the preview shows: F7 is Print Selection here.
+    AddCommand(ID_PREVIEW_PRINT_SELECTION, tr("Print Selection..."), QString(), QKeySequence(Qt::Key_F7));
     AddCommand(ID_PREVIEW_PREV, tr("Previous Page"), tr("Go to previous page"),
                QKeySequence(Qt::CTRL | Qt::Key_PageUp), "preview-previous");
     AddCommand(ID_PREVIEW_NEXT, tr("Next Page"), tr("Go to next page"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
@@ -262,27 +263,28 @@ double CVelmaroPreview::Scale() const
                               PreviewZoom::ZoomOutScale(unscaled, window, m_zoomedOutPages));
 }
 
-void CVelmaroPreview::SetZoomState(int state, int slot, QPointF pagePoint)
+void CVelmaroPreview::SetZoomState(int state, int slot, std::optional<QPoint> at)
 {
     if (state < PreviewZoom::kZoomedOut || state > PreviewZoom::kZoomedIn || state == m_zoomState)
         return;
-    const double before = Scale();
+    // The point of the page that stays where it is: the one under the pointer; for the toolbar and
+    // the keys the one at the middle of the window's top, so that a page whose top shows keeps it.
+    const QPoint anchor = at.value_or(QPoint(viewport()->width() / 2, 0));
+    const QRect before = PageRect(slot);
+    const QPointF pagePoint = QPointF(anchor - before.topLeft()) / Scale();
     // Zooming in on the right page makes it the one shown.
     if (m_zoomState == PreviewZoom::kZoomedOut && slot > 0 && m_currentPage + slot <= PageCount())
         m_currentPage += slot;
-    if (pagePoint.isNull() && m_zoomState != PreviewZoom::kZoomedOut) {
-        // A zoom by the toolbar keeps the middle of the window where it is.
-        const QPoint middle = viewport()->rect().center();
-        const QRect rect = PageRect(0);
-        pagePoint = QPointF(middle - rect.topLeft()) / before;
-    }
     m_zoomState = state;
+    // The scroll bars that come or go make the window smaller or larger: the scale follows it.
+    const QSize window = viewport()->size();
     LayOut();
+    if (viewport()->size() != window)
+        LayOut();
     if (m_zoomState != PreviewZoom::kZoomedOut) {
-        const double scale = Scale();
-        const QPointF scaled = pagePoint * scale + QPointF(m_zoomedRect.topLeft());
-        horizontalScrollBar()->setValue(int(scaled.x()) - viewport()->width() / 2);
-        verticalScrollBar()->setValue(int(scaled.y()) - viewport()->height() / 2);
+        const QPointF scaled = pagePoint * Scale() + QPointF(m_zoomedRect.topLeft());
+        horizontalScrollBar()->setValue(int(std::lround(scaled.x())) - anchor.x());
+        verticalScrollBar()->setValue(int(std::lround(scaled.y())) - anchor.y());
     }
     viewport()->setCursor(CursorAt(viewport()->mapFromGlobal(QCursor::pos())));
     viewport()->update();
@@ -293,8 +295,8 @@ void CVelmaroPreview::LayOut()
 {
     QScrollBar* vertical = verticalScrollBar();
     QScrollBar* horizontal = horizontalScrollBar();
-    const QSignalBlocker quietV(vertical);
-    const QSignalBlocker quietH(horizontal);
+    // The bars' changes move no page here; the bars show or hide as their ranges ask.
+    const QScopedValueRollback layingOut(m_layingOut, true);
     if (m_zoomState == PreviewZoom::kZoomedOut) {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The bar turns the pages.
@@ -391,8 +393,7 @@ void CVelmaroPreview::OnButtonDown(bool leftButton, Qt::KeyboardModifiers modifi
     }
     if (!leftButton)
         return;
-    const QPointF pagePoint = QPointF(point - rect.topLeft()) / Scale();
-    SetZoomState((m_zoomState + 1) % (PreviewZoom::kZoomedIn + 1), slot, pagePoint);
+    SetZoomState((m_zoomState + 1) % (PreviewZoom::kZoomedIn + 1), slot, point);
 }
 
 void CVelmaroPreview::Scroll(int pages)
@@ -485,7 +486,7 @@ void CVelmaroPreview::mouseMoveEvent(QMouseEvent* event)
 
 void CVelmaroPreview::scrollContentsBy(int, int)
 {
-    if (m_zoomState == PreviewZoom::kZoomedOut) {
+    if (m_zoomState == PreviewZoom::kZoomedOut && !m_layingOut) {
         const int page = verticalScrollBar()->value();
         if (page != m_currentPage)
             SetCurrentPage(page);

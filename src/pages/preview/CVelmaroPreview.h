@@ -16,6 +16,7 @@
 #include <QIcon>
 
 #include <array>
+#include <optional>
 
 class DeviceContext;
 class PreviewHost;
@@ -52,10 +53,11 @@ public:
     int PagesShown() const { return m_zoomState == 0 ? m_zoomedOutPages : 1; }
     int ZoomedOutPages() const { return m_zoomedOutPages; }
     void SetZoomedOutPages(int pages);
-    // 0 zoomed out, 1 middle, 2 zoomed in. A change zooms on a point of slot `slot`'s page,
-    // given in pixels of the page at 100 %.
+    // 0 zoomed out, 1 middle, 2 zoomed in. A change zooms slot `slot`'s page around a point of
+    // the window (the pointer's), whose point of the page stays under it as far as the page's
+    // edges let it; without one, around the middle of the window's top.
     int ZoomState() const { return m_zoomState; }
-    void SetZoomState(int state, int slot = 0, QPointF pagePoint = {});
+    void SetZoomState(int state, int slot = 0, std::optional<QPoint> at = std::nullopt);
     double Scale() const;
     bool DisplacementMode() const { return m_displacement; }
 
@@ -124,4 +126,6 @@ private:
     int m_wheelAngle = 0;
     // Zoomed: the page's rectangle in the scrolled area.
     QRect m_zoomedRect;
+    // The scroll bars are being set up: what they do turns no page.
+    bool m_layingOut = false;
 };

@@ -87,15 +87,12 @@ void CPreface::StoreText(const QString& text)
     m_titles[m_chapterIndex] = m_title->text();
 }
 
+bool CPreface::TextChanged() const { return CText::TextChanged() || m_title->isModified(); }
+
 void CPreface::StoreChapter()
 {
-    StoreText(SaveText());
-    CVelmaroDoc& doc = Document();
-    doc.SetModifiedFlag();
-    // The chapter's items take their objects' places; objects new to it become its items.
-    doc.itemsNeedSync = 1;
-    doc.GetItems();
-    TieNewItems();
+    if (StoreChanges())
+        Document().SetModifiedFlag();
     ReleaseDocument();
     LoadText(QString());
     RichEdit().document()->clearUndoRedoStacks();
@@ -110,6 +107,7 @@ void CPreface::LoadChapter(int index)
     HandTextToDocument();
     ReinsertObjects();
     RichEdit().document()->clearUndoRedoStacks();
+    RichEdit().document()->setModified(false);
     CaretToStart();
     UpdateButtons();
     RichEdit().setFocus();
@@ -137,6 +135,8 @@ void CPreface::OnNewChapter()
     const int index = m_chapterIndex + 1;
     m_texts.insert(index, QString());
     m_titles.insert(index, QString());
+    NoteChange();
+    Document().SetModifiedFlag();
     // The pictures of the chapters from here on move along with their chapters.
     for (const auto& item : Document().Items()) {
         if (item->textTarget == Kind() && item->index >= index)
@@ -167,6 +167,7 @@ void CPreface::OnDeleteChapter()
         doc.DeleteItem(item);
     m_texts.erase(m_chapterIndex);
     m_titles.erase(m_chapterIndex);
+    NoteChange();
     doc.SetModifiedFlag();
     LoadChapter(std::min(m_chapterIndex, ChapterCount() - 1));
 }

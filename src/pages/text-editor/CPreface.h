@@ -39,6 +39,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void StoreText(const QString& text) override;
+    // The chapter's text or its title.
+    bool TextChanged() const override;
 
 private:
     // The chapter shown and its title into the document, its pictures tied to it; the text

@@ -99,6 +99,8 @@ CRulerBar::CRulerBar(QTextEdit& edit, QWidget* parent)
     }
     MakeSprites();
 
+    // The page's strip follows the text when it scrolls sideways.
+    connect(edit.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     // The markers follow the selection at the program's idle passes.
     connect(&IdleUpdates::Instance(), &IdleUpdates::Idle, this, [this] {
         if (isVisible())
@@ -155,7 +157,11 @@ int CRulerBar::PixelsPerInch() const { return logicalDpiX(); }
 
 int CRulerBar::ToPixels(int twips) const { return MulDiv(twips, PixelsPerInch(), kTwipsPerInch); }
 
-QPoint CRulerBar::ToRuler(QPoint point) const { return {point.x() - m_leftBorder, point.y() - kTopBorder}; }
+QPoint CRulerBar::ToRuler(QPoint point) const { return {point.x() - Origin(), point.y() - kTopBorder}; }
+
+int CRulerBar::ScrollOffset() const { return m_edit.horizontalScrollBar()->value(); }
+
+int CRulerBar::Origin() const { return m_leftBorder - ScrollOffset(); }
 
 int CRulerBar::Snap(int twips, int move)
 {
@@ -183,9 +189,9 @@ void CRulerBar::UpdateFromSelection()
     m_leftIndent.SetPosition(m_leftMargin + twips(paragraph.leftMargin()));
     m_firstLine.SetPosition(m_leftMargin + twips(paragraph.leftMargin()) + twips(paragraph.textIndent()));
     m_rightIndent.SetPosition(m_pageWidth - m_rightMargin - twips(paragraph.rightMargin()));
-    const QList<QTextOption::Tab> tabs = paragraph.tabPositions();
+    const QList<QTextOption::Tab> tabs = RichTextFormats::TabStops(paragraph);
     for (int i = 0; i < kTabCount; ++i)
-        m_tabs[size_t(i)].SetPosition(i < tabs.size() ? m_leftMargin + twips(tabs[i].position) : 0);
+        m_tabs[size_t(i)].SetPosition(i < tabs.size() ? m_leftMargin + qRound(tabs[i].position) : 0);
 
     if (const int left = EditLeftEdge(); left != m_leftBorder) {
         m_leftBorder = left;
@@ -298,7 +304,8 @@ void CRulerBar::WriteParagraphs()
 
     // Only what differs is written, so that a paragraph keeps its own lengths and tab kinds.
     QTextDocument& document = *m_edit.document();
-    const qreal dpi = RichTextFormats::TextResolution(document).x();
+    const QPointF resolution = RichTextFormats::TextResolution(document);
+    const qreal dpi = resolution.x();
     const auto twips = [dpi](qreal length) { return RichTextFormats::LayoutToTwips(length, dpi); };
     const auto layout = [dpi](int length) { return RichTextFormats::TwipsToLayout(length, dpi); };
     QTextCursor cursor(&document);
@@ -312,21 +319,23 @@ void CRulerBar::WriteParagraphs()
             format.setTextIndent(layout(indent));
         if (twips(format.rightMargin()) != right)
             format.setRightMargin(layout(right));
-        const QList<QTextOption::Tab> had = format.tabPositions();
+        const QList<QTextOption::Tab> had = RichTextFormats::TabStops(format);
         std::vector<int> hadTwips;
         for (const QTextOption::Tab& tab : had)
-            hadTwips.push_back(twips(tab.position));
+            hadTwips.push_back(qRound(tab.position));
         std::vector<int> hadStops = hadTwips;
         std::sort(hadStops.begin(), hadStops.end());
         hadStops.erase(std::unique(hadStops.begin(), hadStops.end()), hadStops.end());
+        QList<QTextOption::Tab> next = had;
         if (hadStops != tabs) {
-            QList<QTextOption::Tab> next;
+            next.clear();
             for (const int tab : tabs) {
                 const auto kept = std::find(hadTwips.begin(), hadTwips.end(), tab);
-                next.append(kept != hadTwips.end() ? had[kept - hadTwips.begin()] : QTextOption::Tab(layout(tab), QTextOption::LeftTab));
+                next.append(kept != hadTwips.end() ? had[kept - hadTwips.begin()] : QTextOption::Tab(tab, QTextOption::LeftTab));
             }
-            format.setTabPositions(next);
         }
+        // The stops are laid out for the indents, which may have moved.
+        RichTextFormats::SetTabStops(format, next, resolution);
         if (format == before)
             continue;
         if (!std::exchange(editing, true))
@@ -343,7 +352,7 @@ void CRulerBar::WriteParagraphs()
 void CRulerBar::InvalidateMarker(const QRect& rect)
 {
     if (!rect.isEmpty())
-        update(rect.translated(m_leftBorder, kTopBorder));
+        update(rect.translated(Origin(), kTopBorder));
 }
 
 void CRulerBar::ShowTrackingLine(int twips)
@@ -361,7 +370,7 @@ void CRulerBar::ShowTrackingLine(int twips)
         area.setRight(area.right() - bar->width());
     line->setGeometry(area);
     const QWidget* top = window();
-    const int x = mapTo(top, QPoint(m_leftBorder + ToPixels(twips), 0)).x() - line->mapTo(top, QPoint()).x();
+    const int x = mapTo(top, QPoint(Origin() + ToPixels(twips), 0)).x() - line->mapTo(top, QPoint()).x();
     line->ShowAt(x);
 }
 
@@ -374,8 +383,10 @@ void CRulerBar::HideTrackingLine()
 void CRulerBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The page scrolls with the text, within the text's edges.
+    painter.setClipRect(QRect(m_leftBorder, 0, width() - m_leftBorder, height()));
     PainterDeviceContext dc(painter);
-    dc.SetViewportOrg(m_leftBorder, kTopBorder);
+    dc.SetViewportOrg(Origin(), kTopBorder);
     DoPaint(dc);
 }
 
@@ -446,7 +457,7 @@ void CRulerBar::DoPaint(DeviceContext& dc) const
         lastTab = std::max(lastTab, tab.Position());
     }
     dc.SelectPen(Pen::Simple(PenStyle::Solid, 0, shadow));
-    for (int p = kDefaultTabStep; p < textWidth; p += kDefaultTabStep) {
+    for (int p = RichTextFormats::kDefaultTabTwips; p < textWidth; p += RichTextFormats::kDefaultTabTwips) {
         if (m_leftMargin + p <= lastTab)
             continue;
         const int x = ToPixels(m_leftMargin + p);

@@ -2,7 +2,8 @@
 // in centimetres, the indents of the selection's paragraph (left, first line, right) and up to 32
 // tab stops. The markers are dragged with the mouse, in steps of a quarter centimetre; releasing
 // the mouse writes the indents and the sorted tab stops into the paragraphs of the selection. All
-// positions are twips from the page's left edge, which stands over the left edge of the text area.
+// positions are twips from the page's left edge, which stands over the left edge of the text area
+// and moves with the text when it scrolls sideways.
 #pragma once
 
 #include "pages/text-editor/CRulerItem.h"
@@ -42,8 +43,6 @@ public:
     static constexpr int kStripHeight = 17;
     static constexpr int kTopBorder = 4;
     static constexpr int kBottomBorder = 6;
-    // Default tab stops stand this far apart, twips.
-    static constexpr int kDefaultTabStep = 720;
 
     // The ruler of an editor's text, which must outlive it.
     CRulerBar(QTextEdit& edit, QWidget* parent);
@@ -64,8 +63,12 @@ public:
     int PageWidth() const { return m_pageWidth; }
     int LeftMargin() const { return m_leftMargin; }
     int RightMargin() const { return m_rightMargin; }
-    // Where the page's left edge stands in the ruler, pixels.
+    // Where the text's left edge stands in the ruler, pixels; the page's left edge stands there
+    // while the text is not scrolled sideways.
     int LeftBorder() const { return m_leftBorder; }
+    // How far the text is scrolled sideways, pixels, and where the page's left edge stands.
+    int ScrollOffset() const;
+    int Origin() const;
 
     CComboRulerItem& LeftIndentMarker() { return m_leftIndent; }
     CRulerItem& FirstLineMarker() { return m_firstLine; }

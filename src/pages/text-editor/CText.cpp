@@ -21,7 +21,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTextCursor>
@@ -160,6 +162,7 @@ bool CText::OnInitDialog()
     HandTextToDocument();
     ReinsertObjects();
     m_richEdit->document()->clearUndoRedoStacks();
+    m_richEdit->document()->setModified(false);
     connect(m_richEdit->document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) { OnContentsChange(position, removed, added); });
     connect(m_richEdit, &QTextEdit::cursorPositionChanged, this, [this] { RunReported([&] { OnSelChange(); }); });
@@ -229,25 +232,48 @@ void CText::ApplyGeometry()
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Window, Qt::white);
     m_richEdit->setPalette(palette);
-    if (m_kind != TextTargetContentsHeader) {
+    if (m_kind != TextTargetContentsHeader)
         m_richEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        m_richEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    m_richEdit->setFixedWidth(rect.width);
+    // Where the screen leaves less room than the page's width, the text scrolls sideways.
+    m_richEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_richEdit->setMinimumWidth(0);
+    m_richEdit->setMaximumWidth(rect.width);
     m_richEdit->setMinimumHeight(rect.height);
 
     // As wide as the page's text, or as the controls below it where they need more (as they may at
-    // a large font or in a language of longer words).
+    // a large font or in a language of longer words); never wider.
     const int width = std::max(2 * rect.left + rect.width, m_layout->minimumSize().width());
     m_widthScale = float(width) / float(TemplateWidth(metrics));
-    setFixedWidth(width);
+    setMaximumWidth(width);
+    setMinimumWidth(m_layout->minimumSize().width());
     adjustSize();
     m_richEdit->setMinimumHeight(kMinRichEditHeight);
     setMinimumHeight(kMinEditorHeight);
+    resize(width, height());
+    FitOnScreen(false);
 
     const TextEditorRulerPage ruler = RulerPageOf(m_screenPage, m_ruler->PixelsPerInch());
     m_ruler->SetPage(ruler.width, ruler.left, ruler.right);
     m_ruler->SetBottomBorder(CRulerBar::kBottomBorder * kRulerBottomScale.first / kRulerBottomScale.second);
+}
+
+void CText::FitOnScreen(bool placed)
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* shownOn = placed || !owner ? screen() : owner->screen();
+    if (!shownOn)
+        return;
+    // The window system frames the editor as it frames the window the editor stands over, until
+    // the editor's own frame is known.
+    QSize frame = frameGeometry().size() - size();
+    if (owner && owner->isVisible())
+        frame = frame.expandedTo(owner->frameGeometry().size() - owner->size());
+    const QRect fitted = FitToScreen(QRect(frameGeometry().topLeft(), size() + frame), minimumSize() + frame,
+                                     shownOn->availableGeometry());
+    resize(fitted.size() - frame);
+    // Before it is shown the editor is placed over its window when it shows.
+    if (placed)
+        move(fitted.topLeft());
 }
 
 void CText::MakeDefaultFormat()
@@ -300,6 +326,8 @@ void CText::ReinsertObjects()
 void CText::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FitOnScreen(true);
     m_richEdit->setFocus();
 }
 
@@ -368,13 +396,18 @@ QByteArray CText::ObjectDataOf(quint64 itemId) const
 
 // ---- Check boxes ----
 
-void CText::OnBlankPageAfterCover(bool checked) { Document().blankPageAfterCover = checked ? 1 : 0; }
+void CText::OnBlankPageAfterCover(bool checked)
+{
+    Document().blankPageAfterCover = checked ? 1 : 0;
+    NoteChange();
+}
 
 void CText::OnPageBreakAfterText(bool checked)
 {
     CVelmaroDoc& doc = Document();
     if (m_viewSection >= 0 && m_viewSection <= doc.GetLastSectionIndex())
         doc.GetSection(m_viewSection).breakAfterBeginningText = checked ? 1 : 0;
+    NoteChange();
 }
 
 // ---- Closing ----
@@ -407,18 +440,36 @@ QString CText::SaveText() const
     return document.isEmpty() ? QString() : RtfDocument::Write(document);
 }
 
-void CText::OnClose()
+bool CText::TextChanged() const { return m_richEdit->document()->isModified(); }
+
+bool CText::StoreChanges()
 {
-    m_workingText = SaveText();
-    m_richEdit->document()->clearUndoRedoStacks();
-    StoreText(m_workingText);
     CVelmaroDoc& doc = Document();
-    doc.SetModifiedFlag();
-    // The items follow the objects where the text leaves them.
+    const bool textChanged = TextChanged();
+    // Objects came or went since the items last followed the text: an Undo may have brought the
+    // text back as it was, but not its items.
+    if (!textChanged && doc.itemsNeedSync == 0)
+        return false;
+    if (textChanged) {
+        m_workingText = SaveText();
+        StoreText(m_workingText);
+    }
+    NoteChange();
+    // The items follow the objects where the text leaves them; objects new to it become its items.
     doc.itemsNeedSync = 1;
     doc.GetItems();
-    ReleaseDocument();
     TieNewItems();
+    return true;
+}
+
+void CText::OnClose()
+{
+    // A text left as it was stays as it is stored, byte for byte, and the document unmodified.
+    StoreChanges();
+    m_richEdit->document()->clearUndoRedoStacks();
+    ReleaseDocument();
+    if (m_changed)
+        Document().SetModifiedFlag();
 }
 
 void CText::StoreText(const QString& text) { m_ownerText = text; }

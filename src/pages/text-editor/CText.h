@@ -93,10 +93,19 @@ protected:
     virtual CRulerBar* CreateRuler();
     // Whether the editor may close now; false keeps it open (CloseNow closes it all the same).
     virtual bool CanClose() { return true; }
-    // Closing: the text reaches the document, the items of the text follow it.
+    // Closing: a changed text reaches the document, the items of the text follow it; an editor
+    // closed without a change leaves the document as it was.
     virtual void OnClose();
     // Stores the working text into the document's text.
     virtual void StoreText(const QString& text);
+    // Whether the text shown was changed since it was loaded.
+    virtual bool TextChanged() const;
+    // Stores the text shown when it changed, and the document's items follow its objects when they
+    // came or went; false when neither happened.
+    bool StoreChanges();
+    // The editor changed the document (its text, a check box, a setting), which closing marks
+    // modified.
+    void NoteChange() { m_changed = true; }
 
     // The rich edit's text as it is stored: RTF with a placeholder for each object, or empty.
     QString SaveText() const;
@@ -138,6 +147,9 @@ private:
     // Set-up.
     void BuildWindow();
     void ApplyGeometry();
+    // The editor, frame and all, made to fit its screen's available area, and once placed (shown)
+    // moved into it.
+    void FitOnScreen(bool placed);
     void MakeDefaultFormat();
     void Fail();
     void OnContentsChange(int position, int removed, int added);
@@ -210,6 +222,7 @@ private:
     bool m_handedToDocument = false;
     bool m_closed = false;
     bool m_closingNow = false;
+    bool m_changed = false;
     mutable std::optional<SelectionFormat> m_selectionFormats;
     // The stored data of every object that was in the text, so that an object brought back by Undo
     // after its item went gets an item again.

@@ -216,6 +216,8 @@ void CToc::PutHeaderAside()
     ReleaseDocument();
     LoadText(QString());
     RichEdit().document()->clearUndoRedoStacks();
+    // The header shown when the editor closes is the one stored.
+    RichEdit().document()->setModified(true);
     QTextCharFormat empty = RichEdit().currentCharFormat();
     empty.clearProperty(QTextFormat::BackgroundBrush);
     RichEdit().setCurrentCharFormat(empty);
@@ -228,6 +230,7 @@ void CToc::BringHeaderBack()
     HandTextToDocument();
     ReinsertObjects();
     RichEdit().document()->clearUndoRedoStacks();
+    RichEdit().document()->setModified(true);
     RichEdit().setEnabled(true);
     CaretToStart();
     RichEdit().setFocus();
@@ -257,18 +260,22 @@ void CToc::OnClose()
     if (m_size->isEnabled())
         ReadSize(false);
     CVelmaroDoc& doc = Document();
-    TocSettings& stored = doc.toc;
-    stored.entrySize = m_settings.entrySize;
-    stored.twoColumns = m_settings.twoColumns;
-    stored.generate = m_settings.generate;
-    stored.includeSubtitle = m_settings.includeSubtitle;
-    stored.atEnd = m_settings.atEnd;
-    stored.numberedEntries = m_settings.numberedEntries;
-    stored.blankPageAfter = m_settings.blankPageAfter;
-    stored.dottedLeaders = m_settings.dottedLeaders;
-    stored.solidLeaders = m_settings.solidLeaders;
+    TocSettings settings = doc.toc;
+    settings.entrySize = m_settings.entrySize;
+    settings.twoColumns = m_settings.twoColumns;
+    settings.generate = m_settings.generate;
+    settings.includeSubtitle = m_settings.includeSubtitle;
+    settings.atEnd = m_settings.atEnd;
+    settings.numberedEntries = m_settings.numberedEntries;
+    settings.blankPageAfter = m_settings.blankPageAfter;
+    settings.dottedLeaders = m_settings.dottedLeaders;
+    settings.solidLeaders = m_settings.solidLeaders;
+    if (!(settings == doc.toc)) {
+        doc.toc = settings;
+        NoteChange();
+    }
     CText::OnClose();
-    if (m_settings.generate)
+    if (m_settings.generate || !doc.contentsHeader.isEmpty())
         return;
     // The header is stored empty: its pictures go.
     std::vector<CVelmaroCntrItem*> gone;

@@ -336,6 +336,8 @@ void CText::ApplyList(NumberingKind kind)
             QTextBlockFormat format = block.blockFormat();
             if (format.leftMargin() < indent) {
                 format.setLeftMargin(indent);
+                RichTextFormats::SetTabStops(format, RichTextFormats::TabStops(format),
+                                             RichTextFormats::TextResolution(*m_richEdit->document()));
                 edit.setPosition(block.position());
                 edit.setBlockFormat(format);
             }

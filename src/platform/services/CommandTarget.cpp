@@ -35,6 +35,14 @@ bool CommandTarget::OnUpdateCmdUI(CommandUpdate& update)
 
 bool CommandTarget::HasHandler(int id) const { return FindHandler(id) != nullptr; }
 
+bool CommandTarget::RunIfEnabled(int id)
+{
+    CommandUpdate update(id);
+    if (OnUpdateCmdUI(update) && !update.IsEnabled())
+        return false;
+    return OnCmdMsg(id);
+}
+
 void CommandTarget::OnCommand(int id, std::function<void()> handler)
 {
     m_handlers.insert(id, [handler = std::move(handler)](int) { handler(); });

@@ -46,6 +46,9 @@ public:
     // Runs this target's update handler of the command; false when it has none.
     virtual bool OnUpdateCmdUI(CommandUpdate& update);
     virtual bool HasHandler(int id) const;
+    // Runs the command as a menu item or a key does: not while its update handler disables it;
+    // false when it did not run.
+    bool RunIfEnabled(int id);
 
 protected:
     void OnCommand(int id, std::function<void()> handler);

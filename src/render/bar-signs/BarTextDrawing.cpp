@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -124,16 +125,67 @@ Placement Place(int alignmentCode, int x, int width, const DcRect& clip)
     }
 }
 
-QString FootnoteMark(int number, bool letters)
+// How far a line of text reaches below its baseline, in line heights.
+constexpr double kDescent = 0.25;
+
+// Where a text stands on a line of texts, and by which alignment: where its own puts it, or, for a
+// centred or right-aligned text that would reach left of the line or over a text drawn before it
+// at its height, left-aligned right of them.
+struct LineStart {
+    int alignment;
+    int x;
+};
+
+LineStart StartOnLine(const BarTextLine& line, int alignment, int anchor, int width, const BarTextLine::Room& band,
+                      int gap)
 {
-    return letters ? QString(QChar(char16_t(number + kFirstLetterBefore))) : QString::number(number);
+    if (alignment != Centred && alignment != RightAligned)
+        return {alignment, anchor};
+    const int natural = alignment == Centred ? anchor - width / 2 : anchor - width;
+    bool covers = natural < line.left;
+    int start = line.left;
+    for (const BarTextLine::Room& room : line.drawn) {
+        if (room.high <= band.low || room.low >= band.high || room.left >= anchor)
+            continue;
+        covers = covers || (room.left < natural + width && room.right + gap > natural);
+        start = std::max(start, room.right + gap);
+    }
+    return covers ? LineStart{LeftAligned, start} : LineStart{alignment, anchor};
+}
+
+// The x where a text drawn at x by an alignment begins.
+int TextLeft(int alignment, int x, int width)
+{
+    return alignment == Centred ? x - width / 2 : alignment == RightAligned ? x - width : x;
 }
 } // namespace
 
 int BarTextLineCount(const QString& stored) { return int(Layout(stored).lines.size()); }
 
+int BarTextUnits(int tenthsOfMillimetre, float scale) { return Scaled(tenthsOfMillimetre, scale); }
+
+int BarTextTenthsReaching(int units, float scale)
+{
+    int tenths = int(std::ceil(units * kTenthsOfMillimetrePerUnit / scale));
+    while (Scaled(tenths, scale) < units)
+        ++tenths;
+    return tenths;
+}
+
+LogFont FootnoteMarkFont(const FootnoteMarkCall& call)
+{
+    LogFont description = call.defaultFont;
+    description.height = int(MulDiv(call.notesFontSize, kUnitsPerInch, kPointsPerInch) * kMarkFontRatio);
+    return description;
+}
+
+QString FootnoteMarkText(int number, bool letters)
+{
+    return (letters ? QString(QChar(char16_t(number + kFirstLetterBefore))) : QString::number(number)) + u')';
+}
+
 void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int y, const BarTextScale& scale,
-                     const LogFont& defaultFont) const
+                     const LogFont& defaultFont, BarTextLine* line) const
 {
     if (m_texts.empty())
         return;
@@ -159,18 +211,32 @@ void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int 
             width = std::max(width, dc.GetTextExtent(line).cx);
         const int lineHeight = dc.GetTextExtent(layout.lines.front()).cy;
 
-        const int anchor = x + dx;
-        const Placement placement = Place((text.size >> kAlignShift) & kAlignMask, anchor, width, dc.GetClipBox());
+        int anchor = x + dx;
+        int alignment = (text.size >> kAlignShift) & kAlignMask;
+        const int lowest = y + dy;
+        const BarTextLine::Room band{0, 0, lowest - int(kDescent * lineHeight),
+                                     lowest + int((double(layout.lines.size()) - kDescent) * lineHeight)};
+        if (line) {
+            const LineStart start =
+                StartOnLine(*line, alignment, anchor, width, band, dc.GetTextExtent(QStringLiteral(" ")).cx);
+            alignment = start.alignment;
+            anchor = start.x;
+        }
+        const Placement placement = Place(alignment, anchor, width, dc.GetClipBox());
         if (placement.align)
             dc.SetTextAlign(*placement.align);
         if (placement.clipShift != 0)
             dc.OffsetClipRgn(placement.clipShift, 0);
         // The last line stands on the anchor, the earlier ones above it.
-        int lineY = y + dy;
+        int lineY = lowest;
         for (qsizetype n = layout.lines.size() - 1; n >= 0; --n, lineY += lineHeight)
             dc.TextOut(anchor, lineY, layout.lines[n]);
         if (placement.clipShift != 0)
             dc.OffsetClipRgn(-placement.clipShift, 0);
+        if (line && placement.align) {
+            const int left = TextLeft(alignment, anchor, width);
+            line->drawn.push_back({left, left + width, band.low, band.high});
+        }
     }
 }
 
@@ -187,8 +253,7 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
     int clipLeft = 0;
     if (draws) {
         align.emplace(dc, TextAlign::Baseline | TextAlign::Left);
-        LogFont description = call.defaultFont;
-        description.height = int(MulDiv(call.notesFontSize, kUnitsPerInch, kPointsPerInch) * kMarkFontRatio);
+        const LogFont description = FootnoteMarkFont(call);
         markFont = Font(description);
         measureFont = Font(description);
         entryFont.emplace(dc, markFont);
@@ -198,22 +263,22 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
     const bool measured = draws && listed && call.listMode == FootnoteListMode::AppendAndMeasure && runningHeight;
     for (int i = 0; i < m_footnotes.size(); ++i) {
         const BarFootnote& footnote = m_footnotes.at(i);
-        const QString mark = FootnoteMark(runningNumber, call.letters);
+        const QString mark = FootnoteMarkText(runningNumber, call.letters);
         if (draws && call.drawMarks) {
             int x = call.x + Scaled(footnote.x, call.scale.x);
             if (call.right != 0)
-                x = std::min(x, call.right - markFont.Extent(mark + u')').cx);
+                x = std::min(x, call.right - markFont.Extent(mark).cx);
             const int y = call.y + Scaled(footnote.y, call.scale.y);
             // A mark left of the clip box is not cut.
             const int overhang = std::min(x - clipLeft, 0);
             if (overhang != 0)
                 dc.OffsetClipRgn(overhang, 0);
-            dc.TextOut(x, y, mark + u')');
+            dc.TextOut(x, y, mark);
             if (overhang != 0)
                 dc.OffsetClipRgn(-overhang, 0);
         }
         if (listed) {
-            const QString line = mark + QStringLiteral(") ") + footnote.text.left(kMaxFootnoteCharacters);
+            const QString line = mark + u' ' + footnote.text.left(kMaxFootnoteCharacters);
             noteLines->append(line);
             if (measured) {
                 dc.SelectFont(measureFont);

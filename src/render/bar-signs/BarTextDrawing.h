@@ -6,12 +6,31 @@
 
 #include <QString>
 
+#include <limits>
+#include <vector>
+
 // Texts and footnotes store their positions in tenths of a millimetre; the caller scales them
 // (and the texts' point sizes) to its drawing.
 struct BarTextScale {
     float x = 1.0f;
     float y = 1.0f;
     float font = 1.0f;
+};
+
+// The texts drawn so far on one line of music (a staff of the edit window, of a printed system),
+// left to right, and where the line begins. A centred or right-aligned text that would reach left
+// of the line's beginning or over a text drawn before it at its height starts right of them
+// instead, and is drawn whole from there.
+struct BarTextLine {
+    int left = std::numeric_limits<int>::min();
+    // The room each text drawn takes: x from left to right, y from low to high (y grows upwards).
+    struct Room {
+        int left = 0;
+        int right = 0;
+        int low = 0;
+        int high = 0;
+    };
+    std::vector<Room> drawn;
 };
 
 enum class FootnoteListMode {
@@ -38,3 +57,12 @@ struct FootnoteMarkCall {
 
 // The number of lines a stored free text is drawn in (0 for one that draws nothing).
 int BarTextLineCount(const QString& stored);
+
+// A position stored in tenths of a millimetre as the drawing places it, scaled; and the least
+// position the drawing places at units or beyond (scale above 0).
+int BarTextUnits(int tenthsOfMillimetre, float scale);
+int BarTextTenthsReaching(int units, float scale);
+// The font of the footnote marks of a call, and the mark of a footnote by its running number:
+// "1)", "2)", ... or "a)", "b)", ...
+LogFont FootnoteMarkFont(const FootnoteMarkCall& call);
+QString FootnoteMarkText(int number, bool letters);

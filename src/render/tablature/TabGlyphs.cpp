@@ -167,4 +167,10 @@ Ornament OrnamentOf(quint32 flags)
     return kOrnaments[NoteFlags::Ornament(flags) >> kOrnamentShift];
 }
 
+bool HasOtherSide(quint32 flags)
+{
+    const Ornament o = OrnamentOf(flags);
+    return o.glyph != 0 && (o.glyph != o.sideGlyph || !(o.dx == o.sideDx) || !(o.dy == o.sideDy));
+}
+
 } // namespace TabGlyphs

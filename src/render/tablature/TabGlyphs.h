@@ -38,6 +38,7 @@ struct Ratio {
     int num = 0;
     int den = 1;
     constexpr int Of(int pitch) const { return pitch * num / den; }
+    constexpr bool operator==(const Ratio&) const = default;
 };
 
 enum class OrnamentRule {
@@ -58,6 +59,8 @@ struct Ornament {
 };
 // The ornament of a note word; nothing for the bracket, which the column drawing draws.
 Ornament OrnamentOf(quint32 flags);
+// Whether the side flag moves or changes the ornament of a note word beside its letter.
+bool HasOtherSide(quint32 flags);
 // The places the rules choose instead of the table's.
 constexpr Ratio kCaretOnBlankDx{7, 10};
 constexpr Ratio kCaretOnBlankDy{-4, 10};

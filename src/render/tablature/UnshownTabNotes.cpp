@@ -77,13 +77,13 @@ QStringList Tell(CPiece& section)
         return {};
     const Found found = In(section);
     QStringList messages;
-    if (found.highFrets.count > 0)
-        messages << LoadString(format.HighFretMessage())
-                        .replace(QLatin1String("%d"), QString::number(found.highFrets.first + 1));
-    if (found.bassCourses.count > 0)
-        messages << LoadString(format.BassCourseMessage())
-                        .arg(found.bassCourses.first + 1)
-                        .arg(found.bassCourses.count);
+    // Each message names the first of its measures and how many they are.
+    auto tell = [&messages](int message, const Measures& measures) {
+        if (measures.count > 0)
+            messages << LoadString(message).arg(measures.first + 1).arg(measures.count);
+    };
+    tell(format.HighFretMessage(), found.highFrets);
+    tell(format.BassCourseMessage(), found.bassCourses);
     // A section that holds nothing left out yet is looked at again, so that notes added later
     // are told of too.
     if (!messages.isEmpty())

@@ -72,9 +72,10 @@ bool PutOrnament(CBar& bar, int column, int line, int format, quint32 code)
     return EnterFlags(bar, line, kFlagsOnly, word, format);
 }
 
-// The sign of a staff-notation chord, on its first note, which the caret must stand on; a column
-// without a rhythm sign takes the few signs that stand without a note.
-bool PutSign(CBar& bar, int column, int line, int clefInForce, quint32 code)
+// The sign of the staff-notation chord at the caret column, kept on its first note, over which it
+// is drawn, whichever of the chord's notes the caret stands on; a column without a rhythm sign
+// takes the few signs that stand without a note.
+bool PutSign(CBar& bar, int column, int clefInForce, quint32 code)
 {
     const BarColumn* target = bar.GetColumn(column);
     if (!target)
@@ -97,8 +98,7 @@ bool PutSign(CBar& bar, int column, int line, int clefInForce, quint32 code)
         return true;
     }
     const quint32 sign = NF::Sign(flags);
-    if ((flags & (NF::Placeholder | NF::Rest)) || sign == NF::GraceSign || sign == NF::EditorialAccidental
-        || line != step)
+    if ((flags & (NF::Placeholder | NF::Rest)) || sign == NF::GraceSign || sign == NF::EditorialAccidental)
         return false;
     return EnterFlags(bar, step, kFlagsOnly, word, clefInForce);
 }
@@ -129,8 +129,7 @@ bool CVelmaroView::SetNoteAttribute(int code)
     const bool tablature = CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature;
     const bool changed = RunUndoStep(UndoMode::CaretMeasure, [&] {
         return tablature ? PutOrnament(*bar, EditCaret.Column, EditCaret.Line, CurrentSection->tabFormat, quint32(code))
-                         : PutSign(*bar, EditCaret.Column, EditCaret.Line, ClefInForce(EditCaret.Measure),
-                                   quint32(code));
+                         : PutSign(*bar, EditCaret.Column, ClefInForce(EditCaret.Measure), quint32(code));
     });
     if (changed) {
         MarkModified();

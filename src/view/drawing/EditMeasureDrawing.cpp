@@ -68,6 +68,8 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
     const int last = m_section.GetLastBarIndex();
     int m = std::max(line.FirstMeasure, 0);
     int x = m_windowLeft;
+    // Texts start inside the window, and clear of the staff's texts before them.
+    m_textLine = {m_dc.DPtoLP(QPoint(0, 0)).x(), {}};
     for (;;) {
         if (m > last) {
             line.LastMeasure = last;
@@ -111,6 +113,7 @@ void EditWindowDrawing::DrawMeasureLayers(const StaffFrame& frame, Measure& meas
 std::optional<int> EditWindowDrawing::DrawPictureMeasures(const StaffFrame& frame)
 {
     int x = m_windowLeft;
+    m_textLine = {};
     for (int m = m_picture->firstMeasure; m <= m_picture->lastMeasure; ++m) {
         std::optional<Measure> measure = MeasureAt(m, x);
         if (!measure)
@@ -208,7 +211,9 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
         DrawSpansFromLeft(frame, measure, pass, firstDrawn);
     pass.stemMode = LayerStemModes::InBar(m_section, s, layer, m);
 
-    const bool marks = bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0;
+    const bool framed = m_footnoteFrame && m_footnoteFrame->bar == bar;
+    const bool marks =
+        bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0 || framed;
     if (marks && layer == 0)
         DrawOpeningMarks(frame, measure, pass, keyX);
     measure.columnsReached = DrawColumns(frame, measure, pass, firstDrawn);
@@ -416,8 +421,9 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
     const BarTextScale scale{float(m_baseUnit / (minimumSpacing / kHundredthsPerTenth)), zoom, zoom};
     const LogFont composer = FontDescription(m_doc.composerFont, m_doc.composerFont.height);
     if (bar.Texts().size() > 0)
-        bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer);
-    if (bar.Footnotes().size() > 0) {
+        bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer, &m_textLine);
+    const bool framed = m_footnoteFrame && m_footnoteFrame->bar == &bar;
+    if (bar.Footnotes().size() > 0 || framed) {
         FootnoteMarkCall call;
         call.x = keyX;
         call.y = frame.top;
@@ -426,6 +432,8 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
         call.notesFontSize = MulDiv(m_doc.notesFontSize, v.EditFontHeight, m_tabSize);
         call.defaultFont = composer;
         bar.DrawFootnoteMarks(m_dc, call, m_footnoteNumber, nullptr, nullptr);
+        if (framed)
+            m_footnoteFrame->call = call;
     }
 }
 

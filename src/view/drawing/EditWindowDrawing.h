@@ -16,6 +16,7 @@
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
 #include "render/layout/MeasureDrawingRules.h"
+#include "render/bar-signs/BarTextDrawing.h"
 #include "render/bar-signs/MeasureMarks.h"
 #include "render/PaintMessages.h"
 #include "render/bar-signs/StaffGroupSigns.h"
@@ -44,6 +45,15 @@ public:
     EditWindowDrawing& operator=(const EditWindowDrawing&) = delete;
 
     void Draw();
+
+    // The frame of one bar's footnote marks, as the drawing finds it for that bar: where its marks'
+    // positions count from, at what scale and in what font. None while the bar is not drawn.
+    struct FootnoteFrame {
+        const CBar* bar = nullptr;
+        std::optional<FootnoteMarkCall> call;
+    };
+    // The drawing fills in the frame of frame.bar as it draws that bar.
+    void FindFootnoteFrame(FootnoteFrame& frame) { m_footnoteFrame = &frame; }
 
 private:
     // One visible staff of the window, from the top staff down.
@@ -234,6 +244,9 @@ private:
     StaffGroupSigns::Groups m_groups;
     int m_firstVisibleStaff = -1;
     int m_footnoteNumber = 1;
+    FootnoteFrame* m_footnoteFrame = nullptr;
+    // The texts of the staff being drawn.
+    BarTextLine m_textLine;
     bool m_groupSeen = false;
     BarAccidentalMemory m_accidentals;
 

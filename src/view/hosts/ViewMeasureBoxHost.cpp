@@ -3,6 +3,8 @@
 #include "model/sections/Piece.h"
 #include "platform/gui/device-context/InformationContext.h"
 #include "view/CVelmaroView.h"
+#include "view/options/ViewDialogs.h"
+#include "view/drawing/FootnotePlacement.h"
 
 CVelmaroDoc& ViewMeasureBoxHost::Document() { return *m_view.Document; }
 
@@ -61,6 +63,11 @@ void ViewMeasureBoxHost::TakeBackUndoStep()
     m_view.SelectCaretMeasure();
 }
 
-void ViewMeasureBoxHost::RunCommand(int id) { m_view.OnCmdMsg(id); }
+QPoint ViewMeasureBoxHost::ClearFootnotePlace(const CBar& bar, QPoint wanted, int maximumY, bool ofMarks)
+{
+    return ::ClearFootnotePlace(m_view, bar, wanted, maximumY, ofMarks);
+}
+
+void ViewMeasureBoxHost::RunCommand(int id) { m_view.RunBoxKey(AttributeBoxKind::Measure, id); }
 
 void ViewMeasureBoxHost::BoxClosed() { m_view.MeasureBox = nullptr; }

@@ -31,6 +31,7 @@ public:
     bool BeginUndoStep() override;
     void CommitUndoStep() override;
     void TakeBackUndoStep() override;
+    QPoint ClearFootnotePlace(const CBar& bar, QPoint wanted, int maximumY, bool ofMarks) override;
     void RunCommand(int id) override;
     void BoxClosed() override;
 

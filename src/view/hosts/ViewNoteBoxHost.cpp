@@ -1,6 +1,7 @@
 #include "view/hosts/ViewNoteBoxHost.h"
 
 #include "view/CVelmaroView.h"
+#include "view/options/ViewDialogs.h"
 #include "view/undo/UndoRing.h"
 
 QWidget* ViewNoteBoxHost::HostWindow() { return &m_view; }
@@ -21,7 +22,7 @@ NoteBoxCaret ViewNoteBoxHost::HostCaret() const
     return caret;
 }
 
-void ViewNoteBoxHost::SetNoteAttribute(int code) { m_view.SetNoteAttribute(code); }
+bool ViewNoteBoxHost::SetNoteAttribute(int code) { return m_view.SetNoteAttribute(code); }
 
 // The side button is an edit of its own, as the backslash key is: one undo step, so that an Undo after
 // it never brings back an older measure and leaves this one turned.
@@ -79,7 +80,7 @@ void ViewNoteBoxHost::HideContinuoMarker()
     m_view.viewport()->update();
 }
 
-void ViewNoteBoxHost::RunCommand(int id) { m_view.OnCmdMsg(id); }
+void ViewNoteBoxHost::RunCommand(int id) { m_view.RunBoxKey(AttributeBoxKind::Note, id); }
 
 void ViewNoteBoxHost::BoxClosed()
 {

@@ -13,7 +13,7 @@ public:
     QWidget* HostWindow() override;
     CPiece* HostSection() override;
     NoteBoxCaret HostCaret() const override;
-    void SetNoteAttribute(int code) override;
+    bool SetNoteAttribute(int code) override;
     void ToggleOrnamentSide() override;
     void StepCaretColumn(bool forward) override;
     void SetCaretColumn(int column) override;

@@ -116,7 +116,7 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     CaretPos = QPoint(caretX, caretY);
     ShowCaretLedgers(dc);
 
-    if (NoteBox && CurrentSection->GetStaffKind(staff) == StaffAttributes::StaffNotation)
+    if (NoteBox)
         NoteBox->RefreshContinuoPage();
     if (MeasureBox)
         MeasureBox->UpdatePages();

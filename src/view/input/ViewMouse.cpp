@@ -112,12 +112,8 @@ void CVelmaroView::OnLButtonDblClk(Qt::KeyboardModifiers modifiers, QPoint)
         return;
     const int command =
         ViewProfile::Read(ViewProfile::kDoubleClickCommand, 0);
-    if (command == 0)
-        return;
-    CommandUpdate update(command);
-    if (OnUpdateCmdUI(update) && !update.IsEnabled())
-        return;
-    OnCmdMsg(command);
+    if (command != 0)
+        RunIfEnabled(command);
 }
 
 void CVelmaroView::OnRButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)

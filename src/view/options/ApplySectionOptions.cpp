@@ -36,12 +36,17 @@ void CVelmaroView::ApplySectionOptions(const SectionOptions& options)
     if (!Document || !CurrentSection)
         return;
     // All the sheet changes is one undo step, of every section when a page reaches them all; the
-    // conversions and tunings that take snapshots of their own join it.
+    // conversions and tunings that take snapshots of their own join it. Values applied as they
+    // are stored make no step and leave the document unmodified.
     if (!UndoStepOpen()) {
         const bool everySection = options.styles.applyToAllSections || options.spacing.applyToAllSections
                                   || options.barNumbers.applyToAllSections;
-        RunUndoStepIfChanged(everySection ? UndoMode::WholeDocument : UndoMode::SectionKeepCaret,
-                             [&] { ApplySectionOptions(options); });
+        const int titleAlignment = Document->titleAlignment;
+        const bool changed = RunUndoStepIfChanged(everySection ? UndoMode::WholeDocument : UndoMode::SectionKeepCaret,
+                                                  [&] { ApplySectionOptions(options); });
+        // The title alignment belongs to the document, outside a section's snapshot.
+        if (changed || Document->titleAlignment != titleAlignment)
+            MarkModified();
         return;
     }
     const int caretSection = EditCaret.Section;
@@ -204,7 +209,6 @@ void CVelmaroView::FinishSectionOptions(int relayoutFrom, bool headingsChanged)
     else if (!PreviewActive)
         RepaginateAtCaret();
     RefreshAttributeBoxes();
-    MarkModified();
     if (!PreviewActive) {
         if (PageMode && relayoutFrom < 0 && headingsChanged)
             GoToSection(EditCaret.Section, 1, 1);

@@ -65,6 +65,18 @@ void CVelmaroView::OnMeasureAttributesBox() { ToggleAttributeBox(AttributeBoxKin
 
 void CVelmaroView::OnNoteAttributesBox() { ToggleAttributeBox(AttributeBoxKind::Note); }
 
+void CVelmaroView::RunBoxKey(AttributeBoxKind box, int id)
+{
+    // The boxes stand hidden while the preview shows, which takes its own keys.
+    if (PreviewActive)
+        return;
+    // A box can always be closed, also while its command is disabled (a text editor open).
+    if (id == (box == AttributeBoxKind::Measure ? ID_VIEW_MEASURE_ATTRIBUTES : ID_VIEW_NOTE_ATTRIBUTES))
+        OnCmdMsg(id);
+    else
+        RunIfEnabled(id);
+}
+
 void CVelmaroView::ToggleAttributeBox(AttributeBoxKind kind)
 {
     AttributeBox*& box = kind == AttributeBoxKind::Measure ? MeasureBox : NoteBox;

@@ -1,5 +1,5 @@
-// F5 and F7 as the application opens their sheets on a new document's edit view: the Section
-// Options with its Instrument page, and the Styles page alone.
+// F5 and F7 as the application opens their sheets on a document's edit view: the Section Options
+// with its Instrument page, and the Styles page alone.
 #include "app/DocumentFileFixture.h"
 #include "app/NewDocumentAnswered.h"
 
@@ -15,8 +15,11 @@
 #include "view/CVelmaroView.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -76,6 +79,42 @@ TEST_F(OptionSheetOpeners, F7ShowsTheStylesPageAloneAndItsOkGoesIntoTheSection)
     ASSERT_TRUE(given.has_value());
     EXPECT_NE(given->tabFormat, format);
     EXPECT_EQ(view->Document->GetSection(0).tabFormat, given->tabFormat);
+}
+
+// A page visited and left as it shows the section stores nothing at OK: the document stays
+// unmodified and the same to the byte, and no undo step is made. The book's first section spaces
+// its notes with a factor of 4 of 0 and factors from 1.5 down, which no rule of the page gives.
+TEST_F(OptionSheetOpeners, OkAfterVisitingAPageChangesNothing)
+{
+    DocumentSession* session = app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3"));
+    ASSERT_NE(session, nullptr);
+    CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    ASSERT_NE(view, nullptr);
+    CVelmaroDoc& doc = *view->Document;
+    ASSERT_EQ(doc.GetSection(0).scalingFactors[0], 0.0f);
+    ASSERT_NE(doc.GetSection(0).scalingFactors[2], 0.0f);
+    const auto saved = [&](const QString& name) {
+        QFile file(SaveDocument(doc, FilePath(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray before = saved(QStringLiteral("before.qv3"));
+    for (int page = 0; page < 6; ++page) {
+        const quint64 newestStep = view->UndoRing.NewestToken().serial;
+        QString shown;
+        WhenModal<CDialogOpts>([&](CDialogOpts& sheet) {
+            ASSERT_EQ(sheet.Tabs()->count(), 6);
+            QTabBar* tabs = sheet.Tabs()->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            shown = sheet.Tabs()->tabText(sheet.Tabs()->currentIndex());
+            EXPECT_EQ(sheet.Tabs()->currentIndex(), page);
+            sheet.OkButton()->click();
+        });
+        view->OnSectionOptions();
+        EXPECT_FALSE(doc.IsModified()) << qPrintable(shown);
+        EXPECT_EQ(view->UndoRing.NewestToken().serial, newestStep) << qPrintable(shown) << ": no undo step";
+        EXPECT_TRUE(saved(QStringLiteral("after.qv3")) == before) << qPrintable(shown);
+    }
 }
 
 } // namespace

@@ -156,47 +156,77 @@ TEST_F(PrintPreviewFrame, PrintHasTheFocusAndThePageTextStays)
     QApplication::processEvents();
 }
 
-// Each key runs one command: F7 is Tablature & Notation Style, never the preview's Print
-// Selection, which the preview's Options menu offers without a key; while the preview shows, no
-// two commands of the main window share a key.
-TEST_F(PrintPreviewFrame, EachKeyRunsOneCommand)
+// While the preview shows, it takes only its own keys: F5 Section Options, F6 Page & Layout
+// Options, F7 Print Selection (with more than one section), F9 Page Setup. The main window's
+// keys, F7 Tablature & Notation Style among them, are off and come back with it; no key is held
+// by two commands.
+TEST_F(PrintPreviewFrame, ThePreviewTakesOnlyItsOwnKeys)
 {
     ASSERT_NE(ShowNewDocument(), nullptr);
-    session->Doc().AddSection();
     CMainFrame& frame = *app.MainFrame();
-    frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
-    auto* preview = qobject_cast<CVelmaroPreview*>(frame.PrintPreview());
-    ASSERT_NE(preview, nullptr);
-    QApplication::processEvents();
+    CVelmaroView* view = CVelmaroView::Of(frame.ActiveChild()->EditView());
+    ASSERT_NE(view, nullptr);
+    const struct {
+        Qt::Key key;
+        const char* opensWithOneSection;
+        const char* opensWithTwo;
+    } keys[] = {
+        {Qt::Key_F2, "", ""},
+        {Qt::Key_F3, "", ""},
+        {Qt::Key_F4, "", ""},
+        {Qt::Key_F5, "Section Options", "Section Options"},
+        {Qt::Key_F6, "Page & Layout Options", "Page & Layout Options"},
+        {Qt::Key_F7, "", "Print Selection"},
+        {Qt::Key_F8, "", ""},
+        {Qt::Key_F9, "Page Setup", "Page Setup"},
+    };
+    for (const bool twoSections : {false, true}) {
+        SCOPED_TRACE(twoSections ? "two sections" : "one section");
+        if (twoSections)
+            session->Doc().AddSection();
+        QApplication::setActiveWindow(&frame);
+        frame.Router().Execute(ID_FILE_PRINT_PREVIEW);
+        auto* preview = qobject_cast<CVelmaroPreview*>(frame.PrintPreview());
+        ASSERT_NE(preview, nullptr);
+        QApplication::processEvents();
 
-    std::map<QKeySequence, QStringList> holders;
-    for (QAction* action : frame.findChildren<QAction*>()) {
-        for (const QKeySequence& key : action->shortcuts())
-            holders[key] << action->text();
-    }
-    for (const auto& [key, actions] : holders)
-        EXPECT_EQ(actions.size(), 1) << qPrintable(key.toString()) << ": " << qPrintable(actions.join(u','));
-    EXPECT_EQ(holders.count(QKeySequence(Qt::Key_F7)), 0u) << "the preview gives F7 to no command of its own";
-    EXPECT_EQ(holders.count(QKeySequence(Qt::Key_F5)), 1u);
-    QAction* printSelection = preview->Action(ID_PREVIEW_PRINT_SELECTION);
-    EXPECT_TRUE(printSelection->isEnabled());
-    EXPECT_TRUE(printSelection->shortcut().isEmpty());
-
-    QString opened;
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            opened = dialog->windowTitle();
-            dialog->reject();
+        std::map<QKeySequence, QStringList> holders;
+        for (QAction* action : frame.findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts())
+                holders[key] << action->text();
         }
-    });
-    preview->setFocus();
-    QTest::keyClick(preview, Qt::Key_F7);
-    QApplication::processEvents();
-    EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened);
-    preview->Execute(ID_PREVIEW_CLOSE);
-    QApplication::processEvents();
-    EXPECT_EQ(frame.Router().FindAction(ID_OPTIONS_NOTATION_STYLE)->shortcut(), QKeySequence(Qt::Key_F7))
-        << "F7 is Tablature & Notation Style again";
+        for (const auto& [key, actions] : holders)
+            EXPECT_EQ(actions.size(), 1) << qPrintable(key.toString()) << ": " << qPrintable(actions.join(u','));
+
+        for (const auto& k : keys) {
+            QString opened;
+            QTimer poll;
+            poll.setInterval(0);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    opened = dialog->windowTitle();
+                    dialog->reject();
+                }
+            });
+            poll.start();
+            // The keys act in the active window, which a closed dialog gives back.
+            QApplication::setActiveWindow(&frame);
+            preview->setFocus();
+            QTest::keyClick(preview, k.key);
+            QApplication::processEvents();
+            poll.stop();
+            EXPECT_EQ(opened, QString::fromUtf8(twoSections ? k.opensWithTwo : k.opensWithOneSection))
+                << qPrintable(QKeySequence(k.key).toString());
+            EXPECT_EQ(view->MeasureBox, nullptr);
+            EXPECT_EQ(view->NoteBox, nullptr);
+            ASSERT_EQ(frame.PrintPreview(), preview);
+        }
+        preview->Execute(ID_PREVIEW_CLOSE);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(frame.Router().FindAction(ID_OPTIONS_NOTATION_STYLE)->shortcut(), QKeySequence(Qt::Key_F7))
+            << "F7 is Tablature & Notation Style again";
+    }
 }
 
 // Page editing mode has no zoom: the Reduce and Enlarge Font Dimension buttons are disabled in it

@@ -6,6 +6,7 @@
 #include "platform/gui/fonts/MusicFonts.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTabWidget>
@@ -28,6 +29,8 @@ TEST(ContinuoFigures, TheFigureCheck)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CF::IsValid(QString::fromLatin1(c.text)), c.valid) << c.text;
+    EXPECT_EQ(CF::Checked("6a").character, QChar('a'));
+    EXPECT_EQ(CF::Checked("7654").fault, CF::Fault::LineLength);
     EXPECT_EQ(CF::Stored("6\n4"), "6\r\n4");
     EXPECT_EQ(CF::Edited("6\r\n4"), "6\n4");
 }
@@ -45,15 +48,20 @@ TEST(ContinuoFigures, TheButtonInsertions)
         {B::Sharp, "6", 1, {{"6=", 2}}},         {B::Sharp, "6=", 2, std::nullopt},
         {B::Flat, "", 0, {{">", 1}}},            {B::Natural, "4\n", 2, {{"4\n?", 3}}},
         {B::Plus, "6", 1, {{";", 1}}},           {B::Plus, "5", 1, {{"5@", 2}}},
-        {B::Plus, "54", 1, std::nullopt},        {B::Plus, "6\n", 2, std::nullopt},
-        {B::Plus, "", 0, std::nullopt},          {B::Plus, "5\n3", 1, {{"5@\n3", 2}}},
+        {B::Plus, "54", 1, std::nullopt},        {B::Plus, "6\n", 2, {{"6\n@", 3}}},
+        {B::Plus, "", 0, {{"@", 1}}},            {B::Plus, "5\n3", 1, {{"5@\n3", 2}}},
+        {B::Plus, "=", 1, std::nullopt},
         {B::Minus, "7", 1, {{"<", 1}}},          {B::Minus, "5", 1, {{":", 1}}},
         {B::Minus, "6", 1, std::nullopt},        {B::Minus, "6\n7", 3, {{"6\n<", 3}}},
-        {B::Minus, "647", 3, std::nullopt},      {B::Minus, "", 0, std::nullopt},
+        {B::Minus, "647", 3, std::nullopt},      {B::Minus, "", 0, {{":", 1}}},
+        {B::Minus, "6\n", 2, {{"6\n:", 3}}},
+        {B::Sharp, "6\n=", 2, {{"6\n==", 3}}},
     };
     for (const Case& c : cases) {
-        const auto insertion = CF::Insert(c.button, QString::fromLatin1(c.text), c.caret);
+        CF::Refusal refusal = CF::Refusal::None;
+        const auto insertion = CF::Insert(c.button, QString::fromLatin1(c.text), c.caret, &refusal);
         ASSERT_EQ(insertion.has_value(), c.result.has_value()) << c.text << " " << int(c.button);
+        EXPECT_EQ(refusal == CF::Refusal::None, c.result.has_value()) << "a refusal says why";
         if (insertion) {
             EXPECT_EQ(insertion->text, QString::fromLatin1(c.result->first)) << c.text;
             EXPECT_EQ(insertion->caret, c.result->second) << c.text;
@@ -155,6 +163,37 @@ TEST_F(ContinuoPageTest, TypedFiguresAreStoredWithCrLfAndRefusedOnesGoBack)
     EXPECT_EQ(Page().FiguresEdit().textCursor().position(), 5);
     TypeFigures("1");
     EXPECT_EQ(Page().FiguresEdit().toPlainText(), "6\n432") << "a fourth character on the line";
+}
+
+// The sharp, flat and plus typed as a user writes them are stored as the buttons write them; what
+// no figure is gives a message, which the next figure stored takes away.
+TEST_F(ContinuoPageTest, TypedSignsAreStoredAsTheirFiguresAndRefusalsSayWhy)
+{
+    TypeFigures("#6\nb3\n6+\n4+");
+    EXPECT_EQ(Bar(kContinuo).GetColumnText(0), "=6\r\n>3\r\n;\r\n4@");
+    EXPECT_EQ(Page().FiguresEdit().toPlainText(), "=6\n>3\n;\n4@");
+    EXPECT_TRUE(Page().Message().isHidden());
+    TypeFigures("x");
+    EXPECT_EQ(Bar(kContinuo).GetColumnText(0), "=6\r\n>3\r\n;\r\n4@");
+    EXPECT_FALSE(Page().Message().isHidden());
+    EXPECT_TRUE(Page().Message().text().contains(u'x')) << Page().Message().text().toStdString();
+    TypeFigures("\n5");
+    EXPECT_TRUE(Page().Message().isHidden());
+}
+
+// On a new line the plus and the struck 5 stand alone; where they cannot go the page says why.
+TEST_F(ContinuoPageTest, PlusAndStrokeOnANewLineAndRefusedWithAMessage)
+{
+    TypeFigures("6\n");
+    Click(Page(), 515);
+    EXPECT_EQ(Bar(kContinuo).GetColumnText(0), "6\r\n@");
+    TypeFigures("\n");
+    Click(Page(), 516);
+    EXPECT_EQ(Bar(kContinuo).GetColumnText(0), "6\r\n@\r\n:");
+    EXPECT_TRUE(Page().Message().isHidden());
+    Click(Page(), 515);
+    EXPECT_EQ(Bar(kContinuo).GetColumnText(0), "6\r\n@\r\n:") << "no plus after a struck 5";
+    EXPECT_FALSE(Page().Message().isHidden());
 }
 
 TEST_F(ContinuoPageTest, FigureButtonsAndKeypadKeysWriteFigures)

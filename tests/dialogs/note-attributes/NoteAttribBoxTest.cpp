@@ -68,6 +68,7 @@ TEST_F(NoteBoxTest, PageSetsFollowTheCaretStaffAndKeepTheActiveTabUpToTheFourth)
 TEST_F(NoteBoxTest, DottedDigitsFollowTheTablatureFormatOnShowAndCaretMove)
 {
     section->tabFormat = TabFormat::French;
+    PutTabChord();
     OpenBox();
     const auto enabled = [&] { return box->Ornaments().Button(350)->isEnabled(); };
     EXPECT_FALSE(enabled());
@@ -349,7 +350,7 @@ TEST_F(NoteBoxTest, EveryButtonShowsAPictureOfOursAndNamesItInWords)
                 if (!button->icon().isNull()) {
                     const QString tip = button->toolTip();
                     EXPECT_FALSE(tip.isEmpty()) << button->objectName().toStdString();
-                    EXPECT_TRUE(std::all_of(tip.begin(), tip.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x100; }))
+                    EXPECT_TRUE(std::all_of(tip.begin(), tip.end(), [](QChar c) { return c == u'\n' || (c.unicode() >= 0x20 && c.unicode() < 0x100); }))
                         << tip.toStdString();
                 }
             }

@@ -25,6 +25,9 @@ void PutStaffNote(CBar& bar, int column, int line, int clef, quint32 flags)
 
 TEST_F(NoteBoxTest, OrnamentAndSignButtonsApplyTheirCodesAndGiveTheFocusBack)
 {
+    PutTabChord();
+    // The recording host stores nothing: the letter has an ornament for the side button.
+    Bar(kTab).SetNoteFlags(0, BarColumn::Tab::kFirstCourse, 0x800);
     OpenBox();
     for (const int control : {228, 341, 354, 246, 302})
         Click(box->Ornaments(), control);
@@ -39,7 +42,7 @@ TEST_F(NoteBoxTest, OrnamentAndSignButtonsApplyTheirCodesAndGiveTheFocusBack)
     EXPECT_EQ(host.codes, (std::vector<int>{0x10000, 0, 0xB8000, 0xA0000}));
 }
 
-TEST_F(NoteBoxTest, SignSideTurnsOverTheFirstNoteOnTheCaretLineOnly)
+TEST_F(NoteBoxTest, SignSideTurnsOverTheSignOfTheCaretsChord)
 {
     CBar& bar = Bar(kStaff);
     PutStaffNote(bar, 0, 3, kTreble, 0x30000);
@@ -57,12 +60,13 @@ TEST_F(NoteBoxTest, SignSideTurnsOverTheFirstNoteOnTheCaretLineOnly)
 
     MoveCaret(kStaff, 0, 0, 5);
     Click(box->Signs(), 475);
-    EXPECT_EQ(bar.GetNoteFlags(0, 0), 0x30000u) << "not the first note of the column";
+    EXPECT_EQ(bar.GetNoteFlags(0, 0), 0x30000u | NoteAttributeCode::SignOtherSide)
+        << "the caret on the chord's other note turns the sign over its first note";
     MoveCaret(kStaff, 0, 1, 3);
     Click(box->Signs(), 475);
     EXPECT_EQ(bar.GetNoteFlags(1, 0), NF::GraceSign) << "sign 0x8000";
-    EXPECT_EQ(host.modified, 2);
-    EXPECT_EQ(host.snapshots, (std::vector<int>{kCaretMeasureSnapshot, kCaretMeasureSnapshot}))
+    EXPECT_EQ(host.modified, 3);
+    EXPECT_EQ(host.snapshots, (std::vector<int>(3, kCaretMeasureSnapshot)))
         << "each turn is an undo step, a refused one none";
     EXPECT_EQ(host.focusReturns, 4);
 }

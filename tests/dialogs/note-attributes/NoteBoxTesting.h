@@ -23,7 +23,11 @@ public:
     QWidget* HostWindow() override { return &window; }
     CPiece* HostSection() override { return section; }
     NoteBoxCaret HostCaret() const override { return caret; }
-    void SetNoteAttribute(int code) override { codes.push_back(code); }
+    bool SetNoteAttribute(int code) override
+    {
+        codes.push_back(code);
+        return takesAttributes;
+    }
     void ToggleOrnamentSide() override { ++sideToggles; }
     void StepCaretColumn(bool forward) override
     {
@@ -60,6 +64,8 @@ public:
     CPiece* section = nullptr;
     NoteBoxCaret caret;
     std::vector<int> codes;
+    // Whether the note at the caret takes the codes.
+    bool takesAttributes = true;
     int sideToggles = 0;
     std::vector<bool> steps;
     std::vector<int> snapshots;
@@ -87,6 +93,9 @@ protected:
         DialogTest::SetUp();
         section = std::make_unique<CPiece>(QString(), QString(), QString());
         section->AddStaff(StaffAttributes::StaffNotation);
+        // A slur on each staff, for the tools that pick spans.
+        for (int staff : {kTab, kStaff})
+            section->BarAt(staff, 0, 0).AddSpan(0, 2, 1, 0, SpanKind::Slur, 1, 0, 0, 0, 0);
         host.section = section.get();
         host.caret.spacingUnit = 10.0f;
         host.caret.linePitch = 20;
@@ -130,6 +139,15 @@ protected:
     }
 
     CBar& Bar(int staff, int layer = 0, int measure = 0) { return section->BarAt(staff, layer, measure); }
+    // A letter on every course of the tablature's first column, for the ornaments that need one.
+    void PutTabChord()
+    {
+        CBar& bar = Bar(kTab);
+        if (bar.GetLastColumn() < 0)
+            bar.AppendBlankColumn();
+        for (int position = BarColumn::Tab::kFirstCourse; position <= BarColumn::Tab::kSixthCourse; ++position)
+            (*bar.GetColumn(0))[position] = 'a';
+    }
 
     // Clicks a button of a page by its control id.
     static void Click(QWidget& page, int control)

@@ -111,6 +111,47 @@ TEST_F(SpacingPage, TheRulesRunWhenAFactorIsLeftNotWhileItIsTyped)
     EXPECT_EQ(sheet->Options().spacing.factors, (std::array<float, 8>{1.25f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1}));
 }
 
+// A factor the user leaves as loaded keeps its stored value and meets no rule, however the
+// section came by it; a factor the user changes meets its own rules alone.
+TEST_F(SpacingPage, OnlyTheFactorsTheUserChangesMeetTheRules)
+{
+    using Factors = std::array<float, 8>;
+    const Factors longValuesUnscaled{0, 0, 1.5f, 1.25f, 1, 0.75f, 0.5f, 0.5f};
+    const Factors closeShortValues{1.5f, 1.5f, 1.25f, 1, 0.75f, 0.5f, 0.5f, 0.25f};
+    const Factors thirds{1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3};
+    struct Case {
+        const char* what;
+        Factors stored;
+        int typedInto;  // -1: nothing typed
+        const char* typed;
+        Factors expected;
+    } const cases[] = {
+        {"a factor of 4 of 0 over scaled values", longValuesUnscaled, -1, "", longValuesUnscaled},
+        {"factors below 1 under a factor of 4", closeShortValues, -1, "", closeShortValues},
+        {"factors the fields show rounded", thirds, -1, "", thirds},
+        {"the half typed under a factor of 4 of 0", longValuesUnscaled, 3, "1.5", {0, 0, 1.5f, 1.5f, 1, 0.75f, 0.5f, 0.5f}},
+        {"the factor of 4 typed as 0", closeShortValues, 0, "0", {}},
+    };
+    for (const Case& c : cases) {
+        doc.GetSection(0).scalingFactors = c.stored;
+        const auto sheet = Sheet();
+        RunSheet(*sheet, [&](CDialogOpts& s) {
+            COptsPage3& page = Shown(s);
+            QLineEdit& four = Factor(page, 0);
+            four.setFocus();
+            Leave(four, Factor(page, 1));
+            if (c.typedInto >= 0) {
+                QLineEdit& field = Factor(page, c.typedInto);
+                Retype(field, QString::fromLatin1(c.typed));
+                Leave(field, Ctl<QLineEdit>(page, COptsPage3::IDC_HORIZONTAL_STEP));
+            }
+            s.OkButton()->click();
+        });
+        EXPECT_TRUE(Said().isEmpty()) << c.what;
+        EXPECT_EQ(sheet->Options().spacing.factors, c.expected) << c.what;
+    }
+}
+
 TEST_F(SpacingPage, BarsPerSystemAndTheStepExcludeEachOtherAsTyped)
 {
     doc.GetSection(1).justifiedBars = 0;

@@ -65,6 +65,42 @@ TEST_F(ImportTest, FilesThatCannotBeImportedSaySo)
     }
 }
 
+TEST_F(ImportTest, NotesThatFindNoCourseAreToldOfInOneMessageWithTheirCountAndFirstMeasure)
+{
+    // A whole note; in the second measure a run of five sixteenths, each ending just before the
+    // next, which "Ignore pauses shorter than 1/8" gathers into one chord; in the third measure a
+    // note below the lowest course.
+    const QByteArray file =
+        File(1, 96, {kEmptyConductor, Track({On(0, 67), Off(384, 67), On(0, 50), Off(23, 50), On(1, 48), Off(23, 48), On(1, 47),
+                                             Off(23, 47), On(1, 45), Off(23, 45), On(1, 43), Off(23, 43), On(265, 40), Off(96, 40)})});
+    struct Case {
+        bool ignorePauses;
+        const char* measures;
+        const char* told;
+    };
+    const Case cases[] = {
+        {false, "1:a..... | 5:....c. 5:....a. 5:.....e 5:.....c 5:.....a 2:...... 4:...... 5:...... | 3:......",
+         "Notes left out: 1, from measure #3"},
+        // The chord of five takes the two lowest courses; three of its notes find none.
+        {true, "1:a..... | 3:...... 5:....cf 2:...... 4:...... 5:...... | 3:......", "Notes left out: 4, from measure #2"},
+    };
+    for (const Case& c : cases) {
+        UseOptions([&c](MidiTrackOptions&, MidiImportChoices& choices) {
+            choices.ignoreShortPauses = c.ignorePauses;
+            choices.shortPauseValue = 16;
+            return true;
+        });
+        messages->messages.clear();
+        CPiece target{QString(), QString(), QString()};
+        ASSERT_TRUE(ImportFile(target, file));
+        EXPECT_EQ(import::Staff(target, 0).toStdString(), c.measures);
+        ASSERT_EQ(messages->messages.size(), 1u) << "one message for the whole import";
+        EXPECT_EQ(messages->messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(messages->messages[0].text,
+                  "Some notes of the MIDI file found no free course or place on the staff and were left out.\n" + QString(c.told));
+    }
+}
+
 TEST_F(ImportTest, AFileThatCannotBeOpenedSaysSo)
 {
     MidiFileImport importer;

@@ -18,6 +18,12 @@ using import::ImportTest;
 
 const QByteArray kNotes = Track({On(0, 67), Off(384, 67), On(0, 62), Off(384, 62)});
 
+// The message of an import that left notes out from the first measure on.
+QString LeftOut(int notes)
+{
+    return LoadString(IDS_MIDI_NOTES_LEFT_OUT).arg(notes).arg(1);
+}
+
 // A conductor track whose events, at tick 0, come before two quarter notes.
 QByteArray WithConductor(std::initializer_list<Event> conductor)
 {
@@ -52,7 +58,7 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
         const char* what;
         QByteArray bytes;
         bool imported;
-        int message; // 0: none
+        QString message; // empty: none
         std::function<void(CPiece&)> check;
     };
     const QByteArray truncated = File(1, 384, {Track({}), kNotes}).chopped(9);
@@ -63,22 +69,23 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
         EXPECT_EQ(s.BarAt(0, 0, 0).numericMeter, 0);
     };
     const Case cases[] = {
-        {"time signature 0/4", WithConductor({Meter(0, 0, 2)}), true, 0, noMeter},
-        {"time signature 3/128", WithConductor({Meter(0, 3, 7)}), true, 0, noMeter},
-        {"time signature 3/2^200", WithConductor({Meter(0, 3, 200)}), true, 0, noMeter},
-        {"tempo 0", WithConductor({Tempo(0, 0)}), true, 0, [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).tempo, 0); }},
-        {"key of 9 sharps", WithConductor({Key(0, 9)}), true, 0, [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).key, 0); }},
+        {"time signature 0/4", WithConductor({Meter(0, 0, 2)}), true, {}, noMeter},
+        {"time signature 3/128", WithConductor({Meter(0, 3, 7)}), true, {}, noMeter},
+        {"time signature 3/2^200", WithConductor({Meter(0, 3, 200)}), true, {}, noMeter},
+        {"tempo 0", WithConductor({Tempo(0, 0)}), true, {}, [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).tempo, 0); }},
+        {"key of 9 sharps", WithConductor({Key(0, 9)}), true, {}, [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).key, 0); }},
         {"key with minor flag 2", WithConductor({Key(0, 2, 2)}), true, 0,
          [](CPiece& s) { EXPECT_EQ(s.BarAt(0, 0, 0).key, 0); }},
-        {"a short meta event", WithConductor({Meta(0, 0x58, QByteArray(1, 3))}), true, 0, nullptr},
+        {"a short meta event", WithConductor({Meta(0, 0x58, QByteArray(1, 3))}), true, {}, nullptr},
         {"a note 16383 bars on", NoteAt(qint64(6144) * 16383), true, 0,
          [](CPiece& s) { EXPECT_EQ(s.GetLastBarIndex(), 16383); }},
-        {"300 tracks", ManyTracks(300), true, 0, [](CPiece& s) { EXPECT_EQ(s.GetStaffCount(), CPiece::kMaxStaves); }},
-        {"a truncated track", truncated, true, 0, nullptr},
-        {"a track longer than the file", wrongLength, true, 0, nullptr},
+        // Below the lowest course: pitches 40 to 42 on the staves of twelve tracks.
+        {"300 tracks", ManyTracks(300), true, LeftOut(12), [](CPiece& s) { EXPECT_EQ(s.GetStaffCount(), CPiece::kMaxStaves); }},
+        {"a truncated track", truncated, true, {}, nullptr},
+        {"a track longer than the file", wrongLength, true, {}, nullptr},
         {"note offs without note ons and pitches 0 and 127",
-         File(1, 384, {Track({}), Track({Off(0, 50), On(0, 0), On(0, 127), Off(384, 0), Off(0, 90)})}), true, 0, nullptr},
-        {"notes that never end", File(1, 384, {Track({}), Track({On(0, 60), On(384, 62), On(5000, 64)})}), true, 0, nullptr},
+         File(1, 384, {Track({}), Track({Off(0, 50), On(0, 0), On(0, 127), Off(384, 0), Off(0, 90)})}), true, LeftOut(2), nullptr},
+        {"notes that never end", File(1, 384, {Track({}), Track({On(0, 60), On(384, 62), On(5000, 64)})}), true, {}, nullptr},
         {"thirty notes at one tick", File(1, 384, {Track({}), Track({On(0, 40), On(0, 41), On(0, 42), On(0, 43), On(0, 44),
                                                                      On(0, 45), On(0, 46), On(0, 47), On(0, 48), On(0, 49),
                                                                      On(0, 50), On(0, 51), On(0, 52), On(0, 53), On(0, 54),
@@ -86,17 +93,17 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
                                                                      On(0, 60), On(0, 61), On(0, 62), On(0, 63), On(0, 64),
                                                                      On(0, 65), On(0, 66), On(0, 67), On(0, 68), On(0, 69),
                                                                      Off(384, 40)})}),
-         true, 0, nullptr},
-        {"a division of one", File(1, 1, {Track({}), Track({On(0, 60), Off(1, 60), On(3, 62), Off(1, 62)})}), true, 0, nullptr},
+         true, LeftOut(24), nullptr},
+        {"a division of one", File(1, 1, {Track({}), Track({On(0, 60), Off(1, 60), On(3, 62), Off(1, 62)})}), true, {}, nullptr},
         {"a meter of 1/64 over long notes", File(1, 384, {Track({Meter(0, 1, 6)}), Track({On(0, 60), Off(7000, 60)})}), true, 0,
          nullptr},
-        {"a meter of 255/1", File(1, 384, {Track({Meter(0, 255, 0)}), Track({On(0, 60), Off(100000, 60)})}), true, 0, nullptr},
+        {"a meter of 255/1", File(1, 384, {Track({Meter(0, 255, 0)}), Track({On(0, 60), Off(100000, 60)})}), true, {}, nullptr},
     };
     for (const Case& c : cases) {
         messages->messages.clear();
         CPiece target{QString(), QString(), QString()};
         EXPECT_EQ(ImportFile(target, c.bytes), c.imported) << c.what;
-        const QStringList expected = c.message ? QStringList{LoadString(c.message)} : QStringList();
+        const QStringList expected = c.message.isEmpty() ? QStringList() : QStringList{c.message};
         EXPECT_EQ(Messages(), expected) << c.what;
         if (c.check && c.imported)
             c.check(target);
@@ -214,17 +221,21 @@ TEST_F(ImportTest, MalformedFilesImportAsStaffNotationInEveryLayout)
         const char* what;
         QByteArray bytes;
         bool oneStaff;
+        // Notes no layer can hold are told of.
+        bool leftOut;
     };
     const Case cases[] = {
-        {"thirty notes at one tick", File(1, 384, {Track({}), Chunk("MTrk", thirty)}), false},
+        {"thirty notes at one tick", File(1, 384, {Track({}), Chunk("MTrk", thirty)}), false, true},
+        // The last chord, struck where the file ends, has no length.
         {"notes that never end", File(1, 384, {Track({}), Track({On(0, 60), On(384, 62), On(5000, 64), On(0, 60), On(0, 67)})}),
-         false},
+         false, true},
         {"note offs without note ons and pitches 0, 115 and 127",
          File(1, 384, {Track({}), Track({Off(0, 50), On(0, 0), On(0, 127), On(0, 115), Off(384, 0), Off(0, 127), Off(0, 90)})}),
-         false},
-        {"many tracks to one staff", ManyTracks(40), true},
+         false, true},
+        {"many tracks to one staff", ManyTracks(40), true, true},
+        // A voice of its own for the note that never ends, which then has no length.
         {"a meter of 1/64 over long notes", File(1, 384, {Track({Meter(0, 1, 6)}), Track({On(0, 60), On(0, 30), Off(7000, 60)})}),
-         false},
+         false, true},
     };
     for (const Case& c : cases) {
         for (const int layering : {MidiTrackEntry::OneStaff, MidiTrackEntry::TwoLayersPerStaff, MidiTrackEntry::GrandStaff}) {
@@ -233,7 +244,11 @@ TEST_F(ImportTest, MalformedFilesImportAsStaffNotationInEveryLayout)
                 messages->messages.clear();
                 CPiece target{QString(), QString(), QString()};
                 EXPECT_TRUE(ImportFile(target, c.bytes)) << c.what << " layering " << layering;
-                EXPECT_TRUE(Messages().isEmpty()) << c.what;
+                const QStringList told = Messages();
+                EXPECT_EQ(told.size(), c.leftOut ? 1 : 0) << c.what;
+                if (c.leftOut && !told.isEmpty()) {
+                    EXPECT_TRUE(told[0].startsWith(LeftOut(0).section(u'\n', 0, 0))) << c.what;
+                }
                 EXPECT_GE(target.GetStaffCount(), 1) << c.what;
             }
         }

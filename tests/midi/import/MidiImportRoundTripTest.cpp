@@ -22,18 +22,24 @@ void SetColumns(CBar& bar, std::initializer_list<BarColumn> columns, quint16 fla
     bar.SetBarFlags(flags);
 }
 
-// The notes struck in one bar, as the generator plays the bar alone: "tick pitch" from its start.
-QStringList NotesOfBar(CPiece& section, int staff, int bar)
+// The notes struck by generated events: "tick pitch".
+QStringList Struck(const MidiEventList& events)
 {
-    MidiEventList events;
-    const MidiStaffSettings settings{events, 0, 64, 0, true, false};
-    MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate({&section.BarAt(staff, 0, bar)});
     QStringList notes;
     for (const QString& line : gen::Lines(events)) {
         if (line.contains(QStringLiteral(" on ")))
             notes << line.section(u' ', 0, 0) + u' ' + line.section(u' ', 2, 2);
     }
     return notes;
+}
+
+// The notes struck in one bar, as the generator plays the bar alone: "tick pitch" from its start.
+QStringList NotesOfBar(CPiece& section, int staff, int bar)
+{
+    MidiEventList events;
+    const MidiStaffSettings settings{events, 0, 64, 0, true, false};
+    MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate({&section.BarAt(staff, 0, bar)});
+    return Struck(events);
 }
 
 class RoundTripTest : public ImportTest {
@@ -138,11 +144,7 @@ QStringList NotesOfStaff(CPiece& section, int staff)
         layers.push_back(bars);
     }
     MidiStaffNotation(settings, false).Generate(layers);
-    QStringList notes;
-    for (const QString& line : gen::Lines(events)) {
-        if (line.contains(QStringLiteral(" on ")))
-            notes << line.section(u' ', 0, 0) + u' ' + line.section(u' ', 2, 2);
-    }
+    QStringList notes = Struck(events);
     notes.sort();
     return notes;
 }
@@ -213,6 +215,56 @@ TEST_F(StaffRoundTripTest, AGrandStaffTranscriptionDividesTheNotesBetweenTwoNewS
     EXPECT_EQ(section.BarAt(2, 0, 0).clef, 7);
     for (int b = 0; b < 3; ++b)
         EXPECT_EQ(section.BarAt(2, 0, b).TestBarFlags(0xFFFF), section.BarAt(0, 0, b).TestBarFlags(0xFFFF)) << b;
+}
+
+// Every note struck on a tablature staff from the start: "tick pitch", sorted.
+QStringList NotesOfTablature(CPiece& section, int staff)
+{
+    MidiEventList events;
+    const MidiStaffSettings settings{events, 0, 64, 0, true, false};
+    std::vector<CBar*> bars;
+    for (const auto& bar : section.Layer(staff, 0))
+        bars.push_back(bar.get());
+    MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate(bars);
+    QStringList notes = Struck(events);
+    notes.sort();
+    return notes;
+}
+
+TEST_F(ImportTest, APolyphonicTranscriptionOfATenCourseLuteHoldsEveryNoteOnceAndKeepsTiedNotesSounding)
+{
+    StaffTuning lute = StaffTuning::Default();
+    for (const auto& [course, pitch] : {std::pair{7, 41}, {8, 40}, {9, 38}, {10, 36}})
+        lute.pitch[size_t(course - 1)] = pitch;
+    section.GetStaffTuning(0) = lute;
+    for (int b = 0; b < 3; ++b)
+        section.AppendBar();
+    // The six courses open with the seventh, a chord of seven notes ending together; struck again
+    // in the middle of a bar, they ring on into the next under a line on the first course.
+    const BarColumn chord = Tab(1, {{2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}, {8, '0'}});
+    SetColumns(section.BarAt(0, 0, 0), {chord}, 1);
+    BarColumn halfChord = chord;
+    halfChord[0] = 2;
+    SetColumns(section.BarAt(0, 0, 1), {Tab(2, {{2, '3'}}), halfChord}, 0);
+    SetColumns(section.BarAt(0, 0, 2), {Tab(3, {{2, '2'}}), Tab(3, {{2, '3'}}), Tab(3, {{2, '5'}}), Tab(3, {{2, '3'}})}, 0);
+    SetColumns(section.BarAt(0, 0, 3), {Tab(1, {{2, '2'}, {4, '0'}, {7, '0'}})}, BarFlags::DoubleBarLine);
+    section.SelectStaff(0);
+    const QStringList plucked = NotesOfTablature(section, 0);
+
+    MemoryFile file;
+    ASSERT_EQ(GenerateMidi(section, {}, nullptr, nullptr, &file), 1);
+    MemoryFile generated(file.Data());
+    MidiImportRequest request;
+    request.file = &generated;
+    request.asTablature = false;
+    request.sourceStaff = 0;
+    ASSERT_TRUE(MidiFileImport().Import(section, request)) << Messages().join(", ").toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(", ").toStdString();
+    QStringList transcribed;
+    for (int s = 1; s < section.GetStaffCount(); ++s)
+        transcribed += NotesOfStaff(section, s);
+    transcribed.sort();
+    EXPECT_EQ(transcribed.join(", ").toStdString(), plucked.join(", ").toStdString());
 }
 
 } // namespace

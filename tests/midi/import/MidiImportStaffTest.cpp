@@ -1,6 +1,10 @@
 // Staff notation from the import: the columns, rests, ties, triplets and lyrics of one voice, and
 // the layout of a track's voices on one staff, two staves of two layers, or a grand staff.
+#include "midi/GeneratorFixture.h"
+#include "midi/IndependentSmfReader.h"
 #include "midi/MidiImportFixture.h"
+
+#include "midi/generation/MidiGenerator.h"
 
 #include "midi/import/MidiImportRecords.h"
 #include "midi/import/MidiImportStaffNotation.h"
@@ -30,8 +34,9 @@ std::unique_ptr<CPiece> StaffSection()
     return section;
 }
 
-// One voice written from a file (bars measured) with the treble clef.
-void WriteVoice(CPiece& section, std::initializer_list<Note> notes, MidiEventList others = {})
+// One voice written from a file (bars measured) with the treble clef, quantised to 1/64 unless
+// said otherwise.
+void WriteVoice(CPiece& section, std::initializer_list<Note> notes, MidiEventList others = {}, int quantum = 48)
 {
     MidiEventList records = std::move(others);
     for (const Note& n : notes) {
@@ -40,7 +45,7 @@ void WriteVoice(CPiece& section, std::initializer_list<Note> notes, MidiEventLis
     }
     SortMidiEvents(records);
     RecomputeGaps(records);
-    MidiImportStaffNotation(section, 0, 0, 1, {48, true, true}).Write(records);
+    MidiImportStaffNotation(section, 0, 0, 1, {quantum, true, true}).Write(records);
 }
 
 TEST(MidiImportStaffNotation, NotesRestsTiesAndTriplets)
@@ -69,6 +74,35 @@ TEST(MidiImportStaffNotation, NotesRestsTiesAndTriplets)
         EXPECT_EQ(import::StaffLayer(*owned, 0), c.columns) << c.what;
         EXPECT_EQ(import::StaffSpans(owned->BarAt(0, 0, 0)).join(QStringLiteral(", ")), c.spans) << c.what;
     }
+}
+
+TEST(MidiImportStaffNotation, ANoteOverABarLineIsCutThereWhenTheRestOfTheBarTakesARhythmSign)
+{
+    // Quantised to 1/8, a quarter from a sixteenth before the bar line: a sixteenth tied to a
+    // dotted eighth, not a quarter over the bar line and the dotted eighth struck again.
+    const auto owned = StaffSection();
+    WriteVoice(*owned, {{67, 5760, 7296}}, {}, 768);
+    EXPECT_EQ(import::StaffLayer(*owned, 0), "2.r: 4r: 5:G4 | 4.:G4 2.r:");
+    EXPECT_EQ(import::StaffSpans(owned->BarAt(0, 0, 0)), QStringList{"tie6 2@6"});
+}
+
+TEST(MidiImportStaffNotation, NotesThatFindNoPlaceAreCountedWithTheirFirstMeasure)
+{
+    const auto owned = StaffSection();
+    // In the second measure a chord of seven, one more than a column takes, and a pitch without a
+    // note code; at its end a note struck where the records end.
+    MidiEventList records;
+    for (const int pitch : {79, 77, 76, 74, 72, 71, 69, 115})
+        records.push_back(NoteOn(6144, pitch));
+    records.push_back(NoteOff(7680, 79));
+    records.push_back(NoteOn(12288, 67));
+    SortMidiEvents(records);
+    RecomputeGaps(records);
+    MidiImportStaffNotation writer(*owned, 0, 0, 1, {48, true, true});
+    writer.Write(records);
+    EXPECT_EQ(import::StaffLayer(*owned, 0), "1r: | 3:G5,F5,E5,D5,C5,B4 2.r:");
+    EXPECT_EQ(writer.LeftOut().notes, 3);
+    EXPECT_EQ(writer.LeftOut().firstBar, 1);
 }
 
 TEST(MidiImportStaffNotation, RestsStandOnTheMiddleLine)
@@ -239,6 +273,39 @@ TEST_F(ImportTest, LyricsLandOnTheirNotesAndNeighboursAreRespelled)
     EXPECT_EQ(import::StaffLayer(section, 0), "3:C#4 3:D4 2r:") << "D flat before D is C sharp";
     EXPECT_EQ(section.BarAt(0, 0, 0).GetColumnText(0), "Ky-");
     EXPECT_EQ(section.BarAt(0, 0, 0).GetColumnText(1), "rie");
+}
+
+// Every note struck in a file: "tick pitch" at 384 ticks per quarter, in time order.
+QStringList NotesStruck(const QByteArray& bytes)
+{
+    const independent::File file = independent::Reader(bytes).Parse();
+    QStringList notes;
+    for (const QList<independent::Event>& track : file.tracks) {
+        for (const independent::Event& e : track) {
+            if ((e.status & 0xF0) == 0x90 && e.data.size() == 2 && e.data[1] != 0)
+                notes << QStringLiteral("%1 %2").arg(e.tick * 384 / file.division, 5).arg(int(e.data[0]));
+        }
+    }
+    notes.sort();
+    return notes;
+}
+
+TEST_F(ImportTest, ANoteStruckAgainWhileItSoundsIsImportedOnceEachTime)
+{
+    // Two voices: G4 held from the start under B flat and A; the upper voice strikes G4 again while
+    // the held one still sounds (the file ends it later) and goes on to C5; then a chord, which
+    // goes to the voice of the held G4.
+    const QByteArray file =
+        File(1, 96, {kEmptyConductor, Track({On(0, 70), On(0, 67), Off(96, 70), On(0, 69), Off(48, 69), On(0, 67), Off(48, 67),
+                                             On(0, 72), Off(192, 67), On(0, 64), On(0, 60), Off(96, 64), Off(0, 60), Off(96, 72)})});
+    UseOptions(AsNotation(MidiTrackEntry::OneStaff));
+    ASSERT_TRUE(ImportFile(section, file));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(", ").toStdString();
+    MemoryFile written;
+    ASSERT_EQ(GenerateMidi(section, {}, nullptr, nullptr, &written), 1);
+    EXPECT_EQ(NotesStruck(written.Data()), NotesStruck(file));
+    EXPECT_EQ(import::StaffLayer(section, 0, 0), "3:Bb4 4:A4 4:G4 2:C5 | 2:C5 2r:");
+    EXPECT_EQ(import::StaffLayer(section, 0, 1), "3.:G4 2r: 4r: | 3:E4,C4 2.r:") << "the held G4 ends where it is struck again";
 }
 
 TEST_F(ImportTest, LeftOutLyricsStayOut)

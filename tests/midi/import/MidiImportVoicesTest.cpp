@@ -87,6 +87,9 @@ TEST(MidiImportVoices, ChordsLinesAndTheFourthVoice)
         {"otherwise the free voice whose last note is nearest",
          Records({{72, 0, 384}, {48, 0, 768}, {50, 1152, 1536}}), Polyphonic(),
          {"on 72@0 off 72@384", "on 48@0 off 48@768 on 50@1152 off 50@1536"}},
+        {"a note struck again in another voice while it sounds ends there",
+         Records({{70, 0, 384}, {67, 0, 768}, {69, 384, 576}, {67, 576, 1536}}), Polyphonic(),
+         {"on 70@0 off 70@384 on 69@384 off 69@576 on 67@576 off 67@768", "on 67@0 off 67@576"}},
         {"a fifth voice joins the fourth as a chord",
          Records({{76, 0, 100}, {72, 0, 200}, {67, 0, 300}, {64, 0, 400}, {60, 0, 500}}), Polyphonic(),
          {"on 76@0 off 76@100", "on 72@0 off 72@200", "on 67@0 off 67@300", "on 64@0 on 60@0 off 60@500"}},
@@ -102,15 +105,18 @@ TEST(MidiImportVoices, ChordsLinesAndTheFourthVoice)
 
 TEST(MidiImportVoices, NotesThatLoseTheirNoteOffsOrCountManyFreeTheirVoice)
 {
-    // The same pitch struck again and again without a note off stays in one voice.
-    const MidiEventList restruck = Records({{60, 0}, {60, 384}, {60, 768}, {60, 1152}, {60, 1536}});
-    EXPECT_EQ(MidiImportVoices::Divide(restruck, Polyphonic()).used, 1);
-    // A chord of eight notes ending together frees its voice when they end.
+    // The same pitch struck again and again without a note off stays in one voice, each note ending
+    // where the next begins.
+    const MidiEventList restruck = Records({{60, 0}, {60, 384}, {60, 768}});
+    EXPECT_EQ(Voices(MidiImportVoices::Divide(restruck, Polyphonic())),
+              QStringList{"on 60@0 off 60@384 on 60@384 off 60@768 on 60@768"});
+    // A chord of eight notes ending together: six in a voice, as many as a column takes, the rest
+    // in the next; both voices are free when they end.
     const MidiEventList wide = Records({{67, 0, 384}, {66, 0, 384}, {65, 0, 384}, {64, 0, 384}, {63, 0, 384},
                                         {62, 0, 384}, {61, 0, 384}, {60, 0, 384}, {70, 768, 1152}});
-    const MidiImportVoices voices = MidiImportVoices::Divide(wide, Polyphonic());
-    EXPECT_EQ(voices.used, 1);
-    EXPECT_EQ(Voices(voices).value(0).count(QStringLiteral("on ")), 9);
+    EXPECT_EQ(Voices(MidiImportVoices::Divide(wide, Polyphonic())),
+              (QStringList{"on 67@0 on 66@0 on 65@0 on 64@0 on 63@0 on 62@0 off 67@384 on 70@768 off 70@1152",
+                           "on 61@0 on 60@0 off 61@384"}));
     // A note off that no voice sounds is dropped.
     const MidiEventList stray = Records({{60, 0, 384}}, {MidiEventRecord::Message(200, 0x80, 62, 0)});
     EXPECT_EQ(Voices(MidiImportVoices::Divide(stray, Polyphonic())),

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -95,38 +96,111 @@ double Loudness(const std::vector<qint16>& samples, qint64 from, qint64 to)
     return last > first ? std::sqrt(sum / double(last - first)) : 0;
 }
 
-TEST(MidiOutputDevices, TheSynthesizerSoundsASectionAndFallsSilentAfterStop)
+// A section played as Play plays it, at the playback volume the program starts with, on the
+// synthesizer rendering into samples and a clock stepped by hand.
+struct RenderedPlayback {
+    explicit RenderedPlayback(CPiece& piece)
+    {
+        MidiEventList events;
+        MidiGenerateOptions options;
+        options.playback = true;
+        EXPECT_GT(GenerateMidi(piece, options, &events, nullptr, nullptr), 0);
+        auto render = std::make_unique<MidiRenderDevice>();
+        auto stepped = std::make_unique<SteppedMidiClock>();
+        device = render.get();
+        clock = stepped.get();
+        out = std::make_unique<MidiOutStream>(std::move(render), std::move(stepped));
+        EXPECT_EQ(out->Open(), std::nullopt);
+        out->Queue(ConvertForPlayback(events, 0).events);
+        out->Restart();
+    }
+    void PlayUntil(qint64 microseconds)
+    {
+        clock->AdvanceTo(microseconds);
+        device->RenderUntil(microseconds);
+    }
+
+    MidiRenderDevice* device;
+    SteppedMidiClock* clock;
+    std::unique_ptr<MidiOutStream> out;
+};
+
+// A section to play on the synthesizer, with a profile of its own.
+class SynthesizerPlayback : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (FluidSynthesizer::DefaultSoundFont().isEmpty())
+            GTEST_SKIP() << "no General MIDI SoundFont installed";
+        Profile::UseFile(m_profileDir.filePath("profile.ini"));
+    }
+
+    CPiece piece{"", "", ""};
+
+private:
+    QTemporaryDir m_profileDir;
+};
+
+TEST_F(SynthesizerPlayback, TheSynthesizerSoundsASectionAndFallsSilentAfterStop)
 {
-    if (FluidSynthesizer::DefaultSoundFont().isEmpty())
-        GTEST_SKIP() << "no General MIDI SoundFont installed";
-    QTemporaryDir profileDir;
-    Profile::UseFile(profileDir.filePath("profile.ini"));
-    CPiece piece("", "", "");
     CBar& bar = piece.BarAt(0, 0, 0);
     bar.RemoveAll();
     bar.AppendColumn(gen::Tab(1, {{2, '0'}, {4, '2'}}));
-    MidiEventList events;
-    MidiGenerateOptions options;
-    options.playback = true;
-    ASSERT_GT(GenerateMidi(piece, options, &events, nullptr, nullptr), 0);
-
-    auto render = std::make_unique<MidiRenderDevice>();
-    MidiRenderDevice& device = *render;
-    auto stepped = std::make_unique<SteppedMidiClock>();
-    SteppedMidiClock& clock = *stepped;
-    MidiOutStream out(std::move(render), std::move(stepped));
-    ASSERT_EQ(out.Open(), std::nullopt);
-    out.Queue(ConvertForPlayback(events, 0).events);
-    out.Restart();
-    clock.AdvanceTo(500'000);
-    device.RenderUntil(500'000);
-    const double sounding = Loudness(device.Samples(), 100'000, 500'000);
+    RenderedPlayback playback(piece);
+    playback.PlayUntil(500'000);
+    const double sounding = Loudness(playback.device->Samples(), 100'000, 500'000);
     EXPECT_GT(sounding, 50) << "the whole note sounds";
-    out.Stop();
+    playback.out->Stop();
     // The note would sound for two seconds; after Stop only the reverberation is left, dying away.
-    device.RenderUntil(2'000'000);
-    const double stopped = Loudness(device.Samples(), 1'500'000, 2'000'000);
+    playback.device->RenderUntil(2'000'000);
+    const double stopped = Loudness(playback.device->Samples(), 1'500'000, 2'000'000);
     EXPECT_LT(stopped, sounding / 100) << "silent once the release has passed";
+}
+
+// The highest sample of a rendering, in dB below full scale.
+double PeakDecibels(const std::vector<qint16>& samples)
+{
+    int peak = 0;
+    for (const qint16 sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    return peak == 0 ? -std::numeric_limits<double>::infinity() : 20 * std::log10(peak / 32768.0);
+}
+
+// A section's whole playback, its last notes' release included.
+std::vector<qint16> Rendered(CPiece& piece)
+{
+    RenderedPlayback playback(piece);
+    playback.PlayUntil(12'000'000);
+    return playback.device->Samples();
+}
+
+TEST_F(SynthesizerPlayback, ALutePiecePlaysAtANormalLevelAndItsFullestChordDoesNotClip)
+{
+    StaffTuning lute = StaffTuning::Default();
+    lute.pitch[6] = 41;
+    piece.GetStaffTuning(0) = lute;
+    piece.AppendBar();
+    piece.AppendBar();
+    // A single line, a line over a bass, and the six courses struck together.
+    CBar& line = piece.BarAt(0, 0, 0);
+    line.RemoveAll();
+    for (const char fret : {'0', '2', '3', '5'})
+        line.AppendColumn(gen::Tab(3, {{2, fret}}));
+    CBar& twoVoices = piece.BarAt(0, 0, 1);
+    twoVoices.RemoveAll();
+    twoVoices.AppendColumn(gen::Tab(3, {{2, '3'}, {6, '0'}}));
+    twoVoices.AppendColumn(gen::Tab(3, {{3, '1'}}));
+    twoVoices.AppendColumn(gen::Tab(2, {{2, '0'}, {5, '2'}, {7, '0'}}));
+    CBar& chord = piece.BarAt(0, 0, 2);
+    chord.RemoveAll();
+    chord.AppendColumn(gen::Tab(1, {{2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}}));
+    const double peak = PeakDecibels(Rendered(piece));
+    EXPECT_GE(peak, -6.0) << "loud enough";
+    EXPECT_LE(peak, -3.0) << "room left below full scale";
+
+    // The fullest chord a lute strikes, its two bass rows too.
+    chord.SetColumn(0, gen::Tab(1, {{1, '2'}, {2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}, {8, '0'}}));
+    EXPECT_LT(PeakDecibels(Rendered(piece)), -0.5) << "no clipping";
 }
 
 } // namespace

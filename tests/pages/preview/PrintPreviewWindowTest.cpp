@@ -208,6 +208,42 @@ TEST_F(PreviewWindow, ClicksCycleTheZoomAroundTheClickedPage)
     EXPECT_EQ(preview.ZoomState(), 0) << "the right button does not zoom";
 }
 
+// Zooming in by a click keeps the clicked point under the pointer as far as the page's edges let
+// it, and always in view; zooming in by the toolbar from the whole page shows the page's top.
+TEST_F(PreviewWindow, ZoomingInKeepsTheClickedPointInViewAndTheToolbarThePagesTop)
+{
+    const QRect window = preview.viewport()->rect();
+    for (const double down : {0.05, 0.3, 0.5, 0.7, 0.95}) {
+        preview.SetZoomState(PreviewZoom::kZoomedOut);
+        QApplication::processEvents();
+        const QRect page = preview.PageRect(0);
+        const QPoint click(page.left() + page.width() / 3, page.top() + int(page.height() * down));
+        const QPointF pagePoint = QPointF(click - page.topLeft()) / preview.Scale();
+        for (const int state : {PreviewZoom::kMiddle, PreviewZoom::kZoomedIn}) {
+            const QPoint at = state == PreviewZoom::kMiddle
+                                  ? click
+                                  : (QPointF(preview.PageRect(0).topLeft()) + pagePoint * preview.Scale()).toPoint();
+            QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+            ASSERT_EQ(preview.ZoomState(), state);
+            const QPointF now = QPointF(preview.PageRect(0).topLeft()) + pagePoint * preview.Scale();
+            EXPECT_TRUE(QRectF(window).contains(now)) << down << " down the page, zoom " << state;
+            const QScrollBar* bar = preview.verticalScrollBar();
+            if (bar->value() > bar->minimum() && bar->value() < bar->maximum()) {
+                EXPECT_NEAR(now.y(), at.y(), 2) << down << " down the page, zoom " << state << ": under the pointer";
+            }
+        }
+    }
+    preview.SetZoomState(PreviewZoom::kZoomedOut);
+    for (const int state : {PreviewZoom::kMiddle, PreviewZoom::kZoomedIn}) {
+        QTest::keyClick(&preview, Qt::Key_I, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(preview.ZoomState(), state);
+        EXPECT_EQ(preview.verticalScrollBar()->value(), 0) << "the page's top, zoom " << state;
+        EXPECT_GE(preview.PageRect(0).top(), 0) << state;
+    }
+}
+
 TEST_F(PreviewWindow, DisplacementClicksGoToTheHostWithTheirPage)
 {
     preview.SetZoomedOutPages(2);

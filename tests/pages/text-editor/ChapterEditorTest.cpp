@@ -116,9 +116,9 @@ TEST_F(Chapters, ANewChapterFollowsTheOneShownAndTheLaterPicturesMoveOn)
     EXPECT_EQ(Shown(), QString());
     EXPECT_EQ(Title().text(), QString());
     EXPECT_EQ(Enabled(), "<>D");
-    // A stored picture leaves a blank in its place.
+    // The chapters left as they were keep their stored texts.
     EXPECT_EQ(StoredTexts(),
-              (QStringList{QStringLiteral("z ro"), QStringLiteral("o e"), QString(), QStringLiteral("two")}));
+              (QStringList{QStringLiteral("zero"), QStringLiteral("one"), QString(), QStringLiteral("two")}));
     EXPECT_EQ(doc->prefaceTitles[3], QStringLiteral("Ttwo"));
     EXPECT_EQ(atZero->index, 0);
     EXPECT_EQ(atOne->index, 1);
@@ -162,7 +162,7 @@ TEST_F(Chapters, DeletingChapterZeroOfTwoShowsTheOtherAsChapterZero)
     EXPECT_EQ(doc->LookupItem(gone), nullptr);
     EXPECT_EQ(atOne->index, 0);
     Close(editor);
-    EXPECT_EQ(StoredTexts(), QStringList{QStringLiteral("o e")});
+    EXPECT_EQ(StoredTexts(), QStringList{QStringLiteral("one")});
     EXPECT_EQ(doc->prefaceTitles[0], QStringLiteral("Tone"));
 }
 
@@ -189,6 +189,7 @@ TEST_F(Chapters, APictureOfAnotherTextIsNeverPulledIntoAChapter)
     CVelmaroCntrItem* section = PictureItem(TextTargetSectionEnd, 0, 40);
     CVelmaroCntrItem* untied = PictureItem(0, -1, 0);
     ASSERT_NE(OpenChapters(), nullptr);
+    editor->RichEdit().insertPlainText(QStringLiteral("The "));
     Button(CPreface::kNextId)->click();
     EXPECT_EQ(untied->textTarget, TextTargetPrefaceChapter) << "an item without a text joins the chapter stored";
     EXPECT_EQ(untied->index, 0);

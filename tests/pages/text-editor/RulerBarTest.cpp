@@ -8,8 +8,10 @@
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -125,9 +127,18 @@ struct Ruler : TextEditorFixture {
     std::vector<int> Tabs(int i) const
     {
         std::vector<int> tabs;
-        for (const QTextOption::Tab& tab : Paragraph(i).tabPositions())
-            tabs.push_back(LayoutToTwips(tab.position, Dpi()));
+        for (const QTextOption::Tab& tab : RichTextFormats::TabStops(Paragraph(i)))
+            tabs.push_back(qRound(tab.position));
         return tabs;
+    }
+    // A paragraph's format with tab stops at positions in twips from the left margin, of a kind.
+    QTextBlockFormat WithTabs(QTextBlockFormat format, const std::vector<std::pair<int, QTextOption::TabType>>& stops) const
+    {
+        QList<QTextOption::Tab> tabs;
+        for (const auto& [twips, type] : stops)
+            tabs.append(QTextOption::Tab(twips, type));
+        RichTextFormats::SetTabStops(format, tabs, RichTextFormats::TextResolution(*editor->RichEdit().document()));
+        return format;
     }
     void SetParagraph(int i, const QTextBlockFormat& format)
     {
@@ -156,8 +167,7 @@ TEST_F(Ruler, ThePageAndTheMarkersFollowTheEditorAndTheParagraph)
     format.setLeftMargin(TwipsToLayout(1000, Dpi()));
     format.setTextIndent(TwipsToLayout(-500, Dpi()));
     format.setRightMargin(TwipsToLayout(700, Dpi()));
-    format.setTabPositions({QTextOption::Tab(TwipsToLayout(2000, Dpi()), QTextOption::LeftTab)});
-    SetParagraph(1, format);
+    SetParagraph(1, WithTabs(format, {{2000, QTextOption::LeftTab}}));
     EXPECT_EQ(Bar().LeftIndentMarker().Position(), Bar().LeftMargin()) << "the first paragraph";
     Select(editor, 5, 6);
     EXPECT_EQ(Bar().LeftIndentMarker().Position(), Bar().LeftMargin() + 1000);
@@ -183,12 +193,10 @@ TEST_F(Ruler, AClickOnAnEmptySpotMakesATabWhileAMarkerIsFree)
     EXPECT_EQ(Bar().SelectedMarker(), nullptr);
 
     // With every marker in use a click makes nothing.
-    QTextBlockFormat full;
-    QList<QTextOption::Tab> tabs;
+    std::vector<std::pair<int, QTextOption::TabType>> tabs;
     for (int i = 1; i <= CRulerBar::kTabCount; ++i)
-        tabs.append(QTextOption::Tab(TwipsToLayout(i * 142, Dpi()), QTextOption::LeftTab));
-    full.setTabPositions(tabs);
-    SetParagraph(0, full);
+        tabs.emplace_back(i * 142, QTextOption::LeftTab);
+    SetParagraph(0, WithTabs(QTextBlockFormat(), tabs));
     Select(editor, 0, 0);
     Click(At(Bar().LeftMargin() + 6000, 4));
     EXPECT_EQ(Tabs(0).size(), size_t(CRulerBar::kTabCount));
@@ -199,12 +207,10 @@ TEST_F(Ruler, AClickOnAnEmptySpotMakesATabWhileAMarkerIsFree)
 TEST_F(Ruler, AReleaseWritesTheTabsSortedOnceEachAndNoneAtTheMargin)
 {
     ASSERT_NE(OpenText(), nullptr);
-    QTextBlockFormat format;
-    format.setTabPositions({QTextOption::Tab(TwipsToLayout(2840, Dpi()), QTextOption::LeftTab),
-                            QTextOption::Tab(TwipsToLayout(1420, Dpi()), QTextOption::LeftTab),
-                            QTextOption::Tab(TwipsToLayout(1420, Dpi()), QTextOption::LeftTab),
-                            QTextOption::Tab(0, QTextOption::LeftTab)});
-    SetParagraph(0, format);
+    SetParagraph(0, WithTabs(QTextBlockFormat(), {{2840, QTextOption::LeftTab},
+                                                  {1420, QTextOption::LeftTab},
+                                                  {1420, QTextOption::LeftTab},
+                                                  {0, QTextOption::LeftTab}}));
     ASSERT_EQ(Bar().TabMarker(0).Position(), Bar().LeftMargin() + 2840);
     // Another tab dragged in front of them all.
     const int moved = Snapped(Bar().LeftMargin() + 710) - Bar().LeftMargin();
@@ -221,10 +227,7 @@ TEST_F(Ruler, AReleaseWritesTheTabsSortedOnceEachAndNoneAtTheMargin)
 TEST_F(Ruler, ATabDraggedOffTheStripIsGone)
 {
     ASSERT_NE(OpenText(), nullptr);
-    QTextBlockFormat format;
-    format.setTabPositions({QTextOption::Tab(TwipsToLayout(1420, Dpi()), QTextOption::LeftTab),
-                            QTextOption::Tab(TwipsToLayout(2840, Dpi()), QTextOption::LeftTab)});
-    SetParagraph(0, format);
+    SetParagraph(0, WithTabs(QTextBlockFormat(), {{1420, QTextOption::LeftTab}, {2840, QTextOption::LeftTab}}));
     Drag(On(Bar().TabMarker(0)), At(Bar().LeftMargin() + 1420, CRulerBar::kStripHeight + 20));
     EXPECT_EQ(Tabs(0), std::vector<int>{2840});
     Close(editor);
@@ -277,8 +280,7 @@ TEST_F(Ruler, AParagraphReleasedWithoutAMoveKeepsItsFormatExactly)
     format.setLeftMargin(37.3);
     format.setTextIndent(-11.7);
     format.setRightMargin(5.9);
-    format.setTabPositions({QTextOption::Tab(77.7, QTextOption::RightTab), QTextOption::Tab(101.3, QTextOption::CenterTab)});
-    SetParagraph(0, format);
+    SetParagraph(0, WithTabs(format, {{1166, QTextOption::RightTab}, {1520, QTextOption::CenterTab}}));
     const QTextBlockFormat before = Paragraph(0);
     editor->RichEdit().document()->clearUndoRedoStacks();
     for (const CRulerItem* marker : std::initializer_list<const CRulerItem*>{
@@ -286,6 +288,52 @@ TEST_F(Ruler, AParagraphReleasedWithoutAMoveKeepsItsFormatExactly)
         Click(On(*marker));
     EXPECT_EQ(Paragraph(0), before);
     EXPECT_FALSE(editor->RichEdit().document()->isUndoAvailable()) << "nothing was written";
+    Close(editor);
+}
+
+// Typed as a user types a table of two rows, the tab made by a click on the ruler: the text after
+// the tab stands under the tab's marker, also once the paragraphs are indented.
+TEST_F(Ruler, TheTextAfterATabStandsUnderItsMarkerWithAndWithoutAnIndent)
+{
+    ASSERT_NE(OpenText(QString()), nullptr);
+    RichEditControl& edit = editor->RichEdit();
+    QTest::keyClicks(&edit, QStringLiteral("Piece"));
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QTest::keyClicks(&edit, QStringLiteral("Page"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClicks(&edit, QStringLiteral("Recercar"));
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QTest::keyClicks(&edit, QStringLiteral("3"));
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(edit.toPlainText(), QStringLiteral("Piece\tPage\nRecercar\t3"));
+    Click(At(Bar().LeftMargin() + 6 * 568, 4));
+    const int stop = Snapped(Bar().LeftMargin() + 6 * 568);
+    ASSERT_EQ(Tabs(0), std::vector<int>{stop - Bar().LeftMargin()});
+    ASSERT_EQ(Tabs(1), Tabs(0));
+
+    // Where a character of a paragraph stands in the editor, and where a marker does.
+    const auto textX = [&](int paragraph, int at) {
+        const QTextBlock block = edit.document()->findBlockByNumber(paragraph);
+        const qreal x = block.layout()->position().x() + block.layout()->lineAt(0).cursorToX(at);
+        return edit.viewport()->mapTo(editor, QPoint(int(std::lround(x)), 0)).x();
+    };
+    const auto markerX = [&](const CRulerItem& marker) {
+        return Bar().mapTo(editor, QPoint(Bar().Origin() + MulDiv(marker.Position(), Bar().PixelsPerInch(), 1440), 0))
+            .x();
+    };
+    const int slack = 1;
+    EXPECT_NEAR(textX(0, 6), markerX(Bar().TabMarker(0)), slack) << "\"Page\" under the tab";
+    EXPECT_NEAR(textX(1, 9), markerX(Bar().TabMarker(0)), slack) << "\"3\" under the tab";
+
+    // Both indents 2 cm in, by the left indent's box: the paragraphs begin there, the text after
+    // the tab stays under the tab.
+    const QPoint box = On(Bar().LeftIndentMarker());
+    Drag(box, At(Bar().LeftMargin() + 2 * 568, box.y() - CRulerBar::kTopBorder));
+    ASSERT_GT(Bar().LeftIndentMarker().Position(), Bar().LeftMargin());
+    EXPECT_NEAR(textX(0, 0), markerX(Bar().LeftIndentMarker()), slack);
+    EXPECT_EQ(Tabs(0), std::vector<int>{stop - Bar().LeftMargin()}) << "the tab stays where it was";
+    EXPECT_NEAR(textX(0, 6), markerX(Bar().TabMarker(0)), slack) << "\"Page\" under the tab";
+    EXPECT_NEAR(textX(1, 9), markerX(Bar().TabMarker(0)), slack) << "\"3\" under the tab";
     Close(editor);
 }
 
@@ -312,9 +360,7 @@ TEST_F(Ruler, TheTrackingLineShowsOverTheTextWhileAMarkerIsDragged)
 TEST_F(Ruler, TheScaleTheDefaultTabsAndTheMarkersAsDrawn)
 {
     ASSERT_NE(OpenText(), nullptr);
-    QTextBlockFormat format;
-    format.setTabPositions({QTextOption::Tab(TwipsToLayout(1500, Dpi()), QTextOption::LeftTab)});
-    SetParagraph(0, format);
+    SetParagraph(0, WithTabs(QTextBlockFormat(), {{1500, QTextOption::LeftTab}}));
     RecordingDeviceContext dc;
     Bar().DoPaint(dc);
     const int left = Bar().LeftMargin();

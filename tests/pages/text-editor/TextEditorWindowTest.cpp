@@ -6,9 +6,12 @@
 #include "pages/text-editor/CToc.h"
 #include "pages/text-editor/TextEditorStrings.h"
 #include "platform/strings/RtfReader.h"
+#include "platform/services/MulDiv.h"
 #include "platform/strings/StringTable.h"
+#include "support/WindowClosings.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QSizeGrip>
@@ -65,34 +68,73 @@ TEST_F(EditorWindow, OnlyExactlyTheRtfPrefixMakesRichText)
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->RichEdit().toPlainText(), QString::fromLatin1(c.shown)) << c.text;
         Close(editor);
-        if (*c.text)
-            EXPECT_TRUE(IsRichText(text)) << "stored back as RTF: " << c.text;
-        else
-            EXPECT_TRUE(text.isEmpty()) << "an empty text stays empty";
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << "a text closed without a change stays as it was";
+        if (!*c.text)
+            continue;
+        editor = Open(TextTargetCoverPage, text);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(&editor->RichEdit(), QStringLiteral("!"));
+        Close(editor);
+        EXPECT_TRUE(IsRichText(text)) << "an edited text is stored as RTF: " << c.text;
     }
 }
 
-TEST_F(EditorWindow, ATextOpenedAndClosedKeepsEveryFormatByEscAndByTheCloseBox)
+// The caret to the end of the text, where typing goes on in the last character's format.
+void TypeAtEnd(CText* editor, const QString& typed)
+{
+    QTextCursor cursor = editor->RichEdit().textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor->RichEdit().setTextCursor(cursor);
+    QTest::keyClicks(&editor->RichEdit(), typed);
+}
+
+TEST_F(EditorWindow, ATextEditedAndClosedKeepsEveryFormatByEscAndByTheCloseBox)
 {
     const QString fixture = QString::fromLatin1(kEveryFormat);
-    const std::string expected = DescribeRtf(fixture);
+    QString edited = fixture;
+    edited.replace(QStringLiteral("no number\\par"), QStringLiteral("no number!\\par"));
+    const std::string expected = DescribeRtf(edited);
     ASSERT_NE(expected.find("ul9"), std::string::npos) << expected;
+    ASSERT_NE(expected.find("no number!"), std::string::npos) << expected;
 
     doc->coverText = fixture;
     CText* editor = Open(TextTargetCoverPage, doc->coverText);
     ASSERT_NE(editor, nullptr);
+    TypeAtEnd(editor, QStringLiteral("!"));
     QTest::keyClick(&editor->RichEdit(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(host->closed, 1) << "Esc closes the editor";
     const QString byEsc = doc->coverText;
     EXPECT_EQ(DescribeRtf(byEsc), expected);
-    EXPECT_TRUE(doc->IsModified()) << "closing marks the document modified, changed or not";
+    EXPECT_TRUE(doc->IsModified());
 
     doc->coverText = fixture;
     editor = Open(TextTargetCoverPage, doc->coverText);
     ASSERT_NE(editor, nullptr);
+    TypeAtEnd(editor, QStringLiteral("!"));
     Close(editor);
     EXPECT_EQ(doc->coverText, byEsc) << "the close box stores what Esc stores";
+}
+
+TEST_F(EditorWindow, ATextClosedWithoutAChangeStaysAsStoredAndTheDocumentUnmodified)
+{
+    const QString fixture = QString::fromLatin1(kEveryFormat);
+    for (const WindowClosing& closing : WindowClosings()) {
+        doc->coverText = fixture;
+        doc->SetModifiedFlag(false);
+        CText* editor = Open(TextTargetCoverPage, doc->coverText);
+        ASSERT_NE(editor, nullptr);
+        // Looked at and moved through, nothing typed.
+        Select(editor, 3, 20);
+        TypeAtEnd(editor, QString());
+        QPointer<CText> alive(editor);
+        closing.close(*editor, editor->RichEdit());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull()) << closing.how;
+        EXPECT_EQ(doc->coverText, fixture) << closing.how;
+        EXPECT_FALSE(doc->IsModified()) << closing.how;
+    }
+    EXPECT_EQ(host->closed, 3);
 }
 
 TEST_F(EditorWindow, PlainTextTakesTheLyricsFontAndAnEmptyTextStaysEmpty)
@@ -107,8 +149,9 @@ TEST_F(EditorWindow, PlainTextTakesTheLyricsFontAndAnEmptyTextStaysEmpty)
     EXPECT_FALSE(face.family.isEmpty());
     Select(editor, 0, 4);
     EXPECT_EQ(ReadSelectionFormat(editor->RichEdit().textCursor()).heightTwips, 14 * 20);
+    TypeAtEnd(editor, QStringLiteral("!"));
     Close(editor);
-    EXPECT_NE(DescribeRtf(text).find("'Flow my tears' " + face.family.toStdString()), std::string::npos)
+    EXPECT_NE(DescribeRtf(text).find("'Flow my tears!' " + face.family.toStdString()), std::string::npos)
         << DescribeRtf(text);
 
     QString empty;
@@ -235,20 +278,60 @@ TEST_F(EditorWindow, LinesWrapBetweenTheMarginsOfThePrintedPage)
     Close(editor);
 }
 
-TEST_F(EditorWindow, TheWidthIsFixedAndTheHeightNeverBelow200)
+// A printer of 600 dots per inch whose paper is `width` x `height` millimetres, with the test
+// printer's unprintable strips.
+DeviceInfo PrinterOfPaper(int width, int height)
 {
+    DeviceInfo printer = TestPrinter();
+    const QSize physical(int(std::lround(width * 600 / 25.4)), int(std::lround(height * 600 / 25.4)));
+    printer.pixels += physical - printer.physicalPixels;
+    printer.physicalPixels = physical;
+    return printer;
+}
+
+TEST_F(EditorWindow, TheEditorFitsTheScreenWhateverThePaperAndItsTextScrollsSideways)
+{
+    const QRect screen = host->window.screen()->availableGeometry();
+    const struct {
+        const char* paper;
+        DeviceInfo printer;
+    } papers[] = {
+        {"A6", PrinterOfPaper(105, 148)},
+        {"A4", PrinterOfPaper(210, 297)},
+        {"A3 landscape", PrinterOfPaper(420, 297)},
+    };
+    for (const auto& paper : papers) {
+        host->printer = std::make_unique<InformationContext>(paper.printer);
+        QString text = QStringLiteral("Flow my tears");
+        CText* editor = Open(TextTargetCoverPage, text);
+        ASSERT_NE(editor, nullptr) << paper.paper;
+        const TextEditorScreenPage page = editor->ScreenPage();
+        EXPECT_TRUE(screen.contains(editor->frameGeometry())) << paper.paper;
+        // The text area scrolls over the page's whole line; the ruler's page goes with it.
+        QScrollBar* sideways = editor->RichEdit().horizontalScrollBar();
+        EXPECT_GE(sideways->maximum() + editor->RichEdit().viewport()->width(), page.lineWidth) << paper.paper;
+        sideways->setValue(sideways->maximum());
+        CRulerBar& ruler = editor->Ruler();
+        EXPECT_EQ(ruler.Origin(), ruler.LeftBorder() - sideways->maximum()) << paper.paper;
+        const QWidget* viewport = editor->RichEdit().viewport();
+        const int textEnd = viewport->mapTo(editor, QPoint(page.lineWidth - sideways->value(), 0)).x();
+        EXPECT_LE(textEnd, viewport->mapTo(editor, QPoint(viewport->width(), 0)).x()) << paper.paper;
+        const int rightMargin = MulDiv(ruler.RightIndentMarker().Position(), ruler.PixelsPerInch(), 1440);
+        // The ruler's page is two pixels narrower than the page on the screen, and rounded.
+        EXPECT_NEAR(ruler.mapTo(editor, QPoint(ruler.Origin() + rightMargin, 0)).x(), textEnd, 3)
+            << paper.paper << ": the ruler's right margin over the text's end";
+
+        // Never wider than the page, never lower than 200 pixels.
+        const int width = editor->width();
+        editor->resize(editor->maximumWidth() + 150, 40);
+        EXPECT_EQ(editor->width(), editor->maximumWidth()) << paper.paper;
+        EXPECT_EQ(editor->height(), kMinEditorHeight) << paper.paper;
+        EXPECT_GE(editor->maximumWidth(), width);
+        Close(editor);
+    }
     QString text;
     CText* editor = Open(TextTargetCoverPage, text);
     ASSERT_NE(editor, nullptr);
-    const int width = editor->width();
-    const TextEditorScreenPage page = editor->ScreenPage();
-    EXPECT_GE(editor->RichEdit().width(), page.pageWidth - 2) << "the text area is the page's width";
-    editor->resize(width + 150, 40);
-    EXPECT_EQ(editor->width(), width);
-    EXPECT_EQ(editor->height(), kMinEditorHeight);
-    editor->resize(width - 150, 900);
-    EXPECT_EQ(editor->width(), width);
-    EXPECT_EQ(editor->height(), 900);
     EXPECT_GT(editor->WidthScale(), 0.0f);
     EXPECT_EQ(editor->windowModality(), Qt::WindowModal) << "the single-text form holds the main window";
     EXPECT_NE(editor->findChild<QSizeGrip*>(), nullptr);

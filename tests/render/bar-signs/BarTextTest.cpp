@@ -230,6 +230,57 @@ TEST_F(BarTextTest, TextsReachingPastTheClipBoxShiftTheClipRegion)
     }
 }
 
+// On a line of texts, a centred or right-aligned text that would reach left of the line or over a
+// text drawn before it at its height starts right of them, left-aligned; any other stays as its
+// alignment puts it.
+TEST_F(BarTextTest, OnALineATextStartsInsideItAndClearOfTheTextsBefore)
+{
+    const Font font(DefaultAt(12));
+    const int earlierRight = kX + font.Extent(u"Allegro").cx;
+    const int gap = font.Extent(u" ").cx;
+    const int lineLeft = kX - 5000;
+    const QString wide(40, u'x');
+    // Centred there, the wide text begins just before the earlier one ends.
+    const int overlapping = earlierRight - 100 + font.Extent(wide).cx / 2;
+    const int narrowRight = earlierRight - 100 + font.Extent(u"narrow").cx;
+    struct Case {
+        const char* name;
+        QString text;
+        quint16 align;
+        qint16 y;
+        int anchor;     // the bar's x
+        int x;          // where it is drawn
+        int textAlign;  // and by what alignment
+    } const cases[] = {
+        {"centred, clear of the text before", u"Fine"_s, 0, 0, kX + 3000, kX + 3000, kGlyphAlign},
+        {"centred over the text before", wide, 0, 0, overlapping, earlierRight + gap,
+         TextAlign::Baseline | TextAlign::Left},
+        {"centred over it but higher", wide, 0, 300, overlapping, overlapping, kGlyphAlign},
+        {"right-aligned over it", u"narrow"_s, kRight, 0, narrowRight, earlierRight + gap,
+         TextAlign::Baseline | TextAlign::Left},
+        {"left-aligned over it", wide, kLeft, 0, kX + 300, kX + 300, TextAlign::Baseline | TextAlign::Left},
+    };
+    for (const Case& c : cases) {
+        BarTextLine line{lineLeft, {}};
+        SetTexts({Text(u"Allegro"_s, 0, 0, kTwelvePoints | kLeft)});
+        bar.DrawTexts(dc, params, kX, kY, {}, defaultFont, &line);
+        SetTexts({Text(c.text, 0, c.y, quint16(kTwelvePoints | c.align))});
+        dc.Clear();
+        bar.DrawTexts(dc, params, c.anchor, kY, {}, defaultFont, &line);
+        ASSERT_EQ(dc.Texts().size(), 1u) << c.name;
+        EXPECT_EQ(dc.Texts()[0].at.x(), c.x) << c.name;
+        EXPECT_EQ(dc.Texts()[0].align, c.textAlign) << c.name;
+        EXPECT_EQ(line.drawn.size(), 2u) << c.name;
+    }
+    // A long text centred near the line's beginning starts there.
+    BarTextLine line{lineLeft, {}};
+    SetTexts({Text(QString(600, u'x'))});
+    dc.Clear();
+    bar.DrawTexts(dc, params, kX, kY, {}, defaultFont, &line);
+    ASSERT_EQ(dc.Texts().size(), 1u);
+    EXPECT_EQ(dc.Texts()[0].at.x(), lineLeft);
+}
+
 TEST_F(BarTextTest, LeavesTheEntryFontAndAlignment)
 {
     const Font entry(LogFont{.height = -90, .faceName = u"DejaVu Sans"_s});

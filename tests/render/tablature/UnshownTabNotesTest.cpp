@@ -71,7 +71,8 @@ TEST(UnshownTabNotes, ASectionIsToldOncePerFormat)
     auto section = TenCourseSection(TabFormat::Neapolitan);
     const QStringList first = UnshownTabNotes::Tell(*section);
     EXPECT_EQ(first,
-              (QStringList{u"Position higher than 12th fret\ncannot be converted in Neapolitan tablature at measure #3"_s,
+              (QStringList{u"Position higher than 12th fret\ncannot be converted in Neapolitan tablature at measure #3\n"
+                           u"Measures with notes left out: 2"_s,
                            u"Bass courses below the 6th course\ncannot be shown in Neapolitan tablature at measure #2\n"
                            u"Measures with notes left out: 3"_s}));
     EXPECT_TRUE(UnshownTabNotes::Tell(*section).isEmpty()) << "told already";

@@ -3,6 +3,12 @@
 #include "dialogs/base/CommandIds.h"
 #include "model/files/LoadFlags.h"
 #include "model/sections/StaffGroup.h"
+#include "pages/engine/PageEngine.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "platform/services/PaperCodes.h"
+#include "platform/services/PrinterSettings.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -49,6 +55,49 @@ TEST_F(NewDocuments, CopySectionsOneAndThree)
     dialogs->selectSections.answers.push_back(std::vector<int>{0, 0, 0, 0});
     ASSERT_TRUE(Run(view, ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT));
     EXPECT_EQ(shell->madeDocuments.size(), 1u) << "none marked makes no document";
+}
+
+// Sections of a book on lying paper of the user's own size, with a cover and a preface before
+// its body, copied into a new document in page editing mode.
+TEST_F(NewDocuments, ANewDocumentLaysOutOnItsOwnPaperAtOnceAndNamesThePagesAsPrinted)
+{
+    // Laying out a document sets the application's printer to its paper, which new documents take.
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
+    MakeDocument(3, 2);
+    Doc().paperSize = PaperCode::kUserDefined;
+    Doc().paperWidth = 2300;
+    Doc().paperLength = 3100;
+    Doc().orientation = 1;
+    Doc().firstPageNumber = 1;
+    Doc().coverText = QStringLiteral("Lute book");
+    Doc().prefaceChapters = {QStringLiteral("To the reader")};
+    Doc().prefaceTitles = {QString()};
+    CVelmaroView* view = OpenWindow();
+    view->TogglePageMode();
+    dialogs->selectSections.answers.push_back(std::vector<int>{1, 0, 1});
+    ASSERT_TRUE(Run(view, ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT));
+    ASSERT_EQ(shell->madeViews.size(), 1u);
+    CVelmaroView* made = shell->madeViews[0].get();
+    ASSERT_TRUE(made->PageMode);
+
+    const DeviceInfo printer = made->PrinterContext().Device();
+    EXPECT_GT(printer.physicalPixels.width(), printer.physicalPixels.height()) << "lying paper";
+    EXPECT_EQ(printer.physicalPixels, view->PrinterContext().Device().physicalPixels) << "the source's paper";
+    EXPECT_EQ(made->PageLayout().Geometry().page.Width(), view->PageLayout().Geometry().page.Width())
+        << "the music laid out over the page's whole width";
+
+    // The cover and the preface count in roman numerals, the body from the first page number on.
+    const auto shown = [made](int page) {
+        made->CurrentPage = page;
+        CommandUpdate update(ID_INDICATOR_PAGE);
+        EXPECT_TRUE(made->OnUpdateCmdUI(update));
+        return update.Text().value_or(QString());
+    };
+    const int body = made->SectionFirstPage[0];
+    ASSERT_GT(body, 2);
+    EXPECT_EQ(shown(2), QStringLiteral("p. ii"));
+    EXPECT_EQ(shown(body), QStringLiteral("p. 1"));
+    EXPECT_EQ(shown(made->SectionFirstPage[1]), QStringLiteral("p. %1").arg(made->SectionFirstPage[1] - body + 1));
 }
 
 TEST_F(NewDocuments, ExtractParts)

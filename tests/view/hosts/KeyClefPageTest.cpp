@@ -3,7 +3,9 @@
 #include "dialogs/measure-attributes/CBarAttrPage4.h"
 #include "model/sections/SectionStrings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTest>
 
 #include <functional>
 
@@ -181,6 +183,24 @@ TEST_F(KeyClefPage, GivingUpATranspositionLeavesTheSectionAsItWas)
         ASSERT_FALSE(messages->messages.empty());
         messages->messages.clear();
     }
+}
+
+// The caret on a voice, the key for every staff, Notes transposed: the lute lacks a course, the
+// change is refused, and the list chosen from with the keyboard shows the key stored again.
+TEST_F(KeyClefPage, ARefusedKeyPutsTheListBackToTheStoredKey)
+{
+    Caret(0, 1, 0);
+    ASSERT_TRUE(Find<QCheckBox>(KeyClef, K::IDC_ALL_STAVES)->isChecked());
+    Section().Staff(2).tuning.pitch[5] = 0;
+    const QByteArray before = Bytes(Section());
+    auto* list = Find<QComboBox>(KeyClef, K::IDC_KEY);
+    QApplication::setActiveWindow(box);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(Bytes(Section()), before);
+    EXPECT_EQ(list->currentIndex(), kItemC);
+    EXPECT_EQ(Page().KeyInEffect(), 0);
 }
 
 TEST_F(KeyClefPage, RetryOffersTheTuningOfTheStaffThatFailedAndStartsAgain)

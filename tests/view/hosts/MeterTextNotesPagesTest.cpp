@@ -4,6 +4,7 @@
 #include "dialogs/measure-attributes/CBarAttrPage2.h"
 #include "dialogs/measure-attributes/CBarAttrPage3.h"
 #include "dialogs/measure-attributes/CBarAttrPage5.h"
+#include "model/bars/BarFlags.h"
 #include "platform/gui/fonts/MusicFonts.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "render/DrawnInk.h"
@@ -205,6 +206,55 @@ TEST_F(Pages, AMeasureTextIsDrawnWholeWhenTheNextMeasureIsRepainted)
     dc.SelectClipRgn(painted.painted);
     view->OnDraw(dc);
     EXPECT_TRUE(drawn(dc));
+}
+
+// A text too long to stand centred or right-aligned where its measure puts it starts inside the
+// window and the page, clear of the texts before it, and is drawn whole from there.
+TEST_F(Pages, ALongCentredOrRightAlignedTextStartsInsideAndClearOfTheTextsBefore)
+{
+    const QString earlier = QStringLiteral("Allegro");
+    QString longText;
+    while (longText.size() < 600)
+        longText += QStringLiteral("lorem ipsum ");
+    constexpr quint16 kCentred = 0x0000;
+    constexpr quint16 kRightAligned = 0x0200;
+    for (const quint16 alignment : {kCentred, kRightAligned}) {
+        SCOPED_TRACE(alignment == kCentred ? "centred" : "right-aligned");
+        for (int s = 0; s <= 1; ++s) {
+            Bar(s, 0, 0).Texts().clear();
+            Bar(s, 0, 2).Texts().clear();
+        }
+        Bar(1, 0, 0).Texts().push_back({earlier, 0, 0, quint16(0x0100 | 12), 0, 400, 0, {}});
+        Bar(1, 0, 2).Texts().push_back({longText, 0, 0, quint16(alignment | 12), 0, 400, 0, {}});
+        const auto check = [&](const RecordingDeviceContext& dc, int start) {
+            std::optional<QRectF> first;
+            std::optional<QRectF> second;
+            for (const DrawnText& t : dc.Texts()) {
+                if (t.text == earlier)
+                    first = TextBox(t);
+                if (t.text == longText)
+                    second = TextBox(t);
+            }
+            ASSERT_TRUE(first && second);
+            EXPECT_GE(second->left(), start);
+            EXPECT_GE(second->left(), first->right()) << "clear of the text before it";
+        };
+        {
+            SCOPED_TRACE("on screen");
+            const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+            check(*dc, dc->DPtoLP(QPoint(0, 0)).x());
+        }
+        PageLineTable table;
+        view->OnPreparePrinting();
+        SCOPED_TRACE("in print");
+        const std::unique_ptr<RecordingDeviceContext> page = RecordPage(*view, 1, table);
+        int lineStart = std::numeric_limits<int>::max();
+        for (const DrawnLine& line : page->Lines()) {
+            if (line.from.y() == line.to.y())
+                lineStart = std::min({lineStart, line.from.x(), line.to.x()});
+        }
+        check(*page, lineStart);
+    }
 }
 
 TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
@@ -419,6 +469,48 @@ TEST_F(Pages, NewFootnotesShowAtOnceClearOfTheMarksBefore)
             EXPECT_GE(right.at.x() - left.at.x(), width) << left.text.toStdString() << " and " << right.text.toStdString();
         }
     }
+}
+
+// A new mark stands clear of the glyphs of its measure, on screen and in print: the letters (an f
+// on the top course), the rhythm signs, the first ending's number and the marks made before it.
+TEST_F(Pages, NewFootnoteMarksStandClearOfTheGlyphsOfTheirMeasure)
+{
+    auto piece = FrenchLuteSolo(4);
+    const int last = piece->GetLastBarIndex();
+    SetTab(piece->BarAt(0, 0, last), {"2f.a...", "3.d.c..", "3a.....", "2f.....", "3..a.d."});
+    piece->BarAt(0, 0, last).SetBarFlags(BarFlags::FirstEnding);
+    OpenWithBox(LaidOutDocument(std::move(piece)));
+    ShowTab(Notes);
+    Caret(0, last, 0);
+    constexpr int kMarks = 3;
+    for (int n = 0; n < kMarks; ++n)
+        Click(Notes, N5::IDC_NEW);
+    ASSERT_EQ(Bar(0, 0, last).Footnotes().size(), kMarks);
+
+    // The marks are the texts "1)" to "3)"; every other glyph is the music's.
+    const auto check = [&](const RecordingDeviceContext& dc) {
+        std::vector<DrawnText> marks;
+        std::vector<DrawnText> music;
+        for (const DrawnText& t : dc.Texts())
+            (t.text.size() == 2 && t.text.back() == u')' ? marks : music).push_back(t);
+        ASSERT_EQ(marks.size(), size_t(kMarks));
+        for (size_t a = 0; a < marks.size(); ++a) {
+            const QRectF mark = TextBox(marks[a]);
+            for (const DrawnText& t : music)
+                EXPECT_FALSE(mark.intersects(TextBox(t))) << marks[a].text.toStdString() << " over " << t.text.toStdString();
+            for (size_t b = a + 1; b < marks.size(); ++b)
+                EXPECT_FALSE(mark.intersects(TextBox(marks[b])))
+                    << marks[a].text.toStdString() << " over " << marks[b].text.toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("on screen");
+        check(*Record(*view));
+    }
+    PageLineTable table;
+    view->OnPreparePrinting();
+    SCOPED_TRACE("in print");
+    check(*RecordPage(*view, 1, table));
 }
 
 TEST_F(Pages, ShowingFootnotesMarksNothing)

@@ -249,7 +249,9 @@ TEST_F(NoteBoxView, TheBoxClosesWithTheView)
 // box holds is still there.
 TEST_F(NoteBoxView, AClosedBoxWaitingForDeletionGoesWithTheView)
 {
-    OpenWithNoteBox(LuteAndVoice(true));
+    auto doc = LuteAndVoice(true);
+    doc->GetSection(0).BarAt(kVoice, 0, 0).AddSpan(0, 2, 1, 0, SpanKind::Slur, 1, 0, 0, 0, 0);
+    OpenWithNoteBox(std::move(doc));
     // A tool armed, so that the box's last steps would repaint the view through its host.
     noteBox->Sheet().Pages()->setCurrentIndex(3);
     FindControl<QAbstractButton>(noteBox->SlursForks(), NoteAttribControl::EndPoint)->click();

@@ -13,11 +13,13 @@
 #include "platform/files/Exceptions.h"
 #include "platform/strings/RtfPlainText.h"
 #include "platform/strings/StringTable.h"
+#include "support/WindowClosings.h"
 #include "view/hosts/ViewTextHost.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -194,6 +196,44 @@ TEST_F(TextEditors, AnEmbeddedDocumentKeepsItsTextsOpenToEditingButOneEditorAtAT
     view->AnimatePlayback = 0;
     Doc().locked = 0;
     session->SetEmbedded(false);
+}
+
+// However an editor closes (Esc, its close box, the window system's close, as the title bar's
+// button sends it), the view's commands come back as they were and a text left unchanged changes
+// nothing: the chapter keeps its bytes, the document stays unmodified and no undo step is left.
+TEST_F(TextEditors, HoweverAnEditorClosesTheCommandsComeBackAndAnUnchangedTextChangesNothing)
+{
+    MakeDocument(1);
+    CVelmaroView* view = OpenWindow();
+    view->TogglePageMode();
+    const QString chapter = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
+                                           "\\f0 Pr\\'e9face\\par}");
+    Doc().prefaceChapters = {chapter};
+    Doc().prefaceTitles = {QStringLiteral("Pr\u00e9face")};
+    const int commands[] = {ID_OPTIONS_SECTION, ID_OPTIONS_PAGE_LAYOUT, ID_OPTIONS_PAGE_EDITING_MODE, ID_FILE_PRINT,
+                            ID_EDIT_UNDO};
+    for (const WindowClosing& closing : WindowClosings()) {
+        Doc().SetModifiedFlag(false);
+        const int steps = view->UndoRing.Index;
+        std::map<int, bool> before;
+        for (const int command : commands)
+            before[command] = Enabled(view, command);
+        ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_PREFACE));
+        QPointer<CText> editor(Editor(view));
+        ASSERT_TRUE(editor) << closing.how;
+        editor->RichEdit().setFocus();
+        for (const int command : commands)
+            EXPECT_FALSE(Enabled(view, command)) << closing.how << ": " << command << " while the editor is open";
+        closing.close(*editor, editor->RichEdit());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull()) << closing.how;
+        EXPECT_EQ(view->TextEditorOpen, 0) << closing.how;
+        for (const int command : commands)
+            EXPECT_EQ(Enabled(view, command), before[command]) << closing.how << ": " << command;
+        EXPECT_EQ(Doc().prefaceChapters[0], chapter) << closing.how;
+        EXPECT_FALSE(Doc().IsModified()) << closing.how;
+        EXPECT_EQ(view->UndoRing.Index, steps) << closing.how;
+    }
 }
 
 TEST_F(TextEditors, TheFormatCommandsGoToTheOpenEditor)

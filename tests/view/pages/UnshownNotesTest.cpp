@@ -70,7 +70,8 @@ TEST_F(UnshownNotes, EachSectionIsToldOncePerFormatInTheWindowOnItsPageAndBefore
     CVelmaroView* view = OpenTenCourses();
     const QStringList first = Painted(*view);
     EXPECT_EQ(first, (QStringList{
-                         u"Position higher than 12th fret\ncannot be converted in Neapolitan tablature at measure #4"_s,
+                         u"Position higher than 12th fret\ncannot be converted in Neapolitan tablature at measure #4\n"
+                         u"Measures with notes left out: 1"_s,
                          u"Bass courses below the 6th course\ncannot be shown in Neapolitan tablature at measure #2\n"
                          u"Measures with notes left out: 2"_s}))
         << first.join(u"|"_s).toStdString();

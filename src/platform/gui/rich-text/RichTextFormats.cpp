@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 enum Property {
@@ -21,9 +24,20 @@ enum Property {
     kNumberingFontProperty,
     kNumberingCharsetProperty,
     kNumberingPitchAndFamilyProperty,
+    kTabStopsProperty,
 };
 
 constexpr qreal kDefaultDotsPerInch = 96;
+// Qt's layouts count tab stops in pixels of this resolution, scaled to their own vertical one.
+constexpr qreal kQtTabDotsPerInch = 96;
+
+// A length in twips as a layout of a resolution counts its tab stops.
+qreal QtTabLength(qreal twips, QPointF dotsPerInch)
+{
+    return dotsPerInch.y() > 0 ? twips * dotsPerInch.x() / RichTextFormats::kTwipsPerInch * kQtTabDotsPerInch
+                                     / dotsPerInch.y()
+                               : 0;
+}
 // The symbol font's bullet, as the rich edit writes it before bulleted paragraphs.
 const QString kBulletFamily = QStringLiteral("Symbol");
 constexpr char16_t kSymbolBullet = 0xB7;
@@ -226,4 +240,54 @@ qreal RichTextFormats::TwipsToLayout(int twips, qreal dotsPerInch) { return twip
 int RichTextFormats::LayoutToTwips(qreal length, qreal dotsPerInch)
 {
     return dotsPerInch > 0 ? qRound(length * qreal(kTwipsPerInch) / dotsPerInch) : 0;
+}
+
+void RichTextFormats::SetTabStops(QTextBlockFormat& format, const QList<QTextOption::Tab>& stops, QPointF dotsPerInch)
+{
+    QList<QVariant> kept;
+    for (const QTextOption::Tab& stop : stops)
+        kept.append(QVariant::fromValue(stop));
+    QList<QTextOption::Tab> sorted = stops;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; });
+    // One list serves every line of the paragraph: it is counted from the first line's start,
+    // where a paragraph's tabs stand (a row of a table, a number before a hanging indent).
+    const int start = LayoutToTwips(format.leftMargin() + format.textIndent(), dotsPerInch.x());
+    QList<QTextOption::Tab> laidOut;
+    qreal last = start;
+    for (const QTextOption::Tab& stop : std::as_const(sorted)) {
+        if (stop.position > start)
+            laidOut.append(QTextOption::Tab(QtTabLength(stop.position - start, dotsPerInch), stop.type, stop.delimiter));
+        last = std::max(last, stop.position);
+    }
+    // Qt's own default stops count from the line's start: a line that starts between two of the
+    // paragraph's gets them laid out.
+    if (start % kDefaultTabTwips != 0) {
+        for (int p = int(std::floor(last / kDefaultTabTwips) + 1) * kDefaultTabTwips; p <= kMaxTwips;
+             p += kDefaultTabTwips)
+            laidOut.append(QTextOption::Tab(QtTabLength(p - start, dotsPerInch), QTextOption::LeftTab));
+    }
+    if (kept.isEmpty())
+        format.clearProperty(kTabStopsProperty);
+    else
+        format.setProperty(kTabStopsProperty, kept);
+    if (laidOut.isEmpty())
+        format.clearProperty(QTextFormat::TabPositions);
+    else
+        format.setTabPositions(laidOut);
+}
+
+QList<QTextOption::Tab> RichTextFormats::TabStops(const QTextBlockFormat& format)
+{
+    QList<QTextOption::Tab> stops;
+    for (const QVariant& stop : format.property(kTabStopsProperty).toList())
+        stops.append(stop.value<QTextOption::Tab>());
+    return stops;
+}
+
+void RichTextFormats::UseDefaultTabStops(QTextDocument& document)
+{
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(QtTabLength(kDefaultTabTwips, TextResolution(document)));
+    document.setDefaultTextOption(option);
 }

@@ -1,12 +1,14 @@
 // Stands in for the rich edit control's character and paragraph formats (CHARFORMAT2,
 // PARAFORMAT2) where QTextFormat has no property of its own: the font's character set, pitch and
-// family, the underline kinds, paragraph numbering; and the lengths of a text in twips against
-// the units of its layout.
+// family, the underline kinds, paragraph numbering, tab stops; and the lengths of a text in twips
+// against the units of its layout.
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QTextFormat>
+#include <QTextOption>
 
 class QTextDocument;
 
@@ -83,5 +85,21 @@ Numbering NumberingOf(const QTextListFormat& format);
 QPointF TextResolution(const QTextDocument& document);
 qreal TwipsToLayout(int twips, qreal dotsPerInch);
 int LayoutToTwips(qreal length, qreal dotsPerInch);
+
+// Tab stops. A paragraph keeps its stops as twips from its zero, the edge its left indent is
+// counted from (the text's left edge on the page, the ruler's left margin), and puts a tab after
+// the last of them at the default stops, every kDefaultTabTwips from that zero. Qt counts a stop
+// from where a line begins, in pixels of 96 dots per inch whatever the layout's resolution: the
+// stops it lays out are made here from the kept ones, the start of the paragraph's first line and
+// the layout's resolution, so that a tab reaches the same stop on the screen and on every printer.
+inline constexpr int kDefaultTabTwips = 720;
+// Sets a paragraph's stops (positions in twips from its zero, kept in the order given) for the
+// indents the format has now: set the indents first.
+void SetTabStops(QTextBlockFormat& format, const QList<QTextOption::Tab>& stops, QPointF dotsPerInch);
+// The stops SetTabStops set, positions in twips from the paragraph's zero.
+QList<QTextOption::Tab> TabStops(const QTextBlockFormat& format);
+// The document's layout puts the tabs of a paragraph without stops of its own at the default
+// stops.
+void UseDefaultTabStops(QTextDocument& document);
 
 } // namespace RichTextFormats

@@ -471,9 +471,9 @@ private:
         QList<QTextOption::Tab> tabs;
         for (const TabStop& tab : para.tabs) {
             const QChar delimiter = tab.type == QTextOption::DelimiterTab ? QChar(kDecimalTabDelimiter) : QChar();
-            tabs.append(QTextOption::Tab(RichTextFormats::TwipsToLayout(tab.twips, dpiX), tab.type, delimiter));
+            tabs.append(QTextOption::Tab(tab.twips, tab.type, delimiter));
         }
-        format.setTabPositions(tabs);
+        RichTextFormats::SetTabStops(format, tabs, m_dotsPerInch);
         return format;
     }
 

@@ -188,10 +188,9 @@ private:
         case QTextBlockFormat::MinimumHeight: props.lineSpacing = qAbs(Twips(format.lineHeight(), dpiY)); break;
         default: break;
         }
-        const QList<QTextOption::Tab> tabs = format.tabPositions();
-        for (const QTextOption::Tab& tab : tabs) {
+        for (const QTextOption::Tab& tab : RichTextFormats::TabStops(format)) {
             if (int(props.tabs.size()) < kMaxTabStops)
-                props.tabs.push_back({qBound(0, Twips(tab.position, dpiX), kMaxTwips), tab.type});
+                props.tabs.push_back({qBound(0, qRound(tab.position), kMaxTwips), tab.type});
         }
         props.numbering = NumberingOf(block);
         return props;

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextList>
 #include <gtest/gtest.h>
 
@@ -114,8 +115,8 @@ std::string Describe(const QTextDocument& document)
             << LayoutToTwips(f.rightMargin(), dpi.x()) << " fi" << LayoutToTwips(f.textIndent(), dpi.x()) << " sb"
             << LayoutToTwips(f.topMargin(), dpi.y()) << " sa" << LayoutToTwips(f.bottomMargin(), dpi.y()) << " line"
             << f.lineHeightType() << ":" << f.lineHeight() << " tabs";
-        for (const QTextOption::Tab& tab : f.tabPositions())
-            out << " " << LayoutToTwips(tab.position, dpi.x()) << ":" << tab.type;
+        for (const QTextOption::Tab& tab : TabStops(f))
+            out << " " << tab.position << ":" << tab.type;
         if (const QTextList* list = block.textList()) {
             const Numbering n = NumberingOf(list->format());
             out << " list" << list->itemNumber(block) << " kind" << int(n.kind) << " style" << int(n.style) << " start"
@@ -171,11 +172,21 @@ TEST(RtfDocument, ChapterTakesIndentsTabsAlignmentsListsAndUnderlines)
         EXPECT_DOUBLE_EQ(f.leftMargin(), 720 * dpi / 1440);
         EXPECT_DOUBLE_EQ(f.textIndent(), -360 * dpi / 1440);
         EXPECT_DOUBLE_EQ(f.rightMargin(), 360 * dpi / 1440);
-        ASSERT_EQ(f.tabPositions().size(), 2);
-        EXPECT_EQ(f.tabPositions()[0].type, QTextOption::LeftTab);
-        EXPECT_EQ(f.tabPositions()[1].type, QTextOption::RightTab);
-        EXPECT_DOUBLE_EQ(f.tabPositions()[1].position, 5000 * dpi / 1440);
+        const QList<QTextOption::Tab> stops = TabStops(f);
+        ASSERT_EQ(stops.size(), 2);
+        EXPECT_EQ(stops[0].type, QTextOption::LeftTab);
+        EXPECT_EQ(stops[0].position, 1440);
+        EXPECT_EQ(stops[1].type, QTextOption::RightTab);
+        EXPECT_EQ(stops[1].position, 5000);
         EXPECT_EQ(first.begin().fragment().charFormat().fontPointSize(), 11);
+        // The text after each tab stands at its stop, counted from where the indents are, at
+        // every resolution: "line" begins at the left stop, "12" ends at the right one.
+        document->setTextWidth(TwipsToLayout(9000, dpi));
+        document->documentLayout()->documentSize();
+        const QTextLine line = first.layout()->lineAt(0);
+        const qreal slack = TwipsToLayout(kTwipsPerInch, dpi) / 96;
+        EXPECT_NEAR(line.cursorToX(6), TwipsToLayout(1440, dpi), slack);
+        EXPECT_NEAR(line.cursorToX(13), TwipsToLayout(5000, dpi), slack);
 
         const QTextBlock one = first.next();
         const QTextBlock two = one.next();
@@ -435,7 +446,7 @@ TEST(RtfDocument, NumbersOfAHostileTextAreBounded)
     const auto document = ReadDocument(Q(rtf));
     const QTextBlockFormat f = document->begin().blockFormat();
     const qreal dpi = TextResolution(*document).x();
-    EXPECT_EQ(f.tabPositions().size(), 32);
+    EXPECT_EQ(TabStops(f).size(), 32);
     EXPECT_EQ(LayoutToTwips(f.leftMargin(), dpi), 31680);
     EXPECT_EQ(f.lineHeightType(), QTextBlockFormat::FixedHeight);
     EXPECT_EQ(document->begin().begin().fragment().charFormat().fontPointSize(), 1638);

@@ -1,0 +1,84 @@
+#include "view/drawing/FootnotePlacement.h"
+
+#include "model/bars/Bar.h"
+#include "platform/gui/device-context/InkBoxes.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
+#include "platform/gui/fonts/DrawingFont.h"
+#include "render/PaintMessages.h"
+#include "render/bar-signs/BarTextDrawing.h"
+#include "view/CVelmaroView.h"
+#include "view/drawing/EditWindowDrawing.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+// The widest marks a footnote gets in practice: a two-digit number, or the widest letter.
+constexpr int kWidestNumber = 88;
+constexpr int kWidestLetter = 'w' - 'a' + 1;
+// The room left between a mark and the ink about it, in heights of the mark's glyphs.
+constexpr double kClearance = 0.2;
+} // namespace
+
+QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, int maximumY, bool ofMarks)
+{
+    if (!view.CurrentSection)
+        return wanted;
+    const int measure = view.EditCaret.Measure;
+    const int staff = view.EditCaret.Staff;
+    RecordingDeviceContext dc(DeviceInfo::Of(*view.viewport()));
+    view.OnPrepareDC(dc);
+    PaintMessages messages;
+    // From the measure before, so that the measure is laid out as within a line, not at its start.
+    EditWindowDrawing drawing(view, dc, messages, MeasureRange{std::max(measure - 1, 0), measure, staff, staff});
+    EditWindowDrawing::FootnoteFrame frame{&bar, {}};
+    drawing.FindFootnoteFrame(frame);
+    drawing.Draw();
+    if (!frame.call || frame.call->scale.y <= 0)
+        return wanted;
+    const FootnoteMarkCall& call = *frame.call;
+
+    std::vector<QPoint> marks;
+    for (const BarFootnote& footnote : bar.Footnotes())
+        marks.emplace_back(call.x + BarTextUnits(footnote.x, call.scale.x), call.y + BarTextUnits(footnote.y, call.scale.y));
+    std::vector<QRectF> ink;
+    for (const DrawnText& text : dc.Texts()) {
+        const QRectF box = TextInkBox(text);
+        const bool mark = std::find(marks.begin(), marks.end(), text.at) != marks.end();
+        if (!box.isEmpty() && (ofMarks || !mark))
+            ink.push_back(box);
+    }
+    // The marks stand on the staff's top line.
+    for (const DrawnLine& line : dc.Lines()) {
+        if (line.from.y() != call.y || line.to.y() != call.y)
+            ink.push_back(LineInkBox(line));
+    }
+
+    const Font font(FootnoteMarkFont(call));
+    const QString widest = FootnoteMarkText(call.letters ? kWidestLetter : kWidestNumber, call.letters);
+    const QRectF glyphs = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(widest));
+    const double gap = glyphs.height() * kClearance;
+    const int x = call.x + BarTextUnits(wanted.x(), call.scale.x);
+    const int highest = call.y + BarTextUnits(maximumY, call.scale.y);
+    int baseline = call.y + BarTextUnits(wanted.y(), call.scale.y);
+    // Glyph boxes grow downwards from the baseline, ink boxes upwards.
+    const auto markAt = [&](int y) {
+        return QRectF(QPointF(x + glyphs.left() - gap, y - glyphs.bottom() - gap),
+                      QPointF(x + glyphs.right() + gap, y - glyphs.top() + gap));
+    };
+    for (bool raised = true; raised && baseline < highest;) {
+        raised = false;
+        for (const QRectF& box : ink) {
+            if (box.intersects(markAt(baseline))) {
+                baseline = int(std::ceil(box.bottom() + gap + glyphs.bottom()));
+                raised = true;
+            }
+        }
+    }
+    if (baseline <= call.y + BarTextUnits(wanted.y(), call.scale.y))
+        return wanted;
+    return {wanted.x(), std::min(BarTextTenthsReaching(baseline - call.y, call.scale.y), maximumY)};
+}
