@@ -133,6 +133,7 @@ void TabColumnPainter::ShortLine(int y, double halfWidth)
 void TabColumnPainter::Line(QPoint from, QPoint to, int width)
 {
     if (m_inks) {
+        // The pen reaches half its width past both ends, whichever way the line runs.
         const QPoint half(width / 2, width / 2);
         AddInk(from - half, to + half);
         AddInk(from + half, to - half);
