@@ -1498,6 +1498,9 @@ private:
     bool PlaceOnPrintedLine(QPoint p, DeviceContext& dc);
     // Steps the caret staff up or down while the point lies above or below it.
     void StepToStaffAt(QPoint& p);
+    // The line of the note of the caret's tablature column whose drawn ink holds a point, the
+    // column drawn at x; foundLine is the line the lines' levels found there. None off the notes.
+    std::optional<int> InkedTabLine(QPoint p, int foundLine, int x) const;
     // Page editing mode: scrolls by `step` until the level `above` lies in the window, or else
     // the level `below`; dc follows. The change of the scroll position.
     int ScrollPageLevelsIntoView(int above, int below, int step, DeviceContext& dc);

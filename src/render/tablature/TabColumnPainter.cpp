@@ -11,6 +11,10 @@
 #include "render/tablature/TabGlyphs.h"
 #include "render/tablature/UnshownTabNotes.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace {
 using Tab = BarColumn::Tab;
 
@@ -98,21 +102,58 @@ int TabColumnPainter::Baseline(int line) const
 
 void TabColumnPainter::Text(int x, int y, const QString& text)
 {
-    m_dc.TextOut(x, y, text);
+    if (!m_inks) {
+        m_dc.TextOut(x, y, text);
+        return;
+    }
+    const Font& font = m_dc.CurrentFont();
+    const QRectF glyphs = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(text));
+    if (glyphs.isEmpty())
+        return;
+    // Drawn centred on x on its baseline (kGlyphAlign); the glyphs' box grows downwards from the
+    // baseline, and the pitch's sign says which way y goes.
+    const double left = x - font.Extent(text).cx / 2.0;
+    const int up = m_p < 0 ? 1 : -1;
+    AddInk({Trunc(left + glyphs.left()), Trunc(y - up * glyphs.top())},
+           {Trunc(left + glyphs.right()), Trunc(y - up * glyphs.bottom())});
 }
 
 void TabColumnPainter::ShortLine(int y, double halfWidth)
 {
-    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, m_dc.CurrentPen().width, m_params.penColour));
+    const int width = m_dc.CurrentPen().width;
+    if (m_inks) {
+        AddInk({Pitches(m_x, -halfWidth), y - width / 2}, {Pitches(m_x, halfWidth), y + width / 2});
+        return;
+    }
+    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, width, m_params.penColour));
     m_dc.MoveTo(Pitches(m_x, -halfWidth), y);
     m_dc.LineTo(Pitches(m_x, halfWidth), y);
 }
 
 void TabColumnPainter::Line(QPoint from, QPoint to, int width)
 {
+    if (m_inks) {
+        // The pen reaches half its width past both ends, whichever way the line runs.
+        const QPoint half(width / 2, width / 2);
+        AddInk(from - half, to + half);
+        AddInk(from + half, to - half);
+        return;
+    }
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, width, m_params.penColour));
     m_dc.MoveTo(from.x(), from.y());
     m_dc.LineTo(to.x(), to.y());
+}
+
+void TabColumnPainter::AddInk(QPoint corner, QPoint opposite)
+{
+    // Not QRect::normalized(), which takes a unit off each side of a rect given upside down.
+    const QRect box(QPoint(std::min(corner.x(), opposite.x()), std::min(corner.y(), opposite.y())),
+                    QPoint(std::max(corner.x(), opposite.x()), std::max(corner.y(), opposite.y())));
+    const auto line = std::find_if(m_inks->begin(), m_inks->end(), [&](const TabLineInk& ink) { return ink.line == m_line; });
+    if (line == m_inks->end())
+        m_inks->push_back({m_line, box});
+    else
+        line->box |= box;
 }
 
 ColouredNote TabColumnPainter::Coloured(const Note& note)
@@ -122,7 +163,8 @@ ColouredNote TabColumnPainter::Coloured(const Note& note)
 
 void TabColumnPainter::Fingerings(const Note& note, int x, int y, int format, int line)
 {
-    m_bar.DrawFingerings(m_dc, m_params, note.character, note.flags, x, y, format, line);
+    if (!m_inks)
+        m_bar.DrawFingerings(m_dc, m_params, note.character, note.flags, x, y, format, line);
 }
 
 void TabColumnPainter::Warn(int stringId)
@@ -251,11 +293,24 @@ void TabColumnPainter::DrawCourses()
         // (UnshownTabNotes).
         if (m_format.HighFretMessage() != 0 && UnshownTabNotes::IsHighFret(StoredCharacter(line)))
             continue;
+        m_line = line;
         const Note note = At(line);
         const ColouredNote colour = Coloured(note);
         if (note.Holds())
             m_format.DrawLedgerLines(*this, line);
         m_format.DrawCourse(*this, line, note);
     }
-    m_format.DrawBassCourses(*this);
+    for (const int line : m_format.BassLines(StaffLineVariant())) {
+        m_line = line;
+        m_format.DrawBassCourse(*this, line);
+    }
+}
+
+std::vector<TabLineInk> TabColumnPainter::MeasureCourses()
+{
+    std::vector<TabLineInk> inks;
+    m_inks = &inks;
+    DrawCourses();
+    m_inks = nullptr;
+    return inks;
 }

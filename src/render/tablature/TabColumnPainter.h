@@ -1,9 +1,11 @@
 // One tablature column while it is drawn: its geometry (line pitch, baselines, the shift of letters
-// set between the lines), its notes by screen line, and the drawing steps every format shares.
+// set between the lines), its notes by screen line, and the drawing steps every format shares. The
+// same steps measure the ink of the notes instead of drawing them (TabColumnInk).
 #pragma once
 
 #include "model/bars/BarColumn.h"
 #include "render/BarDrawParams.h"
+#include "render/tablature/TabColumnInk.h"
 
 #include <QString>
 #include <optional>
@@ -37,6 +39,9 @@ public:
     bool DrawInnerBarLine();
     void DrawRhythmPositionSign();
     void DrawCourses();
+    // What DrawCourses would draw, measured instead: the ink of each screen line's note without
+    // its fingerings and ornaments.
+    std::vector<TabLineInk> MeasureCourses();
 
     // ---- For the formats ----
     const BarDrawParams& Params() const { return m_params; }
@@ -86,6 +91,8 @@ public:
 
 private:
     void DrawFermataAbove(int value, int y);
+    // While measuring: widens the ink of the line being drawn by the box between two corners.
+    void AddInk(QPoint corner, QPoint opposite);
     // The size of the rhythm signs: the line pitch, or the tablature pitch over rows of letters.
     int RhythmSize() const;
 
@@ -101,4 +108,7 @@ private:
     const int m_s;
     const quint8 m_rhythm;
     const quint32 m_rhythmFlags;
+    // While measuring: the inks found so far, and the screen line whose note is being drawn.
+    std::vector<TabLineInk>* m_inks = nullptr;
+    int m_line = 0;
 };

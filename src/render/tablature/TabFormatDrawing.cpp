@@ -75,14 +75,14 @@ void NumberFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     column.Fingerings(note, x, y, column.Params().tabFormat, line);
 }
 
-// Italian and Spanish bass courses: the course number, or the stopped fret with short lines.
+// Italian and Spanish bass courses, on one screen line: the course number, or the stopped fret
+// with short lines.
 struct NumberedBass {
-    int line;              // the screen line of the bass courses
     double baseline;       // in line pitches from y0
     double secondLine;     // the second line of a stopped bass, in line pitches from the baseline
 };
 
-void DrawNumberedBass(TabColumnPainter& column, const NumberedBass& bass)
+void DrawNumberedBass(TabColumnPainter& column, int line, const NumberedBass& bass)
 {
     constexpr int kCourseNumberForm = 4;
     constexpr int kStoppedForm = 1;
@@ -91,7 +91,7 @@ void DrawNumberedBass(TabColumnPainter& column, const NumberedBass& bass)
     constexpr int kFirstNumberedCourse = 7;  // "0" is the seventh course
     constexpr int kFirstGlyphCourse = '3';   // from the tenth course on: glyphs or two digits
     constexpr double kLineAbove = -0.4;
-    const Note note = column.At(bass.line);
+    const Note note = column.At(line);
     if (!note.Holds())
         return;
     const ColouredNote colour = column.Coloured(note);
@@ -145,11 +145,12 @@ public:
             column.ShortLine(column.Pitches(column.Y0(), kTopLedgerAboveY0), kTopLedgerHalfWidth);
     }
 
-    void DrawBassCourses(TabColumnPainter& column) const override
+    std::span<const int> BassLines(int staffLineVariant) const override
     {
-        if (column.StaffLineVariant() == StaffLinesOption::Six)
-            DrawNumberedBass(column, {kLineAboveStaff, -0.4, 0});
+        static constexpr int kLines[] = {kLineAboveStaff};
+        return staffLineVariant == StaffLinesOption::Six ? kLines : std::span<const int>();
     }
+    void DrawBassCourse(TabColumnPainter& column, int line) const override { DrawNumberedBass(column, line, {-0.4, 0}); }
 };
 
 // The formats whose staves leave out their bottom lines.
@@ -175,9 +176,14 @@ class SpanishFormat final : public NumberFormat {
 public:
     SpanishFormat() : NumberFormat(Traits{}) {}
 
-    void DrawBassCourses(TabColumnPainter& column) const override
+    std::span<const int> BassLines(int) const override
     {
-        DrawNumberedBass(column, {kLineBelowStaff, 6.6, -0.85});
+        static constexpr int kLines[] = {kLineBelowStaff};
+        return kLines;
+    }
+    void DrawBassCourse(TabColumnPainter& column, int line) const override
+    {
+        DrawNumberedBass(column, line, {6.6, -0.85});
     }
 };
 
@@ -196,11 +202,11 @@ public:
     FrenchFormat() : TabFormatDrawing({.lettersOnSpaces = true}) {}
 
     void DrawCourse(TabColumnPainter& column, int line, const Note& note) const override;
-    void DrawBassCourses(TabColumnPainter& column) const override;
+    std::span<const int> BassLines(int staffLineVariant) const override;
+    void DrawBassCourse(TabColumnPainter& column, int line) const override;
 
 private:
     static int Letter(const TabColumnPainter& column, int character);
-    void DrawBass(TabColumnPainter& column, int line) const;
 };
 
 // The alternative shape the document asks for, drawn with the standard face only.
@@ -226,15 +232,13 @@ void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     column.Fingerings(note, x, y, TabFormat::French, line);
 }
 
-void FrenchFormat::DrawBassCourses(TabColumnPainter& column) const
+std::span<const int> FrenchFormat::BassLines(int staffLineVariant) const
 {
-    if (column.StaffLineVariant() != StaffLinesOption::Six)
-        return;
-    DrawBass(column, kLineBelowStaff);
-    DrawBass(column, kSecondLineBelowStaff);
+    static constexpr int kLines[] = {kLineBelowStaff, kSecondLineBelowStaff};
+    return staffLineVariant == StaffLinesOption::Six ? kLines : std::span<const int>();
 }
 
-void FrenchFormat::DrawBass(TabColumnPainter& column, int line) const
+void FrenchFormat::DrawBassCourse(TabColumnPainter& column, int line) const
 {
     constexpr int kCourseNumberForm = 4;
     constexpr int kLastCourseDigit = '7';

@@ -5,6 +5,8 @@
 
 #include "render/tablature/TabColumnPainter.h"
 
+#include <span>
+
 class TabFormatDrawing {
 public:
     // The object of a section's TabFormat (the German variant included).
@@ -34,8 +36,10 @@ public:
     virtual void DrawLedgerLines(TabColumnPainter& column, int line) const;
     // The note of a course line (2 to 7), its character and marks.
     virtual void DrawCourse(TabColumnPainter& column, int line, const TabColumnPainter::Note& note) const = 0;
-    // The courses below or above the staff.
-    virtual void DrawBassCourses(TabColumnPainter& /*column*/) const {}
+    // The screen lines of the courses below or above a staff of a StaffLinesOption, and the note
+    // of one of them.
+    virtual std::span<const int> BassLines(int /*staffLineVariant*/) const { return {}; }
+    virtual void DrawBassCourse(TabColumnPainter& /*column*/, int /*line*/) const {}
 
 protected:
     struct Traits {

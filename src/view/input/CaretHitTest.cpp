@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 // The lowest line searched: 7 in Italian tablature, 8 in the other formats.
@@ -32,10 +33,27 @@ int CaretHitTest::TablatureSearch(int y, int staffTop, int pitch, bool italian)
 
 CaretHitTest::LinePlace CaretHitTest::TablatureLine(int y, int staffTop, int pitch, bool italian)
 {
-    const int n = TablatureSearch(y, staffTop, pitch, italian);
+    return TablatureLineAt(TablatureSearch(y, staffTop, pitch, italian) + 1, staffTop, pitch, italian);
+}
+
+CaretHitTest::LinePlace CaretHitTest::TablatureLineAt(int line, int staffTop, int pitch, bool italian)
+{
+    const int n = line - 1;
     if (italian || n > 0)
-        return {n + 1, staffTop - Rounded((n - kCaretOffset) * pitch)};
+        return {line, staffTop - Rounded((n - kCaretOffset) * pitch)};
     return {0, staffTop + Rounded(kCaretOffset * pitch)};
+}
+
+std::optional<int> CaretHitTest::InkedLine(QPoint p, int foundLine, std::span<const TabLineInk> inks)
+{
+    std::optional<int> nearest;
+    for (const TabLineInk& ink : inks) {
+        if (!ink.Holds(p))
+            continue;
+        if (!nearest || std::abs(ink.line - foundLine) < std::abs(*nearest - foundLine))
+            nearest = ink.line;
+    }
+    return nearest;
 }
 
 double CaretHitTest::RhythmLineCaretRaise(int tabFormat, int rhythmStyle, bool customStems)

@@ -4,6 +4,11 @@
 // distances are given as magnitudes.
 #pragma once
 
+#include "render/tablature/TabColumnInk.h"
+
+#include <optional>
+#include <span>
+
 class CBar;
 
 namespace CaretHitTest {
@@ -21,6 +26,12 @@ int TablatureSearch(int y, int staffTop, int pitch, bool italian);
 // The line of a tablature staff under a point: the course lines from 1, or 0 (the rhythm line)
 // above the staff. The lines are counted before an Italian staff's missing lines are skipped.
 LinePlace TablatureLine(int y, int staffTop, int pitch, bool italian);
+// The caret on a line of a tablature staff, counted as TablatureLine counts.
+LinePlace TablatureLineAt(int line, int staffTop, int pitch, bool italian);
+// The line of the note whose ink a point lies on, among a column's notes: the line found by the
+// lines' levels when its own note's ink holds the point, else the nearest line whose note's ink
+// does; none when the point lies on no note.
+std::optional<int> InkedLine(QPoint p, int foundLine, std::span<const TabLineInk> inks);
 // The caret on the rhythm line stands under the rhythm sign's place as it stands under the letter
 // of a course line: its top this many tablature pitches over the staff's top line.
 double RhythmLineCaretRaise(int tabFormat, int rhythmStyle, bool customStems);

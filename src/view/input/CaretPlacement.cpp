@@ -7,7 +7,11 @@
 #include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
 #include "model/document/VelmaroDoc.h"
+#include "pages/content/SystemFonts.h"
+#include "platform/gui/device-context/InformationContext.h"
+#include "render/BarDrawParams.h"
 #include "render/layout/MeasureDrawingRules.h"
+#include "render/tablature/TabColumnInk.h"
 #include "view/input/CaretHitTest.h"
 #include "view/input/ViewCaret.h"
 
@@ -104,9 +108,16 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     int caretY = 0;
     if (CurrentSection->GetStaffKind(staff) == StaffAttributes::Tablature) {
         const bool italian = TabFormat::Base(CurrentSection->tabFormat) == TabFormat::Italian;
+        const int shift = italian ? CaretHitTest::ItalianLineShift(CurrentSection->GetStaffOption(staff)) : 0;
         place = CaretHitTest::TablatureLine(p.y(), CaretStaffY, pitch, italian);
-        if (italian && place.line != 0)
-            place.line += CaretHitTest::ItalianLineShift(CurrentSection->GetStaffOption(staff));
+        if (place.line != 0)
+            place.line += shift;
+        // A letter reaches beyond the levels that part the lines: a point on its ink is its line.
+        const int glyphX = int(hit.x0 + 0.5f * float(TabLinePitch));
+        if (const std::optional<int> inked = InkedTabLine(p, place.line, glyphX); inked && *inked != place.line) {
+            place = CaretHitTest::TablatureLineAt(*inked - shift, CaretStaffY, pitch, italian);
+            place.line += shift;
+        }
         caretY = place.line != TabFormat::kRhythmLine ? place.y : CaretStaffY - RhythmLineCaretRaise();
     } else {
         place = CaretHitTest::StaffNotationLine(p.y(), CaretStaffY, pitch, std::abs(StaffDistance));
@@ -131,6 +142,34 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
     m_caret->Show();
     setFocus();
     return true;
+}
+
+std::optional<int> CVelmaroView::InkedTabLine(QPoint p, int foundLine, int x) const
+{
+    // The column measured as the window draws it: in page editing mode with the printed page's
+    // fonts, else with the edit font.
+    const CPiece& section = *CurrentSection;
+    BarDrawParams params;
+    params.TakeSectionStyles(section);
+    params.linePitch = LinePitch;
+    params.tabPitch = TabLinePitch;
+    params.staffLineVariant = section.GetStaffOption(EditCaret.Staff);
+    Font font(EditFont);
+    if (PageMode) {
+        const SystemFonts fonts = SystemFonts::Of(*Document);
+        fonts.AddTo(params, *Document, kBlack);
+        font = fonts.tablature;
+    } else {
+        params.TakeDocumentStyles(*Document);
+        params.tabFace = EditFont.faceName;
+        params.tabFontHeight = EditFont.height;
+        params.luteTabFont = LuteTabFont != 0;
+        params.standardTabFace = TabFontFamily;
+    }
+    InformationContext dc{DeviceInfo()};
+    const ScopedFont selected(dc, font);
+    const std::vector<TabLineInk> inks = MeasureTabColumn(*CurrentBar, dc, params, x, CaretStaffY);
+    return CaretHitTest::InkedLine(p, foundLine, inks);
 }
 
 int CVelmaroView::RhythmLineCaretRaise() const
