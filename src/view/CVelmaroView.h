@@ -182,6 +182,10 @@ public:
     // After a language switch: an open attribute box opens again in the language now in force, on
     // the page it showed, shown or hidden (with its document window) as it was.
     void RetranslateAttributeBoxes();
+    // The attribute boxes open over this view and shown.
+    std::vector<AttributeBoxKind> ShownAttributeBoxes() const;
+    // Opens those of the boxes that are not open, where their commands are enabled.
+    void OpenAttributeBoxes(const std::vector<AttributeBoxKind>& kinds);
     // The tooltip of a section's tab as the last rebuild made it.
     QString SectionTabTooltip(int section) const;
     void OnPreviousSection();
