@@ -166,15 +166,7 @@ AttributeBoxWindow::Desktop AttributeBoxWindow::CurrentDesktop() const
     return desktop;
 }
 
-QSize AttributeBoxWindow::FrameSize() const
-{
-    if (m_shownOnce)
-        return frameGeometry().size();
-    // The window system draws the box's frame like the main window's.
-    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    const QSize frame = main ? main->frameGeometry().size() - main->geometry().size() : QSize(0, 0);
-    return size() + frame;
-}
+QSize AttributeBoxWindow::FrameSize() const { return size() + FrameMargins(); }
 
 void AttributeBoxWindow::Place()
 {
@@ -236,7 +228,18 @@ QSize AttributeBoxWindow::WantedSize() const
     return minimumSize() == maximumSize() ? minimumSize() : size();
 }
 
-QSize AttributeBoxWindow::FrameMargins() const { return frameGeometry().size() - size(); }
+QSize AttributeBoxWindow::FrameMargins() const
+{
+    // Until the window system framed the box, it is framed like the box it took the place of, or
+    // else like the main window.
+    const QSize own = frameGeometry().size() - size();
+    if (!own.isNull())
+        return own;
+    if (m_framedLike)
+        return *m_framedLike;
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    return main ? main->frameGeometry().size() - main->geometry().size() : QSize(0, 0);
+}
 
 void AttributeBoxWindow::resizeEvent(QResizeEvent* event)
 {
@@ -254,10 +257,11 @@ void AttributeBoxWindow::resizeEvent(QResizeEvent* event)
     m_settledSize = wanted;
 }
 
-void AttributeBoxWindow::TakeCornerOf(const QRect& frame)
+void AttributeBoxWindow::TakeCornerOf(const QRect& frame, const QRect& inside)
 {
     if (!isVisible())
         return;
+    m_framedLike = frame.size() - inside.size();
     if (!m_beforeResize)
         QMetaObject::invokeMethod(this, &AttributeBoxWindow::KeepCorner, Qt::QueuedConnection);
     m_beforeResize = frame;

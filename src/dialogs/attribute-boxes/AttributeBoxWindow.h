@@ -65,8 +65,8 @@ public:
     // Saves the position and closes the window, as its close box does.
     void CloseBox();
     // The shown box takes the corner of the screen that a frame of another size stood in (a box
-    // opened again in the place of another).
-    void TakeCornerOf(const QRect& frame);
+    // opened again in the place of another), framed as that one was around its inside.
+    void TakeCornerOf(const QRect& frame, const QRect& inside);
 
     void setVisible(bool visible) override;
 
@@ -94,10 +94,11 @@ private:
     void MoveFrameWhereWanted();
     // Where the frame stands, or is to stand once the box shows.
     QPoint FramePosition() const;
-    // The size the box's content asks for; what its frame adds to it.
+    // The size the box's content asks for; what its frame adds to it, estimated from the main
+    // window's frame until the window system framed the box.
     QSize WantedSize() const;
     QSize FrameMargins() const;
-    // The frame's size, estimated from the main window's frame before the box was ever shown.
+    // The frame's size.
     QSize FrameSize() const;
 
     QString m_entry;
@@ -109,6 +110,8 @@ private:
     bool m_showing = false;
     // Where the frame was placed, until the box shows.
     std::optional<QPoint> m_wantedFrame;
+    // What the frame of the box whose place this one took added to its inside.
+    std::optional<QSize> m_framedLike;
     // The frame before a change of size, until the box keeps its corner.
     std::optional<QRect> m_beforeResize;
     // The size the box last took for its content.

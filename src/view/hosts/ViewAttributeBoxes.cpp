@@ -47,6 +47,7 @@ void CVelmaroView::RetranslateAttributeBoxes()
             continue;
         const bool shown = window->isVisible();
         const QRect frame = window->frameGeometry();
+        const QRect inside = window->geometry();
         const auto* pages = window->findChild<QTabWidget*>();
         const int page = pages ? pages->currentIndex() : -1;
         // Closing saves the box's place, where it opens again.
@@ -59,7 +60,7 @@ void CVelmaroView::RetranslateAttributeBoxes()
             tabs->setCurrentIndex(page);
         // Its texts in another language make it larger or smaller: it keeps its corner.
         if (auto* boxWindow = dynamic_cast<AttributeBoxWindow*>(reopened); boxWindow && shown)
-            boxWindow->TakeCornerOf(frame);
+            boxWindow->TakeCornerOf(frame, inside);
         if (!shown)
             reopened->hide();
     }

@@ -154,9 +154,10 @@ TEST(NoteBoxLanguages, EveryPageIsReachedInEveryLanguage)
                 QCoreApplication::processEvents();
                 ASSERT_EQ(noteBox->Sheet().Pages()->currentIndex(), tab) << tabs->tabText(tab).toStdString();
                 // The tab shows on the screen and within the box, where the mouse can take it.
-                const QRect shown(tabs->mapToGlobal(tabs->tabRect(tab).topLeft()), tabs->tabRect(tab).size());
-                EXPECT_TRUE(noteBox->geometry().contains(shown)) << tabs->tabText(tab).toStdString();
-                EXPECT_TRUE(screen.contains(shown)) << tabs->tabText(tab).toStdString();
+                const QRect shown(tabs->mapTo(noteBox, tabs->tabRect(tab).topLeft()), tabs->tabRect(tab).size());
+                EXPECT_TRUE(noteBox->rect().contains(shown)) << tabs->tabText(tab).toStdString();
+                EXPECT_TRUE(screen.contains(shown.translated(noteBox->geometry().topLeft())))
+                    << tabs->tabText(tab).toStdString();
                 EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tab))) << tabs->tabText(tab).toStdString();
             }
         }
