@@ -166,7 +166,15 @@ AttributeBoxWindow::Desktop AttributeBoxWindow::CurrentDesktop() const
     return desktop;
 }
 
-QSize AttributeBoxWindow::FrameSize() const { return size() + FrameMargins(); }
+QSize AttributeBoxWindow::FrameSize() const
+{
+    if (m_shownOnce)
+        return frameGeometry().size();
+    // The window system draws the box's frame like the main window's.
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QSize frame = main ? main->frameGeometry().size() - main->geometry().size() : QSize(0, 0);
+    return size() + frame;
+}
 
 void AttributeBoxWindow::Place()
 {

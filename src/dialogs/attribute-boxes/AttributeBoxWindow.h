@@ -98,7 +98,7 @@ private:
     // window's frame until the window system framed the box.
     QSize WantedSize() const;
     QSize FrameMargins() const;
-    // The frame's size.
+    // The frame's size, estimated from the main window's frame before the box was ever shown.
     QSize FrameSize() const;
 
     QString m_entry;
