@@ -377,7 +377,21 @@ void CVelmaroApp::OnFileOpen()
 {
     const QStringList paths = ChooseDocumentFiles(LoadString(IDS_OPEN), kAllDocumentPatterns);
     for (const QString& path : paths)
-        OpenDocumentFile(path);
+        KeepingBoxesShown([&] { return OpenDocumentFile(path); });
+}
+
+DocumentSession* CVelmaroApp::KeepingBoxesShown(const std::function<DocumentSession*()>& open)
+{
+    const CMDIVelmaroChild* active = m_mainFrame ? m_mainFrame->ActiveChild() : nullptr;
+    const CVelmaroView* before = active ? CVelmaroView::Of(active->EditView()) : nullptr;
+    const std::vector<AttributeBoxKind> shown = before ? before->ShownAttributeBoxes() : std::vector<AttributeBoxKind>();
+    DocumentSession* session = open();
+    if (!session || shown.empty() || session->Frames().empty())
+        return session;
+    CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    if (view && view != before)
+        view->OpenAttributeBoxes(shown);
+    return session;
 }
 
 QStringList CVelmaroApp::ChooseInsertFiles()
@@ -411,9 +425,11 @@ DocumentSession* CVelmaroApp::OpenRecentFile(int index)
 
 void CVelmaroApp::RegisterHandlers()
 {
-    OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    OnCommand(ID_FILE_NEW, [this] { KeepingBoxesShown([this] { return OnFileNew(); }); });
     OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    OnCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](int id) { OpenRecentFile(id - ID_FILE_MRU_FILE1); });
+    OnCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](int id) {
+        KeepingBoxesShown([this, id] { return OpenRecentFile(id - ID_FILE_MRU_FILE1); });
+    });
     OnUpdateRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](CommandUpdate& update) {
         update.Enable(update.Id() - ID_FILE_MRU_FILE1 < m_recentFiles.Entries().size());
     });

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVersionNumber>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -141,6 +142,9 @@ private:
     // The open-file dialog with its title, the patterns of its first filter and the filter chosen
     // last time offered first; the files chosen, none when the user cancels.
     QStringList ChooseDocumentFiles(const QString& title, const QString& firstPatterns);
+    // Runs what opens a document's window from the File menu: the attribute boxes shown over the
+    // window that was active show over the window opened too.
+    DocumentSession* KeepingBoxesShown(const std::function<DocumentSession*()>& open);
     void ReadProgramInformation();
     void LoadLanguageModule(int language);
     static void UpdateSettingsGeneration();

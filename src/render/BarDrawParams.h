@@ -11,6 +11,7 @@
 class CBar;
 class CPiece;
 class CVelmaroDoc;
+class DrawnFingerings;
 
 // Face names that choose glyph variants; compared exactly.
 inline constexpr QStringView kFaceLumastrel = u"Velmaro Lumastrel";
@@ -57,6 +58,8 @@ struct BarDrawParams {
     ColorRef tabColour = kBlack; // notes flagged as coloured
     ColorRef penColour = kBlack; // lines drawn in tablature columns
     uint8_t musicCharSet = 0;    // lfCharSet of every music font
+    // Where the fingering marks with a place of their own were drawn, when the surface asks.
+    DrawnFingerings* drawnFingerings = nullptr;
 
     // The section's styles: tablature format, rhythm and staff-notation styles, stems, fermatas,
     // letters on the spaces and the rhythmic relation.

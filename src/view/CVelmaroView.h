@@ -19,6 +19,7 @@
 #include "platform/gui/device-context/DeviceContext.h"
 #include "platform/gui/fonts/DrawingFont.h"
 #include "render/layout/MeasureFormatter.h"
+#include "render/DrawnFingerings.h"
 #include "render/PaintMessages.h"
 #include "view/hosts/OverlayWindowTable.h"
 #include "view/hosts/SectionTabClient.h"
@@ -183,6 +184,10 @@ public:
     // After a language switch: an open attribute box opens again in the language now in force, on
     // the page it showed, shown or hidden (with its document window) as it was.
     void RetranslateAttributeBoxes();
+    // The attribute boxes open over this view and shown.
+    std::vector<AttributeBoxKind> ShownAttributeBoxes() const;
+    // Opens those of the boxes that are not open, where their commands are enabled.
+    void OpenAttributeBoxes(const std::vector<AttributeBoxKind>& kinds);
     // The tooltip of a section's tab as the last rebuild made it.
     QString SectionTabTooltip(int section) const;
     void OnPreviousSection();
@@ -942,6 +947,19 @@ public:
 
     // ---- Mouse drags, armed by the button handlers and the timers (the values every view shares
     //      live in MouseDragState) ----
+    // A fingering mark taken by its ink: its note (the course line on tablature, the slot on
+    // staff notation), the hand, the fingering the release gives it (the armed one, or its own)
+    // and its place when taken, in tenths of the line pitch.
+    struct TakenMark {
+        CBar* bar = nullptr;
+        int layer = 0;
+        int note = 0;
+        int clef = 1;
+        bool rightHand = false;
+        quint32 code = 0;
+        bool armed = false;
+        QPoint offset;
+    };
     struct {
         // 0 none, 1 a fingering mark is dragged (cross cursor), 2 a column drag (drag cursor).
         int DragMode = 0;
@@ -976,6 +994,8 @@ public:
         // where the pointer was put, on the mark. A release near either moved nothing.
         QPoint MarkPressPixel;
         QPoint MarkPointerPixel;
+        // The mark the press took by its ink, while the button is down.
+        std::optional<TakenMark> MarkTaken;
     } MouseDrag;
 
     // ---- Windows, objects and streams ----
@@ -1015,6 +1035,8 @@ public:
     // What the last drawing wants of the child windows; windows are not made, moved or destroyed
     // inside a paint, so they follow it once the paint is over.
     std::vector<OverlayRequest> PendingOverlays;
+    // Where the last drawing of the window in scroll mode put the fingering marks.
+    DrawnFingerings DrawnMarks;
     struct {
         bool pending = false;
         QRect rect;
@@ -1526,6 +1548,19 @@ private:
     // A staff note displaced right (positive) or left in its chord takes its marks along.
     int DisplacementShift(quint32 noteFlags) const;
     void StartMarkDrag(QPoint p, int reach, QPoint offset, int shiftX);
+    // The drag of a mark begins: the pointer stays within reach pitches of the caret's note (and
+    // of where it was pressed).
+    void ConfineMarkDrag(int reach, int shiftX);
+    // The fingering marks the window shows: the last drawing's, in either mode.
+    const DrawnFingerings& ShownFingerings() const;
+    // A press on the ink of a fingering mark of the caret staff's line: the caret goes to its note
+    // and the press takes the mark, or, with another sign armed, acts on its note. False when no
+    // mark lies under the pixel.
+    bool TakeFingeringMark(QPoint pixel);
+    // The release of a taken mark, the pointer moved by so many logical units: the mark gets its
+    // fingering and, when moved, goes as far as the pointer; one undo step, none when nothing
+    // changed.
+    void DropTakenMark(const TakenMark& mark, QPoint movedBy, bool moved);
     // The note of the caret step in the caret column: the current layer's, else another layer's.
     struct StaffNoteHit {
         CBar* bar = nullptr;

@@ -76,10 +76,23 @@ AttributeBoxWindow::AttributeBoxWindow(QWidget* owner, const QString& entry, con
 
 AttributeBoxWindow::~AttributeBoxWindow() { qApp->removeEventFilter(this); }
 
+bool AttributeBoxWindow::ReadsAsPosition(const QString& saved)
+{
+    const QStringList parts = saved.split(QLatin1Char(','));
+    bool x = false;
+    bool y = false;
+    if (parts.size() == 2) {
+        parts[0].trimmed().toInt(&x);
+        parts[1].trimmed().toInt(&y);
+    }
+    return x && y;
+}
+
 std::optional<QPoint> AttributeBoxWindow::ShowPosition(const QString& saved, const QRect& virtualScreen)
 {
     QPoint p = ParsePosition(saved);
-    if (p.isNull())
+    // A box closed in the top left corner of the screen was saved there, as "0,0".
+    if (p.isNull() && !ReadsAsPosition(saved))
         return std::nullopt;
     if (p.x() > virtualScreen.right() + 1 - kEdgeMargin || p.x() < virtualScreen.left())
         p.setX(virtualScreen.left() + 1);
@@ -163,17 +176,16 @@ QSize AttributeBoxWindow::FrameSize() const
     return size() + frame;
 }
 
-bool AttributeBoxWindow::Place()
+void AttributeBoxWindow::Place()
 {
     if (QLayout* boxLayout = layout())
         boxLayout->activate();
-    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_entry, QStringLiteral("0,0"));
+    const QString saved = Profile::Instance().GetString(ProfileSection::kDefaults, m_entry);
     const std::optional<QPoint> at = ReadPosition(saved);
     if (!at && m_shownOnce)
-        return false;
+        return;
     // Before the window exists, a move places its frame; once it was shown, the frame is known.
     PlaceFrameAt(Placement(at, FrameSize(), CurrentDesktop(), m_firstCorner));
-    return !at;
 }
 
 void AttributeBoxWindow::PlaceFrameAt(QPoint frame)
@@ -193,38 +205,90 @@ void AttributeBoxWindow::MoveFrameWhereWanted()
 
 void AttributeBoxWindow::setVisible(bool visible)
 {
-    const bool atFirstPlace = visible && !isVisible() && !m_closed && Place();
-    const QSize estimated = size();
-    QWidget::setVisible(visible);
-    if (visible)
-        m_shownOnce = true;
-    if (atFirstPlace) {
-        // Pages that build their controls when first shown make the box larger: its first place
-        // is found again for the size it took.
-        if (QLayout* boxLayout = layout())
-            boxLayout->activate();
-        if (size() != estimated)
-            PlaceFrameAt(Placement(std::nullopt, frameGeometry().size(), CurrentDesktop(), m_firstCorner));
+    if (!visible || isVisible() || m_closed) {
+        QWidget::setVisible(visible);
+        return;
     }
+    // A window moved once it exists, before the window manager framed it, stands with its inside,
+    // not its frame, at the point: the box takes the size of its page before it is placed.
+    BuildShownPage();
+    Place();
+    // The box takes its size as it shows, at its place: it has no corner to keep yet.
+    m_showing = true;
+    QWidget::setVisible(true);
+    m_showing = false;
+    m_shownOnce = true;
+    m_settledSize = WantedSize();
+}
+
+QPoint AttributeBoxWindow::KeptCorner(const QRect& before, QSize now, const QRect& screen)
+{
+    QPoint at = before.topLeft();
+    if (before.center().x() > screen.center().x())
+        at.setX(before.right() + 1 - now.width());
+    if (before.center().y() > screen.center().y())
+        at.setY(before.bottom() + 1 - now.height());
+    return SavedPosition(QRect(at, now), screen);
+}
+
+QSize AttributeBoxWindow::WantedSize() const
+{
+    return minimumSize() == maximumSize() ? minimumSize() : size();
+}
+
+QSize AttributeBoxWindow::FrameMargins() const
+{
+    // Until the window system framed the box, it is framed like the box it took the place of, or
+    // else like the main window.
+    const QSize own = frameGeometry().size() - size();
+    if (!own.isNull())
+        return own;
+    if (m_framedLike)
+        return *m_framedLike;
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    return main ? main->frameGeometry().size() - main->geometry().size() : QSize(0, 0);
 }
 
 void AttributeBoxWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (isVisible())
-        KeepOnScreen();
+    // The window system tells of sizes it gave the box on the way to the one the box asked for,
+    // and of that size again: only a size the box asks for anew moves it.
+    const QSize wanted = WantedSize();
+    if (m_showing || !isVisible() || wanted == m_settledSize)
+        return;
+    // The window system may still be carrying out the change of size: the box moves once it has.
+    if (!m_beforeResize) {
+        m_beforeResize = QRect(FramePosition(), m_settledSize + FrameMargins());
+        QMetaObject::invokeMethod(this, &AttributeBoxWindow::KeepCorner, Qt::QueuedConnection);
+    }
+    m_settledSize = wanted;
 }
 
-void AttributeBoxWindow::KeepOnScreen()
+void AttributeBoxWindow::TakeCornerOf(const QRect& frame, const QRect& inside)
 {
-    const QScreen* shownOn = screen();
-    if (!shownOn)
+    if (!isVisible())
         return;
-    const QRect frame = frameGeometry();
-    const QPoint inside = SavedPosition(frame, shownOn->availableGeometry());
-    if (inside != frame.topLeft())
-        move(inside);
+    m_framedLike = frame.size() - inside.size();
+    if (!m_beforeResize)
+        QMetaObject::invokeMethod(this, &AttributeBoxWindow::KeepCorner, Qt::QueuedConnection);
+    m_beforeResize = frame;
 }
+
+void AttributeBoxWindow::KeepCorner()
+{
+    const std::optional<QRect> before = std::exchange(m_beforeResize, std::nullopt);
+    const QScreen* shownOn = screen();
+    if (!before || !shownOn || !isVisible())
+        return;
+    const QPoint at = KeptCorner(*before, m_settledSize + FrameMargins(), shownOn->availableGeometry());
+    if (m_wantedFrame)
+        PlaceFrameAt(at);
+    else if (at != frameGeometry().topLeft())
+        move(at);
+}
+
+QPoint AttributeBoxWindow::FramePosition() const { return m_wantedFrame.value_or(frameGeometry().topLeft()); }
 
 void AttributeBoxWindow::CloseBox() { close(); }
 

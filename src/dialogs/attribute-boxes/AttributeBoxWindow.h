@@ -5,8 +5,8 @@
 // is hidden with its document window, saves it when it is hidden or closes, and takes Esc and F2
 // to F9 before any control inside it sees them, handing them on as the view's function-key
 // commands. Positions are those of the frame's top-left corner, read and written alike. Whenever
-// the box changes size (a larger page, another page set) it moves as little as it takes to stay
-// wholly on its screen's available area.
+// the box changes size (another page, another page set) it keeps the corner of the screen it
+// stands in, and stays wholly on its screen's available area.
 //
 // Window systems that place tool windows themselves (Wayland's compositors) ignore the position.
 #pragma once
@@ -34,10 +34,13 @@ public:
     // Runs the command of a function key (Esc, F2 .. F9) pressed anywhere in the box.
     void SetCommandRunner(std::function<void(int command)> runner) { m_runner = std::move(runner); }
 
-    // The position to show at, from the saved value: a coordinate too near the virtual screen's
-    // right or bottom edge (or left of it) becomes its first pixel + 1; none for "0,0", for which
-    // the box opens at its first place.
+    // The position to show at, from the saved value, read as far as it goes: a coordinate too near
+    // the virtual screen's right or bottom edge (or left of it) becomes its first pixel + 1; none
+    // when nothing was saved or what was saved reads as nothing but 0, 0 (the box then opens at
+    // its first place). "0,0" itself is the top left corner of the screen, where a box was closed.
     static std::optional<QPoint> ShowPosition(const QString& saved, const QRect& virtualScreen);
+    // Whether a saved position reads as two numbers.
+    static bool ReadsAsPosition(const QString& saved);
     // The top-left corner to save for a window frame: moved as little as it takes back inside the
     // virtual screen (its top-left corner on it when the frame is larger). Placing the box and
     // keeping it on its screen use it too.
@@ -54,9 +57,16 @@ public:
     // frame lies on one of the screens to be taken by the mouse; else, or with nothing saved, the
     // corner of the main window, the whole frame on the main window's screen.
     static QPoint Placement(std::optional<QPoint> saved, QSize frame, const Desktop& desktop, Qt::Corner firstCorner);
+    // Where a frame that stood at `before` goes when it takes another size: it keeps the corner
+    // nearest to it of the screen's available area (its right edge in the screen's right half,
+    // its bottom edge in the lower half), and stays wholly on that area.
+    static QPoint KeptCorner(const QRect& before, QSize now, const QRect& screen);
 
     // Saves the position and closes the window, as its close box does.
     void CloseBox();
+    // The shown box takes the corner of the screen that a frame of another size stood in (a box
+    // opened again in the place of another), framed as that one was around its inside.
+    void TakeCornerOf(const QRect& frame, const QRect& inside);
 
     void setVisible(bool visible) override;
 
@@ -67,19 +77,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The position a saved value gives; none leaves the box where it was, or at its first place.
     virtual std::optional<QPoint> ReadPosition(const QString& saved) const;
+    // Makes the controls of the page the box is to show, where a page makes them as it shows.
+    virtual void BuildShownPage() {}
     // Called once when the box closes, after the position was saved.
     virtual void OnBoxClosed() {}
     void SavePosition() const;
 
 private:
-    // Moves the box, before it shows, to where it opens; true when that is its first place.
-    bool Place();
+    // Moves the box, before it shows, to where it opens.
+    void Place();
     Desktop CurrentDesktop() const;
-    // Moves the shown box back wholly onto the available area of its screen.
-    void KeepOnScreen();
+    // After a change of size: the shown box keeps its corner, wholly on its screen.
+    void KeepCorner();
     // Moves the box's frame to a point, and once it shows, there again if it stands elsewhere.
     void PlaceFrameAt(QPoint frame);
     void MoveFrameWhereWanted();
+    // Where the frame stands, or is to stand once the box shows.
+    QPoint FramePosition() const;
+    // The size the box's content asks for; what its frame adds to it, estimated from the main
+    // window's frame until the window system framed the box.
+    QSize WantedSize() const;
+    QSize FrameMargins() const;
     // The frame's size, estimated from the main window's frame before the box was ever shown.
     QSize FrameSize() const;
 
@@ -88,7 +106,15 @@ private:
     Qt::Corner m_firstCorner;
     std::function<void(int)> m_runner;
     bool m_shownOnce = false;
+    // Set while the box shows and takes its size.
+    bool m_showing = false;
     // Where the frame was placed, until the box shows.
     std::optional<QPoint> m_wantedFrame;
+    // What the frame of the box whose place this one took added to its inside.
+    std::optional<QSize> m_framedLike;
+    // The frame before a change of size, until the box keeps its corner.
+    std::optional<QRect> m_beforeResize;
+    // The size the box last took for its content.
+    QSize m_settledSize;
     bool m_closed = false;
 };

@@ -29,13 +29,19 @@ void BarAttribPage::showEvent(QShowEvent* event)
 {
     const QScopedValueRollback<int> quiet(m_quiet, m_quiet + 1);
     RunReported([this] {
-        if (!m_built) {
-            m_built = true;
-            Build();
-        }
+        EnsureBuilt();
         OnShown();
     });
     QWidget::showEvent(event);
+}
+
+void BarAttribPage::EnsureBuilt()
+{
+    if (m_built)
+        return;
+    const QScopedValueRollback<int> quiet(m_quiet, m_quiet + 1);
+    m_built = true;
+    Build();
 }
 
 void BarAttribPage::RefreshQuietly()

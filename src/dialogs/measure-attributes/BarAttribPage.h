@@ -21,6 +21,8 @@ public:
     BarAttribPage(MeasureBoxHost& host, QWidget* parent = nullptr);
 
     bool IsBuilt() const { return m_built; }
+    // Makes the controls now, unless the page has them.
+    void EnsureBuilt();
     // The box's refresh after the caret moved or the measure changed; built pages only.
     virtual void Refresh() {}
     // Refresh as the box runs it: what the controls signal meanwhile is the page's own doing, no

@@ -62,3 +62,10 @@ void CBarAttribDialog::UpdatePages()
 }
 
 void CBarAttribDialog::OnBoxClosed() { m_host.BoxClosed(); }
+
+void CBarAttribDialog::BuildShownPage()
+{
+    // Built before the box shows, the page gives the box its size before it is placed.
+    if (auto* page = qobject_cast<BarAttribPage*>(m_sheet->Pages()->currentWidget()))
+        RunReported([page] { page->EnsureBuilt(); });
+}

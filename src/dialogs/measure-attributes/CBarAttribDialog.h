@@ -44,6 +44,7 @@ public:
 
 protected:
     void OnBoxClosed() override;
+    void BuildShownPage() override;
 
 private:
     MeasureBoxHost& m_host;

@@ -201,18 +201,6 @@ bool CNoteAttribDialog::eventFilter(QObject* watched, QEvent* event)
     return AttributeBoxWindow::eventFilter(watched, event);
 }
 
-bool CNoteAttribDialog::ReadsAsPosition(const QString& saved)
-{
-    const QStringList parts = saved.split(QLatin1Char(','));
-    bool x = false;
-    bool y = false;
-    if (parts.size() == 2) {
-        parts[0].trimmed().toInt(&x);
-        parts[1].trimmed().toInt(&y);
-    }
-    return x && y;
-}
-
 std::optional<QPoint> CNoteAttribDialog::ReadPosition(const QString& saved) const
 {
     if (!ReadsAsPosition(saved))

@@ -59,12 +59,10 @@ public:
     CNoteAttrPage9& StaffFingering() { return *m_staffFingering; }
     CNoteAttrPage10& Continuo() { return *m_continuo; }
 
-    // Whether a saved position reads as two numbers; any other leaves the box where it was, or at
-    // its first place.
-    static bool ReadsAsPosition(const QString& saved);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A saved position that does not read as two numbers leaves the box where it was, or at its
+    // first place.
     std::optional<QPoint> ReadPosition(const QString& saved) const override;
     void changeEvent(QEvent* event) override;
     void OnBoxClosed() override;

@@ -1,10 +1,11 @@
 // What page editing mode adds to a page drawn on the screen: the display colours, the selection,
 // the caret and the lyrics editor of the view; and what the drawing hands back to the view: where
-// the windows over the staff labels and the lyrics editor go. On the printer and in the preview
-// a page is drawn without it, in black.
+// the windows over the staff labels and the lyrics editor go, and where the fingering marks went,
+// for the mouse. On the printer and in the preview a page is drawn without it, in black.
 #pragma once
 
 #include "platform/gui/device-context/DeviceContext.h"
+#include "render/DrawnFingerings.h"
 #include "render/layout/MeasureDrawingRules.h"
 
 #include <optional>
@@ -55,10 +56,12 @@ struct PageScreenOutput {
     std::vector<StaffLabelArea> labels;
     // The extent of the caret's syllable, where the lyrics editor goes (logical units).
     std::optional<DcRect> lyricRect;
+    DrawnFingerings fingerings;
 
     void Clear()
     {
         labels.clear();
         lyricRect.reset();
+        fingerings.Clear();
     }
 };

@@ -128,6 +128,8 @@ void StaffLineDrawing::BeginDrawing()
     m_dc.SetTextAlign(kGlyphAlign);
 
     m_fonts->AddTo(m_params, m_doc, m_symbol);
+    if (m_screen)
+        m_params.drawnFingerings = &m_output.fingerings;
     m_params.staffLineVariant = m_section.GetStaffOption(m_staff.staff);
     // Rhythm styles 7 and 8 of a lute-tablature face draw the rhythm signs of tablature smaller.
     const bool smallStyle = m_section.tabStyle == 7 || m_section.tabStyle == 8;

@@ -23,6 +23,7 @@ public:
     // What the drawn page hands back to the view on the screen; the view empties it before a page
     // is drawn.
     PageScreenOutput& ScreenOutput() { return m_output; }
+    const PageScreenOutput& ScreenOutput() const { return m_output; }
 
 private:
     // In the indent of a section's first system: on the screen the area of the staff's window; on

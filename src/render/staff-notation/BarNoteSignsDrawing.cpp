@@ -3,6 +3,7 @@
 #include "model/bars/NoteFlags.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnFingerings.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
@@ -103,12 +104,19 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
             dx = dy = 0;
         const LogFont letterFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace};
         const ScopedFont font(dc, Font(letterFont));
-        dc.TextOut(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy), QString(QChar::fromLatin1(letter)));
+        const QString text(QChar::fromLatin1(letter));
+        const QPoint at(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
+        dc.TextOut(at.x(), at.y(), text);
+        if (params.drawnFingerings)
+            params.drawnFingerings->Add(dc, text, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, true, {}});
     }
     const int left = int((n.flags & NoteFlags::FirstFingeringMask) >> SG::Bits::LeftFingeringShift);
     if (const int glyph = SG::LeftHandFingering(left)) {
         if (!GetFingeringPos(n.slot, dx, dy, 0))
             dx = dy = 0;
-        dc.TextOut(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy), glyph);
+        const QPoint at(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
+        dc.TextOut(at.x(), at.y(), glyph);
+        if (params.drawnFingerings)
+            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, false, {}});
     }
 }

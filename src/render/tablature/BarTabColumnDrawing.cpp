@@ -6,6 +6,7 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnFingerings.h"
 #include "render/tablature/TabColumnPainter.h"
 #include "render/tablature/TabGlyphs.h"
 
@@ -61,7 +62,10 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         int dx = 0;
         int dy = 0;
         GetFingeringPos(line, dx, dy, format);
-        dc.TextOut(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit), glyph);
+        const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
+        dc.TextOut(at.x(), at.y(), glyph);
+        if (params.drawnFingerings)
+            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
     }
     const Ornament ornament = OrnamentOf(flags);
     if (ornament.glyph == 0)

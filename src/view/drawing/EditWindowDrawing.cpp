@@ -55,6 +55,7 @@ void EditWindowDrawing::Draw()
     }
     CheckCaretMeasure();
     m_view.PendingOverlays.clear();
+    m_view.DrawnMarks.Clear();
     SetCaption();
     if (m_view.PageMode || m_section.GetStaffCount() == 0 || m_section.GetLastBarIndex() < 0)
         return;
@@ -213,6 +214,8 @@ void EditWindowDrawing::PrepareContext()
         m_hiddenColour = ToColorRef(colours->hiddenNote);
     }
     MakeFonts();
+    // The mouse takes the fingering marks where this drawing puts them.
+    m_params.drawnFingerings = &v.DrawnMarks;
     if (colours)
         m_dc.SetTextColor(m_colours.symbol);
     m_dc.SetBkMode(BkMode::Transparent);

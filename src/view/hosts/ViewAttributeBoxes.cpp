@@ -1,5 +1,7 @@
 // What the view lends its attribute boxes, and the boxes closed with the view.
 #include "dialogs/attribute-boxes/AttributeBox.h"
+#include "dialogs/attribute-boxes/AttributeBoxWindow.h"
+#include "dialogs/base/CommandIds.h"
 #include "view/CVelmaroView.h"
 #include "view/hosts/ViewMeasureBoxHost.h"
 #include "view/hosts/ViewNoteBoxHost.h"
@@ -44,6 +46,8 @@ void CVelmaroView::RetranslateAttributeBoxes()
         if (!window)
             continue;
         const bool shown = window->isVisible();
+        const QRect frame = window->frameGeometry();
+        const QRect inside = window->geometry();
         const auto* pages = window->findChild<QTabWidget*>();
         const int page = pages ? pages->currentIndex() : -1;
         // Closing saves the box's place, where it opens again.
@@ -54,8 +58,32 @@ void CVelmaroView::RetranslateAttributeBoxes()
             continue;
         if (auto* tabs = reopened->findChild<QTabWidget*>(); tabs && page >= 0 && page < tabs->count())
             tabs->setCurrentIndex(page);
+        // Its texts in another language make it larger or smaller: it keeps its corner.
+        if (auto* boxWindow = dynamic_cast<AttributeBoxWindow*>(reopened); boxWindow && shown)
+            boxWindow->TakeCornerOf(frame, inside);
         if (!shown)
             reopened->hide();
+    }
+}
+
+std::vector<AttributeBoxKind> CVelmaroView::ShownAttributeBoxes() const
+{
+    std::vector<AttributeBoxKind> shown;
+    for (const AttributeBoxKind kind : {AttributeBoxKind::Measure, AttributeBoxKind::Note}) {
+        const auto* window = dynamic_cast<const QWidget*>(kind == AttributeBoxKind::Measure ? MeasureBox : NoteBox);
+        if (window && window->isVisible())
+            shown.push_back(kind);
+    }
+    return shown;
+}
+
+void CVelmaroView::OpenAttributeBoxes(const std::vector<AttributeBoxKind>& kinds)
+{
+    for (const AttributeBoxKind kind : kinds) {
+        CommandUpdate update(kind == AttributeBoxKind::Measure ? ID_VIEW_MEASURE_ATTRIBUTES : ID_VIEW_NOTE_ATTRIBUTES);
+        OnUpdateAttributeBox(update, kind);
+        if ((kind == AttributeBoxKind::Measure ? MeasureBox : NoteBox) == nullptr && update.IsEnabled())
+            ToggleAttributeBox(kind);
     }
 }
 

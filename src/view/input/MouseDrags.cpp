@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace NF = NoteFlags;
 
@@ -453,7 +454,10 @@ void CVelmaroView::OnLButtonUp(Qt::KeyboardModifiers, QPoint point)
         return;
     }
     bool spanDropped = false;
-    if (!NoteBox) {
+    if (const std::optional<TakenMark> mark = std::exchange(MouseDrag.MarkTaken, std::nullopt)) {
+        DropTakenMark(*mark, p - dc->DPtoLP(MouseDrag.MarkPressPixel),
+                      !MarkReleasedInPlace(point - MouseDrag.PointerShift));
+    } else if (!NoteBox) {
         MouseDrag.SpanDragActive = 0;
     } else {
         const quint32 code = NoteBox->ArmedNoteCode();
@@ -678,6 +682,41 @@ void CVelmaroView::DropFingering(quint32 code, bool markMoved, bool markKept, QP
         else
             note->bar->SetSecondFingeringPos(note->slot, offset.x(), offset.y());
         return true;
+    });
+    SelectCaretBar();
+}
+
+void CVelmaroView::DropTakenMark(const TakenMark& mark, QPoint movedBy, bool moved)
+{
+    CPiece& section = *CurrentSection;
+    CBar& bar = *mark.bar;
+    bar.SetCurrentColumn(EditCaret.Column);
+    const bool tablature = section.GetStaffKind(EditCaret.Staff) == StaffAttributes::Tablature;
+    const int format = section.tabFormat;
+    quint8 character = BarColumn::kBlank;
+    quint32 flags = 0;
+    if (tablature) {
+        if (!bar.ReadTabNote(mark.note, character, flags, format))
+            return;
+    } else {
+        bar.GetStaffNote(mark.note, character, flags, mark.clef);
+    }
+    const quint32 hand = tablature ? NF::LeftHandFingering : mark.rightHand ? NF::SecondFingeringMask : NF::FirstFingeringMask;
+    const quint32 changed = (flags & ~hand) | (mark.code & hand);
+    // The mark moves as far as the pointer did: its offset is in tenths of the line pitch, and
+    // grows the other way from the drawing's coordinates.
+    const QPointF by = QPointF(movedBy) * kOffsetTenths / LinePitch;
+    const QPoint offset = moved ? mark.offset - QPoint(int(std::lround(by.x())), int(std::lround(by.y()))) : mark.offset;
+    if (changed == flags && offset == mark.offset)
+        return;
+    ChangeNoteSigns(UndoMode::CaretMeasure, [&] {
+        bar.SetCurrentColumn(EditCaret.Column);
+        if (tablature)
+            return bar.PutNote(mark.note, -1, changed, format) && bar.SetFingeringPos(mark.note, offset.x(), offset.y(), format);
+        if (!PutStaffNoteFlags({&bar, mark.layer, mark.note, mark.clef, flags}, changed))
+            return false;
+        return mark.rightHand ? bar.SetSecondFingeringPos(mark.note, offset.x(), offset.y())
+                              : bar.SetFingeringPos(mark.note, offset.x(), offset.y(), 0);
     });
     SelectCaretBar();
 }

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace NF = NoteFlags;
 
@@ -136,6 +137,7 @@ void CVelmaroView::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
         return;
     MouseDrag.DraggedSpan = -1;
     MouseDrag.PointerShift = QPoint();
+    MouseDrag.MarkTaken.reset();
     MouseDragState::Shared().Reset();
     const std::unique_ptr<InformationContext> dc = ClientDC();
     if (PageMode)
@@ -149,7 +151,9 @@ void CVelmaroView::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
         return;
 
     const int armedSpan = NoteBox ? NoteBox->ArmedSpanKind() : 0;
-    if (armedSpan == 0 && GrabBarLine(p, *dc))
+    // The ink of a fingering mark is taken before the bar line it may stand near.
+    const bool onMark = armedSpan == 0 && !(modifiers & Qt::ControlModifier) && ShownFingerings().At(point);
+    if (armedSpan == 0 && !onMark && GrabBarLine(p, *dc))
         return;
     setFocus();
 
@@ -172,6 +176,8 @@ void CVelmaroView::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
         UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
     }
     SelectCaretBar();
+    if (onMark && TakeFingeringMark(point))
+        return;
 
     if (NoteBox) {
         if (armedSpan == SpanKind::Eraser) {
@@ -467,6 +473,16 @@ int CVelmaroView::DisplacementShift(quint32 noteFlags) const
 
 void CVelmaroView::StartMarkDrag(QPoint p, int reach, QPoint offset, int shiftX)
 {
+    ConfineMarkDrag(reach, shiftX);
+    // The pointer goes onto the mark: its offset is in tenths of the line pitch.
+    const QPoint mark = p - offset * LinePitch / kOffsetTenths;
+    MouseDrag.MarkPressPixel = m_lastPointer;
+    MouseDrag.MarkPointerPixel = MouseDragState::Shared().Confined(ClientDC()->LPtoDP(mark));
+    MovePointerTo(MouseDrag.MarkPointerPixel);
+}
+
+void CVelmaroView::ConfineMarkDrag(int reach, int shiftX)
+{
     MouseDrag.DragMode = 1;
     viewport()->setCursor(Qt::CrossCursor);
     const std::unique_ptr<InformationContext> dc = ClientDC();
@@ -475,12 +491,98 @@ void CVelmaroView::StartMarkDrag(QPoint p, int reach, QPoint offset, int shiftX)
     const QRect square = QRect(dc->LPtoDP(centre - QPoint(reach * pitch, -reach * pitch)),
                                dc->LPtoDP(centre + QPoint(reach * pitch, -reach * pitch)))
                              .normalized();
-    MouseDragState::Shared().Confinement = square.intersected(viewport()->rect());
-    // The pointer goes onto the mark: its offset is in tenths of the line pitch.
-    const QPoint mark = p - offset * LinePitch / kOffsetTenths;
+    // A mark that a file put farther away is still taken where it stands.
+    MouseDragState::Shared().Confinement = square.united(QRect(m_lastPointer, QSize(1, 1))).intersected(viewport()->rect());
+}
+
+const DrawnFingerings& CVelmaroView::ShownFingerings() const
+{
+    return PageMode ? m_systemContent.ScreenOutput().fingerings : DrawnMarks;
+}
+
+bool CVelmaroView::TakeFingeringMark(QPoint pixel)
+{
+    const std::optional<DrawnFingering> drawn = ShownFingerings().At(pixel);
+    if (!drawn)
+        return false;
+    CPiece& section = *CurrentSection;
+    const int staff = EditCaret.Staff;
+    const PageLine& line = *CurrentPageLine;
+    // The mark's bar among the caret staff's measures of the line; a drawing older than an edit
+    // may name a bar that is gone.
+    const auto findBar = [&]() -> std::optional<std::pair<int, int>> {
+        for (int measure = line.FirstMeasure; measure <= std::min(line.LastMeasure, section.GetLastBarIndex()); ++measure) {
+            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
+                if (&section.BarAt(staff, layer, measure) == drawn->bar)
+                    return std::pair(measure, layer);
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<std::pair<int, int>> found = findBar();
+    if (!found)
+        return false;
+    const auto [measure, layer] = *found;
+    CBar* bar = &section.BarAt(staff, layer, measure);
+    if (drawn->column > bar->GetLastColumn())
+        return false;
+    TakenMark mark;
+    mark.layer = layer;
+    bar->SetCurrentColumn(drawn->column);
+    mark.bar = bar;
+    mark.note = drawn->note;
+    mark.rightHand = drawn->rightHand;
+    const bool tablature = section.GetStaffKind(staff) == StaffAttributes::Tablature;
+    quint32 flags = 0;
+    int caretLine = drawn->note;
+    int dx = 0;
+    int dy = 0;
+    if (tablature) {
+        quint8 character = BarColumn::kBlank;
+        if (!bar->ReadTabNote(mark.note, character, flags, section.tabFormat))
+            return false;
+        bar->GetFingeringPos(mark.note, dx, dy, section.tabFormat);
+    } else {
+        mark.clef = MeasureDrawingRules::ClefInForce(section, staff, mark.layer, measure);
+        quint8 sign = 0;
+        caretLine = bar->GetStaffNote(mark.note, sign, flags, mark.clef);
+        if (mark.rightHand)
+            bar->GetSecondFingeringPos(mark.note, dx, dy);
+        else
+            bar->GetFingeringPos(mark.note, dx, dy, 0);
+    }
+    const quint32 hand = tablature ? NF::LeftHandFingering : mark.rightHand ? NF::SecondFingeringMask : NF::FirstFingeringMask;
+    if (!(flags & hand))
+        return false;
+
+    // The caret goes to the mark's note, as a press on the note would put it.
+    EditCaret.Measure = measure;
+    EditCaret.Column = drawn->column;
+    EditCaret.Line = caretLine;
+    SelectCaretBar();
+    UpdateCaret();
+    MouseDrag.ClickColumn = EditCaret.Column;
+    MouseDrag.ClickLine = EditCaret.Line;
+    MouseDrag.ClickMeasure = EditCaret.Measure;
+    const int pitch = std::abs(LinePitch);
+    MouseDrag.DragPoint = CaretPos + QPoint(pitch / 2, pitch / 2);
+    MouseDrag.DragAnchor = MouseDrag.DragPoint;
+
+    const quint32 armed = NoteBox ? NoteBox->ArmedNoteCode() : 0;
+    if (armed != 0 && !(armed & hand)) {
+        // A sign of the other hand, or the removal: the press acts on the note.
+        ApplyNoteSignAtPress(armed, MouseDrag.DragPoint);
+        return true;
+    }
+    m_caret->Hide();
+    mark.code = armed != 0 ? armed : flags & hand;
+    mark.armed = armed != 0;
+    mark.offset = QPoint(dx, dy);
+    MouseDrag.MarkTaken = mark;
     MouseDrag.MarkPressPixel = m_lastPointer;
-    MouseDrag.MarkPointerPixel = MouseDragState::Shared().Confined(dc->LPtoDP(mark));
-    MovePointerTo(MouseDrag.MarkPointerPixel);
+    MouseDrag.MarkPointerPixel = m_lastPointer;
+    ConfineMarkDrag(tablature ? kTabMarkReach : kStaffMarkReach, tablature ? 0 : DisplacementShift(flags));
+    return true;
 }
 
 bool CVelmaroView::MarkReleasedInPlace(QPoint pixel) const

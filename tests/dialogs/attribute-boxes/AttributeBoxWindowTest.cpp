@@ -28,9 +28,10 @@ TEST(AttributeBoxWindow, ShowsAtTheSavedPositionBroughtBackOntoTheVirtualScreen)
     };
     const Case cases[] = {
         {"5000,5000", kScreen, QPoint(1, 1)},
-        {"0,0", kScreen, std::nullopt},       // left where the window system puts it
-        {"abc", kScreen, std::nullopt},       // malformed: read as 0,0
+        {"0,0", kScreen, QPoint(0, 0)},       // closed in the top left corner
+        {"abc", kScreen, std::nullopt},       // malformed: nothing saved
         {"", kScreen, std::nullopt},
+        {"0", kScreen, std::nullopt},
         {"300,x", kScreen, QPoint(300, 0)},   // read as far as it goes
         {"1870,1030", kScreen, QPoint(1870, 1030)},
         {"1871,1031", kScreen, QPoint(1, 1)},
@@ -96,6 +97,29 @@ TEST(AttributeBoxWindow, OpensWhollyOnTheMainWindowsScreenAndKeepsAReachableSave
     };
     for (const Case& c : cases)
         EXPECT_EQ(AttributeBoxWindow::Placement(c.saved, c.frame, c.desktop, c.corner), c.placed) << c.what;
+}
+
+// A box that changes size keeps the corner of the screen it stands in: a smaller page in the lower
+// right corner leaves it there, not at its old left edge.
+TEST(AttributeBoxWindow, KeepsTheCornerOfTheScreenItStandsInAsItChangesSize)
+{
+    const QRect screen(0, 0, 1400, 870);
+    struct Case {
+        const char* what;
+        QRect before;
+        QSize now;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"lower right, smaller", {1015, 584, 385, 286}, {300, 200}, {1100, 670}},
+        {"lower right, larger", {1015, 584, 385, 286}, {558, 300}, {842, 570}},
+        {"upper left, smaller", {10, 20, 385, 286}, {300, 200}, {10, 20}},
+        {"upper right, larger", {1015, 20, 385, 286}, {558, 300}, {842, 20}},
+        {"lower left, larger", {10, 584, 385, 286}, {558, 300}, {10, 570}},
+        {"upper left, larger than the screen is wide", {10, 20, 385, 286}, {1500, 300}, {0, 20}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AttributeBoxWindow::KeptCorner(c.before, c.now, screen), c.at) << c.what;
 }
 
 struct BoxWindowTest : DialogTest {

@@ -4,7 +4,11 @@
 #include "platform/strings/StringTable.h"
 #include "platform/gui/desktop/HelpRequest.h"
 
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +38,63 @@ TEST(PropertySheet, CarriesTheApplicationsTitleAndShowsItsFirstPage)
     EXPECT_EQ(sheet.AddPage(new QWidget, QStringLiteral("Measure")), 0);
     EXPECT_EQ(sheet.AddPage(new QWidget, QStringLiteral("Layout")), 1);
     EXPECT_EQ(sheet.Pages()->currentIndex(), 0);
+}
+
+// A page of a given size.
+QWidget* PageOf(QSize size)
+{
+    auto* page = new QWidget;
+    page->setFixedSize(size);
+    return page;
+}
+
+TEST(PropertySheet, IsAsLargeAsThePageItShows)
+{
+    CMyPropertySheet sheet;
+    sheet.AddPage(PageOf({200, 100}), QStringLiteral("Small"));
+    sheet.AddPage(PageOf({500, 300}), QStringLiteral("Large"));
+    sheet.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    sheet.show();
+    QCoreApplication::processEvents();
+    const QSize small = sheet.size();
+    sheet.Pages()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(sheet.width(), small.width() + 250);
+    EXPECT_GT(sheet.height(), small.height() + 150);
+    sheet.Pages()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.size(), small);
+}
+
+// Tabs wider than their pages widen the sheet, so that every tab shows whole; wider than the
+// screen, they scroll, and each tab comes into sight as it is chosen with the arrow keys.
+TEST(PropertySheet, EveryTabCanBeReached)
+{
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const int titleLength : {12, screenWidth / 20}) {
+        SCOPED_TRACE(titleLength);
+        CMyPropertySheet sheet;
+        for (const char* title : {"A", "B", "C", "D", "E"})
+            sheet.AddPage(PageOf({150, 80}), QString(titleLength, QLatin1Char(title[0])));
+        sheet.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        sheet.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(sheet.frameGeometry().width(), screenWidth);
+        QTabBar* tabs = sheet.Pages()->tabBar();
+        const bool whole = titleLength == 12;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tab > 0)
+                QTest::keyClick(tabs, Qt::Key_Right);
+            ASSERT_EQ(tabs->currentIndex(), tab);
+            QCoreApplication::processEvents();
+            const QRect shown = tabs->rect().intersected(sheet.Pages()->rect().translated(-tabs->pos()));
+            EXPECT_TRUE(shown.contains(tabs->tabRect(tab))) << tab;
+            if (whole) {
+                EXPECT_TRUE(shown.contains(tabs->tabRect(0))) << "every tab shows at once";
+                EXPECT_TRUE(shown.contains(tabs->tabRect(tabs->count() - 1))) << "every tab shows at once";
+            }
+        }
+    }
 }
 
 TEST(PropertySheet, F1IsPassedOnToTheMainWindow)

@@ -12,9 +12,6 @@
 #include "support/ModalRuns.h"
 
 #include <QPlainTextEdit>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -179,70 +176,6 @@ TEST_F(MeasureBox, TheFlourishIsEnabledOnTheLastMeasureOnly)
         Caret(0, measure, 0);
         EXPECT_EQ(Find(Endings, CBarAttrPage1::IDC_FLOURISH)->isEnabled(), measure == 3) << measure;
     }
-}
-
-// Under a window manager, which frames the box and reports where the frame stands: F2 closes the
-// box and opens it again at the very place of its frame, however often, and a page that makes it
-// larger leaves it whole on the screen. These run on X11 with a window manager (the offscreen
-// platform of the test runs has no frames); run them under one to check the frames.
-struct MeasureBoxUnderAWindowManager : MeasureBoxFixture {
-    // Long enough for the window manager to frame and place a window that was mapped.
-    static constexpr int kSettleMs = 300;
-
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs X11 and a window manager";
-        MeasureBoxFixture::SetUp();
-    }
-    // Opens the box and waits for its frame; false when no window manager framed it.
-    bool OpenFramed()
-    {
-        OpenWithBox(Solo());
-        if (!box || !QTest::qWaitForWindowExposed(box))
-            return false;
-        QTest::qWait(kSettleMs);
-        return box->frameGeometry() != box->geometry();
-    }
-};
-
-TEST_F(MeasureBoxUnderAWindowManager, F2ReopensTheBoxExactlyWhereItWasClosed)
-{
-    Profile::Instance().WriteString(ProfileSection::kDefaults, CBarAttribDialog::kPositionEntry,
-                                    QStringLiteral("200,150"));
-    if (!OpenFramed())
-        GTEST_SKIP() << "no window manager frames the box";
-    const QRect frame = box->frameGeometry();
-    EXPECT_EQ(frame.topLeft(), QPoint(200, 150));
-    for (int reopened = 1; reopened <= 3; ++reopened) {
-        ASSERT_TRUE(Run(view, ID_VIEW_MEASURE_ATTRIBUTES));
-        ASSERT_EQ(view->MeasureBox, nullptr);
-        QTest::qWait(kSettleMs);
-        ASSERT_TRUE(Run(view, ID_VIEW_MEASURE_ATTRIBUTES));
-        box = dynamic_cast<CBarAttribDialog*>(view->MeasureBox);
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-        QTest::qWait(kSettleMs);
-        EXPECT_EQ(box->frameGeometry(), frame) << "opened again " << reopened << " times";
-    }
-}
-
-TEST_F(MeasureBoxUnderAWindowManager, ALargerPageLeavesTheBoxWholeOnTheScreen)
-{
-    if (!OpenFramed())
-        GTEST_SKIP() << "no window manager frames the box";
-    const QRect screen = box->screen()->availableGeometry();
-    const QRect frame = box->frameGeometry();
-    box->move(screen.bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()));
-    QTest::qWait(kSettleMs);
-    ASSERT_EQ(box->frameGeometry().bottomRight(), screen.bottomRight());
-    QTabBar* tabs = box->Sheet()->Pages()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Text).center());
-    QTest::qWait(kSettleMs);
-    EXPECT_GT(box->frameGeometry().width(), frame.width());
-    EXPECT_TRUE(screen.contains(box->frameGeometry()))
-        << box->frameGeometry().x() << "," << box->frameGeometry().y() << " " << box->frameGeometry().width() << "x"
-        << box->frameGeometry().height();
 }
 
 TEST_F(MeasureBox, PicturesOfThePages)

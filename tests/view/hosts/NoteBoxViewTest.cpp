@@ -299,33 +299,44 @@ TEST_F(NoteBoxView, ContinuoAddIsOneUndoStepAndTheMarkerIsDrawnInverted)
     EXPECT_TRUE(view->ContinuoMarker.isEmpty()) << "the marker goes when the page hides";
 }
 
-// A box in the lower right corner of the screen that grows (the Measure Attributes box on its Text
-// page, the Note Attributes box taking the continuo pages as the caret goes to the continuo staff)
-// moves to stay whole on the screen's available area.
-TEST_F(NoteBoxView, TheBoxesMoveToStayWholeOnTheScreenAsTheyGrow)
+// A box in the lower right corner of the screen that takes the size of other pages (the Measure
+// Attributes box on its Text page and back on its Endings page, the Note Attributes box taking the
+// continuo pages as the caret goes to the continuo staff and its tablature pages as it comes
+// back) keeps that corner, wholly on the screen's available area.
+TEST_F(NoteBoxView, TheBoxesKeepTheirCornerAsTheyTakeTheSizeOfTheirPages)
 {
     // Under a window manager the frame moves and grows a little after it was asked to: the checks
     // wait for it (at once on the offscreen platform).
     constexpr int kSettleMs = 1000;
-    const auto grow = [](QWidget& box, QTabWidget& pages, const std::function<void()>& change, int tab) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        const QRect screen = box.screen()->availableGeometry();
-        const auto inCorner = [&box, &screen] { return box.frameGeometry().bottomRight() == screen.bottomRight(); };
-        box.move(screen.bottomRight() + QPoint(1, 1) - QPoint(box.frameGeometry().width(), box.frameGeometry().height()));
-        ASSERT_TRUE(QTest::qWaitFor(inCorner, kSettleMs)) << box.frameGeometry().bottomRight().x() << ","
-                                                          << box.frameGeometry().bottomRight().y();
+    const auto inCorner = [](QWidget& box) {
+        return box.frameGeometry().bottomRight() == box.screen()->availableGeometry().bottomRight();
+    };
+    const auto resized = [&](QWidget& box, const std::function<void()>& change, bool grows) {
         const QSize before = box.size();
         change();
+        const auto done = [&] { return grows ? box.width() > before.width() : box.width() < before.width(); };
+        EXPECT_TRUE(QTest::qWaitFor(done, kSettleMs)) << (grows ? "the box grows" : "the box shrinks");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inCorner(box); }, kSettleMs))
+            << box.frameGeometry().right() << "," << box.frameGeometry().bottom();
+    };
+    const auto putInCorner = [&](QWidget& box) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const QRect screen = box.screen()->availableGeometry();
+        box.move(screen.bottomRight() + QPoint(1, 1) - QPoint(box.frameGeometry().width(), box.frameGeometry().height()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inCorner(box); }, kSettleMs));
+    };
+    const auto clickTab = [](QTabWidget& pages, int tab) {
         QTabBar* tabs = pages.tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
         ASSERT_EQ(pages.currentIndex(), tab);
-        const auto grown = [&box, before] { return box.width() > before.width() || box.height() > before.height(); };
-        EXPECT_TRUE(QTest::qWaitFor(grown, kSettleMs)) << "the box grows";
-        const auto whole = [&box, &screen] { return screen.contains(box.frameGeometry()); };
-        EXPECT_TRUE(QTest::qWaitFor(whole, kSettleMs)) << "on " << pages.tabText(tab).toStdString();
     };
+
     OpenWithBox(LuteAndVoice(false));
-    grow(*box, *box->Sheet()->Pages(), [] {}, Text);
+    putInCorner(*box);
+    QTabWidget& measurePages = *box->Sheet()->Pages();
+    resized(*box, [&] { clickTab(measurePages, Text); }, true);
+    resized(*box, [&] { clickTab(measurePages, Endings); }, false);
+
     OpenWithNoteBox(ContinuoDuo());
     const auto caretTo = [this](int staff) {
         PutCaret(view, staff, 0, 0);
@@ -336,7 +347,10 @@ TEST_F(NoteBoxView, TheBoxesMoveToStayWholeOnTheScreenAsTheyGrow)
             QCoreApplication::processEvents();
     };
     caretTo(1);
-    grow(*noteBox, *noteBox->Sheet().Pages(), [&caretTo] { caretTo(kVoice); }, 3);
+    putInCorner(*noteBox);
+    QTabWidget& notePages = *noteBox->Sheet().Pages();
+    resized(*noteBox, [&] { caretTo(kVoice); clickTab(notePages, 3); }, true);
+    resized(*noteBox, [&] { caretTo(1); }, false);
 }
 
 } // namespace
