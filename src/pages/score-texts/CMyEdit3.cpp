@@ -1,14 +1,31 @@
 #include "pages/score-texts/CMyEdit3.h"
 
 #include "pages/score-texts/KeyboardSelection.h"
+#include "render/bar-signs/StaffNameFit.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
+
+#include <cmath>
 
 int CMyEdit3::s_selectionAnchor = 0;
 
 CMyEdit3::CMyEdit3(const QColor& background, QWidget* parent) : OverlayTextEdit(background, parent)
 {
     setObjectName(QStringLiteral("StaffName"));
+    setWordWrapMode(QTextOption::WordWrap);
+    connect(document(), &QTextDocument::contentsChanged, this, &CMyEdit3::FitName);
+}
+
+void CMyEdit3::SetName(const QString& name, const QFont& font)
+{
+    m_font = font;
+    // The name's characters take the document's font, which the fitting scales.
+    document()->setDefaultFont(font);
+    setCurrentCharFormat(QTextCharFormat());
+    setPlainText(name);
+    setAlignment(Qt::AlignRight);
+    FitName();
 }
 
 void CMyEdit3::keyPressEvent(QKeyEvent* event)
@@ -18,4 +35,33 @@ void CMyEdit3::keyPressEvent(QKeyEvent* event)
         return;
     }
     OverlayTextEdit::keyPressEvent(event);
+}
+
+void CMyEdit3::resizeEvent(QResizeEvent* event)
+{
+    OverlayTextEdit::resizeEvent(event);
+    FitName();
+}
+
+void CMyEdit3::FitName()
+{
+    if (m_fitting || m_font.pointSizeF() <= 0)
+        return;
+    m_fitting = true;
+    QTextDocument& text = *document();
+    const QSizeF room = viewport()->size();
+    text.setTextWidth(room.width());
+    const double points = m_font.pointSizeF();
+    const auto sized = [&](double scale) {
+        QFont font = m_font;
+        font.setPointSizeF(std::max(points * scale, 1.0));
+        text.setDefaultFont(font);
+    };
+    const double scale = StaffNameFit::Scale([&](double candidate) {
+        sized(candidate);
+        // The widest line as laid out, a word longer than the width too, and every line's height.
+        return std::ceil(text.idealWidth()) <= room.width() && std::ceil(text.size().height()) <= room.height();
+    });
+    sized(scale);
+    m_fitting = false;
 }

@@ -1,5 +1,6 @@
 // The window over a staff line that shows the staff's name in the first system's indent, where
-// the user edits it.
+// the user edits it. The name stands right-aligned in its font, broken between words only, and is
+// made smaller where its widest word or its lines would not fit the window, also while it is typed.
 #pragma once
 
 #include "pages/score-texts/OverlayTextEdit.h"
@@ -9,10 +10,17 @@ class CMyEdit3 : public OverlayTextEdit {
 public:
     CMyEdit3(const QColor& background, QWidget* parent);
 
+    void SetName(const QString& name, const QFont& font);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitName();
+
+    QFont m_font;
+    bool m_fitting = false;
     // The anchor of the keyboard selection, one for every staff name.
     static int s_selectionAnchor;
 };

@@ -255,9 +255,6 @@ QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
     auto* window = new CMyEdit3(request.background, viewport());
     const QString name = HeadingPlainText(request.name);
     window->setProperty(kPlacedNameProperty, name);
-    window->setCurrentFont(request.nameFont);
-    window->document()->setDefaultFont(request.nameFont);
-    window->setPlainText(name);
-    window->setAlignment(Qt::AlignRight);
+    window->SetName(name, request.nameFont);
     return window;
 }
