@@ -242,9 +242,11 @@ void MeasureFormatter::WriteBack(int index)
                 bar.SetColumnSpacing(float(spacing), k);
             }
             if (bar.TestBarFlags(FormatFlags::kWideClosing)) {
+                // The lines of the closing form stand this far left of the bar's end whatever the
+                // scaling factor: the room is the pitch's, not scaled like the time slots.
                 const int lastColumn = bar.GetLastColumn();
-                bar.SetColumnSpacing(bar.GetColumnSpacing(lastColumn) + float(FormatRoom::kBarEnd * unitsPerPitch),
-                                     lastColumn);
+                const float closing = float(FormatRoom::kBarEnd * -double(m_tabPitch) / m_spacingUnit);
+                bar.SetColumnSpacing(bar.GetColumnSpacing(lastColumn) + closing, lastColumn);
             }
         }
     }

@@ -167,4 +167,14 @@ Ornament OrnamentOf(quint32 flags)
     return kOrnaments[NoteFlags::Ornament(flags) >> kOrnamentShift];
 }
 
+int OrnamentDx(quint32 flags, bool blank, int p)
+{
+    const Ornament ornament = OrnamentOf(flags);
+    if (blank && ornament.rule == OrnamentRule::AtNoteWhenBlank)
+        return 0;
+    if (blank && ornament.rule == OrnamentRule::CaretOnBlank)
+        return kCaretOnBlankDx.Of(p);
+    return ((flags & NoteFlags::OrnamentVariant) ? ornament.sideDx : ornament.dx).Of(p);
+}
+
 } // namespace TabGlyphs
