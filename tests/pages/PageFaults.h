@@ -280,10 +280,13 @@ inline bool IsEndingNumber(const Mark& mark, const std::vector<BarLine>& bars)
 }
 
 // What measures draw beyond their room: signs of the columns, lyrics and texts drawn over a bar
-// line or an ending's hook, words over an ending's number, and lyrics or texts of neighbouring
-// measures over each other.
+// line or an ending's hook, words over or touching an ending's number, and lyrics or texts of
+// neighbouring measures over each other.
 inline QStringList MeasureOverruns(const RecordingDeviceContext& dc, const PageLineTable& table)
 {
+    // A word keeps this far (a quarter of a millimetre) from an ending's number: touching it reads
+    // as one word.
+    constexpr double kNumberClearance = 10;
     const std::vector<BarLine> bars = BarLinesOf(dc, table);
     const std::vector<Mark> marks = MarksOf(dc);
     QStringList faults;
@@ -299,8 +302,9 @@ inline QStringList MeasureOverruns(const RecordingDeviceContext& dc, const PageL
         if (mark.kind != Mark::Kind::Word)
             continue;
         for (const Mark& other : marks) {
-            if (IsEndingNumber(other, bars) && meets(other.ink))
-                faults << QStringLiteral("%1 over the ending number %2").arg(Describe(mark), Describe(other));
+            const double c = kNumberClearance;
+            if (IsEndingNumber(other, bars) && meets(other.ink.adjusted(-c, -c, c, c)))
+                faults << QStringLiteral("%1 touching the ending number %2").arg(Describe(mark), Describe(other));
             if (&other > &mark && other.call != mark.call && WordsMeet(mark, other))
                 faults << QStringLiteral("words over each other: %1 and %2").arg(Describe(mark), Describe(other));
         }
