@@ -157,13 +157,38 @@ inline bool GlyphsMeet(const QRectF& a, const QRectF& b)
            && both.height() > kShare * std::min(a.height(), b.height());
 }
 
+// Two marks, some letters or signs of which are drawn over each other: a word letter by letter,
+// so that a descender grazing the letters of the line below does not count.
+inline bool LettersMeet(const Mark& a, const Mark& b)
+{
+    const auto letters = [](const Mark& m) { return m.kind == Mark::Kind::Word ? m.glyphs : std::vector{m.ink}; };
+    const std::vector<QRectF> first = letters(a);
+    const std::vector<QRectF> second = letters(b);
+    return Overlap(a.ink, b.ink) && std::any_of(first.begin(), first.end(), [&](const QRectF& g) {
+               return std::any_of(second.begin(), second.end(), [&](const QRectF& h) { return GlyphsMeet(g, h); });
+           });
+}
+
 // Two words, some letters of which are drawn over each other.
 inline bool WordsMeet(const Mark& a, const Mark& b)
 {
-    return a.kind == Mark::Kind::Word && b.kind == Mark::Kind::Word && Overlap(a.ink, b.ink)
-           && std::any_of(a.glyphs.begin(), a.glyphs.end(), [&](const QRectF& g) {
-                  return std::any_of(b.glyphs.begin(), b.glyphs.end(), [&](const QRectF& h) { return GlyphsMeet(g, h); });
-              });
+    return a.kind == Mark::Kind::Word && b.kind == Mark::Kind::Word && LettersMeet(a, b);
+}
+
+// Words that meet other words or signs (headings over each other or over the system below them).
+inline QStringList WordsOverAnything(const RecordingDeviceContext& dc)
+{
+    const std::vector<Mark> marks = MarksOf(dc);
+    QStringList faults;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (size_t j = i + 1; j < marks.size(); ++j) {
+            const Mark& a = marks[i];
+            const Mark& b = marks[j];
+            if ((a.kind == Mark::Kind::Word || b.kind == Mark::Kind::Word) && a.call != b.call && LettersMeet(a, b))
+                faults << QStringLiteral("%1 meets %2").arg(Describe(a), Describe(b));
+        }
+    }
+    return faults;
 }
 
 struct Page {

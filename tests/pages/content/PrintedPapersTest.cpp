@@ -150,34 +150,9 @@ std::unique_ptr<CVelmaroDoc> LongHeadings()
     return doc;
 }
 
-// Words of the headings that meet each other or the signs of the system below them, letter by letter.
-QStringList HeadingsMeetingAnything(const RecordingDeviceContext& dc)
-{
-    using page_faults::Mark;
-    const std::vector<Mark> marks = page_faults::MarksOf(dc);
-    QStringList faults;
-    for (size_t i = 0; i < marks.size(); ++i) {
-        for (size_t j = i + 1; j < marks.size(); ++j) {
-            const Mark& a = marks[i];
-            const Mark& b = marks[j];
-            if ((a.kind != Mark::Kind::Word && b.kind != Mark::Kind::Word) || a.call == b.call
-                || !page_faults::Overlap(a.ink, b.ink))
-                continue;
-            // Letter by letter: a descender grazing the letters of the line below does not count.
-            const auto letters = [](const Mark& m) { return m.kind == Mark::Kind::Word ? m.glyphs : std::vector{m.ink}; };
-            const std::vector<QRectF> first = letters(a);
-            const std::vector<QRectF> second = letters(b);
-            if (std::any_of(first.begin(), first.end(), [&](const QRectF& g) {
-                    return std::any_of(second.begin(), second.end(), [&](const QRectF& h) { return page_faults::GlyphsMeet(g, h); });
-                }))
-                faults << QStringLiteral("%1 meets %2").arg(page_faults::Describe(a), page_faults::Describe(b));
-        }
-    }
-    return faults;
-}
-
 // The paper changes as Page Setup changes it, on the same pages, from the largest to the smallest:
-// each paper wraps the headings anew, and title, subtitle, composer and the first system each take the room of their lines.
+// each paper wraps the headings anew, and title, subtitle, composer and the first system each
+// take the room of their lines.
 TEST(PrintedPapers, HeadingsTakeTheRoomOfTheirWrappedLinesOnEveryPaper)
 {
     const ScratchProfile profile;
@@ -198,7 +173,7 @@ TEST(PrintedPapers, HeadingsTakeTheRoomOfTheirWrappedLinesOnEveryPaper)
             ASSERT_GT(pages.engine.Repaginate(), 0) << shape;
             for (int section = 0; section <= doc.GetLastSectionIndex(); ++section) {
                 const int page = pages.engine.SectionFirstPage(section);
-                const QStringList faults = HeadingsMeetingAnything(*pages.Record(page));
+                const QStringList faults = page_faults::WordsOverAnything(*pages.Record(page));
                 EXPECT_TRUE(faults.isEmpty()) << shape << ", section " << section + 1 << ":\n  "
                                               << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
                 if (!faults.isEmpty())
