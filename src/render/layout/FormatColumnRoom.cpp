@@ -56,22 +56,34 @@ const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
     description.height = MulDiv(int(m_tabPitch / PageUnits::kTabPitchOfFontHeight), notationPoints, tabPoints);
     description.weight = kMusicFontWeight;
     description.charSet = MusicFontCharset();
-    const Font font(description);
+    const Font& font = m_staffFont.emplace(description);
     const int style = std::clamp(m_section.mensStyle, StaffGlyphs::kFirstStyle, StaffGlyphs::kLastStyle);
     StaffGlyphWidths widths;
     widths.pitch = std::abs(PageUnits::StaffNotationPitch(m_tabPitch, m_section.mensStyle, true, notationPoints, tabPoints));
     widths.head = NoteHeadWidth(font, style);
-    static_assert(kRhythmSigns == StaffGlyphs::kRhythmIndices);
-    for (int index = 0; index < kRhythmSigns; ++index) {
-        const QChar head{char16_t(StaffGlyphs::Head(style, index, false).head)};
-        widths.heads[size_t(index)] = std::max(widths.head, double(font.Extent(QStringView(&head, 1)).cx));
-    }
     for (const auto accidental : {StaffGlyphs::Accidental::Flat, StaffGlyphs::Accidental::Sharp,
                                   StaffGlyphs::Accidental::Natural}) {
         const QChar glyph{char16_t(StaffGlyphs::AccidentalGlyph(style, accidental))};
         widths.accidental = std::max(widths.accidental, double(font.Extent(QStringView(&glyph, 1)).cx));
     }
     return m_staffGlyphs.emplace(widths);
+}
+
+double MeasureFormatter::HeadWidth(int sign)
+{
+    static_assert(kRhythmSigns == StaffGlyphs::kRhythmIndices);
+    StaffGlyphs();
+    StaffGlyphWidths& widths = *m_staffGlyphs;
+    if (sign < 0 || sign >= kRhythmSigns)
+        return widths.head;
+    // Measured when a sign first needs it: most bars use few of the signs.
+    double& width = widths.heads[size_t(sign)];
+    if (width == 0.0) {
+        const int style = std::clamp(m_section.mensStyle, StaffGlyphs::kFirstStyle, StaffGlyphs::kLastStyle);
+        const QChar head{char16_t(StaffGlyphs::Head(style, sign, false).head)};
+        width = std::max(widths.head, double(m_staffFont->Extent(QStringView(&head, 1)).cx));
+    }
+    return width;
 }
 
 void MeasureFormatter::MeasureReaches(int index)
@@ -95,7 +107,7 @@ void MeasureFormatter::MeasureReaches(int index)
         const BarColumn& column = *bar.GetColumn(event.column);
         const bool dotted = column.RhythmWord(bar.GetLayout()) & NoteFlags::DotMask;
         const int sign = StaffGlyphs::RhythmIndex(column.RhythmSign());
-        const double head = sign >= 0 && sign < kRhythmSigns ? glyphs.heads[size_t(sign)] : glyphs.head;
+        const double head = HeadWidth(sign);
         // Every other note of a run of seconds stands beside the stem, on the side the stem
         // decides; heads moved by hand go their own way.
         const StaffChord chord = StaffChord::Read(column, kAnyClef);
@@ -208,18 +220,9 @@ void MeasureFormatter::MakeEndRoom(int index)
     const int n = int(m_events.size());
     const double gap = -kColumnGap * m_tabPitch;
     // The last lyric of each layer: half of it and a space before the bar line.
-    m_startedLayers.clear();
-    for (int i = n - 1; i >= 0; --i) {
-        const FormatEvent& event = m_events[size_t(i)];
-        const int key = Key(event.staff, event.layer);
-        if (event.mark == FormatEvent::InnerBarLine
-            || std::find(m_startedLayers.begin(), m_startedLayers.end(), key) != m_startedLayers.end())
-            continue;
-        const QString lyric = LyricOf(event, index);
-        if (lyric.isEmpty())
-            continue;
-        m_startedLayers.push_back(key);
-        GrowSlotBefore(i, n, InWidthUnits(LyricWidth(lyric) / 2.0 + m_metrics.lyricSpaceWidth));
+    for (const LastLyric& lyric : m_lastLyric) {
+        if (lyric.entry >= 0)
+            GrowSlotBefore(lyric.entry, n, InWidthUnits(lyric.width / 2.0 + m_metrics.lyricSpaceWidth));
     }
     // Free texts of a staff's first layer end before the bar line: a free-standing text counts
     // from the bar's start space, an attached one from its column.

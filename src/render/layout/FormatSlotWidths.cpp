@@ -40,6 +40,7 @@ double MeasureFormatter::SlotWidth(qint64 gap) const
 void MeasureFormatter::ComputeSlotWidths(int index)
 {
     std::fill(m_lyricHalf.begin(), m_lyricHalf.end(), 0);
+    std::fill(m_lastLyric.begin(), m_lastLyric.end(), LastLyric{});
     m_startedLayers.clear();
     const double barLineWidth = -FormatRoom::kInnerBarLine * m_tabPitch / m_spacingUnit * kDefaultWidth;
     for (int i = 0; i < int(m_events.size()); ++i) {
@@ -98,19 +99,18 @@ void MeasureFormatter::MakeLyricRoom(int entry, int index)
         return;
 
     const int width = LyricWidth(text);
+    LastLyric& last = m_lastLyric[size_t(Key(event.staff, event.layer))];
+    // The layer's lyric before this one, if the bar has one.
+    const int j = last.entry;
+    last = {entry, width};
     int& previousHalf = m_lyricHalf[size_t(event.staff)];
     const auto inWidth = [&](double logical) { return logical / m_scale / m_spacingUnit * kDefaultWidth; };
     const double needed = inWidth(previousHalf + width / 2 + m_metrics.lyricSpaceWidth);
     previousHalf = width / 2;
 
     double sum = 0.0;
-    int j = entry - 1;
-    for (; j >= 0; --j) {
-        const FormatEvent& other = m_events[size_t(j)];
-        sum += other.width;
-        if (other.staff == event.staff && other.layer == event.layer && !LyricOf(other, index).isEmpty())
-            break;
-    }
+    for (int k = std::max(j, 0); k < entry; ++k)
+        sum += m_events[size_t(k)].width;
     if (j < 0) {
         // The bar's first lyric of this layer: room from the bar's start, for every layer alike,
         // clear of the number of an ending that the bar opens.

@@ -48,6 +48,7 @@ MeasureFormatter::MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, Devi
     m_layerEnd.resize(layerSlots);
     m_entryOfColumn.resize(layerSlots);
     m_lyricHalf.resize(size_t(staves));
+    m_lastLyric.resize(layerSlots);
     m_tabRhythm.resize(size_t(staves));
 
     const auto& factors = m_section.scalingFactors;

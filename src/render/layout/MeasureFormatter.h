@@ -123,7 +123,8 @@ private:
     struct StaffGlyphWidths {
         double pitch = 0.0;       // between staff lines, positive
         double head = 0.0;
-        // The head of each rhythm sign, from the longa: white heads are wider than black ones.
+        // The head of each rhythm sign, from the longa (white heads are wider than black ones);
+        // 0 until measured.
         std::array<double, kRhythmSigns> heads{};
         double accidental = 0.0;  // the widest of flat, sharp and natural
     };
@@ -134,6 +135,8 @@ private:
     // Every layer's last lyric and every free text keep their room before the bar's end.
     void MakeEndRoom(int index);
     const StaffGlyphWidths& StaffGlyphs();
+    // The width of the head of a rhythm sign's index (the common head for another sign).
+    double HeadWidth(int sign);
     // The staff-notation font at the tablature's height, in which the ornaments of tablature and
     // the numbers of endings are drawn.
     const Font& SignFont();
@@ -162,6 +165,7 @@ private:
     double m_defaultStartWidth = 0.0;
     std::optional<Font> m_lyricsFont;
     std::optional<StaffGlyphWidths> m_staffGlyphs;
+    std::optional<Font> m_staffFont;
     std::optional<Font> m_signFont;
 
     // Per bar index; kept across indices to reuse their storage.
@@ -171,6 +175,12 @@ private:
     std::vector<double> m_startWidth;
     std::vector<PendingShift> m_shifts;
     std::vector<int> m_lyricHalf;
+    // Per staff and layer, the entry of its last lyric so far and that lyric's width (entry -1: none).
+    struct LastLyric {
+        int entry = -1;
+        int width = 0;
+    };
+    std::vector<LastLyric> m_lastLyric;
     std::vector<std::vector<int>> m_entryOfColumn;
     std::vector<int> m_nextOfLayer;
     std::vector<int> m_lastOfLayer;
