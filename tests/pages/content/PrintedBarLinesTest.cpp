@@ -27,28 +27,6 @@ constexpr quint32 kFlat = NoteFlags::Flat | NoteFlags::ExplicitAccidental;
 constexpr quint32 kOrnamentLeft = 0x0400;
 constexpr quint32 kOrnamentRight = 0x3800;
 
-struct Chord {
-    char sign;
-    std::vector<int> steps;
-    quint32 flags = 0;
-};
-
-void FillStaff(CBar& bar, const std::vector<Chord>& chords)
-{
-    bar.RemoveAll();
-    for (const Chord& chord : chords) {
-        bar.AppendBlankColumn();
-        BarColumn column = *bar.GetColumn(bar.GetLastColumn());
-        column[BarColumn::kRhythmByte] = quint8(chord.sign);
-        int slot = 0;
-        for (const int step : chord.steps) {
-            column.SetStaffFlags(slot, chord.flags);
-            column[BarColumn::Staff::NoteByte(slot++)] = quint8(10 - step);
-        }
-        bar.SetColumn(bar.GetLastColumn(), column);
-    }
-}
-
 // A staff of notation in two layers, as Tablature to Mensural writes a piece: flattened chords
 // at the start of every bar, a chord with a second (a head beside the stem) at its end.
 void Flats(CPiece& section)
@@ -60,8 +38,8 @@ void Flats(CPiece& section)
     section.SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 1);
     section.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
     for (int i = 0; i < kBars; ++i) {
-        FillStaff(section.BarAt(0, 0, i), {{'2', {0, 2, 4}, kFlat}, {'2', {1, 2}}});
-        FillStaff(section.BarAt(0, 1, i), {{'2', {5, 7}, kFlat}, {'2', {6}}});
+        FillNotation(section.BarAt(0, 0, i), {{'2', {0, 2, 4}, kFlat}, {'2', {1, 2}}});
+        FillNotation(section.BarAt(0, 1, i), {{'2', {5, 7}, kFlat}, {'2', {6}}});
     }
     section.BarAt(0, 1, 0).clef = kClef;
 }
@@ -70,7 +48,7 @@ void Flats(CPiece& section)
 void Lyrics(CPiece& section)
 {
     for (int i = 0; i < kBars; ++i) {
-        FillStaff(section.BarAt(0, 0, i), {{'4', {2}}, {'4', {3}}});
+        FillNotation(section.BarAt(0, 0, i), {{'4', {2}}, {'4', {3}}});
         section.BarAt(0, 0, i).SetColumnText(1, QStringLiteral("e-lei-son"));
     }
 }
