@@ -1,10 +1,13 @@
 // What is wrong with how a printed page places what it draws, one line each: words drawn over
 // words, glyphs or lines outside the printable page, the columns of a system drawn over each
-// other, and what stands above the line of a page number printed at the page's top. No line for a
-// sound page. The page is read from a recording device context: words and glyphs by their ink.
+// other, what stands above the line of a page number printed at the page's top, and what is drawn
+// over a bar line (on a page or in the edit window). No line for a sound page. The page is read
+// from a recording device context: words and glyphs by their ink.
 #pragma once
 
+#include "pages/engine/PageLineTable.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
+#include "render/bar-signs/BarEdgeDrawing.h"
 
 #include <QFontMetricsF>
 #include <QRectF>
@@ -154,6 +157,40 @@ inline bool GlyphsMeet(const QRectF& a, const QRectF& b)
            && both.height() > kShare * std::min(a.height(), b.height());
 }
 
+// Two marks, some letters or signs of which are drawn over each other: a word letter by letter,
+// so that a descender grazing the letters of the line below does not count.
+inline bool LettersMeet(const Mark& a, const Mark& b)
+{
+    const auto letters = [](const Mark& m) { return m.kind == Mark::Kind::Word ? m.glyphs : std::vector{m.ink}; };
+    const std::vector<QRectF> first = letters(a);
+    const std::vector<QRectF> second = letters(b);
+    return Overlap(a.ink, b.ink) && std::any_of(first.begin(), first.end(), [&](const QRectF& g) {
+               return std::any_of(second.begin(), second.end(), [&](const QRectF& h) { return GlyphsMeet(g, h); });
+           });
+}
+
+// Two words, some letters of which are drawn over each other.
+inline bool WordsMeet(const Mark& a, const Mark& b)
+{
+    return a.kind == Mark::Kind::Word && b.kind == Mark::Kind::Word && LettersMeet(a, b);
+}
+
+// Words that meet other words or signs (headings over each other or over the system below them).
+inline QStringList WordsOverAnything(const RecordingDeviceContext& dc)
+{
+    const std::vector<Mark> marks = MarksOf(dc);
+    QStringList faults;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (size_t j = i + 1; j < marks.size(); ++j) {
+            const Mark& a = marks[i];
+            const Mark& b = marks[j];
+            if ((a.kind == Mark::Kind::Word || b.kind == Mark::Kind::Word) && a.call != b.call && LettersMeet(a, b))
+                faults << QStringLiteral("%1 meets %2").arg(Describe(a), Describe(b));
+        }
+    }
+    return faults;
+}
+
 struct Page {
     // The printable area's size in the page's units.
     QSizeF size;
@@ -184,11 +221,7 @@ inline QStringList Faults(const RecordingDeviceContext& dc, const Page& page)
             const Mark& b = marks[j];
             if (a.call == b.call)
                 continue;
-            if (a.kind == Mark::Kind::Word && b.kind == Mark::Kind::Word && Overlap(a.ink, b.ink)
-                && std::any_of(a.glyphs.begin(), a.glyphs.end(), [&](const QRectF& g) {
-                       return std::any_of(b.glyphs.begin(), b.glyphs.end(),
-                                          [&](const QRectF& h) { return GlyphsMeet(g, h); });
-                   }))
+            if (WordsMeet(a, b))
                 faults << QStringLiteral("words over each other: %1 and %2").arg(Describe(a), Describe(b));
             // Letters or note heads of two columns on one line of a staff: glyphs of one font drawn
             // at two points (glyphs drawn at one point make one sign) over more than a quarter of
@@ -213,6 +246,92 @@ inline QStringList Faults(const RecordingDeviceContext& dc, const Page& page)
                 if (mark.call != number->call && mark.ink.top() < line)
                     faults << QStringLiteral("above the page number's line: %1").arg(Describe(mark));
             }
+        }
+    }
+    return faults;
+}
+
+// A bar line, or a line drawn at it (an ending's hook, the thick line of a closing form).
+struct BarLine {
+    QRectF band;
+};
+
+// The vertical lines drawn at the lines' bar lines: each measure's opening bar line and the line
+// that closes a line's last measure, which spans a staff from its top line to its bottom line.
+inline std::vector<BarLine> BarLinesOf(const RecordingDeviceContext& dc, const PageLineTable& table)
+{
+    std::vector<int> xs;
+    for (int l = 0; l < table.LineCount; ++l) {
+        const PageLine& line = table.Lines[size_t(l)];
+        int last = 0;
+        for (int m = 0; m <= line.LastMeasure - line.FirstMeasure; ++m) {
+            xs.push_back(line.BarLineX[size_t(m)]);
+            last = std::max(last, line.BarLineX[size_t(m)]);
+        }
+        for (const DrawnLine& drawn : dc.Lines()) {
+            const int top = std::max(drawn.from.y(), drawn.to.y());
+            const int bottom = std::min(drawn.from.y(), drawn.to.y());
+            for (size_t s = 0; line.StaffTopY[s] != 0; ++s) {
+                if (drawn.from.x() == drawn.to.x() && drawn.from.x() > last && top >= line.StaffTopY[s] - 1
+                    && bottom <= line.StaffBottomY[s] + 1)
+                    xs.push_back(drawn.from.x());
+            }
+        }
+    }
+    std::vector<BarLine> bars;
+    for (const DrawnLine& drawn : dc.Lines()) {
+        if (drawn.from.x() != drawn.to.x()
+            || std::none_of(xs.begin(), xs.end(), [&](int x) { return std::abs(x - drawn.from.x()) <= 1; }))
+            continue;
+        const double half = std::max(drawn.pen.width, 1) / 2.0;
+        bars.push_back({QRectF(QPointF(drawn.from.x() - half, -std::max(drawn.from.y(), drawn.to.y())),
+                               QPointF(drawn.from.x() + half, -std::min(drawn.from.y(), drawn.to.y())))});
+    }
+    return bars;
+}
+
+// An ending's number: its glyph beside the hook of the ending, right of the bar line.
+inline bool IsEndingNumber(const Mark& mark, const std::vector<BarLine>& bars)
+{
+    constexpr double kBeside = 300;
+    const bool glyph = mark.kind == Mark::Kind::Glyph
+                       && (mark.text == QChar(char16_t(EndingNumber::kFirstGlyph))
+                           || mark.text == QChar(char16_t(EndingNumber::kSecondGlyph)));
+    return glyph && std::any_of(bars.begin(), bars.end(), [&](const BarLine& bar) {
+               const double right = mark.ink.left() - bar.band.right();
+               return right >= 0 && right < kBeside && mark.ink.center().y() >= bar.band.top()
+                      && mark.ink.center().y() <= bar.band.bottom();
+           });
+}
+
+// What measures draw beyond their room: signs of the columns, lyrics and texts drawn over a bar
+// line or an ending's hook, words over or touching an ending's number, and lyrics or texts of
+// neighbouring measures over each other.
+inline QStringList MeasureOverruns(const RecordingDeviceContext& dc, const PageLineTable& table)
+{
+    // A word keeps this far (a quarter of a millimetre) from an ending's number: touching it reads
+    // as one word.
+    constexpr double kNumberClearance = 10;
+    const std::vector<BarLine> bars = BarLinesOf(dc, table);
+    const std::vector<Mark> marks = MarksOf(dc);
+    QStringList faults;
+    for (const Mark& mark : marks) {
+        const std::vector<QRectF> inks = mark.kind == Mark::Kind::Word ? mark.glyphs : std::vector{mark.ink};
+        const auto meets = [&](const QRectF& box) {
+            return std::any_of(inks.begin(), inks.end(), [&](const QRectF& ink) { return Overlap(ink, box, 0.5); });
+        };
+        for (const BarLine& bar : bars) {
+            if (meets(bar.band))
+                faults << QStringLiteral("%1 over the bar line at %2").arg(Describe(mark)).arg(bar.band.center().x());
+        }
+        if (mark.kind != Mark::Kind::Word)
+            continue;
+        for (const Mark& other : marks) {
+            const double c = kNumberClearance;
+            if (IsEndingNumber(other, bars) && meets(other.ink.adjusted(-c, -c, c, c)))
+                faults << QStringLiteral("%1 touching the ending number %2").arg(Describe(mark), Describe(other));
+            if (&other > &mark && other.call != mark.call && WordsMeet(mark, other))
+                faults << QStringLiteral("words over each other: %1 and %2").arg(Describe(mark), Describe(other));
         }
     }
     return faults;

@@ -61,6 +61,32 @@ inline void FillBar(CPiece& section, int bar, int columns)
     }
 }
 
+// A staff-notation column: its rhythm sign, its notes as steps under the top line (a note code is
+// 10 less the step, read with clef 1) and the flags of each of them.
+struct NotatedColumn {
+    char sign;
+    std::vector<int> steps;
+    quint32 flags = 0;
+};
+
+// The bar holds these columns and nothing else.
+inline void FillNotation(CBar& bar, const std::vector<NotatedColumn>& columns)
+{
+    constexpr int kStepsToCode = 10;
+    bar.RemoveAll();
+    for (const NotatedColumn& c : columns) {
+        bar.AppendBlankColumn();
+        BarColumn column = *bar.GetColumn(bar.GetLastColumn());
+        column[BarColumn::kRhythmByte] = quint8(c.sign);
+        int slot = 0;
+        for (const int step : c.steps) {
+            column.SetStaffFlags(slot, c.flags);
+            column[BarColumn::Staff::NoteByte(slot++)] = quint8(kStepsToCode - step);
+        }
+        bar.SetColumn(bar.GetLastColumn(), column);
+    }
+}
+
 // Appends a section of staves of the given kinds (T tablature, M staff notation) with `bars` bars
 // of `columns` columns each, titled `title` (no headings when empty).
 inline CPiece& AddSection(CVelmaroDoc& doc, QStringView kinds, int bars, int columns = 4,

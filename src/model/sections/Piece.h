@@ -317,6 +317,9 @@ public:
     // Kept for the page layout; not stored.
     std::array<int, kHeadings> headingOffsets{};
     std::array<int, kHeadings> headingHeights{kMeasureHeading, kMeasureHeading, kMeasureHeading};
+    // The text width and printer the heading heights were measured for: the lines of a heading
+    // wrap anew on other paper, in other margins or at another resolution.
+    quint64 headingHeightsKey = 0;
 
 private:
     // Loading reads into a section of its own and moves it in when it is complete.

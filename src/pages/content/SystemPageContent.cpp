@@ -13,6 +13,7 @@
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/bar-signs/StaffGroupSigns.h"
+#include "render/bar-signs/StaffNameFit.h"
 
 #include <algorithm>
 
@@ -86,9 +87,26 @@ void SystemPageContent::StaffLabel(PageWalk& walk, const SystemStaffCall& call)
     if (name.isEmpty())
         return;
     const CVelmaroDoc& doc = walk.Document();
-    const ScopedFont font(dc, Font(FontDescription(doc.staffFont, PageUnits::FontHeight(PageUnits::PointsOrDefault(doc.staffFont.size)))));
-    DcRect measured = area;
-    const int height = dc.DrawText(name, measured, kNameFormat | DrawTextFlag::CalcRect);
+    const LogFont named = FontDescription(doc.staffFont, PageUnits::FontHeight(PageUnits::PointsOrDefault(doc.staffFont.size)));
+    const auto scaled = [&](double scale) {
+        LogFont description = named;
+        description.height = int(named.height * scale);
+        return Font(description);
+    };
+    // The lines the name takes in the area's width, and their height.
+    const auto measure = [&](double scale, DcRect& measured) {
+        const ScopedFont font(dc, scaled(scale));
+        measured = area;
+        return dc.DrawText(name, measured, kNameFormat | DrawTextFlag::CalcRect);
+    };
+    const double scale = StaffNameFit::Scale([&](double candidate) {
+        DcRect measured;
+        const int height = measure(candidate, measured);
+        return measured.right - measured.left <= area.right - area.left && height <= area.top - area.bottom;
+    });
+    DcRect measured;
+    const int height = measure(scale, measured);
+    const ScopedFont font(dc, scaled(scale));
     DcRect placed{area.left, middle + height / 2, area.right, middle + height / 2 - height};
     dc.DrawText(name, placed, kNameFormat);
 }

@@ -284,6 +284,13 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
         heading.printer = m_printerDevice;
         return heading;
     };
+    Fingerprint measuredFor;
+    measuredFor.Add(quint64(quint32(state.rect.right - state.rect.left)));
+    measuredFor.AddBytes(&m_printerDevice, sizeof(m_printerDevice));
+    if (section.headingHeightsKey != measuredFor.Value()) {
+        section.headingHeights.fill(CPiece::kMeasureHeading);
+        section.headingHeightsKey = measuredFor.Value();
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         Line& line = lines[i];
         line.fifth = PageUnits::PointsToUnits(line.font->size) / kHeadingMarginDivisor;

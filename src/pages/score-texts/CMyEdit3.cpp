@@ -1,12 +1,17 @@
 #include "pages/score-texts/CMyEdit3.h"
 
 #include "pages/score-texts/KeyboardSelection.h"
+#include "render/bar-signs/StaffNameFit.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+
+#include <cmath>
 
 int CMyEdit3::s_selectionAnchor = 0;
 
@@ -14,19 +19,21 @@ CMyEdit3::CMyEdit3(const QColor& background, QWidget* parent) : OverlayTextEdit(
 {
     setObjectName(QStringLiteral("StaffName"));
     setUndoRedoEnabled(false);
+    setWordWrapMode(QTextOption::WordWrap);
+    connect(document(), &QTextDocument::contentsChanged, this, &CMyEdit3::FitName);
 }
 
 void CMyEdit3::SetNameFont(const QFont& font)
 {
     const QSignalBlocker quiet(this);
+    m_font = font;
+    // The name's characters take the document's font, which the fitting scales.
     document()->setDefaultFont(font);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
-    QTextCharFormat format;
-    format.setFont(font);
-    all.mergeCharFormat(format);
-    setCurrentFont(font);
-    CentreText(*this);
+    all.setCharFormat(QTextCharFormat());
+    setCurrentCharFormat(QTextCharFormat());
+    FitName();
 }
 
 bool CMyEdit3::event(QEvent* event)
@@ -49,4 +56,37 @@ void CMyEdit3::keyPressEvent(QKeyEvent* event)
         return;
     }
     OverlayTextEdit::keyPressEvent(event);
+}
+
+void CMyEdit3::resizeEvent(QResizeEvent* event)
+{
+    OverlayTextEdit::resizeEvent(event);
+    FitName();
+}
+
+void CMyEdit3::FitName()
+{
+    if (m_fitting || m_font.pointSizeF() <= 0)
+        return;
+    m_fitting = true;
+    QTextDocument& text = *document();
+    const QSizeF room = viewport()->size();
+    text.setTextWidth(room.width());
+    // The margin that centres the name beside its staff is measured again once the name has its size.
+    const qreal centring = text.rootFrame()->frameFormat().topMargin();
+    const double points = m_font.pointSizeF();
+    const auto sized = [&](double scale) {
+        QFont font = m_font;
+        font.setPointSizeF(std::max(points * scale, 1.0));
+        text.setDefaultFont(font);
+    };
+    const double scale = StaffNameFit::Scale([&](double candidate) {
+        sized(candidate);
+        // The widest line as laid out, a word longer than the width too, and every line's height.
+        return std::ceil(text.idealWidth()) <= room.width()
+               && std::ceil(text.size().height() - centring) <= room.height();
+    });
+    sized(scale);
+    CentreText(*this);
+    m_fitting = false;
 }

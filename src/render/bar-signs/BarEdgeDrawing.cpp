@@ -39,8 +39,6 @@ constexpr double kStyle3MeterRight = 1.0 / 3;
 constexpr double kLettersOnSpacesDrop = 0.35;
 
 constexpr int kDotGlyph = '/';
-constexpr int kFirstEndingGlyph = 'W';
-constexpr int kSecondEndingGlyph = 'X';
 constexpr int kFinalBarGlyph = '?';
 constexpr int kFinalBarLuteTab = 183;
 constexpr int kFinalBarLuteTabItalian = 184;
@@ -61,7 +59,6 @@ constexpr double kEndDotsBeforeDouble = 0.2;  // further, beside the closing for
 constexpr double kEndDotsBeforeThinThick = 0.3;
 // Endings, in line pitches.
 constexpr double kEndingHookShort = 0.25;  // the hook stops short of the top line
-constexpr double kEndingNumberRight = 0.5;
 constexpr double kEndingNumberBelowTab = 0.75;
 constexpr double kEndingNumberBelowStaff = 1.2;
 // The dotted bar line: its lines stop short of the outer staff lines (line pitches); its dots and
@@ -260,8 +257,8 @@ void MeterAndBarLineDrawing::DrawEnding()
     m_dc.LineTo(x0, top);
     const int numberY = m_staffBar ? y0 - int(-kEndingNumberBelowStaff * p) - (h + 1) * p
                                    : y0 - int((h - kEndingNumberBelowTab) * p);
-    const int glyph = (m_drawn & kEndingMask) == BarFlags::FirstEnding ? kFirstEndingGlyph : kSecondEndingGlyph;
-    m_dc.TextOut(xOpen - int(kEndingNumberRight * p), numberY, glyph);
+    const int glyph = (m_drawn & kEndingMask) == BarFlags::FirstEnding ? EndingNumber::kFirstGlyph : EndingNumber::kSecondGlyph;
+    m_dc.TextOut(xOpen - int(EndingNumber::kRight * p), numberY, glyph);
 }
 
 void MeterAndBarLineDrawing::DrawDottedBarLine()

@@ -15,6 +15,14 @@ constexpr quint16 FinalBar = 0x400;
 constexpr quint16 ClosingSigns = 0x1F0;
 } // namespace BarEdgeMask
 
+// The number of an ending: a glyph of the staff-notation font at the tablature's height, centred
+// this many of the staff's line pitches right of the bar's opening edge.
+namespace EndingNumber {
+constexpr int kFirstGlyph = 'W';
+constexpr int kSecondGlyph = 'X';
+constexpr double kRight = 0.5;
+} // namespace EndingNumber
+
 struct BarEdgeCall {
     // The bar-line point: at the start the x from which the meter is placed, at the end the x of
     // the closing bar line.

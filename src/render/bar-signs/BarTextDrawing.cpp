@@ -184,6 +184,30 @@ QString FootnoteMarkText(int number, bool letters)
     return (letters ? QString(QChar(char16_t(number + kFirstLetterBefore))) : QString::number(number)) + u')';
 }
 
+std::vector<BarTextReach> BarTextReaches(const CBar& bar, const BarTextScale& scale, const LogFont& defaultFont)
+{
+    std::vector<BarTextReach> reaches;
+    for (const BarText& text : bar.Texts().vector()) {
+        const TextLayout layout = Layout(text.text);
+        if (layout.lines.isEmpty())
+            continue;
+        const Font font(FontOf(text, defaultFont, scale.font));
+        int width = 0;
+        for (const QString& line : layout.lines)
+            width = std::max(width, font.Extent(line).cx);
+        BarTextReach reach;
+        reach.column = layout.attached ? std::max(layout.column, 0) : -1;
+        reach.dx = Scaled(text.x, scale.x);
+        switch ((text.size >> kAlignShift) & kAlignMask) {
+        case Centred: reach.left = width / 2; reach.right = width - width / 2; break;
+        case RightAligned: reach.left = width; break;
+        default: reach.right = width; break;
+        }
+        reaches.push_back(reach);
+    }
+    return reaches;
+}
+
 void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int y, const BarTextScale& scale,
                      const LogFont& defaultFont, BarTextLine* line) const
 {

@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+class CBar;
+
 // Texts and footnotes store their positions in tenths of a millimetre; the caller scales them
 // (and the texts' point sizes) to its drawing.
 struct BarTextScale {
@@ -66,3 +68,16 @@ int BarTextTenthsReaching(int units, float scale);
 // "1)", "2)", ... or "a)", "b)", ...
 LogFont FootnoteMarkFont(const FootnoteMarkCall& call);
 QString FootnoteMarkText(int number, bool letters);
+
+// Where a bar's free text stands as CBar::DrawTexts draws it at a scale: its anchor, its offset
+// (logical units) from the x at which the bar's start space begins or, for a text attached to a
+// column, from that column's left edge (the bar's end past its last column), and how far its lines
+// reach left and right of the anchor.
+struct BarTextReach {
+    int column = -1;  // the column of an attached text; -1 for a free-standing one
+    int dx = 0;
+    int left = 0;
+    int right = 0;
+};
+// The reach of each free text of the bar that draws something.
+std::vector<BarTextReach> BarTextReaches(const CBar& bar, const BarTextScale& scale, const LogFont& defaultFont);

@@ -1,8 +1,11 @@
 // Room for what the columns of a staff draw: whatever the spacing, a column keeps the room of its
-// letters, or of its note heads with their dots and the accidentals of the staff's next column,
-// before that column and before the bar's end.
+// letters with their ornaments, or of its note heads with their dots and the accidentals of the
+// staff's next column, before that column and before the bar's end; the last lyric of a layer and
+// the bar's free texts keep theirs before the bar's end too.
 #include "render/layout/MeasureFormatter.h"
 
+#include "model/bars/Bar.h"
+#include "model/bars/NoteFlags.h"
 #include "model/document/DocumentStringIds.h"
 #include "model/document/MusicFontCharset.h"
 #include "model/sections/Piece.h"
@@ -11,9 +14,15 @@
 #include "platform/services/MulDiv.h"
 #include "platform/strings/StringTable.h"
 #include "render/BarDrawParams.h"
+#include "render/bar-signs/BarEdgeDrawing.h"
+#include "render/bar-signs/BarTextDrawing.h"
+#include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
+#include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
+#include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
+#include "render/tablature/TabGlyphs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +39,8 @@ constexpr double kFurtherAccidental = 1.0;
 constexpr double kDotReach = 1.3;
 // Between the ink of two neighbouring columns, in tablature pitches.
 constexpr double kColumnGap = 0.12;
+// Seconds are steps apart whatever the clef.
+constexpr int kAnyClef = 1;
 } // namespace
 
 const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
@@ -45,7 +56,7 @@ const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
     description.height = MulDiv(int(m_tabPitch / PageUnits::kTabPitchOfFontHeight), notationPoints, tabPoints);
     description.weight = kMusicFontWeight;
     description.charSet = MusicFontCharset();
-    const Font font(description);
+    const Font& font = m_staffFont.emplace(description);
     const int style = std::clamp(m_section.mensStyle, StaffGlyphs::kFirstStyle, StaffGlyphs::kLastStyle);
     StaffGlyphWidths widths;
     widths.pitch = std::abs(PageUnits::StaffNotationPitch(m_tabPitch, m_section.mensStyle, true, notationPoints, tabPoints));
@@ -56,6 +67,23 @@ const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
         widths.accidental = std::max(widths.accidental, double(font.Extent(QStringView(&glyph, 1)).cx));
     }
     return m_staffGlyphs.emplace(widths);
+}
+
+double MeasureFormatter::HeadWidth(int sign)
+{
+    static_assert(kRhythmSigns == StaffGlyphs::kRhythmIndices);
+    StaffGlyphs();
+    StaffGlyphWidths& widths = *m_staffGlyphs;
+    if (sign < 0 || sign >= kRhythmSigns)
+        return widths.head;
+    // Measured when a sign first needs it: most bars use few of the signs.
+    double& width = widths.heads[size_t(sign)];
+    if (width == 0.0) {
+        const int style = std::clamp(m_section.mensStyle, StaffGlyphs::kFirstStyle, StaffGlyphs::kLastStyle);
+        const QChar head{char16_t(StaffGlyphs::Head(style, sign, false).head)};
+        width = std::max(widths.head, double(m_staffFont->Extent(QStringView(&head, 1)).cx));
+    }
+    return width;
 }
 
 void MeasureFormatter::MeasureReaches(int index)
@@ -69,17 +97,38 @@ void MeasureFormatter::MeasureReaches(int index)
         if (event.mark == FormatEvent::InnerBarLine)
             continue;
         if (!StaffAttributes::IsStaffNotation(m_section.Staff(event.staff).attributes)) {
-            m_leftReach[i] = m_rightReach[i] = tabReach;
+            const auto [left, right] = OrnamentReach(*BarOf(event, index).GetColumn(event.column));
+            m_leftReach[i] = std::max(tabReach, left);
+            m_rightReach[i] = std::max(tabReach, right);
             continue;
         }
         const StaffGlyphWidths& glyphs = StaffGlyphs();
         const CBar& bar = BarOf(event, index);
-        const bool dotted = bar.GetColumn(event.column)->RhythmWord(bar.GetLayout()) & NoteFlags::DotMask;
-        m_rightReach[i] = glyphs.head / 2 + (dotted ? kDotReach * glyphs.pitch : 0.0);
-        m_leftReach[i] = event.accidentals == 0
-                             ? glyphs.head / 2
-                             : (kAccidentalDistance + kFurtherAccidental * (event.accidentals - 1)) * glyphs.pitch
-                                   + glyphs.accidental / 2;
+        const BarColumn& column = *bar.GetColumn(event.column);
+        const bool dotted = column.RhythmWord(bar.GetLayout()) & NoteFlags::DotMask;
+        const int sign = StaffGlyphs::RhythmIndex(column.RhythmSign());
+        const double head = HeadWidth(sign);
+        // Every other note of a run of seconds stands beside the stem, on the side the stem
+        // decides; heads moved by hand go their own way.
+        const StaffChord chord = StaffChord::Read(column, kAnyClef);
+        const int pitch = int(glyphs.pitch);
+        const double beside =
+            chord.HasSeconds() ? std::abs(StaffGeometry::SecondShiftAmount(pitch, m_section.mensStyle)) : 0.0;
+        double movedLeft = 0.0;
+        double movedRight = 0.0;
+        for (int slot = 0; slot < StaffChord::kSlots && chord.HasNote(slot); ++slot) {
+            const double moved = std::abs(StaffGeometry::HeadShiftAmount(pitch, m_section.mensStyle));
+            if (chord.flags[size_t(slot)] & StaffGlyphs::Bits::HeadShiftLeft)
+                movedLeft = moved;
+            if (chord.flags[size_t(slot)] & StaffGlyphs::Bits::HeadShiftRight)
+                movedRight = moved;
+        }
+        m_rightReach[i] = head / 2 + std::max(beside, movedRight) + (dotted ? kDotReach * glyphs.pitch : 0.0);
+        m_leftReach[i] = std::max(head / 2 + std::max(beside, movedLeft),
+                                  event.accidentals == 0
+                                      ? 0.0
+                                      : (kAccidentalDistance + kFurtherAccidental * (event.accidentals - 1)) * glyphs.pitch
+                                            + glyphs.accidental / 2);
     }
 }
 
@@ -117,6 +166,83 @@ void MeasureFormatter::MakeColumnRoom(int index)
     if (deficit > 0.0) {
         for (double& start : m_startWidth)
             start += deficit;
+    }
+    MakeEndRoom(index);
+}
+
+const Font& MeasureFormatter::SignFont()
+{
+    if (!m_signFont) {
+        LogFont description;
+        description.faceName = LoadString(IDS_STAFF_NOTATION_FONT);
+        description.height = int(m_tabPitch / PageUnits::kTabPitchOfFontHeight);
+        description.weight = kMusicFontWeight;
+        description.charSet = MusicFontCharset();
+        m_signFont.emplace(description);
+    }
+    return *m_signFont;
+}
+
+std::pair<double, double> MeasureFormatter::OrnamentReach(const BarColumn& column)
+{
+    double left = 0.0;
+    double right = 0.0;
+    // The notes' positions; the rhythm sign's word holds no ornament.
+    for (int position = BarColumn::Tab::kSecondBassRow; position < BarColumn::Tab::kPositions; ++position) {
+        const quint32 flags = column.TabFlags(position);
+        const TabGlyphs::Ornament ornament = TabGlyphs::OrnamentOf(flags);
+        if (ornament.glyph == 0)
+            continue;
+        const QChar glyph{char16_t((flags & NoteFlags::OrnamentVariant) ? ornament.sideGlyph : ornament.glyph)};
+        const double half = SignFont().Extent(QStringView(&glyph, 1)).cx / 2.0;
+        const bool blank = column[BarColumn::Tab::CharByte(position)] == BarColumn::kBlank;
+        const double dx = TabGlyphs::OrnamentDx(flags, blank, m_tabPitch);
+        left = std::max(left, half - dx);
+        right = std::max(right, dx + half);
+    }
+    return {left, right};
+}
+
+double MeasureFormatter::EndingNumberReach()
+{
+    // The number stands by the line pitch of its staff, the tablature's or the staff notation's.
+    const double pitch = std::max(double(-m_tabPitch), StaffGlyphs().pitch);
+    double width = 0.0;
+    for (const char16_t number : {char16_t(EndingNumber::kFirstGlyph), char16_t(EndingNumber::kSecondGlyph)}) {
+        const QChar glyph{number};
+        width = std::max(width, double(SignFont().Extent(QStringView(&glyph, 1)).cx));
+    }
+    return EndingNumber::kRight * pitch + width / 2;
+}
+
+void MeasureFormatter::MakeEndRoom(int index)
+{
+    const int n = int(m_events.size());
+    const double gap = -kColumnGap * m_tabPitch;
+    // The last lyric of each layer: half of it and a space before the bar line.
+    for (const LastLyric& lyric : m_lastLyric) {
+        if (lyric.entry >= 0)
+            GrowSlotBefore(lyric.entry, n, InWidthUnits(lyric.width / 2.0 + m_metrics.lyricSpaceWidth));
+    }
+    // Free texts of a staff's first layer end before the bar line: a free-standing text counts
+    // from the bar's start space, an attached one from its column.
+    const BarTextScale scale{float(m_metrics.textOffsetScale), 1.0f, float(m_metrics.textFontScale)};
+    for (int staff = 0; staff <= m_section.GetLastStaffIndex(); ++staff) {
+        const CBar& bar = m_section.BarAt(staff, 0, index);
+        if (bar.Texts().size() == 0 || !m_section.IsStaffVisible(staff))
+            continue;
+        const size_t key = size_t(Key(staff, 0));
+        const std::vector<int>& entries = m_entryOfColumn[key];
+        const auto entryOf = [&](int column) { return column < int(entries.size()) ? entries[size_t(column)] : -1; };
+        for (const BarTextReach& text : BarTextReaches(bar, scale, FontDescription(m_doc.composerFont, 0))) {
+            const double room = InWidthUnits(text.dx + text.right + gap);
+            if (text.column < 0) {
+                if (entryOf(0) >= 0)
+                    GrowSlotBefore(entryOf(0), n, room - m_startWidth[key]);
+            } else if (entryOf(text.column) >= 0) {
+                GrowSlotBefore(entryOf(text.column), n, room);
+            }
+        }
     }
 }
 

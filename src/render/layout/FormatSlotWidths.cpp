@@ -3,6 +3,8 @@
 // before notes whose accidental clashes.
 #include "render/layout/MeasureFormatter.h"
 
+#include "model/bars/Bar.h"
+#include "model/bars/BarFlags.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
 #include "platform/gui/device-context/DeviceContext.h"
@@ -38,6 +40,7 @@ double MeasureFormatter::SlotWidth(qint64 gap) const
 void MeasureFormatter::ComputeSlotWidths(int index)
 {
     std::fill(m_lyricHalf.begin(), m_lyricHalf.end(), 0);
+    std::fill(m_lastLyric.begin(), m_lastLyric.end(), LastLyric{});
     m_startedLayers.clear();
     const double barLineWidth = -FormatRoom::kInnerBarLine * m_tabPitch / m_spacingUnit * kDefaultWidth;
     for (int i = 0; i < int(m_events.size()); ++i) {
@@ -77,42 +80,47 @@ int MeasureFormatter::LyricWidth(const QString& text)
     return widest;
 }
 
+QString MeasureFormatter::LyricOf(const FormatEvent& event, int index) const
+{
+    const PieceStaff& staff = m_section.Staff(event.staff);
+    const bool continuo = (staff.type >> 4) != 0;
+    if (event.mark == FormatEvent::InnerBarLine || !StaffAttributes::IsStaffNotation(staff.attributes)
+        || !staff.visible || continuo)
+        return {};
+    const CBar& bar = BarOf(event, index);
+    return event.column < bar.ColumnTexts().size() ? bar.ColumnTexts().at(event.column) : QString();
+}
+
 void MeasureFormatter::MakeLyricRoom(int entry, int index)
 {
     const FormatEvent& event = m_events[size_t(entry)];
-    const PieceStaff& staff = m_section.Staff(event.staff);
-    const bool continuo = (staff.type >> 4) != 0;
-    if (!StaffAttributes::IsStaffNotation(staff.attributes) || !staff.visible || continuo)
-        return;
-    const auto lyricOf = [&](const FormatEvent& e) {
-        const CBar& bar = BarOf(e, index);
-        return e.column < bar.ColumnTexts().size() ? bar.ColumnTexts().at(e.column) : QString();
-    };
-    const QString text = lyricOf(event);
+    const QString text = LyricOf(event, index);
     if (text.isEmpty())
         return;
 
     const int width = LyricWidth(text);
+    LastLyric& last = m_lastLyric[size_t(Key(event.staff, event.layer))];
+    // The layer's lyric before this one, if the bar has one.
+    const int j = last.entry;
+    last = {entry, width};
     int& previousHalf = m_lyricHalf[size_t(event.staff)];
-    const double needed =
-        (previousHalf + width / 2 + m_metrics.lyricSpaceWidth) / m_scale / m_spacingUnit * kDefaultWidth;
+    const auto inWidth = [&](double logical) { return logical / m_scale / m_spacingUnit * kDefaultWidth; };
+    const double needed = inWidth(previousHalf + width / 2 + m_metrics.lyricSpaceWidth);
     previousHalf = width / 2;
 
     double sum = 0.0;
-    int j = entry - 1;
-    for (; j >= 0; --j) {
-        const FormatEvent& other = m_events[size_t(j)];
-        sum += other.width;
-        if (other.staff == event.staff && other.layer == event.layer && other.mark != FormatEvent::InnerBarLine
-            && !lyricOf(other).isEmpty())
-            break;
-    }
+    for (int k = std::max(j, 0); k < entry; ++k)
+        sum += m_events[size_t(k)].width;
     if (j < 0) {
-        // The bar's first lyric of this layer: room from the bar's start, for every layer alike.
+        // The bar's first lyric of this layer: room from the bar's start, for every layer alike,
+        // clear of the number of an ending that the bar opens.
+        const quint16 endings = BarOf(event, index).TestBarFlags(BarFlags::FirstEnding | BarFlags::SecondEnding);
+        const bool opensEnding = endings != 0 && endings != (BarFlags::FirstEnding | BarFlags::SecondEnding);
+        const double first = needed + (opensEnding ? inWidth(EndingNumberReach()) : 0.0);
         const double room = sum + m_startWidth[size_t(Key(event.staff, event.layer))];
-        if (needed > room) {
+        if (first > room) {
             for (double& start : m_startWidth)
-                start += needed - room;
+                start += first - room;
         }
         return;
     }

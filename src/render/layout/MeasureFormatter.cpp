@@ -48,6 +48,7 @@ MeasureFormatter::MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, Devi
     m_layerEnd.resize(layerSlots);
     m_entryOfColumn.resize(layerSlots);
     m_lyricHalf.resize(size_t(staves));
+    m_lastLyric.resize(layerSlots);
     m_tabRhythm.resize(size_t(staves));
 
     const auto& factors = m_section.scalingFactors;
@@ -245,9 +246,11 @@ void MeasureFormatter::WriteBack(int index)
                 bar.SetColumnSpacing(float(spacing), k);
             }
             if (bar.TestBarFlags(FormatFlags::kWideClosing)) {
+                // The lines of the closing form stand this far left of the bar's end whatever the
+                // scaling factor: the room is the pitch's, not scaled like the time slots.
                 const int lastColumn = bar.GetLastColumn();
-                bar.SetColumnSpacing(bar.GetColumnSpacing(lastColumn) + float(FormatRoom::kBarEnd * unitsPerPitch),
-                                     lastColumn);
+                const float closing = float(FormatRoom::kBarEnd * -double(m_tabPitch) / m_spacingUnit);
+                bar.SetColumnSpacing(bar.GetColumnSpacing(lastColumn) + closing, lastColumn);
             }
         }
     }

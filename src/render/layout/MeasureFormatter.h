@@ -14,9 +14,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CBar;
+struct BarColumn;
 class CPiece;
 class CVelmaroDoc;
 class DeviceContext;
@@ -34,6 +36,10 @@ struct MeasureLayoutMetrics {
     // spacing unit, also when the bars are laid out stretched or shrunk to a line, so that their
     // widths stay the same at every stretch. 0: spacingUnit.
     int roomUnit = 0;
+    // The bars' free texts as the surface draws them at the room unit: their stored offsets and
+    // their point sizes are scaled by these.
+    double textOffsetScale = 1.0;
+    double textFontScale = 1.0;
 };
 
 // While a watch lives, the layout calls it before it first changes the music of a bar index of a
@@ -83,6 +89,7 @@ private:
     };
 
     static constexpr int kLayerSlots = 4;
+    static constexpr int kRhythmSigns = 9;
     static int Key(int staff, int layer) { return staff * kLayerSlots + layer; }
 
     // Normalising (MeasureFormatter.cpp).
@@ -106,6 +113,8 @@ private:
     // Widths (FormatSlotWidths.cpp).
     void ComputeSlotWidths(int index);
     double SlotWidth(qint64 gap) const;
+    // The lyric of a column of a shown staff-notation staff that is not a continuo staff.
+    QString LyricOf(const FormatEvent& event, int index) const;
     void MakeLyricRoom(int entry, int index);
     int LyricWidth(const QString& text);
     void MakeClashRoom(int entry);
@@ -114,11 +123,25 @@ private:
     struct StaffGlyphWidths {
         double pitch = 0.0;       // between staff lines, positive
         double head = 0.0;
+        // The head of each rhythm sign, from the longa (white heads are wider than black ones);
+        // 0 until measured.
+        std::array<double, kRhythmSigns> heads{};
         double accidental = 0.0;  // the widest of flat, sharp and natural
     };
     void MakeColumnRoom(int index);
     void MeasureReaches(int index);
+    // How far the ornaments of a tablature column reach left and right of its x, logical units.
+    std::pair<double, double> OrnamentReach(const BarColumn& column);
+    // Every layer's last lyric and every free text keep their room before the bar's end.
+    void MakeEndRoom(int index);
     const StaffGlyphWidths& StaffGlyphs();
+    // The width of the head of a rhythm sign's index (the common head for another sign).
+    double HeadWidth(int sign);
+    // The staff-notation font at the tablature's height, in which the ornaments of tablature and
+    // the numbers of endings are drawn.
+    const Font& SignFont();
+    // How far the number of an ending reaches right of its bar's opening edge, logical units.
+    double EndingNumberReach();
     void GrowSlotBefore(int entry, int next, double room);
     double InWidthUnits(double logical) const;
 
@@ -142,6 +165,8 @@ private:
     double m_defaultStartWidth = 0.0;
     std::optional<Font> m_lyricsFont;
     std::optional<StaffGlyphWidths> m_staffGlyphs;
+    std::optional<Font> m_staffFont;
+    std::optional<Font> m_signFont;
 
     // Per bar index; kept across indices to reuse their storage.
     std::vector<FormatEvent> m_events;
@@ -150,6 +175,12 @@ private:
     std::vector<double> m_startWidth;
     std::vector<PendingShift> m_shifts;
     std::vector<int> m_lyricHalf;
+    // Per staff and layer, the entry of its last lyric so far and that lyric's width (entry -1: none).
+    struct LastLyric {
+        int entry = -1;
+        int width = 0;
+    };
+    std::vector<LastLyric> m_lastLyric;
     std::vector<std::vector<int>> m_entryOfColumn;
     std::vector<int> m_nextOfLayer;
     std::vector<int> m_lastOfLayer;

@@ -40,8 +40,6 @@ constexpr double kAccidentalDrop = 0.9;
 constexpr double kNarrowRatio = 2.4;
 constexpr double kDoubleFlatSecond = -1.7;
 constexpr int kAccidentalLongValueDivisor = 8;
-// A head beside a second moves this fraction of the pitch in style 2 (a whole pitch in style 3).
-constexpr double kSecondShiftDivisor = 1.4;
 constexpr double kSecondsStemThird = -3.0;
 constexpr double kSecondsStemTenth = 0.1;
 // A chord's stem is continued by stem glyphs every five steps.
@@ -152,7 +150,7 @@ void StaffNoteDrawing::Draw(int x, int y)
         DrawDots(DotFactor(m_style, m_index));
     DrawAccidental();
     if (n.displaced) {
-        const int shift = m_style == 2 ? Trunc(p / kSecondShiftDivisor) : m_style == 3 ? p : 0;
+        const int shift = SecondShiftAmount(p, m_style);
         m_x1 += m_up ? -shift : shift;
     }
     m_x2 = m_x1;
@@ -286,7 +284,7 @@ void StaffNoteDrawing::DrawHeadAndStem()
         return;
     const int downSeconds = Trunc(p / kSecondsStemThird) - Trunc(kSecondsStemTenth * p);
     if (n.displaced) {
-        const int back = m_style == 2 ? (m_up ? Trunc(p / kSecondShiftDivisor) : downSeconds)
+        const int back = m_style == 2 ? (m_up ? SecondShiftAmount(p, m_style) : downSeconds)
                          : m_style == 3 ? (m_up ? p : -p)
                                         : 0;
         m_x2 = m_x1 + back;

@@ -110,7 +110,7 @@ void GroupMaker::Make(int first)
     // Seconds: a stem beside a second moves with the heads.
     const int pitch = std::abs(p);
     const int secondsAdjust = Trunc(pitch / -3.0) - Trunc(-0.1 * pitch);
-    const int displacedAdjust = style == 2 ? Trunc(pitch / -1.4) : style == 3 ? -pitch : 0;
+    const int displacedAdjust = SecondShiftAmount(-pitch, style);
     bool displaced = false;
     for (const StaffNoteVisit& v : PlanStaffNoteVisits(chord, g.stemUp, in.showHidden)) {
         if (!v.empty && v.slot == 0)

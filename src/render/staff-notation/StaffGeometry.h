@@ -45,4 +45,13 @@ inline int HeadShiftAmount(int pitch, int style)
     return Trunc(pitch / kHeadShiftDivisor * (style == 3 ? kHeadShiftStyle3 : 1.0));
 }
 
+// A head beside a second, on the other side of the stem, moves this fraction of the pitch in
+// style 2 and a whole pitch in style 3; style 1 draws it in place.
+constexpr double kSecondShiftDivisor = 1.4;
+// The distance of that move at a pitch, signed like the pitch.
+inline int SecondShiftAmount(int pitch, int style)
+{
+    return style == 2 ? Trunc(pitch / kSecondShiftDivisor) : style == 3 ? pitch : 0;
+}
+
 } // namespace StaffGeometry

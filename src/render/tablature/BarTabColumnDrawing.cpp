@@ -70,19 +70,14 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
     const Ornament ornament = OrnamentOf(flags);
     if (ornament.glyph == 0)
         return;
-    int dx = (side ? ornament.sideDx : ornament.dx).Of(p);
+    const int dx = OrnamentDx(flags, blank, p);
     int dy = (side ? ornament.sideDy : ornament.dy).Of(p);
     switch (ornament.rule) {
-    case OrnamentRule::Plain: break;
-    case OrnamentRule::AtNoteWhenBlank:
-        if (blank)
-            dx = 0;
-        break;
+    case OrnamentRule::Plain:
+    case OrnamentRule::AtNoteWhenBlank: break;
     case OrnamentRule::CaretOnBlank:
-        if (blank) {
-            dx = kCaretOnBlankDx.Of(p);
+        if (blank)
             dy = kCaretOnBlankDy.Of(p);
-        }
         break;
     case OrnamentRule::JoinByLetterHeight:
         if (IsTallLetter(character))

@@ -173,4 +173,14 @@ bool HasOtherSide(quint32 flags)
     return o.glyph != 0 && (o.glyph != o.sideGlyph || !(o.dx == o.sideDx) || !(o.dy == o.sideDy));
 }
 
+int OrnamentDx(quint32 flags, bool blank, int p)
+{
+    const Ornament ornament = OrnamentOf(flags);
+    if (blank && ornament.rule == OrnamentRule::AtNoteWhenBlank)
+        return 0;
+    if (blank && ornament.rule == OrnamentRule::CaretOnBlank)
+        return kCaretOnBlankDx.Of(p);
+    return ((flags & NoteFlags::OrnamentVariant) ? ornament.sideDx : ornament.dx).Of(p);
+}
+
 } // namespace TabGlyphs

@@ -61,6 +61,9 @@ struct Ornament {
 Ornament OrnamentOf(quint32 flags);
 // Whether the side flag moves or changes the ornament of a note word beside its letter.
 bool HasOtherSide(quint32 flags);
+// How far from its note's x the ornament of a note word is drawn, for the line pitch p, on a
+// position with a note or a blank one.
+int OrnamentDx(quint32 flags, bool blank, int p);
 // The places the rules choose instead of the table's.
 constexpr Ratio kCaretOnBlankDx{7, 10};
 constexpr Ratio kCaretOnBlankDy{-4, 10};

@@ -32,8 +32,6 @@ constexpr double kGermanBarLinePen = -0.12;
 // The room of a meter before the columns, by the dimension unit k.
 constexpr double kMeterRoom = -2.5;
 using ViewMetrics::kRhythmRoomPitches;
-// Positions of texts are stored in tenths of a millimetre, the minimum spacing in hundredths.
-constexpr double kHundredthsPerTenth = 2.54;
 
 constexpr quint16 kOpeningMarks = BarEdgeMask::Start;
 constexpr quint16 kClosingMarks = BarEdgeMask::End;
@@ -416,9 +414,7 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
     // Texts and footnote marks reach beyond their measure: they are drawn whatever part of the
     // window is painted, and the clip keeps what lies outside it, so that a repaint of the next
     // measure does not cut them (and the marks keep their numbers in the whole line).
-    const float zoom = float(v.EditFontHeight) / float(m_tabSize);
-    const float minimumSpacing = m_section.minimumSpacing > 0 ? float(m_section.minimumSpacing) : 1.0f;
-    const BarTextScale scale{float(m_baseUnit / (minimumSpacing / kHundredthsPerTenth)), zoom, zoom};
+    const BarTextScale scale = ViewMetrics::EditTextScale(m_baseUnit, m_section.minimumSpacing, v.EditFontHeight, m_tabSize);
     const LogFont composer = FontDescription(m_doc.composerFont, m_doc.composerFont.height);
     if (bar.Texts().size() > 0)
         bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer, &m_textLine);
@@ -427,7 +423,7 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
         FootnoteMarkCall call;
         call.x = keyX;
         call.y = frame.top;
-        call.scale = {scale.x, zoom, 1.0f};
+        call.scale = {scale.x, scale.font, 1.0f};
         call.letters = m_doc.editorialLetters != 0;
         call.notesFontSize = MulDiv(m_doc.notesFontSize, v.EditFontHeight, m_tabSize);
         call.defaultFont = composer;

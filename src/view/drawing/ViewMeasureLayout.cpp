@@ -6,6 +6,8 @@
 #include "pages/engine/PrintMetrics.h"
 #include "platform/gui/device-context/InformationContext.h"
 #include "render/layout/MeasureFormatter.h"
+#include "render/layout/PageUnits.h"
+#include "view/drawing/ViewMetrics.h"
 
 MeasureSettlingWatch CVelmaroView::SettlingIntoUndo()
 {
@@ -30,8 +32,15 @@ void CVelmaroView::FormatMeasures(int first, int last, DeviceContext* dc)
     // section's own.
     const int roomUnit = atEditZoom ? ViewSpacingUnit.Unit
                                     : ::PrintSpacingUnit(Document->noteSpacing, CurrentSection->minimumSpacing);
-    const MeasureLayoutMetrics metrics{TabLinePitch, ViewSpacingUnit.Unit, EditFontHeight, atEditZoom,
-                                       atEditZoom ? LyricsSpaceWidthZoomed : LyricsSpaceWidth, roomUnit};
+    MeasureLayoutMetrics metrics{TabLinePitch, ViewSpacingUnit.Unit, EditFontHeight, atEditZoom,
+                                 atEditZoom ? LyricsSpaceWidthZoomed : LyricsSpaceWidth, roomUnit};
+    if (atEditZoom) {
+        // The edit window's texts; the pages draw them at the room unit as they are stored.
+        const BarTextScale texts = ViewMetrics::EditTextScale(ViewSpacingUnit.Base, CurrentSection->minimumSpacing,
+                                                              EditFontHeight, PageUnits::PointsOrDefault(Document->tablatureFont.size));
+        metrics.textOffsetScale = texts.x;
+        metrics.textFontScale = texts.font;
+    }
     const MeasureSettlingWatch watch = SettlingIntoUndo();
     MeasureFormatter(*CurrentSection, *Document, *dc, metrics).Format(first, last);
 

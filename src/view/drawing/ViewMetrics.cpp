@@ -16,6 +16,9 @@ constexpr int kPointsPerInch = 72;
 // Hundredths of a millimetre per inch: the horizontal step of a tablature font's height.
 constexpr double kStepPerInch = 2540.0;
 constexpr int kOriginTabPitches = 2;
+// Positions of texts are stored in tenths of a millimetre, the minimum spacing in hundredths of
+// one; a thousandth of an inch is this many hundredths of a millimetre.
+constexpr double kHundredthsPerMil = 2.54;
 constexpr double kEmbeddedOriginFactor = 0.5;
 constexpr double kStaffGroupOriginFactor = 1.7;
 
@@ -153,6 +156,13 @@ SpacingUnit ViewMetrics::SectionSpacing(CPiece& section, int tabLinePitch, int l
     spacing.base = std::max(spacing.base, 1);
     spacing.unit = std::max(MulDiv(spacing.base, noteSpacing, 100), 1);
     return spacing;
+}
+
+BarTextScale ViewMetrics::EditTextScale(int baseUnit, int minimumSpacing, int editFontHeight, int tablaturePoints)
+{
+    const float zoom = float(editFontHeight) / float(tablaturePoints);
+    const float step = minimumSpacing > 0 ? float(minimumSpacing) : 1.0f;
+    return {float(std::max(baseUnit, 1) / (step / kHundredthsPerMil)), zoom, zoom};
 }
 
 int ViewMetrics::FitNoteSpacing(int base, int percent)

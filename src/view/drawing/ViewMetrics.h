@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/engine/SpacingUnit.h"
+#include "render/bar-signs/BarTextDrawing.h"
 #include "render/layout/StaffRoom.h"
 
 #include <vector>
@@ -68,6 +69,11 @@ int SystemOriginX(bool embedded, bool staffGroups, int tabLinePitch, int staffLi
 // the step of its tablature font size, and its base unit is the pitch of the caret's staff. The
 // unit and the base are at least 1: a laid-out view always has a unit to paint with.
 SpacingUnit SectionSpacing(CPiece& section, int tabLinePitch, int linePitch, int tablaturePoints, int noteSpacing);
+
+// The scale at which the edit window draws the bars' free texts and footnote marks: their offsets
+// by the base unit over the section's horizontal step (hundredths of a millimetre), their sizes
+// by the edit zoom over the tablature font size.
+BarTextScale EditTextScale(int baseUnit, int minimumSpacing, int editFontHeight, int tablaturePoints);
 
 // The note-spacing percentage to store for a base unit: the percentage itself while it gives the
 // base a unit of at least 1, else the least percentage that does (at least 1 %). A base below 1

@@ -187,7 +187,7 @@ void CVelmaroView::ShowStoredName(const OverlayRequest& request, CMyEdit3& windo
         window.setPlainText(stored);
     }
     // The name follows the zoom, and stands beside its staff in a window of any size.
-    if (stale || window.document()->defaultFont() != request.nameFont)
+    if (stale || window.NameFont() != request.nameFont)
         window.SetNameFont(request.nameFont);
     else if (placed)
         OverlayTextEdit::CentreText(window);

@@ -22,27 +22,6 @@ constexpr int kClef = 1;  // ClefStep 10: a note code is 10 less the step under 
 // The import writes its rests on the middle line.
 constexpr int kRestStep = 4;
 
-struct Column {
-    char sign;
-    std::vector<int> steps;
-    bool rest = false;
-};
-
-void Fill(CBar& bar, const std::vector<Column>& columns)
-{
-    bar.RemoveAll();
-    for (const Column& c : columns) {
-        bar.AppendBlankColumn();
-        BarColumn column = *bar.GetColumn(bar.GetLastColumn());
-        column[BarColumn::kRhythmByte] = quint8(c.sign);
-        int slot = 0;
-        for (const int step : c.steps)
-            column[BarColumn::Staff::NoteByte(slot++)] = quint8(10 - step);
-        column.SetStaffFlags(0, c.rest ? NoteFlags::Rest : 0);
-        bar.SetColumn(bar.GetLastColumn(), column);
-    }
-}
-
 // Prints the document's pages and counts the rest glyphs drawn, each of which must stand clear of
 // every other glyph and word of the page but another rest (rests of both layers at once stay where
 // they stand): the notes of its staff, the staves over and under it, the lyrics.
@@ -89,12 +68,12 @@ TEST(PrintedLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
     section.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
     // A rest in the upper layer over a chord of the lower one and the reverse; a semibreve rest
     // under two minims; a bar where both layers rest at once.
-    Fill(section.BarAt(0, 0, 0), {{'2', {kRestStep}, true}, {'2', {3, 5}}});
-    Fill(section.BarAt(0, 1, 0), {{'2', {2, 4, 6}}, {'2', {kRestStep}, true}});
-    Fill(section.BarAt(0, 0, 1), {{'2', {4}}, {'2', {1, 3}}});
-    Fill(section.BarAt(0, 1, 1), {{'1', {kRestStep}, true}});
-    Fill(section.BarAt(0, 0, 2), {{'3', {kRestStep}, true}, {'2', {2}}, {'3', {3}}});
-    Fill(section.BarAt(0, 1, 2), {{'3', {kRestStep}, true}, {'2', {6}}, {'3', {7}}});
+    FillNotation(section.BarAt(0, 0, 0), {{'2', {kRestStep}, NoteFlags::Rest}, {'2', {3, 5}}});
+    FillNotation(section.BarAt(0, 1, 0), {{'2', {2, 4, 6}}, {'2', {kRestStep}, NoteFlags::Rest}});
+    FillNotation(section.BarAt(0, 0, 1), {{'2', {4}}, {'2', {1, 3}}});
+    FillNotation(section.BarAt(0, 1, 1), {{'1', {kRestStep}, NoteFlags::Rest}});
+    FillNotation(section.BarAt(0, 0, 2), {{'3', {kRestStep}, NoteFlags::Rest}, {'2', {2}}, {'3', {3}}});
+    FillNotation(section.BarAt(0, 1, 2), {{'3', {kRestStep}, NoteFlags::Rest}, {'2', {6}}, {'3', {7}}});
     section.BarAt(0, 0, 0).clef = section.BarAt(0, 1, 0).clef = kClef;
     EXPECT_EQ(RestsClearOfTheNotes(std::move(doc), QStringLiteral("layer-rests")), 5);
 }
@@ -110,7 +89,7 @@ std::unique_ptr<CVelmaroDoc> RestsBeyondTheStaff(int style)
     constexpr int kLow = 12;
     section.Staff(0).gap = 0;
     for (int bar = 0; bar < 2; ++bar) {
-        Fill(section.BarAt(0, 0, bar), {{'2', {kLow}}, {'2', {kLow + 1}}});
+        FillNotation(section.BarAt(0, 0, bar), {{'2', {kLow}}, {'2', {kLow + 1}}});
         section.BarAt(0, 0, bar).SetColumnText(0, QStringLiteral("Ky-"));
         section.BarAt(0, 0, bar).SetColumnText(1, QStringLiteral("ry-e"));
     }
@@ -121,8 +100,8 @@ std::unique_ptr<CVelmaroDoc> RestsBeyondTheStaff(int style)
     // A minim rest, and an eighth rest (reaching furthest from its baseline in style 3).
     for (const char sign : {'2', '4'}) {
         const int bar = sign == '2' ? 0 : 1;
-        Fill(section.BarAt(1, 0, bar), {{sign, {kRestStep}, true}, {sign, {10, 12, 14}}});
-        Fill(section.BarAt(1, 1, bar), {{sign, {-8, -4, 0}}, {sign, {kRestStep}, true}});
+        FillNotation(section.BarAt(1, 0, bar), {{sign, {kRestStep}, NoteFlags::Rest}, {sign, {10, 12, 14}}});
+        FillNotation(section.BarAt(1, 1, bar), {{sign, {-8, -4, 0}}, {sign, {kRestStep}, NoteFlags::Rest}});
         section.BarAt(1, 0, bar).SetColumnText(0, QStringLiteral("e-"));
         section.BarAt(1, 0, bar).SetColumnText(1, QStringLiteral("lei-son"));
     }

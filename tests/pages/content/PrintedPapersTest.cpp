@@ -135,4 +135,52 @@ TEST(PrintedPapers, NothingIsDrawnOverAnythingElseOnAnyPaper)
     }
 }
 
+// Headings whose subtitle and composer wrap on narrow paper, one section with the title centred
+// over a composer at the right, the next with a long title at the left.
+std::unique_ptr<CVelmaroDoc> LongHeadings()
+{
+    auto doc = MakeDocument();
+    CPiece& first = AddMusic(*doc, u"T", 12, 4, QStringLiteral("Recercar quarto"));
+    first.subtitle = QStringLiteral("Intabolatura de lauto: recercari, canzon francese, padoane e saltarelli");
+    first.composer = QStringLiteral("Giovanni Maria da Crema");
+    CPiece& second = AddMusic(*doc, u"MT", 12, 4, QStringLiteral("Fantasia del primo tono sopra la canzone francese"));
+    second.subtitle = QStringLiteral("Libro secondo, con le sue tavole e i suoi ricercari");
+    second.composer = QStringLiteral("Francesco Canova da Milano, detto il divino");
+    second.startOnNewPage = 1;
+    return doc;
+}
+
+// The paper changes as Page Setup changes it, on the same pages, from the largest to the smallest:
+// each paper wraps the headings anew, and title, subtitle, composer and the first system each
+// take the room of their lines.
+TEST(PrintedPapers, HeadingsTakeTheRoomOfTheirWrappedLinesOnEveryPaper)
+{
+    const ScratchProfile profile;
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
+    SystemPages pages(LongHeadings());
+    CVelmaroDoc& doc = *pages.doc;
+    for (const bool landscape : {false, true}) {
+        // From the largest paper down, so that each lays the headings out narrower.
+        for (auto it = std::rbegin(kPapers); it != std::rend(kPapers); ++it) {
+            const Paper& paper = *it;
+            const std::string shape = std::string(paper.name) + (landscape ? " lying" : " standing");
+            doc.paperSize = paper.code;
+            doc.paperWidth = paper.width;
+            doc.paperLength = paper.length;
+            doc.orientation = landscape ? 1 : 0;
+            pages.engine.ResetPrinter();
+            pages.engine.InvalidateLayout(-1);
+            ASSERT_GT(pages.engine.Repaginate(), 0) << shape;
+            for (int section = 0; section <= doc.GetLastSectionIndex(); ++section) {
+                const int page = pages.engine.SectionFirstPage(section);
+                const QStringList faults = page_faults::WordsOverAnything(*pages.Record(page));
+                EXPECT_TRUE(faults.isEmpty()) << shape << ", section " << section + 1 << ":\n  "
+                                              << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+                if (!faults.isEmpty())
+                    SavePagePicture(pages.engine, page, QStringLiteral("long-headings-%1").arg(QString::fromStdString(shape)).replace(u' ', u'-'));
+            }
+        }
+    }
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include "pages/score-texts/ScoreTextHost.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include <memory>
@@ -183,6 +185,61 @@ TEST(StaffName, ItsOwnSelectionAnchorAndSeeThroughWithoutFocus)
     EXPECT_EQ(name->textCursor().selectedText(), QStringLiteral("te"));
     Key(*name, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(name->textCursor().selectedText(), QStringLiteral("e"));
+}
+
+// The lines of a window's text as its layout breaks them.
+QStringList LaidOutLines(QTextEdit& window)
+{
+    QStringList lines;
+    for (QTextBlock block = window.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+            lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+    }
+    return lines;
+}
+
+// Names in windows over indents of 1.5 and 2.5 cm at the edit window's zooms and in page mode:
+// each name breaks between words only, a word longer than the window makes the name smaller, and
+// every line stands whole in the window, also after the name grows by typing.
+TEST(StaffName, BreaksBetweenWordsAndShowsEveryLineWhole)
+{
+    struct Place {
+        QSize window;
+        double points;
+    };
+    const Place places[] = {{{52, 118}, 14}, {{52, 70}, 14}, {{90, 60}, 14}, {{30, 40}, 9}, {{160, 200}, 28}};
+    for (const QString& name : {QStringLiteral("Luth \u00e0 10 ch\u0153urs"), QStringLiteral("Cantus \u2013 \u00e9"),
+                                QStringLiteral("Contratenor")}) {
+        for (const Place& place : places) {
+            QWidget page;
+            auto* window = new CMyEdit3(Qt::yellow, &page);
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPointSizeF(place.points);
+            window->setPlainText(name);
+            window->SetNameFont(font);
+            window->setGeometry(QRect(QPoint(0, 0), place.window));
+            page.show();
+            QCoreApplication::processEvents();
+            const std::string shown = name.toStdString() + " in " + std::to_string(place.window.width()) + " x "
+                                      + std::to_string(place.window.height());
+            EXPECT_EQ(window->toPlainText(), name) << shown;
+            const QStringList lines = LaidOutLines(*window);
+            EXPECT_EQ(lines.join(QString()), name) << shown;
+            for (qsizetype i = 1; i < lines.size(); ++i)
+                EXPECT_TRUE(lines[i - 1].endsWith(u' ')) << shown << ": \"" << lines[i - 1].toStdString() << "\" / \""
+                                                        << lines[i].toStdString() << "\"";
+            const QTextDocument& text = *window->document();
+            EXPECT_LE(text.idealWidth(), window->viewport()->width()) << shown;
+            EXPECT_LE(text.size().height(), window->viewport()->height()) << shown;
+
+            window->moveCursor(QTextCursor::End);
+            window->insertPlainText(QStringLiteral(" Ventiquattresimo"));
+            QCoreApplication::processEvents();
+            EXPECT_LE(text.idealWidth(), window->viewport()->width()) << shown << ", typed";
+            EXPECT_LE(text.size().height(), window->viewport()->height()) << shown << ", typed";
+        }
+    }
 }
 
 TEST(StaffPicture, TheItemTakesAChangeOfMoreThanTwoUnits)

@@ -55,6 +55,40 @@ TEST(StaffLabels, NamesStandInTheIndentOfTheFirstSystemOnly)
     EXPECT_TRUE(Labels(*none.Record(1)).isEmpty()) << "no indent, no labels";
 }
 
+// A ten-course lute under a staff of notation, with a 1.5 cm indent: the names break between words
+// only, each word fits the indent (the name drawn smaller where one would not), and the lines
+// stand whole beside their staff, within the page.
+TEST(StaffLabels, NamesBreakBetweenWordsAndFitTheIndent)
+{
+    for (const int indent : {150, 80}) {
+        auto doc = MakeDocument();
+        CPiece& section = AddMusic(*doc, u"MT", 12, 4, QStringLiteral("Fantasia"));
+        section.firstSystemIndent = indent;
+        section.Staff(0).name = QStringLiteral("Cantus \u2013 \u00e9");
+        section.Staff(1).name = QStringLiteral("Luth \u00e0 10 ch\u0153urs");
+        SystemPages pages(std::move(doc));
+        pages.engine.Repaginate();
+        PageLineTable table;
+        const auto dc = pages.Record(1, &table);
+        std::vector<DcCall> drawn = dc->CallsOf(DcOp::DrawText);
+        std::erase_if(drawn, [](const DcCall& call) { return call.args[4] & DrawTextFlag::CalcRect; });
+        ASSERT_EQ(drawn.size(), 2u);
+        for (const DcCall& call : drawn) {
+            const std::string name = call.text.toStdString() + " in " + std::to_string(indent / 10) + " mm";
+            RecordingDeviceContext measure(pages.engine.PrinterDevice());
+            measure.SetMapMode(MapMode::HiEnglish);
+            measure.SelectFont(Font(call.font));
+            const int width = call.args[2] - call.args[0];
+            for (const QString& word : call.text.split(u' '))
+                EXPECT_LE(measure.GetTextExtent(word).cx, width) << name << ": \"" << word.toStdString() << "\"";
+            EXPECT_GE(call.args[0], pages.engine.Geometry().page.left) << name;
+            EXPECT_LE(call.args[2], table.Lines[0].BarLineX[0]) << name;
+        }
+        EXPECT_GE(drawn[0].args[3], drawn[1].args[1]) << "the upper name's lines end above the lower one's";
+        SavePagePicture(pages.engine, 1, QStringLiteral("staff-labels-in-%1-mm").arg(indent / 10));
+    }
+}
+
 TEST(StaffLabels, APictureOnAStaffLineTakesThePlaceOfItsName)
 {
     SystemPages pages(Named(300));

@@ -303,7 +303,7 @@ TEST_F(MeasureFormatterTest, RepeatedAccidentalClashesOnlyWhenWrittenOut)
 
 // ---- Lyrics ----
 
-TEST_F(MeasureFormatterTest, LyricsGetRoomBetweenThemAndFromTheBarStart)
+TEST_F(MeasureFormatterTest, LyricsGetRoomBetweenThemFromTheBarStartAndBeforeItsEnd)
 {
     piece = MakeSection(u"MM", 1);
     SetStaffColumns(Bar(0, 0), {{'7'}, {'7'}, {'7'}});
@@ -318,9 +318,11 @@ TEST_F(MeasureFormatterTest, LyricsGetRoomBetweenThemAndFromTheBarStart)
     const auto x = ColumnX(0, 0);
     EXPECT_NEAR(x[0], first / 2 + metrics.lyricSpaceWidth, 1.0);
     EXPECT_NEAR(x[1] - x[0], first / 2 + second / 2 + metrics.lyricSpaceWidth, 1.0);
-    // The staff without lyrics keeps in line; the third column gets no more than its slot.
+    // The staff without lyrics keeps in line; the last lyric keeps half of it and a space before
+    // the bar's end.
     EXPECT_EQ(ColumnX(1, 0), x);
-    EXPECT_FLOAT_EQ(Bar(0, 0).GetColumnWidth(2), 1.0f);
+    const float end = x[2] + Bar(0, 0).GetColumnWidth(2) * kSpacingUnit;
+    EXPECT_NEAR(end - x[1], second / 2 + metrics.lyricSpaceWidth, 1.0);
 }
 
 TEST_F(MeasureFormatterTest, LyricsAtTheEditZoomAreScaledByTheEditFont)

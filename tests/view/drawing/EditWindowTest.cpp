@@ -5,10 +5,13 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "model/bars/KeyCode.h"
+#include "model/bars/NoteFlags.h"
 #include "model/document/TextTarget.h"
 #include "model/document/VelmaroCntrItem.h"
+#include "pages/PageFaults.h"
 #include "platform/files/Exceptions.h"
 #include "platform/services/Profile.h"
+#include "platform/services/PrinterSettings.h"
 #include "render/staff-notation/StaffGlyphs.h"
 #include "support/PngPicture.h"
 #include "view/UpdateHint.h"
@@ -16,6 +19,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTextBlock>
 #include <QTextFragment>
@@ -507,6 +511,48 @@ TEST_F(EditWindow, SlursAndTiesFromTheLeftShowAtTheWindowsStart)
     EXPECT_GT(curves(), 0u) << "the tie from bar 5 into bar 6";
     Doc().GetSection(0).BarAt(0, 0, 4).RemoveSpanAt(0);
     EXPECT_EQ(curves(), 0u);
+}
+
+// The pavan with an ornament after every bar's last letters, and the book's first section with
+// lyrics over its staff of notation up to the endings, at the narrowest and the usual spacing:
+// nothing of the columns, lyrics or texts is drawn over a bar line or an ending's number.
+TEST_F(EditWindow, NothingIsDrawnOverABarLineAtAnySpacing)
+{
+    constexpr quint32 kOrnamentRight = 0x3800;
+    const auto ornamented = [] {
+        auto piece = FrenchLuteSolo(8);
+        for (int i = 0; i <= piece->GetLastBarIndex(); ++i) {
+            CBar& bar = piece->BarAt(0, 0, i);
+            BarColumn last = *bar.GetColumn(bar.GetLastColumn());
+            for (int position = BarColumn::Tab::kFirstCourse; position <= BarColumn::Tab::kSixthCourse; ++position) {
+                if (last[BarColumn::Tab::CharByte(position)] != BarColumn::kBlank)
+                    last.SetTabFlags(position, kOrnamentRight | (i % 2 ? NoteFlags::OrnamentVariant : 0));
+            }
+            bar.SetColumn(bar.GetLastColumn(), last);
+        }
+        return LaidOutDocument(One(std::move(piece)));
+    };
+    // The book's paper becomes the application printer's, which new documents take.
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
+    const auto book = [] {
+        auto doc = std::make_unique<CVelmaroDoc>();
+        EXPECT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3")));
+        return doc;
+    };
+    for (const int spacing : {10, 350}) {
+        for (const bool pavan : {true, false}) {
+            std::unique_ptr<CVelmaroDoc> doc = pavan ? ornamented() : book();
+            doc->GetSection(0).minimumSpacing = spacing;
+            CVelmaroView* view = Open(std::move(doc), 1600, 600);
+            const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+            PageLineTable table;
+            table.Line(0) = *view->CurrentPageLine;
+            table.LineCount = 1;
+            const QStringList faults = page_faults::MeasureOverruns(*dc, table);
+            EXPECT_TRUE(faults.isEmpty()) << (pavan ? "the pavan" : "the book") << " at spacing " << spacing << ":\n  "
+                                          << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+        }
+    }
 }
 
 TEST_F(EditWindow, StaffNamesStandInTheIndentAndTypedNamesReachTheSection)

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 namespace NF = NoteFlags;
@@ -62,6 +63,32 @@ std::vector<std::pair<QString, QPoint>> Added(const Drawn& before, const Drawn& 
             added.emplace_back(key.first, QPoint(key.second.first, key.second.second));
     }
     return added;
+}
+
+// Where the one ornament drawn as `ornament` stands from the first letter drawn as `letter` on its
+// line: the ornament's letter when that is the first note of its line.
+std::optional<QPoint> OrnamentFromFirstLetter(const Drawn& drawn, const QString& ornament, const QString& letter)
+{
+    std::vector<QPoint> ornaments;
+    std::vector<QPoint> letters;
+    for (const auto& [key, count] : drawn) {
+        const QPoint at(key.second.first, key.second.second);
+        if (key.first == ornament)
+            ornaments.push_back(at);
+        else if (key.first == letter)
+            letters.push_back(at);
+    }
+    if (ornaments.size() != 1)
+        return std::nullopt;
+    const QPoint at = ornaments.front();
+    std::optional<QPoint> first;
+    for (const QPoint& l : letters) {
+        if (l.y() == at.y() && (!first || l.x() < first->x()))
+            first = l;
+    }
+    if (!first)
+        return std::nullopt;
+    return at - *first;
 }
 
 struct NoteBoxButtons : MouseFixture {
@@ -227,19 +254,14 @@ TEST_F(NoteBoxButtons, TheSideButtonMovesTheOrnamentToTheOtherSideOfTheLetter)
     ClickButton(noteBox->Ornaments(), NoteAttribControl::OrnamentSide);
     EXPECT_EQ(field(), 0xA00u);
     const Drawn printed = Print();
+    // The measure makes room for the ornament where it now stands, so the letter may move too.
     for (const auto& [before, after] : {std::pair{screen, Screen()}, std::pair{print, printed}}) {
-        const auto moved = Added(before, after);
-        const auto left = Added(after, before);
-        ASSERT_EQ(moved.size(), 1u);
-        ASSERT_EQ(left.size(), 1u);
-        EXPECT_EQ(moved[0].first, QStringLiteral("6"));
-        EXPECT_EQ(moved[0].second.y(), left[0].second.y());
-        EXPECT_NE(moved[0].second.x(), left[0].second.x());
-        // The letter stands halfway between the two places.
-        const int letterX = (moved[0].second.x() + left[0].second.x()) / 2;
-        EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& t) {
-            return t.first.first == QStringLiteral("a") && t.first.second.first == letterX;
-        })) << "a letter at " << letterX;
+        const std::optional<QPoint> was = OrnamentFromFirstLetter(before, QStringLiteral("6"), QStringLiteral("a"));
+        const std::optional<QPoint> is = OrnamentFromFirstLetter(after, QStringLiteral("6"), QStringLiteral("a"));
+        ASSERT_TRUE(was && is);
+        EXPECT_NE(was->x(), 0);
+        EXPECT_EQ(is->x(), -was->x()) << "as far from the letter on its other side";
+        EXPECT_EQ(is->y(), was->y());
     }
     ExpectUndone(field, 0x800u, screen);
 }

@@ -3,6 +3,8 @@
 // section out again, Cancel changes nothing.
 #include "view/ViewFixture.h"
 
+#include "pages/PageFaults.h"
+
 #include "dialogs/base/CommandIds.h"
 #include "pages/engine/PageEngine.h"
 #include "platform/services/PrinterSettings.h"
@@ -224,6 +226,35 @@ TEST_F(ViewPageSetup, PageEditingModeDrawsTheNewPaperAtItsOwnProportionsAtOnce)
             EXPECT_NEAR(double(onScreen.height()) / onScreen.width(), double(box.height()) / box.width(), 0.02)
                 << paper.paper;
         }
+    }
+}
+
+// A subtitle and a composer that wrap on smaller paper: page editing mode, shown before on A4,
+// gives each heading and the first system the room of their new lines at once.
+TEST_F(ViewPageSetup, PageEditingModeGivesHeadingsTheRoomOfTheirLinesOnTheNewPaper)
+{
+    constexpr quint16 kA5 = 11;
+    constexpr quint16 kA6 = 70;
+    CVelmaroView* view = OpenLaidOut();
+    CPiece& section = Doc().GetSection(0);
+    section.title = QStringLiteral("Recercar quarto");
+    section.subtitle = QStringLiteral("Intabolatura de lauto: recercari, canzon francese, padoane e saltarelli");
+    section.composer = QStringLiteral("Giovanni Maria da Crema");
+    view->TogglePageMode();
+    for (const quint16 paper : {kA5, kA6}) {
+        view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+        dialogs->pageSetup.answers = {Answer([paper](PageSetupValues& v) {
+            v.paperCode = paper;
+            v.orientation = 0;
+        })};
+        view->OnCmdMsg(ID_FILE_PAGE_SETUP);
+        ASSERT_EQ(view->CurrentPage, 1);
+        RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+        view->OnPrepareDC(dc);
+        view->OnDraw(dc);
+        const QStringList faults = page_faults::WordsOverAnything(dc);
+        EXPECT_TRUE(faults.isEmpty()) << (paper == kA5 ? "A5" : "A6") << ":\n  "
+                                      << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
     }
 }
 
