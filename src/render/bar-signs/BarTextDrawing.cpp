@@ -125,6 +125,22 @@ Placement Place(int alignmentCode, int x, int width, const DcRect& clip)
     }
 }
 
+// The x where a text drawn at x by an alignment begins.
+int TextLeft(int alignment, int x, int width)
+{
+    return alignment == Centred ? x - width / 2 : alignment == RightAligned ? x - width : x;
+}
+
+// The width of a text's widest line, each measured by extent.
+template <typename Extent>
+int WidestLine(const QStringList& lines, Extent extent)
+{
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, extent(line));
+    return width;
+}
+
 // How far a line of text reaches below its baseline, in line heights.
 constexpr double kDescent = 0.25;
 
@@ -141,7 +157,7 @@ LineStart StartOnLine(const BarTextLine& line, int alignment, int anchor, int wi
 {
     if (alignment != Centred && alignment != RightAligned)
         return {alignment, anchor};
-    const int natural = alignment == Centred ? anchor - width / 2 : anchor - width;
+    const int natural = TextLeft(alignment, anchor, width);
     bool covers = natural < line.left;
     int start = line.left;
     for (const BarTextLine::Room& room : line.drawn) {
@@ -153,11 +169,6 @@ LineStart StartOnLine(const BarTextLine& line, int alignment, int anchor, int wi
     return covers ? LineStart{LeftAligned, start} : LineStart{alignment, anchor};
 }
 
-// The x where a text drawn at x by an alignment begins.
-int TextLeft(int alignment, int x, int width)
-{
-    return alignment == Centred ? x - width / 2 : alignment == RightAligned ? x - width : x;
-}
 } // namespace
 
 int BarTextLineCount(const QString& stored) { return int(Layout(stored).lines.size()); }
@@ -192,17 +203,12 @@ std::vector<BarTextReach> BarTextReaches(const CBar& bar, const BarTextScale& sc
         if (layout.lines.isEmpty())
             continue;
         const Font font(FontOf(text, defaultFont, scale.font));
-        int width = 0;
-        for (const QString& line : layout.lines)
-            width = std::max(width, font.Extent(line).cx);
+        const int width = WidestLine(layout.lines, [&](const QString& line) { return font.Extent(line).cx; });
         BarTextReach reach;
         reach.column = layout.attached ? std::max(layout.column, 0) : -1;
         reach.dx = Scaled(text.x, scale.x);
-        switch ((text.size >> kAlignShift) & kAlignMask) {
-        case Centred: reach.left = width / 2; reach.right = width - width / 2; break;
-        case RightAligned: reach.left = width; break;
-        default: reach.right = width; break;
-        }
+        reach.left = -TextLeft((text.size >> kAlignShift) & kAlignMask, 0, width);
+        reach.right = width - reach.left;
         reaches.push_back(reach);
     }
     return reaches;
@@ -230,9 +236,7 @@ void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int 
         }
 
         const ScopedFont font(dc, Font(FontOf(text, defaultFont, scale.font)));
-        int width = 0;
-        for (const QString& line : layout.lines)
-            width = std::max(width, dc.GetTextExtent(line).cx);
+        const int width = WidestLine(layout.lines, [&](const QString& line) { return dc.GetTextExtent(line).cx; });
         const int lineHeight = dc.GetTextExtent(layout.lines.front()).cy;
 
         int anchor = x + dx;
