@@ -204,19 +204,17 @@ void LookAtPages(const ProgramTour& tour, const QString& name, QWidget& window, 
     }
 }
 
-CVelmaroView* ActiveView(CVelmaroApp& app)
+} // namespace
+
+CVelmaroView* ProgramTour::ActiveView(CVelmaroApp& app)
 {
     CMDIVelmaroChild* child = app.MainFrame()->ActiveChild();
-    // Without the window system's focus no document window may be active yet: the first one is
-    // made active.
     if (!child && !app.Documents().empty() && !app.Documents().front()->Frames().empty()) {
         child = app.Documents().front()->Frames().front();
         app.MainFrame()->ActivateChild(child);
     }
     return child ? CVelmaroView::Of(child->EditView()) : nullptr;
 }
-
-} // namespace
 
 QStringList ProgramTour::Walk(CVelmaroApp& app) const
 {

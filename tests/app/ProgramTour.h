@@ -11,6 +11,7 @@
 #include <functional>
 
 class CVelmaroApp;
+class CVelmaroView;
 class QMenu;
 class QWidget;
 
@@ -25,4 +26,8 @@ struct ProgramTour {
     // Walks the program whose main window shows a document with a tablature staff, a
     // staff-notation staff and a continuo staff; returns the windows that did not come up.
     QStringList Walk(CVelmaroApp& app) const;
+
+    // The view of the active document window. The offscreen window system may leave no document
+    // window active after a window of the walk closed: the first one is then made active.
+    static CVelmaroView* ActiveView(CVelmaroApp& app);
 };

@@ -289,6 +289,7 @@ struct Languages : DocumentFixture {
     void UseLanguage(const QString& code, const QString& programFolder)
     {
         CommandRouter& router = app.MainFrame()->Router();
+        ASSERT_NE(ProgramTour::ActiveView(app), nullptr);
         ASSERT_TRUE(router.Execute(ID_VIEW_MEASURE_ATTRIBUTES) && router.Execute(ID_VIEW_NOTE_ATTRIBUTES));
         app.ProgramFolder = programFolder;
         app.SetLanguage(kLanguageValues.at(code));
