@@ -100,6 +100,7 @@ private:
     void DrawDots(double factor);
     void DrawAccidental();
     void DrawHeadAndStem();
+    void DrawChordStem(int ownStem);
     void DrawLedgerLines();
     void DrawBrackets();
     bool DrawBeams(int x, int y);
@@ -272,15 +273,21 @@ void StaffNoteDrawing::DrawHeadAndStem()
     int head = glyphs.head;
     if (styleTwoHalf && !m_up && ((previous > 0 && previous < 7) || n.nextInterval < 7))
         head = SG::kSecondHalfHead;
+    // A head set beside the stem (a second) leaves the stem to its neighbour: the style-2 half
+    // heads that carry a stem of their own would draw a second one.
+    if (styleTwoHalf && n.displaced)
+        head = SG::Head(m_style, SG::RhythmIndex(SG::kWholeSign), m_up).head;
     if (head != 0)
         m_dc.TextOut(m_x1, HeadY(), head);
-    if (n.rhythmWord & NoteFlags::BeamMask || glyphs.stem == 0)
+    const bool stemmed = m_index >= SG::RhythmIndex(SG::kHalfSign);
+    if (n.rhythmWord & NoteFlags::BeamMask || !stemmed)
         return;
 
     const bool stemNote = (m_step == n.top && m_up) || (m_step == n.bottom && !m_up);
-    if (!stemNote && !(styleTwoHalf && n.nextInterval > 6))
-        return;
+    bool ownStem = glyphs.stem != 0 && (stemNote || (styleTwoHalf && n.nextInterval > 6));
     if (styleTwoHalf && !(previous == 0 || previous >= 7))
+        ownStem = false;
+    if (!ownStem && !stemNote)
         return;
     const int downSeconds = Trunc(p / kSecondsStemThird) - Trunc(kSecondsStemTenth * p);
     if (n.displaced) {
@@ -291,16 +298,21 @@ void StaffNoteDrawing::DrawHeadAndStem()
     } else if (n.columnSeconds && !m_up && m_style == 2) {
         m_x2 = m_x1 + downSeconds;
     }
-    m_dc.TextOut(m_x2, HeadY(), glyphs.stem);
+    if (ownStem)
+        m_dc.TextOut(m_x2, HeadY(), glyphs.stem);
+    if (stemNote)
+        DrawChordStem(glyphs.stem);
+}
 
-    // Through a chord the stem is continued from the note at its other end.
-    const bool extends = m_index >= SG::RhythmIndex(SG::kQuarterSign)
-                         || (m_style == 3 && m_index == SG::RhythmIndex(SG::kHalfSign));
-    if (n.top == n.bottom || !extends)
+// The stem of a chord is continued from the note at its other end every five steps, so that it
+// reaches every head: by the value's own stem glyph, or the quarter's where the head carries its
+// stem (style 2's half with the stem up).
+void StaffNoteDrawing::DrawChordStem(int ownStem)
+{
+    if (n.top == n.bottom)
         return;
-    const int extension = m_index == SG::RhythmIndex(SG::kHalfSign)
-                              ? glyphs.stem
-                              : SG::Head(m_style, SG::RhythmIndex(SG::kQuarterSign), m_up).stem;
+    const int quarterStem = SG::Head(m_style, SG::RhythmIndex(SG::kQuarterSign), m_up).stem;
+    const int extension = m_index == SG::RhythmIndex(SG::kHalfSign) && ownStem != 0 ? ownStem : quarterStem;
     const int count = (n.bottom - n.top - 1) / kExtensionSteps + 1;
     for (int i = 0; i < count; ++i) {
         const int step = m_up ? n.bottom - i * kExtensionSteps : n.top + i * kExtensionSteps;

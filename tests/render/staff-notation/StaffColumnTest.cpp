@@ -1,3 +1,4 @@
+#include "model/sections/LayerStemModes.h"
 #include "render/staff-notation/StaffGlyphs.h"
 #include "render/staff-notation/StaffBarFixture.h"
 #include "render/DrawnInk.h"
@@ -254,6 +255,20 @@ TEST_F(StaffColumnTest, SecondsPutEveryOtherHeadBesideTheStem)
     for (const DrawnText& t : Glyphs(145))
         moved.push_back(t.at.x() - X(0));
     EXPECT_EQ(moved, (std::vector<int>{0, int(kPitch / 1.4), 0}));
+
+    // A style-2 half whose head carries its stem stands beside the stem as a plain head: one stem.
+    for (const int mode : {LayerStemModes::FixedUp, LayerStemModes::FixedDown}) {
+        bar.RemoveAll();
+        dc.Clear();
+        args.stemMode = mode;
+        Add('2', {3, 4});
+        StaffDrawState second;
+        DrawColumn(0, second);
+        const int carrying = second.stemUp ? 162 : SG::kSecondHalfHead;
+        EXPECT_EQ(Glyphs(carrying).size(), 1u) << (second.stemUp ? "up" : "down");
+        ASSERT_EQ(Glyphs(161).size(), 1u) << (second.stemUp ? "up" : "down");
+        EXPECT_NE(Glyphs(161).front().at.x(), X(0));
+    }
 }
 
 TEST_F(StaffColumnTest, LedgerLinesAboveAndBelowTheStaff)
@@ -339,6 +354,71 @@ TEST_F(StaffColumnTest, StemsOfChordsReachThroughTheChord)
     EXPECT_EQ(stems[0].at.y(), StepY(8));
     EXPECT_EQ(stems[1].at.y(), StepY(1));
     EXPECT_EQ(stems[2].at.y(), StepY(6));
+}
+
+// The heights (y upwards) that the stems of a drawn column cover, each stretch without a gap
+// wider than glyphs set one above the other leave: the ink of every glyph but the plain heads (the
+// heads that carry a stem count as stems).
+std::vector<std::pair<double, double>> StemStretches(const RecordingDeviceContext& dc, int style, int index, bool up,
+                                                    int pitch)
+{
+    const double join = -0.15 * pitch;
+    const SG::HeadGlyphs glyphs = SG::Head(style, index, up);
+    std::vector<std::pair<double, double>> spans;
+    for (const DrawnText& t : dc.Texts()) {
+        const int code = t.text.front().unicode();
+        const bool plainHead = (glyphs.stem != 0 && code == glyphs.head)
+                               || code == SG::Head(style, SG::RhythmIndex(SG::kWholeSign), up).head;
+        const QRectF box = TextBox(t);
+        if (!plainHead && !box.isEmpty())
+            spans.emplace_back(box.top(), box.bottom());
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<double, double>> stretches;
+    for (const auto& span : spans) {
+        if (!stretches.empty() && span.first <= stretches.back().second + join)
+            stretches.back().second = std::max(stretches.back().second, span.second);
+        else
+            stretches.push_back(span);
+    }
+    return stretches;
+}
+
+TEST_F(StaffColumnTest, EveryHeadOfAStemmedChordIsOnItsStem)
+{
+    // One stretch of stem reaches every head: each head's space, half a pitch over and under its
+    // middle.
+    constexpr double kHalfHead = -kPitch / 2.0;
+    const std::initializer_list<int> chords[] = {{1, 8}, {0, 10}, {-2, 3, 9}, {2, 3}};
+    for (const int style : {1, 2, 3}) {
+        // The music font of the pages and the window, whose line pitch is its height over 2 (over
+        // 1.6 / 0.7 in style 3).
+        const int height = style == 3 ? int(kPitch * 1.6 / 0.7) : 2 * kPitch;
+        params.musicFont = Font(params.MusicFontDescription(params.staffFontFace, height));
+        SetStyle(style);
+        for (char sign = '2'; sign <= '7'; ++sign) {
+            for (const int mode : {LayerStemModes::FixedUp, LayerStemModes::FixedDown}) {
+                for (const std::initializer_list<int>& chord : chords) {
+                    bar.RemoveAll();
+                    dc.Clear();
+                    args.stemMode = mode;
+                    Add(sign, chord);
+                    StaffDrawState state;
+                    DrawColumn(0, state);
+                    const bool up = state.stemUp;
+                    const auto stretches = StemStretches(dc, style, SG::RhythmIndex(sign), up, kPitch);
+                    const auto reachesAll = [&](const std::pair<double, double>& stretch) {
+                        return std::all_of(chord.begin(), chord.end(), [&](int step) {
+                            return stretch.first <= StepY(step) + kHalfHead && stretch.second >= StepY(step) - kHalfHead;
+                        });
+                    };
+                    EXPECT_TRUE(std::any_of(stretches.begin(), stretches.end(), reachesAll))
+                        << "style " << style << ", '" << sign << "', stem " << (up ? "up" : "down") << ", a chord of "
+                        << chord.size() << " heads from step " << *chord.begin();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StaffColumnTest, MarksAboveTheColumnAndShortRepeatLines)
