@@ -16,6 +16,10 @@ void MidiConductor::Generate(const std::vector<CBar*>& bars, bool playRepeats)
     m_rhythmWord = 0;
     m_tupletLeft = 0;
     MidiPlayingOrder(bars, playRepeats).Walk(*this);
+    // A file marks where the last bar ends as well, as the index past the last bar: a reader that
+    // follows the markers knows the last bar's length, which a meter sign need not give.
+    if (m_fileOutput)
+        m_events.push_back(MidiEventRecord::MeasureMarker(m_tick, int(bars.size())));
 }
 
 std::optional<int> MidiConductor::BarTempo(const CBar& bar)

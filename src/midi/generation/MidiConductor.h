@@ -1,6 +1,6 @@
 // The conductor of a generated section: a measure marker where each bar starts being played,
-// the tempo, and in files the time and key signatures, from the bars of the layer that playback
-// follows.
+// the tempo, and in files the time and key signatures and a marker where the last bar ends, from
+// the bars of the layer that playback follows.
 #pragma once
 
 #include "midi/MidiEventRecord.h"

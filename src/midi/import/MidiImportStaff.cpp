@@ -66,7 +66,8 @@ void MidiImportStaff::WriteVoices(int staff, MidiImportVoices& voices, int first
         m_section.BarAt(staff, layer, 0).clef = clef;
         MidiEventList& records = voices.voices[size_t(first + layer)];
         m_timing.CleanVoice(records);
-        MidiImportStaffNotation writer(m_section, staff, layer, clef, settings);
+        MidiImportStaffNotation writer(m_section, staff, layer, clef, settings,
+                                       MidiImportStaffNotation::VoiceOf(layer, count));
         writer.Write(records);
         m_leftOut.Add(writer.LeftOut());
     }

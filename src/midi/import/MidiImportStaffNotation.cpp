@@ -19,9 +19,17 @@ constexpr int kTieLineOrder = 0;
 constexpr int kTupletLineOrder = 1;
 } // namespace
 
-MidiImportStaffNotation::MidiImportStaffNotation(CPiece& section, int staff, int layer, int clef, const Settings& settings)
-    : MidiImportWriter(section, staff, layer, settings), m_clef(clef)
+MidiImportStaffNotation::MidiImportStaffNotation(CPiece& section, int staff, int layer, int clef, const Settings& settings,
+                                                 Voice voice)
+    : MidiImportWriter(section, staff, layer, settings), m_clef(clef), m_voice(voice)
 {
+}
+
+MidiImportStaffNotation::Voice MidiImportStaffNotation::VoiceOf(int layer, int layers)
+{
+    if (layers <= 1)
+        return Voice::Alone;
+    return layer == 0 ? Voice::Upper : layer == layers - 1 ? Voice::Lower : Voice::Inner;
 }
 
 void MidiImportStaffNotation::PutRhythm(int digit, quint32 dots)
@@ -134,10 +142,13 @@ void MidiImportStaffNotation::AddTie()
 {
     if (!IsNoteColumn())
         return;
-    // Each note of a chord is tied on its own line: a tie holds only the note it stands at.
+    // Each note of a chord is tied on its own line: a tie holds only the note it stands at. The
+    // ties of a voice sharing its staff curve away from the other voices, over the highest voice
+    // and under the lowest.
     CBar& bar = Bar();
     for (const int line : Lines(bar, Column())) {
-        const int kind = line < kFirstLowerLine ? SpanKind::Slur : SpanKind::SlurOtherSide;
+        const bool over = m_voice == Voice::Upper || (m_voice != Voice::Lower && line < kFirstLowerLine);
+        const int kind = over ? SpanKind::Slur : SpanKind::SlurOtherSide;
         bar.AddSpan(Column(), line, 1, 0, kind, kTieLineOrder, 0, 0, 0, 0);
     }
 }

@@ -10,9 +10,15 @@
 
 class MidiImportStaffNotation final : public MidiImportWriter {
 public:
+    // Where the voice stands among the voices of its staff: its ties curve away from the others.
+    enum class Voice { Alone, Upper, Inner, Lower };
+    // The voice of a layer among `layers` voices of a staff.
+    static Voice VoiceOf(int layer, int layers);
+
     // The layer's clef places its notes on the lines and is the clef of the whole-bar rests this
     // writer gives other staff-notation staves.
-    MidiImportStaffNotation(CPiece& section, int staff, int layer, int clef, const Settings& settings);
+    MidiImportStaffNotation(CPiece& section, int staff, int layer, int clef, const Settings& settings,
+                            Voice voice = Voice::Alone);
 
 private:
     struct ChordNote {
@@ -55,6 +61,7 @@ private:
     int FirstLine(const CBar& bar, int column) const;
 
     const int m_clef;
+    const Voice m_voice;
     ChordState m_chord;
     ChordState m_groupStart;
 };

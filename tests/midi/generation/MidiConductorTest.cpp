@@ -37,9 +37,10 @@ TEST(MidiConductor, RepeatsTempoAndMeterChangesInAFile)
         "2688 tempo 500000", "2688 bar 2",
         "3840 tempo 666666", "3840 bar 1",
         "4992 tempo 500000", "4992 bar 2",
-        "6144 bar 3",
+        "6144 bar 3", "7296 bar 4",
     }));
     EXPECT_EQ(layer[0].key, 0) << "the first bar without a key is given C";
+    EXPECT_FALSE(Conduct(layer, false, true).contains("7296 bar 4")) << "playback marks no end";
     EXPECT_EQ(layer[1].key, CBar::kKeyUnchanged);
 }
 

@@ -133,8 +133,8 @@ TEST_F(GeneratorTest, FileOfThreeTracksReadAlikeByBothReaders)
         {0, 0xFF, QByteArray::fromHex("5804021808")},
         {1536, 0xFF, QByteArray::fromHex("510a2c2a")}, {1536, 0xA0, QByteArray::fromHex("0100")},
         {3072, 0xA0, QByteArray::fromHex("0200")}, {3072, 0xFF, QByteArray::fromHex("5803021808")},
-        {3072, 0xFF, "\x2F"},
-    })) << "no repeats in a file by default; the title keeps only its text";
+        {4224, 0xA0, QByteArray::fromHex("0300")}, {4224, 0xFF, "\x2F"},
+    })) << "no repeats in a file by default; the title keeps only its text; the last bar's end is marked";
     EXPECT_EQ(piece.BarAt(0, 0, 0).key, 0) << "a file gives bar 0 without a key the key of C";
 
     auto stream = smf::Read(bytes);

@@ -76,6 +76,35 @@ TEST(MidiImportStaffNotation, NotesRestsTiesAndTriplets)
     }
 }
 
+TEST(MidiImportStaffNotation, TiesOfVoicesSharingAStaffCurveAwayFromTheOtherVoices)
+{
+    using Voice = MidiImportStaffNotation::Voice;
+    struct Case {
+        const char* what;
+        int layer;
+        int layers;
+        int pitch;
+        const char* tie;
+    };
+    // A note held over the bar line: under the middle line (G4, line 6) or over it (G5, line -1).
+    const Case cases[] = {
+        {"alone, under the middle line: under the note", 0, 1, 67, "tie6 1@6"},
+        {"alone, over it: over the note", 0, 1, 79, "tie1 1@-1"},
+        {"the upper of two voices: over the note", 0, 2, 67, "tie1 1@6"},
+        {"the lower of two voices: under the note", 1, 2, 79, "tie6 1@-1"},
+        {"an inner voice of three: by its line", 1, 3, 67, "tie6 1@6"},
+    };
+    for (const Case& c : cases) {
+        const auto owned = StaffSection();
+        MidiEventList records{NoteOn(3072, c.pitch), NoteOff(7680, c.pitch)};
+        RecomputeGaps(records);
+        EXPECT_EQ(MidiImportStaffNotation::VoiceOf(c.layer, c.layers) == Voice::Alone, c.layers == 1) << c.what;
+        MidiImportStaffNotation(*owned, 0, 0, 1, {48, true, true}, MidiImportStaffNotation::VoiceOf(c.layer, c.layers))
+            .Write(records);
+        EXPECT_EQ(import::StaffSpans(owned->BarAt(0, 0, 0)).join(QStringLiteral(", ")), c.tie) << c.what;
+    }
+}
+
 TEST(MidiImportStaffNotation, ANoteOverABarLineIsCutThereWhenTheRestOfTheBarTakesARhythmSign)
 {
     // Quantised to 1/8, a quarter from a sixteenth before the bar line: a sixteenth tied to a

@@ -8,12 +8,16 @@
 #include "dialogs/small/CTranscriptionOpt.h"
 #include "midi/import/MidiImport.h"
 #include "model/document/MidiImporter.h"
+#include "model/bars/BarSpan.h"
 #include "model/bars/NoteFlags.h"
+#include "model/sections/LayerTiming.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 namespace {
 
@@ -422,5 +426,123 @@ TEST_F(RealTranscription, TablatureToMensuralSetsTheNewStaffClearOfTheBassCourse
     const int tabLowest = tab.bottom - tabAloneTop + tabTop;
     const int staffHighest = staff.top - staffAloneTop + staffTop;
     EXPECT_GT(tabLowest, staffHighest) << "the bass courses and the new staff's notes meet";
+}
+
+// ---- A ten-course piece transcribed every way ----
+
+struct TenCourseTranscription : RealTranscription {
+    // Eight measures of a ten-course piece in French tablature, chords over the bass courses, the
+    // last measure ending on a chord, transcribed with the options.
+    CVelmaroView* Transcribe(const TranscriptionOptionValues& options)
+    {
+        auto doc = std::make_unique<CVelmaroDoc>();
+        EXPECT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/ten-course.qv3")));
+        CVelmaroView* view = Open(std::move(doc));
+        dialogs->transcriptionOptions.answers.push_back(options);
+        PutCaret(view, 0, 0, 0);
+        EXPECT_TRUE(Run(view, ID_TRANSCRIBE_TAB_TO_MENSURAL));
+        return view;
+    }
+    static int Length(const CBar& bar)
+    {
+        int current = 0;
+        const std::vector<int> durations = LayerTiming::Durations(bar, current);
+        return std::accumulate(durations.begin(), durations.end(), 0);
+    }
+};
+
+const struct {
+    const char* name;
+    TranscriptionOptionValues options;
+} kTranscriptionOptions[] = {
+    {"monophonic", {}},
+    {"polyphonic", {true, false, false, 0}},
+    {"two layers per staff", {true, true, false, 0}},
+    {"grand staff", {true, false, true, 0}},
+};
+
+TEST_F(TenCourseTranscription, EveryLayerOfEveryMeasureLastsTheMeasure)
+{
+    for (const auto& [name, options] : kTranscriptionOptions) {
+        Transcribe(options);
+        const CPiece& section = Section();
+        ASSERT_GT(section.GetStaffCount(), 1) << name;
+        for (int s = 1; s < section.GetStaffCount(); ++s) {
+            for (int l = 0; l <= section.Staff(s).lastLayer; ++l) {
+                for (int b = 0; b <= section.GetLastBarIndex(); ++b) {
+                    EXPECT_EQ(Length(section.BarAt(s, l, b)), Length(section.BarAt(0, 0, b)))
+                        << name << ": staff " << s + 1 << ", layer " << l + 1 << ", measure " << b + 1;
+                }
+            }
+        }
+    }
+}
+
+// The ties the window draws over staff notation: their first and last points.
+std::vector<std::pair<QPoint, QPoint>> DrawnTies(const RecordingDeviceContext& dc)
+{
+    std::vector<std::pair<QPoint, QPoint>> ties;
+    for (const DcCall& call : dc.CallsOf(DcOp::PolyBezier)) {
+        if (call.args.size() == 8)
+            ties.emplace_back(QPoint(call.args[0], call.args[1]), QPoint(call.args[6], call.args[7]));
+    }
+    return ties;
+}
+
+TEST_F(TenCourseTranscription, TiesRunFromTheirHeadToTheSamePitchsNextHeadAwayFromTheOtherVoice)
+{
+    CVelmaroView* view = Transcribe({true, false, true, 0});
+    CPiece& section = Section();
+    ASSERT_EQ(section.GetStaffCount(), 3);
+    const int p = view->StaffLinePitch;
+    ASSERT_LT(p, 0);
+    int checked = 0;
+    for (int s = 1; s < section.GetStaffCount(); ++s) {
+        const int layers = section.Staff(s).lastLayer + 1;
+        for (int l = 0; l < layers; ++l) {
+            // The layer's heads are the ones drawn in the symbol colour.
+            section.Staff(s).currentLayer = l;
+            const auto dc = Record(*view);
+            const PageLine& line = *view->CurrentPageLine;
+            int top = 0;
+            for (size_t i = 0; line.StaffTopY[i] != 0; ++i) {
+                if (line.StaffIndex[i] == s)
+                    top = line.StaffTopY[i];
+            }
+            std::vector<QPoint> heads;
+            for (const DrawnText& t : dc->Texts()) {
+                if (t.color == kBlack && Font(t.font).IsMusicFont())
+                    heads.push_back(t.at);
+            }
+            std::vector<std::pair<QPoint, QPoint>> ties = DrawnTies(*dc);
+            // Over the notes of the upper voice, under those of the lower.
+            const int side = l == 0 ? 1 : -1;
+            const auto near = [&](QPoint end, int y, int dx) {
+                return std::any_of(heads.begin(), heads.end(), [&](QPoint h) {
+                    const int across = dx > 0 ? end.x() - h.x() : h.x() - end.x();
+                    return h.y() == y && across > 0 && across <= 3 * -p / 2 && (end.y() - y) * side > 0
+                           && (end.y() - y) * side <= -p;
+                });
+            };
+            for (int b = line.FirstMeasure; b + 1 < line.LastMeasure; ++b) {
+                const CBar& bar = section.BarAt(s, l, b);
+                for (int i = 0; i < bar.GetSpanCount(); ++i) {
+                    const BarSpan& span = bar.SpanAt(i);
+                    if ((span.kind != SpanKind::Slur && span.kind != SpanKind::SlurOtherSide) || span.ColumnCount() != 1)
+                        continue;
+                    const int y = top + span.StartPosition() * p / 2;
+                    const auto tie = std::find_if(ties.begin(), ties.end(), [&](const auto& t) {
+                        return near(t.first, y, 1) && near(t.second, y, -1);
+                    });
+                    EXPECT_NE(tie, ties.end()) << "staff " << s + 1 << ", layer " << l + 1 << ", measure " << b + 1
+                                               << ": the tie of the note on line " << span.StartPosition();
+                    if (tie != ties.end())
+                        ties.erase(tie);
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GE(checked, 4);
 }
 } // namespace
