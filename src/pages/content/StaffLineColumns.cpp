@@ -5,6 +5,7 @@
 #include "pages/content/StaffLineDrawing.h"
 
 #include "model/bars/BarFlags.h"
+#include "model/bars/BarText.h"
 #include "model/sections/LayerStemModes.h"
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
@@ -16,6 +17,7 @@
 #include "pages/engine/SpacingUnit.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/layout/ContinuoFont.h"
+#include "render/layout/StaffRoom.h"
 #include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/layout/LyricsFont.h"
@@ -100,8 +102,12 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
                 DrawEdge(measure, bar, x, 0, BarEdgeMask::Start);
             if (m_drawn && bar.Texts().size() > 0) {
                 const float scale = float(m_stretch / SectionSpacingUnit());
+                m_textLine.height = [&](const BarText& text) {
+                    return StaffRoom::TextHeight(m_section, bar, text, m_doc.tablatureFont.size);
+                };
                 bar.DrawTexts(m_dc, m_params, measure.startX, m_top, {scale, 1.0f, 1.0f},
                               FontDescription(m_doc.composerFont, 0), &m_textLine);
+                m_textLine.height = nullptr;
             }
             ListFootnotes(bar, measure.left + measure.clefKeyRoom);
         }

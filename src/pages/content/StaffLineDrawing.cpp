@@ -21,8 +21,6 @@
 #include <limits>
 
 namespace {
-// The printable area of the paper begins at x 0: texts start there or right of it.
-constexpr int kPrintableLeft = 0;
 // Pens, in tablature pitches: bar lines and signs, the staff lines.
 constexpr double kNormalPen = 0.07;
 constexpr double kThinPen = 0.035;
@@ -75,15 +73,15 @@ void StaffLineDrawing::Draw()
     m_lastBar = m_section.GetLastBarIndex();
     m_singleBar = m_lastBar == 0;
     const SystemLine& line = m_call.line;
-    if (line.LastMeasure() == m_lastBar) {
-        for (int s = 0; s < m_section.GetStaffCount() && !m_finalBarLine; ++s)
-            m_finalBarLine = m_section.BarAt(s, 0, m_lastBar).TestBarFlags(BarFlags::FinalBar);
-        m_endsWithFinalBarLine = line.endPosition == 0.0f && MeasureDrawingRules::EndsWithFinalBarLine(m_section);
-    }
+    if (line.LastMeasure() == m_lastBar)
+        m_finalBarLine = MeasureDrawingRules::HasFinalBar(m_section);
     m_left = m_call.lineRect.left;
     m_right = m_call.lineRect.right;
     m_top = m_call.lineRect.top;
-    m_textLine = {kPrintableLeft, {}};
+    // Texts stand on the line, inside the margins.
+    m_textLine = {};
+    m_textLine.left = m_left;
+    m_textLine.right = m_right;
     m_record = m_call.record;
 
     // The measuring pass spaces the line's measures at the line's unit, once per system. A measure
@@ -256,12 +254,10 @@ void StaffLineDrawing::DrawLine()
     }
     if (!m_drawn)
         return;
-    // The staves end with the section where the document breaks them there, and at its final bar
-    // line.
+    // The staves end with the section, at its last bar line (at the right edge where that line
+    // stands there), and where the document breaks them at the section's last bar.
     int end = m_right;
-    if (m_doc.breakStavesAtLastBar && last == m_lastBar)
-        end = x;
-    else if (m_endsWithFinalBarLine)
+    if (last == m_lastBar)
         end = ClosingBarAtEdge(measure, x) ? m_right : x;
     DrawStaffLines(m_left, end);
     if (line.endPosition == 0.0f && last != m_lastBar)

@@ -152,8 +152,6 @@ private:
     bool m_staffNotation = false;
     int m_lastBar = 0;
     bool m_finalBarLine = false;
-    // The line ends the section with a final bar line (thin and thick, or the flourish).
-    bool m_endsWithFinalBarLine = false;
     bool m_singleBar = false;
 
     // The line being drawn: its edges and its staff's top line.

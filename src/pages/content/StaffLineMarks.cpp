@@ -132,7 +132,7 @@ void StaffLineDrawing::DrawClosingBar(const Measure& measure, const LayerPass& p
     m_dc.OffsetClipRgn(clipShift, 0);
     DrawEdge(measure, *pass.bar, x, column, BarEdgeMask::End);
     // The section ends with a bar line also where its last bar has no closing line of its own.
-    if (measure.index == m_lastBar && !m_finalBarLine && !pass.bar->TestBarFlags(BarFlags::ClosingBarLineMask)) {
+    if (measure.index == m_lastBar && MeasureDrawingRules::ClosesWithPlainBarLine(m_section, *pass.bar)) {
         static const CBar plain;
         DrawBarLineAt(measure, plain, x);
     }

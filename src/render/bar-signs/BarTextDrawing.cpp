@@ -155,9 +155,12 @@ struct LineStart {
 LineStart StartOnLine(const BarTextLine& line, int alignment, int anchor, int width, const BarTextLine::Room& band,
                       int gap)
 {
-    if (alignment != Centred && alignment != RightAligned)
-        return {alignment, anchor};
     const int natural = TextLeft(alignment, anchor, width);
+    // Past the line's end it ends there, when it fits on the line.
+    if (qint64(natural) + width > line.right && qint64(line.right) - width >= line.left)
+        return {RightAligned, line.right};
+    if (alignment != Centred && alignment != RightAligned)
+        return {alignment, std::max(anchor, line.left)};
     bool covers = natural < line.left;
     int start = line.left;
     for (const BarTextLine::Room& room : line.drawn) {
@@ -225,7 +228,7 @@ void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int 
         const TextLayout layout = Layout(text.text);
         if (layout.lines.isEmpty())
             continue;
-        const int dy = Scaled(text.y, scale.y);
+        const int dy = Scaled(line && line->height ? line->height(text) : text.y, scale.y);
         int dx = Scaled(text.x, scale.x);
         if (layout.attached) {
             // Relative to the left edge of its column; past the last column after it.

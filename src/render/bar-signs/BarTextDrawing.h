@@ -6,10 +6,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
 class CBar;
+struct BarText;
 
 // Texts and footnotes store their positions in tenths of a millimetre; the caller scales them
 // (and the texts' point sizes) to its drawing.
@@ -25,6 +27,12 @@ struct BarTextScale {
 // instead, and is drawn whole from there.
 struct BarTextLine {
     int left = std::numeric_limits<int>::min();
+    // Where the line ends: a text that would reach past it is drawn ending there, unless it is
+    // wider than the line.
+    int right = std::numeric_limits<int>::max();
+    // The height (tenths of a millimetre over the top line) a text of the bar being drawn stands
+    // at; its stored height when not given.
+    std::function<int(const BarText&)> height;
     // The room each text drawn takes: x from left to right, y from low to high (y grows upwards).
     struct Room {
         int left = 0;

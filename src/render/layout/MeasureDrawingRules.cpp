@@ -76,16 +76,19 @@ bool MeasureDrawingRules::StaffCarriesTempo(const CPiece& section, int staff, in
     return section.staffGroups.size() == 0 || !InsideFirstGroup(section, staff);
 }
 
-bool MeasureDrawingRules::EndsWithFinalBarLine(const CPiece& section)
+bool MeasureDrawingRules::HasFinalBar(const CPiece& section)
 {
     const int last = section.GetLastBarIndex();
     for (int s = 0; s < section.GetStaffCount(); ++s) {
-        const CBar& bar = section.BarAt(s, 0, last);
-        if (bar.TestBarFlags(BarFlags::FinalBar)
-            || bar.TestBarFlags(BarFlags::ClosingBarLineMask) == BarFlags::ThinThickBarLine)
+        if (section.BarAt(s, 0, last).TestBarFlags(BarFlags::FinalBar))
             return true;
     }
     return false;
+}
+
+bool MeasureDrawingRules::ClosesWithPlainBarLine(const CPiece& section, const CBar& lastBar)
+{
+    return !lastBar.TestBarFlags(BarFlags::ClosingBarLineMask) && !HasFinalBar(section);
 }
 
 bool MeasureDrawingRules::IsClef(int clef) { return clef >= 1 && clef < int(ClefStepTable.size()); }

@@ -8,6 +8,7 @@
 
 #include <QtGlobal>
 
+class CBar;
 class CPiece;
 
 namespace MeasureDrawingRules {
@@ -31,9 +32,11 @@ bool IsBarNumbered(const CPiece& section, int displayed, bool firstOfLine);
 bool StaffCarriesBarNumbers(const CPiece& section, int staff, int firstVisibleStaff);
 bool StaffCarriesTempo(const CPiece& section, int staff, int firstVisibleStaff, bool lastGroupIsBrace);
 
-// Whether the section ends with a final bar line: the last bar of some staff is marked final or
-// closes with a thin and a thick line.
-bool EndsWithFinalBarLine(const CPiece& section);
+// Whether the last bar of some staff of the section is marked final.
+bool HasFinalBar(const CPiece& section);
+// Whether the section's last bar (of a staff's first layer) closes with a plain bar line drawn for
+// it: it has no closing line of its own and no staff's last bar is marked final.
+bool ClosesWithPlainBarLine(const CPiece& section, const CBar& lastBar);
 
 // A bar's clef field names a clef (1 to 9); 0 leaves the clef in force, as does tablature's -1.
 bool IsClef(int clef);

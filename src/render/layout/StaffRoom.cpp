@@ -210,7 +210,8 @@ private:
             if (lines == 0)
                 continue;
             const double em = (text.size & BarText::kPointsMask) * kUnitsPerPoint * m_metrics.textScale;
-            const double baseline = text.y / kTenthsOfMillimetrePerUnit * m_metrics.textScale;
+            const double baseline =
+                TextHeight(m_section, bar, text, m_metrics.tablaturePoints) / kTenthsOfMillimetrePerUnit * m_metrics.textScale;
             ReachUp(baseline + (lines - 1) * kLineDistance * em + kAscent * em);
             ReachDown(-(baseline - kDescent * em));
         }
@@ -442,6 +443,13 @@ int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoi
     const double descent = kDescent * PageUnits::PointsOrDefault(textPoints) * kUnitsPerPoint;
     baseline = std::max(baseline, top + kClearance * pitch + descent);
     return int(std::lround(baseline * kTenthsOfMillimetrePerUnit));
+}
+
+int TextHeight(const CPiece& section, const CBar& bar, const BarText& text, int tablaturePoints)
+{
+    if (text.y < 0 || bar.GetLayout() != BarLayout::Tablature)
+        return text.y;
+    return std::max(int(text.y), TextOverRhythmSigns(section, bar, tablaturePoints, text.size & BarText::kPointsMask));
 }
 
 Room Usual(bool tablature, const Metrics& metrics)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CBar;
+struct BarText;
 class CPiece;
 
 namespace StaffRoom {
@@ -22,6 +23,9 @@ constexpr int kRhythmRoomPitches = 3;
 // size in points: over the staff's rhythm room, and higher where a sign of the bar reaches higher
 // (in Italian tablature, in the head styles, under a fermata).
 int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoints, int textPoints);
+// The height (tenths of a millimetre over the top line) at which a free text of a bar is drawn:
+// where it is stored, but a text over a tablature staff stands over the bar's rhythm signs.
+int TextHeight(const CPiece& section, const CBar& bar, const BarText& text, int tablaturePoints);
 
 // The sizes of the drawing the room is measured for, in its logical units (thousandths of an inch
 // at the drawing's scale), signed as the drawing takes them: pitches are negative.

@@ -5,6 +5,7 @@
 #include "view/drawing/EditWindowDrawing.h"
 
 #include "model/bars/BarFlags.h"
+#include "model/bars/BarText.h"
 #include "model/sections/LayerStemModes.h"
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
@@ -16,6 +17,7 @@
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/layout/LyricsFont.h"
+#include "render/layout/StaffRoom.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "view/CVelmaroView.h"
 #include "view/drawing/ViewMetrics.h"
@@ -66,8 +68,10 @@ void EditWindowDrawing::DrawMeasures(const StaffFrame& frame)
     const int last = m_section.GetLastBarIndex();
     int m = std::max(line.FirstMeasure, 0);
     int x = m_windowLeft;
-    // Texts start inside the window, and clear of the staff's texts before them.
-    m_textLine = {m_dc.DPtoLP(QPoint(0, 0)).x(), {}};
+    // Texts start where the staff does inside the window, and clear of the staff's texts before
+    // them.
+    m_textLine = {};
+    m_textLine.left = std::max(m_windowLeft, m_dc.DPtoLP(QPoint(0, 0)).x());
     for (;;) {
         if (m > last) {
             line.LastMeasure = last;
@@ -217,6 +221,10 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
     measure.columnsReached = DrawColumns(frame, measure, pass, firstDrawn);
     if (bar->GetColumnCount() == 0 && bar->TestBarFlags(kClosingMarks) && layer == 0 && InRange(measure.closingX))
         DrawEdge(frame, measure, *bar, measure.closingX, 0, kClosingMarks, pass.colour);
+    // The section ends with a bar line also where its last bar has no closing line of its own.
+    if (layer == 0 && m == m_section.GetLastBarIndex() && !measure.lineEnded && InRange(measure.closingX)
+        && MeasureDrawingRules::ClosesWithPlainBarLine(m_section, *bar))
+        DrawClosingBarLine(frame, measure.closingX);
 }
 
 int EditWindowDrawing::ContentX(const Measure& measure, const CBar& bar, int keyX, int firstColumnOfLine) const
@@ -225,13 +233,6 @@ int EditWindowDrawing::ContentX(const Measure& measure, const CBar& bar, int key
     if (bar.TestBarFlags(BarFlags::MeterMask) && firstColumnOfLine == 0)
         x += int(kMeterRoom * m_keyUnit);
     return x;
-}
-
-std::optional<int> EditWindowDrawing::SectionEndX(const StaffFrame& frame) const
-{
-    if (!m_doc.breakStavesAtLastBar && !MeasureDrawingRules::EndsWithFinalBarLine(m_section))
-        return std::nullopt;
-    return MeasuresEndX(frame);
 }
 
 std::optional<int> EditWindowDrawing::MeasuresEndX(const StaffFrame& frame) const
@@ -416,8 +417,13 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
     // measure does not cut them (and the marks keep their numbers in the whole line).
     const BarTextScale scale = ViewMetrics::EditTextScale(m_baseUnit, m_section.minimumSpacing, v.EditFontHeight, m_tabSize);
     const LogFont composer = FontDescription(m_doc.composerFont, m_doc.composerFont.height);
-    if (bar.Texts().size() > 0)
+    if (bar.Texts().size() > 0) {
+        m_textLine.height = [&](const BarText& text) {
+            return StaffRoom::TextHeight(m_section, bar, text, m_doc.tablatureFont.size);
+        };
         bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer, &m_textLine);
+        m_textLine.height = nullptr;
+    }
     const bool framed = m_footnoteFrame && m_footnoteFrame->bar == &bar;
     if (bar.Footnotes().size() > 0 || framed) {
         FootnoteMarkCall call;

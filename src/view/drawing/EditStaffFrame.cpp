@@ -155,7 +155,8 @@ void EditWindowDrawing::DrawStaves()
             if (m_picture->lastMeasure < m_section.GetLastBarIndex())
                 DrawClosingBarLine(frame, *reached);
         } else {
-            DrawStaffLines(frame, index, m_windowLeft, SectionEndX(frame).value_or(m_windowRight));
+            // The staff ends at the section's last bar line when the window shows it.
+            DrawStaffLines(frame, index, m_windowLeft, MeasuresEndX(frame).value_or(m_windowRight));
             DrawMeasures(frame);
             v.SetCurrentStaff(frame.staff);
             m_section.SelectLayer(m_section.GetCurrentLayer());

@@ -164,9 +164,6 @@ private:
     int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
     // Where a layer's columns begin, after the clef and key that end at keyX and the meter.
     int ContentX(const Measure& measure, const CBar& bar, int keyX, int firstColumnOfLine) const;
-    // Where the section's final bar line stands when the window shows it; none when the section has
-    // none or it lies beyond the window's right edge.
-    std::optional<int> SectionEndX(const StaffFrame& frame) const;
     // Where the staff's measures from the window's first one to the section's last end, as
     // DrawMeasures would draw them; none when the window's right edge comes first.
     std::optional<int> MeasuresEndX(const StaffFrame& frame) const;

@@ -261,7 +261,8 @@ TEST_F(BarTextTest, OnALineATextStartsInsideItAndClearOfTheTextsBefore)
         {"left-aligned over it", wide, kLeft, 0, kX + 300, kX + 300, TextAlign::Baseline | TextAlign::Left},
     };
     for (const Case& c : cases) {
-        BarTextLine line{lineLeft, {}};
+        BarTextLine line;
+        line.left = lineLeft;
         SetTexts({Text(u"Allegro"_s, 0, 0, kTwelvePoints | kLeft)});
         bar.DrawTexts(dc, params, kX, kY, {}, defaultFont, &line);
         SetTexts({Text(c.text, 0, c.y, quint16(kTwelvePoints | c.align))});
@@ -273,12 +274,53 @@ TEST_F(BarTextTest, OnALineATextStartsInsideItAndClearOfTheTextsBefore)
         EXPECT_EQ(line.drawn.size(), 2u) << c.name;
     }
     // A long text centred near the line's beginning starts there.
-    BarTextLine line{lineLeft, {}};
+    BarTextLine line;
+    line.left = lineLeft;
     SetTexts({Text(QString(600, u'x'))});
     dc.Clear();
     bar.DrawTexts(dc, params, kX, kY, {}, defaultFont, &line);
     ASSERT_EQ(dc.Texts().size(), 1u);
     EXPECT_EQ(dc.Texts()[0].at.x(), lineLeft);
+}
+
+// A line with an end (a printed system inside its margins): a text stays between its beginning and
+// its end whatever its alignment, at the height the line gives it.
+TEST_F(BarTextTest, StandsInsideItsLine)
+{
+    const Font font(DefaultAt(12));
+    const int width = font.Extent(u"Lent et doux").cx;
+    const int left = kX;
+    const int right = kX + 4 * width;
+    struct Case {
+        const char* name;
+        quint16 align;
+        int anchor;
+        int textLeft;  // where its ink box begins
+    } const cases[] = {
+        {"centred before the line", 0, left, left},
+        {"left-aligned before the line", kLeft, left - 100, left},
+        {"right-aligned before the line", kRight, left + 10, left},
+        {"centred past its end", 0, right, right - width},
+        {"left-aligned past its end", kLeft, right - width / 2, right - width},
+        {"right-aligned on the line", kRight, right - 10, right - 10 - width},
+    };
+    for (const Case& c : cases) {
+        BarTextLine line;
+        line.left = left;
+        line.right = right;
+        line.height = [](const BarText&) { return 100; };
+        SetTexts({Text(u"Lent et doux"_s, 0, 0, quint16(kTwelvePoints | c.align))});
+        dc.Clear();
+        bar.DrawTexts(dc, params, c.anchor, kY, {}, defaultFont, &line);
+        ASSERT_EQ(dc.Texts().size(), 1u) << c.name;
+        const DrawnText drawn = dc.Texts()[0];
+        const int align = drawn.align & TextAlign::HorizontalMask;
+        const int start = align == TextAlign::Right    ? drawn.at.x() - width
+                          : align == TextAlign::Center ? drawn.at.x() - width / 2
+                                                       : drawn.at.x();
+        EXPECT_NEAR(start, c.textLeft, 1) << c.name;
+        EXPECT_EQ(drawn.at.y(), kY + BarTextUnits(100, 1.0f)) << c.name << ": at the line's height";
+    }
 }
 
 TEST_F(BarTextTest, LeavesTheEntryFontAndAlignment)

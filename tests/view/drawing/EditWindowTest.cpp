@@ -698,3 +698,55 @@ TEST_F(EditWindow, StaffLinesEndAtTheFinalBarLine)
     SCOPED_TRACE("page mode");
     check(*Record(*view));
 }
+
+// A section whose last bar has no closing line of its own, on a line it does not fill, closes with
+// a bar line, and its staves end there: on the printed page, in the window and in page mode.
+TEST_F(EditWindow, TheStavesOfASectionEndAtItsLastBarLine)
+{
+    std::unique_ptr<CPiece> pieces[] = {FrenchLuteSolo(3), LuteSong()};
+    for (std::unique_ptr<CPiece>& piece : pieces) {
+        const int last = piece->GetLastBarIndex();
+        for (int s = 0; s < piece->GetStaffCount(); ++s) {
+            CBar& bar = piece->BarAt(s, 0, last);
+            bar.SetBarFlags(bar.TestBarFlags(quint16(~BarFlags::FinalBar)));
+        }
+        const QString title = piece->title;
+        CVelmaroView* view = Open(LaidOutDocument(One(std::move(piece))), 1600, 600);
+        const auto check = [&](const RecordingDeviceContext& dc) {
+            // Staff lines: the long level lines.
+            const std::vector<DrawnLine> lines = dc.Lines();
+            std::vector<DrawnLine> staffLines;
+            for (const DrawnLine& line : lines) {
+                if (line.from.y() == line.to.y() && std::abs(line.to.x() - line.from.x()) > 1000)
+                    staffLines.push_back(line);
+            }
+            ASSERT_FALSE(staffLines.empty());
+            for (const DrawnLine& staffLine : staffLines) {
+                const int end = std::max(staffLine.from.x(), staffLine.to.x());
+                const bool barLine = std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
+                    return l.from.x() == l.to.x() && std::abs(l.from.x() - end) <= 1
+                           && std::min(l.from.y(), l.to.y()) <= staffLine.from.y()
+                           && std::max(l.from.y(), l.to.y()) >= staffLine.from.y();
+                });
+                EXPECT_TRUE(barLine) << "the staff line at " << staffLine.from.y() << " ends at " << end
+                                     << ", where no bar line stands";
+            }
+        };
+        if (view->PageMode)
+            view->TogglePageMode();
+        PageLineTable table;
+        view->OnPreparePrinting();
+        {
+            SCOPED_TRACE(title.toStdString() + ", printed");
+            check(*RecordPage(*view, 1, table));
+        }
+        {
+            SCOPED_TRACE(title.toStdString() + ", scroll mode");
+            check(*Record(*view));
+        }
+        view->TogglePageMode();
+        ASSERT_EQ(view->PageMode, 1);
+        SCOPED_TRACE(title.toStdString() + ", page mode");
+        check(*Record(*view));
+    }
+}
