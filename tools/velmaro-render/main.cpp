@@ -165,6 +165,17 @@ CText* OpenEditor(CVelmaroView& view, const TextChoice& choice)
     return qobject_cast<CText*>(view.TextEditorWindow.data());
 }
 
+// Resizes the main window until the edit window has the size asked for (its bars and scroll bars
+// settle after the first resize).
+void FitEditWindow(CMainFrame& frame, CVelmaroView& view, const QSize& size)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QApplication::processEvents();
+        frame.resize(frame.size() + size - view.viewport()->size());
+    }
+    QApplication::processEvents();
+}
+
 // Closes an editor; one that would rather stay open (a contents editor whose entry size it cannot
 // read) closes all the same and keeps what it cannot store as it was.
 void CloseEditor(CText* editor)
@@ -371,17 +382,15 @@ int main(int argc, char* argv[])
     if (!view->GoToSection(sectionIndex, 0, 0) && sectionIndex != view->EditCaret.Section)
         return Fail("no such section");
 
-    // The main window grows until the edit window has the size asked for.
+    // The main window grows until the edit window has the size asked for; the full-page view shows
+    // no scroll bars, so its window is fitted again once it shows.
     CMainFrame* frame = velmaro.MainFrame();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QApplication::processEvents();
-        frame->resize(frame->size() + windowSize - view->viewport()->size());
-    }
-    QApplication::processEvents();
+    FitEditWindow(*frame, *view, windowSize);
     if (onPage) {
         view->OnFullPageView();
         if (!view->PageMode)
             view->TogglePageMode();
+        FitEditWindow(*frame, *view, windowSize);
         if (pageNumber > view->PageCount)
             return Fail("no such page");
         // The caret goes to the page's first system, which shows its page; a page of text alone

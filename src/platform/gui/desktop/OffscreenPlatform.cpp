@@ -1,5 +1,6 @@
 #include "platform/gui/desktop/OffscreenPlatform.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstring>
@@ -20,5 +21,5 @@ void UseOffscreenPlatformWithoutDisplay(int argc, char* argv[])
                 return;
         }
     }
-    qputenv(kPlatformVariable, "offscreen");
+    qputenv(kPlatformVariable, QByteArrayLiteral("offscreen"));
 }
