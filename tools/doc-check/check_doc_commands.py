@@ -7,7 +7,8 @@ the README's commands, so that the page cannot drift from the program and its to
 A command line is a line of a code block (indented by four blanks). The lines run one after the
 other in a scratch folder that holds the clone's files (ROOT's, linked) with BUILD standing in
 for `build/release`, the folder `scripts/run.sh` fills; outputs go to `build/examples/` there.
-They run without a display and without a window system named, as on a machine without one.
+They run without a display and without a window system named, as on a machine without one; three
+at a time, each after the earlier lines that name the files of `build/examples/` it names.
 
   - A synopsis, a line beginning with the name of a program of the build (`velmaro-render FILE
     [--section N] ...`): the program's `--help` must name each of its switches.
@@ -22,10 +23,10 @@ They run without a display and without a window system named, as on a machine wi
 Each failure is printed as "page:line: ..." and the exit status is 1.
 """
 
+import concurrent.futures
 import os
 import re
 import shlex
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -44,6 +45,8 @@ MAGIC = {
 ASSIGNMENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*=")
 SWITCH = re.compile(r"(?<![\w-])(--[a-z][a-z0-9-]*|/[a-z]+\b)")
 TIMEOUT_SECONDS = 300
+# As many commands at once as a build may use of a shared machine.
+PARALLEL_RUNS = 3
 # The folders whose CMake files define the options and targets.
 CMAKE_FOLDERS = ("cmake", "src", "res", "tools", "tests", "bench")
 
@@ -142,22 +145,28 @@ def check_output(path):
         return f"{path.name} was not written"
     magic = MAGIC.get(path.suffix.lower())
     if magic:
-        start = path.read_bytes()[:64].lstrip()
-        if not any(start.startswith(m) or m in start for m in magic):
+        start = path.read_bytes()[:16]
+        if not any(start.startswith(m) for m in magic):
             return f"{path.name} does not hold what its name says: {start[:16]!r}"
     return None
 
 
 def run_command(line, words, scratch, env):
-    started = [p for p in outputs(words)]
-    for output in started:
-        if (scratch / output).exists():
-            (scratch / output).unlink()
     result = subprocess.run(["bash", "-c", line], cwd=scratch, env=env, capture_output=True, text=True,
                             timeout=TIMEOUT_SECONDS)
     if result.returncode != 0:
         return [f"ends with the status {result.returncode}: {(result.stderr or result.stdout).strip()[-800:]}"]
-    return [fault for fault in (check_output(scratch / output) for output in started) if fault]
+    return [fault for fault in (check_output(scratch / output) for output in outputs(words)) if fault]
+
+
+def example_paths(words):
+    return {w.rstrip("/") for w in words if w.startswith(EXAMPLES)}
+
+
+def depends(later, earlier):
+    """Whether a line waits for an earlier one: they name the same file of the examples' folder, or
+    the earlier one names a folder that holds a file the later one names."""
+    return any(a == b or a.startswith(b + "/") for a in later for b in earlier)
 
 
 def main(argv):
@@ -169,27 +178,37 @@ def main(argv):
         page = root / page
     known = programs(build)
     tree = CMakeTree(root)
-    faults = 0
     with tempfile.TemporaryDirectory() as folder:
         scratch = Path(folder)
         scratch_clone(root, build, scratch)
         env = environment(scratch)
-        for number, line in command_lines(page):
-            words = shlex.split(line)
-            command = [w for w in words if not ASSIGNMENT.match(w)] if words else []
-            if not command:
-                continue
+
+        def check(line, words, waits):
+            for earlier in waits:
+                earlier.result()
+            command = [w for w in words if not ASSIGNMENT.match(w)]
             if command[0] in known:
-                found = check_synopsis(command, known[command[0]], env)
-            elif command[0] == "cmake" or (command[0].startswith("build/")
-                                           and not command[0].startswith(DOCUMENTED_BUILD + "/")):
-                found = check_elsewhere(command, tree)
-            else:
-                found = run_command(line, words, scratch, env)
-            for fault in found:
+                return check_synopsis(command, known[command[0]], env)
+            if command[0] == "cmake" or (command[0].startswith("build/")
+                                         and not command[0].startswith(DOCUMENTED_BUILD + "/")):
+                return check_elsewhere(command, tree)
+            return run_command(line, words, scratch, env)
+
+        # The lines run side by side, each after the earlier lines whose files it uses.
+        checks = []
+        with concurrent.futures.ThreadPoolExecutor(max_workers=PARALLEL_RUNS) as pool:
+            for number, line in command_lines(page):
+                words = shlex.split(line)
+                if not [w for w in words if not ASSIGNMENT.match(w)]:
+                    continue
+                paths = example_paths(words)
+                waits = [future for _, _, earlier, future in checks if depends(paths, earlier)]
+                checks.append((number, line, paths, pool.submit(check, line, words, waits)))
+        faults = 0
+        for number, line, _, future in checks:
+            for fault in future.result():
                 print(f"{page.relative_to(root)}:{number}: {line}\n    {fault}")
                 faults += 1
-        shutil.rmtree(scratch / EXAMPLES, ignore_errors=True)
     return 1 if faults else 0
 
 
