@@ -106,8 +106,9 @@ TEST_F(ScratchFilesFixture, UnattendedPrintingNeedsNoDisplayAndWaitsForNoOne)
         const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.what << ":\n" << qPrintable(errors);
         EXPECT_EQ(program.exitCode(), c.status) << c.what << ":\n" << qPrintable(errors);
-        if (!c.told.isEmpty())
+        if (!c.told.isEmpty()) {
             EXPECT_TRUE(errors.contains(c.told)) << c.what << ":\n" << qPrintable(errors);
+        }
         for (const QString& pdf : c.printed)
             EXPECT_EQ(PdfPageCount(FilePath(pdf)), 1) << c.what << ": " << qPrintable(pdf);
     }

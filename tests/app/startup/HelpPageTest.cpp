@@ -232,19 +232,21 @@ TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
         QFile page(HelpPage::Path(build.path() + u'/', language));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << l.language;
         const QString text = QString::fromUtf8(page.readAll());
+        // An item's text as the page shows it, its blanks and line breaks each one blank.
         const auto item = [&](const char* id) {
             const QRegularExpression pattern(QStringLiteral("<li id=\"%1\">(.*?)</li>").arg(QLatin1String(id)),
                                              QRegularExpression::DotMatchesEverythingOption);
-            return pattern.match(text).captured(1);
+            return pattern.match(text).captured(1).simplified();
         };
         for (const char* step : steps)
             EXPECT_FALSE(item(step).isEmpty()) << l.language << " tells of " << step;
         EXPECT_TRUE(item("new-document").contains(QString::fromUtf8(l.newDocumentStyle))) << l.language;
         QTranslator qtTexts;
-        if (language != QLatin1String("en"))
+        if (language != QLatin1String("en")) {
             ASSERT_TRUE(qtTexts.load(QStringLiteral("qtbase_") + language,
                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 << l.language;
+        }
         QString pdfWriter = qtTexts.translate("QPrintDialog", "Print to File (PDF)");
         if (pdfWriter.isEmpty())
             pdfWriter = QStringLiteral("Print to File (PDF)");

@@ -98,6 +98,8 @@ TEST(PaperSizes, EveryPrinterThePrintDialogListsIsFoundByItsName)
 {
     QPrinter printer;
     QPrintDialog dialog(&printer);
+    // The dialog fills its list of printers as it shows.
+    dialog.show();
     QStringList listed;
     for (const QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("printers"))) {
         for (int i = 0; i < box->count(); ++i)
