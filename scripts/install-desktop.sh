@@ -15,16 +15,26 @@ install -m 644 "$root/res/icons/velmaro.svg" \
         "$data/icons/hicolor/scalable/mimetypes/application-x-velmaro-document.svg"
 
 # The Exec key names the program as it is: the generic xdg-open of a window manager without a
-# desktop takes the line's first word for the program and does not unquote it. Only a path that
-# holds a character the desktop entry format reserves is quoted (for the desktops and gio open),
-# with '"', '`', '$' and '\' escaped inside the quotes and every backslash doubled in the value;
-# '%' is written "%%" in either case.
+# desktop takes the line's first word for the program and neither unquotes it nor reads "%%" back
+# as '%'. A path that holds a character the desktop entry format reserves (a blank, a quote, ...)
+# or a '%' is reached through a link in the user's data folder instead; only where that too would
+# need it is the path quoted (for the desktops and gio open), with '"', '`', '$' and '\' escaped
+# inside the quotes and every backslash doubled in the value, and '%' written "%%".
+unsafe_for_openers() {
+    case "$1" in
+        *[[:space:]\"\'\\\>\<\~\|\&\;\$\*\?\#\(\)\`%]*) return 0 ;;
+        *) return 1 ;;
+    esac
+}
 exec_path="$exe"
-case "$exe" in
-    *[[:space:]\"\'\\\>\<\~\|\&\;\$\*\?\#\(\)\`]*)
-        exec_path="\"$(printf '%s' "$exe" | sed -e 's/[\\"`$]/\\&/g' -e 's/\\/\\\\/g')\"" ;;
-esac
-exec_path="$(printf '%s' "$exec_path" | sed -e 's/%/%%/g')"
+if unsafe_for_openers "$exe"; then
+    install -d "$data/velmaro"
+    ln -sfn "$exe" "$data/velmaro/velmaro"
+    exec_path="$data/velmaro/velmaro"
+fi
+if unsafe_for_openers "$exec_path"; then
+    exec_path="\"$(printf '%s' "$exec_path" | sed -e 's/[\\"`$]/\\&/g' -e 's/\\/\\\\/g' -e 's/%/%%/g')\""
+fi
 sed -e "s|@EXEC@|$(printf '%s' "$exec_path" | sed -e 's/[|&\\]/\\&/g')|" \
     "$root/res/desktop/velmaro.desktop.in" > "$data/applications/velmaro.desktop"
 chmod 644 "$data/applications/velmaro.desktop"

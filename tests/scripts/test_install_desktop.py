@@ -120,37 +120,54 @@ class InstallDesktopTest(unittest.TestCase):
                         HOME=str(self.home), PATH=f"{self.bin}:{os.environ.get('PATH', '/usr/bin:/bin')}")
 
     def install(self, folder="build"):
-        """Installs the entry for a stand-in program that writes down the arguments it gets."""
+        """Installs the entry for a stand-in program that writes down the program that ran (links
+        followed) and the arguments it got."""
         program = self.home / folder / "velmaro"
-        write_program(program, '#!/bin/sh\nfor a in "$@"; do echo "$a"; done > "$0.arguments"\n')
+        write_program(program, '#!/bin/sh\n{ readlink -f "$0"; for a in "$@"; do echo "$a"; done; } > "$HOME/ran"\n')
         subprocess.run([str(ROOT / "scripts/install-desktop.sh"), str(program)], env=self.env, check=True)
         return program
 
+    def entry(self):
+        return self.data / "applications/velmaro.desktop"
+
     def exec_value(self):
-        lines = (self.data / "applications/velmaro.desktop").read_text().splitlines()
+        lines = self.entry().read_text().splitlines()
         return next(line for line in lines if line.startswith("Exec=")).split("=", 1)[1]
 
-    def test_the_generic_xdg_open_starts_the_program_with_the_document(self):
-        program = self.install()
+    def open_generic(self, document):
+        """The program that ran and its arguments when the generic xdg-open opened the document."""
+        ran = self.home / "ran"
+        if ran.exists():
+            ran.unlink()
+        subprocess.run(["sh", "-c", XDG_OPEN_GENERIC, "xdg-open", str(self.entry()), str(document)],
+                       env=self.env, capture_output=True)
+        return ran.read_text().splitlines() if ran.exists() else []
+
+    def test_every_opener_starts_the_program_with_the_document(self):
         document = self.home / "Lute Book.qv3"
         document.write_text("")
-        subprocess.run(["sh", "-c", XDG_OPEN_GENERIC, "xdg-open", str(self.data / "applications/velmaro.desktop"),
-                        str(document)], env=self.env, check=True)
-        self.assertEqual(Path(str(program) + ".arguments").read_text().splitlines(), [str(document)])
-
-    def test_only_a_path_that_needs_it_is_quoted_and_every_opener_reads_it_back(self):
         cases = [
-            ("build", False),
-            ("my builds/release", True),
-            ("odd 'name' \"$HOME\" `x` \\ (1) & b; c", True),
-            ("100%", False),
+            # the program's folder, the user's data folder, whether the entry quotes its path
+            ("build", "data", False),
+            ("my builds/release", "data", False),
+            ("odd 'name' \"$HOME\" `x` \\ (1) & b; c", "data", False),
+            ("100%", "data", False),
+            ("my builds/release", "my data", True),
         ]
-        for folder, quoted in cases:
-            with self.subTest(folder=folder):
+        for folder, data, quoted in cases:
+            with self.subTest(folder=folder, data=data):
+                self.data = self.home / data
+                self.env["XDG_DATA_HOME"] = str(self.data)
                 program = self.install(folder)
                 value = self.exec_value()
                 self.assertEqual(value.startswith('"'), quoted, value)
-                self.assertEqual(exec_arguments(value), [str(program), "%F"], value)
+                # As the desktops and gio open read the entry.
+                arguments = exec_arguments(value)
+                self.assertEqual(arguments[1:], ["%F"], value)
+                self.assertEqual(Path(arguments[0]).resolve(), program.resolve(), value)
+                # As the generic xdg-open reads it, where it can: a path without quotes.
+                if not quoted:
+                    self.assertEqual(self.open_generic(document), [str(program.resolve()), str(document)], value)
 
     def test_the_default_application_is_set_only_where_there_is_none(self):
         (self.config / "defaults").write_text(f"{TYPES[1]}=other-editor.desktop\n")
