@@ -26,8 +26,7 @@ void ForEachEvent(const CMidiTrack& track, Visit visit)
     for (const CMidiEvent* event = track.GetEventList()->GetFirst(); event; event = event->GetNext()) {
         tick += event->GetDelta();
         event->GetData(data);
-        if (!visit(tick, *event, data))
-            return;
+        visit(tick, *event, data);
     }
 }
 
@@ -94,7 +93,7 @@ MidiImportTracks MidiImportTracks::Analyse(CMidiStream& stream)
         entryOf.fill(-1);
         ForEachEvent(*first, [&](qint64, const CMidiEvent&, const CMidiData& data) {
             if (!IsSoundingNoteOn(data))
-                return true;
+                return;
             const int channel = data.DataStatus & Midi::kChannelMask;
             int& entry = entryOf[size_t(channel)];
             if (entry < 0) {
@@ -105,7 +104,6 @@ MidiImportTracks MidiImportTracks::Analyse(CMidiStream& stream)
                 table.notes.push_back(0);
             }
             ++table.notes[size_t(entry)];
-            return true;
         });
         return table;
     }
@@ -122,14 +120,12 @@ MidiImportTracks MidiImportTracks::Analyse(CMidiStream& stream)
                 entry.mode = MidiTrackEntry::Tablature;
                 ++notes;
             }
-            return true;
         });
         // A first track without notes of its own is the conductor track, read with every staff.
         if (track == first && notes == 0)
             continue;
         if (int(table.entries.size()) == kMaxTrackEntries) {
-            if (notes > 0)
-                table.beyondTable.Add(notes);
+            table.beyondTable.Add(notes);
             continue;
         }
         if (entry.mode == MidiTrackEntry::Tablature)
@@ -153,7 +149,6 @@ void Conductor(const CMidiTrack& track, bool measureMarkers, bool metas, MidiEve
             if (std::optional<MidiEventRecord> change = MetaChange(tick, event, data))
                 records.push_back(*change);
         }
-        return true;
     });
 }
 
@@ -169,10 +164,10 @@ void Entry(const CMidiTrack& track, int channel, bool metas, bool lyrics, MidiEv
                 if (std::optional<MidiEventRecord> change = MetaChange(tick, event, data))
                     records.push_back(*change);
             }
-            return true;
+            return;
         }
         if (!MakesRecord(data) || (channel >= 0 && (data.DataStatus & Midi::kChannelMask) != channel))
-            return true;
+            return;
         const quint8 status = data.DataStatus;
         switch (Midi::Kind(status)) {
         case Midi::kNoteOn:
@@ -193,7 +188,6 @@ void Entry(const CMidiTrack& track, int channel, bool metas, bool lyrics, MidiEv
             records.push_back(MidiEventRecord::Message(CheckedTick(tick), status, data.DataByte1, data.DataByte2));
             break;
         }
-        return true;
     });
 }
 
@@ -211,7 +205,6 @@ qint64 FewestBars(const std::vector<const CMidiTrack*>& tracks)
                 lastNoteOn = std::max(lastNoteOn, tick);
             if (change || MakesRecord(data))
                 lastRecord = std::max(lastRecord, tick);
-            return true;
         });
     }
     // A note sounds in the bar it begins; anything else may close the last bar on its bar line.

@@ -10,13 +10,16 @@
 class CMidiStream;
 class CMidiTrack;
 
-// Tracks whose notes an import leaves out, and how many notes they hold.
+// Tracks with notes that an import leaves out, and how many notes they hold.
 struct MidiTracksLeftOut {
     int tracks = 0;
     qint64 notes = 0;
 
+    // A track without notes loses nothing.
     void Add(qint64 trackNotes)
     {
+        if (trackNotes == 0)
+            return;
         ++tracks;
         notes += trackNotes;
     }

@@ -281,7 +281,7 @@ TEST_F(MidiImportOptionsDialogTest, TheImportListsAFirstTrackThatHoldsNotes)
         listed = Entries(Ctl<QComboBox>(dialog, CDialogMIDITracks::IDC_TRACKS));
         QTest::mouseClick(ButtonByText(dialog, QStringLiteral("&OK")), Qt::LeftButton);
     });
-    CPiece section(QString(), QString(), QString());
+    CPiece section{QString(), QString(), QString()};
     MemoryFile bytes(file);
     const bool imported = ImportMidi(section, bytes, MidiImportRequest(), true);
     MidiImportOptionsDialog::Install(std::move(previous));
