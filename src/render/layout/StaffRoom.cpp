@@ -237,7 +237,9 @@ private:
                 if (column[row] != BarColumn::kBlank)
                     ReachDown((FrenchBass(column, row) + shift) * m_pitch);
             }
-        } else if (sixLines && format == TabFormat::Spanish && column[Tab::kBassRow] != BarColumn::kBlank) {
+        } else if (format == TabFormat::Spanish
+                   && (column[Tab::kBassRow] != BarColumn::kBlank || column[Tab::kSecondBassRow] != BarColumn::kBlank)) {
+            // Spanish writes its basses, from either row, under a staff of any lines.
             ReachDown(kSpanishBassRow * m_pitch);
         }
         const bool signs = column.TabFlags(0) & kRhythmPositionSigns;

@@ -19,16 +19,12 @@ constexpr int kFingeringOffsetUnit = 10;
 constexpr quint32 kFingeringAndOrnamentBits = 0x7DFE;
 } // namespace
 
-void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y, PaintMessages* messages)
+void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y)
 {
     if (!GetColumn(m_currentColumn))
         return;
-    if (lastDrawnFormat != params.tabFormat) {
-        lastDrawnFormat = params.tabFormat;
-        conversionWarning = 0;
-    }
     const ScopedTextAlign align(dc, kGlyphAlign);
-    TabColumnPainter column(*this, dc, params, x, y, messages);
+    TabColumnPainter column(*this, dc, params, x, y);
     column.DrawRhythmPosition();
     if (column.DrawInnerBarLine())
         return;

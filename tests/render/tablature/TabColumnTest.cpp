@@ -12,7 +12,6 @@
 #include "render/BarDrawParams.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/GlyphCoverage.h"
-#include "render/PaintMessages.h"
 #include "render/tablature/TabGlyphs.h"
 #include "render/TestDrawParams.h"
 
@@ -79,7 +78,6 @@ protected:
         bar.SetCurrentColumn(0);
         params.tabColour = kTabColour;
         params.penColour = kLineColour;
-        params.measureNumber = 5;
         dc.SetMapMode(MapMode::HiEnglish);
         UseTabFace(params.tabFace);
     }
@@ -113,7 +111,7 @@ protected:
     void Draw(int column = 0)
     {
         bar.SetCurrentColumn(column);
-        bar.DrawTabColumn(dc, params, kX, kY, &messages);
+        bar.DrawTabColumn(dc, params, kX, kY);
     }
 
     QString Drawn() const
@@ -137,7 +135,6 @@ protected:
     BarDrawParams params;
     Font tabFont;
     RecordingDeviceContext dc;
-    PaintMessages messages;
 };
 
 // ---- Course characters of every format ----
@@ -258,7 +255,7 @@ TEST_F(TabColumnTest, GermanRowsOfAFullChordStandClearOfEachOther)
                         Put(params.tabFormat, course + 1, GermanNote(course + 1, fret));
                     dc.Clear();
                     Draw();
-                    bar.DrawTabColumn(sheet.dc(), params, 300 + fret * 600, -500, nullptr);
+                    bar.DrawTabColumn(sheet.dc(), params, 300 + fret * 600, -500);
                     std::vector<std::pair<QRectF, QString>> boxes;
                     for (const DrawnText& t : dc.Texts())
                         boxes.emplace_back(TextBox(t), Spelled(t.text));
@@ -323,7 +320,6 @@ TEST_F(TabColumnTest, GermanSignsOfEveryCourseAndFretInEveryVariant)
             EXPECT_EQ(int(dc.Lines().size()), int(expected.count(u'\'')));
         }
     }
-    EXPECT_TRUE(messages.IsEmpty()) << "frets up to 12 are written";
 }
 
 TEST_F(TabColumnTest, GermanCapitalsKeepTheirCodesInOtherFonts)
@@ -655,61 +651,6 @@ TEST_F(TabColumnTest, FrenchBassLinesPushTheLetterDown)
     EXPECT_EQ(dc.Texts()[0].at.y(), int(yb + s));
 }
 
-TEST_F(TabColumnTest, NotesTheFormatCannotShowAreLeftOutWithoutAWordPerBar)
-{
-    // Frets above the 12th and bass courses: the section tells of them once (UnshownTabNotes).
-    params.tabFormat = kGerman;
-    Put(kGerman, 2, GermanNote(2, 13));
-    Put(kGerman, 3, GermanNote(3, 1));
-    Put(kGerman, 2, GermanNote(4, 14), 0, 1);
-    Draw(0);
-    Draw(1);
-    EXPECT_EQ(Drawn(), u"d"_s) << "only the note the format can show";
-    EXPECT_TRUE(messages.IsEmpty());
-
-    const int formats[] = {kNeapolitan, kGerman + 16};
-    for (const int format : formats) {
-        for (const int row : {int(Tab::kBassRow), int(Tab::kSecondBassRow)}) {
-            SCOPED_TRACE(format * 10 + row);
-            CBar tenCourses(BarLayout::Tablature);
-            tenCourses.AppendBlankColumn();
-            (*tenCourses.GetColumn(0))[row] = '3';
-            params.tabFormat = format;
-            dc.Clear();
-            tenCourses.DrawTabColumn(dc, params, kX, kY, &messages);
-            EXPECT_TRUE(dc.Texts().empty());
-            EXPECT_TRUE(messages.IsEmpty());
-        }
-    }
-    // The formats that write bass courses draw them.
-    for (const int format : {kFrench, kItalian}) {
-        CBar tenCourses(BarLayout::Tablature);
-        tenCourses.AppendBlankColumn();
-        (*tenCourses.GetColumn(0))[Tab::kBassRow] = '3';
-        params.tabFormat = format;
-        dc.Clear();
-        tenCourses.DrawTabColumn(dc, params, kX, kY, &messages);
-        EXPECT_FALSE(dc.Texts().empty()) << format;
-    }
-}
-
-TEST_F(TabColumnTest, BassesBeyondTheFormatWarn)
-{
-    params.tabFormat = kFrench;
-    Put(kFrench, 8, '8', Mark(4));
-    Draw();
-    EXPECT_EQ(Drawn(), QString());
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_TRUE(messages.Texts()[0].startsWith(u"Basses lower than 14th course"_s));
-
-    bar.GetColumn(1)->bytes[9 - 1] = '5';
-    bar.GetColumn(1)->SetTabFlags(8, Mark(2));
-    params.tabFormat = kItalian;
-    Draw(1);
-    ASSERT_EQ(messages.Texts().size(), 2u) << "the format changed, so the bar may warn again";
-    EXPECT_TRUE(messages.Texts()[1].startsWith(u"Stopped basses lower than 8th course"_s));
-}
-
 // ---- Colours and the device context ----
 
 TEST_F(TabColumnTest, ColouredNotesAndSignsKeepTheCallersColourAfterwards)
@@ -857,7 +798,7 @@ TEST_F(TabColumnTest, RightHandMarksStandClearOfLettersAndLinesAtTheSizeOfASign)
         dc.Clear();
         Draw(0);
         bar.SetCurrentColumn(1);
-        bar.DrawTabColumn(dc, params, kX + 1000, kY, &messages);
+        bar.DrawTabColumn(dc, params, kX + 1000, kY);
         std::vector<QRectF> obstacles;
         std::vector<std::pair<QRectF, QString>> marks;
         for (const DrawnText& t : dc.Texts()) {
@@ -960,7 +901,7 @@ protected:
         params.tabFormat = format;
         for (int i = 0; i <= sample.GetLastColumn(); ++i) {
             sample.SetCurrentColumn(i);
-            sample.DrawTabColumn(out, params, x + i * int(params.spacingUnit), y, nullptr);
+            sample.DrawTabColumn(out, params, x + i * int(params.spacingUnit), y);
         }
     }
 };
