@@ -5,12 +5,12 @@
 #include "model/bars/NoteFlags.h"
 #include "model/tablature/StaffLinesOption.h"
 #include "model/tablature/TabKeys.h"
+#include "render/GlyphInk.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/tablature/TabFormatDrawing.h"
 #include "render/tablature/TabGlyphs.h"
 #include "render/tablature/UnshownTabNotes.h"
 
-#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -113,16 +113,10 @@ void TabColumnPainter::Text(int x, int y, const QString& text)
         m_dc.TextOut(x, y, text);
         return;
     }
-    const Font& font = m_dc.CurrentFont();
-    const QRectF glyphs = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(text));
-    if (glyphs.isEmpty())
-        return;
-    // Drawn centred on x on its baseline (kGlyphAlign); the glyphs' box grows downwards from the
-    // baseline, and the pitch's sign says which way y goes.
-    const double left = x - font.Extent(text).cx / 2.0;
-    const int up = m_p < 0 ? 1 : -1;
-    AddInk({Trunc(left + glyphs.left()), Trunc(y - up * glyphs.top())},
-           {Trunc(left + glyphs.right()), Trunc(y - up * glyphs.bottom())});
+    // Drawn centred on x on its baseline (kGlyphAlign).
+    const QRectF ink = GlyphInk(m_dc.CurrentFont(), text, {x, y}, m_p);
+    if (!ink.isEmpty())
+        AddInk({Trunc(ink.left()), Trunc(ink.top())}, {Trunc(ink.right()), Trunc(ink.bottom())});
 }
 
 void TabColumnPainter::ShortLine(int y, double halfWidth)

@@ -721,11 +721,13 @@ const OrnamentCase kOrnamentCases[] = {
     {"tilde after a short letter", 0x2C00, '2', "=", 0, -int(kPitch / 1.5)},
     {"slash between dots", 0x3000, '1', ">", 0, kPitch},
     {"double cross left", 0x3800, '1', "4", int(-0.85 * kPitch), 0},
-    {"rising stroke", 0x3C00, '1', "G", 0, 0},
-    {"rising stroke, other side", 0x3C00 | 0x200, '1', "<159>", 0, 0},
+    {"rising stroke, before the letter", 0x3C00, '1', "G", kPitch * 3 / 10, 0},
+    {"rising stroke, other side", 0x3C00 | 0x200, '1', "<159>", kPitch * -3 / 10, 0},
     {"one dot", 0x4800, '1', "R", int(-0.75 * kPitch), -kPitch / 2},
     {"two dots, other side", 0x5800 | 0x200, '1', "S", int(-0.85 * kPitch), int(-0.5 * kPitch)},
-    {"two dots", 0x5800, '1', "S", 0, -kPitch},
+    {"two dots over a letter of x-height", 0x5800, '2', "S", 0, kPitch * -133 / 100},
+    {"comma beside the letter", 0x1000, '1', "9", kPitch * -20 / 100, 0},
+    {"parenthesis before the letter", 0x1C00, '1', "8", kPitch * 15 / 100, 0},
     {"digits in dots", 0x6C00, '1', "E", -kPitch, 0},
     {"nothing for 0x6000", 0x6000, '1', "", 0, 0},
     {"nothing for 0x7C00", 0x7C00, '1', "", 0, 0},
@@ -733,6 +735,7 @@ const OrnamentCase kOrnamentCases[] = {
 
 TEST_F(TabColumnTest, OrnamentsStandByTheirTable)
 {
+    ASSERT_TRUE(MusicFonts::Load());
     for (const OrnamentCase& c : kOrnamentCases) {
         SCOPED_TRACE(c.name);
         dc.Clear();
@@ -746,6 +749,73 @@ TEST_F(TabColumnTest, OrnamentsStandByTheirTable)
         EXPECT_EQ(Spelled(texts[0].text), QString::fromLatin1(c.glyph));
         EXPECT_EQ(texts[0].at, QPoint(kX + c.dx, kY + c.dy));
         EXPECT_EQ(texts[0].font, params.musicFont.Description());
+    }
+}
+
+// Every ornament of the Ornaments page, on either side of its letter, on each note of a full chord
+// of tall, short and hanging letters or of numbers: its ink is there and stands clear of every
+// character of the column and of the rhythm sign.
+TEST_F(TabColumnTest, EveryOrnamentStandsClearOfTheCharactersOfItsChord)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    struct Chord {
+        const char* name;
+        int format;
+        std::array<int, 6> frets;  // courses 1 to 6
+    };
+    const Chord chords[] = {
+        {"French tall letters", kFrench, {1, 3, 5, 7, 9, 10}},
+        {"French short and hanging letters", kFrench, {6, 0, 6, 2, 6, 4}},
+        {"French mixed", kFrench, {1, 6, 1, 3, 0, 7}},
+        {"Italian", kItalian, {0, 10, 3, 7, 1, 12}},
+    };
+    constexpr quint32 kLastOrnament = 0x6C00;
+    constexpr quint32 kFirstDottedDigit = 0x5C00;
+    params.luteTabFont = true;
+    params.rhythmStyle = 1;
+    for (const bool onSpaces : {false, true}) {
+        params.lettersOnSpaces = onSpaces;
+        for (const Chord& chord : chords) {
+            params.tabFormat = chord.format;
+            for (int course = 1; course <= 6; ++course) {
+                for (quint32 ornament = 0x400; ornament <= kLastOrnament; ornament += 0x400) {
+                    // The dotted digits are Italian only.
+                    if (ornament == quint32(OrnamentBracket) || (ornament >= kFirstDottedDigit && chord.format != kItalian))
+                        continue;
+                    for (const quint32 side : {0u, quint32(OrnamentVariant)}) {
+                        const quint32 flags = ornament | side;
+                        if (!TabGlyphs::OrnamentOf(flags).glyph || (side && !TabGlyphs::HasOtherSide(ornament)))
+                            continue;
+                        SCOPED_TRACE(QStringLiteral("%1, course %2, ornament %3%4%5")
+                                         .arg(QString::fromLatin1(chord.name)).arg(course).arg(ornament, 0, 16)
+                                         .arg(side ? QStringLiteral(" other side") : QString())
+                                         .arg(onSpaces ? QStringLiteral(", on spaces") : QString()).toStdString());
+                        bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+                        Rhythm(3, 0);
+                        // Italian lines count the courses from the bottom.
+                        auto lineOf = [&](int c) { return chord.format == kItalian ? 8 - c : c + 1; };
+                        for (int c = 1; c <= 6; ++c)
+                            Put(chord.format, lineOf(c), '0' + chord.frets[size_t(c - 1)], c == course ? flags : 0);
+                        dc.Clear();
+                        Draw();
+                        std::vector<std::pair<QRectF, QString>> others;
+                        std::vector<QRectF> signs;
+                        // The rhythm sign comes first; the ornament is the other text in the music font.
+                        const std::vector<DrawnText> texts = dc.Texts();
+                        for (size_t i = 0; i < texts.size(); ++i) {
+                            if (i > 0 && texts[i].font == params.musicFont.Description())
+                                signs.push_back(TextBox(texts[i]));
+                            else
+                                others.emplace_back(TextBox(texts[i]), Spelled(texts[i].text));
+                        }
+                        ASSERT_EQ(signs.size(), 1u);
+                        EXPECT_GT(signs[0].width() * signs[0].height(), 0.0) << "the sign has ink";
+                        for (const auto& [box, text] : others)
+                            EXPECT_FALSE(Touch(signs[0], box)) << "touches " << text.toStdString();
+                    }
+                }
+            }
+        }
     }
 }
 
