@@ -26,8 +26,10 @@ constexpr bool InRange(int c, int first, int last) { return c >= first && c <= l
 constexpr double kTopLedgerHalfWidth = 0.7;
 constexpr double kTopLedgerAboveY0 = -0.8;
 constexpr double kBottomLedgerHalfWidth = 1 / 1.5;
-// Short lines over and under bass characters, half width in line pitches.
-constexpr double kBassLineHalfWidth = 0.7;
+// Short lines over and under bass characters, half width in line pitches: a little wider than the
+// character, and short enough that the lines of basses in neighbouring columns stay apart and
+// can be counted.
+constexpr double kBassLineHalfWidth = 0.4;
 
 // ---- Courses written as numbers: Italian, Spanish, Neapolitan ----
 class NumberFormat : public TabFormatDrawing {
@@ -222,6 +224,8 @@ public:
 
 // ---- French letters ----
 constexpr int kLastCourseDigit = '7';
+// The letter whose descender reaches the letter under it.
+constexpr int kHangingLetter = 'g';
 
 class FrenchFormat final : public TabFormatDrawing {
 public:
@@ -258,10 +262,14 @@ void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     const int y = column.Baseline(line);
     if (note.Holds()) {
         int c = Letter(column, note.character);
-        // Lute-tablature faces join letters to the notes on the neighbouring courses.
+        // Lute-tablature faces join letters to the notes on the neighbouring courses; the standard
+        // face shortens the g's descender over a note, which it would run into.
+        const bool below = column.HoldsNote(line + 1);
         if (column.LuteFont() && !column.IsStandardFace()) {
             const bool above = line > Tab::kFirstCourse && column.HoldsNote(line - 1);
-            c = TabGlyphs::FrenchContextual(c, above, column.HoldsNote(line + 1));
+            c = TabGlyphs::FrenchContextual(c, above, below);
+        } else if (column.LuteFont() && c == kHangingLetter) {
+            c = TabGlyphs::FrenchContextual(c, false, below);
         }
         column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
     }

@@ -636,6 +636,92 @@ TEST_F(TabColumnTest, BassCoursesByFormatAndMark)
     }
 }
 
+// Basses with one to three short lines over them, in columns as close as the measure layout sets
+// them: the lines of one column stay apart from the other's, so that they can be counted.
+TEST_F(TabColumnTest, BassLinesOfNeighbouringColumnsStayApart)
+{
+    // Columns stand at least a letter's reach to either side of each one apart (the measure layout).
+    const int step = int(0.9 * -kPitch);
+    struct Case {
+        int format;
+        int line;
+        std::array<std::pair<int, quint32>, 2> basses;
+    };
+    const Case cases[] = {
+        {kFrench, 8, {{{'0', Mark(2)}, {'0', Mark(3)}}}},
+        {kFrench, 8, {{{'0', Mark(3)}, {'0', Mark(1)}}}},
+        {kFrench, 8, {{{'2', Mark(4)}, {'3', Mark(4)}}}},
+        {kItalian, 1, {{{'3', Mark(1)}, {'5', 0}}}},
+        {kSpanish, 8, {{{'2', Mark(1)}, {'4', Mark(1)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        params.tabFormat = c.format;
+        std::array<std::vector<QRectF>, 2> lines;
+        for (size_t i = 0; i < 2; ++i) {
+            bar.GetColumn(int(i))->bytes = BarColumn::BlankTab().bytes;
+            Put(c.format, c.line, c.basses[i].first, c.basses[i].second, int(i));
+            dc.Clear();
+            bar.SetCurrentColumn(int(i));
+            bar.DrawTabColumn(dc, params, kX + int(i) * step, kY);
+            for (const DrawnLine& line : dc.Lines())
+                lines[i].push_back(LineBox(line));
+            ASSERT_FALSE(lines[i].empty());
+        }
+        for (const QRectF& left : lines[0]) {
+            for (const QRectF& right : lines[1])
+                EXPECT_FALSE(Touch(left, right));
+        }
+    }
+}
+
+// Stacked letters and their strokes: a French g over a note keeps its descender off the letter
+// under it; a German stroke stands a stroke's width over the top of its letter.
+TEST_F(TabColumnTest, StackedLettersAndStrokesKeepApart)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    params.luteTabFont = true;
+    for (const QString& face : MusicFonts::TablatureFamilies()) {
+        SCOPED_TRACE(face.toStdString());
+        UseTabFace(face);
+        params.tabFormat = kFrench;
+        // Letters of x-height under it; the tall ones rise to the course above in every face.
+        for (const int under : {'0', '2', '4'}) {
+            bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+            Put(kFrench, 3, '6');
+            Put(kFrench, 4, under);
+            dc.Clear();
+            Draw();
+            const std::vector<DrawnText> texts = dc.Texts();
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_FALSE(Touch(TextBox(texts[0]), TextBox(texts[1]))) << "g over " << Spelled(texts[1].text).toStdString();
+        }
+        const double em = -params.tabFontHeight;
+        const double strokeWidth = GermanTabLayout::kStrokeWidth * em;
+        for (const int variant : {0, 1, 2}) {
+            params.tabFormat = TabFormat::GermanWithVariant(variant);
+            for (int course = 1; course <= 6; ++course) {
+                for (int fret = 5; fret <= 12; ++fret) {
+                    bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+                    Put(params.tabFormat, 3, GermanNote(course + 1, fret));
+                    dc.Clear();
+                    Draw();
+                    ASSERT_EQ(dc.Texts().size(), 1u);
+                    const QRectF letter = TextBox(dc.Texts()[0]);
+                    for (const DrawnLine& line : dc.Lines()) {
+                        // The stroke through the 1 of the open sixth course slants across it.
+                        if (line.from.y() != line.to.y())
+                            continue;
+                        EXPECT_GE(LineBox(line).top() - letter.bottom(), strokeWidth)
+                            << "variant " << variant << ", course " << course << ", fret " << fret << ", "
+                            << Spelled(dc.Texts()[0].text).toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TabColumnTest, FrenchBassLinesPushTheLetterDown)
 {
     Put(kFrench, 8, '0', Mark(3));
