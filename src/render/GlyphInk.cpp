@@ -4,6 +4,8 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+
 QRectF GlyphInk(const Font& font, const QString& text, QPoint at, int pitch)
 {
     QPainterPath outline;

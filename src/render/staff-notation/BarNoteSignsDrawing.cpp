@@ -10,6 +10,9 @@
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
@@ -28,7 +31,7 @@ const QString kFingerLetterFace = QStringLiteral("Arial");
 // (in pitches).
 constexpr double kDotsRoom = 1.3;
 constexpr double kFingeringGap = 0.2;
-// Notes from these steps outwards stand on ledger lines.
+// Notes beyond these steps stand on ledger lines.
 constexpr int kFirstLedgerStep = -1;
 constexpr int kLastLedgerStep = 9;
 

@@ -7,8 +7,8 @@
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/DrawnFingerings.h"
-#include "render/tablature/TabColumnPainter.h"
 #include "render/GlyphInk.h"
+#include "render/tablature/TabColumnPainter.h"
 #include "render/tablature/TabGlyphs.h"
 
 #include <cstdlib>
@@ -18,14 +18,6 @@ namespace {
 constexpr int kFingeringOffsetUnit = 10;
 // The note bits that DrawFingerings draws something for: fingering marks and ornaments.
 constexpr quint32 kFingeringAndOrnamentBits = 0x7DFE;
-// The room an ornament keeps from the characters of its column.
-constexpr double kClearance = 2;
-
-// Where an ornament is drawn; crowded when it went beside its letter.
-struct OrnamentPlace {
-    QPoint at;
-    bool crowded = false;
-};
 } // namespace
 
 void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y)
@@ -42,6 +34,15 @@ void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, 
 }
 
 namespace {
+// The room an ornament keeps from the characters of its column.
+constexpr double kClearance = 2;
+
+// Where an ornament is drawn; crowded when it went beside its letter.
+struct OrnamentPlace {
+    QPoint at;
+    bool crowded = false;
+};
+
 OrnamentPlace PlaceOrnament(const CBar& bar, const BarDrawParams& params, const Font& letters,
                             const TabGlyphs::Ornament& ornament, int character, quint32 flags, int x, int y, int format,
                             int line)
