@@ -6875,14 +6875,14 @@ nicht in deutsche Tabulatur umgewandelt werden</translation>
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %d
+        <translation type="vanished">Gegriffene Bässe unter dem 8. Chor können in Takt %d
 nicht in italienische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>Bässe unter dem 14. Chor können in Takt %d
+        <translation type="vanished">Bässe unter dem 14. Chor können in Takt %d
 nicht in französische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
@@ -6933,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Lagen über dem 12. Bund können in Takt %1
 nicht in deutsche Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %1
+nicht in italienische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>Bässe unter dem 14. Chor können in Takt %1
+nicht in französische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %1
+nicht in spanische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Ein zweiter, mit einem anderen angeschlagener Bass
+kann in Takt %1 nicht in italienischer Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Ein zweiter, mit einem anderen angeschlagener Bass
+kann in Takt %1 nicht in spanischer Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>Basschöre unter dem 6. Chor können in Takt %1
+nicht auf französischen Systemen mit fünf oder vier Linien dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>Basschöre unter dem 6. Chor können in Takt %1
+nicht auf italienischen Systemen mit fünf oder vier Linien dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Noten auf dem 6. Chor können in Takt %1
+nicht auf italienischen Systemen mit vier Linien dargestellt werden
 Takte mit ausgelassenen Noten: %2</translation>
     </message>
 </context>

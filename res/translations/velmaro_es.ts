@@ -6875,14 +6875,14 @@ no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>Los bajos pisados por debajo del 8.º orden
+        <translation type="vanished">Los bajos pisados por debajo del 8.º orden
 no se pueden convertir a tablatura italiana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>Los bajos por debajo del 14.º orden no se pueden convertir
+        <translation type="vanished">Los bajos por debajo del 14.º orden no se pueden convertir
 a tablatura francesa en el compás n.º %d</translation>
     </message>
     <message>
@@ -6933,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Las posiciones por encima del traste 12
 no se pueden convertir a tablatura alemana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>Los bajos pisados por debajo del 8.º orden
+no se pueden convertir a tablatura italiana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>Los bajos por debajo del 14.º orden no se pueden convertir
+a tablatura francesa en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>Los bajos pisados por debajo del 8.º orden
+no se pueden convertir a tablatura española en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Un segundo bajo tocado junto con otro
+no se puede mostrar en tablatura italiana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Un segundo bajo tocado junto con otro
+no se puede mostrar en tablatura española en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en un pentagrama francés de cinco o cuatro líneas en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en un pentagrama italiano de cinco o cuatro líneas en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Las notas del 6.º orden
+no se pueden mostrar en un pentagrama italiano de cuatro líneas en el compás n.º %1
 Compases con notas omitidas: %2</translation>
     </message>
 </context>

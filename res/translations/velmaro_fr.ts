@@ -6875,14 +6875,14 @@ ne peut pas être convertie en tablature allemande à la mesure n° %d</translat
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>Les basses touchées plus graves que le 8e chœur
+        <translation type="vanished">Les basses touchées plus graves que le 8e chœur
 ne peuvent pas être converties en tablature italienne à la mesure n° %d</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>Les basses plus graves que le 14e chœur ne peuvent pas être converties
+        <translation type="vanished">Les basses plus graves que le 14e chœur ne peuvent pas être converties
 en tablature française à la mesure n° %d</translation>
     </message>
     <message>
@@ -6933,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature allemande à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>Les basses touchées plus graves que le 8e chœur
+ne peuvent pas être converties en tablature italienne à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>Les basses plus graves que le 14e chœur ne peuvent pas être converties
+en tablature française à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>Les basses touchées plus graves que le 8e chœur
+ne peuvent pas être converties en tablature espagnole à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Une seconde basse frappée avec une autre
+ne peut pas être notée en tablature italienne à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Une seconde basse frappée avec une autre
+ne peut pas être notée en tablature espagnole à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés sur une portée française de cinq ou quatre lignes à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés sur une portée italienne de cinq ou quatre lignes à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Les notes du 6e chœur
+ne peuvent pas être notées sur une portée italienne de quatre lignes à la mesure n° %1
 Mesures aux notes omises : %2</translation>
     </message>
 </context>

@@ -6875,14 +6875,14 @@ non possono essere convertite in intavolatura tedesca alla battuta n. %d</transl
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>I bassi tastati sotto l&apos;8° coro
+        <translation type="vanished">I bassi tastati sotto l&apos;8° coro
 non possono essere convertiti in intavolatura italiana alla battuta n. %d</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>I bassi sotto il 14° coro non possono essere convertiti
+        <translation type="vanished">I bassi sotto il 14° coro non possono essere convertiti
 in intavolatura francese alla battuta n. %d</translation>
     </message>
     <message>
@@ -6933,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura tedesca alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>I bassi tastati sotto l&apos;8° coro
+non possono essere convertiti in intavolatura italiana alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>I bassi sotto il 14° coro non possono essere convertiti
+in intavolatura francese alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>I bassi tastati sotto l&apos;8° coro
+non possono essere convertiti in intavolatura spagnola alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Un secondo basso suonato insieme a un altro
+non si può mostrare nell&apos;intavolatura italiana alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Un secondo basso suonato insieme a un altro
+non si può mostrare nell&apos;intavolatura spagnola alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare su un rigo francese di cinque o quattro linee alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare su un rigo italiano di cinque o quattro linee alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Le note sul 6° coro
+non si possono mostrare su un rigo italiano di quattro linee alla battuta n. %1
 Battute con note omesse: %2</translation>
     </message>
 </context>
