@@ -4565,9 +4565,23 @@ Das rhythmische Verhältnis bleibt unverändert.</translation>
         <source>The new instrument of staff %1 has no course for some notes of measures %2.
 Yes changes the instrument all the same; No keeps the old one.</source>
         <comment>38744</comment>
-        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5-9&quot;</extracomment>
+        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5 to 9&quot;</extracomment>
         <translation>Das neue Instrument von System %1 hat keinen Chor für einige Noten der Takte %2.
 Ja wechselt das Instrument dennoch; Nein behält das bisherige.</translation>
+    </message>
+    <message>
+        <source>The new instrument of staff %1 has no course for some notes of measure %2.
+Yes changes the instrument all the same; No keeps the old one.</source>
+        <comment>38790</comment>
+        <extracomment>The same for the notes of a single measure: %2 is its number</extracomment>
+        <translation>Das neue Instrument von System %1 hat keinen Chor für einige Noten des Taktes %2.
+Ja wechselt das Instrument dennoch; Nein behält das bisherige.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>38791</comment>
+        <extracomment>A run of measures in the list of the message above: &quot;5 to 9&quot;</extracomment>
+        <translation>%1 bis %2</translation>
     </message>
 </context>
 <context>

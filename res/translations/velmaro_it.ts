@@ -4565,9 +4565,23 @@ Il rapporto ritmico resta invariato.</translation>
         <source>The new instrument of staff %1 has no course for some notes of measures %2.
 Yes changes the instrument all the same; No keeps the old one.</source>
         <comment>38744</comment>
-        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5-9&quot;</extracomment>
+        <extracomment>The Instrument page&apos;s new tuning lacks courses that notes use: %1 is the staff&apos;s number, %2 the measures, as &quot;2, 5 to 9&quot;</extracomment>
         <translation>Il nuovo strumento del rigo %1 non ha un coro per alcune note delle battute %2.
 Sì cambia comunque lo strumento; No mantiene quello precedente.</translation>
+    </message>
+    <message>
+        <source>The new instrument of staff %1 has no course for some notes of measure %2.
+Yes changes the instrument all the same; No keeps the old one.</source>
+        <comment>38790</comment>
+        <extracomment>The same for the notes of a single measure: %2 is its number</extracomment>
+        <translation>Il nuovo strumento del rigo %1 non ha un coro per alcune note della battuta %2.
+Sì cambia comunque lo strumento; No mantiene quello precedente.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>38791</comment>
+        <extracomment>A run of measures in the list of the message above: &quot;5 to 9&quot;</extracomment>
+        <translation>da %1 a %2</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "platform/services/ReportedCall.h"
 #include "platform/strings/StringTable.h"
 #include "platform/gui/fonts/MusicFonts.h"
+#include "platform/gui/desktop/ScreenFit.h"
 #include "platform/gui/desktop/WindowTitleRoom.h"
 #include "view/CVelmaroView.h"
 #include "view/ViewProfile.h"
@@ -109,6 +110,8 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
         qWarning("velmaro: the music fonts could not all be loaded");
 
     m_mainFrame = std::make_unique<CMainFrame>();
+    // A dialog first grows to its title's width, and is then fitted on the screen.
+    WindowsOnScreen::Install();
     WindowTitleRoom::Install();
 
     CMyCommandLineInfo commandLine;

@@ -5,6 +5,7 @@
 #include "app/windows/CMyMultiDocTemplate.h"
 #include "app/catalog/CatalogFile.h"
 #include "app/catalog/CatalogFolderList.h"
+#include "app/catalog/CatalogScan.h"
 #include "app/startup/LanguageModule.h"
 #include "app/windows/PaperTextures.h"
 #include "app/windows/RecentFileList.h"
@@ -88,17 +89,17 @@ public:
     // False when the file could not be written.
     bool WriteCatalog();
     // Scans every catalog folder; CatalogChanged is set when an entry was made or replaced. A file
-    // that cannot be read is passed over; the full paths of such files are returned, for
+    // that cannot be read is passed over; such files are returned with the reason, for
     // ReportUnreadableCatalogFiles.
-    QStringList RescanCatalog();
-    void ScanCatalogFolder(const QString& folder, QStringList& unreadable);
+    CatalogScan::UnreadableFiles RescanCatalog();
+    void ScanCatalogFolder(const QString& folder, CatalogScan::UnreadableFiles& unreadable);
     // After an edit of the folders: the catalog afresh from its file and the folders, written
     // back; CatalogChanged is cleared only when the file was written. Returns what RescanCatalog
     // returns.
-    QStringList RebuildCatalog();
-    // One message after a scan: how many files could not be read, and their paths in a list.
-    // Nothing when there are none.
-    static void ReportUnreadableCatalogFiles(const QStringList& paths);
+    CatalogScan::UnreadableFiles RebuildCatalog();
+    // One message after a scan: how many files could not be read, and in a list each one's path
+    // with the reason. Nothing when there are none.
+    static void ReportUnreadableCatalogFiles(const CatalogScan::UnreadableFiles& files);
     // File > Catalog.
     void OnFileCatalog();
 

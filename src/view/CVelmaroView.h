@@ -67,6 +67,7 @@ struct SectionPageOptions;
 struct SpacingOptions;
 struct StaffOptions;
 struct StyleOptions;
+struct TabLineInk;
 class ViewCaret;
 struct NoteSignKey;
 class KeptMeasures;
@@ -1510,6 +1511,12 @@ private:
     // The line of the note of the caret's tablature column whose drawn ink holds a point, the
     // column drawn at x; foundLine is the line the lines' levels found there. None off the notes.
     std::optional<int> InkedTabLine(QPoint p, int foundLine, int x) const;
+    // The ink of the notes of a tablature staff's bar at its current column, drawn at x on the
+    // staff whose top line lies at staffTop, as the window draws them.
+    std::vector<TabLineInk> TabColumnInks(int staff, CBar& bar, int x, int staffTop) const;
+    // The staff of the caret's line whose note's ink holds a point: the caret staff, else the
+    // shown staff above or below it; none off the notes.
+    std::optional<int> StaffInkedAt(QPoint p) const;
     // Page editing mode: scrolls by `step` until the level `above` lies in the window, or else
     // the level `below`; dc follows. The change of the scroll position.
     int ScrollPageLevelsIntoView(int above, int below, int step, DeviceContext& dc);

@@ -3,6 +3,7 @@
 // document window's title follows the document's file.
 #include "view/CVelmaroView.h"
 
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "model/bars/BarFlags.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
@@ -45,6 +46,10 @@ void CVelmaroView::UpdateAllViews(CVelmaroView* sender, int hint, CVelmaroView* 
         section->SelectStaff(staff);
         section->SelectBar(bar);
     }
+    // What the edit changed may change what the Note Attributes box offers: its span tools work
+    // once the staff holds a span.
+    if (NoteBox)
+        NoteBox->UpdatePages();
 }
 
 void CVelmaroView::OnUpdate(CVelmaroView* sender, int hint, CVelmaroView* from)

@@ -1,6 +1,7 @@
 // The edit view's window: painting, sizing, the two scroll bars, focus and the caret.
 #include "view/CVelmaroView.h"
 
+#include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
@@ -483,10 +484,15 @@ void CVelmaroView::UpdateCaret()
                 y -= TabLinePitch;
         }
     }
+    const QPoint before = CaretPos;
     CaretPos = QPoint(CaretX(), y);
     const std::unique_ptr<InformationContext> dc = ClientDC();
     m_caret->SetPos(dc->LPtoDP(CaretPos));
     ShowCaretLedgers(*dc);
+    // The Continuo page's marker stands over the caret: the boxes may have followed the caret's
+    // column before its place was known.
+    if (NoteBox && !ContinuoMarker.isEmpty() && CaretPos != before)
+        NoteBox->RefreshContinuoPage();
 }
 
 void CVelmaroView::ShowCaretLedgers(DeviceContext& dc)

@@ -71,6 +71,7 @@ const DialogCommand kDialogs[] = {
     {"languages", ID_OPTIONS_LANGUAGE},
     {"customize", ID_VIEW_CUSTOMIZE},
     {"keyboard map", ID_HELP_KEYBOARD_MAP},
+    {"manage windows", ID_WINDOW_MANAGE},
     {"about", ID_APP_ABOUT},
 };
 
@@ -99,7 +100,9 @@ const NestedDialog kNestedDialogs[] = {
 const DialogCommand kTextEditors[] = {
     {"cover page editor", ID_EDIT_COVER_PAGE},
     {"text at beginning editor", ID_EDIT_TEXT_AT_BEGINNING},
+    {"text at end editor", ID_EDIT_TEXT_AT_END},
     {"preface editor", ID_EDIT_PREFACE},
+    {"postscript editor", ID_EDIT_POSTSCRIPT},
     {"table of contents editor", ID_EDIT_TABLE_OF_CONTENTS},
 };
 

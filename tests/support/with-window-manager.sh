@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# with-window-manager.sh COMMAND [ARG...]: runs COMMAND on a virtual X display of 1400 x 900 with
-# a window manager (openbox) that frames, places and moves the windows as a desktop does, for the
-# checks that the offscreen platform cannot make. Exits 77, which CTest counts as skipped, when
-# Xvfb or openbox is not installed.
+# with-window-manager.sh [--size WIDTHxHEIGHT] COMMAND [ARG...]: runs COMMAND on a virtual X
+# display (1400 x 900 unless --size gives another) with a window manager (openbox) that frames,
+# places and moves the windows as a desktop does, for the checks that the offscreen platform cannot
+# make. Exits 77, which CTest counts as skipped, when Xvfb or openbox is not installed.
 set -u
+size=1400x900
+if [ "${1:-}" = "--size" ]; then
+    size=$2
+    shift 2
+fi
 for program in Xvfb openbox; do
     if ! command -v "$program" >/dev/null; then
         echo "$program is not installed: nothing to run under a window manager"
@@ -20,7 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # Xvfb writes the number of the display it chose once it takes connections.
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 ${size}x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb=$!
 wait_for() {
     for _ in $(seq 100); do

@@ -41,39 +41,39 @@ bool CVelmaroApp::WriteCatalog()
     return file.commit();
 }
 
-QStringList CVelmaroApp::RescanCatalog()
+CatalogScan::UnreadableFiles CVelmaroApp::RescanCatalog()
 {
     const WaitCursor wait;
-    QStringList unreadable;
+    CatalogScan::UnreadableFiles unreadable;
     for (const QString& folder : CatalogFolders.Folders())
         ScanCatalogFolder(folder, unreadable);
     return unreadable;
 }
 
-void CVelmaroApp::ScanCatalogFolder(const QString& folder, QStringList& unreadable)
+void CVelmaroApp::ScanCatalogFolder(const QString& folder, CatalogScan::UnreadableFiles& unreadable)
 {
     if (CatalogScan::ScanFolder(folder, Catalog, unreadable) > 0)
         CatalogChanged = 1;
 }
 
-QStringList CVelmaroApp::RebuildCatalog()
+CatalogScan::UnreadableFiles CVelmaroApp::RebuildCatalog()
 {
     Catalog.Clear();
     ReadCatalog();
-    QStringList unreadable = RescanCatalog();
+    CatalogScan::UnreadableFiles unreadable = RescanCatalog();
     if (WriteCatalog())
         CatalogChanged = 0;
     return unreadable;
 }
 
-void CVelmaroApp::ReportUnreadableCatalogFiles(const QStringList& paths)
+void CVelmaroApp::ReportUnreadableCatalogFiles(const CatalogScan::UnreadableFiles& files)
 {
-    if (paths.isEmpty())
+    if (files.empty())
         return;
     QStringList shown;
-    for (const QString& path : paths)
-        shown.append(QDir::toNativeSeparators(path));
-    ShowMessageList(LoadString(IDS_CATALOG_UNREADABLE).arg(paths.size()), shown, MessageButtons::Ok,
+    for (const CatalogScan::UnreadableFile& file : files)
+        shown.append(QStringLiteral("%1 \u2014 %2").arg(QDir::toNativeSeparators(file.path), file.reason));
+    ShowMessageList(LoadString(IDS_CATALOG_UNREADABLE).arg(files.size()), shown, MessageButtons::Ok,
                     MessageIcon::Warning);
 }
 

@@ -10,6 +10,7 @@
 #include "app/windows/DocumentSession.h"
 #include "app/catalog/ScaleBitmapToScreen.h"
 #include "platform/services/ReportedCall.h"
+#include "platform/strings/InterfaceLocale.h"
 #include "platform/strings/StringTable.h"
 #include "platform/gui/desktop/WaitCursor.h"
 #include "view/CVelmaroView.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -52,7 +52,10 @@ QTreeWidgetItem* DetailLine(CCatalog::NodeKind kind, int labelId, const QString&
     return line;
 }
 
-bool Matches(const QString& text, const QString& filter) { return filter.isEmpty() || text.toLower().contains(filter); }
+bool Matches(const QString& text, const QString& filter)
+{
+    return filter.isEmpty() || text.contains(filter, Qt::CaseInsensitive);
+}
 
 // The caption-less window that says the catalog is being rebuilt, shown over a window while
 // it lives.
@@ -145,7 +148,7 @@ void CCatalog::OnInitDialog()
     MakeImages();
     m_folders->SetFolders(m_app.CatalogFolders.Folders());
     DoDataExchange(false);
-    QStringList unreadable;
+    CatalogScan::UnreadableFiles unreadable;
     if (m_app.Catalog.IsEmpty() || m_app.CatalogChanged) {
         m_app.ReadCatalog();
         unreadable = m_app.RescanCatalog();
@@ -204,9 +207,6 @@ void CCatalog::FillTree()
 {
     m_filterTimer.stop();
     DoDataExchange(true);
-    TitleFilter = TitleFilter.toLower();
-    SubtitleFilter = SubtitleFilter.toLower();
-    AuthorFilter = AuthorFilter.toLower();
 
     m_tree->clear();
     std::vector<std::unique_ptr<QTreeWidgetItem>> nodes;
@@ -244,7 +244,8 @@ QTreeWidgetItem* CCatalog::FileNodeFor(const QString& fullPath, const CatalogFil
     node->setData(0, kValueRole, fullPath);
     node->addChild(DetailLine(PathLine, IDS_CATALOG_PATH, file.Path));
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(file.Modified);
-    node->addChild(DetailLine(ModifiedLine, IDS_CATALOG_MODIFIED, QLocale().toString(modified, QLocale::LongFormat)));
+    node->addChild(DetailLine(ModifiedLine, IDS_CATALOG_MODIFIED,
+                              InterfaceLocale().toString(modified, QLocale::LongFormat)));
     if (!file.Footnote.isEmpty())
         node->addChild(DetailLine(FootnoteLine, IDS_CATALOG_FOOTNOTE, file.Footnote));
     bool anyShown = false;
@@ -254,6 +255,11 @@ QTreeWidgetItem* CCatalog::FileNodeFor(const QString& fullPath, const CatalogFil
         node->addChild(SectionNodeFor(section));
         anyShown = true;
     }
+    // A document none of whose sections carries a text is listed by its file alone, while no
+    // text filter asks for one.
+    if (file.Sections.empty() && TitleFilter.isEmpty() && SubtitleFilter.isEmpty() && AuthorFilter.isEmpty()
+        && (ShowSolo != 0 || ShowEnsemble != 0))
+        anyShown = true;
     return anyShown ? node.release() : nullptr;
 }
 
@@ -320,7 +326,7 @@ void CCatalog::OnTreeDblClk(QTreeWidgetItem* item)
 void CCatalog::OnFoldersEdited(const QStringList& folders)
 {
     m_app.CatalogFolders.SetFolders(folders);
-    QStringList unreadable;
+    CatalogScan::UnreadableFiles unreadable;
     {
         const WaitCursor wait;
         const UpdatingNotice notice(m_app.MainFrame() ? static_cast<QWidget*>(m_app.MainFrame()) : this);

@@ -61,7 +61,7 @@ private:
     void MakeImages();
     bool Shows(const CatalogSection& section) const;
     // The file's node with its detail lines and the sections that pass the filters; none when no
-    // section passes.
+    // section passes (a document whose sections carry no text passes while no text filter is set).
     QTreeWidgetItem* FileNodeFor(const QString& fullPath, const CatalogFile& file) const;
     QTreeWidgetItem* SectionNodeFor(const CatalogSection& section) const;
 

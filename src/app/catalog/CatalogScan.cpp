@@ -3,14 +3,17 @@
 #include "model/files/LoadFlags.h"
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
+#include "model/document/DocumentStringIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/strings/RtfPlainText.h"
+#include "platform/strings/StringTable.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -21,12 +24,27 @@ const QLatin1StringView kExcludedEnding("qv1");
 // Only ".qv3" files carry the embedded-object part; every other document is read without it.
 const QLatin1StringView kCurrentExtension(".qv3");
 
-// Reads one document file into its catalog entry; false when it cannot be read. What the reader
-// would say of a damaged file is held back: the scan names such files together at its end.
-bool ReadEntry(const QString& fullPath, const QString& name, const QString& folder, qint64 modified,
-               CatalogFile& entry)
+// What the reader said of a file it could not read, on one line: its messages without the lines
+// that only name the file.
+QString Reason(const ScriptedMessageService& said, const QString& fullPath)
 {
-    const ScopedScriptedMessages heldBack;
+    QStringList lines;
+    for (const ScriptedMessageService::Message& message : said.messages) {
+        for (const QString& line : message.text.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString trimmed = line.trimmed();
+            if (!trimmed.isEmpty() && trimmed != fullPath && trimmed != QDir::toNativeSeparators(fullPath))
+                lines.append(trimmed);
+        }
+    }
+    return lines.isEmpty() ? LoadString(IDS_FAILED_TO_OPEN_DOCUMENT) : lines.join(u' ');
+}
+
+// Reads one document file into its catalog entry; the reason when it cannot be read. What the
+// reader would say of a damaged file is held back: the scan names such files together at its end.
+std::optional<QString> ReadEntry(const QString& fullPath, const QString& name, const QString& folder,
+                                 qint64 modified, CatalogFile& entry)
+{
+    ScopedScriptedMessages heldBack;
     try {
         CVelmaroDoc doc;
         bool opened = false;
@@ -36,12 +54,12 @@ bool ReadEntry(const QString& fullPath, const QString& name, const QString& fold
             opened = doc.OpenDocumentFile(fullPath);
         }
         if (!opened)
-            return false;
+            return Reason(*heldBack, fullPath);
         entry = CatalogScan::Entry(doc, name, folder, modified);
-        return true;
+        return std::nullopt;
     } catch (const std::exception&) {
         // Whatever else goes wrong with one file fails that file alone.
-        return false;
+        return Reason(*heldBack, fullPath);
     }
 }
 
@@ -80,7 +98,7 @@ CatalogFile Entry(const CVelmaroDoc& doc, const QString& name, const QString& pa
     return entry;
 }
 
-int ScanFolder(const QString& folder, CatalogIndex& index, QStringList& unreadable)
+int ScanFolder(const QString& folder, CatalogIndex& index, UnreadableFiles& unreadable)
 {
     // An empty entry names no folder (QDir would take it for the current one).
     if (folder.isEmpty())
@@ -106,8 +124,8 @@ int ScanFolder(const QString& folder, CatalogIndex& index, QStringList& unreadab
         if (present && present->Modified == modified)
             continue;
         CatalogFile entry;
-        if (!ReadEntry(fullPath, name, folder, modified, entry)) {
-            unreadable.append(fullPath);
+        if (const std::optional<QString> reason = ReadEntry(fullPath, name, folder, modified, entry)) {
+            unreadable.push_back({fullPath, *reason});
             continue;
         }
         index.Put(fullPath, std::move(entry));

@@ -5,11 +5,21 @@
 #include "app/catalog/CatalogFile.h"
 
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 class CVelmaroDoc;
 
 namespace CatalogScan {
+
+// A document file that could not be read, and why: what the reader would have said of it.
+struct UnreadableFile {
+    QString path;
+    QString reason;
+
+    bool operator==(const UnreadableFile&) const = default;
+};
+using UnreadableFiles = std::vector<UnreadableFile>;
 
 // A name the catalog lists: the extension "qv" and one more character, in any case, except names
 // ending in "qvt" (templates) or "qv1".
@@ -22,8 +32,9 @@ CatalogFile Entry(const CVelmaroDoc& doc, const QString& name, const QString& pa
 // Brings the index up to date with the document files of `folder` and, sub-folders first and
 // depth first, of the folders inside it; hidden folders, symbolic links to folders and folders
 // that cannot be listed are left out. A file is read only when the index lacks it or holds
-// another time of last write; a file that cannot be read is skipped without a message and its
-// full path appended to `unreadable`. Returns the number of entries made or replaced.
-int ScanFolder(const QString& folder, CatalogIndex& index, QStringList& unreadable);
+// another time of last write; a file that cannot be read is skipped without a message, and its
+// full path and the reason appended to `unreadable`. Returns the number of entries made or
+// replaced.
+int ScanFolder(const QString& folder, CatalogIndex& index, UnreadableFiles& unreadable);
 
 } // namespace CatalogScan

@@ -147,7 +147,7 @@ bool KeyboardMapDialog::Print()
     if (!dialogs->Print(this, *printer, 1, pages))
         return false;
     if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
-        const QString file = dialogs->PrintToFile(this);
+        const QString file = dialogs->PrintToFile(this, QString());
         if (file.isEmpty())
             return false;
         printer->setOutputFileName(file);

@@ -381,9 +381,9 @@ bool ApplicationDialogs::PrintSelection(QWidget* parent, CVelmaroDoc& doc, PageO
     return sheet.exec() == QDialog::Accepted;
 }
 
-QString ApplicationDialogs::PrintToFile(QWidget* parent)
+QString ApplicationDialogs::PrintToFile(QWidget* parent, const QString& offered)
 {
-    return QFileDialog::getSaveFileName(parent, QObject::tr("Print to File"), kPrintToFileName,
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Print to File"), offered.isEmpty() ? kPrintToFileName : offered,
                                         QObject::tr("PDF Files (*.pdf);;All Files (*)"));
 }
 

@@ -15,7 +15,7 @@ public:
     QStringList InsertFiles(QWidget* parent) override;
     std::optional<PageSetupValues> PageSetup(QWidget* parent, const PageSetupValues& values) override;
     bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
-    QString PrintToFile(QWidget* parent) override;
+    QString PrintToFile(QWidget* parent, const QString& offered) override;
     bool PrintFromPreview(QWidget* parent, QPrinter& printer, int minPage, int maxPage) override;
     std::optional<SectionOptions> PreviewSectionOptions(QWidget* parent, CVelmaroDoc& doc,
                                                         SectionOptionsReceiver& preview) override;

@@ -20,9 +20,9 @@
 #include "platform/files/Exceptions.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/Profile.h"
+#include "platform/strings/InterfaceLocale.h"
 #include "platform/strings/StringTable.h"
 
-#include <QLocale>
 
 #include <algorithm>
 #include <new>
@@ -41,7 +41,7 @@ constexpr quint16 kCommonTime = 1;
 constexpr quint16 kMeterWithoutSignature = 7;
 
 // A count as the language in force writes numbers ("65,536" in English).
-QString CountText(qint64 count) { return QLocale(StringTable::Instance().Language()).toString(count); }
+QString CountText(qint64 count) { return InterfaceLocale().toString(count); }
 
 // The style presets of an imported section, from the profile's "Defaults".
 const QString kTabStyleEntry = QStringLiteral("TabStyle");

@@ -122,6 +122,8 @@ public:
     int SaveCount() const { return m_saveCount; }
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path) { m_pathName = path; }
+    // The file the document was last printed to in this run; not stored in files.
+    QString lastPrintFile;
 
     // ---- Sections ----
     // The number of sections - 1; -1 when the document has none.

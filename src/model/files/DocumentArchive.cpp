@@ -56,8 +56,8 @@ void CVelmaroDoc::TakeArchivedContent(CVelmaroDoc& loaded)
 void CVelmaroDoc::SwapUnarchived(CVelmaroDoc& a, CVelmaroDoc& b)
 {
     const auto unarchived = [](CVelmaroDoc& doc) {
-        return std::tie(doc.m_modified, doc.m_saveCount, doc.m_pathName, doc.m_editedText, doc.documentFolder,
-                        doc.converted, doc.currentChapterIndex, doc.textTarget, doc.itemsNeedSync,
+        return std::tie(doc.m_modified, doc.m_saveCount, doc.m_pathName, doc.lastPrintFile, doc.m_editedText,
+                        doc.documentFolder, doc.converted, doc.currentChapterIndex, doc.textTarget, doc.itemsNeedSync,
                         doc.barTextSettings, doc.horizontalScale, doc.verticalScale);
     };
     auto fieldsOfA = unarchived(a);

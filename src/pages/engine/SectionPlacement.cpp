@@ -23,10 +23,17 @@ namespace {
 using StaffRoom::kRhythmRoomPitches;
 // A heading's font height over this is the room above and below its text.
 constexpr int kHeadingMarginDivisor = 5;
+// The smaller font's height over this parts the composer from the headings it stands under.
+constexpr int kComposerGapDivisor = 4;
 // The first system's indent is at most a metre (tenths of a millimetre): no page is wider.
 constexpr int kLongestIndent = 10000;
 // Tablature pitches of room above the text at a section's end.
 constexpr int kTextAtEndPitches = 2;
+
+int FirstSystemIndent(const CPiece& section)
+{
+    return PageUnits::FromTenthsOfMillimetre(std::clamp(section.firstSystemIndent, 0, kLongestIndent));
+}
 
 bool HasHeadingsOrText(const CPiece& section)
 {
@@ -314,13 +321,19 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     const Line& subtitle = lines[1];
     const Line& composer = lines[2];
     const int titleStaffGap = PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff);
+    // With the composer below them, the line that stands on it (the subtitle, else the title)
+    // keeps clear of it by a quarter of the smaller font's height, descenders and underline too.
+    const Line& onComposer = subtitle.height > 0 ? subtitle : title;
+    const int composerGap =
+        onComposer.fifth
+        + PageUnits::PointsToUnits(std::min(onComposer.font->size, composer.font->size)) / kComposerGapDivisor;
     // The tops of the title, subtitle and composer boxes over the block's bottom: the subtitle and
     // the composer stand on it, the title on the subtitle; with the composer below, the subtitle
     // stands on the composer.
     bool composerBelow = false;
     const auto tops = [&](int blockBottom) {
         const int composerTop = blockBottom + composer.height - composer.fifth;
-        const int base = composerBelow && composer.height > 0 ? composerTop : blockBottom;
+        const int base = composerBelow && composer.height > 0 ? composerTop + composerGap : blockBottom;
         const int subtitleTop = base + subtitle.height - subtitle.fifth;
         const int titleTop = (subtitle.height > 0 ? subtitleTop : base) + title.height - title.fifth;
         return std::array<int, CPiece::kHeadings>{titleTop, subtitleTop, composerTop};
@@ -351,6 +364,8 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
             if (line->height > 0 && (line != &composer || composerBelow))
                 block += line->height - 2 * line->fifth;
         }
+        if (composerBelow && composer.height > 0)
+            block += composerGap;
         const int tallest = composerBelow ? block : std::max(block, composer.height);
         int space = tallest > 0 ? tallest + titleStaffGap : 0;
         // No heading room before the pages of the first section.
@@ -379,14 +394,18 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     // with its editorial notes.
     const int pitch = std::abs(m_pitch.tabPitch);
     const int perPage = walk.SystemsPerPage();
-    const qsizetype firstNotes =
-        m_layout.shown.empty() || section.GetLastBarIndex() < 0 ? 0 : NoteLinesOf(section, NextLine(walk, section));
+    // The notes of the first system as it will be filled, after the first system's indent.
+    const int firstLeft = state.rect.left + FirstSystemIndent(section);
+    const qsizetype firstNotes = m_layout.shown.empty() || section.GetLastBarIndex() < 0
+                                     ? 0
+                                     : NoteLinesOf(section, m_filling->Next(0, 0.0f, firstLeft, state.rect.right));
     const auto fits = [&](int headingSpace) {
         return state.rect.top - kRhythmRoomPitches * pitch - headingSpace - SystemHeight(walk)
                >= walk.BottomLimit() + walk.NotesRoom(firstNotes);
     };
     // On a page of their own, headings whose first system would not fit at the aligned line below
-    // them take only their own room, so that the system follows them rather than leaving them alone.
+    // them take only their own room, so that the system follows them rather than leaving them
+    // alone. Where even so the two cannot share a page, the page is too small for them.
     const auto fitted = [&](int blockStart) {
         const int aligned = room(blockStart, true);
         if (aligned == 0 || state.placedOnPage || !m_doc.systemsAligned || fits(aligned))
@@ -425,9 +444,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
 
 int PageEngine::SystemIndent(const PageWalk& walk, const CPiece& section) const
 {
-    return walk.m_state.at.firstSystem
-               ? PageUnits::FromTenthsOfMillimetre(std::clamp(section.firstSystemIndent, 0, kLongestIndent))
-               : 0;
+    return walk.m_state.at.firstSystem ? FirstSystemIndent(section) : 0;
 }
 
 SystemLine PageEngine::NextLine(const PageWalk& walk, const CPiece& section)

@@ -438,9 +438,11 @@ void CVelmaroPreview::paintEvent(QPaintEvent* event)
         if (shown == 0)
             m_host.ShowPageNumbers(QString());
         else if (shown == 1)
-            m_host.ShowPageNumbers(LoadString(IDS_PREVIEW_PAGE).arg(m_currentPage));
+            m_host.ShowPageNumbers(LoadString(IDS_PREVIEW_PAGE).arg(m_host.PrintedPageNumber(m_currentPage)));
         else
-            m_host.ShowPageNumbers(LoadString(IDS_PREVIEW_PAGES).arg(m_currentPage).arg(m_currentPage + 1));
+            m_host.ShowPageNumbers(LoadString(IDS_PREVIEW_PAGES)
+                                       .arg(m_host.PrintedPageNumber(m_currentPage),
+                                            m_host.PrintedPageNumber(m_currentPage + 1)));
     });
 }
 

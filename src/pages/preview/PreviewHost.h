@@ -33,6 +33,8 @@ public:
     virtual bool DisplaceMeasure(const PageLineTable& table, bool leftButton, bool shift, QPoint point) = 0;
     // The paper inside a sheet's frame, as the edit window shows it.
     virtual void PaintPaper(QPainter& painter, const QRect& paper) = 0;
+    // The number a page carries as printed (its sheet counted from 1 where the pages print none).
+    virtual QString PrintedPageNumber(int page) = 0;
     // The page numbers shown, for the status bar.
     virtual void ShowPageNumbers(const QString& text) = 0;
     // The commands of the preview that work on the view and its document (PreviewCommandIds.h):

@@ -15,6 +15,7 @@
 #include "platform/files/Exceptions.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/ReportedCall.h"
+#include "platform/gui/desktop/ScreenFit.h"
 #include "platform/gui/device-context/InformationContext.h"
 #include "platform/gui/rich-text/RtfDocument.h"
 #include "platform/gui/rich-text/TextObjects.h"
@@ -265,12 +266,10 @@ void CText::FitOnScreen(bool placed)
         return;
     // The window system frames the editor as it frames the window the editor stands over, until
     // the editor's own frame is known.
-    QSize frame = frameGeometry().size() - size();
-    if (owner && owner->isVisible())
-        frame = frame.expandedTo(owner->frameGeometry().size() - owner->size());
-    const QRect fitted = FitToScreen(QRect(frameGeometry().topLeft(), size() + frame), minimumSize() + frame,
-                                     shownOn->availableGeometry());
-    resize(fitted.size() - frame);
+    const QMargins frame = FrameMarginsOf(*this);
+    const QRect fitted = FitToScreen(QRect(frameGeometry().topLeft(), size().grownBy(frame)),
+                                     minimumSize().grownBy(frame), shownOn->availableGeometry());
+    resize(fitted.size().shrunkBy(frame));
     // Before it is shown the editor is placed over its window when it shows.
     if (placed)
         move(fitted.topLeft());

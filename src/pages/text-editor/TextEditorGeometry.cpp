@@ -95,10 +95,3 @@ int TemplateWidth(const QFontMetrics& font)
     return MulDiv(kRectLeft + kRectRight + kRectLeft, font.averageCharWidth(), kHorizontalDialogUnits);
 }
 
-QRect FitToScreen(const QRect& frame, QSize minimum, const QRect& available)
-{
-    const QSize size = frame.size().boundedTo(available.size()).expandedTo(minimum);
-    const int x = std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width()));
-    const int y = std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
-    return {QPoint(x, y), size};
-}

@@ -63,6 +63,3 @@ int TemplateWidth(const QFontMetrics& font);
 // The editor is never lower than this.
 inline constexpr int kMinEditorHeight = 200;
 
-// Where an editor's window, frame included, goes on a screen's available area: no wider and no
-// higher than the area (the text scrolls instead), nor smaller than its minimum, moved into it.
-QRect FitToScreen(const QRect& frame, QSize minimum, const QRect& available);

@@ -1,6 +1,7 @@
 #include "view/input/CaretHitTest.h"
 
 #include "model/bars/Bar.h"
+#include "model/bars/ClefStepTable.h"
 #include "model/tablature/StaffLinesOption.h"
 #include "render/tablature/RhythmGlyphs.h"
 
@@ -94,6 +95,23 @@ int CaretHitTest::SnapToHalfPitch(int y, int staffTop, int pitch)
     if (y > staffTop)
         return staffTop + (y - staffTop) / half * half;
     return staffTop - ((staffTop - y) / half + 1) * half;
+}
+
+bool CaretHitTest::StaffNoteHeld(QPoint p, const BarColumn& column, int clef, int glyphX, int staffTop, int pitch)
+{
+    if (pitch < 1 || std::abs(p.x() - glyphX) > pitch)
+        return false;
+    for (int slot = 0; slot < BarColumn::Staff::kEntrySlots; ++slot) {
+        const quint8 code = column[BarColumn::Staff::NoteByte(slot)];
+        if (code == BarColumn::kBlank)
+            continue;
+        // The note's line as the caret counts it: -1 on the top line, a step every half pitch down.
+        const int line = StaffStep(clef, code);
+        const int y = staffTop - Rounded((line + 1) * pitch / 2.0);
+        if (2 * std::abs(p.y() - y) <= pitch)
+            return true;
+    }
+    return false;
 }
 
 CaretHitTest::ColumnHit CaretHitTest::HitColumn(const CBar& bar, int firstColumn, int measureStartX, int x,

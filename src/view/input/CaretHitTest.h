@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+struct BarColumn;
 class CBar;
 
 namespace CaretHitTest {
@@ -45,6 +46,10 @@ LinePlace StaffNotationLine(int y, int staffTop, int pitch, int distance);
 // A point snapped to the half-pitch levels of a staff-notation staff: above the top line the
 // highest level that is not above it, at or below it the first level strictly below it.
 int SnapToHalfPitch(int y, int staffTop, int pitch);
+// Whether a point lies on the head of a note of a staff-notation column whose glyphs are centred
+// on glyphX, on a staff whose top line lies at staffTop under the clef: within half a pitch of
+// the note's level, and within a pitch of the glyphs' centre.
+bool StaffNoteHeld(QPoint p, const BarColumn& column, int clef, int glyphX, int staffTop, int pitch);
 
 // The column of a measure under a point, and the x where its glyph's cell begins. measureStartX
 // is where the measure's start space begins on its line, firstColumn the first column the line

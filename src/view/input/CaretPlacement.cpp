@@ -13,6 +13,7 @@
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/tablature/TabColumnInk.h"
 #include "view/input/CaretHitTest.h"
+#include "view/drawing/ViewMetrics.h"
 #include "view/input/ViewCaret.h"
 
 #include <QScrollBar>
@@ -146,14 +147,20 @@ bool CVelmaroView::PlaceCaretAt(QPoint point, DeviceContext& dc)
 
 std::optional<int> CVelmaroView::InkedTabLine(QPoint p, int foundLine, int x) const
 {
+    return CaretHitTest::InkedLine(p, foundLine, TabColumnInks(EditCaret.Staff, *CurrentBar, x, CaretStaffY));
+}
+
+std::vector<TabLineInk> CVelmaroView::TabColumnInks(int staff, CBar& bar, int x, int staffTop) const
+{
     // The column measured as the window draws it: in page editing mode with the printed page's
     // fonts, else with the edit font.
     const CPiece& section = *CurrentSection;
     BarDrawParams params;
     params.TakeSectionStyles(section);
-    params.linePitch = LinePitch;
+    params.linePitch =
+        ViewMetrics::StaffPitch(StaffAttributes::Tablature, section.tabFormat, TabLinePitch, StaffLinePitch);
     params.tabPitch = TabLinePitch;
-    params.staffLineVariant = section.GetStaffOption(EditCaret.Staff);
+    params.staffLineVariant = section.GetStaffOption(staff);
     Font font(EditFont);
     if (PageMode) {
         const SystemFonts fonts = SystemFonts::Of(*Document);
@@ -168,8 +175,58 @@ std::optional<int> CVelmaroView::InkedTabLine(QPoint p, int foundLine, int x) co
     }
     InformationContext dc{DeviceInfo()};
     const ScopedFont selected(dc, font);
-    const std::vector<TabLineInk> inks = MeasureTabColumn(*CurrentBar, dc, params, x, CaretStaffY);
-    return CaretHitTest::InkedLine(p, foundLine, inks);
+    return MeasureTabColumn(bar, dc, params, x, staffTop);
+}
+
+std::optional<int> CVelmaroView::StaffInkedAt(QPoint p) const
+{
+    const PageLine& line = *CurrentPageLine;
+    CPiece& section = *CurrentSection;
+    int i = std::max(line.LastMeasure - line.FirstMeasure, 0);
+    while (i > 0 && line.MeasureStartX[size_t(i)] >= p.x())
+        --i;
+    const int measure = line.FirstMeasure + i;
+    if (measure < 0 || measure > section.GetLastBarIndex())
+        return std::nullopt;
+    const auto inked = [&](int staff) {
+        const int top = line.StaffY(staff);
+        const int kind = section.GetStaffKind(staff);
+        const bool tablature = kind == StaffAttributes::Tablature;
+        const int pitch = ViewMetrics::StaffPitch(kind, section.tabFormat, TabLinePitch, StaffLinePitch);
+        for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
+            CBar& bar = section.BarAt(staff, layer, measure);
+            if (bar.GetColumnCount() == 0)
+                continue;
+            const int firstColumn = i == 0 ? line.FirstColumn[size_t(staff)] : 0;
+            const CaretHitTest::ColumnHit hit = CaretHitTest::HitColumn(
+                bar, firstColumn, line.MeasureStartX[size_t(i)], p.x(), TabLinePitch, pitch, ViewSpacingUnit.Unit);
+            const int glyphX = int(hit.x0 + 0.5f * float(TabLinePitch));
+            if (tablature) {
+                const int kept = bar.GetCurrentColumn();
+                bar.SetCurrentColumn(hit.column);
+                const std::vector<TabLineInk> inks = TabColumnInks(staff, bar, glyphX, top);
+                bar.SetCurrentColumn(kept);
+                if (std::any_of(inks.begin(), inks.end(), [&](const TabLineInk& ink) { return ink.Holds(p); }))
+                    return true;
+                continue;
+            }
+            const int clef = MeasureDrawingRules::ClefInForce(section, staff, layer, measure);
+            if (CaretHitTest::StaffNoteHeld(p, *bar.GetColumn(hit.column), clef, glyphX, top, std::abs(pitch)))
+                return true;
+        }
+        return false;
+    };
+    const int shown = line.ShownStaves();
+    int slot = 0;
+    while (slot < shown && line.StaffIndex[size_t(slot)] != EditCaret.Staff)
+        ++slot;
+    if (slot == shown)
+        return std::nullopt;
+    for (const int v : {slot, slot - 1, slot + 1}) {
+        if (v >= 0 && v < shown && inked(line.StaffIndex[size_t(v)]))
+            return line.StaffIndex[size_t(v)];
+    }
+    return std::nullopt;
 }
 
 int CVelmaroView::RhythmLineCaretRaise() const
@@ -268,9 +325,7 @@ void CVelmaroView::StepToStaffAt(QPoint& p)
                     p.ry() += depth(EditCaret.Staff) * pitch() + distance();
             }
         }
-        return;
-    }
-    if (p.y() > CaretStaffY + distance() / 2 && EditCaret.Staff > 0) {
+    } else if (p.y() > CaretStaffY + distance() / 2 && EditCaret.Staff > 0) {
         do {
             if (changeTo(previousShown(EditCaret.Staff)))
                 p.ry() -= distance() + kStaffMovePitches * pitch();
@@ -280,5 +335,13 @@ void CVelmaroView::StepToStaffAt(QPoint& p)
             if (changeTo(nextShown(EditCaret.Staff)))
                 p.ry() += kStaffMovePitches * pitch() + distance();
         }
+    }
+    // The levels above part two staves by the staff the caret starts from, so that a note close
+    // to the next staff would fall to either by turns: a point on a note's ink is that note's.
+    const std::optional<int> inked = StaffInkedAt(p);
+    if (inked && *inked != EditCaret.Staff) {
+        const int before = CurrentPageLine->StaffY(*inked);
+        changeTo(*inked);
+        p.ry() += CaretStaffY - before;
     }
 }

@@ -24,7 +24,7 @@ bool IsTablature(const CPiece& section, int staff)
     return section.GetStaffKind(staff) == StaffAttributes::Tablature;
 }
 
-// Bar indexes as the measure numbers the user sees, runs joined: "2, 5-9".
+// Bar indexes as the measure numbers the user sees, runs joined: "2, 5 to 9".
 QString MeasureList(const std::vector<int>& bars)
 {
     QStringList runs;
@@ -33,7 +33,7 @@ QString MeasureList(const std::vector<int>& bars)
         while (last + 1 < bars.size() && bars[last + 1] == bars[last] + 1)
             ++last;
         runs << (last == i ? QString::number(bars[i] + 1)
-                           : QStringLiteral("%1-%2").arg(bars[i] + 1).arg(bars[last] + 1));
+                           : LoadString(IDS_MEASURE_RUN).arg(bars[i] + 1).arg(bars[last] + 1));
         i = last + 1;
     }
     return runs.join(QStringLiteral(", "));
@@ -46,7 +46,8 @@ bool TakesTuning(const CPiece& section, int staff, const StaffTuning& tuning)
     const std::vector<int> bars = section.BarsWithMissingCourses(staff, tuning);
     if (bars.empty())
         return true;
-    const QString text = LoadString(IDS_INSTRUMENT_LACKS_COURSES).arg(staff + 1).arg(MeasureList(bars));
+    const int id = bars.size() == 1 ? IDS_INSTRUMENT_LACKS_COURSES_ONE_MEASURE : IDS_INSTRUMENT_LACKS_COURSES;
+    const QString text = LoadString(id).arg(staff + 1).arg(MeasureList(bars));
     return ShowMessage(text, MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 } // namespace

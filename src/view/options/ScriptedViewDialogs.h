@@ -112,6 +112,7 @@ public:
     }
     bool Print(QWidget*, QPrinter& printer, int minPage, int maxPage) override
     {
+        printFilesOffered.push_back(printer.outputFileName());
         const std::optional<PrintChoice> choice = print.Answer({minPage, maxPage});
         if (!choice)
             return false;
@@ -148,7 +149,10 @@ public:
             (*choice)(doc);
         return choice.has_value();
     }
-    QString PrintToFile(QWidget*) override { return printToFile.Answer({}).value_or(QString()); }
+    QString PrintToFile(QWidget*, const QString& offered) override
+    {
+        return printToFile.Answer(offered).value_or(QString());
+    }
     std::unique_ptr<PrintProgress> Printing(QWidget*, const PrintingTexts& texts) override
     {
         printing.push_back(texts);
@@ -256,7 +260,9 @@ public:
     DialogScript<PageSetupValues> pageSetup;
     // Opened with the first and the last page.
     DialogScript<std::pair<int, int>, PrintChoice> print;
-    DialogScript<std::monostate, QString> printToFile;
+    // The file offered to the Print to File dialog, and the file the print dialog was opened with.
+    DialogScript<QString, QString> printToFile;
+    std::vector<QString> printFilesOffered;
     // The preview's print dialog answers Selection while this is set.
     bool selectionChosen = false;
     DialogScript<SectionOptions> previewSectionOptions;

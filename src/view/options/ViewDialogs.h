@@ -103,8 +103,8 @@ public:
     // chosen; false after Cancel.
     virtual bool Print(QWidget* parent, QPrinter& printer, int minPage, int maxPage) = 0;
     // The PDF file a job to a file goes to when the print dialog named none: the "Print to File"
-    // file dialog; empty after Cancel.
-    virtual QString PrintToFile(QWidget* parent) = 0;
+    // file dialog, offering `offered` (when not empty); empty after Cancel.
+    virtual QString PrintToFile(QWidget* parent, const QString& offered) = 0;
     // The progress of a job while it prints: the modeless printing dialog with its Cancel, the
     // main window disabled, until the object goes.
     virtual std::unique_ptr<PrintProgress> Printing(QWidget* parent, const PrintingTexts& texts) = 0;

@@ -129,6 +129,9 @@ QPoint ViewPreviewHost::ToPageUnits(const QRect& paper, QPoint device)
 
 void ViewPreviewHost::PaintPaper(QPainter& painter, const QRect& paper) { painter.fillRect(paper, m_view.PaperBrush()); }
 
+// The preview's pages are laid out as page mode's are: their printed numbers are page mode's too.
+QString ViewPreviewHost::PrintedPageNumber(int page) { return m_view.PageLayout().PrintedNumber(page); }
+
 void ViewPreviewHost::ShowPageNumbers(const QString& text) { ViewShell::Instance().SetStatusMessage(text); }
 
 // ---- Measure displacement ----

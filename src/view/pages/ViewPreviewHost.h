@@ -25,6 +25,7 @@ public:
     QPoint ToPageUnits(const QRect& paper, QPoint device) override;
     bool DisplaceMeasure(const PageLineTable& table, bool leftButton, bool shift, QPoint point) override;
     void PaintPaper(QPainter& painter, const QRect& paper) override;
+    QString PrintedPageNumber(int page) override;
     void ShowPageNumbers(const QString& text) override;
     bool PreviewCommandEnabled(int id) override;
     void RunPreviewCommand(int id) override;

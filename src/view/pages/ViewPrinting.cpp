@@ -67,6 +67,15 @@ QString PdfBeside(const QString& documentPath)
     const QFileInfo file(documentPath);
     return file.dir().filePath(file.completeBaseName() + kPdfSuffix);
 }
+
+// The PDF file a job to a file offers: the one the document was printed to last in this run, else
+// the document's name with ".pdf" beside it; none for a document never saved.
+QString OfferedPrintFile(const CVelmaroDoc& doc)
+{
+    if (!doc.lastPrintFile.isEmpty())
+        return doc.lastPrintFile;
+    return doc.GetPathName().isEmpty() ? QString() : PdfBeside(doc.GetPathName());
+}
 } // namespace
 
 // ---- The commands ----
@@ -143,6 +152,10 @@ bool CVelmaroView::PrintPreparedJob(CMyPrintInfo& job)
     ViewDialogs* dialogs = ViewDialogs::Installed();
     const bool fromPreview = job.selectionPage > 0 && Preview();
     QWidget* parent = fromPreview ? static_cast<QWidget*>(Preview()) : this;
+    // A job to a file offers the file the document was printed to last, or its PDF beside it.
+    const QString offered = OfferedPrintFile(*Document);
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty() && !offered.isEmpty())
+        printer.setOutputFileName(offered);
     if (!job.direct) {
         if (!dialogs)
             return false;
@@ -160,11 +173,13 @@ bool CVelmaroView::PrintPreparedJob(CMyPrintInfo& job)
         if (job.direct && !Document->GetPathName().isEmpty())
             file = PdfBeside(Document->GetPathName());
         else if (dialogs)
-            file = dialogs->PrintToFile(parent);
+            file = dialogs->PrintToFile(parent, offered);
         if (file.isEmpty())
             return false;
         printer.setOutputFileName(file);
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !job.direct)
+        Document->lastPrintFile = printer.outputFileName();
 
     TellUnshownNotesBeforePrinting();
     std::unique_ptr<PrintProgress> progress;

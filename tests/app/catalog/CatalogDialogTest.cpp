@@ -12,6 +12,7 @@
 #include "app/catalog/ScaleBitmapToScreen.h"
 #include "dialogs/base/CommandIds.h"
 #include "platform/gui/desktop/CommandRouter.h"
+#include "platform/strings/StringTable.h"
 #include "view/CVelmaroView.h"
 
 #include <QAction>
@@ -115,11 +116,13 @@ TEST_F(CatalogDialogFixture, TheFiltersNarrowTheTreeAndTheCount)
         {"", "", "", true, false, "2"},
         {"", "", "", false, true, "2"},
         {"dow", "", "", true, true, "1"},
+        {"Dow", "", "", true, true, "1"},
         {"", "dowland", "", true, true, "1"},
         {"", "", "HOL", true, true, "1"},
         {"dow", "", "", false, true, "1"},
         {"dow", "", "", true, false, "0"},
         {"semper", "", "dowland", true, true, "0"},
+        {"", "", "HOL", true, true, "1"},
     };
     for (const auto& c : cases) {
         const QString trace = QStringLiteral("%1|%2|%3 solo %4 ensemble %5").arg(c.title, c.subtitle, c.author).arg(c.solo).arg(c.ensemble);
@@ -132,7 +135,7 @@ TEST_F(CatalogDialogFixture, TheFiltersNarrowTheTreeAndTheCount)
         EXPECT_EQ(Child<QLabel>(dialog, "fileCount")->text(), QString::fromLatin1(c.count)) << trace.toStdString();
         EXPECT_EQ(QString::number(dialog.Tree()->topLevelItemCount()), QString::fromLatin1(c.count)) << trace.toStdString();
     }
-    EXPECT_EQ(Child<QLineEdit>(dialog, "authorFilter")->text(), QStringLiteral("dowland")) << "filters show lower-cased";
+    EXPECT_EQ(Child<QLineEdit>(dialog, "authorFilter")->text(), QStringLiteral("HOL")) << "a filter shows what was typed";
 }
 
 TEST_F(CatalogDialogFixture, TypingRefillsTheTreeOneSecondAfterTheLastKey)
@@ -156,8 +159,8 @@ TEST_F(CatalogDialogFixture, TypingRefillsTheTreeOneSecondAfterTheLastKey)
     EXPECT_GE(waited.elapsed(), 900);
     EXPECT_EQ(TopLevelTexts(dialog), QStringList{"Lachrimae.qv3"});
     EXPECT_EQ(ChildTexts(dialog.Tree()->topLevelItem(0)).mid(3), QStringList{"Semper Dowland"});
-    EXPECT_EQ(title->text(), QStringLiteral("dow"));
-    EXPECT_FALSE(dialog.FilterTimer().isActive()) << "showing the lower-cased text is no edit";
+    EXPECT_EQ(title->text(), QStringLiteral("DOW")) << "the filter shows what was typed";
+    EXPECT_FALSE(dialog.FilterTimer().isActive());
 }
 
 TEST_F(CatalogDialogFixture, NodesComeInNameOrderWithTheirLinesAndLabels)
@@ -184,6 +187,25 @@ TEST_F(CatalogDialogFixture, NodesComeInNameOrderWithTheirLinesAndLabels)
     EXPECT_FALSE(lachrimae->icon(0).isNull());
     EXPECT_FALSE(lachrimae->child(3)->icon(0).isNull());
     EXPECT_TRUE(lachrimae->child(0)->icon(0).isNull()) << "detail lines have no picture";
+}
+
+// The time of a file's last change is written as the interface's language writes dates
+// (1600000000 is the 13th of September 2020), whatever the system's own language.
+TEST_F(CatalogDialogFixture, TheTimeLineFollowsTheInterfaceLanguage)
+{
+    AddLuteMusic();
+    const QString before = StringTable::Instance().Language();
+    const struct {
+        const char* language;
+        const char* month;
+    } cases[] = {{"en", "September"}, {"it", "settembre"}, {"fr", "septembre"}, {"es", "septiembre"}};
+    for (const auto& c : cases) {
+        StringTable::Instance().SetLanguage(QString::fromLatin1(c.language));
+        CCatalog dialog(app);
+        const QString line = ChildTexts(dialog.Tree()->topLevelItem(0)).value(1);
+        EXPECT_TRUE(line.contains(QString::fromLatin1(c.month))) << c.language << ": " << line.toStdString();
+    }
+    StringTable::Instance().SetLanguage(before);
 }
 
 TEST_F(CatalogDialogFixture, ADoubleClickOpensTheSectionItStandsFor)
@@ -327,13 +349,53 @@ TEST_F(CatalogDialogFixture, ANewFolderWithDamagedDocumentsIsScannedToTheEndAndS
     dialog.FolderList()->OnClickButton(CMyVSListBox::NewButton);
 
     ASSERT_EQ(said->texts.size(), 1) << said->texts.join(u'|').toStdString();
-    QStringList listed;
-    for (const QString& path : damaged)
-        listed.append(QDir::toNativeSeparators(path));
-    EXPECT_EQ(said->texts[0], QStringLiteral("Files that could not be read: 5. They are left out of the catalog.\n\n")
-                                  + listed.join(u'\n'));
+    const QString heading = QStringLiteral("Files that could not be read: 5. They are left out of the catalog.\n\n");
+    ASSERT_TRUE(said->texts[0].startsWith(heading)) << said->texts[0].toStdString();
+    const QStringList listed = said->texts[0].mid(heading.size()).split(u'\n');
+    ASSERT_EQ(listed.size(), damaged.size());
+    for (qsizetype i = 0; i < damaged.size(); ++i) {
+        const QString named = QDir::toNativeSeparators(damaged[i]) + QStringLiteral(" \u2014 ");
+        EXPECT_TRUE(listed[i].startsWith(named) && listed[i].size() > named.size())
+            << "each file with the reason: " << listed[i].toStdString();
+    }
     EXPECT_EQ(said->trees[0], (QStringList{"Ayre.qv3", "Pavane.qv3"})) << "the message comes once the tree is filled";
     EXPECT_EQ(app.Catalog.SortedPaths(), (QStringList{Path("Lute/Pavane.qv3"), Path("Lute/Songs/Ayre.qv3")}));
+    MessageService::Install(std::move(scripted));
+}
+
+// A folder of the test documents, beside a document whose sections carry no text and one cut
+// short: each document is listed, or named in the summary with the reason it could not be read.
+TEST_F(CatalogDialogFixture, EveryDocumentOfAFolderIsListedOrNamedWithItsReason)
+{
+    const QDir data(QStringLiteral(VELMARO_TEST_DATA));
+    QStringList documents;
+    for (const QString& name : data.entryList({QStringLiteral("*.qv3")}, QDir::Files)) {
+        ASSERT_TRUE(QDir().mkpath(Path("Tests")));
+        ASSERT_TRUE(QFile::copy(data.filePath(name), Path("Tests/" + name)));
+        documents << name;
+    }
+    ASSERT_GE(documents.size(), 2);
+    ASSERT_TRUE(WriteCatalogDocument(Path("Tests/untitled.qv3"), {{}, {}}));
+    const QByteArray good = ReadBytes(Path("Tests/untitled.qv3"));
+    ASSERT_TRUE(WriteBytes(Path("Tests/cut.qv3"), good.left(good.size() / 2)));
+    documents << QStringLiteral("untitled.qv3");
+    app.CatalogFolders.SetFolders({Path("Tests")});
+    auto* said = new TreeAtMessage([] { return QStringList(); });
+    std::unique_ptr<MessageService> scripted = MessageService::Install(std::unique_ptr<MessageService>(said));
+    {
+        CCatalog dialog(app);
+        documents.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(TopLevelTexts(dialog), documents) << "every document that could be read is listed";
+        EXPECT_EQ(ChildTexts(FindNode(dialog, QStringLiteral("untitled.qv3"))).size(), 2) << "its folder and time";
+        ASSERT_EQ(said->texts.size(), 1);
+        const QString cut = QDir::toNativeSeparators(Path("Tests/cut.qv3")) + QStringLiteral(" \u2014 ");
+        EXPECT_TRUE(said->texts[0].contains(cut)) << said->texts[0].toStdString();
+
+        // A text filter asks for a section with that text: the document without one goes.
+        Child<QLineEdit>(dialog, "titleFilter")->setText(QStringLiteral("pav"));
+        dialog.FillTree();
+        EXPECT_FALSE(TopLevelTexts(dialog).contains(QStringLiteral("untitled.qv3")));
+    }
     MessageService::Install(std::move(scripted));
 }
 

@@ -72,7 +72,11 @@ struct ScanFixture : ::testing::Test {
 
 TEST_F(ScanFixture, TheScanCataloguesTheDocumentsOfTheFoldersAndPassesABrokenOneOver)
 {
-    EXPECT_EQ(app.RescanCatalog(), QStringList{Path("broken.qv3")});
+    const CatalogScan::UnreadableFiles unreadable = app.RescanCatalog();
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].path, Path("broken.qv3"));
+    EXPECT_FALSE(unreadable[0].reason.isEmpty()) << "the reader's reason comes along";
+    EXPECT_FALSE(unreadable[0].reason.contains(QStringLiteral("broken.qv3"))) << unreadable[0].reason.toStdString();
     EXPECT_EQ(Catalogued(), (QStringList{"Lute/Songs/deeper.qv3", "empty.qv3", "old.qv2", "piece.qv3"}))
         << "no template, no qv1 file, nothing hidden, the link not followed, nothing locked";
     EXPECT_EQ(app.CatalogChanged, 1);
@@ -101,7 +105,7 @@ TEST_F(ScanFixture, TheScanCataloguesTheDocumentsOfTheFoldersAndPassesABrokenOne
     EXPECT_TRUE(app.Catalog.Find(Path("empty.qv3"))->Sections.empty());
     EXPECT_EQ(app.Catalog.Find(Path("Lute/Songs/deeper.qv3"))->Path, Path("Lute/Songs"));
 
-    EXPECT_EQ(app.RescanCatalog(), QStringList{Path("broken.qv3")}) << "a broken file is tried again at every scan";
+    EXPECT_EQ(app.RescanCatalog(), unreadable) << "a broken file is tried again at every scan";
 }
 
 TEST_F(ScanFixture, ARescanReadsOnlyFilesWhoseLastWriteChanged)

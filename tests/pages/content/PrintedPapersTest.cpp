@@ -10,6 +10,13 @@
 #include "model/bars/NoteFlags.h"
 #include "platform/services/PrinterSettings.h"
 #include "support/ScratchProfile.h"
+#include "pages/SystemPageFixtures.h"
+#include "pages/content/DocumentPageContent.h"
+#include "pages/content/SystemPageContent.h"
+#include "render/layout/PageUnits.h"
+
+#include <functional>
+#include <map>
 
 #include <QScopeGuard>
 
@@ -181,6 +188,219 @@ TEST(PrintedPapers, HeadingsTakeTheRoomOfTheirWrappedLinesOnEveryPaper)
             }
         }
     }
+}
+
+// The headings a drawing pass draws, each with the calls of the recording context that drew it.
+class HeadingsNoted final : public PageContent {
+public:
+    struct Heading {
+        const CPiece* section;
+        HeadingLine line;
+        int points;
+        size_t firstCall;
+        size_t endCall;
+    };
+
+    explicit HeadingsNoted(PageContent& inner) : m_inner(inner) {}
+
+    void DrawSystem(PageWalk& walk, SystemStaffCall& call) override { m_inner.DrawSystem(walk, call); }
+    void EndSection(PageWalk& walk, const SectionEndCall& call) override { m_inner.EndSection(walk, call); }
+    bool DrawRichTextBlock(PageWalk& walk, const TextBlockCall& call) override
+    {
+        return m_inner.DrawRichTextBlock(walk, call);
+    }
+    int DrawHeadingText(DeviceContext& dc, HeadingCall& call) override
+    {
+        const auto* recording = dynamic_cast<const RecordingDeviceContext*>(&dc);
+        const size_t first = recording ? recording->Calls().size() : 0;
+        const int drawn = m_inner.DrawHeadingText(dc, call);
+        if (recording && drawn != 0 && !call.measureOnly)
+            headings.push_back({call.section, call.line, call.points, first, recording->Calls().size()});
+        return drawn;
+    }
+    void DrawTableOfContents(PageWalk& walk, const ContentsCall& call) override { m_inner.DrawTableOfContents(walk, call); }
+    void DrawHeaderFooter(DeviceContext& dc, const PrintInfo& info, PageFurnitureCall& call) override
+    {
+        m_inner.DrawHeaderFooter(dc, info, call);
+    }
+
+    std::vector<Heading> headings;
+
+private:
+    PageContent& m_inner;
+};
+
+// A document's pages with the headings they draw noted.
+struct NotedPages {
+    explicit NotedPages(std::unique_ptr<CVelmaroDoc> document) : doc(std::move(document)) {}
+
+    // The page drawn, its lines in `table`; `headings` holds the page's headings afterwards.
+    std::unique_ptr<RecordingDeviceContext> Record(int page, PageLineTable& table)
+    {
+        noted.headings.clear();
+        auto dc = std::make_unique<RecordingDeviceContext>(engine.PrinterDevice());
+        DrawPageOn(*dc, engine, page, &table);
+        return dc;
+    }
+    int SectionIndex(const CPiece* section) const
+    {
+        for (int i = 0; i <= doc->GetLastSectionIndex(); ++i) {
+            if (&doc->GetSection(i) == section)
+                return i;
+        }
+        return -1;
+    }
+
+    std::unique_ptr<CVelmaroDoc> doc;
+    SystemPageContent systems;
+    DocumentPageContent content{*doc, systems};
+    HeadingsNoted noted{content};
+    PageEngine engine{*doc, noted};
+};
+
+// Pieces of many lengths after each other, of a lute alone and of a voice over a lute (as a
+// transcription leaves them), each with a title, a subtitle and a composer, some long enough to
+// wrap on small paper.
+std::unique_ptr<CVelmaroDoc> ManyPieces()
+{
+    auto doc = MakeDocument();
+    for (int i = 0; i < 14; ++i) {
+        CPiece& section = AddMusic(*doc, i % 3 == 2 ? u"MT" : u"T", 2 + (i * 7) % 11, 6,
+                                   QStringLiteral("Recercar %1").arg(i + 1));
+        section.subtitle = i % 2 ? QStringLiteral("Intabolatura de lauto, libro secondo") : QStringLiteral("Fantasia");
+        section.composer = QStringLiteral("Francesco da Milano");
+    }
+    return doc;
+}
+
+// The pages of a layout with their lines.
+void ForEachPage(NotedPages& pages, const std::function<void(int, const RecordingDeviceContext&, const PageLineTable&)>& each)
+{
+    const int count = pages.engine.Repaginate();
+    ASSERT_GT(count, 0);
+    for (int p = 1; p <= count; ++p) {
+        PageLineTable table;
+        const std::unique_ptr<RecordingDeviceContext> dc = pages.Record(p, table);
+        each(p, *dc, table);
+    }
+}
+
+const Document kHeadedDocuments[] = {
+    {"the book", Book}, {"two staves", TwoStaves}, {"long headings", LongHeadings}, {"many pieces", ManyPieces}};
+
+// On every paper, standing and lying, a section's headings are printed on the page of its first
+// system, never alone at the foot of the page before; where the two are too tall for a page
+// together, the headings open a page of their own and the system the next.
+TEST(PrintedPapers, HeadingsGoToTheNextPageWithTheirFirstSystem)
+{
+    const ScratchProfile profile;
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
+    for (const Document& document : kHeadedDocuments) {
+        for (const Paper& paper : kPapers) {
+            for (const bool landscape : {false, true}) {
+                const std::string shape =
+                    std::string(document.name) + " on " + paper.name + (landscape ? " lying" : " standing");
+                NotedPages pages(document.make());
+                CVelmaroDoc& doc = *pages.doc;
+                doc.paperSize = paper.code;
+                doc.paperWidth = paper.width;
+                doc.paperLength = paper.length;
+                doc.orientation = landscape ? 1 : 0;
+                // The headings alone on their pages: the page and the section.
+                struct Alone {
+                    int page;
+                    int section;
+                };
+                std::vector<Alone> alone;
+                std::map<int, std::pair<int, int>> firstSystems;  // section: page, line on the page
+                int headed = 0;
+                ForEachPage(pages, [&](int page, const RecordingDeviceContext&, const PageLineTable& table) {
+                    const auto holdsFirstSystem = [&](int section) {
+                        for (int l = 0; l < table.LineCount; ++l) {
+                            if (table.Lines[size_t(l)].Section == section && table.Lines[size_t(l)].FirstMeasure == 0)
+                                return true;
+                        }
+                        return false;
+                    };
+                    for (int l = 0; l < table.LineCount; ++l) {
+                        const PageLine& line = table.Lines[size_t(l)];
+                        const int last = line.ShownStaves() - 1;
+                        if (line.FirstMeasure == 0 && last >= 0 && !firstSystems.count(line.Section))
+                            firstSystems[line.Section] = {page, l};
+                    }
+                    headed += int(pages.noted.headings.size());
+                    for (const HeadingsNoted::Heading& heading : pages.noted.headings) {
+                        const int section = pages.SectionIndex(heading.section);
+                        if (holdsFirstSystem(section))
+                            continue;
+                        EXPECT_EQ(table.LineCount, 0)
+                            << shape << ": section " << section + 1 << "'s heading alone at the foot of page " << page;
+                        if (alone.empty() || alone.back().page != page || alone.back().section != section)
+                            alone.push_back({page, section});
+                    }
+                });
+                EXPECT_GT(headed, 0) << shape;
+                // Headings too tall to share a page with their system: the system opens the next page.
+                for (const Alone& a : alone) {
+                    const auto system = firstSystems.find(a.section);
+                    ASSERT_NE(system, firstSystems.end()) << shape;
+                    EXPECT_EQ(system->second, std::make_pair(a.page + 1, 0)) << shape << ": section " << a.section + 1;
+                }
+            }
+        }
+    }
+}
+
+// A composer's line put below a subtitle (or a title) that wraps on narrow paper stands clear of
+// it, its underline too: at least a quarter of the smaller font's height between their ink.
+TEST(PrintedPapers, AComposerBelowWrappedHeadingsStandsClearOfThem)
+{
+    const ScratchProfile profile;
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
+    int below = 0;
+    for (const Paper& paper : kPapers) {
+        for (const bool landscape : {false, true}) {
+            const std::string shape = std::string(paper.name) + (landscape ? " lying" : " standing");
+            NotedPages pages(LongHeadings());
+            CVelmaroDoc& doc = *pages.doc;
+            doc.subtitleFont.underline = 1;
+            doc.paperSize = paper.code;
+            doc.paperWidth = paper.width;
+            doc.paperLength = paper.length;
+            doc.orientation = landscape ? 1 : 0;
+            ForEachPage(pages, [&](int page, const RecordingDeviceContext& dc, const PageLineTable&) {
+                const std::vector<page_faults::Mark> marks = page_faults::MarksOf(dc);
+                const auto inkOf = [&](const HeadingsNoted::Heading& heading) {
+                    QRectF ink;
+                    for (const page_faults::Mark& mark : marks) {
+                        if (mark.call >= heading.firstCall && mark.call < heading.endCall)
+                            ink = ink.united(mark.ink);
+                    }
+                    return ink;
+                };
+                for (const HeadingsNoted::Heading& composer : pages.noted.headings) {
+                    if (composer.line != HeadingLine::Composer)
+                        continue;
+                    const QRectF under = inkOf(composer);
+                    for (const HeadingsNoted::Heading& other : pages.noted.headings) {
+                        if (other.section != composer.section || other.line == HeadingLine::Composer)
+                            continue;
+                        const QRectF over = inkOf(other);
+                        // Only lines the composer stands under: side by side they share their height.
+                        if (over.isEmpty() || under.isEmpty() || over.center().y() >= under.top()
+                            || over.right() <= under.left() || under.right() <= over.left())
+                            continue;
+                        ++below;
+                        const double gap = under.top() - over.bottom();
+                        const double quarter = PageUnits::PointsToUnits(std::min(composer.points, other.points)) / 4.0;
+                        EXPECT_GE(gap, quarter) << shape << ", page " << page << ": the composer "
+                                                << (other.line == HeadingLine::Title ? "under the title" : "under the subtitle");
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_GT(below, 0) << "some paper puts the composer below the wrapped headings";
 }
 
 } // namespace

@@ -38,6 +38,7 @@ public:
         return true;
     }
     void PaintPaper(QPainter&, const QRect&) override {}
+    QString PrintedPageNumber(int page) override { return QString::number(page + numberOffset); }
     void ShowPageNumbers(const QString& text) override { pageNumbers = text; }
     bool PreviewCommandEnabled(int id) override { return id != ID_PREVIEW_PRINT_SELECTION || sections > 1; }
     void RunPreviewCommand(int id) override { commands.push_back(id); }
@@ -56,6 +57,8 @@ public:
     std::vector<Click> clicks;
     std::vector<int> commands;
     QString pageNumbers;
+    // The printed numbers run this far ahead of the sheets.
+    int numberOffset = 0;
 };
 
 struct PreviewWindow : ::testing::Test {
@@ -276,6 +279,11 @@ TEST_F(PreviewWindow, DrawingShowsTheSlotsPagesAndTheirNumbers)
     preview.grab();
     EXPECT_EQ(host.drawn, (std::vector<int>{3, 4}));
     EXPECT_EQ(host.pageNumbers, QStringLiteral("Pages 3-4"));
+    // The pages are named by the numbers they carry, not by their sheets.
+    host.numberOffset = 10;
+    preview.grab();
+    EXPECT_EQ(host.pageNumbers, QStringLiteral("Pages 13-14"));
+    host.numberOffset = 0;
     // A layout that became shorter brings its new last page.
     host.pages = 2;
     host.drawn.clear();

@@ -12,7 +12,10 @@
 
 #include <QCheckBox>
 #include <QPointer>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextLayout>
 #include <QSizeGrip>
 #include <QTest>
@@ -341,6 +344,59 @@ TEST_F(EditorWindow, TheEditorFitsTheScreenWhateverThePaperAndItsTextScrollsSide
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowModality(), Qt::NonModal) << "the template form leaves the main window free";
     Close(editor);
+}
+
+// An editor of a page wider than the screen opens at the page's left edge with its scroll bar at
+// the left; dragging the bar's thumb to the right shows the page further right, and the ruler
+// goes along: in the single-text form and in the chapters' form alike.
+TEST_F(EditorWindow, AWidePageOpensAtItsLeftEdgeAndTheScrollBarShowsWhereTheViewIs)
+{
+    host->printer = std::make_unique<InformationContext>(PrinterOfPaper(420, 297));
+    const struct {
+        const char* name;
+        int kind;
+        CText::Form form;
+    } editors[] = {{"cover page", TextTargetCoverPage, CText::Form::SingleText},
+                   {"preface", TextTargetPrefaceChapter, CText::Form::Template}};
+    for (const auto& e : editors) {
+        QString text = QStringLiteral("{\\rtf1 Il primo libro de intavolatura di liuto\\par}");
+        QString& stored = e.kind == TextTargetPrefaceChapter ? doc->prefaceChapters[0] : text;
+        stored = text;
+        CText* editor = Open(e.kind, stored, e.form);
+        ASSERT_NE(editor, nullptr) << e.name;
+        QCoreApplication::processEvents();
+        QTextEdit& edit = editor->RichEdit();
+        QScrollBar* sideways = edit.horizontalScrollBar();
+        ASSERT_GT(sideways->maximum(), sideways->minimum()) << e.name << ": the page is wider than the screen";
+        // The page's left edge is where the text starts: the caret at its start stands there.
+        const auto textStart = [&] { return edit.cursorRect(QTextCursor(edit.document())).left(); };
+        EXPECT_EQ(sideways->value(), sideways->minimum()) << e.name;
+        EXPECT_LE(std::abs(textStart()), 2) << e.name << ": the view shows the page's left edge";
+        EXPECT_EQ(editor->Ruler().Origin(), editor->Ruler().LeftBorder()) << e.name;
+
+        // The thumb dragged to the right with the mouse.
+        QStyleOptionSlider option;
+        option.initFrom(sideways);
+        option.orientation = Qt::Horizontal;
+        option.minimum = sideways->minimum();
+        option.maximum = sideways->maximum();
+        option.sliderPosition = option.sliderValue = sideways->value();
+        option.pageStep = sideways->pageStep();
+        const QRect thumb =
+            sideways->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, sideways);
+        ASSERT_TRUE(thumb.isValid()) << e.name;
+        const QPoint from = thumb.center();
+        const QPoint to = from + QPoint(sideways->width() / 4, 0);
+        QTest::mousePress(sideways, Qt::LeftButton, {}, from);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(to), QPointF(sideways->mapToGlobal(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(sideways, &drag);
+        QTest::mouseRelease(sideways, Qt::LeftButton, {}, to);
+        EXPECT_GT(sideways->value(), sideways->minimum()) << e.name;
+        EXPECT_EQ(textStart(), -sideways->value()) << e.name << ": the view moved as far as the bar";
+        EXPECT_EQ(editor->Ruler().Origin(), editor->Ruler().LeftBorder() - sideways->value()) << e.name;
+        Close(editor);
+    }
 }
 
 TEST_F(EditorWindow, TheCheckBoxesWriteAtOnce)

@@ -355,6 +355,42 @@ TEST_F(NoteBoxButtons, EverySpanButtonArmsItsKind)
     check(noteBox->Guitar(), kGuitarButtons);
 }
 
+// The tools that pick spans come on with the first span the staff gets: a slur drawn with the
+// mouse while the slur button stays pressed.
+TEST_F(NoteBoxButtons, TheSpanToolsComeOnWithTheFirstSpanDrawn)
+{
+    OpenWithBox(LuteSong());
+    Caret(kLute, 0, 0, 2);
+    CNoteAttrPage4& page = noteBox->Slurs();
+    ShowPage(page);
+    // "Remove a span" and "Move the end".
+    const int tools[] = {NoteAttribControl::RemoveSpan, NoteAttribControl::EndPoint};
+    for (const int tool : tools)
+        ASSERT_FALSE(ButtonOf(page, tool)->isEnabled()) << tool << ": the lute has no span yet";
+    ClickButton(page, NoteAttribControl::ArcAbove);
+    ASSERT_EQ(noteBox->ArmedSpanKind(), SpanKind::Slur);
+
+    // A slur along the rhythm line from the first column to the third.
+    const int y = StaffTop(view, kLute) + std::abs(view->TabLinePitch);
+    const QPoint from(ColumnX(view, kLute, 0, 0), y);
+    const QPoint to(ColumnX(view, kLute, 0, 2), y);
+    Press(view, from);
+    view->OnTimer(CVelmaroView::TIMER_PRESS_HOLD);
+    Move(view, (from + to) / 2);
+    Move(view, to);
+    Release(view, to);
+    ASSERT_EQ(Bar(kLute, 0).GetSpanCount(), 1);
+    for (const int tool : tools)
+        EXPECT_TRUE(ButtonOf(page, tool)->isEnabled()) << tool << ": at once, the slur button still pressed";
+    EXPECT_EQ(noteBox->ArmedSpanKind(), SpanKind::Slur);
+
+    // Undo takes the span back, and the tools go off again.
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    ASSERT_EQ(Bar(kLute, 0).GetSpanCount(), 0);
+    for (const int tool : tools)
+        EXPECT_FALSE(ButtonOf(page, tool)->isEnabled()) << tool;
+}
+
 // ---- Staff notation ----
 
 TEST_F(NoteBoxButtons, EverySignButtonStoresAndDrawsItsSignOverTheChord)

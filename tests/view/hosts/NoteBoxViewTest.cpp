@@ -10,11 +10,13 @@
 #include "dialogs/note-attributes/CNoteAttrPage5.h"
 #include "dialogs/note-attributes/CNoteAttrPage7.h"
 #include "dialogs/note-attributes/CNoteAttribDialog.h"
+#include "dialogs/note-attributes/NoteAttribHost.h"
 #include "dialogs/note-attributes/NoteAttributeCodes.h"
 #include "model/bars/NoteFlags.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTabBar>
@@ -297,6 +299,47 @@ TEST_F(NoteBoxView, ContinuoAddIsOneUndoStepAndTheMarkerIsDrawnInverted)
     noteBox->Sheet().Pages()->setCurrentIndex(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->ContinuoMarker.isEmpty()) << "the marker goes when the page hides";
+}
+
+// Next and Previous clicked on the Continuo page move the caret a column on and back, and the
+// marker goes with it: over the column whose figures the field shows, in both directions.
+TEST_F(NoteBoxView, TheContinuoMarkerStandsOverTheColumnTheFieldShows)
+{
+    OpenWithNoteBox(ContinuoDuo());
+    noteBox->Sheet().Pages()->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    CNoteAttrPage10& page = noteBox->Continuo();
+    CBar& bar = Bar(kVoice, 0, 0);
+    ASSERT_GE(bar.GetLastColumn(), 1);
+    for (int c = 0; c <= bar.GetLastColumn(); ++c)
+        bar.SetColumnText(c, QString::number(c + 2));
+    const auto markerOfCaret = [&] {
+        NoteBoxCaret caret;
+        caret.position = view->CaretPos;
+        caret.linePitch = view->LinePitch;
+        caret.tabLinePitch = view->TabLinePitch;
+        return CNoteAttrPage10::MarkerTriangle(caret);
+    };
+    auto* field = FindControl<QPlainTextEdit>(page, CNoteAttrPage10::kFiguresEdit);
+    ASSERT_NE(field, nullptr);
+    const struct {
+        int button;
+        int column;
+    } steps[] = {{CNoteAttrPage10::kNext, 1}, {CNoteAttrPage10::kPrevious, 0}, {CNoteAttrPage10::kNext, 1}};
+    std::vector<int> markerXs{view->ContinuoMarker.boundingRect().center().x()};
+    for (const auto& step : steps) {
+        auto* button = FindControl<QAbstractButton>(page, step.button);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->EditCaret.Column, step.column);
+        EXPECT_EQ(field->toPlainText(), QString::number(step.column + 2)) << "the field shows the caret's column";
+        EXPECT_EQ(view->ContinuoMarker, markerOfCaret()) << "the marker stands over column " << step.column;
+        markerXs.push_back(view->ContinuoMarker.boundingRect().center().x());
+    }
+    EXPECT_LT(markerXs[0], markerXs[1]);
+    EXPECT_EQ(markerXs[2], markerXs[0]);
+    EXPECT_EQ(markerXs[3], markerXs[1]);
 }
 
 // A box in the lower right corner of the screen that takes the size of other pages (the Measure

@@ -5,6 +5,7 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "model/document/ProfileSections.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "platform/services/Profile.h"
 #include "view/UpdateHint.h"
 #include "view/ViewProfile.h"
@@ -109,6 +110,54 @@ TEST_F(CaretPlacement, ClicksLandWhereTheyPoint)
         EXPECT_EQ(view->MouseDrag.ClickColumn, c.expected.column);
         EXPECT_EQ(view->MouseDrag.ClickLine, c.expected.line);
         EXPECT_EQ(view->MouseDrag.DragEnd, QPoint());
+    }
+}
+
+// The highest note of the Cantus, under the lute, clicked again and again: the caret goes to the
+// Cantus every time, wherever it stood before, as it does for a note of the lute.
+TEST_F(CaretPlacement, ANoteClickedAgainAndAgainKeepsTheCaretOnItsStaff)
+{
+    constexpr int kLute = 0;
+    constexpr int kCantus = 1;
+    auto doc = std::make_unique<CVelmaroDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/pavana.qv3")));
+    CVelmaroView* view = OpenPainted(std::move(doc));
+    CPiece& section = *view->CurrentSection;
+    ASSERT_EQ(section.GetStaffKind(kCantus), StaffAttributes::StaffNotation);
+    // The highest note of the Cantus the window shows: the smallest line.
+    const PageLine& line = *view->CurrentPageLine;
+    struct Note {
+        int measure = -1;
+        int column = 0;
+        int line = 1000;
+    } highest;
+    for (int m = std::max(line.FirstMeasure, 0); m <= std::min(line.LastMeasure, section.GetLastBarIndex()); ++m) {
+        CBar& bar = section.BarAt(kCantus, 0, m);
+        const int clef = MeasureDrawingRules::ClefInForce(section, kCantus, 0, m);
+        for (int c = 0; c <= bar.GetLastColumn(); ++c) {
+            bar.SetCurrentColumn(c);
+            for (int slot = 0; slot < BarColumn::Staff::kEntrySlots; ++slot) {
+                quint8 sign = 0;
+                quint32 flags = 0;
+                const int step = bar.GetStaffNote(slot, sign, flags, clef);
+                if (step != CBar::kNoStaffNote && step < highest.line)
+                    highest = {m, c, step};
+            }
+        }
+    }
+    ASSERT_GE(highest.measure, 0) << "the window shows notes of the Cantus";
+    const int pitch = std::abs(view->StaffLinePitch);
+    const QPoint head(ColumnX(view, kCantus, highest.measure, highest.column),
+                      StaffTop(view, kCantus) - (highest.line + 1) * pitch / 2);
+    for (const int from : {kCantus, kLute}) {
+        PutCaret(view, from, 0, 0);
+        Paint(view);
+        for (int click = 1; click <= 4; ++click) {
+            Click(view, head);
+            ASSERT_EQ(view->EditCaret.Staff, kCantus) << "from staff " << from + 1 << ", click " << click;
+            EXPECT_EQ(view->EditCaret.Measure, highest.measure);
+            EXPECT_EQ(view->EditCaret.Column, highest.column);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/files/Archive.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -158,6 +159,40 @@ TEST_F(InstrumentApply, AnInstrumentLackingCoursesInUseIsTakenOnlyAfterYes)
     EXPECT_EQ(Section().Staff(2).tuning, fiveCourses);
     EXPECT_EQ(view->UndoRing.Index, 1);
     EXPECT_EQ(UndoSection(), before);
+}
+
+// The question names one measure in the singular, several in the plural, and runs of them from
+// the first to the last.
+TEST_F(InstrumentApply, TheQuestionNamesItsMeasuresAsTheyAreCounted)
+{
+    const struct {
+        std::vector<int> bars;
+        const char* measures;
+    } cases[] = {
+        {{0}, "measure 1"},
+        {{0, 1, 2}, "measures 1 to 3"},
+        {{0, 2, 3, 4}, "measures 1, 3 to 5"},
+        {{1, 4}, "measures 2, 5"},
+    };
+    while (Section().GetLastBarIndex() < 4)
+        ASSERT_NE(Section().AppendBar(), nullptr);
+    const StaffTuning fiveCourses = Tuning({67, 62, 57, 53, 48});
+    for (const auto& c : cases) {
+        // Notes on course 6 of staff 3 in the measures of the case only.
+        for (int m = 0; m <= Section().GetLastBarIndex(); ++m) {
+            CBar& bar = Section().BarAt(2, 0, m);
+            bar.SetCurrentColumn(0);
+            const bool used = std::find(c.bars.begin(), c.bars.end(), m) != c.bars.end();
+            ASSERT_TRUE(bar.PutTabNote(7, used ? 'a' : ' ', 0, TabFormat::French));
+        }
+        messages->messages.clear();
+        messages->QueueAnswer(MessageAnswer::No);
+        view->ApplyInstrumentPage(Page({{2, fiveCourses}}));
+        ASSERT_EQ(messages->messages.size(), 1u) << c.measures;
+        EXPECT_EQ(messages->messages[0].text.section(u'\n', 0, 0),
+                  QStringLiteral("The new instrument of staff 3 has no course for some notes of %1.")
+                      .arg(QLatin1StringView(c.measures)));
+    }
 }
 
 TEST_F(InstrumentApply, GivingUpLeavesTheSectionAsItWas)

@@ -179,6 +179,26 @@ TEST_F(PrintPreview, APreviewPageIsThePrintedPage)
     Close(*view);
 }
 
+
+// With a cover page and numbers that start at 10, the third sheet prints "— 11 —": the status bar
+// names it so, as page editing mode does.
+TEST_F(PrintPreview, TheStatusBarNamesThePageAsItIsPrinted)
+{
+    CVelmaroView* view = OpenBook({6, 6, 6});
+    Doc().coverText = QStringLiteral("{\\rtf1 Lautenbuch\\par}");
+    Doc().firstPageNumber = 10;
+    Doc().pageNumberString = QStringLiteral("\u2014 # \u2014");
+    view->TogglePageMode();
+    view->GoToSection(1, 0, 1);
+    const QString printed = view->PageLayout().PrintedNumber(view->CurrentPage);
+    ASSERT_NE(printed, QString::number(view->CurrentPage)) << "the sheets and the numbers differ";
+    CVelmaroPreview* preview = Start(*view);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->CurrentPage(), view->CurrentPage);
+    preview->grab();
+    EXPECT_EQ(shell->statusMessage, QStringLiteral("Page ") + printed);
+    Close(*view);
+}
 TEST_F(PrintPreview, ASectionMadeShorterBringsItsNewLastPage)
 {
     CVelmaroView* view = OpenBook({4, 80});

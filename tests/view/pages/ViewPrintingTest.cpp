@@ -164,6 +164,34 @@ TEST_F(ViewPrinting, PrintToFileAsksForTheFileTheDialogDidNotName)
     EXPECT_EQ(PdfPageCount(pdf), 3);
 }
 
+// A job to a file offers the document's PDF beside it the first time, and afterwards the file
+// chosen last, in the print dialog and in the Print to File dialog alike; an untitled document
+// offers nothing until it was printed to a file.
+TEST_F(ViewPrinting, PrintingToAFileOffersTheFileChosenLast)
+{
+    CVelmaroView* view = OpenThreePages();
+    const QString chosen = File(QStringLiteral("chosen.pdf"));
+    dialogs->print.answers = {PrintChoice()};
+    dialogs->printToFile.answers = {chosen};
+    view->OnCmdMsg(ID_FILE_PRINT);
+    EXPECT_EQ(dialogs->printFilesOffered, std::vector<QString>{QString()}) << "untitled and never printed";
+    EXPECT_EQ(dialogs->printToFile.asked, std::vector<QString>{QString()});
+
+    Doc().SetPathName(File(QStringLiteral("Suite.qv3")));
+    Doc().lastPrintFile.clear();
+    const QString elsewhere = File(QStringLiteral("elsewhere.pdf"));
+    PrintChoice choice;
+    choice.file = elsewhere;
+    dialogs->printFilesOffered.clear();
+    dialogs->print.answers = {choice, PrintChoice(), PrintChoice()};
+    for (int job = 0; job < 3; ++job)
+        view->OnCmdMsg(ID_FILE_PRINT);
+    EXPECT_EQ(dialogs->printFilesOffered, (std::vector<QString>{File(QStringLiteral("Suite.pdf")), elsewhere, elsewhere}));
+    EXPECT_EQ(PdfPageCount(elsewhere), 3);
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("Suite.pdf"))));
+    EXPECT_EQ(dialogs->printToFile.asked.size(), 1u) << "the dialog's file needs no other question";
+}
+
 TEST_F(ViewPrinting, CancelInThePrintingDialogLeavesNoFile)
 {
     CVelmaroView* view = OpenThreePages();

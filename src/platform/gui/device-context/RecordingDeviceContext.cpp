@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 // Layout positions compare with this tolerance.
 constexpr double kLayoutSlack = 0.5;
@@ -62,6 +64,12 @@ void RecordingDeviceContext::OutputTextRange(const QTextDocument& document, cons
                         continue;
                     drawn.glyphs.push_back(placed(ink));
                     all = all.united(ink);
+                }
+                // An underline is ink of the line too, below its baseline.
+                if (run.underline() && !positions.isEmpty()) {
+                    const QRectF runBox = run.boundingRect();
+                    all = all.united(QRectF(runBox.left(), positions.front().y() + font.underlinePosition(),
+                                            runBox.width(), std::max(font.lineThickness(), qreal(1))));
                 }
             }
             if (all.isEmpty())
