@@ -43,8 +43,9 @@ QString Codes(std::initializer_list<int> codes)
     return text;
 }
 
-// Where a fingering is drawn: where its offsets put it, or, when its ink would meet the heads,
-// stem or ledger lines of its chord there, right of them, so that it is seen.
+// Where a fingering the user has not placed is drawn: at its own place, or, when its ink would meet
+// the heads, stem or ledger lines of its chord there, right of them, so that it is seen. A mark the
+// user dragged stays where it was dropped.
 QPoint ClearOfChord(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
 {
     const int p = n.linePitch;
@@ -105,22 +106,25 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     int dy = 0;
     const int right = int((n.flags & NoteFlags::SecondFingeringMask) >> SG::Bits::RightFingerShift);
     if (const char letter = SG::RightHandFinger(right)) {
-        if (!GetSecondFingeringPos(n.slot, dx, dy))
+        const bool placed = GetSecondFingeringPos(n.slot, dx, dy) && (dx != 0 || dy != 0);
+        if (!placed)
             dx = dy = 0;
         const Font letterFont(LogFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace});
         const ScopedFont font(dc, letterFont);
         const QString text(QChar::fromLatin1(letter));
-        const QPoint at = ClearOfChord(letterFont, text, {x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy)}, n, x, y);
+        const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
+        const QPoint at = placed ? offset : ClearOfChord(letterFont, text, offset, n, x, y);
         dc.TextOut(at.x(), at.y(), text);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, text, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, true, {}});
     }
     const int left = int((n.flags & NoteFlags::FirstFingeringMask) >> SG::Bits::LeftFingeringShift);
     if (const int glyph = SG::LeftHandFingering(left)) {
-        if (!GetFingeringPos(n.slot, dx, dy, 0))
+        const bool placed = GetFingeringPos(n.slot, dx, dy, 0) && (dx != 0 || dy != 0);
+        if (!placed)
             dx = dy = 0;
-        const QPoint at = ClearOfChord(dc.CurrentFont(), QString(QChar(char16_t(glyph))),
-                                       {x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy)}, n, x, y);
+        const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
+        const QPoint at = placed ? offset : ClearOfChord(dc.CurrentFont(), QString(QChar(char16_t(glyph))), offset, n, x, y);
         dc.TextOut(at.x(), at.y(), glyph);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, false, {}});
