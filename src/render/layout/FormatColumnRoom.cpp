@@ -25,8 +25,6 @@
 #include "render/GlyphInk.h"
 #include "render/tablature/TabGlyphs.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +62,6 @@ const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
     StaffGlyphWidths widths;
     widths.pitch = std::abs(PageUnits::StaffNotationPitch(m_tabPitch, m_section.mensStyle, true, notationPoints, tabPoints));
     widths.head = NoteHeadWidth(font, style);
-    widths.flags.fill(-1.0);
     for (const auto accidental : {StaffGlyphs::Accidental::Flat, StaffGlyphs::Accidental::Sharp,
                                   StaffGlyphs::Accidental::Natural}) {
         const QChar glyph{char16_t(StaffGlyphs::AccidentalGlyph(style, accidental))};
@@ -88,26 +85,6 @@ double MeasureFormatter::HeadWidth(int sign)
         width = std::max(widths.head, double(m_staffFont->Extent(QStringView(&head, 1)).cx));
     }
     return width;
-}
-
-double MeasureFormatter::FlagReach(int sign)
-{
-    StaffGlyphs();
-    double& reach = m_staffGlyphs->flags[size_t(sign)];
-    if (reach < 0.0) {
-        // The stem glyph is drawn centred on the head's x; its flags reach right of it.
-        const int style = std::clamp(m_section.mensStyle, StaffGlyphs::kFirstStyle, StaffGlyphs::kLastStyle);
-        const QFontMetricsF metrics(m_staffFont->QtFont());
-        reach = 0.0;
-        for (const bool up : {true, false}) {
-            const QChar stem{char16_t(StaffGlyphs::Head(style, sign, up).stem)};
-            if (stem.isNull())
-                continue;
-            const QString characters = m_staffFont->Characters(QStringView(&stem, 1));
-            reach = std::max(reach, metrics.tightBoundingRect(characters).right() - metrics.horizontalAdvance(characters) / 2);
-        }
-    }
-    return reach;
 }
 
 void MeasureFormatter::MeasureReaches(int index)
@@ -148,11 +125,6 @@ void MeasureFormatter::MeasureReaches(int index)
                 movedRight = moved;
         }
         m_rightReach[i] = head / 2 + std::max(beside, movedRight) + (dotted ? kDotReach * glyphs.pitch : 0.0);
-        // An unbeamed eighth or shorter value's flags stand right of its stem.
-        const bool flagged = sign >= StaffGlyphs::RhythmIndex(StaffGlyphs::kFirstBeamedSign)
-                             && !(column.RhythmWord(bar.GetLayout()) & NoteFlags::BeamMask);
-        if (flagged && sign < kRhythmSigns)
-            m_rightReach[i] = std::max(m_rightReach[i], std::max(beside, movedRight) + FlagReach(sign));
         m_leftReach[i] = std::max(head / 2 + std::max(beside, movedLeft),
                                   event.accidentals == 0
                                       ? 0.0

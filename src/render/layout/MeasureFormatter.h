@@ -126,9 +126,6 @@ private:
         // The head of each rhythm sign, from the longa (white heads are wider than black ones);
         // 0 until measured.
         std::array<double, kRhythmSigns> heads{};
-        // How far the stem of each rhythm sign with its flags reaches right of its head's middle,
-        // stem up or down, whichever is further; negative until measured.
-        std::array<double, kRhythmSigns> flags{};
         double accidental = 0.0;  // the widest of flat, sharp and natural
     };
     void MakeColumnRoom(int index);
@@ -140,8 +137,6 @@ private:
     const StaffGlyphWidths& StaffGlyphs();
     // The width of the head of a rhythm sign's index (the common head for another sign).
     double HeadWidth(int sign);
-    // How far a flagged stem of a rhythm sign's index reaches right of its head's middle.
-    double FlagReach(int sign);
     // The staff-notation font at the tablature's height, in which the ornaments of tablature and
     // the numbers of endings are drawn.
     const Font& SignFont();

@@ -44,22 +44,6 @@ void Flats(CPiece& section)
     section.BarAt(0, 1, 0).clef = kClef;
 }
 
-// A staff of notation in two layers under tablature, as Tablature to Mensural writes a piece: every
-// bar ends with a flagged eighth and sixteenth, their stems up in one layer and down in the other,
-// over tablature whose rhythm flags end the bar as well.
-void Flags(CPiece& section)
-{
-    section.SelectStaff(1);
-    EXPECT_TRUE(section.AddLayer());
-    section.SetLayerStemMode(1, 0, LayerStemModes::FixedUp, 1);
-    section.SetLayerStemMode(1, 1, LayerStemModes::FixedDown, 1);
-    for (int i = 0; i < kBars; ++i) {
-        FillNotation(section.BarAt(1, 0, i), {{'3', {2}}, {'4', {3}}, {'5', {4}}, {'5', {2}}});
-        FillNotation(section.BarAt(1, 1, i), {{'3', {7}}, {'4', {8}}, {'5', {6}}, {'5', {7}}});
-        format_test::SetTabColumns(section.BarAt(0, 0, i), {{3}, {4}, {5}, {5}});
-    }
-}
-
 // A long syllable under every bar's last note.
 void Lyrics(CPiece& section)
 {
@@ -115,7 +99,6 @@ std::unique_ptr<CVelmaroDoc> Transcription(int minimumSpacing)
 {
     auto doc = MakeDocument();
     Flats(AddSection(*doc, u"M", kBars, 2, QStringLiteral("Flats")));
-    Flags(AddSection(*doc, u"TM", kBars, 4, QStringLiteral("Flags")));
     Lyrics(AddSection(*doc, u"M", kBars, 2, QStringLiteral("Lyrics")));
     Texts(AddSection(*doc, u"T", kBars, 2, QStringLiteral("Texts")));
     Ornaments(AddSection(*doc, u"T", kBars, 2, QStringLiteral("Ornaments")));
