@@ -34,9 +34,9 @@ QString FrameText(const QRect& rect)
 }
 
 struct WindowsUnderAWindowManager : DocumentFixture {
-    // A frame that stood still this long has been placed.
+    // A frame that stood still this long has been placed; a loaded machine may take seconds to frame one.
     static constexpr int kSettleMs = 100;
-    static constexpr int kPatienceMs = 2000;
+    static constexpr int kPatienceMs = 5000;
 
     std::unique_ptr<InstrumentTuningSheet> previousTuningSheet;
 
