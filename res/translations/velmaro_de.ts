@@ -5725,6 +5725,12 @@ Es wurde nichts geändert.</translation>
         <extracomment>Messages</extracomment>
         <translation>Abschnitt %1 enthält mehr.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>Das Dokument unter einem anderen Namen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Einige Noten der MIDI-Datei fanden keinen freien Chor und keinen Platz im Notensystem und wurden ausgelassen.
 Ausgelassene Noten: %1, ab Takt %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>Die MIDI-Datei enthält keine Noten, die importiert werden könnten.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>Die MIDI-Datei hat mehr Spuren mit Noten, als importiert werden können: %1 Noten auf %2 Spuren wurden ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -6363,6 +6379,21 @@ Wählen Sie eine Schrift aus der Liste.</translation>
         <comment>61933</comment>
         <translation>Die Datei %1 würde die größte zulässige Dateigröße überschreiten.</translation>
     </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>Die Datei wurde von einer neueren Version von Velmaro erstellt; diese Version kann sie nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 gehört einem anderen Benutzer: Der Eigentümer konnte nicht beibehalten werden, daher wurde die Datei nicht ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6844,14 +6875,14 @@ nicht in deutsche Tabulatur umgewandelt werden</translation>
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %d
+        <translation type="vanished">Gegriffene Bässe unter dem 8. Chor können in Takt %d
 nicht in italienische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>Bässe unter dem 14. Chor können in Takt %d
+        <translation type="vanished">Bässe unter dem 14. Chor können in Takt %d
 nicht in französische Tabulatur umgewandelt werden</translation>
     </message>
     <message>
@@ -6902,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Lagen über dem 12. Bund können in Takt %1
 nicht in deutsche Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %1
+nicht in italienische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>Bässe unter dem 14. Chor können in Takt %1
+nicht in französische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>Gegriffene Bässe unter dem 8. Chor können in Takt %1
+nicht in spanische Tabulatur umgewandelt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Ein zweiter, mit einem anderen angeschlagener Bass
+kann in Takt %1 nicht in italienischer Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Ein zweiter, mit einem anderen angeschlagener Bass
+kann in Takt %1 nicht in spanischer Tabulatur dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>Basschöre unter dem 6. Chor können in Takt %1
+nicht auf französischen Systemen mit fünf oder vier Linien dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>Basschöre unter dem 6. Chor können in Takt %1
+nicht auf italienischen Systemen mit fünf oder vier Linien dargestellt werden
+Takte mit ausgelassenen Noten: %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Noten auf dem 6. Chor können in Takt %1
+nicht auf italienischen Systemen mit vier Linien dargestellt werden
 Takte mit ausgelassenen Noten: %2</translation>
     </message>
 </context>

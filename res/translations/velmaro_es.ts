@@ -5725,6 +5725,12 @@ No se ha cambiado nada.</translation>
         <extracomment>Messages</extracomment>
         <translation>La sección %1 contiene más.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>¿Guardar el documento con otro nombre?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Algunas notas del archivo MIDI no encontraron ni un orden libre ni un lugar en el pentagrama y se omitieron.
 Notas omitidas: %1, desde el compás n.º %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>El archivo MIDI no contiene notas que importar.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>El archivo MIDI tiene más pistas con notas de las que se pueden importar: se omitieron %1 notas de %2 pistas.</translation>
     </message>
 </context>
 <context>
@@ -6363,6 +6379,21 @@ Elija una fuente de la lista.</translation>
         <comment>61933</comment>
         <translation>El archivo %1 superaría el tamaño de archivo máximo permitido.</translation>
     </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>El archivo fue creado por una versión más reciente de Velmaro; esta versión no puede leerlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 pertenece a otro usuario: no se pudo conservar su propietario, así que el archivo no se reemplazó.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6844,14 +6875,14 @@ no se pueden convertir a tablatura alemana en el compás n.º %d</translation>
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>Los bajos pisados por debajo del 8.º orden
+        <translation type="vanished">Los bajos pisados por debajo del 8.º orden
 no se pueden convertir a tablatura italiana en el compás n.º %d</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>Los bajos por debajo del 14.º orden no se pueden convertir
+        <translation type="vanished">Los bajos por debajo del 14.º orden no se pueden convertir
 a tablatura francesa en el compás n.º %d</translation>
     </message>
     <message>
@@ -6902,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Las posiciones por encima del traste 12
 no se pueden convertir a tablatura alemana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>Los bajos pisados por debajo del 8.º orden
+no se pueden convertir a tablatura italiana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>Los bajos por debajo del 14.º orden no se pueden convertir
+a tablatura francesa en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>Los bajos pisados por debajo del 8.º orden
+no se pueden convertir a tablatura española en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Un segundo bajo tocado junto con otro
+no se puede mostrar en tablatura italiana en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Un segundo bajo tocado junto con otro
+no se puede mostrar en tablatura española en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en un pentagrama francés de cinco o cuatro líneas en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>Los órdenes graves por debajo del 6.º orden
+no se pueden mostrar en un pentagrama italiano de cinco o cuatro líneas en el compás n.º %1
+Compases con notas omitidas: %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Las notas del 6.º orden
+no se pueden mostrar en un pentagrama italiano de cuatro líneas en el compás n.º %1
 Compases con notas omitidas: %2</translation>
     </message>
 </context>

@@ -5725,6 +5725,12 @@ Rien n&apos;a été modifié.</translation>
         <extracomment>Messages</extracomment>
         <translation>La section %1 en contient davantage.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>Enregistrer le document sous un autre nom&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Des notes du fichier MIDI n&apos;ont trouvé ni chœur libre ni place sur la portée et ont été omises.
 Notes omises : %1, à partir de la mesure n° %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>Le fichier MIDI ne contient aucune note à importer.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>Le fichier MIDI a plus de pistes avec des notes qu&apos;il n&apos;est possible d&apos;en importer&#xa0;: %1 notes sur %2 pistes ont été omises.</translation>
     </message>
 </context>
 <context>
@@ -6363,6 +6379,21 @@ Choisissez une police dans la liste.</translation>
         <comment>61933</comment>
         <translation>Le fichier %1 dépasserait la taille de fichier maximale autorisée.</translation>
     </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>Le fichier a été créé par une version plus récente de Velmaro&#xa0;; cette version ne peut pas le lire.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 appartient à un autre utilisateur&#xa0;: son propriétaire n&apos;a pas pu être conservé, le fichier n&apos;a donc pas été remplacé.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6844,14 +6875,14 @@ ne peut pas être convertie en tablature allemande à la mesure n° %d</translat
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>Les basses touchées plus graves que le 8e chœur
+        <translation type="vanished">Les basses touchées plus graves que le 8e chœur
 ne peuvent pas être converties en tablature italienne à la mesure n° %d</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>Les basses plus graves que le 14e chœur ne peuvent pas être converties
+        <translation type="vanished">Les basses plus graves que le 14e chœur ne peuvent pas être converties
 en tablature française à la mesure n° %d</translation>
     </message>
     <message>
@@ -6902,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Une position au-delà de la 12e frette
 ne peut pas être convertie en tablature allemande à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>Les basses touchées plus graves que le 8e chœur
+ne peuvent pas être converties en tablature italienne à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>Les basses plus graves que le 14e chœur ne peuvent pas être converties
+en tablature française à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>Les basses touchées plus graves que le 8e chœur
+ne peuvent pas être converties en tablature espagnole à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Une seconde basse frappée avec une autre
+ne peut pas être notée en tablature italienne à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Une seconde basse frappée avec une autre
+ne peut pas être notée en tablature espagnole à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés sur une portée française de cinq ou quatre lignes à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>Les chœurs graves au-dessous du 6e chœur
+ne peuvent pas être notés sur une portée italienne de cinq ou quatre lignes à la mesure n° %1
+Mesures aux notes omises : %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Les notes du 6e chœur
+ne peuvent pas être notées sur une portée italienne de quatre lignes à la mesure n° %1
 Mesures aux notes omises : %2</translation>
     </message>
 </context>

@@ -5725,6 +5725,12 @@ Non è stato modificato nulla.</translation>
         <extracomment>Messages</extracomment>
         <translation>La sezione %1 ne contiene di più.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>Salvare il documento con un altro nome?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Alcune note del file MIDI non hanno trovato né un coro libero né un posto sul pentagramma e sono state omesse.
 Note omesse: %1, dalla battuta n. %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>Il file MIDI non contiene note da importare.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>Il file MIDI ha più tracce con note di quante se ne possano importare: %1 note su %2 tracce sono state tralasciate.</translation>
     </message>
 </context>
 <context>
@@ -6363,6 +6379,21 @@ Scegliere un carattere dall&apos;elenco.</translation>
         <comment>61933</comment>
         <translation>Il file %1 supererebbe la dimensione massima consentita per un file.</translation>
     </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>Il file è stato creato da una versione più recente di Velmaro; questa versione non può leggerlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 appartiene a un altro utente: non è stato possibile mantenerne il proprietario, quindi il file non è stato sostituito.</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/preview</name>
@@ -6844,14 +6875,14 @@ non possono essere convertite in intavolatura tedesca alla battuta n. %d</transl
         <source>Stopped basses lower than 8th course
 cannot be converted in Italian tablature at measure #%d</source>
         <comment>37645</comment>
-        <translation>I bassi tastati sotto l&apos;8° coro
+        <translation type="vanished">I bassi tastati sotto l&apos;8° coro
 non possono essere convertiti in intavolatura italiana alla battuta n. %d</translation>
     </message>
     <message>
         <source>Basses lower than 14th course cannot be converted
 in French tablature at measure #%d</source>
         <comment>37646</comment>
-        <translation>I bassi sotto il 14° coro non possono essere convertiti
+        <translation type="vanished">I bassi sotto il 14° coro non possono essere convertiti
 in intavolatura francese alla battuta n. %d</translation>
     </message>
     <message>
@@ -6902,6 +6933,78 @@ Measures with notes left out: %2</source>
         <comment>37644</comment>
         <translation>Le posizioni oltre il 12° tasto
 non possono essere convertite in intavolatura tedesca alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37645</comment>
+        <translation>I bassi tastati sotto l&apos;8° coro
+non possono essere convertiti in intavolatura italiana alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Basses lower than 14th course cannot be converted
+in French tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>37646</comment>
+        <translation>I bassi sotto il 14° coro non possono essere convertiti
+in intavolatura francese alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Stopped basses lower than 8th course
+cannot be converted in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61812</comment>
+        <translation>I bassi tastati sotto l&apos;8° coro
+non possono essere convertiti in intavolatura spagnola alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Italian tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61813</comment>
+        <translation>Un secondo basso suonato insieme a un altro
+non si può mostrare nell&apos;intavolatura italiana alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>A second bass struck with another
+cannot be shown in Spanish tablature at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61814</comment>
+        <translation>Un secondo basso suonato insieme a un altro
+non si può mostrare nell&apos;intavolatura spagnola alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on French staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61815</comment>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare su un rigo francese di cinque o quattro linee alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Bass courses below the 6th course
+cannot be shown on Italian staves of five or four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61816</comment>
+        <translation>I cori bassi sotto il 6° coro
+non si possono mostrare su un rigo italiano di cinque o quattro linee alla battuta n. %1
+Battute con note omesse: %2</translation>
+    </message>
+    <message>
+        <source>Notes on the 6th course
+cannot be shown on Italian staves of four lines at measure #%1
+Measures with notes left out: %2</source>
+        <comment>61817</comment>
+        <translation>Le note sul 6° coro
+non si possono mostrare su un rigo italiano di quattro linee alla battuta n. %1
 Battute con note omesse: %2</translation>
     </message>
 </context>

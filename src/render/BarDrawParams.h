@@ -51,7 +51,6 @@ struct BarDrawParams {
     bool luteTabFont = false;    // the tablature font has the extended rhythm glyphs 241 to 255
     bool rhythmLineLowered = false;
     int staffLineVariant = 0;    // the staff's StaffLinesOption
-    int measureNumber = -1;      // the bar's number from 1 for messages; -1 shows none
     QString standardTabFace;     // "Velmaro Lumastrel"
     QString staffFontFace;       // "Pelagrino"
     std::array<bool, 7> alternativeLetters{};  // alternative shapes of French letters

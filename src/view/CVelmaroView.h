@@ -429,12 +429,11 @@ public:
     void GoToSection(int index, bool renderPage) override;
     bool PlaysAnimated() const override { return Playing && AnimatePlayback; }
     void RedrawAllViews() override;
-    // PageOptionsReceiver: the Page & Layout Options sheet's Apply, the print parity the Layout
-    // page sets at once, and whether the view shows pages (page editing mode or the preview).
+    // PageOptionsReceiver: the Page & Layout Options sheet's Apply and the print parity the Layout
+    // page sets at once.
     void ApplyPageLayout(const CDialogPrintOpt& sheet) override;
     int PrintParity() const override { return m_printParity; }
     void SetPrintParity(int parity) override { m_printParity = parity; }
-    bool ShowsPages() const override { return PageMode != 0 || PreviewActive != 0; }
 
     // ---- Keys, scroll bars, timers ----
     // The key handler (ViewKeyboard.cpp): moves the caret with the arrows, Home, End, Page Up and
@@ -491,16 +490,11 @@ public:
 
     // ---- Overlay windows ----
     // Keeps a rich-text window placed over a staff line of a section; the view owns it from now
-    // on and follows its selection changes.
+    // on and stores the name typed into a staff name's window as it is typed.
     void PlaceOverlayWindow(int section, int staff, QTextEdit* window);
-    // Puts the text of every staff-line window back into its section, with no undo step, and
-    // closes the windows: the undo code's own closing, once typed names are steps of their own.
+    // Closes every staff-line window, as the undo code does before it puts a section back and the
+    // print preview before it shows the pages.
     void CloseOverlayWindows();
-    // Every staff name typed into its window (of the rows and staves `which` picks) that differs
-    // from the staff's goes to the staff as one undo step per section, taken before the names
-    // reach it; inside an open step they are a part of it. The windows stay.
-    void StoreTypedStaffNames(const std::function<bool(int row, int staff)>& which);
-    bool HasTypedStaffNames() const;
 
     // ---- Undo and redo (ViewUndo.cpp; how a command uses them: view/undo/UndoRing.h) ----
     // Snapshots the state before an edit at the caret's section and measure; clearRedo empties
@@ -787,9 +781,8 @@ public:
     // Options > MIDI Device: the output device, kept in the profile.
     void OnMidiDevice();
     // Options > MIDI Options: every staff's MIDI settings, the first measure's tempo and the
-    // playback options, one undo step.
+    // playback options; what the user changed is one undo step.
     void OnMidiOptions();
-    void EditMidiOptions(ViewDialogs& dialogs);
     // The Animate Playback option; changed while a section plays, the highlight and the attribute
     // boxes follow at once.
     void SetAnimatePlayback(bool animate);
@@ -1369,21 +1362,15 @@ private:
     // Painting and redrawing.
     void OnPaint(QPaintEvent* event);
     // Makes, moves and takes down the overlay windows, moves the lyrics editor and sets the scroll
-    // bars as the last drawing asked; a staff name typed into a window that goes reaches its
-    // section.
+    // bars as the last drawing asked.
     void ApplyPendingWindows();
-    // Takes down the windows `remove` picks, their typed names stored as undo steps first.
+    // Takes down the windows `remove` picks; one that had the keyboard takes it back when it is
+    // made again.
     void TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove);
-    // Takes them down with their typed names put in their staves and no undo step.
-    void CloseOverlayWindowsQuietly(const std::function<bool(int row, int staff)>& remove);
-    // A name typed into a staff's window that differs from the name it was made with.
-    struct TypedStaffName {
-        int section;
-        int staff;
-        QString name;
-        QTextEdit* window;
-    };
-    std::vector<TypedStaffName> TypedStaffNames(const std::function<bool(int row, int staff)>& which) const;
+    // A staff name's window changed: a name other than its staff's goes to the staff at once, the
+    // first change since the window took the keyboard as an undo step of the section, the later
+    // ones as a part of it.
+    void OnStaffNameEdited(QTextEdit* window);
     // The index of a section of the document, or -1 when the document no longer has it.
     int SectionIndexOf(const CPiece* section) const;
     QTextEdit* MakeOverlayWindow(const OverlayRequest& request);
@@ -1672,6 +1659,13 @@ private:
     bool ApplySectionSpacing(CPiece& section, const SpacingOptions& spacing);
     bool ApplySectionStaves(CPiece& section, const StaffOptions& staves);
     bool ApplySectionPage(CPiece& section, const SectionPageOptions& page);
+    // The values of the section options put into the document: the section from which the
+    // layout is to be redone (-1: none) and whether a heading changed.
+    struct SectionValuesApplied {
+        int relayoutFrom = -1;
+        bool headingsChanged = false;
+    };
+    SectionValuesApplied ApplySectionValues(const SectionOptions& options);
     // The end of applying the section options, with the caret's section current: its pitches and
     // spacing unit, its layout invalidated from relayoutFrom on (-1: not at all), the pages laid
     // out again or the section formatted and the views updated.
@@ -1681,7 +1675,6 @@ private:
     bool ApplyRhythmicRelation(int relation);
 
     // Commands and notifications.
-    void OnOverlaySelectionChange(QTextEdit* window);
     void OnUpdateSectionStep(CommandUpdate& update, int step) const;
     bool CanNavigate() const;
     void OnUpdateStatusSection(CommandUpdate& update) const;
@@ -1711,6 +1704,13 @@ private:
     // The overlay window (section row, staff) that had the keyboard when it was taken down; the
     // next placing of the windows gives it back.
     std::optional<std::pair<int, int>> m_keyboardOverlay;
+    // The undo step of the staff name being typed, while its window keeps the keyboard.
+    struct NameStep {
+        int section = 0;
+        int staff = 0;
+        UndoToken token;
+    };
+    std::optional<NameStep> m_nameStep;
     QStringList m_sectionTooltips;
     // The undo step of the drag under way; none before its first change.
     std::optional<UndoToken> m_dragStep;

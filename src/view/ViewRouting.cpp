@@ -6,7 +6,7 @@
 #include "dialogs/base/CommandIds.h"
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
-#include "pages/score-texts/OverlayTextEdit.h"
+#include "pages/score-texts/CMyEdit3.h"
 #include "platform/services/ReportedCall.h"
 #include "platform/strings/RtfPlainText.h"
 #include "view/StatusTexts.h"
@@ -188,22 +188,10 @@ void CVelmaroView::PlaceOverlayWindow(int section, int staff, QTextEdit* window)
     OverlayWindows.Place(section, staff, &Document->GetSection(section), window);
     if (window->parentWidget() != viewport())
         window->setParent(viewport());
-    connect(window, &QTextEdit::cursorPositionChanged, this,
-            [this, window] { RunReported([&] { OnOverlaySelectionChange(window); }); });
-}
-
-void CVelmaroView::OnOverlaySelectionChange(QTextEdit* window)
-{
-    if (window != OverlayWindows.Window(EditCaret.Section, EditCaret.Staff))
-        return;
-    const bool changed = OverlayWindows.NoteText(EditCaret.Section, EditCaret.Staff, window->toHtml());
-    OverlayTextEdit::CentreText(*window);
-    OverlayWindows.NoteText(EditCaret.Section, EditCaret.Staff, window->toHtml());
-
-    // A mere move of the caret in the text changes nothing of the document.
-    if (changed) {
-        MarkModified();
-        UpdateAllViews(this, UpdateHint::Full, nullptr);
+    if (auto* name = qobject_cast<CMyEdit3*>(window)) {
+        connect(name, &QTextEdit::textChanged, this, [this, name] { RunReported([&] { OnStaffNameEdited(name); }); });
+        // The next name typed, here or beside another staff, is a step of its own.
+        connect(name, &CMyEdit3::KeyboardLeft, this, [this] { m_nameStep.reset(); });
     }
 }
 

@@ -151,7 +151,7 @@ void CVelmaroView::OnDraw(DeviceContext& dc)
 {
     if (!Document || !CurrentSection)
         return;
-    EditWindowDrawing(*this, dc, m_paintMessages).Draw();
+    EditWindowDrawing(*this, dc).Draw();
     if (!ContinuoMarker.isEmpty()) {
         const ScopedSelection<&DeviceContext::SetROP2> invert(dc, RasterOp::Not);
         dc.Polygon(std::span<const QPoint>(ContinuoMarker.constData(), ContinuoMarker.size()));

@@ -24,11 +24,9 @@ public:
     void ApplyPageLayout(const CDialogPrintOpt& sheet) override { applied.push_back(sheet.Options()); }
     int PrintParity() const override { return parity; }
     void SetPrintParity(int value) override { parity = value; }
-    bool ShowsPages() const override { return showsPages; }
 
     std::vector<PageLayoutOptions> applied;
     int parity = kAllPages;
-    bool showsPages = false;
 };
 
 class PageOptionsTest : public DialogTest {

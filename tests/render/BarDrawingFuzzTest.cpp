@@ -10,7 +10,6 @@
 #include "render/BarDrawParams.h"
 #include "render/bar-signs/BarEdgeDrawing.h"
 #include "render/bar-signs/BarTextDrawing.h"
-#include "render/PaintMessages.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffDrawState.h"
@@ -181,7 +180,6 @@ public:
         p.luteTabFont = Chance(50);
         p.rhythmLineLowered = Chance(50);
         p.staffLineVariant = Int(0, 2);
-        p.measureNumber = Pick({-1, 1, 99});
         for (bool& letter : p.alternativeLetters)
             letter = Chance(30);
         p.tabColour = Rgb(200, 0, 0);
@@ -300,7 +298,6 @@ TEST_F(BarDrawingFuzzTest, RandomBarsDrawFiniteAndRestoreTheDeviceContext)
         BarAccidentalMemory memory;
         StaffColumnArgs args = fuzz.ColumnArgs(params, fuzz.Chance(70) ? &memory : nullptr);
         StaffDrawState state;
-        PaintMessages messages;
         const int columns = bar.GetColumnCount();
         int x = kX;
         for (int k = 0; k < columns; ++k) {
@@ -340,7 +337,7 @@ TEST_F(BarDrawingFuzzTest, RandomBarsDrawFiniteAndRestoreTheDeviceContext)
                 signs.doubleFlat = fuzz.Chance(20);
                 Check("DrawNoteSigns", iteration, [&] { bar.DrawNoteSigns(dc, params, signs, x, kY); });
             } else {
-                Check("DrawTabColumn", iteration, [&] { bar.DrawTabColumn(dc, params, x, kY, &messages); });
+                Check("DrawTabColumn", iteration, [&] { bar.DrawTabColumn(dc, params, x, kY); });
                 const int value = fuzz.Int(-3, 12);
                 const quint32 flags = fuzz.Word();
                 const int style = fuzz.Int(-1, 10);

@@ -6,7 +6,7 @@
 #include "platform/gui/fonts/DrawingFont.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 
-#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QRectF>
 
 #include <algorithm>
@@ -32,7 +32,9 @@ struct Ink {
 inline QRectF GlyphBounds(const DrawnText& t)
 {
     const Font font(t.font);
-    return QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(t.text));
+    QPainterPath outline;
+    outline.addText(0, 0, font.QtFont(), font.Characters(t.text));
+    return outline.boundingRect();
 }
 
 // The ink of one text; where it is drawn if it draws none.

@@ -4,13 +4,13 @@
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/section-options/SectionOptions.h"
 #include "model/tablature/StaffTuning.h"
+#include "pages/score-texts/CMyEdit3.h"
 #include "platform/services/CommandTarget.h"
 #include "platform/services/Profile.h"
 #include "view/drawing/ViewMetrics.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
-#include <QTextEdit>
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(Routing, AStaffTextMarksTheDocumentModifiedOnlyWhenItChanged)
     MakeDocument(1);
     CVelmaroView* view = OpenWindow();
     CVelmaroView* other = OpenWindow();
-    auto* line = new QTextEdit;
+    auto* line = new CMyEdit3(Qt::white, nullptr);
     line->setPlainText(QStringLiteral("Liuto"));
     view->PlaceOverlayWindow(0, 0, line);
     line->resize(200, 60);
@@ -135,6 +135,7 @@ TEST_F(Routing, AStaffTextMarksTheDocumentModifiedOnlyWhenItChanged)
 
     line->insertPlainText(QStringLiteral(" I"));
     EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().GetSection(0).Staff(0).name, QStringLiteral("Liuto I"));
     EXPECT_TRUE(otherPaints.Whole()) << "the other views show the new text";
     EXPECT_EQ(view->OverlayWindows.Window(0, 0), line);
 }

@@ -33,23 +33,20 @@ void DataExchange::Fail(QWidget& field, const QString& message)
         edit->selectAll();
 }
 
-void DataExchange::Refuse(QWidget& field, const QString& message, const std::optional<QString>& kept)
+void DataExchange::Refuse(QWidget& field, const QString& message)
 {
     // A disabled field is not the user's to put right, and a message about it would leave him
-    // stuck: what it holds gives way to the value kept, which it shows again.
-    if (!field.isEnabledTo(field.window())) {
-        auto* edit = qobject_cast<QLineEdit*>(&field);
-        if (edit && kept)
-            edit->setText(*kept);
-        return;
-    }
-    Fail(field, message);
+    // stuck: it keeps the value it had.
+    if (field.isEnabledTo(field.window()))
+        Fail(field, message);
 }
 
-void DataExchange::RefuseRange(QWidget& field, qint64 min, qint64 max, const std::optional<QString>& kept)
+void DataExchange::RefuseRange(QWidget& field, qint64 min, qint64 max)
 {
-    Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)), kept);
+    Refuse(field, RangePrompt(IDP_PARSE_INT_RANGE, QString::number(min), QString::number(max)));
 }
+
+bool DataExchange::Keeps(const QWidget& field) { return !field.isEnabledTo(field.window()); }
 
 std::optional<int> DataExchange::TypedInt(const QLineEdit& field)
 {
@@ -68,19 +65,22 @@ bool DataExchange::TakesFrom(QLineEdit& field, const QString& shown)
 {
     if (Failed())
         return false;
-    if (!Storing())
+    // A disabled field shows again the value it keeps.
+    if (!Storing() || Keeps(field)) {
         field.setText(shown);
-    return Storing();
+        return false;
+    }
+    return true;
 }
 
 void DataExchange::Text(QLineEdit& field, QString& value)
 {
     if (Failed())
         return;
-    if (Storing())
-        value = field.text();
-    else
+    if (!Storing() || Keeps(field))
         field.setText(value);
+    else
+        value = field.text();
 }
 
 void DataExchange::Int(QLineEdit& field, int& value)
@@ -90,7 +90,7 @@ void DataExchange::Int(QLineEdit& field, int& value)
     if (const std::optional<int> typed = TypedInt(field))
         value = *typed;
     else
-        Refuse(field, LoadString(IDP_PARSE_INT), QString::number(value));
+        Refuse(field, LoadString(IDP_PARSE_INT));
 }
 
 void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
@@ -99,9 +99,9 @@ void DataExchange::Int(QLineEdit& field, int& value, int min, int max)
         return;
     const std::optional<int> typed = TypedInt(field);
     if (!typed)
-        Refuse(field, LoadString(IDP_PARSE_INT), QString::number(value));
+        Refuse(field, LoadString(IDP_PARSE_INT));
     else if (*typed < min || *typed > max)
-        RefuseRange(field, min, max, QString::number(value));
+        RefuseRange(field, min, max);
     else
         value = *typed;
 }
@@ -113,9 +113,9 @@ void DataExchange::IntInRange(QLineEdit& field, int& value, int min, int max, co
     if (const std::optional<int> typed = TypedIntInRange(field, min, max))
         value = *typed;
     else if (message.isEmpty())
-        RefuseRange(field, min, max, QString::number(value));
+        RefuseRange(field, min, max);
     else
-        Refuse(field, message, QString::number(value));
+        Refuse(field, message);
 }
 
 void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, unsigned max)
@@ -126,9 +126,9 @@ void DataExchange::Unsigned(QLineEdit& field, unsigned& value, unsigned min, uns
     const QString text = field.text().trimmed();
     const uint typed = text.startsWith(u'-') ? 0 : text.toUInt(&ok);
     if (!ok)
-        Refuse(field, LoadString(IDP_PARSE_UINT), QString::number(value));
+        Refuse(field, LoadString(IDP_PARSE_UINT));
     else if (typed < min || typed > max)
-        RefuseRange(field, min, max, QString::number(value));
+        RefuseRange(field, min, max);
     else
         value = typed;
 }
@@ -140,9 +140,9 @@ void DataExchange::Real(QLineEdit& field, float& value, double min, double max)
     bool ok = false;
     const double typed = QLocale::c().toDouble(field.text().trimmed(), &ok);
     if (!ok || typed < -std::numeric_limits<float>::max() || typed > std::numeric_limits<float>::max())
-        Refuse(field, LoadString(IDP_PARSE_REAL), FormatReal(value));
+        Refuse(field, LoadString(IDP_PARSE_REAL));
     else if (float(typed) < float(min) || float(typed) > float(max))
-        Refuse(field, RangePrompt(IDP_PARSE_REAL_RANGE, FormatReal(min), FormatReal(max)), FormatReal(value));
+        Refuse(field, RangePrompt(IDP_PARSE_REAL_RANGE, FormatReal(min), FormatReal(max)));
     else
         value = float(typed);
 }
@@ -157,17 +157,17 @@ void DataExchange::Byte(QLineEdit& field, quint8& value, int min, int max)
     if (const std::optional<int> typed = TypedIntInRange(field, low, high))
         value = quint8(*typed);
     else
-        RefuseRange(field, low, high, QString::number(value));
+        RefuseRange(field, low, high);
 }
 
 void DataExchange::Check(QAbstractButton& box, int& value)
 {
     if (Failed())
         return;
-    if (Storing())
-        value = box.isChecked() ? 1 : 0;
-    else
+    if (!Storing())
         box.setChecked(value != 0);
+    else if (!Keeps(box) && box.isChecked() != (value != 0))
+        value = box.isChecked() ? 1 : 0;
 }
 
 void DataExchange::MinMax(QWidget& field, int value, int min, int max)
@@ -175,11 +175,11 @@ void DataExchange::MinMax(QWidget& field, int value, int min, int max)
     if (Failed() || !Storing())
         return;
     if (value < min || value > max)
-        RefuseRange(field, min, max, std::nullopt);
+        RefuseRange(field, min, max);
 }
 
 void DataExchange::Require(QWidget& field, bool holds, const QString& message)
 {
     if (!Failed() && Storing() && !holds)
-        Refuse(field, message, std::nullopt);
+        Refuse(field, message);
 }

@@ -2,8 +2,8 @@
 // controls, or takes them back with validation. Storing stops at the first field that does not
 // hold a value of its kind or lies outside its range: the framework's message is shown, the field
 // gets the focus with its text selected, and the later fields are left alone; a refused value is
-// never stored. A disabled field is never refused: what it holds that cannot be stored gives way
-// to the value it had, which it shows again.
+// never stored. A disabled (greyed) field is neither taken nor refused: its value stays as it was
+// stored, which the field shows again. A check box is the same, but keeps what it shows.
 #pragma once
 
 #include <QString>
@@ -40,13 +40,13 @@ public:
     // An integer of 0 to 255 that must also lie in min to max; anything else is refused with the
     // message that names the range the field takes.
     void Byte(QLineEdit& field, quint8& value, int min, int max);
-    // A check box: 1 ticked, 0 not.
+    // A check box: 1 ticked, 0 not; a ticked box keeps any other value that is not 0.
     void Check(QAbstractButton& box, int& value);
-    // When storing, refuses a value already taken from field that lies outside min to max (a
-    // disabled field keeps it).
+    // When storing, refuses a value already taken from field that lies outside min to max (not
+    // when the field is disabled).
     void MinMax(QWidget& field, int value, int min, int max);
-    // When storing, refuses field with message unless what was taken from it holds (a disabled
-    // field keeps it).
+    // When storing, refuses field with message unless what was taken from it holds (not when the
+    // field is disabled).
     void Require(QWidget& field, bool holds, const QString& message);
 
     // The text a number shows in its field.
@@ -58,11 +58,14 @@ public:
 private:
     // Shows the message, gives the field the focus and stops the exchange.
     void Fail(QWidget& field, const QString& message);
-    // Fails an enabled field; a disabled one shows the text kept (when given) instead.
-    void Refuse(QWidget& field, const QString& message, const std::optional<QString>& kept);
+    // Fails an enabled field.
+    void Refuse(QWidget& field, const QString& message);
     // Refuses with the message that names the integer range min to max.
-    void RefuseRange(QWidget& field, qint64 min, qint64 max, const std::optional<QString>& kept);
-    // Shows the value in the field when loading; true when the field's text is to be stored.
+    void RefuseRange(QWidget& field, qint64 min, qint64 max);
+    // A disabled field keeps the value stored.
+    static bool Keeps(const QWidget& field);
+    // Shows the value in the field when loading or when the field is disabled; true when the
+    // field's text is to be stored.
     bool TakesFrom(QLineEdit& field, const QString& shown);
     // The integer that field holds, blanks around it allowed.
     static std::optional<int> TypedInt(const QLineEdit& field);

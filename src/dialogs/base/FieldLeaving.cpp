@@ -1,10 +1,24 @@
 #include "dialogs/base/FieldLeaving.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace {
+
+// The control that takes the focus is the dialog's Cancel (or its Close): a message about the
+// field would stop the click that closes the dialog.
+bool GoesToCancel(const QWidget& field)
+{
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!button || button->window() != field.window())
+        return false;
+    const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
+    return box && box->buttonRole(button) == QDialogButtonBox::RejectRole;
+}
 
 class FieldLeftFilter : public QObject {
 public:
@@ -18,7 +32,7 @@ protected:
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const auto* field = static_cast<QLineEdit*>(watched);
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field->isEnabled() ||
-            !field->isVisible())
+            !field->isVisible() || GoesToCancel(*field))
             return false;
         const QScopedValueRollback checking(s_checking, true);
         m_check();

@@ -17,30 +17,30 @@ MidiOptionsValues MidiOptionsValues::Read(const CPiece& section, int staff)
                                  SA::ByteAt(record.attributes, SA::ProgramShift),
                                  SA::ByteAt(record.attributes, SA::BankShift), record.transposition, record.pan});
     }
-    if (section.GetStaffCount() > 0 && section.GetLastBarIndex() >= 0) {
-        const PieceStaff& shown = section.Staff(values.staff);
-        const CBar& first = section.BarAt(values.staff, CPiece::SelectedLayerOf(shown), 0);
-        if (first.tempo != 0) {
-            values.tempo = first.tempo;
-            values.beatCode = first.beatCode;
-        }
+    if (section.GetStaffCount() > 0) {
+        const int layer = CPiece::SelectedLayerOf(section.Staff(values.staff));
+        const TempoMarking first = TempoMarkings::Of(section, values.staff, layer, 0).value_or(TempoMarkings::kDefault);
+        values.tempo = first.tempo;
+        values.beatCode = first.beatCode;
     }
     return values;
 }
 
-void MidiOptionsValues::Write(CPiece& section) const
+void MidiOptionsValues::Write(CPiece& section, const MidiOptionsValues& shown) const
 {
     const int staffCount = std::min(section.GetStaffCount(), int(staves.size()));
     for (int s = 0; s < staffCount; ++s) {
-        PieceStaff& record = section.Staff(s);
         const MidiStaffValues& value = staves[size_t(s)];
+        if (s < int(shown.staves.size()) && value == shown.staves[size_t(s)])
+            continue;
+        PieceStaff& record = section.Staff(s);
         record.attributes = SA::WithByte(record.attributes, SA::ChannelShift, quint8(value.channel));
         record.attributes = SA::WithByte(record.attributes, SA::ProgramShift, quint8(value.program));
         record.attributes = SA::WithByte(record.attributes, SA::BankShift, quint8(value.bank));
         record.transposition = qint8(value.transposition);
         record.pan = quint8(value.pan);
     }
-    if (section.GetLastBarIndex() >= 0) {
+    if ((tempo != shown.tempo || beatCode != shown.beatCode) && section.GetLastBarIndex() >= 0) {
         for (int s = 0; s < section.GetStaffCount(); ++s) {
             for (int layer = 0; layer <= section.Staff(s).lastLayer; ++layer) {
                 CBar& first = section.BarAt(s, layer, 0);

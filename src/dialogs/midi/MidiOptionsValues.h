@@ -1,11 +1,12 @@
-// What the MIDI Options dialog shows and hands back: the playback options, the tempo of the
-// section's first measure, every staff's MIDI settings and the playback volume. Staves on one
-// channel share its program, bank and pan: an edit of one of them reaches every staff there.
+// What the MIDI Options dialog shows and hands back: the playback options, the tempo the section
+// starts with, every staff's MIDI settings and the playback volume. Staves on one channel share its
+// program, bank and pan: an edit of one of them reaches every staff there.
 #pragma once
 
 #include "midi/generation/MidiPlaybackProfile.h"
 #include "model/bars/Bar.h"
 #include "model/sections/Piece.h"
+#include "model/sections/TempoMarkings.h"
 
 #include <vector>
 
@@ -28,27 +29,26 @@ struct MidiOptionsValues {
     static constexpr int kMaxChannel = 16;
     static constexpr int kMaxTransposition = 24;
     static constexpr int kMaxDataByte = 127;
-    // Where the first measure has no tempo: 120 quarter notes a minute.
-    static constexpr int kDefaultTempo = 120;
 
     bool animatePlayback = false;
     bool playCourseOctaves = false;
     // Beats a minute in the beat unit of the beat code.
-    int tempo = kDefaultTempo;
-    int beatCode = CBar::kDefaultBeatCode;
+    int tempo = TempoMarkings::kDefault.tempo;
+    int beatCode = TempoMarkings::kDefault.beatCode;
     // The staff shown.
     int staff = 0;
     std::vector<MidiStaffValues> staves;
     // The note velocity of playback, 0 to 127.
     int volume = MidiPlaybackProfile::kPlaybackVolumeDefault;
 
-    // The section's values with a staff shown: the tempo of bar 0 of that staff's layer (the
-    // default tempo in quarter notes where it has none), every staff's settings and the stored
-    // playback volume. The playback options are the opener's to fill in.
+    // The section's values with a staff shown: the tempo marking of its first measure (that of
+    // the staff's layer first; where it has none, the tempo it plays at), every staff's settings
+    // and the stored playback volume. The playback options are the opener's to fill in.
     static MidiOptionsValues Read(const CPiece& section, int staff);
-    // Writes the tempo into bar 0 of every layer of every staff and each staff's settings into
-    // the section, and the volume into the profile.
-    void Write(CPiece& section) const;
+    // Writes what differs from the values shown into the section: a tempo into the first measure
+    // of every layer of every staff, a staff's settings into that staff; and the volume into the
+    // profile.
+    void Write(CPiece& section, const MidiOptionsValues& shown) const;
 
     // The staff's channel; a staff that joins other staves on a channel other than 0 takes their
     // program, bank and pan.

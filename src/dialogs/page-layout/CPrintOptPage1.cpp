@@ -81,16 +81,16 @@ CPrintOptPage1::CPrintOptPage1(CVelmaroDoc& doc, PageOptionsReceiver* view, QWid
     connect(m_equalSpacing, &QCheckBox::clicked, this, &CPrintOptPage1::OnEqualSpacingClicked);
     connect(m_systemsAligned, &QCheckBox::clicked, this, &CPrintOptPage1::OnSystemsAlignedClicked);
     connect(m_systemsPerPage, &QLineEdit::textEdited, this, &CPrintOptPage1::OnSystemsPerPageEdited);
-    connect(m_pageBlankPercent, &QLineEdit::textEdited, this, [this] { MarkModified(true); });
+    connect(m_pageBlankPercent, &QLineEdit::textEdited, this, [this] { MarkModified(); });
     for (QLineEdit* edit : {m_gapBetweenSystems, m_noteSpacing, m_gapStaffToLyrics})
-        connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(false); });
-    connect(m_gapTitleToStaff, &QLineEdit::textEdited, this, [this] { MarkModified(true); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+    connect(m_gapTitleToStaff, &QLineEdit::textEdited, this, [this] { MarkModified(); });
     connect(m_gapTitleToSubtitle, &QLineEdit::textEdited, this, [this] {
         if (CPiece* section = m_doc.GetCurrentSection())
             section->headingHeights[kTitleHeading] = CPiece::kMeasureHeading;
-        MarkModified(true);
+        MarkModified();
     });
-    connect(m_breakStaves, &QCheckBox::clicked, this, [this] { MarkModified(true); });
+    connect(m_breakStaves, &QCheckBox::clicked, this, [this] { MarkModified(); });
     connect(m_printEvenOnly, &QCheckBox::clicked, this, [this] {
         OnParityClicked(*m_printEvenOnly, *m_printOddOnly, PageOptionsReceiver::kEvenPagesOnly);
     });
@@ -127,7 +127,8 @@ void CPrintOptPage1::OnInitDialog()
         PrintOnlyOdd = m_view->PrintParity() == PageOptionsReceiver::kOddPagesOnly;
     }
     OptionPage::OnInitDialog();
-    // Systems are spread one way of three: a fixed number per page, equally spaced, or aligned.
+    // Systems are spread one way of three: a fixed number per page, equally spaced, or aligned. The
+    // controls of the other ways are greyed and keep their values, whatever they show.
     if (SystemsPerPage > 0) {
         m_equalSpacing->setEnabled(false);
         m_pageBlankPercent->setEnabled(false);
@@ -149,24 +150,27 @@ void CPrintOptPage1::OnInitDialog()
     }
 }
 
-void CPrintOptPage1::MarkModified(bool onlyWhenShowingPages)
+void CPrintOptPage1::MarkModified()
 {
-    if (m_view && (!onlyWhenShowingPages || m_view->ShowsPages()))
+    if (m_view)
         SetModified();
 }
 
 void CPrintOptPage1::OnEqualSpacingClicked(bool ticked)
 {
+    // A field greyed keeps its value: what the user's click puts into one goes into its value too.
     if (ticked) {
         m_pageBlankPercent->setText(QString::number(kEqualSpacingBlankPercent));
         m_systemsPerPage->setText(QStringLiteral("0"));
+        SystemsPerPage = 0;
     } else {
         m_pageBlankPercent->setText(QStringLiteral("0"));
+        PageBlankPercent = 0;
     }
     m_systemsPerPage->setEnabled(!ticked);
     m_systemsAligned->setEnabled(!ticked);
     m_pageBlankPercent->setEnabled(ticked);
-    MarkModified(true);
+    MarkModified();
 }
 
 void CPrintOptPage1::OnSystemsAlignedClicked(bool ticked)
@@ -174,14 +178,17 @@ void CPrintOptPage1::OnSystemsAlignedClicked(bool ticked)
     m_equalSpacing->setEnabled(!ticked);
     m_systemsPerPage->setEnabled(!ticked);
     m_pageBlankPercent->setEnabled(false);
-    if (ticked)
+    if (ticked) {
         m_equalSpacing->setChecked(false);
-    MarkModified(true);
+        EqualSpacing = 0;
+        SystemsPerPage = 0;
+    }
+    MarkModified();
 }
 
 void CPrintOptPage1::OnSystemsPerPageEdited()
 {
-    MarkModified(true);
+    MarkModified();
     bool ok = false;
     const int systems = m_systemsPerPage->text().trimmed().toInt(&ok);
     if (!ok)
@@ -192,6 +199,7 @@ void CPrintOptPage1::OnSystemsPerPageEdited()
     if (fixed) {
         m_pageBlankPercent->setEnabled(false);
         m_systemsAligned->setChecked(false);
+        SystemsAligned = 0;
     }
 }
 

@@ -57,9 +57,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    // Marks the page modified while it is bound to the view, some controls only while the view
-    // shows pages.
-    void MarkModified(bool onlyWhenShowingPages);
+    // Marks the page modified (which enables Apply) while it is bound to the view.
+    void MarkModified();
     void OnEqualSpacingClicked(bool ticked);
     void OnSystemsAlignedClicked(bool ticked);
     void OnSystemsPerPageEdited();

@@ -39,19 +39,19 @@ constexpr std::array<DocumentFont PageLayoutOptions::*, CPrintOptPage3::kFontCou
 
 const std::array<CPrintOptPage3::FontButton, CPrintOptPage3::kFontCount> CPrintOptPage3::kFontButtons = {{
     {IDC_TABLATURE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Tablature Font"), 371, 375,
-     StoredRanges::kTablatureFontSize.min, StoredRanges::kTablatureFontSize.max, false, kNoHeading, false},
+     StoredRanges::kTablatureFontSize.min, StoredRanges::kTablatureFontSize.max, false, kNoHeading},
     {IDC_TITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "T&itle Font"), 372, 376, StoredRanges::kTitleFontSize.min,
-     StoredRanges::kTitleFontSize.max, true, 0, true},
+     StoredRanges::kTitleFontSize.max, true, 0},
     {IDC_SUBTITLE_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "S&ubtitle Font"), 262, 263,
-     StoredRanges::kSubtitleFontSize.min, StoredRanges::kSubtitleFontSize.max, true, 1, true},
+     StoredRanges::kSubtitleFontSize.min, StoredRanges::kSubtitleFontSize.max, true, 1},
     {IDC_NOTES_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Notes font"), 373, 378, StoredRanges::kNotesFontSize.min,
-     StoredRanges::kNotesFontSize.max, true, 2, true},
+     StoredRanges::kNotesFontSize.max, true, 2},
     {IDC_LYRICS_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Lyrics font"), 331, 510, StoredRanges::kLyricsFontSize.min,
-     StoredRanges::kLyricsFontSize.max, true, kNoHeading, false},
+     StoredRanges::kLyricsFontSize.max, true, kNoHeading},
     {IDC_BAR_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Bar # font"), 374, 379, StoredRanges::kBarFontSize.min,
-     StoredRanges::kBarFontSize.max, true, kNoHeading, false},
+     StoredRanges::kBarFontSize.max, true, kNoHeading},
     {IDC_STAFF_FONT, QT_TRANSLATE_NOOP("CPrintOptPage3", "&Staff name font"), 416, 362,
-     StoredRanges::kStaffFontSize.min, StoredRanges::kStaffFontSize.max, true, kNoHeading, true},
+     StoredRanges::kStaffFontSize.min, StoredRanges::kStaffFontSize.max, true, kNoHeading},
 }};
 
 CPrintOptPage3::CPrintOptPage3(CVelmaroDoc& doc, PageOptionsReceiver* view, QWidget* parent)
@@ -91,12 +91,12 @@ CPrintOptPage3::CPrintOptPage3(CVelmaroDoc& doc, PageOptionsReceiver* view, QWid
     grid->setRowStretch(row + 1, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(m_notationBold, &QCheckBox::clicked, this, [this] { MarkModified(false); });
-    connect(m_notationSize, &QLineEdit::textEdited, this, [this] { MarkModified(false); });
+    connect(m_notationBold, &QCheckBox::clicked, this, [this] { MarkModified(); });
+    connect(m_notationSize, &QLineEdit::textEdited, this, [this] { MarkModified(); });
     connect(m_colour, &ColourButton::ColourPicked, this, [this](const QColor& colour) {
         TablatureColor = Rgb(colour.red(), colour.green(), colour.blue());
         TablatureColourDefault::Write(TablatureColor);
-        MarkModified(true);
+        MarkModified();
     });
 
     SetHelpControls({IDC_TABLATURE_FONT, IDC_TITLE_FONT, IDC_SUBTITLE_FONT, IDC_NOTES_FONT, IDC_LYRICS_FONT,
@@ -148,9 +148,9 @@ void CPrintOptPage3::ShowFont(Font font)
     m_sizes[font]->setText(QString::number(Fonts[font].size));
 }
 
-void CPrintOptPage3::MarkModified(bool onlyWhenShowingPages)
+void CPrintOptPage3::MarkModified()
 {
-    if (m_view && (!onlyWhenShowingPages || m_view->ShowsPages()))
+    if (m_view)
         SetModified();
 }
 
@@ -172,7 +172,7 @@ void CPrintOptPage3::ChooseFont(Font font)
             if (CPiece* section = m_doc.GetCurrentSection())
                 section->headingHeights[entry.heading] = CPiece::kMeasureHeading;
         }
-        MarkModified(entry.onlyWhenShowingPages);
+        MarkModified();
     }
     // Back in the document's units; a size left as it was keeps the height it had.
     chosen.height = storedHeight;

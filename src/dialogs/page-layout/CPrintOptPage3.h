@@ -50,8 +50,6 @@ public:
         bool effects;
         // The heading line of the current section measured again after a choice; -1 none.
         int heading;
-        // A choice marks the page modified only while the view shows pages.
-        bool onlyWhenShowingPages;
     };
     static const std::array<FontButton, kFontCount> kFontButtons;
 
@@ -84,7 +82,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
 
 private:
-    void MarkModified(bool onlyWhenShowingPages);
+    void MarkModified();
     void ChooseFont(Font font);
     void ShowFont(Font font);
 

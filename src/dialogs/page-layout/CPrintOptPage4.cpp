@@ -86,6 +86,6 @@ void CPrintOptPage4::Move(QListWidget& from, QListWidget& to, int printFlag)
     }
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         delete from.takeItem(*it);
-    if (m_view && m_view->ShowsPages())
+    if (m_view)
         SetModified();
 }

@@ -113,15 +113,13 @@ void CPrintOptPage5::OnInitDialog()
 {
     m_footnoteText->setEnabled(!m_doc.locked);
     OptionPage::OnInitDialog();
-    m_editorialLetters->setChecked(EditorialLetters == 1);
-    m_editorialAtEnd->setChecked(EditorialNotesAtEnd == 1);
     ShowSides();
     EnableGapToFootnotes();
 }
 
 void CPrintOptPage5::MarkModified()
 {
-    if (m_view && m_view->ShowsPages())
+    if (m_view)
         SetModified();
 }
 

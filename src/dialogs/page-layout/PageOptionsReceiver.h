@@ -18,8 +18,4 @@ public:
     // The view's print parity, which the Layout page sets at once; the view starts with kAllPages.
     virtual int PrintParity() const = 0;
     virtual void SetPrintParity(int parity) = 0;
-
-    // The view shows pages: its print preview is open or it is in page-editing mode. Many controls
-    // mark their page modified (which enables Apply) only then.
-    virtual bool ShowsPages() const = 0;
 };

@@ -20,7 +20,6 @@
 // The drawing methods are defined in the render library, which alone knows these.
 class DeviceContext;
 struct BarDrawParams;
-class PaintMessages;
 struct SpanDrawOptions;
 class CPiece;
 struct StaffColumnArgs;
@@ -249,10 +248,10 @@ public:
     // to the next column from the current one.
     void DrawRhythmSign(DeviceContext& dc, const BarDrawParams& params, int value, quint32 flags, int style,
                         int x, int y, int size) const;
-    // The current column as tablature at x, y being the top staff line. Conversion warnings go to
-    // messages (none: not shown); the bar remembers the format and that it warned. The right-hand
-    // marks are drawn where they are stored (the document's mends move them, DrawingMends).
-    void DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y, PaintMessages* messages);
+    // The current column as tablature at x, y being the top staff line. Notes the format cannot show
+    // are left out; the section tells of them (UnshownTabNotes). The right-hand marks are drawn
+    // where they are stored (the document's mends move them, DrawingMends).
+    void DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y);
     // The fingering marks and ornament of one tablature note whose character stands at x on
     // baseline y; line is the note's screen line, format the format whose lines it counts.
     void DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
@@ -298,8 +297,6 @@ public:
     int numericMeter = 0;           // numerator in the high byte, denominator in the low byte
     int systemBreak = 0;            // 1: a printed line starts at this bar
     int barNumber = 0;              // computed by the section's numbering; not stored
-    int conversionWarning = 0;      // set by the tablature drawing once it warned for this bar
-    int lastDrawnFormat = -1;       // the format the bar was last drawn in as tablature
 
     int GetBarNumberOffset() const { return m_barNumberOffset; }
     // Clamped to +-kMaxBarNumberOffset, the range the archive holds.

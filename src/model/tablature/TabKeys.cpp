@@ -69,6 +69,8 @@ const std::array<FormatKeys, TabFormat::kFormatCount>& Table()
 
 // French letters skip 'j': 'a' is fret 0 .. 'i' fret 8, 'k' fret 9.
 constexpr int kFrenchOffset = 'a' - '0';
+// The French bass rows store the course number '0' as this.
+constexpr quint8 kFrenchOpenCourseNumber = 0xFF;
 constexpr bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 } // namespace
 
@@ -124,6 +126,10 @@ quint8 ShownCharacter(int format, int position, quint8 stored, quint32 flags)
     if (stored == BarColumn::kBlank)
         return stored;
     const bool bass = BarColumn::Tab::IsBassRow(position);
+    // French bass rows store their course numbers and capitals under the digits ('0' as 0xFF):
+    // every format reads them as the French characters, which name the same courses.
+    if (bass && (stored < '0' || stored == kFrenchOpenCourseNumber))
+        return quint8(stored + kFrenchOffset);
     switch (TabFormat::Base(format)) {
     case TabFormat::French: {
         // A stored digit with the course-number form shows the course number itself.

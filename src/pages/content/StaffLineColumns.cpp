@@ -127,8 +127,7 @@ void StaffLineDrawing::DrawColumn(const Measure& measure, const LayerPass& pass,
 {
     CBar& bar = *pass.bar;
     if (m_tablature) {
-        m_params.measureNumber = measure.index + 1;
-        bar.DrawTabColumn(m_dc, m_params, x, m_top, nullptr);
+        bar.DrawTabColumn(m_dc, m_params, x, m_top);
         return;
     }
     StaffColumnArgs args = StaffArgs(measure, pass, column, x);

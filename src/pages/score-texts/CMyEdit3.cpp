@@ -3,6 +3,7 @@
 #include "pages/score-texts/KeyboardSelection.h"
 #include "render/bar-signs/StaffNameFit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QSignalBlocker>
@@ -56,6 +57,13 @@ void CMyEdit3::keyPressEvent(QKeyEvent* event)
         return;
     }
     OverlayTextEdit::keyPressEvent(event);
+}
+
+void CMyEdit3::focusOutEvent(QFocusEvent* event)
+{
+    OverlayTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        emit KeyboardLeft();
 }
 
 void CMyEdit3::resizeEvent(QResizeEvent* event)

@@ -22,6 +22,7 @@
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
+#include "render/GlyphInk.h"
 #include "render/tablature/TabGlyphs.h"
 
 #include <algorithm>
@@ -194,11 +195,17 @@ std::pair<double, double> MeasureFormatter::OrnamentReach(const BarColumn& colum
         if (ornament.glyph == 0)
             continue;
         const QChar glyph{char16_t((flags & NoteFlags::OrnamentVariant) ? ornament.sideGlyph : ornament.glyph)};
-        const double half = SignFont().Extent(QStringView(&glyph, 1)).cx / 2.0;
+        // By the glyph's ink: some draw beside their point.
+        const QRectF ink = GlyphInk(SignFont(), QString(glyph), {0, 0}, m_tabPitch);
+        if (ink.isEmpty())
+            continue;
         const bool blank = column[BarColumn::Tab::CharByte(position)] == BarColumn::kBlank;
-        const double dx = TabGlyphs::OrnamentDx(flags, blank, m_tabPitch);
-        left = std::max(left, half - dx);
-        right = std::max(right, dx + half);
+        // The sign may go beside its letter where the letters about it leave it no room.
+        for (const bool crowded : {false, true}) {
+            const double dx = TabGlyphs::OrnamentDx(flags, blank, m_tabPitch, crowded);
+            left = std::max(left, -(dx + ink.left()));
+            right = std::max(right, dx + ink.right());
+        }
     }
     return {left, right};
 }

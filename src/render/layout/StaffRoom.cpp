@@ -5,6 +5,7 @@
 #include "model/bars/BarLayout.h"
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/NoteFlags.h"
+#include "model/sections/LayerStemModes.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
@@ -12,6 +13,7 @@
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/NoteSignPlace.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 #include "render/tablature/RhythmGlyphs.h"
@@ -143,9 +145,6 @@ public:
         for (int layer = 0; layer <= staff.lastLayer; ++layer) {
             const BarLayer& bars = m_section.Layer(m_staff, layer);
             int clef = 1;
-            int mode = 0;
-            int onlyWithOthers = 0;
-            m_section.GetLayerStemMode(m_staff, layer, mode, onlyWithOthers);
             for (int m = 0; m < int(bars.size()) && m <= last; ++m) {
                 const auto& bar = bars[size_t(m)];
                 if (MeasureDrawingRules::IsClef(bar->clef))
@@ -166,7 +165,7 @@ public:
                     if (notes && (notes->word & NoteFlags::Rest))
                         MovedRest(*notes, *bar, layer, m, c, clef);
                     else if (notes)
-                        StaffColumn(*notes, onlyWithOthers ? 0 : mode);
+                        StaffColumn(*notes, LayerStemModes::InBar(m_section, m_staff, layer, m));
                     if (layer == 0 && c < texts.size() && !texts[c].isEmpty())
                         m_textLines = std::max(m_textLines, int(texts[c].count(QStringLiteral("\r\n"))) + 1);
                 }
@@ -237,7 +236,9 @@ private:
                 if (column[row] != BarColumn::kBlank)
                     ReachDown((FrenchBass(column, row) + shift) * m_pitch);
             }
-        } else if (sixLines && format == TabFormat::Spanish && column[Tab::kBassRow] != BarColumn::kBlank) {
+        } else if (format == TabFormat::Spanish
+                   && (column[Tab::kBassRow] != BarColumn::kBlank || column[Tab::kSecondBassRow] != BarColumn::kBlank)) {
+            // Spanish writes its basses, from either row, under a staff of any lines.
             ReachDown(kSpanishBassRow * m_pitch);
         }
         const bool signs = column.TabFlags(0) & kRhythmPositionSigns;
@@ -294,8 +295,16 @@ private:
     {
         const bool up = StaffStemUp(mode, notes.top, notes.bottom, notes.word);
         const bool stemmed = notes.sign >= kLowestStemmedSign && notes.sign != BarColumn::kBlank;
-        const StepReach reach = ColumnStepReach(notes.top, notes.bottom, stemmed, up,
-                                                notes.word & StaffGlyphs::Bits::AnyColumnMark);
+        StepReach reach = ColumnStepReach(notes.top, notes.bottom, stemmed, up,
+                                          notes.word & StaffGlyphs::Bits::AnyColumnMark);
+        // The top note's ornament, with the ink of its glyphs about its point.
+        const StaffGlyphs::Ornament ornament = StaffGlyphs::OrnamentOf(StaffGlyphs::SignNumber(notes.word), up);
+        if (ornament.place != StaffGlyphs::OrnamentPlace::None) {
+            const NoteSignPlace::Column column{notes.top, notes.bottom, stemmed ? NoteSignPlace::kStemReach : 0,
+                                               stemmed && up, notes.word, mode != 0};
+            const double step = -NoteSignPlace::Raise(ornament, column);
+            reach.Add({step - NoteSignPlace::kInkOver * m_emSteps, step + NoteSignPlace::kInkUnder * m_emSteps});
+        }
         AddNotes(reach);
     }
 

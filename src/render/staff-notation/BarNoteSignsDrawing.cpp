@@ -4,19 +4,19 @@
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/DrawnFingerings.h"
+#include "render/GlyphInk.h"
+#include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
 
-// Ornaments beyond the stem's end or the top note, in steps.
-constexpr double kBeyondStem = 2.5;
-constexpr double kDynamicsOnStaff = 1.0;
-constexpr double kDynamicsAboveNote = 1.7;
-constexpr int kLineRuleBelowLimit = 7;
 // The editorial accidental: smaller, 3.5 steps beyond the stem's end or above the top note; the
 // two flats of a double flat stand apart.
 constexpr double kEditorialScale = 0.85;
@@ -27,6 +27,13 @@ constexpr int kFingeringOffsetUnit = 10;
 constexpr double kFingerLetterScale = 0.7;
 constexpr double kFingeringDrop = 0.5;
 const QString kFingerLetterFace = QStringLiteral("Arial");
+// A fingering that would meet its chord stands right of it, beyond the dots, this far from it
+// (in pitches).
+constexpr double kDotsRoom = 1.3;
+constexpr double kFingeringGap = 0.2;
+// Notes beyond these steps stand on ledger lines.
+constexpr int kFirstLedgerStep = -1;
+constexpr int kLastLedgerStep = 9;
 
 QString Codes(std::initializer_list<int> codes)
 {
@@ -36,31 +43,28 @@ QString Codes(std::initializer_list<int> codes)
     return text;
 }
 
-// The step (counted upwards, as r of y = y0 - p * r / 2) at which an ornament stands.
-double OrnamentPlace(const SG::Ornament& o, const NoteSignArgs& n)
+// Where a fingering is drawn: where its offsets put it, or, when its ink would meet the heads,
+// stem or ledger lines of its chord there, right of them, so that it is seen.
+QPoint ClearOfChord(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
 {
-    const int a = n.top;
-    const int e = n.stemReach;
-    const bool up = n.stemUp;
-    switch (o.place) {
-    case SG::OrnamentPlace::BeyondStem: return up ? e - a + kBeyondStem : kBeyondStem - a;
-    case SG::OrnamentPlace::Dynamics:
-        if (a <= e && up)
-            return e - a + kBeyondStem;
-        return a > 0 ? kDynamicsOnStaff : kDynamicsAboveNote - a;
-    case SG::OrnamentPlace::AtTopNote: return -a;
-    case SG::OrnamentPlace::BySide: {
-        const bool onStemSide = n.flags & SG::Bits::OrnamentOnStemSide;
-        const bool above = onStemSide ? up : !up;
-        const int q = !onStemSide ? a : up ? a - e : a + e;
-        const bool evenStep = q % 2 == 0;
-        if (above)
-            return o.above - q + (o.lineRule && evenStep && q > 0 ? 1 : 0);
-        return -q - o.below - (o.lineRule && evenStep && q < kLineRuleBelowLimit ? 1 : 0);
-    }
-    case SG::OrnamentPlace::None: break;
-    }
-    return 0;
+    const int p = n.linePitch;
+    const double pitch = std::abs(p);
+    const QRectF ink = GlyphInk(font, text, at, p);
+    const auto yOf = [&](double step) { return y + step * p * 0.5; };
+    const auto box = [](double x1, double y1, double x2, double y2) {
+        return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    };
+    // The heads, and the ledger lines a pitch each side of the note's x.
+    const bool ledgerLines = n.top < kFirstLedgerStep || n.bottom > kLastLedgerStep;
+    const double half = ledgerLines ? std::max(n.headWidth / 2.0, pitch) : n.headWidth / 2.0;
+    const QRectF heads = box(x - half, yOf(n.top - 1), x + half, yOf(n.bottom + 1));
+    // The stem, on its side of the heads, to its end.
+    const QRectF stem = n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - n.stemReach))
+                                 : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + n.stemReach));
+    if (ink.isEmpty() || (!ink.intersects(heads) && !ink.intersects(stem)))
+        return at;
+    const double right = x + half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0);
+    return {at.x() + int(std::ceil(right + kFingeringGap * pitch - ink.left())), at.y()};
 }
 } // namespace
 
@@ -75,8 +79,9 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
 
     if (n.isTop && sign != 0) {
         const SG::Ornament ornament = SG::OrnamentOf(sign, n.stemUp);
+        const NoteSignPlace::Column column{n.top, n.bottom, n.stemReach, n.stemUp, n.flags, n.voice};
         if (ornament.place != SG::OrnamentPlace::None)
-            dc.TextOut(x, yAt(OrnamentPlace(ornament, n)), QString::fromLatin1(ornament.glyphs));
+            dc.TextOut(x, yAt(NoteSignPlace::Raise(ornament, column)), QString::fromLatin1(ornament.glyphs));
     }
 
     if (sign == SG::kEditorialSign && n.accidentalGlyph != 0) {
@@ -102,10 +107,10 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     if (const char letter = SG::RightHandFinger(right)) {
         if (!GetSecondFingeringPos(n.slot, dx, dy))
             dx = dy = 0;
-        const LogFont letterFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace};
-        const ScopedFont font(dc, Font(letterFont));
+        const Font letterFont(LogFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace});
+        const ScopedFont font(dc, letterFont);
         const QString text(QChar::fromLatin1(letter));
-        const QPoint at(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
+        const QPoint at = ClearOfChord(letterFont, text, {x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy)}, n, x, y);
         dc.TextOut(at.x(), at.y(), text);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, text, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, true, {}});
@@ -114,7 +119,8 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     if (const int glyph = SG::LeftHandFingering(left)) {
         if (!GetFingeringPos(n.slot, dx, dy, 0))
             dx = dy = 0;
-        const QPoint at(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
+        const QPoint at = ClearOfChord(dc.CurrentFont(), QString(QChar(char16_t(glyph))),
+                                       {x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy)}, n, x, y);
         dc.TextOut(at.x(), at.y(), glyph);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, false, {}});

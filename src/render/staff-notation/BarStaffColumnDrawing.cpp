@@ -331,6 +331,7 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
         note.slot = v.slot;
         note.headWidth = m_args.headWidth;
         note.restRoom = m_args.restRoom;
+        note.voice = m_args.stemMode != 0;
         m_bar.DrawStaffNote(m_dc, m_params, note, m_state, x, y);
         first = false;
     }

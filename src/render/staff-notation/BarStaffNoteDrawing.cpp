@@ -7,6 +7,7 @@
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
 #include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffBeamDrawing.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffDrawState.h"
@@ -22,8 +23,6 @@ using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
 using SG::Accidental;
 
-// The stem of a single note reaches this many steps, as the signs count it.
-constexpr int kStemReach = 6;
 // Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value.
 constexpr double kDotRoom = -0.2;
 constexpr double kFirstDot = 0.55;
@@ -129,7 +128,7 @@ void StaffNoteDrawing::Draw(int x, int y)
     if (!SG::IsStyle(m_style))
         return;
     if ((m_step == n.top && !m_up) || (m_step == n.bottom && m_up))
-        m_state.stemReach = kStemReach;
+        m_state.stemReach = NoteSignPlace::kStemReach;
     p = m_params.linePitch;
     m_yr = y;
     std::optional<ScopedFont> graceFont;
@@ -166,7 +165,7 @@ void StaffNoteDrawing::Draw(int x, int y)
         stemSide = false;
     m_bar.DrawNoteSigns(m_dc, m_params,
                         {n.top, m_step, n.flags, p, m_step == n.top, m_state.stemReach, stemSide, n.slot,
-                         m_accidentalGlyph, m_doubleFlat},
+                         m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth},
                         m_x2, m_yr);
 }
 

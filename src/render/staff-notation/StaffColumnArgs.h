@@ -69,6 +69,7 @@ struct StaffNoteArgs {
     int slot = 0;
     int headWidth = 0;
     std::optional<RestRoom> restRoom;  // a rest: the other layers' notes it gives way to
+    bool voice = false;           // one of several voices of the staff (its layer's stems are fixed)
 };
 
 struct NoteSignArgs {
@@ -82,6 +83,9 @@ struct NoteSignArgs {
     int slot = 0;
     int accidentalGlyph = 0;      // drawn before the note; 0 none
     bool doubleFlat = false;
+    int bottom = 0;               // step of the column's bottom note
+    bool voice = false;           // one of several voices (NoteSignPlace::Column)
+    int headWidth = 0;            // of the note's head
 };
 
 // The width of the staff style's black note head in a staff-notation font (not used in style 1).

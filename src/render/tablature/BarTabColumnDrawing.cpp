@@ -7,6 +7,7 @@
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/DrawnFingerings.h"
+#include "render/GlyphInk.h"
 #include "render/tablature/TabColumnPainter.h"
 #include "render/tablature/TabGlyphs.h"
 
@@ -19,22 +20,83 @@ constexpr int kFingeringOffsetUnit = 10;
 constexpr quint32 kFingeringAndOrnamentBits = 0x7DFE;
 } // namespace
 
-void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y, PaintMessages* messages)
+void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y)
 {
     if (!GetColumn(m_currentColumn))
         return;
-    if (lastDrawnFormat != params.tabFormat) {
-        lastDrawnFormat = params.tabFormat;
-        conversionWarning = 0;
-    }
     const ScopedTextAlign align(dc, kGlyphAlign);
-    TabColumnPainter column(*this, dc, params, x, y, messages);
+    TabColumnPainter column(*this, dc, params, x, y);
     column.DrawRhythmPosition();
     if (column.DrawInnerBarLine())
         return;
     column.DrawRhythmPositionSign();
     column.DrawCourses();
 }
+
+namespace {
+// The room an ornament keeps from the characters of its column.
+constexpr double kClearance = 2;
+
+// Where an ornament is drawn; crowded when it went beside its letter.
+struct OrnamentPlace {
+    QPoint at;
+    bool crowded = false;
+};
+
+OrnamentPlace PlaceOrnament(const CBar& bar, const BarDrawParams& params, const Font& letters,
+                            const TabGlyphs::Ornament& ornament, int character, quint32 flags, int x, int y, int format,
+                            int line)
+{
+    using namespace TabGlyphs;
+    const int p = params.linePitch;
+    const bool side = flags & NoteFlags::OrnamentVariant;
+    const bool blank = character == BarColumn::kBlank;
+    auto noteOn = [&](int neighbour) {
+        quint8 c = BarColumn::kBlank;
+        quint32 f = 0;
+        return bar.ReadTabNote(neighbour, c, f, format) ? int(c) : int(BarColumn::kBlank);
+    };
+    int dy = (side ? ornament.sideDy : ornament.dy).Of(p);
+    switch (ornament.rule) {
+    case OrnamentRule::Plain:
+    case OrnamentRule::AtNoteWhenBlank: break;
+    case OrnamentRule::CaretOnBlank:
+        if (blank)
+            dy = kCaretOnBlankDy.Of(p);
+        break;
+    case OrnamentRule::JoinByLetterHeight:
+        if (IsTallLetter(character))
+            dy = kJoinAfterTallLetterDy.Of(p);
+        break;
+    case OrnamentRule::StrokeByNeighbours: {
+        constexpr int kBassLine = 8;
+        if (line == kBassLine)
+            dy = kStrokeOnBassRowDy.Of(p);
+        else if (blank && noteOn(line - 1) != BarColumn::kBlank && noteOn(line + 1) != BarColumn::kBlank)
+            dy = kStrokeBetweenNotesDy.Of(p);
+        break;
+    }
+    }
+    const QPoint at(x + OrnamentDx(flags, blank, p), y + dy);
+    if (blank || side || !ornament.MayCrowd())
+        return {at, false};
+    // Over or under the letter the sign must not meet the letter nor those on the courses beside.
+    const QRectF sign = GlyphInk(params.musicFont, QString(QChar(char16_t(ornament.glyph))), at, p);
+    auto meets = [&](int c, int baseline) {
+        const QRectF letter = GlyphInk(letters, CourseText(format, c, params.luteTabFont), {x, baseline}, p);
+        return sign.adjusted(-kClearance, -kClearance, kClearance, kClearance).intersects(letter);
+    };
+    bool crowded = meets(character, y);
+    for (const int neighbour : {line - 1, line + 1}) {
+        const bool course = neighbour >= BarColumn::Tab::kFirstCourse && neighbour <= BarColumn::Tab::kSixthCourse;
+        const int c = course ? noteOn(neighbour) : int(BarColumn::kBlank);
+        crowded = crowded || (c != BarColumn::kBlank && meets(c, y + (neighbour - line) * p));
+    }
+    if (!crowded)
+        return {at, false};
+    return {QPoint(x + OrnamentDx(flags, blank, p, true), y + ornament.crowdedDy.Of(p)), true};
+}
+} // namespace
 
 void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
                           int format, int line) const
@@ -44,12 +106,15 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         return;
     const int p = params.linePitch;
     const bool side = flags & NoteFlags::OrnamentVariant;
-    const bool blank = character == BarColumn::kBlank;
+    // The letters are measured in the caller's font, the tablature font.
+    const Font letters = dc.CurrentFont();
     const ScopedFont font(dc, params.musicFont);
     const ScopedTextAlign align(dc, kGlyphAlign);
+    const Ornament ornament = OrnamentOf(flags);
+    const OrnamentPlace place = PlaceOrnament(*this, params, letters, ornament, character, flags, x, y, format, line);
 
     if (const int glyph = RightHandFingering(flags)) {
-        const bool underArc = NoteFlags::Ornament(flags) == kOrnamentArcBelow && !side;
+        const bool underArc = NoteFlags::Ornament(flags) == kOrnamentArcBelow && !side && !place.crowded;
         const bool inSpace = format == TabFormat::French && params.lettersOnSpaces;
         const double under = underArc ? kRightHandInArc : inSpace ? kRightHandUnderInSpace : kRightHandUnder;
         LogFont large = params.musicFont.Description();
@@ -67,35 +132,7 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
     }
-    const Ornament ornament = OrnamentOf(flags);
-    if (ornament.glyph == 0)
-        return;
-    const int dx = OrnamentDx(flags, blank, p);
-    int dy = (side ? ornament.sideDy : ornament.dy).Of(p);
-    switch (ornament.rule) {
-    case OrnamentRule::Plain:
-    case OrnamentRule::AtNoteWhenBlank: break;
-    case OrnamentRule::CaretOnBlank:
-        if (blank)
-            dy = kCaretOnBlankDy.Of(p);
-        break;
-    case OrnamentRule::JoinByLetterHeight:
-        if (IsTallLetter(character))
-            dy = kJoinAfterTallLetterDy.Of(p);
-        break;
-    case OrnamentRule::StrokeByNeighbours: {
-        constexpr int kBassLine = 8;
-        auto holds = [&](int neighbour) {
-            quint8 c = BarColumn::kBlank;
-            quint32 f = 0;
-            return ReadTabNote(neighbour, c, f, format) && c != BarColumn::kBlank;
-        };
-        if (line == kBassLine)
-            dy = kStrokeOnBassRowDy.Of(p);
-        else if (blank && holds(line - 1) && holds(line + 1))
-            dy = kStrokeBetweenNotesDy.Of(p);
-        break;
-    }
-    }
-    dc.TextOut(x + dx, y + dy, side ? ornament.sideGlyph : ornament.glyph);
+    if (ornament.glyph != 0)
+        dc.TextOut(place.at.x(), place.at.y(), side ? ornament.sideGlyph : ornament.glyph);
 }
+

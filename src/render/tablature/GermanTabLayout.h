@@ -17,11 +17,12 @@ constexpr double kBarLineReach = 5.6;
 constexpr int BarLineReach(int rowPitch) { return int(kBarLineReach * rowPitch); }
 
 // Strokes over a letter, in its font's height: the first stands this high over a letter that
-// rises above the small letters (tall), or over a small one; a second one higher again. A stroke
-// is as wide as a letter and as thick as a pen of the tablature.
-constexpr double kStrokeOverTall = 0.83;
-constexpr double kStrokeOverSmall = 0.55;
-constexpr double kSecondStroke = 0.17;
+// rises above the small letters (tall), or over a small one, a stroke's width clear of its top;
+// a second one higher again, still clear of the descenders of the row above. A stroke is as wide
+// as a letter and as thick as a pen of the tablature.
+constexpr double kStrokeOverTall = 0.88;
+constexpr double kStrokeOverSmall = 0.57;
+constexpr double kSecondStroke = 0.15;
 constexpr double kStrokeHalfLength = 0.3;
 constexpr double kStrokeWidth = 0.085;
 // The stroke through the 1 of the open sixth course (first variant) slants across the digit.

@@ -8,6 +8,6 @@ std::vector<TabLineInk> MeasureTabColumn(CBar& bar, DeviceContext& dc, const Bar
 {
     if (!bar.GetColumn(bar.GetCurrentColumn()))
         return {};
-    TabColumnPainter column(bar, dc, params, x, y, nullptr);
+    TabColumnPainter column(bar, dc, params, x, y);
     return column.MeasureCourses();
 }

@@ -4,14 +4,13 @@
 #include "model/bars/BarLayout.h"
 #include "model/bars/NoteFlags.h"
 #include "model/tablature/StaffLinesOption.h"
-#include "platform/strings/StringTable.h"
+#include "model/tablature/TabKeys.h"
+#include "render/GlyphInk.h"
 #include "render/tablature/GermanTabLayout.h"
-#include "render/PaintMessages.h"
 #include "render/tablature/TabFormatDrawing.h"
 #include "render/tablature/TabGlyphs.h"
 #include "render/tablature/UnshownTabNotes.h"
 
-#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -63,9 +62,8 @@ ColouredNote::ColouredNote(DeviceContext& dc, quint32 flags, ColorRef colour)
         m_colour.emplace(dc, colour);
 }
 
-TabColumnPainter::TabColumnPainter(CBar& bar, DeviceContext& dc, const BarDrawParams& params, int x, int y,
-                                   PaintMessages* messages)
-    : m_bar(bar), m_dc(dc), m_params(params), m_format(TabFormatDrawing::Of(params.tabFormat)), m_messages(messages),
+TabColumnPainter::TabColumnPainter(CBar& bar, DeviceContext& dc, const BarDrawParams& params, int x, int y)
+    : m_bar(bar), m_dc(dc), m_params(params), m_format(TabFormatDrawing::Of(params.tabFormat)),
       m_x(x), m_y(y), m_p(params.linePitch), m_y0(y + Trunc(kLineToY0 * params.linePitch)),
       m_s(m_format.LettersOnSpaces() && params.lettersOnSpaces ? Trunc(kSpaceShift * params.linePitch) : 0),
       m_rhythm(quint8(At(0).character)), m_rhythmFlags(At(0).flags)
@@ -79,6 +77,15 @@ TabColumnPainter::Note TabColumnPainter::At(int line) const
     if (!m_bar.ReadTabNote(line, character, flags, m_params.tabFormat))
         return {};
     return {character, flags};
+}
+
+TabColumnPainter::Note TabColumnPainter::AtPosition(int position) const
+{
+    const BarColumn* column = m_bar.GetColumn(m_bar.GetCurrentColumn());
+    if (!column)
+        return {};
+    const quint32 flags = column->TabFlags(position);
+    return {TabKeys::ShownCharacter(m_params.tabFormat, position, (*column)[position], flags), flags};
 }
 
 int TabColumnPainter::ShownPosition(int line) const
@@ -106,16 +113,10 @@ void TabColumnPainter::Text(int x, int y, const QString& text)
         m_dc.TextOut(x, y, text);
         return;
     }
-    const Font& font = m_dc.CurrentFont();
-    const QRectF glyphs = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(text));
-    if (glyphs.isEmpty())
-        return;
-    // Drawn centred on x on its baseline (kGlyphAlign); the glyphs' box grows downwards from the
-    // baseline, and the pitch's sign says which way y goes.
-    const double left = x - font.Extent(text).cx / 2.0;
-    const int up = m_p < 0 ? 1 : -1;
-    AddInk({Trunc(left + glyphs.left()), Trunc(y - up * glyphs.top())},
-           {Trunc(left + glyphs.right()), Trunc(y - up * glyphs.bottom())});
+    // Drawn centred on x on its baseline (kGlyphAlign).
+    const QRectF ink = GlyphInk(m_dc.CurrentFont(), text, {x, y}, m_p);
+    if (!ink.isEmpty())
+        AddInk({Trunc(ink.left()), Trunc(ink.top())}, {Trunc(ink.right()), Trunc(ink.bottom())});
 }
 
 void TabColumnPainter::ShortLine(int y, double halfWidth)
@@ -165,14 +166,6 @@ void TabColumnPainter::Fingerings(const Note& note, int x, int y, int format, in
 {
     if (!m_inks)
         m_bar.DrawFingerings(m_dc, m_params, note.character, note.flags, x, y, format, line);
-}
-
-void TabColumnPainter::Warn(int stringId)
-{
-    if (m_bar.conversionWarning || m_params.measureNumber == -1 || !m_messages)
-        return;
-    m_bar.conversionWarning = 1;
-    m_messages->Add(LoadString(stringId).replace(QLatin1String("%d"), QString::number(m_params.measureNumber)));
 }
 
 QString TabColumnPainter::Bracketed(const QString& text, quint32 flags)
@@ -278,7 +271,7 @@ void TabColumnPainter::DrawRhythmPositionSign()
     if (!m_format.SignsBelowStaff()) {
         if (m_rhythm == BarColumn::kBlank)
             y = m_y + kSignsAboveStaff * m_p;
-        else if (HoldsNote(Tab::kBassRow))
+        else if (AtPosition(Tab::kBassRow).Holds() || AtPosition(Tab::kSecondBassRow).Holds())
             x = Trunc(m_x - m_params.spacingUnit);
     }
     const ScopedFont font(m_dc, Font(m_params.MusicFontDescription(m_params.staffFontFace, m_params.tabFontHeight)));
@@ -287,8 +280,7 @@ void TabColumnPainter::DrawRhythmPositionSign()
 
 void TabColumnPainter::DrawCourses()
 {
-    const bool topLineMissing = m_format.MissingLinesOnTop() && StaffLineVariant() == StaffLinesOption::Four;
-    for (int line = topLineMissing ? Tab::kFirstCourse + 1 : Tab::kFirstCourse; line <= Tab::kSixthCourse; ++line) {
+    for (int line = m_format.FirstCourseLine(StaffLineVariant()); line <= Tab::kSixthCourse; ++line) {
         // A fret the format has no sign for is left out; the user is told of it per section
         // (UnshownTabNotes).
         if (m_format.HighFretMessage() != 0 && UnshownTabNotes::IsHighFret(StoredCharacter(line)))

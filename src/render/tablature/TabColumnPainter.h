@@ -11,7 +11,6 @@
 #include <optional>
 
 class CBar;
-class PaintMessages;
 class TabFormatDrawing;
 
 // Draws in the tablature colour while a note flagged as coloured is drawn.
@@ -31,7 +30,7 @@ public:
         bool Holds() const { return character != BarColumn::kBlank; }
     };
 
-    TabColumnPainter(CBar& bar, DeviceContext& dc, const BarDrawParams& params, int x, int y, PaintMessages* messages);
+    TabColumnPainter(CBar& bar, DeviceContext& dc, const BarDrawParams& params, int x, int y);
 
     // Steps of the column, in drawing order.
     void DrawRhythmPosition();
@@ -61,6 +60,8 @@ public:
 
     Note At(int line) const;
     bool HoldsNote(int line) const { return At(line).Holds(); }
+    // The note of a stored position, as the format shows it.
+    Note AtPosition(int position) const;
     // The stored position of the note a line shows (German notes keep their course), or -1.
     int ShownPosition(int line) const;
     // The character stored for the note a line shows (blank when none), before any conversion.
@@ -79,8 +80,6 @@ public:
     void Line(QPoint from, QPoint to, int width);
     // The fingering marks and ornament of a note drawn at (x, y).
     void Fingerings(const Note& note, int x, int y, int format, int line);
-    // Shows a conversion warning with the measure number once for the bar, after the paint.
-    void Warn(int stringId);
 
     // Draws in the tablature colour while a note flagged as coloured is drawn.
     [[nodiscard]] ColouredNote Coloured(const Note& note);
@@ -100,7 +99,6 @@ private:
     DeviceContext& m_dc;
     const BarDrawParams& m_params;
     const TabFormatDrawing& m_format;
-    PaintMessages* m_messages;
     const int m_x;
     const int m_y;
     const int m_p;

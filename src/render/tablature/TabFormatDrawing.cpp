@@ -26,8 +26,10 @@ constexpr bool InRange(int c, int first, int last) { return c >= first && c <= l
 constexpr double kTopLedgerHalfWidth = 0.7;
 constexpr double kTopLedgerAboveY0 = -0.8;
 constexpr double kBottomLedgerHalfWidth = 1 / 1.5;
-// Short lines over and under bass characters, half width in line pitches.
-constexpr double kBassLineHalfWidth = 0.7;
+// Short lines over and under bass characters, half width in line pitches: a little wider than the
+// character, and short enough that the lines of basses in neighbouring columns stay apart and
+// can be counted.
+constexpr double kBassLineHalfWidth = 0.4;
 
 // ---- Courses written as numbers: Italian, Spanish, Neapolitan ----
 class NumberFormat : public TabFormatDrawing {
@@ -75,8 +77,35 @@ void NumberFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     column.Fingerings(note, x, y, column.Params().tabFormat, line);
 }
 
-// Italian and Spanish bass courses, on one screen line: the course number, or the stopped fret
+// Italian and Spanish bass courses, in their one bass place: the course number, or the stopped fret
 // with short lines.
+constexpr int kCourseNumberForm = 4;
+constexpr int kStoppedForm = 1;
+// Capitals name the stopped eighth course ('A' to 'H'); the numbered formats have no sign for
+// the stopped courses below it.
+constexpr int kLowestStopped = 'A';
+constexpr int kHighestStopped = 'H';
+constexpr int kLastCapital = 'P';
+
+// An open course with two or three lines is the numbered course: the character and form drawn.
+std::pair<int, int> NumberedForm(int c, int form)
+{
+    if ((form == 2 || form == 3) && c == '0')
+        return {'0' + form, kCourseNumberForm};
+    return {c, form};
+}
+
+bool NumberedShows(int character, quint32 flags)
+{
+    const auto [c, form] = NumberedForm(character, NoteFlags::BassForm(flags));
+    if (form == kCourseNumberForm)
+        return InRange(c, '0', '9');
+    if (InRange(c, kHighestStopped + 1, kLastCapital))
+        return false;
+    const bool marked = form == kStoppedForm || form == 2 || form == 3;
+    return form == kStoppedForm || InRange(c, kLowestStopped, kHighestStopped) || (!marked && c < kLowestStopped);
+}
+
 struct NumberedBass {
     double baseline;       // in line pitches from y0
     double secondLine;     // the second line of a stopped bass, in line pitches from the baseline
@@ -84,57 +113,51 @@ struct NumberedBass {
 
 void DrawNumberedBass(TabColumnPainter& column, int line, const NumberedBass& bass)
 {
-    constexpr int kCourseNumberForm = 4;
-    constexpr int kStoppedForm = 1;
-    constexpr int kLowestStopped = 'A';
-    constexpr int kHighestStopped = 'H';
     constexpr int kFirstNumberedCourse = 7;  // "0" is the seventh course
     constexpr int kFirstGlyphCourse = '3';   // from the tenth course on: glyphs or two digits
     constexpr double kLineAbove = -0.4;
-    const Note note = column.At(line);
+    Note note = column.At(line);
     if (!note.Holds())
+        note = column.AtPosition(Tab::kSecondBassRow);
+    if (!note.Holds() || !NumberedShows(note.character, note.flags))
         return;
     const ColouredNote colour = column.Coloured(note);
-    int c = note.character;
-    int form = NoteFlags::BassForm(note.flags);
-    // An open course with two or three lines is the numbered course.
-    if ((form == 2 || form == 3) && c == '0') {
-        c = '0' + form;
-        form = kCourseNumberForm;
-    }
+    auto [c, form] = NumberedForm(note.character, NoteFlags::BassForm(note.flags));
     const int x = column.X();
     const double yb = column.Y0() + bass.baseline * column.Pitch();
     const int y = int(yb);
     if (form == kCourseNumberForm) {
-        if (!InRange(c, '0', '9'))
-            return;
         const QString text = c < kFirstGlyphCourse || column.LuteFont()
                                  ? TabColumnPainter::CharText(c + kFirstNumberedCourse)
                                  : QString::number(c - '0' + kFirstNumberedCourse);
         column.Text(x, y, TabColumnPainter::Bracketed(text, note.flags));
         return;
     }
-    const bool stoppedLetter = InRange(c, kLowestStopped, kHighestStopped);
-    const bool unmarked = form != kStoppedForm && form != 2 && form != 3;
-    if (unmarked && c < kLowestStopped) {
-        column.Text(x, y, TabColumnPainter::CharText(c));
-        column.ShortLine(column.Pitches(yb, kLineAbove), kBassLineHalfWidth);
-        return;
-    }
-    if (form != kStoppedForm && !stoppedLetter) {
-        column.Warn(IDS_TAB_ITALIAN_LOW_BASS);
-        return;
-    }
-    if (stoppedLetter)
-        c = c - kLowestStopped + '0';
-    column.Text(x, y, TabColumnPainter::CharText(c));
+    column.Text(x, y, TabColumnPainter::CharText(InRange(c, kLowestStopped, kHighestStopped) ? c - kLowestStopped + '0' : c));
     column.ShortLine(column.Pitches(yb, kLineAbove), kBassLineHalfWidth);
-    column.ShortLine(column.Pitches(yb, bass.secondLine), kBassLineHalfWidth);
+    // A stopped bass: a second line.
+    if (form == kStoppedForm || c >= kLowestStopped)
+        column.ShortLine(column.Pitches(yb, bass.secondLine), kBassLineHalfWidth);
 }
 
-class ItalianFormat final : public NumberFormat {
+// Italian and Spanish write one bass of a column.
+class NumberedBassFormat : public NumberFormat {
 public:
-    ItalianFormat() : NumberFormat({.missingLinesOnTop = true, .signsBelowStaff = true}) {}
+    using NumberFormat::NumberFormat;
+    bool ShowsBass(int character, quint32 flags) const override { return NumberedShows(character, flags); }
+};
+
+class ItalianFormat final : public NumberedBassFormat {
+public:
+    ItalianFormat()
+        : NumberedBassFormat({.missingLinesOnTop = true,
+                              .signsBelowStaff = true,
+                              .shortStaffBassMessage = IDS_TAB_ITALIAN_SHORT_STAFF_BASSES,
+                              .leftOutCourseMessage = IDS_TAB_ITALIAN_SIXTH_COURSE,
+                              .secondBassMessage = IDS_TAB_ITALIAN_SECOND_BASS,
+                              .lowBassMessage = IDS_TAB_ITALIAN_LOW_BASS})
+    {
+    }
 
     void DrawLedgerLines(TabColumnPainter& column, int line) const override
     {
@@ -172,9 +195,12 @@ public:
     }
 };
 
-class SpanishFormat final : public NumberFormat {
+class SpanishFormat final : public NumberedBassFormat {
 public:
-    SpanishFormat() : NumberFormat(Traits{}) {}
+    SpanishFormat()
+        : NumberedBassFormat({.secondBassMessage = IDS_TAB_SPANISH_SECOND_BASS, .lowBassMessage = IDS_TAB_SPANISH_LOW_BASS})
+    {
+    }
 
     std::span<const int> BassLines(int) const override
     {
@@ -197,13 +223,27 @@ public:
 };
 
 // ---- French letters ----
+constexpr int kLastCourseDigit = '7';
+// The letter whose descender reaches the letter under it.
+constexpr int kHangingLetter = 'g';
+
 class FrenchFormat final : public TabFormatDrawing {
 public:
-    FrenchFormat() : TabFormatDrawing({.lettersOnSpaces = true}) {}
+    FrenchFormat()
+        : TabFormatDrawing({.lettersOnSpaces = true,
+                            .shortStaffBassMessage = IDS_TAB_FRENCH_SHORT_STAFF_BASSES,
+                            .lowBassMessage = IDS_TAB_FRENCH_LOW_BASS})
+    {
+    }
 
     void DrawCourse(TabColumnPainter& column, int line, const Note& note) const override;
     std::span<const int> BassLines(int staffLineVariant) const override;
     void DrawBassCourse(TabColumnPainter& column, int line) const override;
+    // The numbered courses go down to the 14th.
+    bool ShowsBass(int character, quint32 flags) const override
+    {
+        return NoteFlags::BassForm(flags) != kCourseNumberForm || character <= kLastCourseDigit;
+    }
 
 private:
     static int Letter(const TabColumnPainter& column, int character);
@@ -222,10 +262,14 @@ void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     const int y = column.Baseline(line);
     if (note.Holds()) {
         int c = Letter(column, note.character);
-        // Lute-tablature faces join letters to the notes on the neighbouring courses.
+        // Lute-tablature faces join letters to the notes on the neighbouring courses; the standard
+        // face shortens the g's descender over a note, which it would run into.
+        const bool below = column.HoldsNote(line + 1);
         if (column.LuteFont() && !column.IsStandardFace()) {
             const bool above = line > Tab::kFirstCourse && column.HoldsNote(line - 1);
-            c = TabGlyphs::FrenchContextual(c, above, column.HoldsNote(line + 1));
+            c = TabGlyphs::FrenchContextual(c, above, below);
+        } else if (column.LuteFont() && c == kHangingLetter) {
+            c = TabGlyphs::FrenchContextual(c, false, below);
         }
         column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
     }
@@ -240,8 +284,6 @@ std::span<const int> FrenchFormat::BassLines(int staffLineVariant) const
 
 void FrenchFormat::DrawBassCourse(TabColumnPainter& column, int line) const
 {
-    constexpr int kCourseNumberForm = 4;
-    constexpr int kLastCourseDigit = '7';
     constexpr int kFirstCapital = 'A';
     constexpr int kLastCapital = 'P';
     constexpr int kCapitalGlyphs = 224;
@@ -258,6 +300,8 @@ void FrenchFormat::DrawBassCourse(TabColumnPainter& column, int line) const
 
     const Note note = column.At(line);
     if (!note.Holds() && note.flags == 0)
+        return;
+    if (note.Holds() && !ShowsBass(note.character, note.flags))
         return;
     const ColouredNote colour = column.Coloured(note);
     const int p = column.Pitch();
@@ -287,12 +331,7 @@ void FrenchFormat::DrawBassCourse(TabColumnPainter& column, int line) const
         }
     };
 
-    if (form == kCourseNumberForm && c > kLastCourseDigit) {
-        if (column.Params().measureNumber != -1) {
-            column.Warn(IDS_TAB_FRENCH_LOW_BASS);
-            return;
-        }
-    } else if (form == kCourseNumberForm && c == '0') {
+    if (form == kCourseNumberForm && c == '0') {
         c = 'a';
         if (lute)
             yb += kSmallDrop * p;
@@ -375,6 +414,12 @@ void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(glyph), note.flags));
 }
 } // namespace
+
+int TabFormatDrawing::FirstCourseLine(int staffLineVariant) const
+{
+    // A staff without its top lines has no room for the line over its second.
+    return MissingLinesOnTop() && staffLineVariant == StaffLinesOption::Four ? Tab::kFirstCourse + 1 : Tab::kFirstCourse;
+}
 
 void TabFormatDrawing::DrawLedgerLines(TabColumnPainter& column, int line) const
 {

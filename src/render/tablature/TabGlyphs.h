@@ -56,14 +56,20 @@ struct Ornament {
     Ratio dy;
     Ratio sideDy;
     OrnamentRule rule = OrnamentRule::Plain;
+    // A sign over or under its letter goes beside it, here, when its ink would meet a character of
+    // the column there (a note on the neighbouring course, a tall or hanging letter); none when
+    // crowdedDx is 0.
+    Ratio crowdedDx;
+    Ratio crowdedDy;
+    bool MayCrowd() const { return crowdedDx.num != 0; }
 };
 // The ornament of a note word; nothing for the bracket, which the column drawing draws.
 Ornament OrnamentOf(quint32 flags);
 // Whether the side flag moves or changes the ornament of a note word beside its letter.
 bool HasOtherSide(quint32 flags);
 // How far from its note's x the ornament of a note word is drawn, for the line pitch p, on a
-// position with a note or a blank one.
-int OrnamentDx(quint32 flags, bool blank, int p);
+// position with a note or a blank one, at its own place or beside the letter when crowded.
+int OrnamentDx(quint32 flags, bool blank, int p, bool crowded = false);
 // The places the rules choose instead of the table's.
 constexpr Ratio kCaretOnBlankDx{7, 10};
 constexpr Ratio kCaretOnBlankDy{-4, 10};
@@ -84,6 +90,11 @@ constexpr double kRightHandGlyphDrop = 0.4;
 // ---- Courses written as numbers (Italian, Spanish, Neapolitan) ----
 constexpr int kFirstTwoDigitFret = ':';  // fret 10
 constexpr int kLastTwoDigitFret = 'C';   // fret 19
+
+// The text a course's character in a format is written as, without brackets or dashes: frets
+// from the 10th as numbers, unless a lute-tablature font has a glyph for them; German codes from
+// 128 as the letter under their stroke.
+QString CourseText(int format, int character, bool luteFont);
 constexpr int kFret11 = ';';
 constexpr int kFret12 = '<';
 constexpr int kDeadNote = 'X';

@@ -1,10 +1,14 @@
-// Notes that Neapolitan and German tablature cannot show: frets above the 12th and the bass
-// courses. The drawing leaves them out; the user is told of them once per section and tablature
-// format, in one message per kind that names the first measure holding such notes and how many
-// measures do.
+// Notes that a tablature format, or a staff of fewer lines, cannot show: frets above the 12th and
+// the bass courses in Neapolitan and German tablature, bass courses on French and Italian staves of
+// five or four lines, the sixth course on an Italian staff of four lines, a second bass struck with
+// another where the format has one bass place, and basses below those the format has signs for.
+// The drawing leaves them out; the user is told of them once per section and tablature format, in
+// one message per kind that names the first measure holding such notes and how many measures do.
 #pragma once
 
 #include <QStringList>
+
+#include <array>
 
 class CPiece;
 
@@ -16,12 +20,17 @@ struct Measures {
     int count = 0;
 };
 
+// The kinds of notes left out, in the order they are told.
+enum class Kind { HighFrets, BassCourses, ShortStaffBasses, LeftOutCourses, SecondBasses, LowBasses, Count };
+
 struct Found {
-    Measures highFrets;
-    Measures bassCourses;
+    std::array<Measures, size_t(Kind::Count)> kinds;
+    Measures& operator[](Kind kind) { return kinds[size_t(kind)]; }
+    const Measures& operator[](Kind kind) const { return kinds[size_t(kind)]; }
 };
 
-// A course's stored character is a fret above the 12th, which these formats have no sign for.
+// A course's stored character is a fret above the 12th, which Neapolitan and German tablature
+// have no sign for.
 bool IsHighFret(int stored);
 
 // What the section's tablature staves hold that its tablature format leaves out.

@@ -196,8 +196,7 @@ void CVelmaroView::DrawSelection(DeviceContext& dc)
     const std::optional<MeasureRange> range = SelectionRange();
     if (!range || !Document)
         return;
-    PaintMessages messages;
-    EditWindowDrawing(*this, dc, messages, *range).Draw();
+    EditWindowDrawing(*this, dc, *range).Draw();
 }
 
 // ---- SVG and image ----

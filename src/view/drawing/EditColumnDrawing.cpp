@@ -110,8 +110,7 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
 
     int stemSide = 0;
     if (frame.kind == StaffAttributes::Tablature) {
-        m_staffParams.measureNumber = measure.index + 1;
-        bar.DrawTabColumn(m_dc, m_staffParams, x, frame.top, &m_messages);
+        bar.DrawTabColumn(m_dc, m_staffParams, x, frame.top);
     } else {
         const bool lyricsEditor = !IsPicture() && v.LyricsEditor && v.LyricsEditor->isVisible() && measure.index == v.EditCaret.Measure
                                   && column == v.EditCaret.Column && frame.staff == v.EditCaret.Staff
@@ -208,7 +207,7 @@ void EditWindowDrawing::DrawGroupFromLeft(const StaffFrame& frame, const Measure
     for (int col = start; col < column; ++col) {
         bar.SetCurrentColumn(col);
         if (frame.kind == StaffAttributes::Tablature)
-            bar.DrawTabColumn(m_dc, m_staffParams, cx, frame.top, &m_messages);
+            bar.DrawTabColumn(m_dc, m_staffParams, cx, frame.top);
         else
             bar.DrawStaffColumn(m_dc, m_staffParams, StaffArgs(frame, measure, pass, col, cx, true), state, cx,
                                 frame.top);

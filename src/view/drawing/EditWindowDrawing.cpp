@@ -33,14 +33,13 @@ constexpr double kClefAllowance = 2.5;
 
 } // namespace
 
-EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages)
-    : m_view(view), m_dc(dc), m_doc(*view.Document), m_section(*view.CurrentSection), m_messages(messages)
+EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc)
+    : m_view(view), m_dc(dc), m_doc(*view.Document), m_section(*view.CurrentSection)
 {
 }
 
-EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages,
-                                     const MeasureRange& picture)
-    : EditWindowDrawing(view, dc, messages)
+EditWindowDrawing::EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, const MeasureRange& picture)
+    : EditWindowDrawing(view, dc)
 {
     m_picture = picture;
 }

@@ -18,7 +18,6 @@
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/bar-signs/MeasureMarks.h"
-#include "render/PaintMessages.h"
 #include "render/bar-signs/StaffGroupSigns.h"
 #include "render/layout/StaffRoom.h"
 #include "view/input/EditCaret.h"
@@ -37,10 +36,9 @@ struct StaffDrawState;
 class EditWindowDrawing {
 public:
     // Draws on dc, prepared by the view's OnPrepareDC; the view's current section must be valid.
-    // Warnings of the tablature drawing go to messages, to be shown once the paint is over.
-    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages);
+    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc);
     // The selection picture of a range that lies in the view's current section.
-    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, PaintMessages& messages, const MeasureRange& picture);
+    EditWindowDrawing(CVelmaroView& view, DeviceContext& dc, const MeasureRange& picture);
     EditWindowDrawing(const EditWindowDrawing&) = delete;
     EditWindowDrawing& operator=(const EditWindowDrawing&) = delete;
 
@@ -201,7 +199,6 @@ private:
     DeviceContext& m_dc;
     CVelmaroDoc& m_doc;
     CPiece& m_section;
-    PaintMessages& m_messages;
 
     // Pitches and units, negative where they measure downwards.
     int m_tabPitch = 0;        // t

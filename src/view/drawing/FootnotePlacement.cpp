@@ -4,7 +4,6 @@
 #include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/gui/fonts/DrawingFont.h"
-#include "render/PaintMessages.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "view/CVelmaroView.h"
 #include "view/drawing/EditWindowDrawing.h"
@@ -31,9 +30,8 @@ QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, in
     const int staff = view.EditCaret.Staff;
     RecordingDeviceContext dc(DeviceInfo::Of(*view.viewport()));
     view.OnPrepareDC(dc);
-    PaintMessages messages;
     // From the measure before, so that the measure is laid out as within a line, not at its start.
-    EditWindowDrawing drawing(view, dc, messages, MeasureRange{std::max(measure - 1, 0), measure, staff, staff});
+    EditWindowDrawing drawing(view, dc, MeasureRange{std::max(measure - 1, 0), measure, staff, staff});
     EditWindowDrawing::FootnoteFrame frame{&bar, {}};
     drawing.FindFootnoteFrame(frame);
     drawing.Draw();

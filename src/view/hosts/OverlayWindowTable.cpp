@@ -3,7 +3,7 @@
 QTextEdit* OverlayWindowTable::Window(int row, int staff) const
 {
     const auto found = m_windows.find({row, staff});
-    return found != m_windows.end() ? found->second.window.data() : nullptr;
+    return found != m_windows.end() ? found->second.data() : nullptr;
 }
 
 const CPiece* OverlayWindowTable::Owner(int row) const
@@ -18,19 +18,18 @@ void OverlayWindowTable::Place(int row, int staff, const CPiece* owner, QTextEdi
         delete window;
         return;
     }
-    Entry& entry = m_windows[{row, staff}];
-    if (entry.window && entry.window != window)
-        delete entry.window.data();
-    entry.window = window;
-    entry.text = window ? window->toHtml() : QString();
+    QPointer<QTextEdit>& kept = m_windows[{row, staff}];
+    if (kept && kept != window)
+        delete kept.data();
+    kept = window;
     m_owners[row] = owner;
 }
 
 void OverlayWindowTable::Visit(const std::function<void(int, int, const CPiece*, QTextEdit*)>& visit) const
 {
-    for (const auto& [key, entry] : m_windows) {
-        if (entry.window)
-            visit(key.first, key.second, Owner(key.first), entry.window.data());
+    for (const auto& [key, window] : m_windows) {
+        if (window)
+            visit(key.first, key.second, Owner(key.first), window.data());
     }
 }
 
@@ -48,19 +47,10 @@ void OverlayWindowTable::SwapStaves(int row, int a, int b)
     }
 }
 
-bool OverlayWindowTable::NoteText(int row, int staff, const QString& text)
-{
-    const auto found = m_windows.find({row, staff});
-    if (found == m_windows.end() || found->second.text == text)
-        return false;
-    found->second.text = text;
-    return true;
-}
-
 void OverlayWindowTable::Clear()
 {
-    for (auto& [key, entry] : m_windows)
-        delete entry.window.data();
+    for (auto& [key, window] : m_windows)
+        delete window.data();
     m_windows.clear();
     m_owners.clear();
 }
@@ -73,7 +63,7 @@ void OverlayWindowTable::TakeDown(const std::function<bool(int row, int staff)>&
             ++it;
             continue;
         }
-        delete it->second.window.data();
+        delete it->second.data();
         it = m_windows.erase(it);
     }
 }

@@ -52,18 +52,11 @@ public:
     void Visit(const std::function<void(int row, int staff, const CPiece* owner, QTextEdit* window)>& visit) const;
     // The windows of two staves of a row trade places, as their staves did.
     void SwapStaves(int row, int a, int b);
-    // Remembers the text a window now holds; true when it differs from the text remembered
-    // before (when the window was placed, or at the last call).
-    bool NoteText(int row, int staff, const QString& text);
     // Deletes every window and forgets the owners.
     void Clear();
     bool IsEmpty() const { return m_windows.empty(); }
 
 private:
-    struct Entry {
-        QPointer<QTextEdit> window;
-        QString text;
-    };
-    std::map<std::pair<int, int>, Entry> m_windows;
+    std::map<std::pair<int, int>, QPointer<QTextEdit>> m_windows;
     std::map<int, const CPiece*> m_owners;
 };

@@ -14,6 +14,7 @@
 #include "platform/strings/RtfPlainText.h"
 #include "view/drawing/DisplayColours.h"
 #include "view/drawing/ViewMetrics.h"
+#include "view/UpdateHint.h"
 #include "view/hosts/ViewShell.h"
 #include "view/hosts/ViewTextHost.h"
 
@@ -191,74 +192,43 @@ void CVelmaroView::ShowStoredName(const OverlayRequest& request, CMyEdit3& windo
         window.SetNameFont(request.nameFont);
     else if (placed)
         OverlayTextEdit::CentreText(window);
-    OverlayWindows.NoteText(request.section, request.staff, window.toHtml());
 }
 
-std::vector<CVelmaroView::TypedStaffName>
-CVelmaroView::TypedStaffNames(const std::function<bool(int row, int staff)>& which) const
+void CVelmaroView::OnStaffNameEdited(QTextEdit* window)
 {
-    std::vector<TypedStaffName> typed;
-    if (!Document)
-        return typed;
-    OverlayWindows.Visit([&](int row, int staff, const CPiece* owner, QTextEdit* window) {
-        // A picture lives on as the document's item; a name counts when the user changed it and
-        // the document still has its staff.
-        if (!which(row, staff) || ItemOf(window) != 0)
-            return;
-        const QString name = window->toPlainText();
-        if (name == window->property(kPlacedNameProperty).toString())
-            return;
-        const int section = SectionIndexOf(owner);
-        if (section >= 0 && staff < Document->GetSection(section).GetStaffCount())
-            typed.push_back({section, staff, name, window});
-    });
-    return typed;
-}
-
-bool CVelmaroView::HasTypedStaffNames() const
-{
-    return !TypedStaffNames([](int, int) { return true; }).empty();
-}
-
-void CVelmaroView::StoreTypedStaffNames(const std::function<bool(int row, int staff)>& which)
-{
-    std::vector<TypedStaffName> typed = TypedStaffNames(which);
-    // The windows hold what their staves will, so that no later look (nor a closing while the
-    // low-memory question is asked) stores a name again.
-    for (const TypedStaffName& name : typed)
-        name.window->setProperty(kPlacedNameProperty, name.name);
-    std::stable_sort(typed.begin(), typed.end(),
-                     [](const TypedStaffName& a, const TypedStaffName& b) { return a.section < b.section; });
-    for (auto first = typed.begin(); first != typed.end();) {
-        const int section = first->section;
-        const auto last = std::find_if(first, typed.end(), [&](const TypedStaffName& n) { return n.section != section; });
-        // The names of a section are one step, taken before they reach it; inside an open step
-        // they are a part of that one. A user who declines to go on without a snapshot still
-        // keeps the names typed, as the window that held them goes.
-        if (!m_openStep)
-            WriteUndoSnapshot(UndoMode::SectionKeepCaret, true, section,
-                              section == EditCaret.Section ? EditCaret.Measure : 0, {});
-        for (auto name = first; name != last; ++name) {
-            if (section <= Document->GetLastSectionIndex() && name->staff < Document->GetSection(section).GetStaffCount())
-                Document->GetSection(section).Staff(name->staff).name = name->name;
+    // The name goes to its staff as it is typed, so that a save, a print, another section or the
+    // window's closing finds it there; a change of its look alone changes no name.
+    const QString name = window->toPlainText();
+    if (!Document || name == window->property(kPlacedNameProperty).toString())
+        return;
+    int section = -1;
+    int staff = -1;
+    OverlayWindows.Visit([&](int, int s, const CPiece* owner, QTextEdit* w) {
+        if (w == window) {
+            section = SectionIndexOf(owner);
+            staff = s;
         }
-        first = last;
+    });
+    if (section < 0 || staff >= Document->GetSection(section).GetStaffCount())
+        return;
+    window->setProperty(kPlacedNameProperty, name);
+    // One step while the window keeps the keyboard and no other step came meanwhile; inside an
+    // open step a part of that one. A user who declines to go on without a snapshot still keeps
+    // the name typed.
+    const bool typing = m_nameStep && m_nameStep->section == section && m_nameStep->staff == staff
+                        && UndoRing.NewestToken().serial == m_nameStep->token.serial;
+    if (!typing && !m_openStep) {
+        const UndoSave save = WriteUndoSnapshot(UndoMode::SectionKeepCaret, true, section,
+                                                section == EditCaret.Section ? EditCaret.Measure : 0, {});
+        m_nameStep = NameStep{section, staff, save.token};
     }
+    Document->GetSection(section).Staff(staff).name = name;
+    MarkModified();
+    UpdateAllViews(this, UpdateHint::Full, nullptr);
 }
 
 void CVelmaroView::TakeDownOverlayWindows(const std::function<bool(int row, int staff)>& remove)
 {
-    StoreTypedStaffNames(remove);
-    CloseOverlayWindowsQuietly(remove);
-}
-
-void CVelmaroView::CloseOverlayWindowsQuietly(const std::function<bool(int row, int staff)>& remove)
-{
-    // Names still typed go to their staves with no step: the undo code stores them as steps of
-    // their own before it closes the windows.
-    const std::vector<TypedStaffName> typed = TypedStaffNames(remove);
-    for (const TypedStaffName& name : typed)
-        Document->GetSection(name.section).Staff(name.staff).name = name.name;
     // The keyboard goes to the view meanwhile, and back to the window once it is made again.
     OverlayWindows.Visit([&](int row, int staff, const CPiece*, QTextEdit* window) {
         if (remove(row, staff) && window->hasFocus()) {

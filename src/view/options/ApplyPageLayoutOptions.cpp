@@ -16,13 +16,11 @@ void CVelmaroView::ApplyPageLayoutOptions(const PageLayoutOptions& options)
 {
     if (!Document || !CurrentSection)
         return;
-    // What the sheet changes is one undo step of the document.
-    if (!UndoStepOpen()) {
-        RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { ApplyPageLayoutOptions(options); });
-        return;
-    }
+    // What the sheet changes is one undo step of the document. Values taken as the document has
+    // them change nothing: no step, and no layout that would settle the measures.
     const int noteSpacing = Document->noteSpacing;
-    options.ToDocument(*Document);
+    if (!RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { options.ToDocument(*Document); }))
+        return;
     // The headings are measured again in their fonts.
     for (int i = 0; i <= Document->GetLastSectionIndex(); ++i)
         Document->GetSection(i).headingHeights.fill(CPiece::kMeasureHeading);

@@ -37,24 +37,34 @@ void CVelmaroView::ApplySectionOptions(const SectionOptions& options)
         return;
     // All the sheet changes is one undo step, of every section when a page reaches them all; the
     // conversions and tunings that take snapshots of their own join it. Values applied as they
-    // are stored make no step and leave the document unmodified.
-    if (!UndoStepOpen()) {
+    // are stored make no step, leave the document unmodified and lay nothing out again, which
+    // would settle the measures (a blank column inserted for typing would go).
+    SectionValuesApplied applied;
+    const auto apply = [&] { applied = ApplySectionValues(options); };
+    if (UndoStepOpen()) {
+        apply();
+    } else {
         const bool everySection = options.styles.applyToAllSections || options.spacing.applyToAllSections
                                   || options.barNumbers.applyToAllSections;
         const int titleAlignment = Document->titleAlignment;
-        const bool changed = RunUndoStepIfChanged(everySection ? UndoMode::WholeDocument : UndoMode::SectionKeepCaret,
-                                                  [&] { ApplySectionOptions(options); });
+        const bool changed =
+            RunUndoStepIfChanged(everySection ? UndoMode::WholeDocument : UndoMode::SectionKeepCaret, apply);
         // The title alignment belongs to the document, outside a section's snapshot.
-        if (changed || Document->titleAlignment != titleAlignment)
-            MarkModified();
-        return;
+        if (!changed && Document->titleAlignment == titleAlignment)
+            return;
+        MarkModified();
     }
+    FinishSectionOptions(applied.relayoutFrom, applied.headingsChanged);
+}
+
+CVelmaroView::SectionValuesApplied CVelmaroView::ApplySectionValues(const SectionOptions& options)
+{
     const int caretSection = EditCaret.Section;
     const int caretMeasure = EditCaret.Measure;
     const int caretFormat = CurrentSection->tabFormat;
-    int relayoutFrom = -1;
+    SectionValuesApplied applied;
     const auto relayout = [&](int section) {
-        relayoutFrom = relayoutFrom < 0 ? section : std::min(relayoutFrom, section);
+        applied.relayoutFrom = applied.relayoutFrom < 0 ? section : std::min(applied.relayoutFrom, section);
     };
     for (int i = 0; i <= Document->GetLastSectionIndex(); ++i) {
         const bool caret = i == caretSection;
@@ -83,12 +93,12 @@ void CVelmaroView::ApplySectionOptions(const SectionOptions& options)
     CPiece& section = *CurrentSection;
     if (section.tabFormat != caretFormat && section.GetCurrentStaffKind() != StaffAttributes::StaffNotation)
         EditCaret.Line = kTablatureCaretLine;
-    const bool headingsChanged = ApplySectionPage(section, options.section);
+    applied.headingsChanged = ApplySectionPage(section, options.section);
     if (ApplySectionStaves(section, options.staves))
         relayout(caretSection);
     if (options.instrument)
         ApplyInstrumentPage(*options.instrument);
-    FinishSectionOptions(relayoutFrom, headingsChanged);
+    return applied;
 }
 
 bool CVelmaroView::ApplySectionStyles(CPiece& section, const StyleOptions& styles)

@@ -144,7 +144,10 @@ void CVelmaroView::OnNotationStyle()
     if (!styles || !SelectSection(EditCaret.Section))
         return;
     const int format = CurrentSection->tabFormat;
-    RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { styles->ToSection(*CurrentSection); });
+    // Styles taken as the section has them change nothing: no step, and no layout that would
+    // settle the measures (a blank column inserted for typing would go).
+    if (!RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { styles->ToSection(*CurrentSection); }))
+        return;
     // A line the new format lacks would hold the caret.
     if (CurrentSection->tabFormat != format && CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature)
         EditCaret.Line = ::EditCaret::kTablatureStartLine;
@@ -167,7 +170,9 @@ void CVelmaroView::OnFonts()
         dialogs->EditFonts(this, *Document, PageLayoutOptions::FromDocument(*Document));
     if (!fonts || !SelectSection(EditCaret.Section))
         return;
-    RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { fonts->FontsToDocument(*Document); });
+    // Fonts taken as the document has them change nothing, as styles do.
+    if (!RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { fonts->FontsToDocument(*Document); }))
+        return;
     RebuildEditMetrics();
     LayOutSectionAgain();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);

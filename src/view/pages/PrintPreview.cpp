@@ -70,8 +70,8 @@ void CVelmaroView::OnFilePrintPreview()
     PreviewActive = 1;
     delete LyricsEditor.data();
     ShowAttributeBoxes(false);
-    // A name typed into a staff's window reaches the staff; a picture stays the document's item.
-    TakeDownOverlayWindows([](int, int) { return true; });
+    // The staves hold their names as typed; a picture stays the document's item.
+    CloseOverlayWindows();
     ViewShell& shell = ViewShell::Instance();
     shell.ClearStatusPanes();
     if (!StartPrintPreview()) {

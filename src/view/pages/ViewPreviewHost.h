@@ -33,7 +33,6 @@ public:
     void ApplyPageLayout(const CDialogPrintOpt& sheet) override;
     int PrintParity() const override;
     void SetPrintParity(int parity) override;
-    bool ShowsPages() const override { return true; }
     // WM_APPLY_PAGE_LAYOUT: the view applies the values; a new note spacing recomputes the layout,
     // new fonts make the print fonts again, and the pages are laid out again.
     void OnApplyPageLayout(const PageLayoutOptions& options);

@@ -47,36 +47,19 @@ void CVelmaroView::OnMidiOptions()
     ViewDialogs* dialogs = ViewDialogs::Installed();
     if (!dialogs || !CurrentSection || CurrentSection->GetStaffCount() == 0)
         return;
-    // The tempo given and the values the dialog writes are one undo step of the section.
-    RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { EditMidiOptions(*dialogs); });
-}
-
-void CVelmaroView::EditMidiOptions(ViewDialogs& dialogs)
-{
     CPiece& section = *CurrentSection;
-    // A first measure without a tempo gets the one the dialog offers, whatever the answer.
-    const int shown = std::clamp(EditCaret.Staff, 0, section.GetLastStaffIndex());
-    const int layer = CPiece::SelectedLayerOf(section.Staff(shown));
-    CBar* first = section.GetLastBarIndex() >= 0 ? &section.BarAt(shown, layer, 0) : nullptr;
-    const bool tempoGiven = first && first->tempo == 0;
-    if (tempoGiven) {
-        first->tempo = MidiOptionsValues::kDefaultTempo;
-        first->beatCode = CBar::kDefaultBeatCode;
-        MarkModified();
-    }
-    MidiOptionsValues values = MidiOptionsValues::Read(section, EditCaret.Staff);
-    values.animatePlayback = AnimatePlayback != 0;
-    values.playCourseOctaves = PlayOctaves != 0;
-    const std::optional<MidiOptionsValues> result = dialogs.MidiOptions(this, values);
-    if (!result) {
-        if (tempoGiven)
-            UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+    MidiOptionsValues shown = MidiOptionsValues::Read(section, EditCaret.Staff);
+    shown.animatePlayback = AnimatePlayback != 0;
+    shown.playCourseOctaves = PlayOctaves != 0;
+    const std::optional<MidiOptionsValues> result = dialogs->MidiOptions(this, shown);
+    if (!result)
         return;
-    }
     SetAnimatePlayback(result->animatePlayback);
     PlayOctaves = result->playCourseOctaves ? 1 : 0;
     Profile::Instance().WriteInt(ProfileSection::kDefaults, ViewProfile::kPlayOctaves, PlayOctaves);
-    result->Write(section);
+    // What the user changed, and nothing that was only shown, is one undo step of the section.
+    if (!RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { result->Write(section, shown); }))
+        return;
     MarkModified();
     SetCurrentStaff(EditCaret.Staff);
     section.SelectLayer(section.GetCurrentLayer());

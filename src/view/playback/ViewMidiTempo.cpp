@@ -4,6 +4,7 @@
 
 #include "model/bars/Bar.h"
 #include "model/sections/Piece.h"
+#include "model/sections/TempoMarkings.h"
 #include "model/document/VelmaroDoc.h"
 #include "view/UpdateHint.h"
 #include "view/options/ViewDialogs.h"
@@ -34,35 +35,25 @@ void CVelmaroView::OnMidiTempo()
     if (measure < 0 || measure > section.GetLastBarIndex())
         return;
 
-    // The marking in force before the caret measure; without one the quarter note.
-    MidiTempoValues inForce{0, CBar::kDefaultBeatCode};
-    for (int j = measure - 1; j >= 0; --j) {
-        const CBar& bar = section.BarAt(staff, layer, j);
-        if (bar.tempo != 0) {
-            inForce = {bar.tempo, bar.beatCode};
-            break;
-        }
-    }
-    const CBar& own = section.BarAt(staff, layer, measure);
-    const MidiTempoValues shown = own.tempo != 0 ? MidiTempoValues{own.tempo, own.beatCode} : inForce;
-    const std::optional<MidiTempoValues> chosen = dialogs->MidiTempo(this, shown);
-    if (!chosen || (chosen->tempo == own.tempo && chosen->beatCode == own.beatCode))
+    // The dialog shows the tempo the caret measure plays at; taken as it shows, it changes nothing.
+    const std::optional<TempoMarking> before = TempoMarkings::InForce(section, staff, layer, measure - 1);
+    const TempoMarking shown = TempoMarkings::InForce(section, staff, layer, measure).value_or(TempoMarkings::kDefault);
+    const std::optional<MidiTempoValues> chosen = dialogs->MidiTempo(this, {shown.tempo, shown.beatCode});
+    if (!chosen || (chosen->tempo == shown.tempo && chosen->beatCode == shown.beatCode))
         return;
 
     // The marking reaches later measures too: one step of the section's scope.
     if (!SaveUndoState(UndoMode::SectionKeepCaret))
         return;
     // Repeating the marking in force keeps the measure without one of its own.
-    const bool repeats = chosen->tempo == inForce.tempo && chosen->beatCode == inForce.beatCode;
-    MarkTempo(section, measure, repeats ? 0 : chosen->tempo, chosen->beatCode);
+    const TempoMarking marking{chosen->tempo, chosen->beatCode};
+    MarkTempo(section, measure, before == marking ? 0 : marking.tempo, marking.beatCode);
     // Later markings that say the same go, up to the first that says something else.
-    const int lastStaff = section.GetStaffCount() - 1;
-    const int lastLayer = section.Staff(lastStaff).currentLayer;
     for (int j = measure + 1; j <= section.GetLastBarIndex(); ++j) {
-        const CBar& bar = section.BarAt(lastStaff, lastLayer, j);
-        if (bar.tempo == 0)
+        const std::optional<TempoMarking> later = TempoMarkings::Of(section, staff, layer, j);
+        if (!later)
             continue;
-        if (bar.tempo != chosen->tempo || bar.beatCode != chosen->beatCode)
+        if (*later != marking)
             break;
         MarkTempo(section, j, 0, 0);
     }

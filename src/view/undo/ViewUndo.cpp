@@ -27,19 +27,16 @@ void CVelmaroView::RegisterUndoHandlers()
     OnCommand(ID_EDIT_REDO, [this] { OnEditRedo(); });
     // Undo and Redo put music back that playback or an open text editor may be using.
     OnUpdate(ID_EDIT_UNDO, [this](CommandUpdate& u) {
-        // A staff name still in its window is the newest step.
-        u.Enable((UndoRing.HasNewest() || HasTypedStaffNames()) && !(Playing && AnimatePlayback) && !TextEditorShown());
+        u.Enable(UndoRing.HasNewest() && !(Playing && AnimatePlayback) && !TextEditorShown());
     });
     OnUpdate(ID_EDIT_REDO, [this](CommandUpdate& u) {
-        // A staff name still in its window is a new edit, which leaves nothing to redo.
-        u.Enable(RedoStream.GetLength() > 0 && !HasTypedStaffNames() && !(Playing && AnimatePlayback)
-                 && !TextEditorShown());
+        u.Enable(RedoStream.GetLength() > 0 && !(Playing && AnimatePlayback) && !TextEditorShown());
     });
 }
 
 void CVelmaroView::CloseOverlayWindows()
 {
-    CloseOverlayWindowsQuietly([](int, int) { return true; });
+    TakeDownOverlayWindows([](int, int) { return true; });
 }
 
 // ---- Snapshots ----
@@ -73,8 +70,6 @@ UndoSave CVelmaroView::TakeUndoSnapshot(UndoMode mode, bool clearRedo, int secti
     // A part of an open step: the step's snapshot holds what it changes.
     if (m_openStep && Holds(m_openStep->mode, m_openStep->section, m_openStep->measure, mode, section, measure))
         return {true, {m_openStep->token.serial, true}};
-    // Staff names typed before this edit are a step of their own before it.
-    StoreTypedStaffNames([](int, int) { return true; });
     if (mode != UndoMode::CaretMeasure)
         CloseOverlayWindows();
     return WriteUndoSnapshot(mode, clearRedo, section, measure, further);
@@ -415,11 +410,7 @@ void CVelmaroView::FollowDocumentShape()
 
 void CVelmaroView::RestoreUndoState()
 {
-    if (!Document)
-        return;
-    // Staff names still in their windows become the newest step first, which this Undo takes back.
-    StoreTypedStaffNames([](int, int) { return true; });
-    if (!UndoRing.HasNewest())
+    if (!Document || !UndoRing.HasNewest())
         return;
     const WaitCursor wait;
     MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
@@ -462,11 +453,7 @@ void CVelmaroView::RestoreUndoState()
 
 void CVelmaroView::OnEditRedo()
 {
-    if (!Document)
-        return;
-    // Staff names still in their windows are a new edit, after which there is nothing to redo.
-    StoreTypedStaffNames([](int, int) { return true; });
-    if (RedoStream.GetLength() == 0)
+    if (!Document || RedoStream.GetLength() == 0)
         return;
     const WaitCursor wait;
     std::optional<UndoRecord> record;

@@ -135,4 +135,46 @@ TEST_F(DataExchangeTest, LoadingShowsTheValues)
     EXPECT_TRUE(Said().isEmpty());
 }
 
+// A greyed field is neither taken nor refused: its value stays as stored whatever it shows, an
+// entry that would be refused included. A box taken as it shows keeps a stored value other than 1.
+TEST_F(DataExchangeTest, AGreyedFieldKeepsItsValueAndATickedBoxAnyValueButZero)
+{
+    QCheckBox box(&dialog);
+    int number = 3;
+    QString text = QStringLiteral("kept");
+    float real = 0.5f;
+    int ticked = 1;
+    field->setText(QStringLiteral("7"));
+    later->setText(QStringLiteral("99999"));
+    box.setChecked(false);
+    for (QWidget* greyed : std::initializer_list<QWidget*>{field, later, &box})
+        greyed->setEnabled(false);
+    DataExchange dx(DataExchange::Direction::Store);
+    dx.Int(*field, number, 0, 9);
+    dx.Text(*field, text);
+    dx.Real(*later, real, 0.0, 2.0);
+    dx.Check(box, ticked);
+    EXPECT_FALSE(dx.Failed());
+    EXPECT_TRUE(Said().isEmpty());
+    EXPECT_EQ(number, 3);
+    EXPECT_EQ(text, QStringLiteral("kept"));
+    EXPECT_EQ(real, 0.5f);
+    EXPECT_EQ(ticked, 1);
+    EXPECT_EQ(later->text(), QStringLiteral("0.5")) << "the field shows again the value it keeps";
+
+    box.setEnabled(true);
+    const struct {
+        int stored;
+        bool shown;
+        int taken;
+    } boxes[] = {{2, true, 2}, {2, false, 0}, {0, true, 1}, {1, false, 0}, {0, false, 0}};
+    for (const auto& c : boxes) {
+        int value = c.stored;
+        box.setChecked(c.shown);
+        DataExchange store(DataExchange::Direction::Store);
+        store.Check(box, value);
+        EXPECT_EQ(value, c.taken) << c.stored << " shown " << c.shown;
+    }
+}
+
 } // namespace

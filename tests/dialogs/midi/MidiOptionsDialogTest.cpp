@@ -182,7 +182,7 @@ TEST_F(MidiOptionsDialogTest, TheTempoIsAcceptedFromTenToThreeHundredFifty)
     }
 }
 
-TEST_F(MidiOptionsDialogTest, CancelLeavesTheSectionAndTheProfileUntouchedAndOkWritesTheDefaultTempo)
+TEST_F(MidiOptionsDialogTest, CancelLeavesTheSectionAndTheProfileUntouchedAndOkWritesWhatChanged)
 {
     const auto piece = Consort();
     const QByteArray before = piece_test::Stored(*piece);
@@ -201,15 +201,15 @@ TEST_F(MidiOptionsDialogTest, CancelLeavesTheSectionAndTheProfileUntouchedAndOkW
     EXPECT_EQ(piece_test::Stored(*piece), before);
     EXPECT_FALSE(Profile::Instance().Contains(ProfileSection::kDefaults, MidiPlaybackProfile::kPlaybackVolume));
 
-    CMIDIOptPage1 dialog(MidiOptionsValues::Read(*piece, 0));
+    const MidiOptionsValues shown = MidiOptionsValues::Read(*piece, 0);
+    CMIDIOptPage1 dialog(shown);
     edit(dialog);
     dialog.accept();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     const MidiOptionsValues chosen = dialog.Values();
     EXPECT_TRUE(chosen.playCourseOctaves);
-    chosen.Write(*piece);
-    EXPECT_EQ(piece->BarAt(2, 0, 0).tempo, 120);
-    EXPECT_EQ(piece->BarAt(2, 0, 0).beatCode, 4);
+    chosen.Write(*piece, shown);
+    EXPECT_EQ(piece->BarAt(2, 0, 0).tempo, 0) << "the tempo it plays at, left as it was";
     EXPECT_EQ(piece->Staff(0).transposition, 24);
     EXPECT_EQ(Profile::Instance().GetInt(ProfileSection::kDefaults, MidiPlaybackProfile::kPlaybackVolume, 0), 79);
 }

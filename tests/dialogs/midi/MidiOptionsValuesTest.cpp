@@ -49,13 +49,14 @@ TEST_F(MidiOptionsValuesTest, ReadingTakesTheTempoOfTheShownStaffsLayer)
 TEST_F(MidiOptionsValuesTest, WritingSetsEveryFirstMeasureEveryStaffAndTheVolume)
 {
     const auto piece = Consort();
-    MidiOptionsValues values = MidiOptionsValues::Read(*piece, 0);
+    const MidiOptionsValues shown = MidiOptionsValues::Read(*piece, 0);
+    MidiOptionsValues values = shown;
     values.tempo = 66;
     values.beatCode = 2;
     values.volume = 101;
     values.staves = Staves({{16, 127, 127, 24, 0}, {0, 0, 0, -24, 127}, {3, 40, 1, 0, 64}});
 
-    values.Write(*piece);
+    values.Write(*piece, shown);
 
     for (int staff = 0; staff < piece->GetStaffCount(); ++staff) {
         for (int layer = 0; layer <= piece->Staff(staff).lastLayer; ++layer) {
@@ -108,6 +109,29 @@ TEST_F(MidiOptionsValuesTest, StavesOnOneChannelShareProgramBankAndPan)
         c.apply(values);
         EXPECT_EQ(values.staves, c.expected) << c.edit;
     }
+}
+
+// What is written is what differs from the values shown: a staff whose settings stayed keeps its
+// record, and a tempo that stayed is written into no measure.
+TEST_F(MidiOptionsValuesTest, WritingLeavesWhatWasOnlyShown)
+{
+    const auto piece = Consort();
+    piece->BarAt(0, 0, 0).tempo = 96;
+    piece->BarAt(0, 0, 0).beatCode = 3;
+    const QByteArray before = piece_test::Stored(*piece);
+    const MidiOptionsValues shown = MidiOptionsValues::Read(*piece, 1);
+    EXPECT_EQ(shown.tempo, 96) << "the first measure's tempo, from the staff that has it";
+    EXPECT_EQ(shown.beatCode, 3);
+
+    MidiOptionsValues values = shown;
+    values.staff = 2;
+    values.Write(*piece, shown);
+    EXPECT_EQ(piece_test::Stored(*piece), before) << "only looked at";
+
+    values.staves[1].pan = 10;
+    values.Write(*piece, shown);
+    EXPECT_EQ(piece->Staff(1).pan, 10);
+    EXPECT_EQ(piece->BarAt(1, 0, 0).tempo, 0) << "the tempo stayed";
 }
 
 } // namespace

@@ -129,22 +129,23 @@ TEST_F(FontsPageTest, TheHeadingFontsMeasureTheirHeadingLineAgain)
     }
 }
 
-TEST_F(FontsPageTest, AChoiceMarksThePageModifiedByItsFontsRule)
+// Every font chosen marks the page modified, which enables Apply, in scroll mode as in page mode.
+TEST_F(FontsPageTest, AChoiceMarksThePageModified)
 {
-    for (const bool showsPages : {false, true}) {
-        view.showsPages = showsPages;
-        for (int font = 0; font < P::kFontCount; ++font) {
-            const auto page = Open();
-            Choose(*page, P::Font(font), [](FontChooser& chooser) { PressOk(chooser); });
-            EXPECT_EQ(page->IsModified(), showsPages || !P::kFontButtons[font].onlyWhenShowingPages)
-                << font << (showsPages ? " page mode" : "");
-        }
+    for (int font = 0; font < P::kFontCount; ++font) {
         const auto page = Open();
-        Ctl<QCheckBox>(*page, P::IDC_NOTATION_BOLD).click();
-        EXPECT_TRUE(page->IsModified());
+        Choose(*page, P::Font(font), [](FontChooser& chooser) { PressOk(chooser); });
+        EXPECT_TRUE(page->IsModified()) << font;
+    }
+    for (const int id : {P::IDC_NOTATION_BOLD, P::IDC_NOTATION_SIZE}) {
+        const auto page = Open();
+        if (auto* box = qobject_cast<QCheckBox*>(&Ctl<QWidget>(*page, id)))
+            box->click();
+        else
+            Retype(Ctl<QLineEdit>(*page, id), QStringLiteral("9"));
+        EXPECT_TRUE(page->IsModified()) << id;
     }
     const auto page = Open();
-    view.showsPages = false;
     Choose(*page, P::kLyrics, [](FontChooser& chooser) { PressCancel(chooser); });
     EXPECT_FALSE(page->IsModified()) << "a cancelled chooser changes nothing";
 }
@@ -184,7 +185,7 @@ TEST_F(FontsPageTest, AColourChosenIsKeptForNewDocumentsEvenWhenTheSheetIsCancel
         EXPECT_EQ(button.Colour(), QColor(RedOf(before), GreenOf(before), BlueOf(before)));
         button.click();
         button.Swatches().at(ColourButton::PaletteColours().indexOf(picked))->click();
-        EXPECT_FALSE(s.FontsPage()->IsModified()) << "in scroll mode a colour does not enable Apply";
+        EXPECT_TRUE(s.ApplyNowButton()->isEnabled()) << "a colour enables Apply";
         s.CancelButton()->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);

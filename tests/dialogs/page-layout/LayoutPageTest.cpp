@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using P = CPrintOptPage1;
@@ -11,7 +14,7 @@ using P = CPrintOptPage1;
 class LayoutPageTest : public PageOptionsTest {
 protected:
     // The page as the sheet fills it, shown.
-    std::unique_ptr<CPrintOptPage1> Open(int systemsPerPage, int equalSpacing, int aligned)
+    std::unique_ptr<CPrintOptPage1> Open(int systemsPerPage, int equalSpacing, int aligned, int blank = -1)
     {
         auto page = std::make_unique<CPrintOptPage1>(doc, &view);
         page->GapBetweenSystems = 1.5f;
@@ -22,7 +25,7 @@ protected:
         page->SystemsPerPage = systemsPerPage;
         page->EqualSpacing = equalSpacing;
         page->SystemsAligned = aligned;
-        page->PageBlankPercent = equalSpacing ? 25 : 0;
+        page->PageBlankPercent = blank >= 0 ? blank : equalSpacing ? 25 : 0;
         page->show();
         return page;
     }
@@ -122,29 +125,65 @@ TEST_F(LayoutPageTest, TheParityBoxesSetTheViewsParityAtOnce)
     EXPECT_FALSE(page->IsModified()) << "the parity is the view's, not the sheet's";
 }
 
-TEST_F(LayoutPageTest, ControlsMarkThePageModifiedInScrollModeOnlyForTheGapsAndSpacing)
+// Every control but the parity boxes marks the page modified, which enables Apply, whether or not
+// the view shows pages.
+TEST_F(LayoutPageTest, EveryControlMarksThePageModified)
 {
-    const struct {
-        int id;
-        bool inScrollMode;
-    } cases[] = {
-        {P::IDC_GAP_BETWEEN_SYSTEMS, true}, {P::IDC_NOTE_SPACING, true},       {P::IDC_GAP_STAFF_TO_LYRICS, true},
-        {P::IDC_GAP_TITLE_TO_STAFF, false}, {P::IDC_GAP_TITLE_TO_SUBTITLE, false}, {P::IDC_SYSTEMS_PER_PAGE, false},
-        {P::IDC_PAGE_BLANK_PERCENT, false}, {P::IDC_EQUAL_SPACING, false},     {P::IDC_SYSTEMS_ALIGNED, false},
-        {P::IDC_BREAK_STAVES, false},
+    for (const int id : {P::IDC_GAP_BETWEEN_SYSTEMS, P::IDC_NOTE_SPACING, P::IDC_GAP_STAFF_TO_LYRICS,
+                         P::IDC_GAP_TITLE_TO_STAFF, P::IDC_GAP_TITLE_TO_SUBTITLE, P::IDC_SYSTEMS_PER_PAGE,
+                         P::IDC_PAGE_BLANK_PERCENT, P::IDC_EQUAL_SPACING, P::IDC_SYSTEMS_ALIGNED, P::IDC_BREAK_STAVES}) {
+        // "% of page is blank" takes entries while systems are equally spaced.
+        const auto page = Open(0, id == P::IDC_PAGE_BLANK_PERCENT ? 1 : 0, 0);
+        QWidget& control = Ctl<QWidget>(*page, id);
+        if (auto* box = qobject_cast<QCheckBox*>(&control))
+            box->click();
+        else
+            Retype(static_cast<QLineEdit&>(control), QStringLiteral("1"));
+        EXPECT_TRUE(page->IsModified()) << id;
+    }
+}
+
+// A greyed control keeps its value, whatever it shows: taking the page's values without a change
+// gives back what it was filled with. What the user's own clicks and entries put into a control
+// they grey is taken as shown.
+TEST_F(LayoutPageTest, GreyedControlsKeepTheirValuesAndTheUsersChoiceIsTaken)
+{
+    struct Values {
+        int perPage, equal, aligned, blank;
+        bool operator==(const Values&) const = default;
     };
-    for (const bool showsPages : {false, true}) {
-        view.showsPages = showsPages;
-        for (const auto& c : cases) {
-            // "% of page is blank" takes entries while systems are equally spaced.
-            const auto page = Open(0, c.id == P::IDC_PAGE_BLANK_PERCENT ? 1 : 0, 0);
-            QWidget& control = Ctl<QWidget>(*page, c.id);
-            if (auto* box = qobject_cast<QCheckBox*>(&control))
-                box->click();
-            else
-                Retype(static_cast<QLineEdit&>(control), QStringLiteral("1"));
-            EXPECT_EQ(page->IsModified(), showsPages || c.inScrollMode) << c.id << (showsPages ? " page mode" : "");
-        }
+    const auto values = [](const CPrintOptPage1& page) {
+        return Values{page.SystemsPerPage, page.EqualSpacing, page.SystemsAligned, page.PageBlankPercent};
+    };
+    using Gesture = std::function<void(CPrintOptPage1&)>;
+    const auto click = [](int id) { return Gesture([id](CPrintOptPage1& p) { Ctl<QCheckBox>(p, id).click(); }); };
+    const auto type = [](const char* text) {
+        return Gesture([text](CPrintOptPage1& p) {
+            Retype(Ctl<QLineEdit>(p, P::IDC_SYSTEMS_PER_PAGE), QString::fromUtf8(text));
+        });
+    };
+    const struct {
+        const char* what;
+        Values stored;
+        std::vector<Gesture> gestures;
+        Values taken;
+    } cases[] = {
+        {"fixed count, the other ways greyed", {6, 1, 1, 25}, {}, {6, 1, 1, 25}},
+        {"equally spaced, aligned greyed", {0, 1, 1, 25}, {}, {0, 1, 1, 25}},
+        {"aligned as a file may hold it", {0, 0, 2, 30}, {}, {0, 0, 2, 30}},
+        {"free, the blank share greyed", {0, 0, 0, 15}, {}, {0, 0, 0, 15}},
+        {"count cleared, equal spacing ticked", {6, 0, 0, 0}, {type("0"), click(P::IDC_EQUAL_SPACING)}, {0, 1, 0, 10}},
+        {"count typed over aligned", {0, 0, 1, 0}, {click(P::IDC_SYSTEMS_ALIGNED), type("4")}, {4, 0, 0, 0}},
+        {"aligned ticked after the count cleared", {3, 0, 0, 0}, {type("0"), click(P::IDC_SYSTEMS_ALIGNED)}, {0, 0, 1, 0}},
+        {"equal spacing cleared", {0, 1, 0, 25}, {click(P::IDC_EQUAL_SPACING)}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto page = Open(c.stored.perPage, c.stored.equal, c.stored.aligned, c.stored.blank);
+        for (const Gesture& gesture : c.gestures)
+            gesture(*page);
+        ASSERT_TRUE(page->UpdateData(true)) << c.what;
+        EXPECT_EQ(values(*page), c.taken) << c.what;
+        EXPECT_TRUE(Said().isEmpty()) << c.what;
     }
 }
 

@@ -12,9 +12,10 @@ using P = CPrintOptPage5;
 class NotesPageTest : public PageOptionsTest {
 protected:
     std::unique_ptr<CPrintOptPage5> Open(int footnoteLeft, int position, int firstPage = 1, int onTop = 0,
-                                         const QString& footnote = QString())
+                                         const QString& footnote = QString(), int editorialLetters = 0)
     {
         auto page = std::make_unique<CPrintOptPage5>(doc, &view);
+        page->EditorialLetters = editorialLetters;
         page->FootnoteText = footnote;
         page->NotesFontSize = 8;
         page->FirstPageNumber = firstPage;
@@ -141,33 +142,34 @@ TEST_F(NotesPageTest, ALockedDocumentGreysTheFootnoteOnly)
     EXPECT_TRUE(Ctl<QLineEdit>(*Open(1, 0), P::IDC_FOOTNOTE_TEXT).isEnabled());
 }
 
-TEST_F(NotesPageTest, ControlsMarkThePageModifiedOnlyWhileTheViewShowsPages)
+// Every control marks the page modified, which enables Apply, whether or not the view shows pages.
+TEST_F(NotesPageTest, EveryControlMarksThePageModified)
 {
-    for (const bool showsPages : {false, true}) {
-        view.showsPages = showsPages;
-        for (const int id : {P::IDC_FOOTNOTE_TEXT, P::IDC_NOTES_FONT_SIZE, P::IDC_FOOTNOTE_FIRST_PAGE_ONLY,
-                             P::IDC_FOOTNOTE_RIGHT, P::IDC_PAGE_NUMBER_STRING, P::IDC_FIRST_PAGE_NUMBER,
-                             P::IDC_PAGE_NUMBER_SIZE, P::IDC_PAGE_NUMBER_LEFT, P::IDC_PAGE_NUMBER_ON_TOP,
-                             P::IDC_EDITORIAL_LETTERS, P::IDC_EDITORIAL_AT_END, P::IDC_GAP_TEXT_TO_FOOTNOTES}) {
-            const auto page = Open(1, 0);
-            QWidget& control = Ctl<QWidget>(*page, id);
-            if (auto* button = qobject_cast<QAbstractButton*>(&control))
-                button->click();
-            else
-                Retype(static_cast<QLineEdit&>(control), QStringLiteral("9"));
-            EXPECT_EQ(page->IsModified(), showsPages) << id;
-        }
+    for (const int id : {P::IDC_FOOTNOTE_TEXT, P::IDC_NOTES_FONT_SIZE, P::IDC_FOOTNOTE_FIRST_PAGE_ONLY,
+                         P::IDC_FOOTNOTE_RIGHT, P::IDC_PAGE_NUMBER_STRING, P::IDC_FIRST_PAGE_NUMBER,
+                         P::IDC_PAGE_NUMBER_SIZE, P::IDC_PAGE_NUMBER_LEFT, P::IDC_PAGE_NUMBER_ON_TOP,
+                         P::IDC_EDITORIAL_LETTERS, P::IDC_EDITORIAL_AT_END, P::IDC_GAP_TEXT_TO_FOOTNOTES}) {
+        const auto page = Open(1, 0);
+        QWidget& control = Ctl<QWidget>(*page, id);
+        if (auto* button = qobject_cast<QAbstractButton*>(&control))
+            button->click();
+        else
+            Retype(static_cast<QLineEdit&>(control), QStringLiteral("9"));
+        EXPECT_TRUE(page->IsModified()) << id;
     }
 }
 
-TEST_F(NotesPageTest, EditorialBoxesAreTickedExactlyForOne)
+// The editorial-note flags mean letters and notes at the end when they are not 0, as the pages
+// print them: a box shows that, and taken back unchanged it keeps the value.
+TEST_F(NotesPageTest, EditorialBoxesShowAnyValueButZeroTickedAndKeepIt)
 {
-    auto page = std::make_unique<CPrintOptPage5>(doc, &view);
-    page->EditorialLetters = 2;
-    page->EditorialNotesAtEnd = 1;
-    page->show();
-    EXPECT_FALSE(Ctl<QCheckBox>(*page, P::IDC_EDITORIAL_LETTERS).isChecked());
-    EXPECT_TRUE(Ctl<QCheckBox>(*page, P::IDC_EDITORIAL_AT_END).isChecked());
+    const auto page = Open(1, 0, 1, 0, QString(), 2);
+    EXPECT_TRUE(Ctl<QCheckBox>(*page, P::IDC_EDITORIAL_LETTERS).isChecked());
+    ASSERT_TRUE(page->UpdateData(true));
+    EXPECT_EQ(page->EditorialLetters, 2);
+    Ctl<QCheckBox>(*page, P::IDC_EDITORIAL_LETTERS).click();
+    ASSERT_TRUE(page->UpdateData(true));
+    EXPECT_EQ(page->EditorialLetters, 0);
 }
 
 } // namespace

@@ -127,7 +127,6 @@ TEST_F(PageLayoutSheetTest, ApplyHandsTheRecordToTheViewAndTurnsCancelIntoClose)
 
 TEST_F(PageLayoutSheetTest, ApplyWithABadNotesEntrySendsNothingAndKeepsTheRecord)
 {
-    view.showsPages = true;
     const auto sheet = Sheet();
     const PageLayoutOptions before = sheet->Options();
     RunSheet(*sheet, [&](CDialogPrintOpt& s) {
@@ -244,7 +243,6 @@ TEST_F(PageLayoutSheetTest, TheParitySetInTheSheetStaysAfterCancel)
 
 TEST_F(PageLayoutSheetTest, ApplyIsEnabledByTheControlsOfEveryShownPageAndClearedByApply)
 {
-    view.showsPages = true;
     const auto sheet = Sheet();
     RunSheet(*sheet, [&](CDialogPrintOpt& s) {
         s.Tabs()->setCurrentWidget(s.PrintSelectionPage());

@@ -95,16 +95,13 @@ TEST_F(PrintSelectionPageTest, ADocumentWithNoPrintedSectionShowsAnEmptyPrintedL
     EXPECT_EQ(page->NotPrinted()->count(), 5);
 }
 
-TEST_F(PrintSelectionPageTest, AMoveMarksThePageModifiedOnlyWhileTheViewShowsPages)
+TEST_F(PrintSelectionPageTest, AMoveMarksThePageModified)
 {
-    for (const bool showsPages : {false, true}) {
-        view.showsPages = showsPages;
-        SetFlags({1, 1, 1, 1, 1});
-        const auto page = Open();
-        SelectRows(*page->Printed(), {4});
-        page->StopPrintingButton()->click();
-        EXPECT_EQ(page->IsModified(), showsPages);
-    }
+    SetFlags({1, 1, 1, 1, 1});
+    const auto page = Open();
+    SelectRows(*page->Printed(), {4});
+    page->StopPrintingButton()->click();
+    EXPECT_TRUE(page->IsModified());
 }
 
 TEST_F(PrintSelectionPageTest, TheFlagsStayWhenTheSheetIsCancelled)

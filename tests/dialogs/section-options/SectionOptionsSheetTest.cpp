@@ -157,6 +157,40 @@ TEST_F(SectionOptionsSheet, EveryRangeFieldRefusesWithTheFrameworksMessageOnTheF
     }
 }
 
+// Cancel clicked with the mouse, and the window's own close button, close the sheet without a
+// look at what the fields hold: no message, nothing applied, whichever field had the entry.
+TEST_F(SectionOptionsSheet, CancelAndTheCloseButtonCloseWithoutLookingAtTheFields)
+{
+    Furnish(0); // a second staff gives the first a gap field
+    doc.GetSection(0).barsPerSystem = 0; // which leaves the step to be typed
+    const struct {
+        int tab;
+        int id;
+    } fields[] = {
+        {0, COptsPage1::IDC_BLANK_PAGES_BEFORE}, {2, COptsPage3::IDC_FACTOR_QUARTER}, {2, COptsPage3::IDC_FACTOR_4},
+        {2, COptsPage3::IDC_HORIZONTAL_STEP},     {2, COptsPage3::IDC_BARS_PER_SYSTEM}, {3, COptsPage4::IDC_FIRST_INDENT},
+        {3, COptsPage4::IDC_GAP},                 {3, COptsPage4::IDC_ENDINGS_HEIGHT}, {4, COptsPage5::IDC_BASE},
+    };
+    for (const bool cancelButton : {true, false}) {
+        for (const auto& f : fields) {
+            const auto sheet = Sheet();
+            const int result = RunSheet(*sheet, [&](CDialogOpts& s) {
+                s.Tabs()->setCurrentIndex(f.tab);
+                QLineEdit& field = Ctl<QLineEdit>(*s.ActivePage(), f.id);
+                QTest::mouseClick(&field, Qt::LeftButton);
+                Retype(field, QStringLiteral("99999"));
+                if (cancelButton)
+                    QTest::mouseClick(s.CancelButton(), Qt::LeftButton);
+                else
+                    s.close();
+            });
+            EXPECT_EQ(result, QDialog::Rejected) << f.id << (cancelButton ? " Cancel" : " close button");
+            EXPECT_EQ(Said(), QStringList()) << f.id << (cancelButton ? " Cancel" : " close button");
+            EXPECT_TRUE(view.applied.empty()) << f.id;
+        }
+    }
+}
+
 TEST_F(SectionOptionsSheet, ApplyStopsAtTheFirstRefusedPageAndSendsNothing)
 {
     const auto sheet = Sheet();

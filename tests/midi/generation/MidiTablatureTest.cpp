@@ -116,6 +116,32 @@ TEST(MidiTablature, BassSignsAndTheirCourses)
     EXPECT_EQ(Play(layer), (QStringList{"0 on 43 64 ch0", "768 off 43 ch0"}));
 }
 
+// The French bass rows store course numbers and capitals under the digits; every format reads them
+// as the French characters and plays the courses they name.
+TEST(MidiTablature, FrenchBassSignsSoundAlikeInEveryFormat)
+{
+    gen::Layer layer;
+    BarColumn numbered = Tab(2, {{8, 0x01}});  // "2" as a course number: the ninth course, open
+    numbered.SetTabFlags(8, NoteFlags::BassFormCourseNumber);
+    // "C" on the first row, the eighth course at the 2nd fret; "J" on the second, the ninth at the 1st.
+    layer.Add(BarLayout::Tablature, 1, {Tab(2, {{8, 0x12}, {1, 0x19}}), numbered});
+    StaffTuning tuning = LuteTuning();
+    tuning.pitch[7] = 40;
+    tuning.pitch[8] = 38;
+    const QStringList french = [&] {
+        MidiEventList events;
+        MidiTablature({events, 0, 64, 0, true, false}, tuning, {TabFormat::French}).Generate(layer.Bars());
+        return gen::Lines(events);
+    }();
+    EXPECT_EQ(french, (QStringList{"0 on 42 64 ch0", "0 on 39 64 ch0", "768 off 42 ch0", "768 on 38 64 ch0",
+                                   "1536 off 39 ch0", "1536 off 38 ch0"}));
+    for (const int format : {TabFormat::Italian, TabFormat::Spanish, TabFormat::Neapolitan, TabFormat::German}) {
+        MidiEventList events;
+        MidiTablature({events, 0, 64, 0, true, false}, tuning, {format}).Generate(layer.Bars());
+        EXPECT_EQ(gen::Lines(events), french) << format;
+    }
+}
+
 TEST(MidiTablature, DoubleBarLineStopsEverything)
 {
     gen::Layer layer;

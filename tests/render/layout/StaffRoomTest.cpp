@@ -74,7 +74,7 @@ protected:
                 for (int c = 0; c <= bar.GetLastColumn(); ++c, x += kColumnStep) {
                     bar.SetCurrentColumn(c);
                     if (tablature) {
-                        bar.DrawTabColumn(dc, params, x, 0, nullptr);
+                        bar.DrawTabColumn(dc, params, x, 0);
                     } else {
                         StaffColumnArgs args = StaffArgs(section, staff, clef);
                         args.stemMode = LayerStemModes::InBar(section, staff, layer, m);
@@ -198,6 +198,12 @@ const RoomCase kCases[] = {
      [](CPiece& s) {
          s.tabFormat = TabFormat::Spanish;
          PutTab(s.BarAt(0, 0, 0), 0, Tab::kBassRow, '2', Mark(1));
+     }},
+    {"Spanish bass of the second row under five lines", "T",
+     [](CPiece& s) {
+         s.tabFormat = TabFormat::Spanish;
+         s.Staff(0).linesOption = 1;
+         PutTab(s.BarAt(0, 0, 0), 0, Tab::kSecondBassRow, '2', Mark(1));
      }},
     {"Italian signs of the rhythm position under the staff", "T",
      [](CPiece& s) {

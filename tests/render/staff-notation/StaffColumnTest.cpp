@@ -571,7 +571,7 @@ TEST_F(StaffColumnTest, SignsOfANote)
     dc.Clear();
     Add('3', {3}, kTrill | (2u << 24) | (3u << 27));
     bar.SetCurrentColumn(0);
-    bar.SetFingeringPos(0, 5, -5, 0);
+    bar.SetFingeringPos(0, 5, -10, 0);
     bar.SetSecondFingeringPos(0, -10, 0);
     DrawColumn(0, state);
     const std::vector<DrawnText> trill = Glyphs('`');
@@ -579,7 +579,7 @@ TEST_F(StaffColumnTest, SignsOfANote)
     EXPECT_EQ(trill[0].at, QPoint(X(0), int(kTop - kPitch * (2.5 - 3) * 0.5)));
     const std::vector<DrawnText> left = Glyphs('W');
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0].at, QPoint(X(0) - 5 * kPitch / 10, int(kTop + 3 * kPitch * 0.5 + 5 * kPitch / 10 + 0.5 * kPitch)));
+    EXPECT_EQ(left[0].at, QPoint(X(0) - 5 * kPitch / 10, int(kTop + 3 * kPitch * 0.5 + 10 * kPitch / 10 + 0.5 * kPitch)));
     const std::vector<DrawnText> all = dc.Texts();
     const auto right = std::find_if(all.begin(), all.end(), [](const DrawnText& t) { return t.font.faceName == QStringLiteral("Arial"); });
     ASSERT_NE(right, all.end());

@@ -12,7 +12,6 @@
 #include "render/BarDrawParams.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/GlyphCoverage.h"
-#include "render/PaintMessages.h"
 #include "render/tablature/TabGlyphs.h"
 #include "render/TestDrawParams.h"
 
@@ -79,7 +78,6 @@ protected:
         bar.SetCurrentColumn(0);
         params.tabColour = kTabColour;
         params.penColour = kLineColour;
-        params.measureNumber = 5;
         dc.SetMapMode(MapMode::HiEnglish);
         UseTabFace(params.tabFace);
     }
@@ -113,7 +111,7 @@ protected:
     void Draw(int column = 0)
     {
         bar.SetCurrentColumn(column);
-        bar.DrawTabColumn(dc, params, kX, kY, &messages);
+        bar.DrawTabColumn(dc, params, kX, kY);
     }
 
     QString Drawn() const
@@ -137,7 +135,6 @@ protected:
     BarDrawParams params;
     Font tabFont;
     RecordingDeviceContext dc;
-    PaintMessages messages;
 };
 
 // ---- Course characters of every format ----
@@ -258,7 +255,7 @@ TEST_F(TabColumnTest, GermanRowsOfAFullChordStandClearOfEachOther)
                         Put(params.tabFormat, course + 1, GermanNote(course + 1, fret));
                     dc.Clear();
                     Draw();
-                    bar.DrawTabColumn(sheet.dc(), params, 300 + fret * 600, -500, nullptr);
+                    bar.DrawTabColumn(sheet.dc(), params, 300 + fret * 600, -500);
                     std::vector<std::pair<QRectF, QString>> boxes;
                     for (const DrawnText& t : dc.Texts())
                         boxes.emplace_back(TextBox(t), Spelled(t.text));
@@ -323,7 +320,6 @@ TEST_F(TabColumnTest, GermanSignsOfEveryCourseAndFretInEveryVariant)
             EXPECT_EQ(int(dc.Lines().size()), int(expected.count(u'\'')));
         }
     }
-    EXPECT_TRUE(messages.IsEmpty()) << "frets up to 12 are written";
 }
 
 TEST_F(TabColumnTest, GermanCapitalsKeepTheirCodesInOtherFonts)
@@ -640,6 +636,92 @@ TEST_F(TabColumnTest, BassCoursesByFormatAndMark)
     }
 }
 
+// Basses with one to three short lines over them, in columns as close as the measure layout sets
+// them: the lines of one column stay apart from the other's, so that they can be counted.
+TEST_F(TabColumnTest, BassLinesOfNeighbouringColumnsStayApart)
+{
+    // Columns stand at least a letter's reach to either side of each one apart (the measure layout).
+    const int step = int(0.9 * -kPitch);
+    struct Case {
+        int format;
+        int line;
+        std::array<std::pair<int, quint32>, 2> basses;
+    };
+    const Case cases[] = {
+        {kFrench, 8, {{{'0', Mark(2)}, {'0', Mark(3)}}}},
+        {kFrench, 8, {{{'0', Mark(3)}, {'0', Mark(1)}}}},
+        {kFrench, 8, {{{'2', Mark(4)}, {'3', Mark(4)}}}},
+        {kItalian, 1, {{{'3', Mark(1)}, {'5', 0}}}},
+        {kSpanish, 8, {{{'2', Mark(1)}, {'4', Mark(1)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        params.tabFormat = c.format;
+        std::array<std::vector<QRectF>, 2> lines;
+        for (size_t i = 0; i < 2; ++i) {
+            bar.GetColumn(int(i))->bytes = BarColumn::BlankTab().bytes;
+            Put(c.format, c.line, c.basses[i].first, c.basses[i].second, int(i));
+            dc.Clear();
+            bar.SetCurrentColumn(int(i));
+            bar.DrawTabColumn(dc, params, kX + int(i) * step, kY);
+            for (const DrawnLine& line : dc.Lines())
+                lines[i].push_back(LineBox(line));
+            ASSERT_FALSE(lines[i].empty());
+        }
+        for (const QRectF& left : lines[0]) {
+            for (const QRectF& right : lines[1])
+                EXPECT_FALSE(Touch(left, right));
+        }
+    }
+}
+
+// Stacked letters and their strokes: a French g over a note keeps its descender off the letter
+// under it; a German stroke stands a stroke's width over the top of its letter.
+TEST_F(TabColumnTest, StackedLettersAndStrokesKeepApart)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    params.luteTabFont = true;
+    for (const QString& face : MusicFonts::TablatureFamilies()) {
+        SCOPED_TRACE(face.toStdString());
+        UseTabFace(face);
+        params.tabFormat = kFrench;
+        // Letters of x-height under it; the tall ones rise to the course above in every face.
+        for (const int under : {'0', '2', '4'}) {
+            bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+            Put(kFrench, 3, '6');
+            Put(kFrench, 4, under);
+            dc.Clear();
+            Draw();
+            const std::vector<DrawnText> texts = dc.Texts();
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_FALSE(Touch(TextBox(texts[0]), TextBox(texts[1]))) << "g over " << Spelled(texts[1].text).toStdString();
+        }
+        const double em = -params.tabFontHeight;
+        const double strokeWidth = GermanTabLayout::kStrokeWidth * em;
+        for (const int variant : {0, 1, 2}) {
+            params.tabFormat = TabFormat::GermanWithVariant(variant);
+            for (int course = 1; course <= 6; ++course) {
+                for (int fret = 5; fret <= 12; ++fret) {
+                    bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+                    Put(params.tabFormat, 3, GermanNote(course + 1, fret));
+                    dc.Clear();
+                    Draw();
+                    ASSERT_EQ(dc.Texts().size(), 1u);
+                    const QRectF letter = TextBox(dc.Texts()[0]);
+                    for (const DrawnLine& line : dc.Lines()) {
+                        // The stroke through the 1 of the open sixth course slants across it.
+                        if (line.from.y() != line.to.y())
+                            continue;
+                        EXPECT_GE(LineBox(line).top() - letter.bottom(), strokeWidth)
+                            << "variant " << variant << ", course " << course << ", fret " << fret << ", "
+                            << Spelled(dc.Texts()[0].text).toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TabColumnTest, FrenchBassLinesPushTheLetterDown)
 {
     Put(kFrench, 8, '0', Mark(3));
@@ -653,61 +735,6 @@ TEST_F(TabColumnTest, FrenchBassLinesPushTheLetterDown)
         yb += 0.5 * kPitch;
     }
     EXPECT_EQ(dc.Texts()[0].at.y(), int(yb + s));
-}
-
-TEST_F(TabColumnTest, NotesTheFormatCannotShowAreLeftOutWithoutAWordPerBar)
-{
-    // Frets above the 12th and bass courses: the section tells of them once (UnshownTabNotes).
-    params.tabFormat = kGerman;
-    Put(kGerman, 2, GermanNote(2, 13));
-    Put(kGerman, 3, GermanNote(3, 1));
-    Put(kGerman, 2, GermanNote(4, 14), 0, 1);
-    Draw(0);
-    Draw(1);
-    EXPECT_EQ(Drawn(), u"d"_s) << "only the note the format can show";
-    EXPECT_TRUE(messages.IsEmpty());
-
-    const int formats[] = {kNeapolitan, kGerman + 16};
-    for (const int format : formats) {
-        for (const int row : {int(Tab::kBassRow), int(Tab::kSecondBassRow)}) {
-            SCOPED_TRACE(format * 10 + row);
-            CBar tenCourses(BarLayout::Tablature);
-            tenCourses.AppendBlankColumn();
-            (*tenCourses.GetColumn(0))[row] = '3';
-            params.tabFormat = format;
-            dc.Clear();
-            tenCourses.DrawTabColumn(dc, params, kX, kY, &messages);
-            EXPECT_TRUE(dc.Texts().empty());
-            EXPECT_TRUE(messages.IsEmpty());
-        }
-    }
-    // The formats that write bass courses draw them.
-    for (const int format : {kFrench, kItalian}) {
-        CBar tenCourses(BarLayout::Tablature);
-        tenCourses.AppendBlankColumn();
-        (*tenCourses.GetColumn(0))[Tab::kBassRow] = '3';
-        params.tabFormat = format;
-        dc.Clear();
-        tenCourses.DrawTabColumn(dc, params, kX, kY, &messages);
-        EXPECT_FALSE(dc.Texts().empty()) << format;
-    }
-}
-
-TEST_F(TabColumnTest, BassesBeyondTheFormatWarn)
-{
-    params.tabFormat = kFrench;
-    Put(kFrench, 8, '8', Mark(4));
-    Draw();
-    EXPECT_EQ(Drawn(), QString());
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_TRUE(messages.Texts()[0].startsWith(u"Basses lower than 14th course"_s));
-
-    bar.GetColumn(1)->bytes[9 - 1] = '5';
-    bar.GetColumn(1)->SetTabFlags(8, Mark(2));
-    params.tabFormat = kItalian;
-    Draw(1);
-    ASSERT_EQ(messages.Texts().size(), 2u) << "the format changed, so the bar may warn again";
-    EXPECT_TRUE(messages.Texts()[1].startsWith(u"Stopped basses lower than 8th course"_s));
 }
 
 // ---- Colours and the device context ----
@@ -780,11 +807,13 @@ const OrnamentCase kOrnamentCases[] = {
     {"tilde after a short letter", 0x2C00, '2', "=", 0, -int(kPitch / 1.5)},
     {"slash between dots", 0x3000, '1', ">", 0, kPitch},
     {"double cross left", 0x3800, '1', "4", int(-0.85 * kPitch), 0},
-    {"rising stroke", 0x3C00, '1', "G", 0, 0},
-    {"rising stroke, other side", 0x3C00 | 0x200, '1', "<159>", 0, 0},
+    {"rising stroke, before the letter", 0x3C00, '1', "G", kPitch * 3 / 10, 0},
+    {"rising stroke, other side", 0x3C00 | 0x200, '1', "<159>", kPitch * -3 / 10, 0},
     {"one dot", 0x4800, '1', "R", int(-0.75 * kPitch), -kPitch / 2},
     {"two dots, other side", 0x5800 | 0x200, '1', "S", int(-0.85 * kPitch), int(-0.5 * kPitch)},
-    {"two dots", 0x5800, '1', "S", 0, -kPitch},
+    {"two dots over a letter of x-height", 0x5800, '2', "S", 0, kPitch * -133 / 100},
+    {"comma beside the letter", 0x1000, '1', "9", kPitch * -20 / 100, 0},
+    {"parenthesis before the letter", 0x1C00, '1', "8", kPitch * 15 / 100, 0},
     {"digits in dots", 0x6C00, '1', "E", -kPitch, 0},
     {"nothing for 0x6000", 0x6000, '1', "", 0, 0},
     {"nothing for 0x7C00", 0x7C00, '1', "", 0, 0},
@@ -792,6 +821,7 @@ const OrnamentCase kOrnamentCases[] = {
 
 TEST_F(TabColumnTest, OrnamentsStandByTheirTable)
 {
+    ASSERT_TRUE(MusicFonts::Load());
     for (const OrnamentCase& c : kOrnamentCases) {
         SCOPED_TRACE(c.name);
         dc.Clear();
@@ -805,6 +835,73 @@ TEST_F(TabColumnTest, OrnamentsStandByTheirTable)
         EXPECT_EQ(Spelled(texts[0].text), QString::fromLatin1(c.glyph));
         EXPECT_EQ(texts[0].at, QPoint(kX + c.dx, kY + c.dy));
         EXPECT_EQ(texts[0].font, params.musicFont.Description());
+    }
+}
+
+// Every ornament of the Ornaments page, on either side of its letter, on each note of a full chord
+// of tall, short and hanging letters or of numbers: its ink is there and stands clear of every
+// character of the column and of the rhythm sign.
+TEST_F(TabColumnTest, EveryOrnamentStandsClearOfTheCharactersOfItsChord)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    struct Chord {
+        const char* name;
+        int format;
+        std::array<int, 6> frets;  // courses 1 to 6
+    };
+    const Chord chords[] = {
+        {"French tall letters", kFrench, {1, 3, 5, 7, 9, 10}},
+        {"French short and hanging letters", kFrench, {6, 0, 6, 2, 6, 4}},
+        {"French mixed", kFrench, {1, 6, 1, 3, 0, 7}},
+        {"Italian", kItalian, {0, 10, 3, 7, 1, 12}},
+    };
+    constexpr quint32 kLastOrnament = 0x6C00;
+    constexpr quint32 kFirstDottedDigit = 0x5C00;
+    params.luteTabFont = true;
+    params.rhythmStyle = 1;
+    for (const bool onSpaces : {false, true}) {
+        params.lettersOnSpaces = onSpaces;
+        for (const Chord& chord : chords) {
+            params.tabFormat = chord.format;
+            for (int course = 1; course <= 6; ++course) {
+                for (quint32 ornament = 0x400; ornament <= kLastOrnament; ornament += 0x400) {
+                    // The dotted digits are Italian only.
+                    if (ornament == quint32(OrnamentBracket) || (ornament >= kFirstDottedDigit && chord.format != kItalian))
+                        continue;
+                    for (const quint32 side : {0u, quint32(OrnamentVariant)}) {
+                        const quint32 flags = ornament | side;
+                        if (!TabGlyphs::OrnamentOf(flags).glyph || (side && !TabGlyphs::HasOtherSide(ornament)))
+                            continue;
+                        SCOPED_TRACE(QStringLiteral("%1, course %2, ornament %3%4%5")
+                                         .arg(QString::fromLatin1(chord.name)).arg(course).arg(ornament, 0, 16)
+                                         .arg(side ? QStringLiteral(" other side") : QString())
+                                         .arg(onSpaces ? QStringLiteral(", on spaces") : QString()).toStdString());
+                        bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+                        Rhythm(3, 0);
+                        // Italian lines count the courses from the bottom.
+                        auto lineOf = [&](int c) { return chord.format == kItalian ? 8 - c : c + 1; };
+                        for (int c = 1; c <= 6; ++c)
+                            Put(chord.format, lineOf(c), '0' + chord.frets[size_t(c - 1)], c == course ? flags : 0);
+                        dc.Clear();
+                        Draw();
+                        std::vector<std::pair<QRectF, QString>> others;
+                        std::vector<QRectF> signs;
+                        // The rhythm sign comes first; the ornament is the other text in the music font.
+                        const std::vector<DrawnText> texts = dc.Texts();
+                        for (size_t i = 0; i < texts.size(); ++i) {
+                            if (i > 0 && texts[i].font == params.musicFont.Description())
+                                signs.push_back(TextBox(texts[i]));
+                            else
+                                others.emplace_back(TextBox(texts[i]), Spelled(texts[i].text));
+                        }
+                        ASSERT_EQ(signs.size(), 1u);
+                        EXPECT_GT(signs[0].width() * signs[0].height(), 0.0) << "the sign has ink";
+                        for (const auto& [box, text] : others)
+                            EXPECT_FALSE(Touch(signs[0], box)) << "touches " << text.toStdString();
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -857,7 +954,7 @@ TEST_F(TabColumnTest, RightHandMarksStandClearOfLettersAndLinesAtTheSizeOfASign)
         dc.Clear();
         Draw(0);
         bar.SetCurrentColumn(1);
-        bar.DrawTabColumn(dc, params, kX + 1000, kY, &messages);
+        bar.DrawTabColumn(dc, params, kX + 1000, kY);
         std::vector<QRectF> obstacles;
         std::vector<std::pair<QRectF, QString>> marks;
         for (const DrawnText& t : dc.Texts()) {
@@ -960,7 +1057,7 @@ protected:
         params.tabFormat = format;
         for (int i = 0; i <= sample.GetLastColumn(); ++i) {
             sample.SetCurrentColumn(i);
-            sample.DrawTabColumn(out, params, x + i * int(params.spacingUnit), y, nullptr);
+            sample.DrawTabColumn(out, params, x + i * int(params.spacingUnit), y);
         }
     }
 };

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct Navigation : EditingFixture {
@@ -451,7 +453,7 @@ TEST_F(MidiTempo, AMarkingGoesToEveryStaffAndLayerOfTheMeasure)
     dialogs->midiTempo.answers.push_back(MidiTempoValues{90, 2});
     ASSERT_TRUE(view->OnCmdMsg(ID_MIDI_TEMPO));
     ASSERT_EQ(dialogs->midiTempo.asked.size(), 1u);
-    EXPECT_EQ(dialogs->midiTempo.asked[0].tempo, 0) << "no tempo in force";
+    EXPECT_EQ(dialogs->midiTempo.asked[0].tempo, 120) << "no tempo in force: the one the piece plays at";
     EXPECT_EQ(dialogs->midiTempo.asked[0].beatCode, 4) << "the quarter note";
     EXPECT_EQ(Marking(section, 2), std::pair(90, 2));
     EXPECT_TRUE(Doc().IsModified());
@@ -489,6 +491,35 @@ TEST_F(MidiTempo, LaterMarkingsStayFromTheFirstDifferentOne)
     EXPECT_EQ(Marking(section, 2), std::pair(0, 0));
     EXPECT_EQ(Marking(section, 3), std::pair(70, 4));
     EXPECT_EQ(Marking(section, 4), std::pair(80, 4));
+}
+
+// The piece's tempo stands in the first staff only, as files may hold it. With the caret on the
+// second staff, in the marked measure or after it, the dialog shows that tempo, and OK as it shows
+// stores nothing, makes no step and leaves the document unmodified.
+TEST_F(MidiTempo, TheTempoInForceIsShownAndOkAsShownStoresNothing)
+{
+    for (const int measure : {0, 2}) {
+        SCOPED_TRACE(measure);
+        CVelmaroView* view = OpenConsort();
+        CPiece& section = *view->CurrentSection;
+        Mark(section, 0, 0, 4);
+        section.BarAt(0, 0, 0).tempo = 96;
+        section.BarAt(0, 0, 0).beatCode = 3;
+        PutCaret(view, 1, measure, 0);
+        Doc().SetModifiedFlag(false);
+        const QByteArray before = Bytes(Doc());
+        const int steps = SnapshotCount(view);
+        using Reply = DialogScript<MidiTempoValues>::Reply;
+        dialogs->midiTempo.answers = {Reply(Reply::Make([](const MidiTempoValues& shown) { return std::optional(shown); }))};
+        ASSERT_TRUE(view->OnCmdMsg(ID_MIDI_TEMPO));
+        ASSERT_EQ(dialogs->midiTempo.asked.size(), 1u);
+        EXPECT_EQ(dialogs->midiTempo.asked[0].tempo, 96);
+        EXPECT_EQ(dialogs->midiTempo.asked[0].beatCode, 3);
+        EXPECT_EQ(Bytes(Doc()), before);
+        EXPECT_EQ(SnapshotCount(view), steps);
+        EXPECT_FALSE(Doc().IsModified());
+        dialogs->midiTempo.asked.clear();
+    }
 }
 
 TEST_F(MidiTempo, CancelAndPlaybackChangeNothing)

@@ -2,10 +2,10 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "model/document/TextTarget.h"
+#include "pages/score-texts/CMyEdit3.h"
 #include "support/PngPicture.h"
 
 #include <QColor>
-#include <QTextEdit>
 
 #include <map>
 
@@ -78,14 +78,14 @@ TEST_F(StaffCommands, MovingAStaffTakesItsPictureAndNameAlong)
     OpenQuartet();
     AddPicture(2, QColor(kRed));
     AddPicture(1, QColor(kBlue));
-    auto* window = new QTextEdit;
-    window->setPlainText(QStringLiteral("Altus"));
+    auto* window = new CMyEdit3(Qt::white, nullptr);
     view->PlaceOverlayWindow(0, 2, window);
+    window->setPlainText(QStringLiteral("Altus"));
     PutCaret(view, 2, 1, 0);
 
     EXPECT_TRUE(view->OnCmdMsg(ID_EDIT_MOVE_STAFF_UP));
     EXPECT_EQ(Names(0), (QStringList{"staff 0", "Altus", "staff 1", "staff 3"}))
-        << "the undo step closes the name's window first, keeping its text";
+        << "the name typed into its window moves with its staff";
     EXPECT_EQ(PictureStaves(), (std::map<int, int>{{kRed, 1}, {kBlue, 2}}));
     EXPECT_EQ(view->OverlayWindows.Window(0, 1), nullptr);
     EXPECT_EQ(view->EditCaret.Staff, 1);

@@ -152,7 +152,7 @@ TEST_F(ApplyPageLayout, APageShowsTheHeadingsInTheirNewFonts)
     EXPECT_LT(lowerStaffTop, firstStaffTop) << "the first system stands lower under the larger title";
 }
 
-TEST_F(ApplyPageLayout, TheSheetAsksTheViewForItsParityAndWhetherItShowsPages)
+TEST_F(ApplyPageLayout, TheSheetAsksTheViewForItsParity)
 {
     MakeDocument(1);
     CVelmaroView* view = OpenWindow();
@@ -160,12 +160,6 @@ TEST_F(ApplyPageLayout, TheSheetAsksTheViewForItsParityAndWhetherItShowsPages)
     EXPECT_EQ(receiver.PrintParity(), PageOptionsReceiver::kAllPages);
     receiver.SetPrintParity(PageOptionsReceiver::kEvenPagesOnly);
     EXPECT_EQ(receiver.PrintParity(), PageOptionsReceiver::kEvenPagesOnly);
-    EXPECT_FALSE(receiver.ShowsPages());
-    view->PreviewActive = 1;
-    EXPECT_TRUE(receiver.ShowsPages());
-    view->PreviewActive = 0;
-    view->TogglePageMode();
-    EXPECT_TRUE(receiver.ShowsPages());
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+#include <type_traits>
+
 namespace {
 
 using namespace edit_fixtures;
@@ -284,6 +288,42 @@ TEST_F(OptionCommands, F9HandsTheDocumentsLettersOverAndTakesThemBack)
     ASSERT_TRUE(Run(view, ID_OPTIONS_ALTERNATIVE_SYMBOLS));
     EXPECT_EQ(Doc().alternativeLetters, CAltLetters::Flags{});
     EXPECT_FALSE(Doc().IsModified()) << "a locked document is not marked modified";
+}
+
+// A sheet answered OK as it shows, after a blank column was inserted for typing: the column stays,
+// the section stays laid out, and no step is made nor the document marked modified.
+TEST_F(OptionCommands, ASheetAnsweredAsItShowsKeepsAnInsertedColumn)
+{
+    const auto asShown = [](auto& script) {
+        using Reply = typename std::decay_t<decltype(script.answers)>::value_type;
+        script.answers = {Reply(typename Reply::Make([](const auto& shown) { return std::optional(shown); }))};
+    };
+    const struct {
+        int id;
+        std::function<void()> answer;
+    } sheets[] = {
+        {ID_OPTIONS_SECTION, [&] { asShown(dialogs->sectionOptions); }},
+        {ID_OPTIONS_PAGE_LAYOUT, [&] { asShown(dialogs->pageLayout); }},
+        {ID_OPTIONS_NOTATION_STYLE, [&] { asShown(dialogs->notationStyles); }},
+        {ID_OPTIONS_FONTS, [&] { asShown(dialogs->fonts); }},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.id);
+        PutCaret(view, 0, 0, 0);
+        ASSERT_TRUE(view->OnCmdMsg(ID_INSERT_COLUMN));
+        const int columns = Air().BarAt(0, 0, 0).GetColumnCount();
+        Air().layoutValid = 1;
+        Doc().SetModifiedFlag(false);
+        const QByteArray before = Bytes(Doc());
+        const int steps = SnapshotCount(view);
+
+        sheet.answer();
+        ASSERT_TRUE(Run(view, sheet.id));
+        EXPECT_EQ(Air().BarAt(0, 0, 0).GetColumnCount(), columns);
+        EXPECT_EQ(Bytes(Doc()), before);
+        EXPECT_EQ(SnapshotCount(view), steps);
+        EXPECT_FALSE(Doc().IsModified());
+    }
 }
 
 } // namespace

@@ -12,12 +12,12 @@
 #include "pages/preview/PreviewCommandIds.h"
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/RecordingPrintTarget.h"
+#include "pages/score-texts/CMyEdit3.h"
 #include "platform/services/PrinterSettings.h"
 #include "render/layout/PrinterInformationContext.h"
 #include "view/pages/ViewPreviewHost.h"
 
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 namespace {
 
@@ -141,9 +141,9 @@ TEST_F(PrintPreview, APreviewThatCannotBeShownSaysSoAndChangesNothing)
 TEST_F(PrintPreview, ANameTypedIntoAStaffWindowReachesTheStaff)
 {
     CVelmaroView* view = OpenBook({4});
-    auto* window = new QTextEdit;
-    window->setPlainText(QStringLiteral("Lute"));
+    auto* window = new CMyEdit3(Qt::white, nullptr);
     view->PlaceOverlayWindow(0, 0, window);
+    window->setPlainText(QStringLiteral("Lute"));
     ASSERT_TRUE(Start(*view));
     EXPECT_EQ(Doc().GetSection(0).Staff(0).name, QStringLiteral("Lute"));
     EXPECT_TRUE(view->OverlayWindows.IsEmpty());

@@ -3,13 +3,21 @@
 #include "view/EditingFixture.h"
 
 #include "dialogs/base/CommandIds.h"
+#include "dialogs/midi/CMIDIOptPage1.h"
 #include "midi/generation/MidiPlaybackProfile.h"
 #include "model/document/ProfileSections.h"
 #include "model/sections/StaffAttributes.h"
 #include "platform/services/Profile.h"
+#include "support/ModalRuns.h"
 #include "view/ViewProfile.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -29,9 +37,9 @@ struct MidiOptionsCommandTest : EditingFixture {
     }
 };
 
-// The dialog shows the caret's staff; a first measure without a tempo is given the one the dialog
-// offers when it opens, and keeps it after Cancel, which changes nothing else.
-TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelKeepsTheOfferedTempo)
+// The dialog shows the caret's staff; a section without a tempo shows the one it plays at, 120
+// quarter notes a minute, and stores it nowhere; Cancel changes nothing.
+TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelChangesNothing)
 {
     CVelmaroView* view = OpenConsort();
     PutCaret(view, 1, 1, 0);
@@ -43,6 +51,7 @@ TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelKeepsTheOfferedT
     CBar& first = section.BarAt(1, layer, 0);
     first.tempo = 0;
     first.beatCode = 2;
+    Doc().SetModifiedFlag(false);
     const QByteArray before = Bytes(section);
 
     ASSERT_TRUE(Run(view, ID_OPTIONS_MIDI));
@@ -51,20 +60,15 @@ TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelKeepsTheOfferedT
     EXPECT_EQ(asked.staff, 1);
     EXPECT_FALSE(asked.animatePlayback);
     EXPECT_TRUE(asked.playCourseOctaves);
-    EXPECT_EQ(asked.tempo, 120) << "a first measure without a tempo offers 120 quarters a minute";
+    EXPECT_EQ(asked.tempo, 120) << "a section without a tempo plays 120 quarter notes a minute";
     EXPECT_EQ(asked.beatCode, CBar::kDefaultBeatCode);
     ASSERT_EQ(asked.staves.size(), 2u);
     EXPECT_EQ(asked.staves[1].transposition, -5);
-    EXPECT_EQ(first.tempo, 120);
-    EXPECT_EQ(first.beatCode, CBar::kDefaultBeatCode);
-    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Bytes(section), before);
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(view->AnimatePlayback, 0);
 
-    // Nothing else changed; a first measure with a tempo is shown as it is and left alone.
-    first.tempo = 0;
-    first.beatCode = 2;
-    EXPECT_EQ(Bytes(section), before);
-    Doc().SetModifiedFlag(false);
+    // A first measure with a tempo is shown as it is and left alone.
     first.tempo = 72;
     const QByteArray withTempo = Bytes(section);
     ASSERT_TRUE(Run(view, ID_OPTIONS_MIDI));
@@ -72,6 +76,54 @@ TEST_F(MidiOptionsCommandTest, TheDialogShowsTheSectionAndCancelKeepsTheOfferedT
     EXPECT_EQ(dialogs->midiOptions.asked.back().beatCode, 2);
     EXPECT_EQ(Bytes(section), withTempo);
     EXPECT_FALSE(Doc().IsModified());
+}
+
+// The piece's tempo stands in the first staff only, as files may hold it. With the caret on the
+// second staff the dialog shows that tempo, and OK as it shows, also after the user only chose
+// another staff in its list, stores nothing, makes no step and leaves the document unmodified.
+TEST_F(MidiOptionsCommandTest, OkAsShownStoresNothingAndAStaffOnlyLookedAtIsNotWritten)
+{
+    enum class User { Nothing, ChoosesTheOtherStaff };
+    for (const User user : {User::Nothing, User::ChoosesTheOtherStaff}) {
+        SCOPED_TRACE(int(user));
+        CVelmaroView* view = OpenConsort();
+        CPiece& section = *view->CurrentSection;
+        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
+            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer)
+                section.BarAt(staff, layer, 0).tempo = 0;
+        }
+        section.BarAt(0, 0, 0).tempo = 96;
+        section.BarAt(0, 0, 0).beatCode = 3;
+        PutCaret(view, 1, 0, 0);
+        Doc().SetModifiedFlag(false);
+        const QByteArray before = Bytes(Doc());
+        const int steps = SnapshotCount(view);
+        using Reply = DialogScript<MidiOptionsValues>::Reply;
+        dialogs->midiOptions.answers = {Reply(Reply::Make([&](const MidiOptionsValues& shown) {
+            CMIDIOptPage1 dialog(shown);
+            WhenModal<CMIDIOptPage1>([&](CMIDIOptPage1& d) {
+                d.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+                if (user == User::ChoosesTheOtherStaff) {
+                    d.Staff()->setFocus();
+                    QTest::keyClick(d.Staff(), Qt::Key_Up);
+                    EXPECT_EQ(d.Staff()->currentIndex(), 0);
+                }
+                QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Values()) : std::nullopt;
+        }))};
+        ASSERT_TRUE(Run(view, ID_OPTIONS_MIDI));
+        ASSERT_EQ(dialogs->midiOptions.asked.size(), 1u);
+        EXPECT_EQ(dialogs->midiOptions.asked[0].tempo, 96) << "the tempo the piece plays at";
+        EXPECT_EQ(dialogs->midiOptions.asked[0].beatCode, 3);
+        EXPECT_TRUE(dialogs->midiOptions.answers.empty());
+        EXPECT_EQ(Bytes(Doc()), before);
+        EXPECT_EQ(section.BarAt(1, 1, 0).tempo, 0);
+        EXPECT_EQ(SnapshotCount(view), steps);
+        EXPECT_FALSE(Doc().IsModified());
+        dialogs->midiOptions.asked.clear();
+    }
 }
 
 TEST_F(MidiOptionsCommandTest, OkWritesTheStavesTheTempoOfEveryLayerAndTheProfile)

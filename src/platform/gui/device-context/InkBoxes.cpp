@@ -4,6 +4,7 @@
 #include "platform/gui/fonts/DrawingFont.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -12,7 +13,10 @@ QRectF TextInkBox(const DrawnText& text)
     const Font font(text.font);
     const QString characters = font.Characters(text.text);
     const QFontMetricsF metrics(font.QtFont());
-    const QRectF glyphs = metrics.tightBoundingRect(characters);
+    // From the outlines: glyphs without an advance of their own draw beside their point.
+    QPainterPath outline;
+    outline.addText(0, 0, font.QtFont(), characters);
+    const QRectF glyphs = outline.boundingRect();
     if (glyphs.isEmpty())
         return {};
     const double advance = metrics.horizontalAdvance(characters);

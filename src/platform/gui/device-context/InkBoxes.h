@@ -7,7 +7,7 @@
 struct DrawnLine;
 struct DrawnText;
 
-// The box of a text's glyphs by their tight bounds, placed by the text's alignment: its baseline
+// The box of a text's glyphs by their outlines, placed by the text's alignment: its baseline
 // at the drawn point, its start, centre or end at the drawn x. Empty for a text without ink.
 QRectF TextInkBox(const DrawnText& text);
 // The box a line covers with its pen.
