@@ -31,8 +31,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <iostream>
-#include <set>
 #include <string>
 
 namespace {
@@ -68,18 +66,6 @@ const DialogCommand kPreviewDialogs[] = {
     {"the preview's Section Options", ID_PREVIEW_SECTION_OPTIONS},
     {"the preview's Page & Layout Options", ID_PREVIEW_PAGE_LAYOUT},
     {"the preview's Print Selection", ID_PREVIEW_PRINT_SELECTION},
-};
-
-// Sheets whose faults of their values are mended on the branch of the option sheets: each still
-// stores what it only shows until that branch is merged, and is checked once its name leaves here.
-const std::set<std::string> kAwaitingTheSheetsMend = {
-    // Writes the tempo and beat it shows into the first measure of every staff.
-    "MIDI Options (F4)",
-    // Writes the greyed "Systems equally spaced" and aligned boxes as they show.
-    "Page & Layout Options (F6)",
-    "the preview's Page & Layout Options",
-    // Shows, and writes, another tempo than the one in force at the caret.
-    "MIDI Tempo",
 };
 
 struct Place {
@@ -233,13 +219,9 @@ struct DialogSweep : DocumentFixture {
             ADD_FAILURE() << name << ": no dialog came up";
             return;
         }
-        if (kAwaitingTheSheetsMend.count(name)) {
-            std::cout << "[ awaiting ] " << name << ": left to the mend of the option sheets\n";
-        } else {
-            EXPECT_EQ(Music(Doc()), before) << name << ": OK without a change changed the document";
-            EXPECT_FALSE(Doc().IsModified()) << name << ": OK without a change marked the document";
-            EXPECT_EQ(view->UndoRing.NewestToken().serial, newest) << name << ": OK without a change made an undo step";
-        }
+        EXPECT_EQ(Music(Doc()), before) << name << ": OK without a change changed the document";
+        EXPECT_FALSE(Doc().IsModified()) << name << ": OK without a change marked the document";
+        EXPECT_EQ(view->UndoRing.NewestToken().serial, newest) << name << ": OK without a change made an undo step";
         view->DiscardUndoHistory();
         Doc().SetModifiedFlag(false);
     }

@@ -20,8 +20,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <iostream>
-#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -52,13 +50,6 @@ const std::set<int> kDocumentCommands = {
     ID_EDIT_POSTSCRIPT,      ID_EDIT_TABLE_OF_CONTENTS,    ID_EDIT_INSERT_FILE,     ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT,
     ID_EDIT_REORDER_SECTIONS, ID_OPTIONS_PLAY_REPEATS,     ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE,
     ID_OPTIONS_CONTINUOUS_REPEAT, ID_OPTIONS_ALTERNATIVE_SYMBOLS, ID_VIEW_ENLARGE_EDIT_FONT, ID_VIEW_REDUCE_EDIT_FONT,
-};
-
-// Faults of the option sheets mended on the branch of the sheets: the check of the command stays
-// off, with the reason shown, until that branch is merged and its entry goes from here.
-const std::map<int, const char*> kAwaitingTheSheetsMend = {
-    {ID_OPTIONS_MIDI, "MIDI Options writes the tempo it offers into a first measure without one, also when "
-                      "cancelled"},
 };
 
 // Commands the random chains leave out: they print or make documents of their own, which takes
@@ -443,10 +434,6 @@ struct CommandSweep : EditingFixture {
         Reset();
         if (!dialogShown)
             return;
-        if (const auto awaiting = kAwaitingTheSheetsMend.find(id); awaiting != kAwaitingTheSheetsMend.end()) {
-            std::cout << "[ awaiting ] " << awaiting->second << '\n';
-            return;
-        }
         // The same with every dialog cancelled.
         PutCaret(place);
         const State again = Now();
