@@ -1,5 +1,6 @@
 // Every command the edit view handles, run as the menus, the keys and the context menu run it, on
-// four documents at four places of the caret: what a command changes is one undo step, which Undo
+// four documents at the first column, and on the book also in a staff-notation staff, in the last
+// measure and with measures selected: what a command changes is one undo step, which Undo
 // takes back and Redo brings again, and marks the document modified; a command that changes
 // nothing leaves no step and no mark; a dialog answered Cancel changes nothing; a command the view
 // reports disabled changes nothing when it is called all the same; and random chains of commands
@@ -68,6 +69,10 @@ constexpr int kLongestChain = 6;
 struct SweepDocument {
     const char* name;
     std::function<std::unique_ptr<CVelmaroDoc>()> open;
+    // Whether every command runs at every place of the caret, else at the first column only. The
+    // book has every kind of staff, layer and section, so its places stand for the others'; all
+    // places on all four documents take a minute in the sanitizer build.
+    bool everyPlace = false;
 };
 
 // Where the caret stands when a command runs, with or without a selection of measures.
@@ -91,7 +96,7 @@ std::unique_ptr<CVelmaroDoc> OpenFile(const char* file)
 const SweepDocument kDocuments[] = {
     {"a ten-course French piece", [] { return OpenFile("ten-course.qv3"); }},
     {"a book of tablature and staff notation with lyrics, continuo and three sections",
-     [] { return OpenFile("rich-book.qv3"); }},
+     [] { return OpenFile("rich-book.qv3"); }, true},
     {"a one-section song", [] { return OpenFile("pavana.qv3"); }},
     {"a new document", [] { return NewDocument(1); }},
 };
@@ -452,7 +457,7 @@ TEST_F(CommandSweep, EveryCommandIsOneUndoStepOrNone)
         OpenDocument(d);
         const std::vector<int> commands = Commands();
         const std::vector<Place> places = Places();
-        for (size_t p = 0; p < places.size(); ++p) {
+        for (size_t p = 0; p < (d.everyPlace ? places.size() : 1); ++p) {
             for (const int id : commands) {
                 if (p > 0 && kDocumentCommands.count(id))
                     continue;
