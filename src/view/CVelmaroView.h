@@ -514,7 +514,9 @@ public:
     // the step's snapshot, which stays the step's. False when the token names no snapshot.
     bool TakeBackUndoState(UndoToken token);
     // Drops the newest snapshot, while it is the one the token names, when the document still
-    // holds what it holds: an edit that changed nothing is no undo step. True when dropped.
+    // holds what it holds apart from the laid-out values (LaidOutValues): an edit that changed
+    // nothing is no undo step, and the document is as modified as the snapshot found it. True
+    // when dropped.
     bool DropUndoStateIfUnchanged(UndoToken token);
     // Drops every redo record (a new edit); while a step is open, its end does.
     void ClearRedo();
@@ -1234,6 +1236,13 @@ private:
     // The end of a step held open across events (a drag, a text editor), which the step's token
     // names: dropped when the document holds what its snapshot holds, else the redo records go.
     void EndHeldUndoStep(UndoToken step);
+    // Runs one of the view's commands so that its undo step exists only with its change: a step
+    // it took stands when the document then holds something else than the step's snapshot (the
+    // text editor's step waits for the editor); otherwise it goes, also when the command fails,
+    // and the modified flag is put back as the step found it. A command run inside another, or
+    // inside an open step, belongs to that one.
+    void RunCommandStep(const std::function<void()>& command);
+    void EndCommandStep(quint64 lastSerial);
     // Puts a record read from the ring or the redo record into the document, the other views'
     // records following sections and staves that it moves back (`forward` false) or again, and
     // places the caret as its mode says; then re-lays the pages, refreshes the boxes and redraws
@@ -1714,6 +1723,8 @@ private:
     std::optional<UndoToken> m_dragStep;
     // The undo step of the open text editor.
     UndoToken m_textEditorStep;
+    // A command runs (RunCommandStep).
+    bool m_commandRunning = false;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     // While an undo record goes back: the measures the layout settles, put back afterwards.

@@ -98,7 +98,18 @@ bool CVelmaroView::OnCmdMsg(int id)
         auto* editor = dynamic_cast<CommandTarget*>(TextEditorWindow.data());
         return editor && editor->OnCmdMsg(id);
     }
-    return CommandTarget::OnCmdMsg(id);
+    if (!CommandTarget::HasHandler(id))
+        return false;
+    // A command the view shows disabled does nothing, however it is reached: its handler may rely
+    // on what its update handler checks.
+    CommandUpdate update(id);
+    if (CommandTarget::OnUpdateCmdUI(update) && !update.IsEnabled())
+        return true;
+    // Undo and Redo move over the steps the other commands make.
+    if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO)
+        return CommandTarget::OnCmdMsg(id);
+    RunCommandStep([&] { CommandTarget::OnCmdMsg(id); });
+    return true;
 }
 
 bool CVelmaroView::OnUpdateCmdUI(CommandUpdate& update)

@@ -148,6 +148,11 @@ void CDialogGroupStaff::OnChange()
     int last = 0;
     if (m_current < 0 || !ReadGroup(m_current, first, last))
         return;
+    // The group as it stands stays as it is stored, bits the dialog does not show included.
+    const quint32 group = m_section.staffGroups[m_current];
+    if (StaffGroup::FirstStaff(group) == first && StaffGroup::LastStaff(group) == last
+        && StaffGroup::Kind(group) == m_kind)
+        return;
     m_section.staffGroups[m_current] = StaffGroup::Make(first, last, m_kind);
     Changed();
 }

@@ -83,9 +83,15 @@ void CMyEdit::OnChange()
     const int column = m_ownerView.CaretColumn();
     if (!bar || !bar->IsStaffBar() || column < 0 || column > bar->GetLastColumn())
         return;
-    bar->SetCurrentColumn(column);
-    bar->SetCurrentColumnText(toPlainText());
-    m_ownerView.FormatCaretMeasure();
+    // The editor shows what the column holds: a change of its format alone stores nothing.
+    const QString text = toPlainText();
+    if (bar->GetColumnText(column) == text)
+        return;
+    m_ownerView.RunTypedChange(this, [&] {
+        bar->SetCurrentColumn(column);
+        bar->SetCurrentColumnText(text);
+        m_ownerView.FormatCaretMeasure();
+        m_ownerView.SetModified();
+    });
     m_ownerView.UpdateCaretMeasure();
-    m_ownerView.SetModified();
 }

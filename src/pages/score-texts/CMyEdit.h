@@ -1,6 +1,7 @@
 // The lyrics editor: a window over the caret's syllable in which the user types the text under a
-// note. Every change is stored at once as the text of the caret's column, the measure is laid out
-// again and the views redraw it.
+// note. Every change of the text is stored at once as the text of the caret's column, as an undo
+// step that the text typed on at the same measure joins; the measure is laid out again and the
+// views redraw it.
 #pragma once
 
 #include <QTextEdit>

@@ -7,8 +7,11 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <functional>
+
 class CBar;
 class CVelmaroCntrItem;
+class QObject;
 struct DocumentFont;
 
 // How the edit view shows staff pictures: at the edit zoom in scroll mode, at the page's drawing
@@ -36,6 +39,9 @@ public:
     virtual int CaretColumn() const = 0;
     // The caret's measure is laid out again.
     virtual void FormatCaretMeasure() = 0;
+    // Runs a change of the text typed into a window (`field`) as an undo step: the text typed on
+    // into the same window at the same caret measure is one step with it.
+    virtual void RunTypedChange(const QObject* field, const std::function<void()>& change) = 0;
     // Every view of the document redraws the caret's measure (update hint 0x20004).
     virtual void UpdateCaretMeasure() = 0;
     // The lyrics font and its height in the view's pixels.

@@ -101,7 +101,7 @@ bool CToc::OnInitDialog()
         EnableSettings(false);
     }
     if (m_settings.atEnd)
-        OnAtEnd();
+        ShowNoBlankPageAtEnd();
     CaretToStart();
     RichEdit().setFocus();
     return true;
@@ -128,8 +128,12 @@ void CToc::FillControls()
 
 void CToc::ReadCheckBoxes()
 {
+    const TocSettings held = m_settings;
     DataExchange dx(DataExchange::Direction::Store);
     ExchangeCheckBoxes(dx);
+    // A greyed box keeps the setting held: the user cannot change it, whatever it shows.
+    if (!m_blankPage->isEnabled())
+        m_settings.blankPageAfter = held.blankPageAfter;
 }
 
 bool CToc::ReadSize(bool report)
@@ -184,16 +188,22 @@ void CToc::OnGenerate()
     BringHeaderBack();
     EnableSettings(true);
     if (m_settings.atEnd)
-        OnAtEnd();
+        ShowNoBlankPageAtEnd();
+}
+
+void CToc::ShowNoBlankPageAtEnd()
+{
+    m_blankPage->setChecked(false);
+    m_blankPage->setEnabled(false);
 }
 
 void CToc::OnAtEnd()
 {
     ReadCheckBoxes();
-    if (m_settings.atEnd) {
+    // Putting the table at the end takes its blank page away.
+    if (m_settings.atEnd)
         m_settings.blankPageAfter = 0;
-        m_blankPage->setChecked(false);
-    }
+    m_blankPage->setChecked(m_settings.blankPageAfter != 0);
     m_blankPage->setEnabled(!m_settings.atEnd && m_settings.generate);
 }
 

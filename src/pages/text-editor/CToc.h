@@ -57,6 +57,9 @@ private:
 
     void OnGenerate();
     void OnAtEnd();
+    // A table at the end has no blank page after it: the box shows it unticked and greyed, while
+    // the stored setting stays until the user changes the table's place.
+    void ShowNoBlankPageAtEnd();
     void OnLeadingLine(QCheckBox* clicked, QCheckBox* other);
     // The header leaves the editor, kept for switching generating on again; the header back.
     void PutHeaderAside();

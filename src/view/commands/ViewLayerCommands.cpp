@@ -312,24 +312,11 @@ void CVelmaroView::OnAddLayer()
 
 void CVelmaroView::OnShowAllStaves()
 {
+    // Showing a staff is a matter of the window: its bars stay as they are stored, whatever the
+    // other staves gained meanwhile.
     CPiece& section = *CurrentSection;
     for (int staff = 0; staff < section.GetStaffCount(); ++staff)
         section.SetStaffVisible(staff, true);
-    // Staves hidden while the others grew get blank columns up to the widest bar of each measure.
-    for (int measure = 0; measure <= section.GetLastBarIndex(); ++measure) {
-        int widest = 0;
-        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
-            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer)
-                widest = std::max(widest, section.BarAt(staff, layer, measure).GetLastColumn());
-        }
-        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
-            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
-                CBar& bar = section.BarAt(staff, layer, measure);
-                while (bar.GetLastColumn() < widest)
-                    bar.AppendBlankColumn();
-            }
-        }
-    }
     SetCurrentStaff(EditCaret.Staff);
     SelectCaretBar();
     UpdateAllViews(nullptr, UpdateHint::Full, nullptr);

@@ -141,7 +141,12 @@ CMyEdit* CVelmaroView::MakeLyricsEditor()
     auto* editor = new CMyEdit(TextHost(), viewport());
     editor->setFrameShape(QFrame::StyledPanel);
     editor->setFrameShadow(QFrame::Sunken);
+    // It opens on the syllable the column holds; setting it up stores nothing.
+    editor->SuspendTextSync();
+    if (const CBar* bar = TextHost().CaretBar(); bar && EditCaret.Column <= bar->GetLastColumn())
+        editor->setPlainText(bar->GetColumnText(EditCaret.Column));
     editor->setAlignment(Qt::AlignCenter);
+    editor->ResumeTextSync();
     editor->setAcceptDrops(false);
     editor->setGeometry(QRect());
     if (IsEmbedded()) {

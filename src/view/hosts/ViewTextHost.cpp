@@ -53,6 +53,11 @@ int ViewTextHost::CaretColumn() const { return m_view.EditCaret.Column; }
 
 void ViewTextHost::FormatCaretMeasure() { m_view.FormatMeasures(m_view.EditCaret.Measure, -1); }
 
+void ViewTextHost::RunTypedChange(const QObject* field, const std::function<void()>& change)
+{
+    m_view.RunControlUndoStep(UndoMode::CaretMeasure, field, change);
+}
+
 void ViewTextHost::UpdateCaretMeasure() { m_view.UpdateAllViews(nullptr, UpdateHint::CaretMeasure, &m_view); }
 
 const DocumentFont& ViewTextHost::LyricsFont() const { return m_view.Document->lyricsFont; }

@@ -25,6 +25,7 @@ public:
     CBar* CaretBar() override;
     int CaretColumn() const override;
     void FormatCaretMeasure() override;
+    void RunTypedChange(const QObject* field, const std::function<void()>& change) override;
     void UpdateCaretMeasure() override;
     const DocumentFont& LyricsFont() const override;
     int LyricsFontPixels() override;

@@ -72,7 +72,7 @@ void CVelmaroView::RunBoxKey(AttributeBoxKind box, int id)
         return;
     // A box can always be closed, also while its command is disabled (a text editor open).
     if (id == (box == AttributeBoxKind::Measure ? ID_VIEW_MEASURE_ATTRIBUTES : ID_VIEW_NOTE_ATTRIBUTES))
-        OnCmdMsg(id);
+        ToggleAttributeBox(box);
     else
         RunIfEnabled(id);
 }

@@ -44,13 +44,18 @@ CVelmaroView::PageSetupOutcome CVelmaroView::RunPageSetup(QWidget* parent)
     const PrinterSettings after = PrinterWithPaper(before, *chosen);
     ApplicationPrinter() = after;
     PageWidth = 0;
-    TakeMargins(*Document, *chosen);
-    const bool paperChanged = TakePaper(*Document, before, after);
+    // The paper and margins the document keeps are one undo step, none when they stay.
+    bool paperChanged = false;
+    const bool changed = RunUndoStepIfChanged(UndoMode::WholeDocument, [&] {
+        TakeMargins(*Document, *chosen);
+        paperChanged = TakePaper(*Document, before, after);
+    });
     if (paperChanged) {
         PageLayout().ResetPrinter();
         PageLayout().InvalidateLayout(-1);
     }
-    MarkModified();
+    if (changed)
+        MarkModified();
     return paperChanged ? PageSetupOutcome::Paper : PageSetupOutcome::Margins;
 }
 
@@ -71,7 +76,9 @@ void CVelmaroView::ApplyPrinterSetup(const PrinterSettings& before, const Printe
     if (!Document)
         return;
     PageWidth = 0;
-    if (TakePaper(*Document, before, after)) {
+    bool paperChanged = false;
+    RunUndoStepIfChanged(UndoMode::WholeDocument, [&] { paperChanged = TakePaper(*Document, before, after); });
+    if (paperChanged) {
         InvalidateLayout(-1);
         MarkModified();
     }

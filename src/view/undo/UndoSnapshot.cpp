@@ -6,6 +6,7 @@
 #include "model/document/VelmaroDoc.h"
 #include "platform/files/Archive.h"
 #include "platform/files/MemoryFile.h"
+#include "view/undo/LaidOutValues.h"
 
 #include <algorithm>
 
@@ -202,6 +203,35 @@ void WriteFurther(Archive& ar, UndoRecord::Measure& measure)
     ar << quint16(measure.at.section) << quint16(measure.at.measure);
     WriteMeasureBody(ar, measure);
 }
+
+// The record's objects written again, without what the layouts compute.
+QByteArray MusicOf(UndoRecord& record)
+{
+    MemoryFile file;
+    Archive ar(file, Archive::Mode::Store);
+    switch (record.header.mode) {
+    case UndoMode::WholeDocument:
+        for (int i = 0; i <= record.document->GetLastSectionIndex(); ++i)
+            LaidOutValues::Forget(record.document->GetSection(i));
+        record.document->Serialize(ar);
+        break;
+    case UndoMode::Section:
+    case UndoMode::SectionKeepCaret:
+        LaidOutValues::Forget(*record.section);
+        record.section->Serialize(ar);
+        for (const auto& picture : record.staffPictures)
+            picture->Serialize(ar);
+        break;
+    case UndoMode::CaretMeasure: break;
+    }
+    for (UndoRecord::Measure& measure : record.measures) {
+        for (UndoRecord::Bar& bar : measure.bars)
+            LaidOutValues::Forget(*bar.bar);
+        WriteFurther(ar, measure);
+    }
+    ar.Flush();
+    return file.Data();
+}
 } // namespace
 
 UndoRecord::UndoRecord() = default;
@@ -272,6 +302,22 @@ void AppendMeasure(FileStream& file, CVelmaroDoc& doc, UndoMeasure measure)
     Archive ar(file, Archive::Mode::Store);
     ar << quint16(measure.section) << quint16(measure.measure);
     WriteMeasureBody(ar, doc.GetSection(measure.section), measure.measure);
+}
+
+bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc)
+{
+    MemoryFile then(record.Data());
+    qint64 trailer = 0;
+    UndoRecord before = Parse(then, trailer);
+    MemoryFile now;
+    Write(now, doc, before.header, before.FurtherMeasures());
+    if (now.Data() == record.Data())
+        return true;
+    // The layouts change values of a fixed size only.
+    if (now.GetLength() != record.GetLength())
+        return false;
+    UndoRecord after = Parse(now, trailer);
+    return MusicOf(before) == MusicOf(after);
 }
 
 std::optional<UndoRecord> Read(FileStream& file, const CVelmaroDoc& doc)

@@ -104,6 +104,11 @@ UndoRecordHeader ReadHeader(FileStream& file);
 bool Covers(const UndoRecordHeader& header, UndoMeasure measure);
 // Adds a further measure, in its present state, at the end of a record.
 void AppendMeasure(FileStream& file, CVelmaroDoc& doc, UndoMeasure measure);
+// Whether the document holds what the record holds, in the record's scope, apart from what the
+// layouts compute each time they lay music out (LaidOutValues): a record that differs
+// only there is of no use to Undo. The archive exception when the record is damaged; the memory
+// exception when the document cannot be written.
+bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc);
 // Reads a whole record; none when its mode is unknown or it names a section, staff, layer or
 // measure that the document does not have. The archive exception when the record is damaged or
 // cut short.

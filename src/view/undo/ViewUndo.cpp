@@ -129,17 +129,19 @@ bool CVelmaroView::DropUndoStateIfUnchanged(UndoToken token)
     if (!Document || token.serial == 0 || token.joined || UndoRing.NewestToken().serial != token.serial)
         return false;
     MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
-    MemoryFile now;
+    bool modified = false;
     try {
-        UndoSnapshot::Write(now, *Document, UndoSnapshot::ReadHeader(slot), {});
-    } catch (const MemoryException&) {
+        if (!UndoSnapshot::HoldsSameMusic(slot, *Document))
+            return false;
+        modified = UndoSnapshot::ReadHeader(slot).modified;
+    } catch (const VelmaroException&) {
         return false;
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (now.Data() != slot.Data())
-        return false;
     UndoRing.WithdrawNewest();
+    // Nothing changed: the document is as modified as it was before.
+    Document->SetModifiedFlag(modified);
     return true;
 }
 
@@ -207,6 +209,29 @@ void CVelmaroView::EndHeldUndoStep(UndoToken step)
     // the newest was decided about by the command that came meanwhile (an Undo).
     if (step.serial == 0 || (UndoRing.NewestToken().serial == step.serial && !DropUndoStateIfUnchanged(step)))
         ClearRedo();
+}
+
+void CVelmaroView::RunCommandStep(const std::function<void()>& command)
+{
+    if (m_commandRunning || m_openStep || !Document) {
+        command();
+        return;
+    }
+    m_commandRunning = true;
+    const quint64 lastSerial = UndoRing.LastSerial;
+    const auto end = qScopeGuard([&] { EndCommandStep(lastSerial); });
+    command();
+}
+
+void CVelmaroView::EndCommandStep(quint64 lastSerial)
+{
+    m_commandRunning = false;
+    // The newest step, when the command took it, stands only with a change; dropped, the document
+    // is as modified as the step found it. The text editor's step waits for the editor to close.
+    const UndoToken newest = UndoRing.NewestToken();
+    if (!Document || newest.serial <= lastSerial || newest.serial == m_textEditorStep.serial)
+        return;
+    DropUndoStateIfUnchanged(newest);
 }
 
 void CVelmaroView::RunControlUndoStep(UndoMode mode, const QObject* typingField, const std::function<void()>& action)

@@ -188,6 +188,18 @@ TEST_F(StaffGroups, AddThenChangeChangesTheAddedGroup)
     });
 }
 
+// Change on a group shown as it stands stores nothing: the entry keeps its bits, the document
+// stays unmodified and the views are not told of a change.
+TEST_F(StaffGroups, ChangeWithNothingChangedKeepsTheGroupAsStored)
+{
+    const quint32 stored = StaffGroup::Make(1, 2, 3) | 0x5A000000u;
+    Open({stored});
+    dialog->ChangeButton()->click();
+    EXPECT_EQ(section->staffGroups[0], stored);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(StaffGroups, RemovingTheLastGroupGoesBackAndRemovingTheOnlyGroupEmptiesTheFields)
 {
     Open({StaffGroup::Make(1, 2, 3), StaffGroup::Make(3, 5, 2)});

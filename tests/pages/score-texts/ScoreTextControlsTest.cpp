@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,11 @@ public:
     CBar* CaretBar() override { return bar; }
     int CaretColumn() const override { return column; }
     void FormatCaretMeasure() override { ++formatted; }
+    void RunTypedChange(const QObject* field, const std::function<void()>& change) override
+    {
+        typedFields.push_back(field);
+        change();
+    }
     void UpdateCaretMeasure() override { ++caretMeasureUpdates; }
     const DocumentFont& LyricsFont() const override { return font; }
     int LyricsFontPixels() override { return 16; }
@@ -43,6 +49,8 @@ public:
     int caretMeasureUpdates = 0;
     int fullUpdates = 0;
     int modified = 0;
+    // The window of each typed change, in order.
+    std::vector<const QObject*> typedFields;
 };
 
 // A staff-notation bar of three columns.
@@ -131,6 +139,14 @@ TEST(LyricsEditor, TypingStoresTheCaretColumnsTextAndRedrawsItsMeasure)
     EXPECT_EQ(host.formatted, 1) << "one measure laid out again";
     EXPECT_EQ(host.caretMeasureUpdates, 1);
     EXPECT_EQ(host.modified, 1);
+    EXPECT_EQ(host.typedFields, std::vector<const QObject*>{&lyrics}) << "a typed change of the editor";
+
+    // A change of the format alone leaves the text as the column holds it: nothing is stored.
+    lyrics.setAlignment(Qt::AlignRight);
+    lyrics.setPlainText(QStringLiteral("la"));
+    EXPECT_EQ(host.formatted, 1);
+    EXPECT_EQ(host.modified, 1);
+    EXPECT_EQ(host.typedFields.size(), 1u);
 
     lyrics.SuspendTextSync();
     lyrics.setPlainText(QStringLiteral("drawn"));

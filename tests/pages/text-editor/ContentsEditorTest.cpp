@@ -164,13 +164,26 @@ TEST_F(Contents, AtTheEndThereIsNoBlankPageAfterTheTable)
     Close(editor);
     EXPECT_EQ(doc->toc.blankPageAfter, 0);
 
+    // Opened on a table at the end, the box shows no blank page greyed; closed untouched, the
+    // editor stores nothing, as the user changed nothing.
     doc->toc.atEnd = 1;
     doc->toc.blankPageAfter = 1;
+    const TocSettings stored = doc->toc;
     ASSERT_NE(OpenContents(), nullptr);
     EXPECT_FALSE(Box(CToc::kBlankPageId).isChecked()) << "also at opening";
     EXPECT_FALSE(Box(CToc::kBlankPageId).isEnabled());
     Close(editor);
-    EXPECT_EQ(doc->toc.blankPageAfter, 0);
+    EXPECT_EQ(doc->toc, stored);
+    EXPECT_FALSE(doc->IsModified());
+
+    // Taken from the end, the box shows the setting stored.
+    ASSERT_NE(OpenContents(), nullptr);
+    Box(CToc::kAtEndId).click();
+    EXPECT_TRUE(Box(CToc::kBlankPageId).isEnabled());
+    EXPECT_TRUE(Box(CToc::kBlankPageId).isChecked());
+    Close(editor);
+    EXPECT_EQ(doc->toc.atEnd, 0);
+    EXPECT_EQ(doc->toc.blankPageAfter, 1);
 }
 
 TEST_F(Contents, DottedAndSolidLeadingLinesExcludeEachOther)

@@ -172,13 +172,17 @@ TEST_F(LayerCommands, HideStaffChoosesTheNextVisibleStaffElseTheOneBefore)
     EXPECT_EQ(view->EditCaret.Staff, 0);
     EXPECT_FALSE(Enabled(view, ID_VIEW_HIDE_STAFF)) << "the only visible staff";
 
-    // A hidden staff whose neighbours grew meanwhile is padded when shown again.
+    // Showing the staves again keeps every stored column, also where a staff grew meanwhile: the
+    // document is as it was, unmodified, without a step.
     Section().BarAt(0, 0, 1).AppendBlankColumn();
+    Doc().SetModifiedFlag(false);
+    const QByteArray shown = Bytes(Doc());
     ASSERT_TRUE(Run(view, ID_VIEW_SHOW_ALL_STAVES));
-    for (int s = 0; s < 4; ++s) {
+    for (int s = 0; s < 4; ++s)
         EXPECT_TRUE(Section().IsStaffVisible(s));
-        EXPECT_EQ(Section().BarAt(s, 0, 1).GetLastColumn(), 3) << "staff " << s;
-    }
+    EXPECT_EQ(Bytes(Doc()), shown);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(SnapshotCount(view), 0);
     EXPECT_FALSE(Enabled(view, ID_VIEW_SHOW_ALL_STAVES));
 }
 

@@ -118,13 +118,14 @@ TEST_F(SectionCommands, DeleteSectionZeroWithASecondViewFollowing)
     EXPECT_EQ(Titles(), (QStringList{"S0", "S1"}));
 }
 
-TEST_F(SectionCommands, ReorderClosedWithCancelStillMarksTheDocument)
+// Closed without a move the dialog leaves the document unmodified; a move is marked.
+TEST_F(SectionCommands, ReorderMarksTheDocumentOnlyWhenASectionMoved)
 {
     TitledDocument(3);
     CVelmaroView* view = OpenWindow();
     dialogs->reorderSections.answers.push_back(std::nullopt);
     ASSERT_TRUE(Run(view, ID_EDIT_REORDER_SECTIONS));
-    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_FALSE(Doc().IsModified());
 
     dialogs->reorderSections.answers.push_back(std::function<void(CVelmaroDoc&)>([](CVelmaroDoc& doc) {
         doc.MoveSection(0, false);
@@ -132,6 +133,7 @@ TEST_F(SectionCommands, ReorderClosedWithCancelStillMarksTheDocument)
     }));
     ASSERT_TRUE(Run(view, ID_EDIT_REORDER_SECTIONS));
     EXPECT_EQ(Titles(), (QStringList{"S1", "S0", "S2"}));
+    EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(view->EditCaret.Section, 1);
     EXPECT_EQ(view->CurrentSection->title, QStringLiteral("S0"));
 }

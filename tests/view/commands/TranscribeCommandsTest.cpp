@@ -93,22 +93,23 @@ TEST_F(TranscribeCommands, EnablingFollowsTheCaretStaff)
     EXPECT_TRUE(Enabled(single, ID_EDIT_TRANSPOSE_SECTION));
 }
 
-TEST_F(TranscribeCommands, ZeroHalfStepsChangesNoNoteButMarksTheDocument)
+// Transposing by no half steps changes nothing: no step, the document unmodified; so does Cancel.
+TEST_F(TranscribeCommands, ZeroHalfStepsChangesNothing)
 {
     CVelmaroView* view = OpenStaves(u"TM");
     // The measures as this view lays them out, which the command does again.
     view->FormatMeasures(-1, -1);
     const QByteArray before = Bytes(Section());
-    dialogs->transposeSteps.answers.push_back(0);
-    ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION));
-    EXPECT_EQ(Bytes(Section()), before);
-    EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(SnapshotCount(view), 1);
-
-    Doc().SetModifiedFlag(false);
+    for (const int command : {ID_EDIT_TRANSPOSE_SECTION, ID_EDIT_TRANSPOSE_STAFF}) {
+        dialogs->transposeSteps.answers.push_back(0);
+        ASSERT_TRUE(Run(view, command));
+        EXPECT_EQ(Bytes(Section()), before) << command;
+        EXPECT_FALSE(Doc().IsModified()) << command;
+        EXPECT_EQ(SnapshotCount(view), 0) << command;
+    }
     ASSERT_TRUE(Run(view, ID_EDIT_TRANSPOSE_SECTION)) << "Cancel";
     EXPECT_FALSE(Doc().IsModified());
-    EXPECT_EQ(SnapshotCount(view), 1);
+    EXPECT_EQ(SnapshotCount(view), 0);
 }
 
 TEST_F(TranscribeCommands, TransposeSectionMovesEveryStaff)
@@ -185,6 +186,8 @@ TEST_F(TranscribeCommands, EveryGiveUpLeavesTheSectionAndItsHistoryAsTheyWere)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CVelmaroView* view = OpenStaves(u"TT");
+        // The number of half steps a case before did not ask for.
+        dialogs->transposeSteps.answers.clear();
         std::vector<QByteArray> seen{Bytes(Section())};
         for (const int halfSteps : {2, 1}) {
             dialogs->transposeSteps.answers.push_back(halfSteps);

@@ -43,7 +43,7 @@ TEST_F(DisplayOptions, ColouredTablatureSignsOnTablatureStavesOnly)
     Doc().locked = 1;
     EXPECT_FALSE(Update(*view, ID_EDIT_COLORED_TAB_SIGNS).IsEnabled()) << "and in a locked document";
     view->OnCmdMsg(ID_EDIT_COLORED_TAB_SIGNS);
-    EXPECT_EQ(view->ColoredSignsFlag, 0u);
+    EXPECT_EQ(view->ColoredSignsFlag, NoteFlags::TabColour) << "a greyed command does nothing, called all the same";
 }
 
 TEST_F(DisplayOptions, AutoVerifyIsKeptInTheProfile)

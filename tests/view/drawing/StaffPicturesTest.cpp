@@ -5,8 +5,10 @@
 #include "pages/content/TextItems.h"
 #include "support/ObjectStorageFixtures.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -241,6 +243,50 @@ TEST_F(StaffPictures, EditLyricsOpensAndClosesTheEditor)
     CommandUpdate closed(ID_EDIT_LYRICS);
     view->OnUpdateCmdUI(closed);
     EXPECT_EQ(closed.Checked(), std::optional<bool>(false));
+}
+
+// The editor opens on the syllable the column holds and takes the keyboard: opened and closed
+// untouched it stores nothing, and what the keys type into it is one undo step.
+TEST_F(StaffPictures, TheLyricsEditorKeepsTheSyllableAndTypedLyricsAreOneStep)
+{
+    auto song = std::make_unique<CVelmaroDoc>();
+    ASSERT_TRUE(song->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/pavana.qv3")));
+    song->SetModifiedFlag(false);
+    view = Open(std::move(song));
+    QApplication::setActiveWindow(view);
+    constexpr int kCantus = 1;
+    const auto syllable = [&] { return Doc().GetSection(0).BarAt(kCantus, 0, 0).GetColumnText(0); };
+    ASSERT_EQ(syllable(), QStringLiteral("Ky-"));
+    ASSERT_TRUE(view->PlaceCaret(kCantus, 0, 0, 0));
+    const QByteArray before = Bytes(Doc());
+
+    ASSERT_TRUE(Run(view, ID_EDIT_LYRICS));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(view->LyricsEditor.isNull());
+    EXPECT_EQ(view->LyricsEditor->toPlainText(), QStringLiteral("Ky-"));
+    EXPECT_EQ(QApplication::focusWidget(), view->LyricsEditor.data());
+    ASSERT_TRUE(Run(view, ID_EDIT_LYRICS));
+    EXPECT_EQ(syllable(), QStringLiteral("Ky-"));
+    EXPECT_EQ(Bytes(Doc()), before);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Enabled(view, ID_EDIT_UNDO));
+
+    ASSERT_TRUE(Run(view, ID_EDIT_LYRICS));
+    QCoreApplication::processEvents();
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_EQ(typing, view->LyricsEditor.data());
+    view->LyricsEditor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(typing, QStringLiteral("rie"));
+    EXPECT_EQ(syllable(), QStringLiteral("Ky-rie"));
+    ASSERT_TRUE(Run(view, ID_EDIT_LYRICS));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(SnapshotCount(view), 1) << "three keys, one step";
+
+    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+    EXPECT_EQ(syllable(), QStringLiteral("Ky-"));
+    EXPECT_FALSE(Doc().IsModified());
+    ASSERT_TRUE(Run(view, ID_EDIT_REDO));
+    EXPECT_EQ(syllable(), QStringLiteral("Ky-rie"));
 }
 
 } // namespace

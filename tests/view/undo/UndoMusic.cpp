@@ -3,6 +3,7 @@
 #include "view/EditingFixture.h"
 
 #include "model/files/LoadFlags.h"
+#include "view/undo/LaidOutValues.h"
 
 std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
 {
@@ -13,16 +14,11 @@ std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
     doc->Serialize(ar);
     for (int i = 0; i <= doc->GetLastSectionIndex(); ++i) {
         CPiece& section = doc->GetSection(i);
-        section.layoutValid = 0;
+        LaidOutValues::Forget(section);
         for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
             for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
-                for (int measure = 0; measure <= section.GetLastBarIndex(); ++measure) {
-                    CBar& bar = section.BarAt(staff, layer, measure);
-                    bar.systemBreak = 0;
-                    bar.SetStartSpace(0.0f, 1);
-                    for (int k = 0; k <= bar.GetLastColumn(); ++k)
-                        bar.SetColumnSpacing(1.0f, k);
-                }
+                for (int measure = 0; measure <= section.GetLastBarIndex(); ++measure)
+                    section.BarAt(staff, layer, measure).systemBreak = 0;
             }
         }
     }

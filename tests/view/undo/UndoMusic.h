@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-// The document read from its archive bytes, without the bars' widths and start spaces (an edit
-// lays the other measures of its line out again, page editing mode whole sections at the printer's
-// scale), the system breaks the page layout places, and the sections' mark that their page layout
-// is up to date.
+// The document read from its archive bytes, without what the layouts compute each time
+// (LaidOutValues) and without the system breaks: an edit lays the other measures of its line out
+// again, page editing mode whole sections at the printer's scale, and the page layout places the
+// system breaks anew and marks its sections laid out.
 std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes);
 
 // Where two documents' music differs first.

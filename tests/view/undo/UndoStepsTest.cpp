@@ -9,11 +9,13 @@
 #include "dialogs/section-options/SectionOptions.h"
 #include "model/bars/BarFlags.h"
 #include "model/bars/NoteFlags.h"
+#include "platform/services/ReportedCall.h"
 #include "view/hosts/ViewNoteBoxHost.h"
 
 #include <QDir>
 
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -137,6 +139,82 @@ TEST_F(UndoSteps, AnEditThatChangesNothingTakesNoStep)
         EXPECT_EQ(SnapshotCount(view), snapshots);
         EXPECT_EQ(Doc().IsModified(), modified);
         EXPECT_EQ(Enabled(view, ID_EDIT_REDO), redo);
+    }
+}
+
+// A command whose dialog is answered OK as it shows, or that finds nothing to change, after an
+// edit: no step of its own, so that Undo takes back the edit; the document as modified as the edit
+// left it. A dialog that fails leaves no step either.
+TEST_F(UndoSteps, NoChangeAfterAnEditIsNoStep)
+{
+    const auto asShown = [](auto& script) {
+        using Script = std::remove_reference_t<decltype(script)>;
+        script.answers.push_back(typename Script::Reply::Make([](const auto& shown) { return std::optional(shown); }));
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        // The edit, made with the caret on the first column.
+        int edit;
+        std::function<void(UndoSteps&, CVelmaroView*)> prepare;
+        int command;
+    };
+    const Case cases[] = {
+        {"Section Options", "pavana.qv3", ID_EDIT_INSERT_MEASURE,
+         [&](UndoSteps& t, CVelmaroView*) { asShown(t.dialogs->sectionOptions); }, ID_OPTIONS_SECTION},
+        {"Page & Layout Options", "pavana.qv3", ID_EDIT_INSERT_MEASURE,
+         [&](UndoSteps& t, CVelmaroView*) { asShown(t.dialogs->pageLayout); }, ID_OPTIONS_PAGE_LAYOUT},
+        {"Page Setup", "pavana.qv3", ID_EDIT_INSERT_MEASURE,
+         [&](UndoSteps& t, CVelmaroView*) { asShown(t.dialogs->pageSetup); }, ID_FILE_PAGE_SETUP},
+        {"Alternative Tablature symbols", "ten-course.qv3", ID_EDIT_INSERT_MEASURE,
+         [&](UndoSteps& t, CVelmaroView*) { asShown(t.dialogs->alternativeLetters); }, ID_OPTIONS_ALTERNATIVE_SYMBOLS},
+        {"Octave Lower on a new staff-notation staff", "minimal.qv3", ID_EDIT_ADD_MENSURAL_STAFF,
+         [](UndoSteps&, CVelmaroView* view) { PutCaret(view, 1, 0, 0); }, ID_EDIT_OCTAVE_LOWER},
+        {"Octave Higher on a new staff-notation staff", "minimal.qv3", ID_EDIT_ADD_MENSURAL_STAFF,
+         [](UndoSteps&, CVelmaroView* view) { PutCaret(view, 1, 0, 0); }, ID_EDIT_OCTAVE_HIGHER},
+        {"Transpose Section of a new empty section", "minimal.qv3", ID_EDIT_ADD_SECTION,
+         [](UndoSteps& t, CVelmaroView*) { t.dialogs->transposeSteps.answers.push_back(2); }, ID_EDIT_TRANSPOSE_SECTION},
+        {"Transpose Staff by no half steps", "pavana.qv3", ID_EDIT_INSERT_MEASURE,
+         [](UndoSteps& t, CVelmaroView*) { t.dialogs->transposeSteps.answers.push_back(0); }, ID_EDIT_TRANSPOSE_STAFF},
+        {"Reorder Sections moving none", "rich-book.qv3", ID_EDIT_INSERT_MEASURE,
+         [](UndoSteps& t, CVelmaroView*) {
+             t.dialogs->reorderSections.answers.push_back(std::function<void(CVelmaroDoc&)>([](CVelmaroDoc&) {}));
+         },
+         ID_EDIT_REORDER_SECTIONS},
+        {"Reorder Sections failing", "rich-book.qv3", ID_EDIT_INSERT_MEASURE,
+         [](UndoSteps& t, CVelmaroView*) {
+             t.dialogs->reorderSections.answers.push_back(std::function<void(CVelmaroDoc&)>(
+                 [](CVelmaroDoc&) { throw InvalidArgumentException(QStringLiteral("entry")); }));
+         },
+         ID_EDIT_REORDER_SECTIONS},
+        {"Staff Groups changing none", "rich-book.qv3", ID_EDIT_INSERT_MEASURE,
+         [](UndoSteps& t, CVelmaroView*) {
+             t.dialogs->groupStaves.answers.push_back(std::function<void(CPiece&)>([](CPiece&) {}));
+         },
+         ID_EDIT_GROUP_STAVES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = std::make_unique<CVelmaroDoc>();
+        ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(c.file)));
+        doc->SetModifiedFlag(false);
+        CVelmaroView* view = Open(std::move(doc));
+        asShown(dialogs->newSection);
+        const QByteArray original = Bytes(Doc());
+        ASSERT_TRUE(Run(view, c.edit));
+        ASSERT_EQ(SnapshotCount(view), 1);
+        if (c.prepare)
+            c.prepare(*this, view);
+        const QByteArray edited = Bytes(Doc());
+        Doc().SetModifiedFlag(false);
+
+        ASSERT_TRUE(Enabled(view, c.command));
+        EXPECT_TRUE(RunReported([&] { view->OnCmdMsg(c.command); }) || c.command == ID_EDIT_REORDER_SECTIONS);
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), edited));
+        EXPECT_EQ(SnapshotCount(view), 1);
+        EXPECT_FALSE(Doc().IsModified());
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        EXPECT_TRUE(SameMusic(Bytes(Doc()), original)) << "the Undo takes back the edit";
     }
 }
 

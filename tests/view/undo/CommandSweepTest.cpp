@@ -1,0 +1,522 @@
+// Every command the edit view handles, run as the menus, the keys and the context menu run it, on
+// four documents at the first column, and on the book also in a staff-notation staff, in the last
+// measure and with measures selected: what a command changes is one undo step, which Undo
+// takes back and Redo brings again, and marks the document modified; a command that changes
+// nothing leaves no step and no mark; a dialog answered Cancel changes nothing; a command the view
+// reports disabled changes nothing when it is called all the same; and random chains of commands
+// undo and redo through each of their states.
+#include "UndoMusic.h"
+#include "view/EditingFixture.h"
+#include "view/ScriptedStaffTunings.h"
+#include "view/playback/RecordingOutputDevices.h"
+
+#include "dialogs/base/CommandIds.h"
+#include "midi/import/MidiImport.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/services/ReportedCall.h"
+#include "view/UpdateHint.h"
+#include "view/input/EditCaret.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+
+namespace {
+
+// The undo mechanism itself is what the sweep checks.
+const std::set<int> kLeftOut = {ID_EDIT_UNDO, ID_EDIT_REDO};
+
+// Commands that a user runs as a pair, or follows by what ends them: switches are turned on and
+// off again, a window that a command opens is closed, a playback stopped. The pair must change
+// nothing but what the user changed in between (nothing here).
+const std::set<int> kSwitches = {
+    ID_EDIT_LYRICS,          ID_VIEW_MEASURE_ATTRIBUTES,  ID_VIEW_NOTE_ATTRIBUTES,   ID_OPTIONS_PAGE_EDITING_MODE,
+    ID_OPTIONS_FULL_PAGE_VIEW, ID_OPTIONS_FULL_WIDTH_VIEW, ID_EDIT_REPLACE_NOTES,     ID_EDIT_AUTO_REBEAM,
+    ID_VIEW_HIDDEN_NOTES,    ID_VIEW_HIGHLIGHT_LAYER,     ID_EDIT_COLORED_TAB_SIGNS, ID_EDIT_AUTO_VERIFY,
+    ID_OPTIONS_PLAY_REPEATS, ID_OPTIONS_CONTINUOUS_REPEAT, ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE,
+    ID_EDIT_MEASURE_DISPLACEMENT,
+};
+const std::set<int> kTextEditors = {ID_EDIT_COVER_PAGE, ID_EDIT_TEXT_AT_BEGINNING, ID_EDIT_TEXT_AT_END,
+                                    ID_EDIT_PREFACE,    ID_EDIT_POSTSCRIPT,        ID_EDIT_TABLE_OF_CONTENTS};
+
+// Commands of the whole document, whatever the caret: they run at the first place only.
+const std::set<int> kDocumentCommands = {
+    ID_FILE_PRINT,           ID_FILE_PRINT_DIRECT,         ID_FILE_PRINT_PREVIEW,   ID_FILE_PAGE_SETUP,
+    ID_FILE_PRINT_SETUP,     ID_OPTIONS_PAGE_LAYOUT,       ID_OPTIONS_FONTS,        ID_OPTIONS_WINDOW_COLOURS,
+    ID_OPTIONS_PAPER_BACKGROUND, ID_OPTIONS_MIDI_DEVICE,   ID_EDIT_COVER_PAGE,      ID_EDIT_PREFACE,
+    ID_EDIT_POSTSCRIPT,      ID_EDIT_TABLE_OF_CONTENTS,    ID_EDIT_INSERT_FILE,     ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT,
+    ID_EDIT_REORDER_SECTIONS, ID_OPTIONS_PLAY_REPEATS,     ID_OPTIONS_PLAY_SECTIONS_IN_SEQUENCE,
+    ID_OPTIONS_CONTINUOUS_REPEAT, ID_OPTIONS_ALTERNATIVE_SYMBOLS, ID_VIEW_ENLARGE_EDIT_FONT, ID_VIEW_REDUCE_EDIT_FONT,
+};
+
+// Commands the random chains leave out: they print or make documents of their own, which takes
+// long and leaves this document as it is.
+const std::set<int> kNotChained = {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW,
+                                   ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT, ID_FILE_EXTRACT_PARTS,
+                                   ID_FILE_SAVE_AS_META_FILE, ID_EDIT_COPY_TO_CLIPBOARD};
+constexpr int kChainsPerDocument = 10;
+// The answers of OK each dialog has for one command.
+constexpr int kDialogAnswers = 3;
+constexpr int kTuningAnswers = 3;
+constexpr int kShortestChain = 2;
+constexpr int kLongestChain = 6;
+
+// A document and the places of the caret on it.
+struct SweepDocument {
+    const char* name;
+    std::function<std::unique_ptr<CVelmaroDoc>()> open;
+    // Whether every command runs at every place of the caret, else at the first column only. The
+    // book has every kind of staff, layer and section, so its places stand for the others'; all
+    // places on all four documents take a minute in the sanitizer build.
+    bool everyPlace = false;
+};
+
+// Where the caret stands when a command runs, with or without a selection of measures.
+struct Place {
+    const char* name;
+    int section = 0;
+    int staff = 0;
+    int measure = 0;
+    int column = 0;
+    bool selection = false;
+};
+
+std::unique_ptr<CVelmaroDoc> OpenFile(const char* file)
+{
+    auto doc = std::make_unique<CVelmaroDoc>();
+    EXPECT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file)));
+    doc->SetModifiedFlag(false);
+    return doc;
+}
+
+const SweepDocument kDocuments[] = {
+    {"a ten-course French piece", [] { return OpenFile("ten-course.qv3"); }},
+    {"a book of tablature and staff notation with lyrics, continuo and three sections",
+     [] { return OpenFile("rich-book.qv3"); }, true},
+    {"a one-section song", [] { return OpenFile("pavana.qv3"); }},
+    {"a new document", [] { return NewDocument(1); }},
+};
+
+// Whether two archives hold the same music: the same bytes, or bytes that differ only in what the
+// layouts compute each time (LaidOutValues), which the measure layout computes again as the window
+// shows the music and the page layout as it lays out pages.
+::testing::AssertionResult Same(const QByteArray& found, const QByteArray& wanted)
+{
+    return found == wanted ? ::testing::AssertionSuccess() : SameMusic(found, wanted);
+}
+
+// What the document holds, how many steps Undo can take back, and the modified flag.
+struct State {
+    QByteArray bytes;
+    int steps = 0;
+    bool modified = false;
+};
+
+struct CommandSweep : EditingFixture {
+    std::shared_ptr<RecordingOutputDevices::Shared> out = std::make_shared<RecordingOutputDevices::Shared>();
+    ScopedMidiOutputDevices devices{std::make_unique<RecordingOutputDevices>(out)};
+    QTemporaryDir folder;
+    QString picture;
+    std::unique_ptr<InstrumentTuningSheet> previousSheet;
+    std::unique_ptr<MidiImporter> previousImport;
+    // How often the "Instrument Tuning" sheet still answers OK with the tunings it shows, then
+    // Cancel: a sheet asked again and again for a staff whose notes do not fit is given up.
+    static inline int tuningsAnswered = 0;
+    CVelmaroView* view = nullptr;
+    const SweepDocument* document = nullptr;
+    // The document as each command finds it, and its music without the laid-out values.
+    State start;
+    QByteArray startMusic;
+    int startPageMode = 0;
+
+    void SetUp() override
+    {
+        picture = folder.filePath(QStringLiteral("picture.png"));
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(picture));
+        previousSheet = InstrumentTuningSheet::Install(std::make_unique<ScriptedStaffTunings>(
+            [](std::vector<StaffTuning> tunings) -> std::optional<InstrumentTuningSheet::Choice> {
+                if (tuningsAnswered == 0)
+                    return std::nullopt;
+                --tuningsAnswered;
+                return InstrumentTuningSheet::Choice{std::move(tunings), false};
+            }));
+        previousImport = MidiImporter::Install(std::make_unique<MidiFileImport>());
+        dialogs->boxes.offered = true;
+    }
+    void TearDown() override
+    {
+        MidiImporter::Install(std::move(previousImport));
+        InstrumentTuningSheet::Install(std::move(previousSheet));
+    }
+
+    void OpenDocument(const SweepDocument& d)
+    {
+        document = &d;
+        view = Open(d.open());
+        // Printing goes into a PDF file beside the document.
+        Doc().SetPathName(folder.filePath(QStringLiteral("sweep.qv3")));
+        startPageMode = view->PageMode;
+        // Every section laid out once, as the user sees it: the first layout of a section settles
+        // what a file keeps stale (room for a clef beside none), which a command that lays out a
+        // section not yet seen (printing, page editing mode) would otherwise do.
+        for (int s = Doc().GetLastSectionIndex(); s >= 0; --s) {
+            view->GoToSection(s, 1, 1);
+            view->FormatMeasures(-1, -1);
+        }
+        view->DiscardUndoHistory();
+        Doc().SetModifiedFlag(false);
+        start = Now();
+        startMusic = Bytes(*Music(start.bytes));
+    }
+    // Whether the document holds the music it started with.
+    ::testing::AssertionResult AsStarted(const QByteArray& bytes) const
+    {
+        if (bytes == start.bytes || Bytes(*Music(bytes)) == startMusic)
+            return ::testing::AssertionSuccess();
+        return SameMusic(bytes, start.bytes);
+    }
+    // Whether the view offers the command here: a command without an update handler always is.
+    bool Offered(int id) const
+    {
+        CommandUpdate update(id);
+        return !view->OnUpdateCmdUI(update) || update.IsEnabled();
+    }
+
+    // Every dialog answers OK with the values it shows; those that ask for a file get one.
+    void AnswerOk()
+    {
+        ScriptedViewDialogs& d = *dialogs.operator->();
+        for (int i = 0; i < kDialogAnswers; ++i) {
+            AsShown(d.paperBackground);
+            AsShown(d.printerSetup);
+            AsShown(d.pageSetup);
+            AsShown(d.previewSectionOptions);
+            AsShown(d.sectionAnnotations);
+            AsShown(d.sectionOptions);
+            AsShown(d.newSection);
+            AsShown(d.pageLayout);
+            AsShown(d.notationStyles);
+            AsShown(d.fonts);
+            AsShown(d.alternativeLetters);
+            AsShown(d.verificationMeter);
+            AsShown(d.barSelection);
+            AsShown(d.midiDevice);
+            AsShown(d.midiTempo);
+            AsShown(d.midiOptions);
+            AsShown(d.editWindowColours);
+            d.insertFiles.answers.push_back(QStringList{QStringLiteral(VELMARO_TEST_DATA "/pavana.qv3")});
+            // The first page is enough to run the print loop over the document.
+            d.print.answers.push_back(PrintChoice{1, 1, 1, true, folder.filePath(QStringLiteral("printed.pdf"))});
+            d.printToFile.answers.push_back(folder.filePath(QStringLiteral("printed.pdf")));
+            d.printSelection.answers.push_back(std::function<void(CVelmaroDoc&)>([](CVelmaroDoc&) {}));
+            d.transposeSteps.answers.push_back(0);
+            d.transcriptionOptions.answers.push_back(TranscriptionOptionValues{});
+            d.staffPictureFile.answers.push_back(picture);
+            d.selectionPictureFile.answers.push_back(folder.filePath(QStringLiteral("selection.svg")));
+            d.groupStaves.answers.push_back(std::function<void(CPiece&)>([](CPiece&) {}));
+            d.reorderSections.answers.push_back(std::function<void(CVelmaroDoc&)>([](CVelmaroDoc&) {}));
+            d.selectSections.answers.push_back(DialogScript<int, std::vector<int>>::Reply::Make(
+                [](const int& count) { return std::optional(std::vector<int>(size_t(count), 0)); }));
+            d.goToMeasure.answers.push_back(1);
+            d.goToSection.answers.push_back(0);
+        }
+        tuningsAnswered = kTuningAnswers;
+    }
+    template <class T>
+    static void AsShown(DialogScript<T>& script)
+    {
+        script.answers.push_back(
+            typename DialogScript<T>::Reply::Make([](const T& shown) { return std::optional<T>(shown); }));
+    }
+    // Every dialog answers Cancel.
+    void AnswerCancel()
+    {
+        ForEachScript([](auto& script) { script.answers.clear(); });
+        tuningsAnswered = 0;
+    }
+    // How many dialogs with a Cancel were opened so far: the transcription's options and the
+    // window colours have none.
+    int Asked()
+    {
+        ScriptedViewDialogs& d = *dialogs.operator->();
+        size_t asked = size_t(ScriptedStaffTunings::asked);
+        ForEachScript([&](auto& script) { asked += script.asked.size(); });
+        return int(asked - d.transcriptionOptions.asked.size() - d.editWindowColours.asked.size());
+    }
+    template <class F>
+    void ForEachScript(F f)
+    {
+        ScriptedViewDialogs& d = *dialogs.operator->();
+        f(d.paperBackground), f(d.printerSetup), f(d.insertFiles), f(d.pageSetup), f(d.print), f(d.printToFile);
+        f(d.previewSectionOptions), f(d.printSelection), f(d.transposeSteps), f(d.transcriptionOptions);
+        f(d.sectionAnnotations), f(d.sectionOptions), f(d.newSection), f(d.pageLayout), f(d.notationStyles);
+        f(d.fonts), f(d.alternativeLetters), f(d.verificationMeter), f(d.staffPictureFile), f(d.selectionPictureFile);
+        f(d.groupStaves), f(d.barSelection), f(d.reorderSections), f(d.selectSections), f(d.midiDevice);
+        f(d.midiTempo), f(d.midiOptions), f(d.goToMeasure), f(d.goToSection), f(d.editWindowColours);
+    }
+
+    // The places of the caret on the open document: the first column, a staff-notation staff (else
+    // the last staff) in a middle measure, the last measure of the last section, and the first
+    // column with the first two measures of every staff selected.
+    std::vector<Place> Places()
+    {
+        CVelmaroDoc& doc = Doc();
+        Place middle{"a staff-notation staff in a middle measure"};
+        middle.staff = doc.GetSection(0).GetLastStaffIndex();
+        bool found = false;
+        for (int s = 0; s <= doc.GetLastSectionIndex() && !found; ++s) {
+            const CPiece& section = doc.GetSection(s);
+            for (int staff = 0; staff < section.GetStaffCount() && !found; ++staff) {
+                found = StaffAttributes::IsStaffNotation(section.Staff(staff).attributes);
+                if (found) {
+                    middle.section = s;
+                    middle.staff = staff;
+                }
+            }
+        }
+        CPiece& shown = doc.GetSection(middle.section);
+        middle.measure = shown.GetLastBarIndex() / 2;
+        middle.column = shown.BarAt(middle.staff, 0, middle.measure).GetLastColumn() / 2;
+        Place last{"the last measure"};
+        last.section = doc.GetLastSectionIndex();
+        last.measure = doc.GetSection(last.section).GetLastBarIndex();
+        Place selected{"the first column with measures selected"};
+        selected.selection = true;
+        // A place that is another's (a document of one measure) is visited once.
+        std::vector<Place> places;
+        for (const Place& place : {Place{"the first column"}, middle, last, selected}) {
+            const auto same = [&](const Place& other) {
+                return other.section == place.section && other.staff == place.staff && other.measure == place.measure
+                       && other.column == place.column && other.selection == place.selection;
+            };
+            if (std::none_of(places.begin(), places.end(), same))
+                places.push_back(place);
+        }
+        return places;
+    }
+
+    void PutCaret(const Place& place)
+    {
+        if (view->EditCaret.Section != place.section)
+            view->GoToSection(place.section, 1, 1);
+        CPiece& section = *view->CurrentSection;
+        const int column = std::min(place.column, section.BarAt(place.staff, 0, place.measure).GetColumnCount());
+        const int line = EditCaret::StartLine(section.GetStaffKind(place.staff));
+        MeasureSelection selection;
+        if (place.selection)
+            selection = {0, std::min(1, section.GetLastBarIndex()), 0, section.GetLastStaffIndex(), -1};
+        const EditCaret& caret = view->EditCaret;
+        const bool there = caret.Staff == place.staff && caret.Measure == place.measure && caret.Column == column
+                           && caret.Line == line && section.GetCurrentLayer() == 0;
+        const MeasureSelection& now = view->MeasureSelection;
+        if (there && now.FirstMeasure == selection.FirstMeasure && now.LastMeasure == selection.LastMeasure
+            && now.FirstStaff == selection.FirstStaff && now.LastStaff == selection.LastStaff && now.Column == -1)
+            return;
+        ASSERT_TRUE(view->PlaceCaret(place.staff, place.measure, column, line));
+        view->MeasureSelection = selection;
+        view->UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
+    }
+
+    State Now() { return {Bytes(Doc()), UndoSteps(), Doc().IsModified()}; }
+    int UndoSteps() const
+    {
+        int steps = 0;
+        for (int i = view->UndoRing.Index; steps < UndoRing::kSlots && view->UndoRing.Streams[size_t(i)].GetLength() > 0;
+             i = UndoRing::Previous(i))
+            ++steps;
+        return steps;
+    }
+
+    // Runs a command as its menu item or key does, a failure reported as the menus report it;
+    // called on a disabled command with `force`.
+    void RunCommand(int id, bool force)
+    {
+        const auto once = [&] {
+            RunReported([&] {
+                if (force)
+                    view->OnCmdMsg(id);
+                else
+                    view->RunIfEnabled(id);
+            });
+        };
+        once();
+        if (kSwitches.count(id))
+            once();
+        if (kTextEditors.count(id))
+            view->CloseTextEditor();
+        if (id == ID_VIEW_HIDE_STAFF)
+            view->RunIfEnabled(ID_VIEW_SHOW_ALL_STAVES);
+        if (id == ID_PLAY)
+            view->RunIfEnabled(ID_STOP);
+        if (id == ID_FILE_PRINT_PREVIEW && view->PreviewActive)
+            view->OnEndPrintPreview();
+    }
+
+    // The view as each command finds it: no window of an earlier command open, no history, the
+    // document unmodified; reopened when a command left its music changed.
+    void Reset()
+    {
+        AnswerCancel();
+        view->CloseTextEditor();
+        if (view->LyricsEditor)
+            view->RunIfEnabled(ID_EDIT_LYRICS);
+        view->CloseMeasureBox();
+        view->CloseNoteBox();
+        if (view->PreviewActive)
+            view->OnEndPrintPreview();
+        view->RunIfEnabled(ID_STOP);
+        if (view->PageMode != startPageMode)
+            view->OnCmdMsg(ID_OPTIONS_PAGE_EDITING_MODE);
+        for (int s = 0; s <= Doc().GetLastSectionIndex(); ++s) {
+            CPiece& section = Doc().GetSection(s);
+            for (int staff = 0; staff < section.GetStaffCount(); ++staff)
+                section.SetStaffVisible(staff, true);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!AsStarted(Bytes(Doc())))
+            OpenDocument(*document);
+        view->DiscardUndoHistory();
+        Doc().SetModifiedFlag(false);
+        messages->messages.clear();
+    }
+
+    // The commands the view handles, in the order of their ids.
+    std::vector<int> Commands() const
+    {
+        std::vector<int> ids;
+        for (int id = 1; id <= 0xFFFF; ++id) {
+            if (view->HasHandler(id) && !kLeftOut.count(id))
+                ids.push_back(id);
+        }
+        return ids;
+    }
+
+    // One command at one place: its checks, then the document as it was.
+    void Sweep(int id, const Place& place)
+    {
+        PutCaret(place);
+        const std::string where = std::string(document->name) + ", " + place.name + ", command " + std::to_string(id);
+        const bool enabled = Offered(id);
+        const State& before = start;
+        AnswerOk();
+        const int asked = Asked();
+        RunCommand(id, !enabled);
+        const bool dialogShown = Asked() != asked;
+        const State after = Now();
+        const bool changed = !AsStarted(after.bytes);
+        if (!enabled) {
+            EXPECT_FALSE(changed) << where << ": disabled, yet it changed the document";
+            EXPECT_EQ(after.steps, before.steps) << where << ": disabled, yet it made an undo step";
+            EXPECT_EQ(after.modified, before.modified) << where << ": disabled, yet it marked the document";
+            if (changed || after.steps != before.steps || after.modified != before.modified)
+                Reset();
+            return;
+        }
+        if (!changed) {
+            EXPECT_EQ(after.steps, before.steps) << where << ": changed nothing, yet made an undo step";
+            EXPECT_EQ(after.modified, before.modified) << where << ": changed nothing, yet marked the document";
+        } else {
+            EXPECT_EQ(after.steps, before.steps + 1) << where << ": its change is not one undo step";
+            EXPECT_TRUE(after.modified) << where << ": changed the document without marking it";
+            if (after.steps > before.steps) {
+                AnswerCancel();
+                view->RestoreUndoState();
+                const State undone = Now();
+                EXPECT_TRUE(AsStarted(undone.bytes)) << where << ", after Undo";
+                EXPECT_EQ(undone.modified, before.modified) << where << ", after Undo";
+                view->OnEditRedo();
+                EXPECT_TRUE(Same(Bytes(Doc()), after.bytes)) << where << ", after Redo";
+                EXPECT_TRUE(Doc().IsModified()) << where << ", after Redo";
+                view->RestoreUndoState();
+            }
+        }
+        Reset();
+        if (!dialogShown)
+            return;
+        // The same with every dialog cancelled.
+        PutCaret(place);
+        const State again = Now();
+        RunCommand(id, false);
+        const State cancelled = Now();
+        EXPECT_TRUE(AsStarted(cancelled.bytes)) << where << ", cancelled";
+        EXPECT_EQ(cancelled.steps, again.steps) << where << ", cancelled: an undo step";
+        EXPECT_EQ(cancelled.modified, again.modified) << where << ", cancelled: marked modified";
+        Reset();
+    }
+};
+
+TEST_F(CommandSweep, EveryCommandIsOneUndoStepOrNone)
+{
+    for (const SweepDocument& d : kDocuments) {
+        OpenDocument(d);
+        const std::vector<int> commands = Commands();
+        const std::vector<Place> places = Places();
+        for (size_t p = 0; p < (d.everyPlace ? places.size() : 1); ++p) {
+            for (const int id : commands) {
+                if (p > 0 && kDocumentCommands.count(id))
+                    continue;
+                Sweep(id, places[p]);
+            }
+        }
+    }
+}
+
+// Random chains of two to six commands, each enabled where it runs and its dialogs answered OK as
+// they show: Undo, as many times as the chain made steps, gives back each state before a step,
+// and Redo as many times each state after one.
+TEST_F(CommandSweep, RandomChainsUndoAndRedoThroughEachState)
+{
+    std::mt19937 random(92);
+    const auto pick = [&](size_t count) { return size_t(random() % unsigned(count)); };
+    for (const SweepDocument& d : kDocuments) {
+        OpenDocument(d);
+        std::vector<int> commands;
+        for (const int id : Commands()) {
+            if (!kNotChained.count(id))
+                commands.push_back(id);
+        }
+        const std::vector<Place> places = Places();
+        for (int chain = 0; chain < kChainsPerDocument; ++chain) {
+            PutCaret(places[pick(places.size())]);
+            const int length = kShortestChain + int(pick(size_t(kLongestChain - kShortestChain + 1)));
+            std::vector<QByteArray> states{Bytes(Doc())};
+            std::string trail = std::string(d.name) + ", chain " + std::to_string(chain) + ":";
+            for (int i = 0; i < length; ++i) {
+                std::vector<int> enabled;
+                for (const int id : commands) {
+                    if (Offered(id))
+                        enabled.push_back(id);
+                }
+                const int id = enabled[pick(enabled.size())];
+                trail += " " + std::to_string(id);
+                const int steps = UndoSteps();
+                AnswerOk();
+                RunCommand(id, false);
+                AnswerCancel();
+                if (UndoSteps() > steps)
+                    states.push_back(Bytes(Doc()));
+                else
+                    EXPECT_TRUE(Same(Bytes(Doc()), states.back())) << trail << ": a change without a step";
+            }
+            for (size_t k = states.size() - 1; k > 0; --k) {
+                view->RestoreUndoState();
+                EXPECT_TRUE(Same(Bytes(Doc()), states[k - 1])) << trail << ", Undo to state " << k - 1;
+            }
+            for (size_t k = 1; k < states.size(); ++k) {
+                view->OnEditRedo();
+                EXPECT_TRUE(Same(Bytes(Doc()), states[k])) << trail << ", Redo to state " << k;
+            }
+            for (size_t k = states.size() - 1; k > 0; --k)
+                view->RestoreUndoState();
+            Reset();
+        }
+    }
+}
+
+} // namespace
