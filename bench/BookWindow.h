@@ -6,9 +6,12 @@
 #include "app/CVelmaroApp.h"
 #include "app/windows/DocumentSession.h"
 #include "model/document/VelmaroDoc.h"
+#include "pages/printing/CMyPrintInfo.h"
+#include "render/layout/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
 
 #include <memory>
 
@@ -38,6 +41,17 @@ struct BookWindow {
     }
     BookWindow(const BookWindow&) = delete;
     BookWindow& operator=(const BookWindow&) = delete;
+
+    // Prints every page into the PDF file through the view's print loop, as a direct job; false
+    // when the job failed.
+    bool Print(const QString& pdf)
+    {
+        CMyPrintInfo job(PrinterForDocument(session->Doc()));
+        job.direct = true;
+        job.progressShown = false;
+        job.Printer().setOutputFileName(pdf);
+        return view->RunPrintJob(job);
+    }
 
     CVelmaroApp app;
     std::unique_ptr<DocumentSession> session;
