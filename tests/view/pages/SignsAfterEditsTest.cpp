@@ -106,6 +106,7 @@ TEST_F(SignsAfterEdits, ThePagesShowEachEditAsAFreshCopyOfTheDocument)
              Command(ID_EDIT_COPY);
              QCoreApplication::processEvents();
              At(13);
+             view->ReplaceNotes = 0;
              Command(ID_EDIT_PASTE);
          }},
         {"a measure inserted before the key", [&] { At(2); Command(ID_EDIT_INSERT_MEASURE); }},
@@ -120,7 +121,10 @@ TEST_F(SignsAfterEdits, ThePagesShowEachEditAsAFreshCopyOfTheDocument)
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
         const QByteArray bytes = Bytes(Doc());
+        messages->messages.clear();
         edit.run();
+        for (const auto& message : messages->messages)
+            ADD_FAILURE() << "refused: " << message.text.toStdString();
         ASSERT_NE(Bytes(Doc()), bytes) << "the edit changed nothing";
         CVelmaroDoc copy;
         LoadDocument(StoreDocument(Doc()), copy);
