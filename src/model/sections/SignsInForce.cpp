@@ -54,6 +54,9 @@ using Kept = std::unordered_map<const BarLayer*, LayerSigns>;
 
 // The answers of the outermost scope living on this thread; none outside every scope.
 thread_local std::optional<Kept> t_kept;
+// The serial of the outermost scope living on this thread (0: none), and the last one given.
+thread_local quint64 t_serial = 0;
+thread_local quint64 t_lastSerial = 0;
 
 bool Sets(const CBar& bar, Sign sign)
 {
@@ -102,14 +105,18 @@ int SetAt(const BarLayer& layer, Sign sign, int bar)
 
 Scope::Scope() : m_outermost(!t_kept)
 {
-    if (m_outermost)
+    if (m_outermost) {
         t_kept.emplace();
+        t_serial = ++t_lastSerial;
+    }
 }
 
 Scope::~Scope()
 {
-    if (m_outermost)
+    if (m_outermost) {
         t_kept.reset();
+        t_serial = 0;
+    }
 }
 
 void Forget(const CPiece& section, int bar)
@@ -126,5 +133,7 @@ void Forget(const CPiece& section, int bar)
         }
     }
 }
+
+quint64 ScopeSerial() { return t_serial; }
 
 } // namespace SignsInForce

@@ -41,4 +41,8 @@ private:
 // is found anew.
 void Forget(const CPiece& section, int bar);
 
+// A number of the outermost scope living on this thread, new for each; 0 outside every scope.
+// Other answers read from the music may be kept under it for as long as the scope lives.
+quint64 ScopeSerial();
+
 } // namespace SignsInForce

@@ -311,6 +311,8 @@ int PageEngine::FirstChangedSection(const std::vector<quint64>& content, const s
 int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
 {
     const SignsInForce::Scope signs;
+    // The measuring pass may settle the bars a kept layout was read from.
+    m_drawnLayoutReading = 0;
     MeasurePrinting();
     InformationContext& printer = PrinterContext();
     const int sections = m_doc.GetLastSectionIndex() + 1;
