@@ -5725,6 +5725,12 @@ Es wurde nichts geändert.</translation>
         <extracomment>Messages</extracomment>
         <translation>Abschnitt %1 enthält mehr.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>Das Dokument unter einem anderen Namen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Einige Noten der MIDI-Datei fanden keinen freien Chor und keinen Platz im Notensystem und wurden ausgelassen.
 Ausgelassene Noten: %1, ab Takt %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>Die MIDI-Datei enthält keine Noten, die importiert werden könnten.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>Die MIDI-Datei hat mehr Spuren mit Noten, als importiert werden können: %1 Noten auf %2 Spuren wurden ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -6362,6 +6378,21 @@ Wählen Sie eine Schrift aus der Liste.</translation>
         <source>The file %1 would exceed the largest file size allowed.</source>
         <comment>61933</comment>
         <translation>Die Datei %1 würde die größte zulässige Dateigröße überschreiten.</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>Die Datei wurde von einer neueren Version von Velmaro erstellt; diese Version kann sie nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 gehört einem anderen Benutzer: Der Eigentümer konnte nicht beibehalten werden, daher wurde die Datei nicht ersetzt.</translation>
     </message>
 </context>
 <context>

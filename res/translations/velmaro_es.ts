@@ -5725,6 +5725,12 @@ No se ha cambiado nada.</translation>
         <extracomment>Messages</extracomment>
         <translation>La sección %1 contiene más.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>¿Guardar el documento con otro nombre?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Algunas notas del archivo MIDI no encontraron ni un orden libre ni un lugar en el pentagrama y se omitieron.
 Notas omitidas: %1, desde el compás n.º %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>El archivo MIDI no contiene notas que importar.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>El archivo MIDI tiene más pistas con notas de las que se pueden importar: se omitieron %1 notas de %2 pistas.</translation>
     </message>
 </context>
 <context>
@@ -6362,6 +6378,21 @@ Elija una fuente de la lista.</translation>
         <source>The file %1 would exceed the largest file size allowed.</source>
         <comment>61933</comment>
         <translation>El archivo %1 superaría el tamaño de archivo máximo permitido.</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>El archivo fue creado por una versión más reciente de Velmaro; esta versión no puede leerlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 pertenece a otro usuario: no se pudo conservar su propietario, así que el archivo no se reemplazó.</translation>
     </message>
 </context>
 <context>

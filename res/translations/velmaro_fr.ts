@@ -5725,6 +5725,12 @@ Rien n&apos;a été modifié.</translation>
         <extracomment>Messages</extracomment>
         <translation>La section %1 en contient davantage.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>Enregistrer le document sous un autre nom&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Des notes du fichier MIDI n&apos;ont trouvé ni chœur libre ni place sur la portée et ont été omises.
 Notes omises : %1, à partir de la mesure n° %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>Le fichier MIDI ne contient aucune note à importer.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>Le fichier MIDI a plus de pistes avec des notes qu&apos;il n&apos;est possible d&apos;en importer&#xa0;: %1 notes sur %2 pistes ont été omises.</translation>
     </message>
 </context>
 <context>
@@ -6362,6 +6378,21 @@ Choisissez une police dans la liste.</translation>
         <source>The file %1 would exceed the largest file size allowed.</source>
         <comment>61933</comment>
         <translation>Le fichier %1 dépasserait la taille de fichier maximale autorisée.</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>Le fichier a été créé par une version plus récente de Velmaro&#xa0;; cette version ne peut pas le lire.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 appartient à un autre utilisateur&#xa0;: son propriétaire n&apos;a pas pu être conservé, le fichier n&apos;a donc pas été remplacé.</translation>
     </message>
 </context>
 <context>

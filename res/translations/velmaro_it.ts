@@ -5725,6 +5725,12 @@ Non è stato modificato nulla.</translation>
         <extracomment>Messages</extracomment>
         <translation>La sezione %1 ne contiene di più.</translation>
     </message>
+    <message>
+        <source>Save the document under another name?</source>
+        <comment>61812</comment>
+        <extracomment>Messages</extracomment>
+        <translation>Salvare il documento con un altro nome?</translation>
+    </message>
 </context>
 <context>
     <name>StringTable/midi</name>
@@ -5799,6 +5805,16 @@ Notes left out: %1, from measure #%2</source>
         <comment>37956</comment>
         <translation>Alcune note del file MIDI non hanno trovato né un coro libero né un posto sul pentagramma e sono state omesse.
 Note omesse: %1, dalla battuta n. %2</translation>
+    </message>
+    <message>
+        <source>The MIDI file holds no notes to import.</source>
+        <comment>37957</comment>
+        <translation>Il file MIDI non contiene note da importare.</translation>
+    </message>
+    <message>
+        <source>The MIDI file has more tracks with notes than can be imported: %1 notes on %2 tracks were left out.</source>
+        <comment>37958</comment>
+        <translation>Il file MIDI ha più tracce con note di quante se ne possano importare: %1 note su %2 tracce sono state tralasciate.</translation>
     </message>
 </context>
 <context>
@@ -6362,6 +6378,21 @@ Scegliere un carattere dall&apos;elenco.</translation>
         <source>The file %1 would exceed the largest file size allowed.</source>
         <comment>61933</comment>
         <translation>Il file %1 supererebbe la dimensione massima consentita per un file.</translation>
+    </message>
+    <message>
+        <source>The file was made by a newer version of Velmaro, which this version cannot read.</source>
+        <comment>61907</comment>
+        <translation>Il file è stato creato da una versione più recente di Velmaro; questa versione non può leggerlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61934</comment>
+        <translation>%1 è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user: its owner could not be kept, so the file was not replaced.</source>
+        <comment>61935</comment>
+        <translation>%1 appartiene a un altro utente: non è stato possibile mantenerne il proprietario, quindi il file non è stato sostituito.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,7 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
 
     CMyCommandLineInfo commandLine;
     commandLine.Parse(arguments);
+    commandLine.ResolveFileNames(QDir::current());
 
     PlayRepeats = DefaultsInt(AppProfile::kPlayRepeats, AppProfile::kPlayRepeatsDefault);
     PlayAllSections = DefaultsInt(AppProfile::kPlayAllSections, AppProfile::kPlayAllSectionsDefault);

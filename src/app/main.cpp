@@ -5,6 +5,7 @@
 #include "midi/import/MidiImport.h"
 #include "platform/files/FileSizeSignal.h"
 #include "platform/gui/desktop/MessageBoxService.h"
+#include "platform/gui/desktop/OffscreenPlatform.h"
 #include "platform/gui/fonts/MusicFonts.h"
 
 #include <QApplication>
@@ -29,6 +30,11 @@ int main(int argc, char* argv[])
         std::fputs(answer->toLocal8Bit().constData(), stdout);
         return EXIT_SUCCESS;
     }
+    // Printing from the command line needs no display, and no message may wait for a click: each
+    // goes to standard error and the program goes on.
+    const bool unattended = commandLine.PrintsUnattended();
+    if (unattended)
+        UseOffscreenPlatformWithoutDisplay(argc, argv);
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmaro"));
@@ -36,10 +42,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELMARO_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("velmaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmaro.svg")));
-    MessageService::Install(std::make_unique<MessageBoxService>());
     MidiImporter::Install(std::make_unique<MidiFileImport>());
-    MidiImportOptionsDialog::Install(std::make_unique<MidiImportOptionsPrompt>());
-    InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
+    if (unattended) {
+        // A MIDI file is printed as the untouched import options dialog would import it.
+        MessageService::Install(std::make_unique<LoggingMessageService>());
+    } else {
+        MessageService::Install(std::make_unique<MessageBoxService>());
+        MidiImportOptionsDialog::Install(std::make_unique<MidiImportOptionsPrompt>());
+        InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
+    }
     MusicFonts::Load();
 
     CVelmaroApp app;

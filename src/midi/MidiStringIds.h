@@ -11,6 +11,10 @@ enum MidiStringId : int {
     IDS_MIDI_TOO_LARGE = 37955,
     // Notes the import could place on no course or step (%1 how many, %2 the first measure).
     IDS_MIDI_NOTES_LEFT_OUT = 37956,
+    // A readable file without a sounding note.
+    IDS_MIDI_NO_NOTES = 37957,
+    // Tracks with notes that no staff could take (%1 their notes, %2 the tracks).
+    IDS_MIDI_TRACKS_LEFT_OUT = 37958,
     // A time division of 0 or in SMPTE frames.
     IDS_MIDI_BAD_DIVISION = 37950,
     // Errors while writing a generated file, by the file exception's cause.

@@ -1,9 +1,11 @@
-// MIDI files built event by event for the import tests, the import run on them as File > Open
-// runs it, and imported bars as readable text.
+// The import run on MIDI files as File > Open runs it, and imported bars as readable text.
 #pragma once
 
+#include "IndependentSmfReader.h"
 #include "SmfFixture.h"
 
+#include "midi/generation/MidiStaffSettings.h"
+#include "midi/generation/MidiTablature.h"
 #include "midi/import/MidiImport.h"
 #include "midi/import/MidiImportOptions.h"
 #include "model/bars/BarSpan.h"
@@ -23,72 +25,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-
-namespace smf {
-
-// A variable-length quantity, written out here so that the import's reader is checked against
-// bytes it did not write itself.
-inline QByteArray VarLen(quint32 value)
-{
-    QByteArray bytes(1, char(value & 0x7F));
-    while (value >>= 7)
-        bytes.prepend(char(0x80 | (value & 0x7F)));
-    return bytes;
-}
-
-// One event of a track body: its delta time and its bytes.
-struct Event {
-    quint32 delta;
-    QByteArray bytes;
-};
-
-inline Event On(quint32 delta, int pitch, int channel = 0, int velocity = 64)
-{
-    return {delta, ByteBuilder().bytes({quint8(0x90 | channel), quint8(pitch), quint8(velocity)})};
-}
-inline Event Off(quint32 delta, int pitch, int channel = 0)
-{
-    return {delta, ByteBuilder().bytes({quint8(0x80 | channel), quint8(pitch), 0x40})};
-}
-inline Event Meta(quint32 delta, quint8 type, const QByteArray& data)
-{
-    return {delta, ByteBuilder().bytes({0xFF, type}).raw(VarLen(quint32(data.size()))).raw(data)};
-}
-inline Event Tempo(quint32 delta, quint32 microseconds)
-{
-    return Meta(delta, 0x51, ByteBuilder().bytes({quint8(microseconds >> 16), quint8(microseconds >> 8), quint8(microseconds)}));
-}
-// A time signature with its denominator as the power of two the file stores.
-inline Event Meter(quint32 delta, int numerator, int denominatorPower)
-{
-    return Meta(delta, 0x58, ByteBuilder().bytes({quint8(numerator), quint8(denominatorPower), 24, 8}));
-}
-inline Event Key(quint32 delta, int sharps, int minor = 0)
-{
-    return Meta(delta, 0x59, ByteBuilder().bytes({quint8(qint8(sharps)), quint8(minor)}));
-}
-inline Event Name(quint32 delta, const char* text) { return Meta(delta, 0x03, QByteArray(text)); }
-
-// A track chunk of the events, closed by the end of track.
-inline QByteArray Track(std::initializer_list<Event> events)
-{
-    QByteArray body;
-    for (const Event& e : events)
-        body += VarLen(e.delta) + e.bytes;
-    body += ByteBuilder().bytes({0x00, 0xFF, 0x2F, 0x00});
-    return Chunk("MTrk", body);
-}
-
-// A file of the given track chunks.
-inline QByteArray File(quint16 format, quint16 division, const QList<QByteArray>& tracks)
-{
-    QByteArray bytes = Header(format, quint16(tracks.size()), division);
-    for (const QByteArray& track : tracks)
-        bytes += track;
-    return bytes;
-}
-
-} // namespace smf
+#include <vector>
 
 namespace import {
 
@@ -222,6 +159,42 @@ inline QStringList StaffSpans(const CBar& bar)
             spans << QStringLiteral("kind %1 at ").arg(s.kind) + at;
     }
     return spans;
+}
+
+// The sounding note ons of a file's tracks, read by the independent reader: "tick pitch" in the
+// file's own ticks, sorted.
+inline QStringList NoteOns(const QByteArray& file)
+{
+    QStringList notes;
+    for (const QList<independent::Event>& track : independent::Reader(file).Parse().tracks) {
+        for (const independent::Event& e : track) {
+            if ((e.status & 0xF0) == 0x90 && quint8(e.data[1]) != 0)
+                notes << QStringLiteral("%1 %2").arg(e.tick).arg(quint8(e.data[0]));
+        }
+    }
+    notes.sort();
+    return notes;
+}
+
+// The notes that tablature staves strike, as the generator plays them at 384 ticks a quarter:
+// "tick pitch", sorted, so that they compare with the note ons of a file of that division.
+inline QStringList Struck(CPiece& section, const std::vector<int>& staves)
+{
+    QStringList notes;
+    for (const int staff : staves) {
+        MidiEventList events;
+        const MidiStaffSettings settings{events, 0, 64, 0, true, false};
+        std::vector<CBar*> bars;
+        for (const auto& bar : section.Layer(staff, 0))
+            bars.push_back(bar.get());
+        MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate(bars);
+        for (const MidiEventRecord& e : events) {
+            if ((e.status & 0xF0) == 0x90 && e.data2 != 0)
+                notes << QStringLiteral("%1 %2").arg(e.tick).arg(e.data1);
+        }
+    }
+    notes.sort();
+    return notes;
 }
 
 // Answers the options dialog by a function of the entries and choices; cancels when it returns false.

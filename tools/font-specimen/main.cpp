@@ -1,5 +1,6 @@
 // Renders every code of every music font in a labelled grid, one PNG per font and one PDF with a
 // page per font, for a person to look at.
+#include "platform/gui/desktop/OffscreenPlatform.h"
 #include "platform/gui/fonts/MusicFontManifest.h"
 #include "platform/gui/fonts/MusicFonts.h"
 
@@ -175,6 +176,7 @@ bool WritePdf(const QList<SpecimenPage>& pages, const QString& path)
 
 int main(int argc, char* argv[])
 {
+    UseOffscreenPlatformWithoutDisplay(argc, argv);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders every code of the music fonts to PNG and PDF."));

@@ -17,6 +17,7 @@
 #include "model/document/MidiImporter.h"
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
+#include "platform/gui/desktop/OffscreenPlatform.h"
 #include "platform/services/CommandTarget.h"
 #include "platform/services/Profile.h"
 #include "platform/services/ReportedCall.h"
@@ -120,6 +121,7 @@ std::optional<QString> Run(CVelmaroView& view, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    UseOffscreenPlatformWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-command"));
     QCommandLineParser parser;

@@ -1,17 +1,18 @@
-// velmaro-render FILE [--section N | --page N] [--size WxH] [--zoom POINTS] --out OUT.png|OUT.pdf:
+// velmaro-render FILE [--section N | --page N] [--size WxH] [--zoom POINTS] --out OUT.png|.pdf|.svg:
 // opens a document in the program's own window, offscreen, shows a section of it in the edit
 // view's scroll mode, or a page of it in page editing mode's full-page view, and saves what the
 // edit window shows, painted by the view's own paint. With --selection FIRST-LAST[:TOP-BOTTOM]
 // --out OUT.svg|OUT.png it selects those measures of those staves of the section and saves the
 // selection picture instead.
-// velmaro-render FILE --text cover|begin:N|end:N|preface|postscript|contents --out OUT.png: shows a
-// text of the document in its editor instead. velmaro-render FILE --retext OUT.qv3: opens and
-// closes every text of the document in its editor without an edit (every chapter of the preface
-// and the postscript shown once) and writes the document.
+// velmaro-render FILE --text cover|begin:N|end:N|preface|postscript|contents --out OUT.png|.pdf|.svg:
+// shows a text of the document in its editor instead. velmaro-render FILE --retext OUT.qv3: opens
+// and closes every text of the document in its editor without an edit (every chapter of the
+// preface and the postscript shown once) and writes the document.
 // velmaro-render FILE --pages [A-B] --out OUT.pdf: prints every page of the document (or pages A to
 // B) through the program's print loop, as a direct print job, into one PDF file.
-// velmaro-render FILE --preview PAGE [--two-pages] [--zoom-state 0|1|2] --out OUT.png: opens the
-// document's print preview at that page and saves the main window with the preview in it.
+// velmaro-render FILE --preview PAGE [--two-pages] [--zoom-state 0|1|2] --out OUT.png|.pdf|.svg:
+// opens the document's print preview at that page and saves the main window with the preview in it.
+// Each picture is written as its file's name says; any other name is refused.
 #include "app/windows/CMDIVelmaroChild.h"
 #include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
@@ -26,6 +27,8 @@
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/text-editor/CPreface.h"
 #include "pages/text-editor/CText.h"
+#include "platform/gui/desktop/OffscreenPlatform.h"
+#include "platform/gui/device-context/WidgetPicture.h"
 #include "platform/services/Profile.h"
 #include "render/layout/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
@@ -162,6 +165,17 @@ CText* OpenEditor(CVelmaroView& view, const TextChoice& choice)
     return qobject_cast<CText*>(view.TextEditorWindow.data());
 }
 
+// Resizes the main window until the edit window has the size asked for (its bars and scroll bars
+// settle after the first resize).
+void FitEditWindow(CMainFrame& frame, CVelmaroView& view, const QSize& size)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QApplication::processEvents();
+        frame.resize(frame.size() + size - view.viewport()->size());
+    }
+    QApplication::processEvents();
+}
+
 // Closes an editor; one that would rather stay open (a contents editor whose entry size it cannot
 // read) closes all the same and keeps what it cannot store as it was.
 void CloseEditor(CText* editor)
@@ -198,6 +212,7 @@ bool Retext(CVelmaroView& view)
 
 int main(int argc, char* argv[])
 {
+    UseOffscreenPlatformWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-render"));
     QCommandLineParser parser;
@@ -222,7 +237,8 @@ int main(int argc, char* argv[])
                        "when not given), counted from 1, to a .svg or .png file."),
         QStringLiteral("FIRST-LAST[:TOP-BOTTOM]"));
     const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("The picture: a .png or a .pdf file (.svg or .png with --selection)."),
+                                 QStringLiteral("The picture: a .png, .pdf or .svg file (.svg or .png with --selection, .pdf with "
+                                                "--pages)."),
                                  QStringLiteral("out"));
     const QCommandLineOption text(QStringLiteral("text"),
                                   QStringLiteral("A text shown in its editor: cover, begin:N or end:N (section N), preface, "
@@ -253,8 +269,15 @@ int main(int argc, char* argv[])
     int toPage = 0;
     if (positional.size() == 2 && !ParsePageRange(positional[1], fromPage, toPage))
         return Fail("the pages are not A-B");
-    if (printing && !parser.value(out).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    // Every file is written as its name says.
+    const std::optional<PictureFileKind> outKind =
+        parser.isSet(out) ? PictureFileKindOf(parser.value(out)) : std::nullopt;
+    if (printing && outKind != PictureFileKind::Pdf)
         return Fail("the pages are printed into a .pdf file");
+    if (parser.isSet(out) && !outKind)
+        return Fail("the picture is written to a .png, a .pdf or a .svg file");
+    if (parser.isSet(selectionOption) && outKind == PictureFileKind::Pdf)
+        return Fail("the selection picture is written to a .svg or a .png file");
     const bool onPage = parser.isSet(page);
     std::optional<TextChoice> textChoice;
     if (parser.isSet(text) && !(textChoice = ParseText(parser.value(text))))
@@ -317,7 +340,7 @@ int main(int argc, char* argv[])
         CText* editor = OpenEditor(*view, *textChoice);
         if (!editor)
             return Fail("no such text");
-        const bool shown = editor->grab().save(picture);
+        const bool shown = SaveWidgetPicture(*editor, picture);
         CloseEditor(editor);
         velmaro.ExitInstance(0);
         return shown ? 0 : Fail("the picture could not be written");
@@ -350,7 +373,7 @@ int main(int argc, char* argv[])
         while (preview->ZoomState() < zoomLevel)
             preview->Execute(ID_PREVIEW_ZOOMIN);
         QApplication::processEvents();
-        const bool shown = frame->grab().save(picture);
+        const bool shown = SaveWidgetPicture(*frame, picture);
         preview->Execute(ID_PREVIEW_CLOSE);
         QApplication::processEvents();
         velmaro.ExitInstance(0);
@@ -359,17 +382,15 @@ int main(int argc, char* argv[])
     if (!view->GoToSection(sectionIndex, 0, 0) && sectionIndex != view->EditCaret.Section)
         return Fail("no such section");
 
-    // The main window grows until the edit window has the size asked for.
+    // The main window grows until the edit window has the size asked for; the full-page view shows
+    // no scroll bars, so its window is fitted again once it shows.
     CMainFrame* frame = velmaro.MainFrame();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QApplication::processEvents();
-        frame->resize(frame->size() + windowSize - view->viewport()->size());
-    }
-    QApplication::processEvents();
+    FitEditWindow(*frame, *view, windowSize);
     if (onPage) {
         view->OnFullPageView();
         if (!view->PageMode)
             view->TogglePageMode();
+        FitEditWindow(*frame, *view, windowSize);
         if (pageNumber > view->PageCount)
             return Fail("no such page");
         // The caret goes to the page's first system, which shows its page; a page of text alone

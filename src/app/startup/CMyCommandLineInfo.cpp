@@ -31,7 +31,11 @@ struct SwitchHelp {
 constexpr SwitchHelp kSwitchHelp[] = {
     {"/p FILE...", "print each document on the application's printer, then end"},
     {"", "(a PDF file beside the document when no printer is installed)"},
-    {"/pt FILE PRINTER [DRIVER PORT]", "print the document on the named printer, then end"},
+    {"/pt FILE PRINTER [DRIVER PORT]", "print the document on the named printer, then end; PRINTER as"},
+    {"", "the print dialog lists it (\"Print to File (PDF)\": a PDF file beside"},
+    {"", "the document)"},
+    {"", "(with /p and /pt a message goes to standard error, the program goes"},
+    {"", "on and ends with the status 1 when a document was not printed)"},
     {"-nologo", "start without the splash window"},
     {"/m, /t", "open none of the files named, nor restore the saved window placement"},
     {"-Embedding, -Automation", "started by another program: no splash window"},
@@ -77,6 +81,12 @@ void CMyCommandLineInfo::Parse(const QStringList& arguments)
         const bool flag = IsFlag(argument);
         ParseParam(flag ? FlagName(argument) : argument, flag, i == arguments.size() - 1);
     }
+}
+
+void CMyCommandLineInfo::ResolveFileNames(const QDir& startFolder)
+{
+    for (QString& name : FileNames)
+        name = QDir::cleanPath(startFolder.absoluteFilePath(name));
 }
 
 void CMyCommandLineInfo::ParseParam(const QString& param, bool isFlag, bool isLast)

@@ -3,6 +3,7 @@
 // and "--version", which the program answers on standard output before it starts.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,10 @@ public:
     // One argument without its switch prefix; isFlag tells whether it had one.
     void ParseParam(const QString& param, bool isFlag, bool isLast);
 
+    // Makes every file name absolute against the folder the command was started in, before any
+    // document opens: opening one makes its own folder the current one.
+    void ResolveFileNames(const QDir& startFolder);
+
     // True when `argument` is a switch; a leading '/' marks one only when a known switch
     // follows, since on Linux it usually begins an absolute path.
     static bool IsFlag(const QString& argument);
@@ -36,6 +41,8 @@ public:
     // What "--help" (or "-h") and "--version" print: the switches, or the program's name and
     // version; none when the program is to start.
     std::optional<QString> InformationText() const;
+    // Printing from the command line (/p, /pt): the program shows no window and waits for no one.
+    bool PrintsUnattended() const { return m_nShellCommand == FilePrint || m_nShellCommand == FilePrintTo; }
 
     ShellCommand m_nShellCommand = FileNew;
     QStringList FileNames;

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -50,6 +51,8 @@ HelpWindow::HelpWindow(bool browserAvailable, QWidget* parent)
     connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
     connect(m_openInBrowser, &QPushButton::clicked, this, &HelpWindow::OpenInBrowser);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window wherever the focus is in it, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(m_browser, &QTextBrowser::historyChanged, this, &HelpWindow::UpdateButtons);
     UpdateButtons();
     if (const QScreen* shown = screen())

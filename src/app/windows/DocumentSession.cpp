@@ -134,10 +134,13 @@ bool DocumentSession::DoSaveAs()
 
 bool DocumentSession::DoSave(const QString& path)
 {
-    if (!m_document->OnSaveDocument(path))
-        return false;
-    SetPathName(path, true);
-    return true;
+    switch (m_document->SaveDocument(path)) {
+    case CVelmaroDoc::SaveResult::Saved: SetPathName(path, true); return true;
+    // The user took the offer of another name.
+    case CVelmaroDoc::SaveResult::NeedsName: return DoSaveAs();
+    case CVelmaroDoc::SaveResult::Failed: return false;
+    }
+    return false;
 }
 
 void DocumentSession::OnFileClose()

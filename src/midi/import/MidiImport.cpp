@@ -89,6 +89,8 @@ private:
     void CollectStaff(size_t entry, MidiEventList& records);
     // The staves after `staff` moved down by `count`: the later entries' destinations follow.
     void MoveDestinationsAfter(int staff, int count);
+    // An entry that no staff can take: its notes are counted for the user.
+    void LeaveOutEntry(size_t entry);
     void Finish();
     void DeleteBlankLastBar();
     void CopySourceBarFlags();
@@ -106,6 +108,7 @@ private:
     MidiImportChoices m_choices;
     MidiImportTiming m_timing;
     MidiImportLeftOut m_leftOut;
+    MidiTracksLeftOut m_tracksLeftOut;
     // The staves there were before (a memory file appends its staff after them).
     int m_stavesBefore = 0;
     int m_firstNewStaff = 0;
@@ -146,13 +149,14 @@ bool MidiImportRun::Read(FileStream& file)
 bool MidiImportRun::ChooseEntries()
 {
     m_table = MidiImportTracks::Analyse(m_stream);
+    m_tracksLeftOut = m_table.beyondTable;
     MidiTrackOptions& entries = m_table.entries;
     m_stavesBefore = m_fromPath ? 0 : m_section.GetStaffCount();
     if (m_fromPath) {
         const bool anyNotes = std::any_of(entries.begin(), entries.end(),
                                           [](const MidiTrackEntry& e) { return e.mode != MidiTrackEntry::Void; });
         if (!anyNotes) {
-            ShowMessage(IDS_MIDI_FILE_INVALID, MessageButtons::Ok, MessageIcon::Error);
+            ShowMessage(IDS_MIDI_NO_NOTES, MessageButtons::Ok, MessageIcon::Error);
             return false;
         }
         if (!MidiImportOptionsDialog::Instance().Ask(entries, m_choices))
@@ -175,10 +179,11 @@ bool MidiImportRun::ChooseEntries()
     TakeChoices();
     // A destination the section cannot hold is not imported: AddStaff adds nothing beyond its last
     // staff, so its notes would land on another staff.
-    for (MidiTrackEntry& entry : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const MidiTrackEntry& entry = entries[i];
         if (entry.mode >= MidiTrackEntry::Tablature
             && (entry.destination < 0 || m_stavesBefore + entry.destination >= CPiece::kMaxStaves))
-            entry.mode = MidiTrackEntry::NotImported;
+            LeaveOutEntry(i);
     }
     return true;
 }
@@ -202,7 +207,7 @@ void MidiImportRun::CheckBarBound()
     }
     // The bars of one staff, whose measure markers count them, and the bars of all staves.
     const qint64 bars = MidiImportCollect::FewestBars(tracks);
-    if (bars >= kMaxBars)
+    if (bars > kMaxBars)
         throw TooLarge{bars, kMaxBars};
     const qint64 needed = bars * qint64(staves.size());
     if (needed > kMaxAppendedBarSlots)
@@ -286,8 +291,10 @@ void MidiImportRun::ImportStaves()
         if (entry.mode < MidiTrackEntry::Tablature)
             continue;
         const int staff = StaffOf(entry);
-        if (staff > m_section.GetLastStaffIndex())
+        if (staff > m_section.GetLastStaffIndex()) {
+            LeaveOutEntry(i);
             continue;
+        }
         records.clear();
         CollectStaff(i, records);
 
@@ -318,6 +325,12 @@ void MidiImportRun::MoveDestinationsAfter(int staff, int count)
         if (entry.destination > staff)
             entry.destination += count;
     }
+}
+
+void MidiImportRun::LeaveOutEntry(size_t entry)
+{
+    m_table.entries[entry].mode = MidiTrackEntry::NotImported;
+    m_tracksLeftOut.Add(m_table.notes[entry]);
 }
 
 void MidiImportRun::CollectStaff(size_t index, MidiEventList& records)
@@ -433,10 +446,14 @@ void MidiImportRun::GiveFirstBarsMeters()
 
 void MidiImportRun::TellLeftOut() const
 {
-    if (m_leftOut.notes == 0)
-        return;
-    ShowMessage(LoadString(IDS_MIDI_NOTES_LEFT_OUT).arg(CountText(m_leftOut.notes)).arg(m_leftOut.firstBar + 1),
-                MessageButtons::Ok, MessageIcon::Warning);
+    QStringList told;
+    if (m_tracksLeftOut.tracks > 0)
+        told << LoadString(IDS_MIDI_TRACKS_LEFT_OUT).arg(CountText(m_tracksLeftOut.notes), CountText(m_tracksLeftOut.tracks));
+    if (m_leftOut.notes > 0)
+        told << LoadString(IDS_MIDI_NOTES_LEFT_OUT).arg(CountText(m_leftOut.notes)).arg(m_leftOut.firstBar + 1);
+    // One message for the whole import.
+    if (!told.isEmpty())
+        ShowMessage(told.join(QStringLiteral("\n\n")), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 } // namespace
@@ -467,8 +484,9 @@ bool MidiFileImport::Import(CPiece& section, const MidiImportRequest& request)
     std::unique_ptr<DiskFile> file;
     try {
         file = std::make_unique<DiskFile>(request.path, DiskFile::Mode::Read);
-    } catch (const FileException&) {
-        ShowMessage(IDS_FAILED_TO_OPEN_DOC);
+    } catch (const FileException& e) {
+        // A folder is named as one; the file layer's other causes keep the document's text.
+        ShowMessage(e.GetCause() == FileException::Cause::IsFolder ? e.Message() : LoadString(IDS_FAILED_TO_OPEN_DOC));
         return false;
     }
     return ImportMidi(section, *file, request, true);

@@ -26,8 +26,7 @@ void ForEachEvent(const CMidiTrack& track, Visit visit)
     for (const CMidiEvent* event = track.GetEventList()->GetFirst(); event; event = event->GetNext()) {
         tick += event->GetDelta();
         event->GetData(data);
-        if (!visit(tick, *event, data))
-            return;
+        visit(tick, *event, data);
     }
 }
 
@@ -67,6 +66,20 @@ std::optional<MidiEventRecord> MetaChange(qint64 tick, const CMidiEvent& event, 
     }
 }
 
+// A channel message that an entry's records keep: note offs and ons, program changes and pan.
+bool MakesRecord(const CMidiData& data)
+{
+    if (data.DataKind != CMidiData::MessageKind)
+        return false;
+    switch (Midi::Kind(data.DataStatus)) {
+    case Midi::kNoteOn:
+    case Midi::kNoteOff:
+    case Midi::kProgramChange: return true;
+    case Midi::kControlChange: return data.DataByte1 == Midi::kControllerPan;
+    default: return false;
+    }
+}
+
 } // namespace
 
 MidiImportTracks MidiImportTracks::Analyse(CMidiStream& stream)
@@ -76,39 +89,50 @@ MidiImportTracks MidiImportTracks::Analyse(CMidiStream& stream)
     if (!first)
         return table;
     if (stream.GetFormat() == 0) {
-        std::array<bool, kChannels> seen{};
+        std::array<int, kChannels> entryOf;
+        entryOf.fill(-1);
         ForEachEvent(*first, [&](qint64, const CMidiEvent&, const CMidiData& data) {
+            if (!IsSoundingNoteOn(data))
+                return;
             const int channel = data.DataStatus & Midi::kChannelMask;
-            if (IsSoundingNoteOn(data) && !seen[size_t(channel)]) {
-                seen[size_t(channel)] = true;
-                const int index = int(table.entries.size());
-                table.entries.push_back({MidiTrackEntry::Tablature, index, MidiTrackEntry::OneStaff, 0,
+            int& entry = entryOf[size_t(channel)];
+            if (entry < 0) {
+                entry = int(table.entries.size());
+                table.entries.push_back({MidiTrackEntry::Tablature, entry, MidiTrackEntry::OneStaff, 0,
                                          MidiTrackEntry::NoLyrics, channel});
                 table.tracks.push_back(first);
+                table.notes.push_back(0);
             }
-            return true;
+            ++table.notes[size_t(entry)];
         });
         return table;
     }
     int nextStaff = 0;
-    for (const CMidiTrack* track = stream.GetTracks().GetTrackAfter(first);
-         track && int(table.entries.size()) < kMaxTrackEntries; track = stream.GetTracks().GetTrackAfter(track)) {
+    for (const CMidiTrack* track = first; track; track = stream.GetTracks().GetTrackAfter(track)) {
         MidiTrackEntry entry;
         entry.mode = MidiTrackEntry::Void;
+        qint64 notes = 0;
         ForEachEvent(*track, [&](qint64, const CMidiEvent&, const CMidiData& data) {
             if (data.DataKind == CMidiData::MetaKind && data.DataMetaType == Midi::kMetaLyric) {
                 entry.mode = MidiTrackEntry::Tablature;
                 entry.lyrics = MidiTrackEntry::LyricsImported;
-                return false;
-            }
-            if (IsSoundingNoteOn(data))
+            } else if (IsSoundingNoteOn(data)) {
                 entry.mode = MidiTrackEntry::Tablature;
-            return true;
+                ++notes;
+            }
         });
+        // A first track without notes of its own is the conductor track, read with every staff.
+        if (track == first && notes == 0)
+            continue;
+        if (int(table.entries.size()) == kMaxTrackEntries) {
+            table.beyondTable.Add(notes);
+            continue;
+        }
         if (entry.mode == MidiTrackEntry::Tablature)
             entry.destination = nextStaff++;
         table.entries.push_back(entry);
         table.tracks.push_back(track);
+        table.notes.push_back(notes);
     }
     return table;
 }
@@ -125,7 +149,6 @@ void Conductor(const CMidiTrack& track, bool measureMarkers, bool metas, MidiEve
             if (std::optional<MidiEventRecord> change = MetaChange(tick, event, data))
                 records.push_back(*change);
         }
-        return true;
     });
 }
 
@@ -141,10 +164,10 @@ void Entry(const CMidiTrack& track, int channel, bool metas, bool lyrics, MidiEv
                 if (std::optional<MidiEventRecord> change = MetaChange(tick, event, data))
                     records.push_back(*change);
             }
-            return true;
+            return;
         }
-        if (data.DataKind != CMidiData::MessageKind || (channel >= 0 && (data.DataStatus & Midi::kChannelMask) != channel))
-            return true;
+        if (!MakesRecord(data) || (channel >= 0 && (data.DataStatus & Midi::kChannelMask) != channel))
+            return;
         const quint8 status = data.DataStatus;
         switch (Midi::Kind(status)) {
         case Midi::kNoteOn:
@@ -160,31 +183,32 @@ void Entry(const CMidiTrack& track, int channel, bool metas, bool lyrics, MidiEv
         case Midi::kProgramChange:
             records.push_back(MidiEventRecord::Message(CheckedTick(tick), status, data.DataByte1));
             break;
-        case Midi::kControlChange:
-            if (data.DataByte1 == Midi::kControllerPan)
-                records.push_back(MidiEventRecord::Message(CheckedTick(tick), status, data.DataByte1, data.DataByte2));
-            break;
         default:
+            // Pan.
+            records.push_back(MidiEventRecord::Message(CheckedTick(tick), status, data.DataByte1, data.DataByte2));
             break;
         }
-        return true;
     });
 }
 
 qint64 FewestBars(const std::vector<const CMidiTrack*>& tracks)
 {
-    qint64 last = 0;
+    qint64 lastNoteOn = 0;
+    qint64 lastRecord = 0;
     qint64 longest = kWhole;
     for (const CMidiTrack* track : tracks) {
         ForEachEvent(*track, [&](qint64 tick, const CMidiEvent& event, const CMidiData& data) {
-            last = std::max(last, tick);
             const std::optional<MidiEventRecord> change = MetaChange(tick, event, data);
             if (change && IsMeta(*change, Midi::kMetaTimeSignature))
                 longest = std::max<qint64>(longest, MeasureLength(Numerator(*change), Denominator(*change)));
-            return true;
+            if (IsSoundingNoteOn(data))
+                lastNoteOn = std::max(lastNoteOn, tick);
+            if (change || MakesRecord(data))
+                lastRecord = std::max(lastRecord, tick);
         });
     }
-    return last / longest;
+    // A note sounds in the bar it begins; anything else may close the last bar on its bar line.
+    return std::max(lastNoteOn / longest + 1, (lastRecord + longest - 1) / longest);
 }
 
 QByteArray LyricSyllable(const QByteArray& text)

@@ -21,4 +21,6 @@ enum DocumentStringId : int {
     IDS_LIMIT_COLUMNS = 61807,
     IDS_LIMIT_STAVES = 61808,
     IDS_LIMIT_PASSED_IN_SECTION = 61809,
+    // Asked after a save that a file of another name would avoid.
+    IDS_SAVE_UNDER_ANOTHER_NAME = 61812,
 };

@@ -93,9 +93,13 @@ public:
     // ".mid" through the MIDI import) and remembers its folder; false after the reader's own
     // message when it cannot be read, and for other types.
     bool OnOpenDocument(const QString& path);
-    // Writes the document to path through a mirror file; false after a message when that fails.
-    bool OnSaveDocument(const QString& path);
     enum class SaveResult { Saved, Failed, NeedsName };
+    // Writes the document to path through a mirror file. A failure is reported; one that another
+    // name avoids (a file of another user, whose owner could not be kept) is reported with the
+    // question whether to save under another name, and the answer Yes gives NeedsName.
+    SaveResult SaveDocument(const QString& path);
+    // SaveDocument, for callers that ask for no other name.
+    bool OnSaveDocument(const QString& path) { return SaveDocument(path) == SaveResult::Saved; }
     // File > Save: writes the document to its own file. A document read from a ".qv2" file is
     // written to the ".qv3" file of the same name; when it has no name, or that file exists, the
     // caller asks for a name (File > Save As).
@@ -284,8 +288,10 @@ private:
     static void SwapUnarchived(CVelmaroDoc& a, CVelmaroDoc& b);
 
     // Reads path into doc, or writes doc to path, through the document archive; reports a
-    // failure with generalTextId when no more particular text applies.
-    static bool TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId);
+    // failure with generalTextId when no more particular text applies. A write that another
+    // name would avoid asks for one: otherNameWanted, when given, receives the answer.
+    static bool TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId,
+                             bool* otherNameWanted = nullptr);
     // Makes this a new document of one section holding the MIDI file's import, its staff notation
     // beamed and its repeated tablature signs taken out; false when the import fails.
     bool ReadMidiFile(const QString& path);

@@ -35,11 +35,14 @@ QString AboutFile(const QString& path, const QString& text)
 }
 
 // The texts of a failed read or write of `path`: archive damage is an unexpected format, a file
-// error says what happened to the file, anything else is a general failure; each names the file.
+// of a later version says so, a file error says what happened to the file, anything else is a
+// general failure; each names the file.
 QString FailureText(const VelmaroException& e, const QString& path, int generalTextId)
 {
     if (const auto* archive = dynamic_cast<const ArchiveException*>(&e)) {
         const auto cause = archive->GetCause();
+        if (cause == ArchiveException::Cause::NewerVersion)
+            return AboutFile(path, LoadString(IDS_ARCHIVE_NEWER_VERSION));
         if (cause != ArchiveException::Cause::ReadOnly && cause != ArchiveException::Cause::WriteOnly)
             return AboutFile(path, LoadString(IDS_ARCHIVE_GENERIC));
     }
@@ -51,9 +54,17 @@ QString FailureText(const VelmaroException& e, const QString& path, int generalT
     return AboutFile(path, LoadString(generalTextId));
 }
 
-void ReportFailure(const VelmaroException& e, const QString& path, int generalTextId)
+// Reports a failure; true when it was one that another name avoids and the user wants one.
+bool ReportFailure(const VelmaroException& e, const QString& path, int generalTextId)
 {
+    const auto* file = dynamic_cast<const FileException*>(&e);
+    if (file && file->GetCause() == FileException::Cause::OwnerNotKept) {
+        return ShowMessage(FailureText(e, path, generalTextId) + u'\n' + LoadString(IDS_SAVE_UNDER_ANOTHER_NAME),
+                           MessageButtons::YesNo, MessageIcon::Warning)
+               == MessageAnswer::Yes;
+    }
     ShowMessage(FailureText(e, path, generalTextId), MessageButtons::Ok, MessageIcon::Warning);
+    return false;
 }
 } // namespace
 
@@ -71,14 +82,17 @@ std::unique_ptr<CGzipMirrorFile> CVelmaroDoc::GetFile(const QString& path, CGzip
     return file;
 }
 
-bool CVelmaroDoc::TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId)
+bool CVelmaroDoc::TransferFile(const QString& path, CVelmaroDoc& doc, Archive::Mode mode, int generalTextId,
+                               bool* otherNameWanted)
 {
     const CGzipFile::OpenFlags flags =
         mode == Archive::Mode::Load ? CGzipFile::ModeRead : CGzipFile::ModeCreate | CGzipFile::ModeReadWrite;
     FileException openError(FileException::Cause::Generic, path);
     const std::unique_ptr<CGzipMirrorFile> file = GetFile(path, flags, &openError);
     if (!file) {
-        ReportFailure(openError, path, generalTextId);
+        const bool otherName = ReportFailure(openError, path, generalTextId);
+        if (otherNameWanted)
+            *otherNameWanted = otherName;
         return false;
     }
     try {
@@ -111,6 +125,10 @@ bool CVelmaroDoc::OpenDocumentFile(const QString& path)
 
 bool CVelmaroDoc::OnOpenDocument(const QString& path)
 {
+    if (QFileInfo(path).isDir()) {
+        ReportFailure(FileException(FileException::Cause::IsFolder, path), path, IDS_FAILED_TO_OPEN_DOCUMENT);
+        return false;
+    }
     documentFolder = QFileInfo(path).absolutePath();
     Profile::Instance().WriteString(ProfileSection::kDefaults, kDocumentsDirEntry, documentFolder);
     QDir::setCurrent(documentFolder);
@@ -163,13 +181,14 @@ bool CVelmaroDoc::ImportMidiFile(const MidiImportRequest& request)
     return section && MidiImporter::Instance().Import(*section, request);
 }
 
-bool CVelmaroDoc::OnSaveDocument(const QString& path)
+CVelmaroDoc::SaveResult CVelmaroDoc::SaveDocument(const QString& path)
 {
-    if (!TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT))
-        return false;
+    bool otherName = false;
+    if (!TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT, &otherName))
+        return otherName ? SaveResult::NeedsName : SaveResult::Failed;
     SetModifiedFlag(false);
     ++m_saveCount;
-    return true;
+    return SaveResult::Saved;
 }
 
 CVelmaroDoc::SaveResult CVelmaroDoc::DoFileSave()
@@ -185,8 +204,8 @@ CVelmaroDoc::SaveResult CVelmaroDoc::DoFileSave()
         if (QFileInfo::exists(path))
             return SaveResult::NeedsName;
     }
-    if (!OnSaveDocument(path))
-        return SaveResult::Failed;
-    SetPathName(path);
-    return SaveResult::Saved;
+    const SaveResult result = SaveDocument(path);
+    if (result == SaveResult::Saved)
+        SetPathName(path);
+    return result;
 }

@@ -265,8 +265,10 @@ void CVelmaroDoc::ReadHeader(Archive& ar, LegacyHeaderValues& legacy)
 {
     gapTitleToSubtitle = 0;
     const int v = ar.ReadShort();
-    if (v < 0 || v > kCurrentVersion)
+    if (v < 0)
         throw ArchiveException(ArchiveException::Cause::BadIndex, ar.GetFile().GetFilePath());
+    if (v > kCurrentVersion)
+        throw ArchiveException(ArchiveException::Cause::NewerVersion, ar.GetFile().GetFilePath());
     version = legacy.version = v;
     legacy.lastSectionIndex = ar.ReadShort();
     if (v <= 7) {

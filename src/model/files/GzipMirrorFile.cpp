@@ -196,7 +196,7 @@ bool CGzipMirrorFile::Open(const QString& path, OpenFlags flags, FileException* 
     auto removeOnFailure = qScopeGuard([this] { RemoveMirror(); });
     if (exists && !CopyAccess(descriptor, target, targetStatus)) {
         ::close(descriptor);
-        return Refuse(error, FileException(FileException::Cause::AccessDenied, path, EPERM));
+        return Refuse(error, FileException(FileException::Cause::OwnerNotKept, path, EPERM));
     }
     if (!OpenStream(descriptor, path, flags, error))
         return false;

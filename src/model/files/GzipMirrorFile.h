@@ -19,8 +19,9 @@ public:
 
     // Creating a file, existing or new, writes a mirror; every other open opens the file itself.
     // Creating is refused with the access-denied cause when the user may not write the target
-    // (it names the file) or add files to its folder (it names the folder), and when the mirror
-    // could not keep the target's owner. The file path is always the one given.
+    // (it names the file) or add files to its folder (it names the folder), and with the
+    // owner-not-kept cause when the mirror could not keep the target's owner (a file of another
+    // user). The file path is always the one given.
     bool Open(const QString& path, OpenFlags flags, FileException* error = nullptr) override;
     // Closes the stream; the mirror then reaches the disk and replaces the target. On failure the
     // target is untouched and the mirror is left for Abort or the destructor to remove.

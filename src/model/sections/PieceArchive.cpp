@@ -184,8 +184,10 @@ void CPiece::Load(Archive& ar)
     const quint16 x = ar.ReadWord();
     const quint16 versionWord = ar.ReadWord();
     const int version = qint8(quint8(versionWord >> 8));
-    if (version < 0 || version > kVersion)
+    if (version < 0)
         throw ArchiveException(ArchiveException::Cause::BadIndex);
+    if (version > kVersion)
+        throw ArchiveException(ArchiveException::Cause::NewerVersion);
     formatVersion = version;
     startOnNewPage = Flag(versionWord, kStartOnNewPageBit);
     breakAfterBeginningText = Flag(versionWord, kBreakAfterBeginningTextBit);

@@ -114,8 +114,10 @@ PrintResult RunPrintLoop(PrintedView& view, CMyPrintInfo& job, PrintTarget& targ
     PageRun run(view, job, target, progress);
     const PrintResult result = run.Run();
     view.OnEndPrinting(target.Dc(), job);
-    if (result == PrintResult::NotStarted)
-        ShowMessage(IDS_PRINT_JOB_NOT_STARTED, MessageButtons::Ok, MessageIcon::None);
+    if (result == PrintResult::NotStarted) {
+        const QString why = target.WhyNotStarted();
+        ShowMessage(why.isEmpty() ? LoadString(IDS_PRINT_JOB_NOT_STARTED) : why, MessageButtons::Ok, MessageIcon::None);
+    }
     else if (result == PrintResult::Failed)
         ShowMessage(LoadString(IDS_PRINT_PAGE_FAILED).arg(run.FailedPage()), MessageButtons::Ok, MessageIcon::Error);
     return result;

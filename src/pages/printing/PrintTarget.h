@@ -2,6 +2,8 @@
 // A job begins with its first page and ends or is aborted after its last.
 #pragma once
 
+#include <QString>
+
 class DeviceContext;
 
 class PrintTarget {
@@ -12,6 +14,8 @@ public:
     virtual DeviceContext& Dc() = 0;
     // Starts the job on its first page; false when the job cannot start.
     virtual bool Begin() = 0;
+    // Why the job could not start, when the target knows; empty otherwise.
+    virtual QString WhyNotStarted() const { return {}; }
     // Finishes the page drawn and starts the next; false when that failed.
     virtual bool NewPage() = 0;
     // Finishes the job; false when it could not be finished.

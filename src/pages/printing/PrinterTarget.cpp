@@ -1,8 +1,10 @@
 #include "pages/printing/PrinterTarget.h"
 
+#include "platform/files/Exceptions.h"
 #include "platform/gui/device-context/PainterDeviceContext.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 
 PrinterTarget::PrinterTarget(QPrinter& printer) : m_printer(printer), m_measuring(DeviceInfo::Of(printer)) {}
@@ -22,6 +24,14 @@ bool PrinterTarget::Begin()
         return false;
     m_dc = std::make_unique<PainterDeviceContext>(m_painter);
     return true;
+}
+
+QString PrinterTarget::WhyNotStarted() const
+{
+    const QString file = m_printer.outputFileName();
+    if (!file.isEmpty() && QFileInfo(file).isDir())
+        return FileException(FileException::Cause::IsFolder, file).Message();
+    return {};
 }
 
 bool PrinterTarget::NewPage() { return m_printer.newPage(); }

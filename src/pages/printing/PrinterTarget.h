@@ -21,6 +21,8 @@ public:
 
     DeviceContext& Dc() override;
     bool Begin() override;
+    // A PDF file whose name is a folder's.
+    QString WhyNotStarted() const override;
     bool NewPage() override;
     bool End() override;
     void Abort() override;

@@ -3,6 +3,8 @@
 #include "platform/files/Exceptions.h"
 #include "platform/files/FileSizeSignal.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 
 DiskFile::DiskFile(const QString& path, Mode mode) : m_file(path)
@@ -12,6 +14,9 @@ DiskFile::DiskFile(const QString& path, Mode mode) : m_file(path)
                                                              : QIODevice::ReadWrite;
     if (mode != Mode::Read)
         IgnoreFileSizeSignal();
+    // The file layer refuses a folder without saying why.
+    if (QFileInfo(path).isDir())
+        throw FileException(FileException::Cause::IsFolder, path, EISDIR);
     errno = 0;
     if (!m_file.open(qtMode)) {
         const int error = errno;

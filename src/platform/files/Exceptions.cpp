@@ -36,6 +36,7 @@ QString ArchiveException::Message() const
     case Cause::BadIndex: id = IDS_ARCHIVE_BADINDEX; break;
     case Cause::BadClass: id = IDS_ARCHIVE_BADCLASS; break;
     case Cause::BadSchema: id = IDS_ARCHIVE_BADSCHEMA; break;
+    case Cause::NewerVersion: id = IDS_ARCHIVE_NEWER_VERSION; break;
     }
     return WithDetail(LoadString(id));
 }
@@ -61,6 +62,8 @@ QString FileException::Message() const
     case Cause::DiskFull: id = IDS_FILE_DISKFULL; break;
     case Cause::EndOfFile: id = IDS_FILE_EOF; break;
     case Cause::FileTooLarge: id = IDS_FILE_TOOLARGE; break;
+    case Cause::IsFolder: id = IDS_FILE_IS_FOLDER; break;
+    case Cause::OwnerNotKept: id = IDS_FILE_OWNER_NOT_KEPT; break;
     }
     return LoadString(id).arg(Detail());
 }
@@ -86,6 +89,7 @@ FileException::Cause FileException::CauseFromErrno(int error)
     case ENOSPC:
     case EDQUOT: return Cause::DiskFull;
     case EFBIG: return Cause::FileTooLarge;
+    case EISDIR: return Cause::IsFolder;
     default: return Cause::Generic;
     }
 }

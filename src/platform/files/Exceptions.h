@@ -26,7 +26,11 @@ private:
 
 class ArchiveException : public VelmaroException {
 public:
-    enum class Cause { Generic, ReadOnly, EndOfFile, WriteOnly, BadIndex, BadClass, BadSchema };
+    enum class Cause {
+        Generic, ReadOnly, EndOfFile, WriteOnly, BadIndex, BadClass, BadSchema,
+        // A version number beyond those this program writes: the file comes from a later program.
+        NewerVersion
+    };
 
     explicit ArchiveException(Cause cause = Cause::Generic, QString detail = {});
     Cause GetCause() const { return m_cause; }
@@ -42,7 +46,11 @@ public:
         Generic, FileNotFound, BadPath, TooManyOpenFiles, AccessDenied, InvalidFile,
         DirectoryFull, BadSeek, HardIO, SharingViolation, LockViolation, DiskFull, EndOfFile,
         // A write beyond the largest file the process may write (its file-size limit).
-        FileTooLarge
+        FileTooLarge,
+        // The path names a folder where a file was expected.
+        IsFolder,
+        // A file of another user that could be written, but not replaced by a file of its owner.
+        OwnerNotKept
     };
 
     FileException(Cause cause, QString fileName, int osError = 0);

@@ -1,5 +1,5 @@
 // The edit window as a picture: what a view's window shows, painted through its own paint, saved
-// as a PNG image or as one PDF page, for people and tests to look at.
+// as a PNG image, one PDF page or an SVG drawing, for people and tests to look at.
 #pragma once
 
 #include <QImage>
@@ -9,6 +9,6 @@ class CVelmaroView;
 
 // Paints the view's window (with its overlay windows) and returns the picture.
 QImage EditWindowImage(CVelmaroView& view);
-// Saves the picture to path: a PDF page when the path ends in ".pdf", else a PNG image. False when
-// the file cannot be written.
+// Saves the picture to path as its extension says (".png", ".pdf" or ".svg"; WidgetPicture). False
+// for another extension or when the file cannot be written.
 bool SaveEditWindowPicture(CVelmaroView& view, const QString& path);

@@ -14,6 +14,7 @@
 #include "platform/services/PrinterSettings.h"
 #include "platform/strings/StringTable.h"
 #include "platform/gui/desktop/WaitCursor.h"
+#include "platform/gui/device-context/PaperSizes.h"
 #include "render/layout/PrinterInformationContext.h"
 #include "render/tablature/UnshownTabNotes.h"
 #include "view/DocumentTitle.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <optional>
 
@@ -95,11 +95,12 @@ bool CVelmaroView::OnFilePrintDirect(const QString& printTo)
         return false;
     std::optional<PrinterForOneJob> printer;
     if (!printTo.isEmpty()) {
-        if (QPrinterInfo::printerInfo(printTo).isNull()) {
+        const std::optional<QString> device = PrinterDeviceNamed(printTo);
+        if (!device) {
             ShowMessage(LoadString(IDS_PRINTER_NOT_FOUND).arg(printTo), MessageButtons::Ok, MessageIcon::Error);
             return false;
         }
-        printer.emplace(printTo);
+        printer.emplace(*device);
     }
     // The pages are laid out for the job's printer, and again for the application's afterwards.
     if (printer)

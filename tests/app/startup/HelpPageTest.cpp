@@ -15,11 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +111,23 @@ TEST_F(HelpFixture, HelpContentsShowsThePageOfTheLanguageInUse)
     EXPECT_TRUE(messages->messages.empty());
 }
 
+TEST_F(HelpFixture, EscapeClosesTheHelpWindowWhereverItsFocusIs)
+{
+    InstallPage();
+    for (const bool onPage : {true, false}) {
+        ASSERT_TRUE(Frame().Router().Execute(ID_HELP_CONTENTS));
+        const QPointer<HelpWindow> window = HelpPage::Window();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* focus = onPage ? static_cast<QWidget*>(window->Browser()) : window;
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(window && window->isVisible()) << (onPage ? "from the page" : "from the window");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(HelpFixture, F1InASheetReachesTheHelpWindowThroughTheMainWindow)
 {
     InstallPage();
@@ -187,6 +207,50 @@ TEST(HelpPage, TheKeysThePagesNameAreTheProgramsKeys)
             for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
                 EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
         }
+    }
+}
+
+// The first steps answer a newcomer's first hour in every language: a new document's tablature, how
+// to change it, a note, a chord, a rest, a bar line, seeing the pages and printing them, with the
+// name the print dialog gives its PDF writer in that language.
+TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
+{
+    QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
+    ASSERT_TRUE(build.cdUp());
+    const struct {
+        const char* language;
+        const char* newDocumentStyle;
+    } languages[] = {{"en", "Italian tablature"},
+                     {"it", "intavolatura italiana"},
+                     {"de", "italienischer Tabulatur"},
+                     {"fr", "tablature italienne"},
+                     {"es", "tablatura italiana"}};
+    const char* const steps[] = {"new-document", "tablature-style", "note", "chord", "rest", "bar-line", "preview",
+                                 "print"};
+    for (const auto& l : languages) {
+        const QString language = QString::fromLatin1(l.language);
+        QFile page(HelpPage::Path(build.path() + u'/', language));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << l.language;
+        const QString text = QString::fromUtf8(page.readAll());
+        // An item's text as the page shows it, its blanks and line breaks each one blank.
+        const auto item = [&](const char* id) {
+            const QRegularExpression pattern(QStringLiteral("<li id=\"%1\">(.*?)</li>").arg(QLatin1String(id)),
+                                             QRegularExpression::DotMatchesEverythingOption);
+            return pattern.match(text).captured(1).simplified();
+        };
+        for (const char* step : steps)
+            EXPECT_FALSE(item(step).isEmpty()) << l.language << " tells of " << step;
+        EXPECT_TRUE(item("new-document").contains(QString::fromUtf8(l.newDocumentStyle))) << l.language;
+        QTranslator qtTexts;
+        if (language != QLatin1String("en")) {
+            ASSERT_TRUE(qtTexts.load(QStringLiteral("qtbase_") + language,
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                << l.language;
+        }
+        QString pdfWriter = qtTexts.translate("QPrintDialog", "Print to File (PDF)");
+        if (pdfWriter.isEmpty())
+            pdfWriter = QStringLiteral("Print to File (PDF)");
+        EXPECT_TRUE(item("print").contains(pdfWriter)) << l.language << ": " << qPrintable(pdfWriter);
     }
 }
 

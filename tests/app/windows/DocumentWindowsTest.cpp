@@ -87,6 +87,24 @@ TEST_F(ScratchFilesFixture, ADocumentNamedOnTheCommandLineIsActiveWithItsCommand
     EXPECT_TRUE(messages->messages.empty());
 }
 
+// Opening a document makes its folder the current one; the later names are still read from the
+// folder the program was started in.
+TEST_F(ScratchFilesFixture, FilesNamedOnTheCommandLineAreFoundFromTheFolderTheProgramStartedIn)
+{
+    ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("tests/data")));
+    const QStringList named = {QStringLiteral("tests/data/pavana.qv3"), QStringLiteral("tests/data/rich-book.qv3")};
+    const QStringList written = {Write(named[0]), Write(named[1])};
+    ASSERT_TRUE(QDir::setCurrent(files.path()));
+    CVelmaroApp app;
+    ASSERT_TRUE(app.InitInstance(QStringList{QStringLiteral("-nologo")} + named));
+    QStringList opened;
+    for (const DocumentSession* session : app.Documents())
+        opened << session->Doc().GetPathName();
+    EXPECT_EQ(opened, written);
+    EXPECT_TRUE(messages->messages.empty()) << qPrintable(messages->messages.front().text);
+    app.ExitInstance(0);
+}
+
 TEST_F(DocumentWindows, EveryDocumentWindowFillsTheTabbedAreaAndFollowsTheMainWindow)
 {
     ASSERT_NE(app.OpenDocumentFile(Write(QStringLiteral("Pavan.qv3"))), nullptr);

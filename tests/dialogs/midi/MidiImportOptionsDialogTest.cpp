@@ -5,8 +5,15 @@
 #include "dialogs/base/ContextHelp.h"
 #include "dialogs/base/DialogControls.h"
 #include "dialogs/midi/CDialogMIDITracks.h"
+#include "dialogs/midi/MidiImportOptionsPrompt.h"
 #include "dialogs/midi/MidiTracksState.h"
+#include "midi/SmfFixture.h"
+#include "midi/import/MidiImport.h"
+#include "model/sections/Piece.h"
+#include "platform/files/MemoryFile.h"
 #include "platform/strings/StringTable.h"
+#include "support/ButtonByText.h"
+#include "support/ModalRuns.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -259,6 +266,30 @@ TEST_F(MidiImportOptionsDialogTest, TheWidgetsFollowTheirRules)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(choices.quantize);
     EXPECT_EQ(choices.quantizeSelection, 2);
+}
+
+// The dialog as File > Open shows it: a format-1 file whose first track holds notes lists that
+// track first, and OK imports it.
+TEST_F(MidiImportOptionsDialogTest, TheImportListsAFirstTrackThatHoldsNotes)
+{
+    using namespace smf;
+    const QByteArray file = File(1, 96, {Track({Tempo(0, 500000), On(0, 67), Off(96, 67)}), Track({Name(0, "Words")}),
+                                         Track({On(0, 62), Off(96, 62)})});
+    auto previous = MidiImportOptionsDialog::Install(std::make_unique<MidiImportOptionsPrompt>());
+    QStringList listed;
+    WhenModal<CDialogMIDITracks>([&](CDialogMIDITracks& dialog) {
+        listed = Entries(Ctl<QComboBox>(dialog, CDialogMIDITracks::IDC_TRACKS));
+        QTest::mouseClick(ButtonByText(dialog, QStringLiteral("&OK")), Qt::LeftButton);
+    });
+    CPiece section{QString(), QString(), QString()};
+    MemoryFile bytes(file);
+    const bool imported = ImportMidi(section, bytes, MidiImportRequest(), true);
+    MidiImportOptionsDialog::Install(std::move(previous));
+    EXPECT_EQ(listed, (QStringList{"Track n. 1", "Track n. 2 - void", "Track n. 3"}));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(section.GetStaffCount(), 2);
+    const CBar& first = section.BarAt(0, 0, 0);
+    EXPECT_FALSE(first.IsBlankColumn(first.GetColumn(0), true)) << "the first track's note is on the first staff";
 }
 
 TEST_F(MidiImportOptionsDialogTest, OkWantsAStaffNumber)

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <numeric>
+
 namespace {
 
 using namespace smf;
@@ -39,18 +41,26 @@ TEST_F(ImportTest, FilesThatCannotBeImportedSaySo)
     struct Case {
         const char* fault;
         QByteArray bytes;
-        int message;
+        const char* message;
     };
     const QByteArray notes = Track({On(0, 60), Off(96, 60)});
+    const char* const invalid = "The MIDI file is invalid";
+    const char* const noNotes = "The MIDI file holds no notes to import.";
     const Case cases[] = {
-        {"format 2", File(2, 96, {kEmptyConductor, notes}), IDS_MIDI_UNSUPPORTED_FORMAT},
-        {"a format beyond 2", File(7, 96, {kEmptyConductor, notes}), IDS_MIDI_UNSUPPORTED_FORMAT},
-        {"no track", Header(1, 0, 96), IDS_MIDI_FILE_INVALID},
-        {"no header", QByteArray("not a MIDI file at all"), IDS_MIDI_FILE_INVALID},
-        {"SMPTE time", File(1, 0xE728, {kEmptyConductor, notes}), IDS_MIDI_BAD_DIVISION},
-        {"only a conductor track", File(1, 96, {Track({Name(0, "Song"), Tempo(0, 500000)})}), IDS_MIDI_FILE_INVALID},
-        {"tracks without notes", File(1, 96, {kEmptyConductor, Track({Name(0, "Lute")})}), IDS_MIDI_FILE_INVALID},
-        {"no channel with notes", File(0, 96, {Track({On(0, 60, 3, 0), Tempo(0, 400000)})}), IDS_MIDI_FILE_INVALID},
+        {"format 2", File(2, 96, {kEmptyConductor, notes}), "Unsupported MIDI file format"},
+        {"a format beyond 2", File(7, 96, {kEmptyConductor, notes}), "Unsupported MIDI file format"},
+        {"no track", Header(1, 0, 96), invalid},
+        {"no header", QByteArray("not a MIDI file at all"), invalid},
+        {"SMPTE time", File(1, 0xE728, {kEmptyConductor, notes}),
+         "The MIDI file counts time in SMPTE frames or has a time division of 0; it cannot be read."},
+        {"only a conductor track", File(1, 96, {Track({Name(0, "Song"), Tempo(0, 500000)})}), noNotes},
+        {"tracks without notes", File(1, 96, {kEmptyConductor, Track({Name(0, "Lute")})}), noNotes},
+        {"controllers and system-exclusive messages",
+         File(1, 96, {Track({Controller(0, 7, 100), Sysex(0, QByteArray::fromHex("7E7F0901F7"))}),
+                      Track({Controller(0, 10, 64, 3), Meta(96, 0x01, "text")})}),
+         noNotes},
+        {"no channel with notes", File(0, 96, {Track({On(0, 60, 3, 0), Tempo(0, 400000), Controller(0, 64, 127)})}),
+         noNotes},
     };
     for (const Case& c : cases) {
         messages->messages.clear();
@@ -58,10 +68,56 @@ TEST_F(ImportTest, FilesThatCannotBeImportedSaySo)
         CPiece target(QStringLiteral("Kept"), QString(), QString());
         EXPECT_FALSE(ImportFile(target, c.bytes)) << c.fault;
         ASSERT_EQ(messages->messages.size(), 1u) << c.fault;
-        EXPECT_EQ(messages->messages[0].text, LoadString(c.message)) << c.fault;
+        EXPECT_EQ(messages->messages[0].text, QString::fromLatin1(c.message)) << c.fault;
         EXPECT_EQ(messages->messages[0].icon, MessageIcon::Error) << c.fault;
         EXPECT_EQ(options.calls, 0) << c.fault << ": ends before the options dialog";
         EXPECT_EQ(target.GetStaffCount(), 1) << c.fault << ": the section is not touched";
+    }
+}
+
+// Format-1 files as many programs write them, with notes in the first track: every note the
+// file strikes is struck by the staves, at its time.
+TEST_F(ImportTest, AFormatOneFileWhoseFirstTrackHoldsNotesImportsEveryNote)
+{
+    // Quarter-note chords of three voices, each on its own channel and track; the first track
+    // also holds the meter and the tempo.
+    const auto chords = [](int channel, std::initializer_list<int> pitches, std::initializer_list<Event> before = {}) {
+        QList<Event> events(before);
+        for (const int pitch : pitches)
+            events << On(0, pitch, channel) << Off(384, pitch, channel);
+        return Track(events);
+    };
+    QList<QByteArray> sixtyFour;
+    for (int t = 0; t < 64; ++t)
+        sixtyFour << Track({On(quint32(t) * 96, 43 + t % 24), Off(96, 43 + t % 24)});
+    const struct {
+        const char* what;
+        QByteArray file;
+        int staves;
+    } cases[] = {
+        {"one track", File(1, 384, {chords(0, {67, 69, 71, 72, 74, 72, 71, 69}, {Name(0, "Solo"), Tempo(0, 600000)})}), 1},
+        {"chords on three channels",
+         File(1, 384, {chords(0, {67, 69, 71, 72, 67, 69, 71, 72}, {Meter(0, 4, 2), Tempo(0, 500000)}),
+                       chords(1, {62, 64, 66, 67, 62, 64, 66, 67}), chords(2, {55, 57, 59, 60, 55, 57, 59, 60})}),
+         3},
+        {"two tracks of scales",
+         File(1, 384, {chords(0, {60, 62, 64, 65, 67, 69, 71, 72}), chords(5, {48, 50, 52, 53, 55, 57, 59, 60})}), 2},
+        {"sixty-four tracks", File(1, 384, sixtyFour), 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->messages.clear();
+        import::ScriptedOptions& options = UseOptions([](auto&, auto&) { return true; });
+        CPiece target{QString(), QString(), QString()};
+        ASSERT_TRUE(ImportFile(target, c.file));
+        EXPECT_TRUE(Messages().isEmpty());
+        ASSERT_EQ(options.shown.size(), size_t(c.staves)) << "an entry for every track, the first among them";
+        EXPECT_EQ(options.shown[0].mode, MidiTrackEntry::Tablature);
+        EXPECT_EQ(options.shown[0].destination, 0);
+        ASSERT_EQ(target.GetStaffCount(), c.staves);
+        std::vector<int> staves(size_t(c.staves));
+        std::iota(staves.begin(), staves.end(), 0);
+        EXPECT_EQ(import::Struck(target, staves), import::NoteOns(c.file));
     }
 }
 
@@ -108,6 +164,12 @@ TEST_F(ImportTest, AFileThatCannotBeOpenedSaysSo)
     request.path = m_dir.filePath(QStringLiteral("missing.mid"));
     EXPECT_FALSE(importer.Import(section, request));
     EXPECT_EQ(Messages(), QStringList{"Failed to open document."});
+
+    messages->messages.clear();
+    request.path = m_dir.filePath(QStringLiteral("folder.mid"));
+    ASSERT_TRUE(QDir().mkpath(request.path));
+    EXPECT_FALSE(importer.Import(section, request));
+    EXPECT_EQ(Messages(), QStringList{QDir::toNativeSeparators(request.path) + " is a folder, not a file."});
 }
 
 TEST_F(ImportTest, ADocumentOpensAMidiFileThroughTheInstalledImport)

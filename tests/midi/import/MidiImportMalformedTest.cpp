@@ -79,8 +79,14 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
         {"a short meta event", WithConductor({Meta(0, 0x58, QByteArray(1, 3))}), true, {}, nullptr},
         {"a note 16383 bars on", NoteAt(qint64(6144) * 16383), true, 0,
          [](CPiece& s) { EXPECT_EQ(s.GetLastBarIndex(), 16383); }},
-        // Below the lowest course: pitches 40 to 42 on the staves of twelve tracks.
-        {"300 tracks", ManyTracks(300), true, LeftOut(12), [](CPiece& s) { EXPECT_EQ(s.GetStaffCount(), CPiece::kMaxStaves); }},
+        {"a note ending on the last bar line", NoteAt(qint64(6144) * 16384 - 0x60), true, 0,
+         [](CPiece& s) { EXPECT_EQ(s.GetLastBarIndex(), 16383); }},
+        // 256 tracks are listed and 128 of them find a staff; below the lowest course: pitches 40 to 42
+        // on the staves of twelve tracks.
+        {"300 tracks", ManyTracks(300), true,
+         "The MIDI file has more tracks with notes than can be imported: 172 notes on 172 tracks were left "
+         "out.\n\n" + LeftOut(12),
+         [](CPiece& s) { EXPECT_EQ(s.GetStaffCount(), CPiece::kMaxStaves); }},
         {"a truncated track", truncated, true, {}, nullptr},
         {"a track longer than the file", wrongLength, true, {}, nullptr},
         {"note offs without note ons and pitches 0 and 127",
@@ -108,13 +114,20 @@ TEST_F(ImportTest, MalformedFilesImportOrAreRefused)
         if (c.check && c.imported)
             c.check(target);
     }
-    // A note 2^30 ticks on needs more bars than a staff holds.
-    for (const qint64 tick : {qint64(1) << 30, (qint64(1) << 30) + 1}) {
+    // Notes in bar 16,385 and 2^30 ticks on need more bars than a staff holds: the message names the
+    // bars up to the note's own.
+    const struct {
+        qint64 tick;
+        const char* bars;
+    } tooFar[] = {{qint64(6144) * 16384, "16,385"}, {qint64(6144) * 16385 - 0x61, "16,385"},
+                  {qint64(1) << 30, "174,763"}, {(qint64(1) << 30) + 1, "174,763"}};
+    for (const auto& c : tooFar) {
         messages->messages.clear();
         CPiece target{QString(), QString(), QString()};
-        EXPECT_FALSE(ImportFile(target, NoteAt(tick))) << tick;
-        EXPECT_EQ(Messages(), QStringList{QStringLiteral("The MIDI file is too large to import: it would need 174,762 "
-                                                         "measures; at most 16,384 can be imported.")});
+        EXPECT_FALSE(ImportFile(target, NoteAt(c.tick))) << c.tick;
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("The MIDI file is too large to import: it would need %1 "
+                                                         "measures; at most 16,384 can be imported.")
+                                              .arg(QLatin1String(c.bars))});
     }
 }
 

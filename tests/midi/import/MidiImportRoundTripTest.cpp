@@ -217,20 +217,6 @@ TEST_F(StaffRoundTripTest, AGrandStaffTranscriptionDividesTheNotesBetweenTwoNewS
         EXPECT_EQ(section.BarAt(2, 0, b).TestBarFlags(0xFFFF), section.BarAt(0, 0, b).TestBarFlags(0xFFFF)) << b;
 }
 
-// Every note struck on a tablature staff from the start: "tick pitch", sorted.
-QStringList NotesOfTablature(CPiece& section, int staff)
-{
-    MidiEventList events;
-    const MidiStaffSettings settings{events, 0, 64, 0, true, false};
-    std::vector<CBar*> bars;
-    for (const auto& bar : section.Layer(staff, 0))
-        bars.push_back(bar.get());
-    MidiTablature(settings, section.GetStaffTuning(staff), {}).Generate(bars);
-    QStringList notes = Struck(events);
-    notes.sort();
-    return notes;
-}
-
 TEST_F(ImportTest, APolyphonicTranscriptionOfATenCourseLuteHoldsEveryNoteOnceAndKeepsTiedNotesSounding)
 {
     StaffTuning lute = StaffTuning::Default();
@@ -249,7 +235,7 @@ TEST_F(ImportTest, APolyphonicTranscriptionOfATenCourseLuteHoldsEveryNoteOnceAnd
     SetColumns(section.BarAt(0, 0, 2), {Tab(3, {{2, '2'}}), Tab(3, {{2, '3'}}), Tab(3, {{2, '5'}}), Tab(3, {{2, '3'}})}, 0);
     SetColumns(section.BarAt(0, 0, 3), {Tab(1, {{2, '2'}, {4, '0'}, {7, '0'}})}, BarFlags::DoubleBarLine);
     section.SelectStaff(0);
-    const QStringList plucked = NotesOfTablature(section, 0);
+    const QStringList plucked = import::Struck(section, {0});
 
     MemoryFile file;
     ASSERT_EQ(GenerateMidi(section, {}, nullptr, nullptr, &file), 1);

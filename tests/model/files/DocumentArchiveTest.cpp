@@ -537,17 +537,28 @@ TEST(DocumentHeader, SizesAndGapsBeyondWhatTheDialogsAllowAreBroughtIntoRange)
     }
 }
 
-TEST(DocumentHeader, RefusesVersionsAbove22)
+TEST(DocumentHeader, AVersionAbove22IsALaterProgramsAndANegativeOneDamage)
 {
-    for (uint16_t version : {23, 0xFFFF}) {
-        SCOPED_TRACE(version);
+    const struct {
+        uint16_t version;
+        ArchiveException::Cause cause;
+        const char* message;
+    } cases[] = {
+        {23, ArchiveException::Cause::NewerVersion,
+         "The file was made by a newer version of Velmaro, which this version cannot read."},
+        {0x7FFF, ArchiveException::Cause::NewerVersion,
+         "The file was made by a newer version of Velmaro, which this version cannot read."},
+        {0xFFFF, ArchiveException::Cause::BadIndex, "Unexpected file format."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
         CVelmaroDoc doc;
         try {
-            Load(ByteBuilder().u16(version).u16(0), doc);
+            Load(ByteBuilder().u16(c.version).u16(0), doc);
             FAIL() << "an unknown version was read";
         } catch (const ArchiveException& e) {
-            EXPECT_EQ(e.GetCause(), ArchiveException::Cause::BadIndex);
-            EXPECT_TRUE(e.Message().startsWith("Unexpected file format."));
+            EXPECT_EQ(e.GetCause(), c.cause);
+            EXPECT_TRUE(e.Message().startsWith(QString::fromLatin1(c.message))) << e.Message().toStdString();
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ protected:
     }
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QStringList Messages()
+    {
+        QStringList texts;
+        for (const auto& m : m_messages->messages)
+            texts << m.text;
+        return texts;
+    }
 
     QTemporaryDir m_dir;
     ScopedScriptedMessages m_messages;
@@ -129,10 +137,13 @@ TEST_F(DocumentFilesTest, FailedReadsReportAndClearTheLoadFlags)
     QByteArray corrupt = good;
     for (qsizetype i = 20; i < 40; ++i)
         corrupt[i] = char(~corrupt[i]);
-    // Version 23 as a plain archive: an empty item list, then the version.
-    const QByteArray version23("\0\0\0\0\x17\0\0\0", 8);
+    // Version 23 as a plain archive: an empty item list (in a ".qv3" file), then the version.
+    const QByteArray version23("\x17\0\0\0", 4);
+    const QString newer = QStringLiteral("\nThe file was made by a newer version of Velmaro, which this version cannot read.");
     const Case cases[] = {
-        {"version 23.qv3", version23, "\nUnexpected file format."},
+        {"version 23.qv3", QByteArray(4, '\0') + version23, newer},
+        {"version 23.qvt", version23, newer},
+        {"version 23.qv2", version23, newer},
         {"truncated.qv2", good.left(good.size() / 2), "\nUnexpected file format."},
         {"corrupt.qv3", corrupt, "\nUnexpected file format."},
     };
@@ -153,6 +164,37 @@ TEST_F(DocumentFilesTest, FailedReadsReportAndClearTheLoadFlags)
         EXPECT_EQ(GetLoadFlag(LoadFlag::OldFormatLoadFlag), 0);
         EXPECT_EQ(GetLoadFlag(LoadFlag::TemplateModeFlag), 0);
         EXPECT_EQ(GetLoadFlag(LoadFlag::ProtectedLoadFlag), 0);
+    }
+}
+
+// A folder where a file is read or written is named as one, whatever its name, and the save
+// leaves the folder as it was.
+TEST_F(DocumentFilesTest, AFolderIsToldApartFromAFile)
+{
+    const QString folderText = QStringLiteral(" is a folder, not a file.");
+    for (const char* name : {"Suite.qv3", "Suite.qv2", "Suite.qvt", "Suite.mid", "Suite"}) {
+        SCOPED_TRACE(name);
+        m_messages->messages.clear();
+        const QString folder = Path(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        CVelmaroDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(folder));
+        EXPECT_EQ(Messages(), QStringList{QDir::toNativeSeparators(folder) + folderText});
+        if (!folder.endsWith(".mid")) {
+            m_messages->messages.clear();
+            ASSERT_TRUE(doc.OnNewDocument());
+            EXPECT_FALSE(doc.InsertDocument(folder));
+            EXPECT_EQ(Messages(), QStringList{QDir::toNativeSeparators(folder) + folderText}) << "Insert File";
+        }
+
+        m_messages->messages.clear();
+        ASSERT_TRUE(doc.OnNewDocument());
+        const QStringList files = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_FALSE(doc.OnSaveDocument(folder));
+        EXPECT_EQ(Messages(), QStringList{QDir::toNativeSeparators(folder) + folderText});
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), files) << "no file was written beside it";
     }
 }
 

@@ -205,6 +205,53 @@ TEST_F(DocumentSaving, WhatTheUserMayNotWriteIsRefusedAndStays)
     }
 }
 
+// A file that another user owns and lets everyone write: a new file in its place would belong to
+// the saving user, so the save is refused, saying why, and offers another name. Checked as a second
+// user in a child process, which only a privileged user can become.
+TEST_F(DocumentSaving, AFileOfAnotherUserIsNotReplacedAndAnotherNameIsOffered)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "becoming a second user needs a privileged user";
+    constexpr uid_t kOtherUser = 65534;
+    const std::unique_ptr<CVelmaroDoc> old = Document(100, 1);
+    const std::unique_ptr<CVelmaroDoc> edited = Document(100, 2);
+    const QString folder = Path("shared");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath("suite.qv3");
+    ASSERT_TRUE(old->OnSaveDocument(target));
+    const QByteArray oldBytes = ReadRaw(target);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+
+    const int status = InChild([&] {
+        ASSERT_EQ(::setgid(kOtherUser), 0);
+        ASSERT_EQ(::setuid(kOtherUser), 0);
+        const QString told = QDir::toNativeSeparators(target)
+                             + " belongs to another user: its owner could not be kept, so the file was not replaced.\n"
+                               "Save the document under another name?";
+        const struct {
+            MessageAnswer answer;
+            CVelmaroDoc::SaveResult result;
+        } answers[] = {{MessageAnswer::Yes, CVelmaroDoc::SaveResult::NeedsName},
+                       {MessageAnswer::No, CVelmaroDoc::SaveResult::Failed}};
+        for (const auto& a : answers) {
+            m_messages->messages.clear();
+            m_messages->QueueAnswer(a.answer);
+            EXPECT_EQ(edited->SaveDocument(target), a.result);
+            ASSERT_EQ(m_messages->messages.size(), 1u);
+            EXPECT_EQ(m_messages->messages[0].text, told);
+            EXPECT_EQ(m_messages->messages[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(ReadRaw(target), oldBytes);
+            EXPECT_EQ(Entries(folder), QStringList{"suite.qv3"}) << "nothing was written";
+        }
+        // Under another name the user's own file is made.
+        EXPECT_EQ(edited->SaveDocument(QDir(folder).filePath("mine.qv3")), CVelmaroDoc::SaveResult::Saved);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    EXPECT_EQ(ReadRaw(target), oldBytes);
+}
+
 TEST_F(DocumentSaving, AFileSizeLimitFailsTheWriteAndTheProgramStays)
 {
     const std::unique_ptr<CVelmaroDoc> old = Document(100, 1);

@@ -485,6 +485,31 @@ TEST(PieceArchive, DamagedRecordsRaiseAndLeaveTheSectionAsItWas)
     }
 }
 
+TEST(PieceArchive, AVersionAbove19IsALaterProgramsAndANegativeOneDamage)
+{
+    const QByteArray good = Version19(false);
+    const qsizetype at = good.indexOf(QByteArray::fromHex("0313"));
+    ASSERT_GE(at, 0);
+    const struct {
+        quint8 version;
+        ArchiveException::Cause cause;
+    } cases[] = {{20, ArchiveException::Cause::NewerVersion}, {0x7F, ArchiveException::Cause::NewerVersion},
+                 {0xFF, ArchiveException::Cause::BadIndex}};
+    for (const auto& c : cases) {
+        QByteArray bytes = good;
+        bytes[at + 1] = char(c.version);
+        MemoryFile file(bytes);
+        Archive ar(file, Archive::Mode::Load);
+        CPiece piece;
+        try {
+            piece.Serialize(ar);
+            ADD_FAILURE() << int(c.version) << " was read";
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.GetCause(), c.cause) << int(c.version);
+        }
+    }
+}
+
 TEST(PieceArchive, EveryTruncationRaises)
 {
     const QByteArray bytes = Version19(false);

@@ -5,10 +5,14 @@
 #include "dialogs/page-layout/PageOptionsReceiver.h"
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/PrintLoop.h"
+#include "pages/printing/PrinterTarget.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrinterSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -168,6 +172,25 @@ TEST_F(PrintLoop, AJobThePrinterRefusesPrintsNothingAndSaysSo)
     ASSERT_EQ(messages->messages.size(), 1u);
     EXPECT_EQ(messages->messages[0].text, QStringLiteral("Could not start print job."));
     EXPECT_EQ(messages->messages[0].icon, MessageIcon::None);
+}
+
+// A PDF file whose name a folder has: the job cannot start, the message says why and the folder
+// stays as it was.
+TEST_F(PrintLoop, APdfFileThatIsAFolderIsNamedAsOne)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Suite.pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder);
+    PrinterTarget pdf(printer);
+    job.maxPage = 2;
+    EXPECT_EQ(RunPrintLoop(view, job, pdf, nullptr), PrintResult::NotStarted);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages[0].text, QDir::toNativeSeparators(folder) + QStringLiteral(" is a folder, not a file."));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST_F(PrintLoop, AFailedPageAbortsTheJobAndTellsTheUser)

@@ -1,5 +1,6 @@
 #include "platform/gui/device-context/PaperSizes.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +16,10 @@ constexpr double kHundredthsPerMillimetre = 100.0;
 int Hundredths(double millimetres) { return int(std::lround(millimetres * kHundredthsPerMillimetre)); }
 
 qint16 ToTenths(double millimetres) { return qint16(std::lround(millimetres * kTenthsPerMillimetre)); }
+
+// Qt's print dialog lists its PDF writer among the printers under this name, in its own context.
+constexpr const char* kPrintDialogContext = "QPrintDialog";
+constexpr const char* kPdfWriterName = "Print to File (PDF)";
 } // namespace
 
 QPageSize PageSizeForPaper(const PaperSize& paper)
@@ -101,6 +106,17 @@ PrinterSettings DefaultPrinterSettings()
     settings.paperLength = paper.length;
     settings.resolution = QPrinter(info, QPrinter::HighResolution).resolution();
     return settings;
+}
+
+std::optional<QString> PrinterDeviceNamed(const QString& name)
+{
+    if (name == QLatin1StringView(kPdfWriterName)
+        || name == QCoreApplication::translate(kPrintDialogContext, kPdfWriterName))
+        return QString();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return std::nullopt;
+    return info.printerName();
 }
 
 std::unique_ptr<QPrinter> MakePrinter(const PrinterSettings& settings)

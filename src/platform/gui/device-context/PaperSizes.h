@@ -9,6 +9,7 @@
 #include <QPageSize>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -40,6 +41,10 @@ QList<int> PrinterPaperSources(const QString& deviceName);
 // The settings of the system's default printer, or those of the virtual default printer when
 // no printer is installed.
 PrinterSettings DefaultPrinterSettings();
+// The device name of a printer named as the print dialog lists it: a system printer's own name, or
+// no name (the virtual default printer) for the dialog's PDF writer, in the program's language or
+// in English; none for a name the dialog does not list.
+std::optional<QString> PrinterDeviceNamed(const QString& name);
 // A printer set up from the settings; the virtual default printer prints to PDF.
 std::unique_ptr<QPrinter> MakePrinter(const PrinterSettings& settings);
 // The edges of the paper the printer cannot print on, in hundredths of a millimetre, for the page

@@ -1,5 +1,7 @@
 #include "platform/gui/device-context/PaperSizes.h"
 
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -88,6 +90,29 @@ TEST(PaperSizes, TheVirtualDefaultPrinterPrintsA4ToPdf)
     EXPECT_EQ(printer->resolution(), 600);
     EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// Printing to a named printer (/pt) takes every printer the print dialog offers, its PDF writer
+// (the virtual printer) among them, and no other name.
+TEST(PaperSizes, EveryPrinterThePrintDialogListsIsFoundByItsName)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    // The dialog fills its list of printers as it shows.
+    dialog.show();
+    QStringList listed;
+    for (const QComboBox* box : dialog.findChildren<QComboBox*>(QStringLiteral("printers"))) {
+        for (int i = 0; i < box->count(); ++i)
+            listed << box->itemText(i);
+    }
+    ASSERT_FALSE(listed.isEmpty()) << "the dialog's list of printers was not found";
+    for (const QString& name : listed) {
+        const std::optional<QString> device = PrinterDeviceNamed(name);
+        ASSERT_TRUE(device.has_value()) << qPrintable(name);
+        EXPECT_EQ(device->isEmpty(), QPrinterInfo::printerInfo(name).isNull()) << qPrintable(name);
+    }
+    EXPECT_EQ(PrinterDeviceNamed(QStringLiteral("Print to File (PDF)")), std::optional<QString>(QString()));
+    EXPECT_EQ(PrinterDeviceNamed(QStringLiteral("No such printer")), std::nullopt);
 }
 
 } // namespace
