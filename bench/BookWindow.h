@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -61,3 +63,17 @@ struct BookWindow {
 private:
     bool m_started = false;
 };
+
+// Prints every page into a PDF file once an iteration, the pages laid out afresh each time as for
+// another printer.
+inline void PrintLaidOutAfresh(benchmark::State& state, BookWindow& book)
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
+    for (auto _ : state) {
+        book.view->PageLayout().ResetPrinter();
+        if (!book.Print(pdf))
+            state.SkipWithError("the book was not printed");
+    }
+    state.counters["pages"] = book.view->PageCount;
+}

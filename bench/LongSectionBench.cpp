@@ -6,7 +6,6 @@
 
 #include "pages/PageFixtures.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -90,14 +89,7 @@ void EveryPagePrinted(benchmark::State& state)
 {
     const int measures = int(state.range(0));
     BookWindow book(LongLutePiece(measures));
-    const QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("piece.pdf"));
-    for (auto _ : state) {
-        book.view->PageLayout().ResetPrinter();
-        if (!book.Print(pdf))
-            state.SkipWithError("the piece was not printed");
-    }
-    state.counters["pages"] = book.view->PageCount;
+    PrintLaidOutAfresh(state, book);
     state.SetComplexityN(measures);
 }
 BENCHMARK(EveryPagePrinted)

@@ -30,14 +30,7 @@ BENCHMARK(PrintBookToPdf)->Unit(benchmark::kMillisecond);
 void PrintBookToPdfLaidOutAfresh(benchmark::State& state)
 {
     PrintedBook book;
-    const QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
-    for (auto _ : state) {
-        book.view->PageLayout().ResetPrinter();
-        if (!book.Print(pdf))
-            state.SkipWithError("the book was not printed");
-    }
-    state.counters["pages"] = book.view->PageCount;
+    PrintLaidOutAfresh(state, book);
 }
 BENCHMARK(PrintBookToPdfLaidOutAfresh)->Unit(benchmark::kMillisecond);
 
