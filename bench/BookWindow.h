@@ -6,9 +6,14 @@
 #include "app/CVelmaroApp.h"
 #include "app/windows/DocumentSession.h"
 #include "model/document/VelmaroDoc.h"
+#include "pages/printing/CMyPrintInfo.h"
+#include "render/layout/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -39,6 +44,17 @@ struct BookWindow {
     BookWindow(const BookWindow&) = delete;
     BookWindow& operator=(const BookWindow&) = delete;
 
+    // Prints every page into the PDF file through the view's print loop, as a direct job; false
+    // when the job failed.
+    bool Print(const QString& pdf)
+    {
+        CMyPrintInfo job(PrinterForDocument(session->Doc()));
+        job.direct = true;
+        job.progressShown = false;
+        job.Printer().setOutputFileName(pdf);
+        return view->RunPrintJob(job);
+    }
+
     CVelmaroApp app;
     std::unique_ptr<DocumentSession> session;
     std::unique_ptr<CMDIVelmaroChild> frame;
@@ -47,3 +63,17 @@ struct BookWindow {
 private:
     bool m_started = false;
 };
+
+// Prints every page into a PDF file once an iteration, the pages laid out afresh each time as for
+// another printer.
+inline void PrintLaidOutAfresh(benchmark::State& state, BookWindow& book)
+{
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
+    for (auto _ : state) {
+        book.view->PageLayout().ResetPrinter();
+        if (!book.Print(pdf))
+            state.SkipWithError("the book was not printed");
+    }
+    state.counters["pages"] = book.view->PageCount;
+}

@@ -3,11 +3,6 @@
 #include "BookWindow.h"
 #include "PageBook.h"
 
-#include "pages/printing/CMyPrintInfo.h"
-#include "render/layout/PrinterInformationContext.h"
-
-#include <QCoreApplication>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -16,16 +11,6 @@ namespace {
 // The long book, with page numbers, in a document window.
 struct PrintedBook : BookWindow {
     PrintedBook() : BookWindow(page_bench::Book()) {}
-
-    // Every page into the PDF file; false when the job failed.
-    bool Print(const QString& pdf)
-    {
-        CMyPrintInfo job(PrinterForDocument(session->Doc()));
-        job.direct = true;
-        job.progressShown = false;
-        job.Printer().setOutputFileName(pdf);
-        return view->RunPrintJob(job);
-    }
 };
 
 void PrintBookToPdf(benchmark::State& state)
@@ -45,14 +30,7 @@ BENCHMARK(PrintBookToPdf)->Unit(benchmark::kMillisecond);
 void PrintBookToPdfLaidOutAfresh(benchmark::State& state)
 {
     PrintedBook book;
-    const QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
-    for (auto _ : state) {
-        book.view->PageLayout().ResetPrinter();
-        if (!book.Print(pdf))
-            state.SkipWithError("the book was not printed");
-    }
-    state.counters["pages"] = book.view->PageCount;
+    PrintLaidOutAfresh(state, book);
 }
 BENCHMARK(PrintBookToPdfLaidOutAfresh)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 # Plays the first section of DOCUMENT into WORK: the message list starts at 0 ms with the
 # settings, then notes; a start at the first measure plays the same; the WAV file is 16-bit
-# stereo at 44100 Hz with sound in it; a measure or a section that does not exist fails.
+# stereo at 44100 Hz with sound in it, and its header counts its bytes; a measure or a section
+# that does not exist fails.
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${PLAY} ${DOCUMENT} --section 1 --events ${WORK}/section1.tsv RESULT_VARIABLE listed)
 if(NOT listed EQUAL 0)
@@ -27,17 +28,34 @@ execute_process(COMMAND ${PLAY} ${DOCUMENT} --wav ${WORK}/section1.wav RESULT_VA
 if(NOT rendered EQUAL 0)
     message(FATAL_ERROR "velmaro-play --wav failed: ${rendered}")
 endif()
-# "RIFF", size, "WAVEfmt ", 16, PCM, 2 channels, 44100 Hz.
-file(READ ${WORK}/section1.wav start LIMIT 28 HEX)
-if(NOT start MATCHES "^52494646........57415645666d7420100000000100020044ac0000$")
+# "RIFF", size, "WAVE", a "JUNK" chunk of 28 bytes (room for the sizes of a file past 4 GiB),
+# "fmt ", 16, PCM, 2 channels, 44100 Hz; the RIFF and data sizes count the file.
+file(READ ${WORK}/section1.wav start LIMIT 80 HEX)
+string(REPEAT "00" 28 junk)
+if(NOT start MATCHES "^52494646........574156454a554e4b1c000000${junk}666d7420100000000100020044ac0000.*64617461........$")
     message(FATAL_ERROR "not a 16-bit stereo WAV file of 44100 Hz: ${start}")
 endif()
 file(SIZE ${WORK}/section1.wav size)
-if(size LESS 441044)
+# The 32-bit little-endian number at a byte of the header.
+function(header_number byte result)
+    math(EXPR at "2 * ${byte}")
+    string(SUBSTRING ${start} ${at} 8 le)
+    string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" be ${le})
+    math(EXPR number "0x${be}")
+    set(${result} ${number} PARENT_SCOPE)
+endfunction()
+header_number(4 riff)
+header_number(76 data)
+math(EXPR riffExpected "${size} - 8")
+math(EXPR dataExpected "${size} - 80")
+if(NOT riff EQUAL riffExpected OR NOT data EQUAL dataExpected)
+    message(FATAL_ERROR "the header states ${riff} and ${data} bytes in a file of ${size}")
+endif()
+if(size LESS 441080)
     message(FATAL_ERROR "the WAV file holds less than 2.5 seconds: ${size} bytes")
 endif()
 # A tenth of a second in, the first notes sound.
-file(READ ${WORK}/section1.wav sound OFFSET 17684 LIMIT 400 HEX)
+file(READ ${WORK}/section1.wav sound OFFSET 17720 LIMIT 400 HEX)
 if(sound MATCHES "^0*$")
     message(FATAL_ERROR "the WAV file is silent where the first notes sound")
 endif()

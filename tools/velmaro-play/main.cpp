@@ -2,14 +2,12 @@
 // section of a document as the program's Play does (the same generation, conversion and output
 // stream) on a clock stepped by hand, into a WAV file rendered by the built-in synthesizer faster
 // than real time, or into a list of the messages sent with their times.
-#include "WavFile.h"
-
 #include "midi/playback/FluidSynthesizer.h"
 #include "midi/generation/MidiGenerator.h"
 #include "midi/playback/MidiOutStream.h"
 #include "midi/playback/MidiRecordingDevice.h"
-#include "midi/playback/MidiRenderDevice.h"
 #include "midi/playback/MidiStreamConversion.h"
+#include "midi/playback/WavRendering.h"
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
 #include "platform/services/Profile.h"
@@ -24,8 +22,6 @@
 
 namespace {
 
-// What the synthesizer still sounds after the last event: the release and the reverberation.
-constexpr qint64 kTailMicroseconds = 2'000'000;
 constexpr double kMicrosecondsPerMillisecond = 1000.0;
 
 int Fail(const QString& text)
@@ -55,17 +51,6 @@ MidiEventList Generate(CPiece& piece)
     if (padded)
         piece.RemovePaddingRests();
     return events;
-}
-
-// Plays the whole playback, stepping the clock straight to each next event; returns the time of
-// the last one.
-qint64 PlayThrough(MidiOutStream& out, SteppedMidiClock& clock, MidiStreamEvents events)
-{
-    out.Queue(std::move(events));
-    out.Restart();
-    while (const std::optional<qint64> next = clock.NextDeadline())
-        clock.AdvanceTo(*next);
-    return clock.Now();
 }
 
 bool WriteEvents(const QString& path, const MidiRecordingDevice& device, QString& error)
@@ -134,37 +119,30 @@ int main(int argc, char* argv[])
             return Fail(QStringLiteral("no such measure"));
     }
 
-    const MidiEventList events = Generate(*piece);
-    if (events.empty())
-        return Fail(QStringLiteral("the section gives no MIDI events"));
-    MidiStreamEvents playback = ConvertForPlayback(events, measure - 1).events;
-
-    std::unique_ptr<MidiOutputDevice> device;
-    MidiRenderDevice* render = nullptr;
-    MidiRecordingDevice* recording = nullptr;
-    if (parser.isSet(wav)) {
-        auto rendering = std::make_unique<MidiRenderDevice>();
-        render = rendering.get();
-        device = std::move(rendering);
-    } else {
-        auto recorder = std::make_unique<MidiRecordingDevice>();
-        recording = recorder.get();
-        device = std::move(recorder);
+    MidiStreamEvents playback;
+    {
+        const MidiEventList events = Generate(*piece);
+        if (events.empty())
+            return Fail(QStringLiteral("the section gives no MIDI events"));
+        playback = ConvertForPlayback(events, measure - 1).events;
     }
+
+    if (parser.isSet(wav)) {
+        // The failure names the file.
+        if (const MidiFailure failure = WavRendering::Render(std::move(playback), out, FluidSynthesizer::DefaultSoundFont()))
+            return Fail(*failure);
+        return 0;
+    }
+    auto recorder = std::make_unique<MidiRecordingDevice>();
+    const MidiRecordingDevice& recording = *recorder;
     auto stepped = std::make_unique<SteppedMidiClock>();
     SteppedMidiClock& clock = *stepped;
-    MidiOutStream stream(std::move(device), std::move(stepped));
+    MidiOutStream stream(std::move(recorder), std::move(stepped));
     if (const MidiFailure failure = stream.Open())
         return Fail(*failure);
-    const qint64 end = PlayThrough(stream, clock, std::move(playback));
-
+    WavRendering::PlayThrough(stream, clock, std::move(playback));
     QString error;
-    if (render) {
-        render->RenderUntil(end + kTailMicroseconds);
-        if (!WriteWav(out, render->Samples(), FluidSynthesizer::kSampleRate, FluidSynthesizer::kChannelsPerFrame, error))
-            return Fail(out + QStringLiteral(": ") + error);
-    } else if (!WriteEvents(out, *recording, error)) {
+    if (!WriteEvents(out, recording, error))
         return Fail(out + QStringLiteral(": ") + error);
-    }
     return 0;
 }

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -15,10 +18,12 @@ const QString kDefaultSoundFont = QStringLiteral("default-GM.sf2");
 const QString kFallbackSoundFont = QStringLiteral("TimGM6mb.sf2");
 constexpr int kPitchBendShift = 7;
 // FluidSynth's own gain leaves a lute piece some 20 dB below full scale. With this one, at the
-// default playback volume, a piece in four voices peaks about 6 dB below it, the six courses
-// struck together about 4 dB, and the fullest chord with both bass rows still does not clip.
-// Playing and rendering into a file share it.
-constexpr double kGain = 2.0;
+// default playback volume, lute pieces peak between 9 and 3 dB below it (a ten-course piece with
+// its basses about 3.5 dB); fuller and faster chords, whose attacks pile up, are held below full
+// scale by the limiter. Playing and rendering into a file share both.
+constexpr double kGain = 1.6;
+// A float sample of full scale and the 16-bit sample it becomes.
+constexpr float kFullScale = 32767.0f;
 const char* const kSampleRateSetting = "synth.sample-rate";
 const char* const kGainSetting = "synth.gain";
 
@@ -122,5 +127,25 @@ void FluidSynthesizer::Play(std::span<const quint8> message)
 
 void FluidSynthesizer::Render(int frames, qint16* out)
 {
-    fluid_synth_write_s16(m_synth, frames, out, 0, kChannelsPerFrame, out, 1, kChannelsPerFrame);
+    m_frames.resize(size_t(frames * kChannelsPerFrame));
+    float* samples = m_frames.data();
+    fluid_synth_write_float(m_synth, frames, samples, 0, kChannelsPerFrame, samples, 1, kChannelsPerFrame);
+    m_limiter.Process(samples, samples + 1, frames, kChannelsPerFrame);
+    for (float& sample : m_frames)
+        *out++ = qint16(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
+}
+
+int FluidSynthesizer::ProcessAudio(void* data, int frames, int effectBuffers, float* effects[], int outBuffers,
+                                   float* out[])
+{
+    auto& self = *static_cast<FluidSynthesizer*>(data);
+    if (outBuffers < kChannelsPerFrame)
+        return fluid_synth_process(self.m_synth, frames, effectBuffers, effects, outBuffers, out);
+    // The effects are mixed into the first pair of buffers (a driver's own effect buffers stay
+    // silent), so that the limiter holds what sounds in all.
+    std::array<float*, 4> mixed = {out[0], out[1], out[0], out[1]};
+    const int result = fluid_synth_process(self.m_synth, frames, int(mixed.size()), mixed.data(), outBuffers, out);
+    for (int pair = 0; pair + 1 < outBuffers; pair += kChannelsPerFrame)
+        self.m_limiter.Process(out[pair], out[pair + 1], frames, 1);
+    return result;
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "midi/playback/MidiOutputDevice.h"
+#include "midi/playback/PeakLimiter.h"
 
 #include <fluidsynth.h>
 
 #include <memory>
+#include <vector>
 
 class FluidSynthesizer {
 public:
@@ -29,8 +31,11 @@ public:
 
     // Plays one channel message at once.
     void Play(std::span<const quint8> message);
-    // Renders frames of interleaved stereo 16-bit samples into out.
+    // Renders frames of interleaved stereo 16-bit samples into out, limited below full scale.
     void Render(int frames, qint16* out);
+    // The audio callback of a FluidSynth audio driver (data: the synthesizer): renders the
+    // driver's buffers, the effects mixed in, limited below full scale as Render is.
+    static int ProcessAudio(void* data, int frames, int effectBuffers, float* effects[], int outBuffers, float* out[]);
 
     fluid_settings_t* Settings() const { return m_settings; }
     fluid_synth_t* Synth() const { return m_synth; }
@@ -40,4 +45,7 @@ private:
 
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
+    // One for Render and one for the audio driver's thread: only one of them runs a synthesizer.
+    PeakLimiter m_limiter{kSampleRate};
+    std::vector<float> m_frames;
 };

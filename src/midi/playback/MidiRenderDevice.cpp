@@ -1,10 +1,15 @@
 #include "midi/playback/MidiRenderDevice.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 kMicrosecondsPerSecond = 1000000;
 } // namespace
 
-MidiRenderDevice::MidiRenderDevice(QString soundFont) : m_soundFont(std::move(soundFont)) {}
+MidiRenderDevice::MidiRenderDevice(Sink sink, QString soundFont)
+    : m_sink(std::move(sink)), m_soundFont(std::move(soundFont))
+{
+}
 
 MidiFailure MidiRenderDevice::Open()
 {
@@ -18,26 +23,24 @@ MidiFailure MidiRenderDevice::Open()
 MidiFailure MidiRenderDevice::Send(std::span<const quint8> message, qint64 microseconds)
 {
     const std::lock_guard lock(m_mutex);
-    if (m_synthesizer) {
-        RenderTo(microseconds);
+    // Once the sink refused, the rest plays through unrendered: its owner reports why.
+    if (m_synthesizer && RenderTo(microseconds))
         m_synthesizer->Play(message);
-    }
     return {};
 }
 
 void MidiRenderDevice::Close() {}
 
-void MidiRenderDevice::RenderUntil(qint64 microseconds)
+bool MidiRenderDevice::RenderUntil(qint64 microseconds)
 {
     const std::lock_guard lock(m_mutex);
-    if (m_synthesizer)
-        RenderTo(microseconds);
+    return !m_synthesizer || RenderTo(microseconds);
 }
 
-std::vector<qint16> MidiRenderDevice::Samples() const
+qint64 MidiRenderDevice::RenderedFrames() const
 {
     const std::lock_guard lock(m_mutex);
-    return m_samples;
+    return m_rendered;
 }
 
 qint64 MidiRenderDevice::FrameAt(qint64 microseconds)
@@ -45,12 +48,15 @@ qint64 MidiRenderDevice::FrameAt(qint64 microseconds)
     return microseconds * FluidSynthesizer::kSampleRate / kMicrosecondsPerSecond;
 }
 
-void MidiRenderDevice::RenderTo(qint64 microseconds)
+bool MidiRenderDevice::RenderTo(qint64 microseconds)
 {
-    const qint64 rendered = qint64(m_samples.size()) / FluidSynthesizer::kChannelsPerFrame;
-    const qint64 frames = FrameAt(microseconds) - rendered;
-    if (frames <= 0)
-        return;
-    m_samples.resize(m_samples.size() + size_t(frames * FluidSynthesizer::kChannelsPerFrame));
-    m_synthesizer->Render(int(frames), m_samples.data() + rendered * FluidSynthesizer::kChannelsPerFrame);
+    const qint64 end = FrameAt(microseconds);
+    while (!m_refused && m_rendered < end) {
+        const int frames = int(std::min<qint64>(end - m_rendered, kBlockFrames));
+        m_block.resize(size_t(frames * FluidSynthesizer::kChannelsPerFrame));
+        m_synthesizer->Render(frames, m_block.data());
+        m_refused = !m_sink(m_block);
+        m_rendered += frames;
+    }
+    return !m_refused;
 }

@@ -22,12 +22,16 @@ struct SharedSynthesizer {
     // With the mutex held.
     MidiFailure OpenAudio()
     {
-        audio = new_fluid_audio_driver(synthesizer->Settings(), synthesizer->Synth());
+        // The driver calls the synthesizer back, which limits its sound as a rendering does.
+        const auto open = [this] {
+            return new_fluid_audio_driver2(synthesizer->Settings(), FluidSynthesizer::ProcessAudio, synthesizer.get());
+        };
+        audio = open();
         for (const char* driver : kFallbackAudioDrivers) {
             if (audio)
                 break;
             fluid_settings_setstr(synthesizer->Settings(), kAudioDriverSetting, driver);
-            audio = new_fluid_audio_driver(synthesizer->Settings(), synthesizer->Synth());
+            audio = open();
         }
         if (!audio)
             return DeviceFailure(IDS_MIDI_NO_AUDIO_OUTPUT, {FluidSynthesizer::LastError()});

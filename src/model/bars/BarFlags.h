@@ -8,6 +8,9 @@ namespace BarFlags {
 constexpr quint16 MeterMask = 0xE007;
 // The meter code whose numbers stand in the bar's numeric-meter field.
 constexpr quint16 NumericMeter = 6;
+// The meter code of a placeholder: it takes the room of a meter without drawing one, so that a
+// staff without a meter lines up with one that has it.
+constexpr quint16 MeterPlaceholder = 7;
 constexpr quint16 RepeatStart = 0x8;
 constexpr quint16 RepeatEnd = 0x10;
 constexpr quint16 FirstEnding = 0x20;

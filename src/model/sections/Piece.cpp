@@ -4,6 +4,7 @@
 #include "model/bars/BarLayout.h"
 #include "model/bars/KeyCode.h"
 #include "model/sections/LayerStemModes.h"
+#include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "platform/files/Exceptions.h"
 
@@ -247,13 +248,8 @@ int CPiece::GetMaxKeySignature(int bar, int* changed)
         if (SA::Kind(staff->attributes) == SA::Tablature)
             continue;
         const BarLayer& bars = *staff->layers.at(size_t(SelectedLayerOf(*staff)));
-        for (int i = index - 1; i >= 0; --i) {
-            const int key = KeyCode::OrUnchanged(bars.at(size_t(i))->key);
-            if (key != KeyCode::Unchanged) {
-                keyInForce = key;
-                break;
-            }
-        }
+        if (const int set = SignsInForce::SetAt(bars, SignsInForce::Sign::Key, index - 1); set >= 0)
+            keyInForce = bars[size_t(set)]->key;
         const int k = KeyCode::OrUnchanged(bars.at(size_t(index))->key);
         int counted = keyInForce;
         bool change = false;

@@ -2,6 +2,7 @@
 
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
+#include "model/sections/SignsInForce.h"
 #include "pages/engine/LayoutFingerprint.h"
 #include "pages/engine/PageNumbers.h"
 #include "pages/engine/PageLineTable.h"
@@ -239,6 +240,7 @@ int PageEngine::RenderPages(DeviceContext& dc, PrintInfo& info, PagePass pass, c
 {
     if (pass == PagePass::Draw && info.currentPage < 1)
         return 1;
+    const SignsInForce::Scope signs;
     PageLineTable* table = info.table ? info.table : ownTable;
     if (table) {
         table->LineCount = 0;
@@ -308,6 +310,9 @@ int PageEngine::FirstChangedSection(const std::vector<quint64>& content, const s
 
 int PageEngine::Repaginate(const CaretPosition& caret, PrintInfo* info)
 {
+    const SignsInForce::Scope signs;
+    // The measuring pass may settle the bars a kept layout was read from.
+    m_drawnLayoutReading = 0;
     MeasurePrinting();
     InformationContext& printer = PrinterContext();
     const int sections = m_doc.GetLastSectionIndex() + 1;

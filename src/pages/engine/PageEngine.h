@@ -262,6 +262,10 @@ private:
     // The section the walk is in.
     int m_layoutSection = -1;
     SectionLayout m_layout;
+    // The section whose layout m_layout holds as a drawing pass made it, and the reading of the
+    // music (SignsInForce::ScopeSerial) it was made in; 0 when it holds none to keep.
+    int m_drawnLayoutSection = -1;
+    quint64 m_drawnLayoutReading = 0;
     std::unique_ptr<SystemFilling> m_filling;
     std::optional<SectionCursor> m_cursor;
 };

@@ -5,6 +5,7 @@
 #include "model/sections/Piece.h"
 #include "model/document/TextTarget.h"
 #include "model/document/VelmaroDoc.h"
+#include "model/sections/SignsInForce.h"
 #include "pages/engine/EditorialNotes.h"
 #include "pages/engine/LayoutFingerprint.h"
 #include "pages/engine/PageContent.h"
@@ -111,7 +112,17 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
     m_doc.SetCurrentSection(index);
     m_cursor.emplace(section);
     m_layoutSection = index;
-    m_layout = LayOutSection(section, m_doc, m_pitch.tabPitch);
+    // A print job or a paint draws each page from a snapshot, entering its section again; the
+    // section's layout reads every bar, so it is made once per reading of the music and kept
+    // for the pages drawn after.
+    const quint64 reading = SignsInForce::ScopeSerial();
+    const bool drawing = walk.m_pass == PagePass::Draw;
+    const bool kept = drawing && reading != 0 && reading == m_drawnLayoutReading && index == m_drawnLayoutSection &&
+                      m_layout.tabPitch == m_pitch.tabPitch;
+    if (!kept)
+        m_layout = LayOutSection(section, m_doc, m_pitch.tabPitch);
+    m_drawnLayoutSection = index;
+    m_drawnLayoutReading = drawing ? reading : 0;
     walk.m_layout = &m_layout;
 
     FillingMetrics metrics;

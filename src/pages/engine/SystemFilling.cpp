@@ -3,6 +3,7 @@
 #include "model/bars/BarFlags.h"
 #include "model/sections/LayerTiming.h"
 #include "model/sections/Piece.h"
+#include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "pages/engine/PageStretch.h"
 
@@ -168,7 +169,7 @@ int SystemFilling::MeterCode(int bar) const
     // The real meter of any staff: a placeholder only keeps a meter's room.
     for (int s = 0; s < m_section.GetStaffCount(); ++s) {
         const int code = m_section.BarAt(s, 0, bar).TestBarFlags(BarFlags::MeterMask);
-        if (code != 0 && code != 7)
+        if (code != 0 && code != BarFlags::MeterPlaceholder)
             return code;
     }
     return 0;
@@ -367,19 +368,20 @@ float SystemFilling::CutAtBeat(int bar, float from, double used, int left, int r
     for (const int d : durations)
         total += d;
 
+    // The nearest bar at or before this one where any staff sets a meter.
+    int meterBar = -1;
+    for (int s = 0; s < m_section.GetStaffCount(); ++s)
+        meterBar = std::max(meterBar, SignsInForce::SetAt(m_section.Layer(s, 0), SignsInForce::Sign::Meter, bar));
     int code = 1;
     int numeric = 0;
-    for (int m = bar; m >= 0; --m) {
-        if (const int c = MeterCode(m)) {
-            code = c;
-            numeric = m_section.BarAt(0, 0, m).numericMeter;
-            for (int s = 0; s < m_section.GetStaffCount() && code == BarFlags::NumericMeter; ++s) {
-                if (m_section.BarAt(s, 0, m).TestBarFlags(BarFlags::MeterMask) == BarFlags::NumericMeter) {
-                    numeric = m_section.BarAt(s, 0, m).numericMeter;
-                    break;
-                }
+    if (meterBar >= 0) {
+        code = MeterCode(meterBar);
+        numeric = m_section.BarAt(0, 0, meterBar).numericMeter;
+        for (int s = 0; s < m_section.GetStaffCount() && code == BarFlags::NumericMeter; ++s) {
+            if (m_section.BarAt(s, 0, meterBar).TestBarFlags(BarFlags::MeterMask) == BarFlags::NumericMeter) {
+                numeric = m_section.BarAt(s, 0, meterBar).numericMeter;
+                break;
             }
-            break;
         }
     }
     const int divisor = BeatDivisor(code, numeric);

@@ -1,6 +1,7 @@
 #include "pages/printing/PrintLoop.h"
 
 #include "dialogs/page-layout/PageOptionsReceiver.h"
+#include "model/sections/SignsInForce.h"
 #include "pages/printing/CMyPrintInfo.h"
 #include "pages/printing/PrintStringIds.h"
 #include "pages/printing/PrintTarget.h"
@@ -107,6 +108,8 @@ private:
 
 PrintResult RunPrintLoop(PrintedView& view, CMyPrintInfo& job, PrintTarget& target, PrintProgress* progress)
 {
+    // The pages print from one reading of the music: nothing edits it meanwhile.
+    const SignsInForce::Scope signs;
     view.OnBeginPrinting(target.Dc(), job);
     PageRun run(view, job, target, progress);
     const PrintResult result = run.Run();

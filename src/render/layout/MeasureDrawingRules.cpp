@@ -4,6 +4,7 @@
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/KeyCode.h"
 #include "model/sections/Piece.h"
+#include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/sections/StaffGroup.h"
 #include "model/tablature/StaffLinesOption.h"
@@ -96,24 +97,19 @@ bool MeasureDrawingRules::IsClef(int clef) { return clef >= 1 && clef < int(Clef
 int MeasureDrawingRules::ClefInForce(const CPiece& section, int staff, int layer, int bar)
 {
     const BarLayer& bars = section.Layer(staff, layer);
-    for (int i = std::min(bar, int(bars.size()) - 1); i >= 0; --i) {
-        if (IsClef(bars[size_t(i)]->clef))
-            return bars[size_t(i)]->clef;
-    }
-    return 1;
+    const int set = SignsInForce::SetAt(bars, SignsInForce::Sign::Clef, bar);
+    return set >= 0 ? bars[size_t(set)]->clef : 1;
 }
 
 int MeasureDrawingRules::KeyInForce(const CPiece& section, int staff, int layer, int bar)
 {
     const BarLayer& bars = section.Layer(staff, layer);
-    const int last = int(bars.size()) - 1;
-    if (bar == 0 && last >= 0)
+    if (bars.empty())
+        return 0;
+    if (bar == 0)
         return KeyCode::IsKey(bars[0]->key) ? bars[0]->key : 0;
-    for (int i = std::min(bar, last + 1) - 1; i >= 0; --i) {
-        if (KeyCode::IsKey(bars[size_t(i)]->key))
-            return bars[size_t(i)]->key;
-    }
-    return 0;
+    const int set = SignsInForce::SetAt(bars, SignsInForce::Sign::Key, std::min(bar, int(bars.size())) - 1);
+    return set >= 0 ? bars[size_t(set)]->key : 0;
 }
 
 namespace {

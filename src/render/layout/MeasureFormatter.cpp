@@ -1,6 +1,7 @@
 #include "render/layout/MeasureFormatter.h"
 
 #include "model/sections/Piece.h"
+#include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "platform/gui/device-context/DeviceContext.h"
 
@@ -119,6 +120,7 @@ void MeasureFormatter::Settling(int index)
     if (m_settled == index)
         return;
     m_settled = index;
+    SignsInForce::Forget(m_section, index);
     MeasureSettlingWatch::Before(m_section, index);
 }
 

@@ -144,13 +144,11 @@ public:
         const PieceStaff& staff = m_section.Staff(m_staff);
         for (int layer = 0; layer <= staff.lastLayer; ++layer) {
             const BarLayer& bars = m_section.Layer(m_staff, layer);
-            int clef = 1;
-            for (int m = 0; m < int(bars.size()) && m <= last; ++m) {
+            int clef = first > 0 ? MeasureDrawingRules::ClefInForce(m_section, m_staff, layer, first - 1) : 1;
+            for (int m = std::max(first, 0); m < int(bars.size()) && m <= last; ++m) {
                 const auto& bar = bars[size_t(m)];
                 if (MeasureDrawingRules::IsClef(bar->clef))
                     clef = bar->clef;
-                if (m < first)
-                    continue;
                 BarMarks(*bar);
                 if (layer == 0)
                     Texts(*bar);

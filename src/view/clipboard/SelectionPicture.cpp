@@ -7,6 +7,7 @@
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/KeyCode.h"
 #include "model/sections/Piece.h"
+#include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
 #include "model/document/VelmaroDoc.h"
@@ -90,6 +91,7 @@ DcRect CVelmaroView::GetSelectionExtent()
     const MeasureRange& range = *selected;
     CPiece& section = *CurrentSection;
     section.NumberBars();
+    const SignsInForce::Scope signs;
     const double k = std::trunc(-PageUnits::kTabPitchOfFontHeight * MulDiv(EditFontHeight, kUnitsPerInch, kPointsPerInch));
     const double t = TabLinePitch;
     const double sp = StaffLinePitch;

@@ -7,6 +7,7 @@
 #include "model/document/MusicFontCharset.h"
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
+#include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
 #include "model/document/VelmaroDoc.h"
@@ -48,6 +49,7 @@ PageLine& EditWindowDrawing::Line() const { return IsPicture() ? m_pictureLine :
 
 void EditWindowDrawing::Draw()
 {
+    const SignsInForce::Scope signs;
     if (IsPicture()) {
         DrawPicture();
         return;

@@ -6,6 +6,8 @@
 #include "midi/playback/MidiRenderDevice.h"
 #include "midi/playback/MidiStreamConversion.h"
 #include "midi/playback/MidiSynthesizerDevice.h"
+#include "midi/playback/WavRendering.h"
+#include "model/document/VelmaroDoc.h"
 #include "model/sections/Piece.h"
 #include "platform/services/Profile.h"
 
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -64,9 +67,10 @@ TEST(MidiOutputDevices, AnInstalledListStandsInUntilItsGuardEnds)
 
 TEST(MidiOutputDevices, AMissingSoundFontIsAFailureText)
 {
-    MidiRenderDevice device("/nonexistent/none.sf2");
+    const auto discard = [](std::span<const qint16>) { return true; };
+    MidiRenderDevice device(discard, "/nonexistent/none.sf2");
     EXPECT_EQ(device.Open(), QString("The built-in synthesizer finds no General MIDI SoundFont (/nonexistent/none.sf2)."));
-    MidiOutStream out(std::make_unique<MidiRenderDevice>("/nonexistent/none.sf2"));
+    MidiOutStream out(std::make_unique<MidiRenderDevice>(discard, "/nonexistent/none.sf2"));
     EXPECT_TRUE(out.Open());
 }
 
@@ -105,7 +109,10 @@ struct RenderedPlayback {
         MidiGenerateOptions options;
         options.playback = true;
         EXPECT_GT(GenerateMidi(piece, options, &events, nullptr, nullptr), 0);
-        auto render = std::make_unique<MidiRenderDevice>();
+        auto render = std::make_unique<MidiRenderDevice>([this](std::span<const qint16> block) {
+            samples.insert(samples.end(), block.begin(), block.end());
+            return true;
+        });
         auto stepped = std::make_unique<SteppedMidiClock>();
         device = render.get();
         clock = stepped.get();
@@ -119,7 +126,15 @@ struct RenderedPlayback {
         clock->AdvanceTo(microseconds);
         device->RenderUntil(microseconds);
     }
+    // To the last event and the sound that rings after it.
+    void PlayToEnd()
+    {
+        while (const std::optional<qint64> next = clock->NextDeadline())
+            clock->AdvanceTo(*next);
+        device->RenderUntil(clock->Now() + WavRendering::kTailMicroseconds);
+    }
 
+    std::vector<qint16> samples;
     MidiRenderDevice* device;
     SteppedMidiClock* clock;
     std::unique_ptr<MidiOutStream> out;
@@ -148,12 +163,12 @@ TEST_F(SynthesizerPlayback, TheSynthesizerSoundsASectionAndFallsSilentAfterStop)
     bar.AppendColumn(gen::Tab(1, {{2, '0'}, {4, '2'}}));
     RenderedPlayback playback(piece);
     playback.PlayUntil(500'000);
-    const double sounding = Loudness(playback.device->Samples(), 100'000, 500'000);
+    const double sounding = Loudness(playback.samples, 100'000, 500'000);
     EXPECT_GT(sounding, 50) << "the whole note sounds";
     playback.out->Stop();
     // The note would sound for two seconds; after Stop only the reverberation is left, dying away.
     playback.device->RenderUntil(2'000'000);
-    const double stopped = Loudness(playback.device->Samples(), 1'500'000, 2'000'000);
+    const double stopped = Loudness(playback.samples, 1'500'000, 2'000'000);
     EXPECT_LT(stopped, sounding / 100) << "silent once the release has passed";
 }
 
@@ -171,7 +186,7 @@ std::vector<qint16> Rendered(CPiece& piece)
 {
     RenderedPlayback playback(piece);
     playback.PlayUntil(12'000'000);
-    return playback.device->Samples();
+    return playback.samples;
 }
 
 TEST_F(SynthesizerPlayback, ALutePiecePlaysAtANormalLevelAndItsFullestChordDoesNotClip)
@@ -195,12 +210,105 @@ TEST_F(SynthesizerPlayback, ALutePiecePlaysAtANormalLevelAndItsFullestChordDoesN
     chord.RemoveAll();
     chord.AppendColumn(gen::Tab(1, {{2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}}));
     const double peak = PeakDecibels(Rendered(piece));
-    EXPECT_GE(peak, -6.0) << "loud enough";
+    EXPECT_GE(peak, -9.0) << "loud enough";
     EXPECT_LE(peak, -3.0) << "room left below full scale";
 
     // The fullest chord a lute strikes, its two bass rows too.
     chord.SetColumn(0, gen::Tab(1, {{1, '2'}, {2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}, {8, '0'}}));
     EXPECT_LT(PeakDecibels(Rendered(piece)), -0.5) << "no clipping";
+}
+
+// A ten-course lute striking its fullest chord, both bass rows too, in thirty-second notes at 80
+// quarters a minute: every attack on the ringing of the ones before.
+void FastFullChords(CPiece& piece)
+{
+    StaffTuning lute = StaffTuning::Default();
+    constexpr std::array<quint8, 4> kBasses = {41, 40, 38, 36};
+    for (size_t i = 0; i < kBasses.size(); ++i)
+        lute.pitch[6 + i] = kBasses[i];
+    piece.GetStaffTuning(0) = lute;
+    for (int m = 0; m < 4; ++m) {
+        CBar& bar = m == 0 ? piece.BarAt(0, 0, 0) : *piece.AppendBar();
+        bar.RemoveAll();
+        for (int k = 0; k < 8; ++k)
+            bar.AppendColumn(gen::Tab(7, {{1, '2'}, {2, '0'}, {3, '0'}, {4, '0'}, {5, '0'}, {6, '0'}, {7, '0'}, {8, '0'}}));
+    }
+    piece.BarAt(0, 0, 0).tempo = 80;
+    piece.BarAt(0, 0, 0).beatCode = 4;
+}
+
+constexpr int kFullScale = 32767;
+
+int PeakSample(const std::vector<qint16>& samples)
+{
+    int peak = 0;
+    for (const qint16 sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    return peak;
+}
+
+TEST_F(SynthesizerPlayback, FastFullChordsRenderedIntoAFileStayBelowFullScale)
+{
+    FastFullChords(piece);
+    RenderedPlayback playback(piece);
+    playback.PlayToEnd();
+    EXPECT_LT(PeakSample(playback.samples), kFullScale);
+    EXPECT_LT(PeakDecibels(playback.samples), -0.5);
+}
+
+TEST_F(SynthesizerPlayback, FastFullChordsPlayedAliveStayBelowFullScale)
+{
+    FastFullChords(piece);
+    // The messages as Play sends them, then into the synthesizer as its audio driver takes its
+    // sound: in buffers of a period, through the driver's callback.
+    stream::SteppedStream sent;
+    ASSERT_EQ(sent.out->Open(), std::nullopt);
+    MidiEventList events;
+    MidiGenerateOptions options;
+    options.playback = true;
+    GenerateMidi(piece, options, &events, nullptr, nullptr);
+    WavRendering::PlayThrough(*sent.out, *sent.clock, ConvertForPlayback(events, 0).events);
+
+    MidiFailure failure;
+    const std::unique_ptr<FluidSynthesizer> synthesizer = FluidSynthesizer::Create(FluidSynthesizer::DefaultSoundFont(), failure);
+    ASSERT_TRUE(synthesizer) << failure->toStdString();
+    constexpr int kPeriod = 512;
+    std::array<float, kPeriod> left{};
+    std::array<float, kPeriod> right{};
+    std::array<float*, 2> buffers = {left.data(), right.data()};
+    qint64 rendered = 0;
+    float peak = 0;
+    const auto renderTo = [&](qint64 microseconds) {
+        while (rendered < MidiRenderDevice::FrameAt(microseconds)) {
+            left.fill(0);
+            right.fill(0);
+            ASSERT_EQ(FluidSynthesizer::ProcessAudio(synthesizer.get(), kPeriod, 0, nullptr, 2, buffers.data()), FLUID_OK);
+            for (int i = 0; i < kPeriod; ++i)
+                peak = std::max({peak, std::abs(left[size_t(i)]), std::abs(right[size_t(i)])});
+            rendered += kPeriod;
+        }
+    };
+    const auto& messages = sent.device->Messages();
+    ASSERT_FALSE(messages.empty());
+    for (const MidiRecordingDevice::Message& m : messages) {
+        renderTo(m.microseconds);
+        synthesizer->Play(std::span(reinterpret_cast<const quint8*>(m.bytes.constData()), size_t(m.bytes.size())));
+    }
+    renderTo(messages.back().microseconds + WavRendering::kTailMicroseconds);
+    EXPECT_LT(peak, 1.0f) << "full scale";
+    EXPECT_LT(20 * std::log10(peak), -0.5);
+}
+
+TEST_F(SynthesizerPlayback, ARealLutePieceKeepsItsLevel)
+{
+    // The first 24 measures of a suite for ten-course lute, chords with basses among them.
+    CVelmaroDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/lute-suite.qv3")));
+    RenderedPlayback playback(*doc.GetCurrentSection());
+    playback.PlayToEnd();
+    const double peak = PeakDecibels(playback.samples);
+    EXPECT_GE(peak, -9.0) << "loud enough";
+    EXPECT_LE(peak, -3.0) << "room left below full scale";
 }
 
 } // namespace

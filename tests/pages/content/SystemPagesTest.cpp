@@ -5,6 +5,7 @@
 
 #include "model/bars/BarFlags.h"
 #include "model/bars/BarSpan.h"
+#include "model/sections/SignsInForce.h"
 #include "model/sections/StaffGroup.h"
 #include "model/tablature/StaffLinesOption.h"
 #include "model/tablature/TabFormat.h"
@@ -463,6 +464,36 @@ TEST(SystemPages, ACountingPassDrawsNothingAndCountsAsTheDrawingPasses)
     while (first < table.LineCount && table.Lines[size_t(first)].Section != after)
         ++first;
     EXPECT_EQ(pages.engine.SectionFirstLine(after), first);
+}
+
+TEST(SystemPages, PagesDrawnInOneReadingOfTheMusicDrawAsEachPageAlone)
+{
+    // A voice over a lute with high notes, then a lute solo, each over several pages: a print
+    // job draws them all in one reading and keeps what it read of a section for its next page.
+    auto doc = MakeDocument();
+    CPiece& duo = AddMusic(*doc, u"MT", 80, 4, QStringLiteral("Duo"));
+    for (int bar = 0; bar < 80; bar += 7)
+        FillMusic(duo, bar, 8);
+    AddMusic(*doc, u"T", 80, 4, QStringLiteral("Solo"));
+    const int solo = doc->GetLastSectionIndex();
+    SystemPages pages(std::move(doc));
+    const int count = pages.engine.Repaginate();
+    ASSERT_GT(pages.engine.SectionFirstPage(solo), 2) << "the duo fills pages of its own";
+    ASSERT_LT(pages.engine.SectionFirstPage(solo), count) << "the solo goes on over a page";
+    using Drawing = std::pair<std::vector<std::pair<QString, QPoint>>, std::vector<DrawnLine>>;
+    const auto drawing = [](const RecordingDeviceContext& dc) {
+        Drawing drawn;
+        for (const DrawnText& text : dc.Texts())
+            drawn.first.emplace_back(text.text, text.at);
+        drawn.second = dc.Lines();
+        return drawn;
+    };
+    std::vector<Drawing> alone;
+    for (int page = 1; page <= count; ++page)
+        alone.push_back(drawing(*pages.Record(page)));
+    const SignsInForce::Scope reading;
+    for (int page = 1; page <= count; ++page)
+        EXPECT_TRUE(drawing(*pages.Record(page)) == alone[size_t(page - 1)]) << "page " << page;
 }
 
 } // namespace
