@@ -1242,7 +1242,10 @@ private:
     // and the modified flag is put back as the step found it. A command run inside another, or
     // inside an open step, belongs to that one.
     void RunCommandStep(const std::function<void()>& command);
-    void EndCommandStep(quint64 lastSerial);
+    void EndCommandStep(quint64 lastSerial, bool wasModified);
+    // Marks the document modified by a change the command keeps without an undo step (a tuning
+    // chosen for playback), so that withdrawing the command's steps leaves the mark.
+    void MarkChangedWithoutStep();
     // Puts a record read from the ring or the redo record into the document, the other views'
     // records following sections and staves that it moves back (`forward` false) or again, and
     // places the caret as its mode says; then re-lays the pages, refreshes the boxes and redraws
@@ -1725,6 +1728,8 @@ private:
     UndoToken m_textEditorStep;
     // A command runs (RunCommandStep).
     bool m_commandRunning = false;
+    // The running command changed the document without an undo step.
+    bool m_changedWithoutStep = false;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     // While an undo record goes back: the measures the layout settles, put back afterwards.

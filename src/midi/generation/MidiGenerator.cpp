@@ -96,6 +96,9 @@ bool CheckTunings(CPiece& piece, bool* tuningsEdited)
                 InstrumentTuningSheet::Instance().Choose(LoadString(IDS_SECTION_INSTRUMENT_TUNING), piece, staff);
             if (!chosen)
                 return false;
+            // A sheet answered as it showed changes nothing, and the check asks again.
+            if (piece.GetStaffTuning(staff).pitch == chosen->pitch)
+                continue;
             piece.GetStaffTuning(staff).pitch = chosen->pitch;
             if (tuningsEdited)
                 *tuningsEdited = true;

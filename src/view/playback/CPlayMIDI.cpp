@@ -75,7 +75,7 @@ bool CPlayMIDI::StartPlayback()
     GenerateMidi(*m_section, options, &events, &tuningsEdited, nullptr);
     // A tuning chosen in the generator's check stays, whatever becomes of the padding.
     if (tuningsEdited)
-        v.Document->SetModifiedFlag(true);
+        v.MarkChangedWithoutStep();
     if (events.empty()) {
         ShowMessage(IDS_MIDI_NO_EVENT_STREAM, MessageButtons::Ok, MessageIcon::Warning);
         StopPlayback();

@@ -218,20 +218,37 @@ void CVelmaroView::RunCommandStep(const std::function<void()>& command)
         return;
     }
     m_commandRunning = true;
+    m_changedWithoutStep = false;
     const quint64 lastSerial = UndoRing.LastSerial;
-    const auto end = qScopeGuard([&] { EndCommandStep(lastSerial); });
+    const bool wasModified = Document->IsModified();
+    const auto end = qScopeGuard([&] { EndCommandStep(lastSerial, wasModified); });
     command();
 }
 
-void CVelmaroView::EndCommandStep(quint64 lastSerial)
+void CVelmaroView::EndCommandStep(quint64 lastSerial, bool wasModified)
 {
     m_commandRunning = false;
+    if (!Document)
+        return;
     // The newest step, when the command took it, stands only with a change; dropped, the document
     // is as modified as the step found it. The text editor's step waits for the editor to close.
     const UndoToken newest = UndoRing.NewestToken();
-    if (!Document || newest.serial <= lastSerial || newest.serial == m_textEditorStep.serial)
+    if (newest.serial > lastSerial) {
+        if (newest.serial != m_textEditorStep.serial)
+            DropUndoStateIfUnchanged(newest);
         return;
-    DropUndoStateIfUnchanged(newest);
+    }
+    // Every step the command took is withdrawn again: what it marked, it did not change.
+    if (UndoRing.LastSerial > lastSerial && !m_changedWithoutStep)
+        Document->SetModifiedFlag(wasModified);
+}
+
+void CVelmaroView::MarkChangedWithoutStep()
+{
+    if (!Document)
+        return;
+    m_changedWithoutStep = true;
+    Document->SetModifiedFlag(true);
 }
 
 void CVelmaroView::RunControlUndoStep(UndoMode mode, const QObject* typingField, const std::function<void()>& action)
