@@ -5741,7 +5741,7 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Save the document under another name?</source>
-        <comment>61812</comment>
+        <comment>61818</comment>
         <extracomment>Messages</extracomment>
         <translation>Das Dokument unter einem anderen Namen speichern?</translation>
     </message>

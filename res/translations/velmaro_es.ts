@@ -5741,7 +5741,7 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Save the document under another name?</source>
-        <comment>61812</comment>
+        <comment>61818</comment>
         <extracomment>Messages</extracomment>
         <translation>¿Guardar el documento con otro nombre?</translation>
     </message>

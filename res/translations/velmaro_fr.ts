@@ -5741,7 +5741,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Save the document under another name?</source>
-        <comment>61812</comment>
+        <comment>61818</comment>
         <extracomment>Messages</extracomment>
         <translation>Enregistrer le document sous un autre nom&#xa0;?</translation>
     </message>

@@ -5741,7 +5741,7 @@ Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Save the document under another name?</source>
-        <comment>61812</comment>
+        <comment>61818</comment>
         <extracomment>Messages</extracomment>
         <translation>Salvare il documento con un altro nome?</translation>
     </message>

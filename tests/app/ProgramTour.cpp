@@ -13,6 +13,8 @@
 #include "dialogs/midi/MidiImportOptionsPrompt.h"
 #include "dialogs/page-layout/CPrintOptPage3.h"
 #include "dialogs/section-options/COptsPage6.h"
+#include "model/document/VelmaroDoc.h"
+#include "model/sections/Piece.h"
 #include "pages/preview/CVelmaroPreview.h"
 #include "pages/preview/PreviewCommandIds.h"
 #include "platform/gui/desktop/CommandRouter.h"
@@ -28,6 +30,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -207,6 +211,24 @@ void LookAtPages(const ProgramTour& tour, const QString& name, QWidget& window, 
     }
 }
 
+// A disabled command opens nothing: the tour gives the document what the dialogs' commands ask
+// for, the first section with its several staves (the preview's Section Options leaves the section
+// of the page it shows), a selection, a first system's indent for a staff picture, numbered pages
+// for the contents and a MIDI port to choose.
+void EnableEveryDialog(CVelmaroView& view)
+{
+    constexpr int kIndent = 200; // tenths of a millimetre
+    if (view.Document->GetCurrentSectionIndex() != 0)
+        view.GoToSection(0, false);
+    view.MeasureSelection.FirstMeasure = view.MeasureSelection.LastMeasure = 0;
+    view.MeasureSelection.FirstStaff = 0;
+    view.MeasureSelection.LastStaff = view.CurrentSection->GetLastStaffIndex();
+    view.MidiDeviceCount = std::max(view.MidiDeviceCount, 1);
+    view.Document->firstPageNumber = std::max(view.Document->firstPageNumber, 1);
+    if (view.CurrentSection->firstSystemIndent == 0)
+        view.CurrentSection->firstSystemIndent = kIndent;
+}
+
 } // namespace
 
 CVelmaroView* ProgramTour::ActiveView(CVelmaroApp& app)
@@ -253,6 +275,11 @@ QStringList ProgramTour::Walk(CVelmaroApp& app) const
 
     for (const DialogCommand& dialog : kDialogs) {
         const QString name = QString::fromLatin1(dialog.name);
+        EnableEveryDialog(*view);
+        if (CommandUpdate update(dialog.command); view->OnUpdateCmdUI(update) && !update.IsEnabled()) {
+            missing << name + QStringLiteral(" (disabled)");
+            continue;
+        }
         if (!WhileModal([&] { router.Execute(dialog.command); },
                         [&](QWidget& window) { LookAtPages(*this, name, window, missing); }))
             missing << name;

@@ -9,6 +9,7 @@
 #include "model/document/VelmaroDoc.h"
 #include "pages/engine/PrintInfo.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/PrinterSettings.h"
 #include "platform/gui/fonts/MusicFonts.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "support/ScratchProfile.h"
@@ -67,6 +68,12 @@ struct ViewFixture : ::testing::Test {
     // whichever test runs first.
     static void SetUpTestSuite() { ASSERT_TRUE(MusicFonts::Load()); }
 
+    // Laying a document out gives the application's printer its paper, which new documents take:
+    // each test leaves the printer as it found it.
+    struct KeptApplicationPrinter {
+        PrinterSettings saved = ApplicationPrinter();
+        ~KeptApplicationPrinter() { ApplicationPrinter() = saved; }
+    } keptPrinter;
     ScratchProfile scratch;
     ScopedScriptedMessages messages;
     ScopedFakeShell shell;

@@ -1,6 +1,7 @@
 #include "dialogs/page-layout/PageLayoutOptions.h"
 
 #include "model/document/VelmaroDoc.h"
+#include "model/files/StoredRanges.h"
 
 namespace {
 float Shown(int stored, double factor) { return float(stored / factor); }
@@ -56,7 +57,8 @@ void PageLayoutOptions::ToDocument(CVelmaroDoc& doc) const
     doc.gapTitleToStaff = Stored(gapTitleToStaff, kHundredthsPerMillimetre);
     doc.gapTitleToSubtitle = gapTitleToSubtitle;
     doc.gapTextToFootnotes = Stored(gapTextToFootnotes, kTenthsPerMillimetre);
-    doc.noteSpacing = noteSpacing;
+    // A spacing out of range is stored as the document reads it back, so that it compares alike.
+    doc.noteSpacing = StoredRanges::kNoteSpacing.Clamped(noteSpacing);
     doc.systemsPerPage = systemsPerPage;
     doc.pageBlankPercent = pageBlankPercent;
     doc.notesFontSize = notesFontSize;

@@ -22,5 +22,5 @@ enum DocumentStringId : int {
     IDS_LIMIT_STAVES = 61808,
     IDS_LIMIT_PASSED_IN_SECTION = 61809,
     // Asked after a save that a file of another name would avoid.
-    IDS_SAVE_UNDER_ANOTHER_NAME = 61812,
+    IDS_SAVE_UNDER_ANOTHER_NAME = 61818,
 };

@@ -416,13 +416,14 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     };
     // On a page of their own, headings whose first system would not fit at the aligned line below
     // them take only their own room, so that the system follows them rather than leaving them
-    // alone. Where even so the two cannot share a page, the page is too small for them.
+    // alone. Where even so the two cannot share a page, the page is too small for them: the
+    // headings still take no more than their own room, rather than the aligned line's, which could
+    // lie at the page's foot.
     const auto fitted = [&](int blockStart) {
         const int aligned = room(blockStart, true);
         if (aligned == 0 || state.placedOnPage || !m_doc.systemsAligned || fits(aligned))
             return aligned;
-        const int own = room(blockStart, false);
-        return fits(own) ? own : aligned;
+        return room(blockStart, false);
     };
     int space = fitted(start);
     if (space != 0 && state.placedOnPage && (!fits(space) || (perPage > 0 && state.systemsOnPage >= perPage))) {

@@ -268,10 +268,11 @@ TEST_F(LanguageCommand, ASwitchWithBoxesAndAnEditorOpenLeavesTheProgramWorking)
     EXPECT_EQ(boxPages()->tabText(1), QStringLiteral("Mensur")) << "the open box in the new language";
     EXPECT_EQ(boxPages()->currentIndex(), 1) << "on the page it showed";
     EXPECT_TRUE(dynamic_cast<QWidget*>(view->NoteBox)->isVisible());
+    // The editor holds the keyboard until it closes; the staves can be edited after it.
+    EXPECT_TRUE(view->CloseTextEditor());
     EXPECT_TRUE(router.Execute(ID_EDIT_ADD_MENSURAL_STAFF));
     EXPECT_TRUE(router.Execute(ID_VIEW_NEXT_STAFF));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(view->CloseTextEditor());
     view->CloseMeasureBox();
     view->CloseNoteBox();
     EXPECT_TRUE(router.Execute(ID_VIEW_MEASURE_ATTRIBUTES));

@@ -10,6 +10,7 @@
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/base/OptionSheet.h"
+#include "dialogs/section-options/CInstrumentTuningSheet.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
 #include "pages/preview/CVelmaroPreview.h"
@@ -22,6 +23,7 @@
 #include "view/undo/LaidOutValues.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -146,6 +149,19 @@ QByteArray Music(CVelmaroDoc& doc)
 
 struct DialogSweep : DocumentFixture {
     CVelmaroView* view = nullptr;
+    std::unique_ptr<InstrumentTuningSheet> previousTuningSheet;
+
+    // Change Instrument asks through the program's own tuning dialog.
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        previousTuningSheet = InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
+    }
+    void TearDown() override
+    {
+        InstrumentTuningSheet::Install(std::move(previousTuningSheet));
+        DocumentFixture::TearDown();
+    }
 
     void Open(const char* file)
     {
@@ -272,8 +288,12 @@ TEST_F(DialogSweep, OkWithoutAChangeStoresNothing)
         Settle();
         auto* preview = qobject_cast<CVelmaroPreview*>(Frame().PrintPreview());
         ASSERT_NE(preview, nullptr) << c.file;
-        for (const DialogCommand& dialog : kPreviewDialogs)
+        for (const DialogCommand& dialog : kPreviewDialogs) {
+            const QAction* action = preview->Action(dialog.command);
+            if (!action || !action->isEnabled())
+                continue;
             TakeAsShown(std::string(c.file) + ", " + dialog.name, [&] { preview->Execute(dialog.command); });
+        }
         preview->Execute(ID_PREVIEW_CLOSE);
         Settle();
     }

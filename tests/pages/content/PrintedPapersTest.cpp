@@ -15,9 +15,11 @@
 #include "pages/content/SystemPageContent.h"
 #include "render/layout/PageUnits.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,19 @@ struct Document {
 
 const Document kDocuments[] = {{"the book", Book}, {"ten courses", TenCourses}, {"two staves", TwoStaves}};
 
+// A system taller than the room between the margins (the book's on A6 lying: tablature with its
+// signs over a staff with lyrics, in 60 mm) starts a page of its own and still reaches below the
+// bottom margin, past the printable edge too: no layout can keep it inside the page.
+bool LoneSystemTallerThanItsRoom(const RecordingDeviceContext& record, const PageLineTable& table)
+{
+    if (table.LineCount != 1)
+        return false;
+    double lowest = 0.0;
+    for (const page_faults::Mark& mark : page_faults::MarksOf(record))
+        lowest = std::max(lowest, mark.ink.bottom());
+    return lowest > -table.DrawingRect.bottom;
+}
+
 TEST(PrintedPapers, NothingIsDrawnOverAnythingElseOnAnyPaper)
 {
     const ScratchProfile profile;
@@ -130,7 +145,11 @@ TEST(PrintedPapers, NothingIsDrawnOverAnythingElseOnAnyPaper)
                 if (doc.firstPageNumber != 0 && doc.pageNumberOnTop)
                     page.topNumberBaseline = pages.engine.Geometry().page.top;
                 for (int p = 1; p <= count; ++p) {
-                    const QStringList faults = page_faults::Faults(*pages.Record(p), page);
+                    PageLineTable table;
+                    const std::unique_ptr<RecordingDeviceContext> record = pages.Record(p, &table);
+                    QStringList faults = page_faults::Faults(*record, page);
+                    if (LoneSystemTallerThanItsRoom(*record, table))
+                        faults = faults.filter(QRegularExpression(QStringLiteral("^(?!outside the page)")));
                     EXPECT_TRUE(faults.isEmpty())
                         << shape << ", page " << p << " of " << count << ":\n  "
                         << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();

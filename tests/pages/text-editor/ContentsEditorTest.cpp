@@ -168,6 +168,7 @@ TEST_F(Contents, AtTheEndThereIsNoBlankPageAfterTheTable)
     // editor stores nothing, as the user changed nothing.
     doc->toc.atEnd = 1;
     doc->toc.blankPageAfter = 1;
+    doc->SetModifiedFlag(false);
     const TocSettings stored = doc->toc;
     ASSERT_NE(OpenContents(), nullptr);
     EXPECT_FALSE(Box(CToc::kBlankPageId).isChecked()) << "also at opening";

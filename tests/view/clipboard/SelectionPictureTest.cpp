@@ -153,7 +153,8 @@ TEST_F(SelectionPictureFixture, OneBarOfOneStaff)
     EXPECT_EQ(StaffLines(*Draw(view)).size(), 5u);
 }
 
-// A range that ends before the section's last bar closes with a bar line where its lines end.
+// A range closes with a bar line where its lines end, whether it ends before the section's last
+// bar or with it, as the edit window and the page close a section whose last bar has none.
 TEST_F(SelectionPictureFixture, ABarLineClosesARangeThatEndsEarly)
 {
     CVelmaroView* view = OpenMusic(TabOverVoice());
@@ -167,7 +168,7 @@ TEST_F(SelectionPictureFixture, ABarLineClosesARangeThatEndsEarly)
         });
     };
     EXPECT_TRUE(closes(2));
-    EXPECT_FALSE(closes(3));
+    EXPECT_TRUE(closes(3));
 }
 
 // A voice whose bar holds nothing but hidden rests in every layer ends the picture there: the

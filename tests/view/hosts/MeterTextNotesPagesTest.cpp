@@ -272,13 +272,14 @@ TEST_F(Pages, ATextOfTheDefaultsStandsClearOfItsColumnsNotesAndSigns)
     const auto lento = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == u"Lento"; });
     ASSERT_NE(lento, texts.end());
     const int lentoBottom = TextInk(*lento).bottom;
-    const int halfWidth = QFontMetricsF(Font(lento->font).QtFont()).horizontalAdvance(lento->text) / 2;
+    // Across the text's width, wherever its alignment puts it.
+    const QRectF lentoBox = TextBox(*lento);
     // The lute's signs: under the voice's staff.
     const int voiceBottom = view->CurrentPageLine->StaffBottomY[0];
     int signs = 0;
     for (const DrawnText& t : texts) {
-        if (&t == &*lento || !MusicFonts::IsMusicFamily(t.font.faceName) || std::abs(t.at.x() - lento->at.x()) > halfWidth
-            || t.at.y() > voiceBottom)
+        if (&t == &*lento || !MusicFonts::IsMusicFamily(t.font.faceName) || t.at.x() < lentoBox.left()
+            || t.at.x() > lentoBox.right() || t.at.y() > voiceBottom)
             continue;
         EXPECT_GT(lentoBottom, TextInk(t).top) << "over the sign " << int(t.text.front().unicode()) << " at " << t.at.x();
         ++signs;

@@ -115,6 +115,8 @@ TEST_F(PageMode, AnEvenPageOfSwitchedMarginsHasItsOwnEdges)
     MakeDocument(2, 2);
     StartSectionsOnNewPages();
     Doc().mirroredMargins = 1;
+    // All four margins, or the window gives a page never set up its default ones.
+    Doc().topMargin = Doc().bottomMargin = 200;
     Doc().leftMargin = 400;
     Doc().rightMargin = 150;
     CVelmaroView* view = OpenWindow();

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -356,16 +357,18 @@ TEST_F(ViewPrinting, ThePrintedPagesCarryTheirSystemsInBlack)
     CVelmaroView* view = OpenThreePages();
     const auto printed = PrintRecorded(*view, 1, 3);
     ASSERT_EQ(printed->pages.size(), 3u);
-    const int width = view->PageLayout().Geometry().page.Width();
     for (const auto& page : printed->pages) {
-        // The six lines of each piece's lute staff run across the page.
-        int staffLines = 0;
+        // The six lines of each piece's lute staff, from the system's start to its last bar line.
+        std::map<std::pair<int, int>, int> staffLines;
         for (const DrawnLine& line : page->Lines()) {
-            if (line.from.y() == line.to.y() && std::abs(line.to.x() - line.from.x()) > width / 2)
-                ++staffLines;
+            if (line.from.y() == line.to.y() && line.from.x() != line.to.x())
+                ++staffLines[std::minmax(line.from.x(), line.to.x())];
             EXPECT_EQ(line.pen.color, kBlack);
         }
-        EXPECT_GE(staffLines, 6);
+        int longest = 0;
+        for (const auto& [ends, count] : staffLines)
+            longest = std::max(longest, count);
+        EXPECT_GE(longest, 6);
         // Its chords: the fret letters of the tablature.
         const std::vector<DrawnText> texts = page->Texts();
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
