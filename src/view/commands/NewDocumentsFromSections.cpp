@@ -7,10 +7,12 @@
 #include "model/files/LoadFlags.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffGroup.h"
+#include "model/sections/TempoMarkings.h"
 #include "model/document/VelmaroDoc.h"
 #include "platform/files/Archive.h"
 #include "platform/services/MessageService.h"
 #include "view/ViewStrings.h"
+#include "view/drawing/FootnotePlacement.h"
 #include "view/hosts/ViewShell.h"
 #include "view/options/ViewDialogs.h"
 
@@ -68,6 +70,25 @@ int FirstVisibleStaff(const CPiece& section, int first, int last)
             return s;
     }
     return -1;
+}
+
+// Gives every layer of staves first..last the section's tempo markings that it lacks: a marking
+// written on another staff alone is drawn over the top staff and played by all, and would leave
+// with that staff.
+void KeepTempoMarkings(CPiece& section, int first, int last)
+{
+    for (int m = 0; m <= section.GetLastBarIndex(); ++m) {
+        for (int s = first; s <= last; ++s) {
+            for (int l = 0; l <= section.Staff(s).lastLayer; ++l) {
+                CBar& bar = section.BarAt(s, l, m);
+                const std::optional<TempoMarking> marking = TempoMarkings::Of(section, s, l, m);
+                if (bar.tempo == 0 && marking) {
+                    bar.tempo = marking->tempo;
+                    bar.beatCode = marking->beatCode;
+                }
+            }
+        }
+    }
 }
 } // namespace
 
@@ -178,6 +199,8 @@ void CVelmaroView::OnExtractParts()
     const int sectionIndex = EditCaret.Section;
     const QString documentTitle = ViewShell::Instance().DocumentTitle(*this);
     try {
+        // A mark the section shows clear of the music stays clear in the part.
+        const std::vector<FootnoteMarkRef> clearMarks = ClearFootnoteMarks(*this);
         for (int i = 0; i <= source.GetLastStaffIndex(); ++i) {
             if (!source.IsStaffVisible(i))
                 continue;
@@ -210,6 +233,8 @@ void CVelmaroView::OnExtractParts()
                 last = std::max(LastVisibleStaff(source, i, end), i);
                 grouped = true;
             }
+            const int firstStaff = i;
+            KeepTempoMarkings(part, firstStaff, last);
             for (int d = 0; d < i; ++d)
                 part.DeleteStaff(0);
             const int kept = last - i + 1;
@@ -220,6 +245,7 @@ void CVelmaroView::OnExtractParts()
             i = last;
 
             ShowNewDocument(*view);
+            KeepFootnoteMarksClear(*view, clearMarks, firstStaff);
             ViewShell::Instance().SetDocumentTitle(*view, title);
         }
     } catch (const VelmaroException& e) {

@@ -1,6 +1,8 @@
 #include "view/drawing/FootnotePlacement.h"
 
+#include "dialogs/measure-attributes/CBarAttrPage5.h"
 #include "model/bars/Bar.h"
+#include "model/sections/Piece.h"
 #include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/gui/fonts/DrawingFont.h"
@@ -24,10 +26,14 @@ constexpr double kClearance = 0.2;
 
 QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, int maximumY, bool ofMarks)
 {
+    return ClearFootnotePlace(view, view.EditCaret.Staff, view.EditCaret.Measure, bar, wanted, maximumY, ofMarks);
+}
+
+QPoint ClearFootnotePlace(CVelmaroView& view, int staff, int measure, const CBar& bar, QPoint wanted, int maximumY,
+                          bool ofMarks)
+{
     if (!view.CurrentSection)
         return wanted;
-    const int measure = view.EditCaret.Measure;
-    const int staff = view.EditCaret.Staff;
     RecordingDeviceContext dc(DeviceInfo::Of(*view.viewport()));
     view.OnPrepareDC(dc);
     // From the measure before, so that the measure is laid out as within a line, not at its start.
@@ -39,6 +45,11 @@ QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, in
         return wanted;
     const FootnoteMarkCall& call = *frame.call;
 
+    const Font font(FootnoteMarkFont(call));
+    const QString widest = FootnoteMarkText(call.letters ? kWidestLetter : kWidestNumber, call.letters);
+    const QRectF glyphs = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(widest));
+    const double gap = glyphs.height() * kClearance;
+
     std::vector<QPoint> marks;
     for (const BarFootnote& footnote : bar.Footnotes())
         marks.emplace_back(call.x + BarTextUnits(footnote.x, call.scale.x), call.y + BarTextUnits(footnote.y, call.scale.y));
@@ -46,7 +57,13 @@ QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, in
     for (const DrawnText& text : dc.Texts()) {
         const QRectF box = TextInkBox(text);
         const bool mark = std::find(marks.begin(), marks.end(), text.at) != marks.end();
-        if (!box.isEmpty() && (ofMarks || !mark))
+        if (box.isEmpty() || (!ofMarks && mark))
+            continue;
+        // A glyph drawn touching the one before belongs to the same sign (a note with its stem and
+        // dot, a tempo mark's note): a mark clears the whole sign, not only the glyph it meets.
+        if (!ink.empty() && ink.back().adjusted(-gap, -gap, gap, gap).intersects(box))
+            ink.back() |= box;
+        else
             ink.push_back(box);
     }
     // The marks stand on the staff's top line.
@@ -54,11 +71,6 @@ QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, in
         if (line.from.y() != call.y || line.to.y() != call.y)
             ink.push_back(LineInkBox(line));
     }
-
-    const Font font(FootnoteMarkFont(call));
-    const QString widest = FootnoteMarkText(call.letters ? kWidestLetter : kWidestNumber, call.letters);
-    const QRectF glyphs = QFontMetricsF(font.QtFont()).tightBoundingRect(font.Characters(widest));
-    const double gap = glyphs.height() * kClearance;
     const int x = call.x + BarTextUnits(wanted.x(), call.scale.x);
     const int highest = call.y + BarTextUnits(maximumY, call.scale.y);
     int baseline = call.y + BarTextUnits(wanted.y(), call.scale.y);
@@ -79,4 +91,53 @@ QPoint ClearFootnotePlace(CVelmaroView& view, const CBar& bar, QPoint wanted, in
     if (baseline <= call.y + BarTextUnits(wanted.y(), call.scale.y))
         return wanted;
     return {wanted.x(), std::min(BarTextTenthsReaching(baseline - call.y, call.scale.y), maximumY)};
+}
+
+namespace {
+bool StandsClear(CVelmaroView& view, const FootnoteMarkRef& mark)
+{
+    const CBar& bar = view.CurrentSection->BarAt(mark.staff, 0, mark.measure);
+    const BarFootnote& note = bar.Footnotes().at(mark.index);
+    const QPoint at(note.x, note.y);
+    return ClearFootnotePlace(view, mark.staff, mark.measure, bar, at, CBarAttrPage5::kMaximumY, false) == at;
+}
+} // namespace
+
+std::vector<FootnoteMarkRef> ClearFootnoteMarks(CVelmaroView& view)
+{
+    std::vector<FootnoteMarkRef> clear;
+    if (!view.CurrentSection)
+        return clear;
+    const CPiece& section = *view.CurrentSection;
+    for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
+        if (!section.IsStaffVisible(staff))
+            continue;
+        for (int measure = 0; measure <= section.GetLastBarIndex(); ++measure) {
+            const qsizetype notes = section.BarAt(staff, 0, measure).Footnotes().size();
+            for (int index = 0; index < notes; ++index) {
+                const FootnoteMarkRef mark{staff, measure, index};
+                if (StandsClear(view, mark))
+                    clear.push_back(mark);
+            }
+        }
+    }
+    return clear;
+}
+
+void KeepFootnoteMarksClear(CVelmaroView& view, const std::vector<FootnoteMarkRef>& marks, int firstStaff)
+{
+    if (!view.CurrentSection)
+        return;
+    CPiece& section = *view.CurrentSection;
+    for (FootnoteMarkRef mark : marks) {
+        mark.staff -= firstStaff;
+        if (mark.staff < 0 || mark.staff > section.GetLastStaffIndex() || mark.measure > section.GetLastBarIndex())
+            continue;
+        CBar& bar = section.BarAt(mark.staff, 0, mark.measure);
+        if (mark.index >= bar.Footnotes().size())
+            continue;
+        BarFootnote& note = bar.Footnotes()[mark.index];
+        note.y = qint16(
+            ClearFootnotePlace(view, mark.staff, mark.measure, bar, {note.x, note.y}, CBarAttrPage5::kMaximumY, false).y());
+    }
 }

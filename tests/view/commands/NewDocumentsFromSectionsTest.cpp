@@ -3,16 +3,58 @@
 #include "dialogs/base/CommandIds.h"
 #include "model/files/LoadFlags.h"
 #include "model/sections/StaffGroup.h"
+#include "model/sections/TempoMarkings.h"
+#include "pages/engine/EditorialNotes.h"
 #include "pages/engine/PageEngine.h"
+#include "pages/engine/PageLineTable.h"
 #include "platform/gui/device-context/InformationContext.h"
+#include "platform/gui/device-context/InkBoxes.h"
 #include "platform/services/PaperCodes.h"
 #include "platform/services/PrinterSettings.h"
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace {
 
 using namespace clipboard_fixtures;
+
+// A lute staff and a voice ("Cantus") under it, each with a footnote in its first measure and
+// the tempo mark of 96 there, which the section draws over the lute alone; free texts on the
+// lute, words under the voice; the notes printed after the section.
+std::unique_ptr<CVelmaroDoc> LuteAndVoice()
+{
+    auto doc = std::make_unique<CVelmaroDoc>();
+    EXPECT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3")));
+    return doc;
+}
+
+// The ink of the first text drawn with this wording.
+std::optional<QRectF> InkOf(const std::vector<DrawnText>& texts, QStringView wording)
+{
+    const auto text = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == wording; });
+    return text != texts.end() ? std::optional<QRectF>(TextInkBox(*text)) : std::nullopt;
+}
+
+// The ink of the tempo mark: its number "= N" with the glyphs of its note, drawn just before it.
+std::optional<QRectF> TempoInk(const std::vector<DrawnText>& texts)
+{
+    const auto number =
+        std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text.startsWith(u"= "); });
+    if (number == texts.begin() || number == texts.end())
+        return std::nullopt;
+    const QString noteFace = std::prev(number)->font.faceName;
+    QRectF ink = TextInkBox(*number);
+    for (auto glyph = std::prev(number); glyph->font.faceName == noteFace; --glyph) {
+        ink |= TextInkBox(*glyph);
+        if (glyph == texts.begin())
+            break;
+    }
+    return ink;
+}
 
 struct NewDocuments : ClipboardFixture {
     QStringList MadeTitles()
@@ -151,10 +193,137 @@ TEST_F(NewDocuments, ExtractParts)
                 EXPECT_TRUE(part.staffGroups.empty());
             }
             EXPECT_TRUE(Made(d).IsModified());
+            // The source holds its tempo marking on the first staff alone: every part plays and
+            // shows it.
+            for (int st = 0; st < part.GetStaffCount(); ++st)
+                EXPECT_EQ(part.BarAt(st, 0, 0).tempo, 100) << d << " staff " << st;
         }
         EXPECT_FALSE(Doc().IsModified()) << "the source's flag as it was";
         EXPECT_EQ(Bytes(Doc()), before);
         EXPECT_EQ(GetLoadFlag(LoadFlag::OldFormatLoadFlag), 0);
+    }
+}
+
+// Each staff's footnotes, free texts and words go with it, as they are, into its part and into a
+// copy of its section. The voice's mark stood clear of its music where the section draws no tempo
+// mark over the voice; its part draws one there, and the mark rises clear of it. The lute's mark
+// stands among its letters as placed, in the section and in its part.
+TEST_F(NewDocuments, TheNewDocumentsKeepTheFootnotesAndTextsOfTheirStaves)
+{
+    struct Case {
+        const char* what;
+        int command;
+        bool parts;               // document d holds staff d alone; else the whole section
+        std::vector<bool> risen;  // per document made: its first measure's mark rises
+    };
+    const Case cases[] = {
+        {"Extract Parts", ID_FILE_EXTRACT_PARTS, true, {false, true}},
+        {"Copy Sections in a New Document", ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT, false, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell->madeViews.clear();
+        shell->madeDocuments.clear();
+        UseDocument(LuteAndVoice());
+        CVelmaroView* view = OpenWindow();
+        if (!c.parts)
+            dialogs->selectSections.answers.push_back(std::vector<int>{1, 0, 0});
+        ASSERT_TRUE(Run(view, c.command));
+        ASSERT_EQ(shell->madeDocuments.size(), c.risen.size());
+        const CPiece& section = Doc().GetSection(0);
+        for (size_t d = 0; d < c.risen.size(); ++d) {
+            const CPiece& made = Made(d).GetSection(0);
+            const int first = c.parts ? int(d) : 0;
+            ASSERT_EQ(made.GetStaffCount(), c.parts ? 1 : section.GetStaffCount());
+            for (int s = 0; s < made.GetStaffCount(); ++s) {
+                for (int l = 0; l <= made.Staff(s).lastLayer; ++l) {
+                    for (int m = 0; m <= made.GetLastBarIndex(); ++m) {
+                        SCOPED_TRACE(testing::Message() << "document " << d << " staff " << s << " layer " << l
+                                                        << " measure " << m);
+                        const CBar& bar = made.BarAt(s, l, m);
+                        const CBar& was = section.BarAt(first + s, l, m);
+                        EXPECT_EQ(bar.Texts(), was.Texts());
+                        EXPECT_EQ(bar.ColumnTexts(), was.ColumnTexts());
+                        // A part's bars take the section's tempo markings, drawn over another staff.
+                        const std::optional<TempoMarking> marking = TempoMarkings::Of(section, first + s, l, m);
+                        EXPECT_EQ(bar.tempo, c.parts ? marking.value_or(TempoMarking{0}).tempo : was.tempo);
+                        ASSERT_EQ(bar.Footnotes().size(), was.Footnotes().size());
+                        for (qsizetype n = 0; n < bar.Footnotes().size(); ++n) {
+                            const BarFootnote& note = bar.Footnotes().at(n);
+                            const BarFootnote& before = was.Footnotes().at(n);
+                            EXPECT_EQ(note.text, before.text);
+                            EXPECT_EQ(note.x, before.x);
+                            if (c.risen[d] && l == 0 && m == 0)
+                                EXPECT_GT(note.y, before.y);
+                            else
+                                EXPECT_EQ(note.y, before.y);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The voice's part, on screen and on its page: the footnote's mark "a)" stands clear of the tempo
+// mark, and its note is printed on the mark's page under the music, at the page's foot or after
+// the section as the document wants it.
+TEST_F(NewDocuments, APartsFootnoteMarkStandsClearOfItsTempoMarkAndItsNoteIsPrinted)
+{
+    const QString mark = QStringLiteral("a)");
+    const QString note = QStringLiteral("a) Lesart: \u00f1");
+    struct Case {
+        const char* what;
+        int notesAtEnd;
+        bool pageMode;  // the source's window, and so the part's, shows the pages
+    };
+    const Case cases[] = {{"notes at the foot of their pages, the music shown", 0, false},
+                          {"notes after the section, the pages shown", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell->madeViews.clear();
+        shell->madeDocuments.clear();
+        UseDocument(LuteAndVoice());
+        Doc().editorialNotesAtEnd = c.notesAtEnd;
+        CVelmaroView* view = OpenWindow();
+        if (c.pageMode)
+            view->TogglePageMode();
+        ASSERT_TRUE(Run(view, ID_FILE_EXTRACT_PARTS));
+        ASSERT_EQ(shell->madeViews.size(), 2u);
+        CVelmaroView& voice = *shell->madeViews[1];
+        ASSERT_EQ(voice.PageMode != 0, c.pageMode);
+        const auto clear = [&](const std::vector<DrawnText>& texts) {
+            const std::optional<QRectF> tempo = TempoInk(texts);
+            const std::optional<QRectF> marked = InkOf(texts, mark);
+            ASSERT_TRUE(tempo && marked);
+            EXPECT_FALSE(marked->intersects(*tempo));
+        };
+        {
+            SCOPED_TRACE("window");
+            clear(Record(voice)->Texts());
+        }
+
+        const int pages = voice.PageLayout().Repaginate();
+        bool printed = false;
+        for (int page = 1; page <= pages && !printed; ++page) {
+            PageLineTable table;
+            const std::vector<DrawnText> texts = RecordPage(voice, page, table)->Texts();
+            if (!InkOf(texts, mark))
+                continue;
+            printed = true;
+            SCOPED_TRACE("page");
+            clear(texts);
+            const auto line = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == note; });
+            ASSERT_NE(line, texts.end()) << "the note on its mark's page";
+            int music = std::numeric_limits<int>::max();
+            for (int l = 0; l < table.LineCount; ++l)
+                music = std::min(music, table.Lines[size_t(l)].StaffBottom(0));
+            EXPECT_LT(line->at.y(), music) << "under the music";
+            // At the foot: within the room of the note and the page's footnote over the bottom.
+            const int foot = voice.PageLayout().Geometry().page.bottom + 4 * EditorialNoteStyle::Of(Made(1)).lineHeight;
+            EXPECT_EQ(line->at.y() <= foot, c.notesAtEnd == 0);
+        }
+        EXPECT_TRUE(printed);
     }
 }
 
