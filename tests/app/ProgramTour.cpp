@@ -15,6 +15,7 @@
 #include "dialogs/section-options/COptsPage6.h"
 #include "model/document/VelmaroDoc.h"
 #include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 #include "pages/preview/CVelmaroPreview.h"
 #include "pages/preview/PreviewCommandIds.h"
 #include "platform/gui/desktop/CommandRouter.h"
@@ -230,6 +231,26 @@ void EnableEveryDialog(CVelmaroView& view)
 }
 
 } // namespace
+
+bool ProgramTour::SaveDocument(const QString& path)
+{
+    constexpr int kContinuoStaffType = 0x10;
+    constexpr int kLastBar = 3;
+    CVelmaroDoc doc;
+    if (!doc.OnNewDocument())
+        return false;
+    CPiece& section = doc.GetSection(0);
+    section.AddStaff(StaffAttributes::StaffNotation);
+    section.AddStaff(StaffAttributes::StaffNotation);
+    section.Staff(2).type = kContinuoStaffType;
+    while (section.GetLastBarIndex() < kLastBar)
+        section.AppendBar();
+    section.title = QStringLiteral("Fantasia");
+    doc.AddSection();
+    doc.GetSection(1).title = QStringLiteral("Gagliarda");
+    doc.SetCurrentSection(0);
+    return doc.OnSaveDocument(path);
+}
 
 CVelmaroView* ProgramTour::ActiveView(CVelmaroApp& app)
 {

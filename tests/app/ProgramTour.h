@@ -27,6 +27,10 @@ struct ProgramTour {
     // staff-notation staff and a continuo staff; returns the windows that did not come up.
     QStringList Walk(CVelmaroApp& app) const;
 
+    // Saves the document the walk is made for at `path`: a lute, a voice and a continuo staff in
+    // a section "Fantasia" of four bars, and a second section "Gagliarda". False when it failed.
+    static bool SaveDocument(const QString& path);
+
     // The view of the active document window. The offscreen window system may leave no document
     // window active after a window of the walk closed: the first one is then made active.
     static CVelmaroView* ActiveView(CVelmaroApp& app);

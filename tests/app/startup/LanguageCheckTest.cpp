@@ -22,7 +22,6 @@
 #include "dialogs/base/CommandIds.h"
 #include "dialogs/section-options/CInstrumentTuningSheet.h"
 #include "model/sections/Piece.h"
-#include "model/sections/StaffAttributes.h"
 #include "platform/strings/StringTable.h"
 #include "platform/gui/desktop/CommandRouter.h"
 #include "view/CVelmaroView.h"
@@ -257,21 +256,8 @@ struct Languages : DocumentFixture {
         DocumentFixture::SetUp();
         // The Instrument Tuning sheet as the program installs it.
         previousTuningSheet = InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
-        // A lute and a voice, with a continuo staff below them.
-        CVelmaroDoc doc;
-        ASSERT_TRUE(doc.OnNewDocument());
-        CPiece& section = doc.GetSection(0);
-        section.AddStaff(StaffAttributes::StaffNotation);
-        section.AddStaff(StaffAttributes::StaffNotation);
-        section.Staff(2).type = 0x10;
-        while (section.GetLastBarIndex() < 3)
-            section.AppendBar();
-        section.title = QStringLiteral("Fantasia");
-        doc.AddSection();
-        doc.GetSection(1).title = QStringLiteral("Gagliarda");
-        doc.SetCurrentSection(0);
         documentPath = FilePath(QStringLiteral("tour.qv3"));
-        ASSERT_TRUE(doc.OnSaveDocument(documentPath));
+        ASSERT_TRUE(ProgramTour::SaveDocument(documentPath));
         documentTexts = {QStringLiteral("Fantasia"), QStringLiteral("Gagliarda"), QStringLiteral("tour")};
         ASSERT_NE(app.OpenDocumentFile(documentPath), nullptr);
         app.MainFrame()->show();

@@ -17,7 +17,6 @@
 #include "view/CVelmaroView.h"
 #include "platform/gui/desktop/CommandRouter.h"
 #include "model/sections/Piece.h"
-#include "model/sections/StaffAttributes.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -49,21 +48,8 @@ struct WindowsUnderAWindowManager : DocumentFixture {
         }
         DocumentFixture::SetUp();
         previousTuningSheet = InstrumentTuningSheet::Install(std::make_unique<InstrumentTuningSheetDialog>());
-        // A lute, a voice and a continuo staff, in two sections.
-        CVelmaroDoc doc;
-        ASSERT_TRUE(doc.OnNewDocument());
-        CPiece& section = doc.GetSection(0);
-        section.AddStaff(StaffAttributes::StaffNotation);
-        section.AddStaff(StaffAttributes::StaffNotation);
-        section.Staff(2).type = 0x10;
-        while (section.GetLastBarIndex() < 3)
-            section.AppendBar();
-        section.title = QStringLiteral("Fantasia");
-        doc.AddSection();
-        doc.GetSection(1).title = QStringLiteral("Gagliarda");
-        doc.SetCurrentSection(0);
         const QString path = FilePath(QStringLiteral("windows.qv3"));
-        ASSERT_TRUE(doc.OnSaveDocument(path));
+        ASSERT_TRUE(ProgramTour::SaveDocument(path));
         ASSERT_NE(app.OpenDocumentFile(path), nullptr);
         app.MainFrame()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainFrame()));
