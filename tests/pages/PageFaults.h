@@ -1,8 +1,8 @@
 // What is wrong with how a printed page places what it draws, one line each: words drawn over
 // words, glyphs or lines outside the printable page, the columns of a system drawn over each
 // other, what stands above the line of a page number printed at the page's top, and what is drawn
-// over a bar line (on a page or in the edit window). No line for a sound page. The page is read
-// from a recording device context: words and glyphs by their ink.
+// over a bar line (on a page or in the edit window) or across it beyond its drawn ends. No line for
+// a sound page. The page is read from a recording device context: words and glyphs by their ink.
 #pragma once
 
 #include "pages/engine/PageLineTable.h"
@@ -10,6 +10,7 @@
 #include "render/bar-signs/BarEdgeDrawing.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QRectF>
 #include <QStringList>
 
@@ -332,6 +333,59 @@ inline QStringList MeasureOverruns(const RecordingDeviceContext& dc, const PageL
                 faults << QStringLiteral("%1 touching the ending number %2").arg(Describe(mark), Describe(other));
             if (&other > &mark && other.call != mark.call && WordsMeet(mark, other))
                 faults << QStringLiteral("words over each other: %1 and %2").arg(Describe(mark), Describe(other));
+        }
+    }
+    return faults;
+}
+
+// Signs drawn across a line's bar lines, where the drawn bar line may not reach: music glyphs and
+// short strokes (flags over a staff, ledger lines and the short lines of tablature letters) that
+// reach over a bar line's x anywhere from `room` over the line's top staff to `room` under its
+// bottom staff. The left edge of the line, where its clefs and meters stand, counts for no bar line.
+inline QStringList SignsAcrossBarLines(const RecordingDeviceContext& dc, const PageLineTable& table, double room)
+{
+    // Longer lines are staff lines, beams and the like.
+    constexpr double kShortStroke = 300;
+    const std::vector<BarLine> bars = BarLinesOf(dc, table);
+    std::vector<QRectF> bands;
+    for (int l = 0; l < table.LineCount; ++l) {
+        const PageLine& line = table.Lines[size_t(l)];
+        size_t last = 0;
+        while (line.StaffTopY[last + 1] != 0)
+            ++last;
+        const double top = -line.StaffTopY[0] - room;
+        const double bottom = -line.StaffBottomY[last] + room;
+        const int left = line.BarLineX[0];
+        for (const BarLine& bar : bars) {
+            const double x = bar.band.center().x();
+            const bool inLine = bar.band.bottom() >= top && bar.band.top() <= bottom;
+            const bool known = std::any_of(bands.begin(), bands.end(), [&](const QRectF& b) {
+                return std::abs(b.center().x() - x) < 1 && b.top() == top;
+            });
+            if (inLine && !known && std::abs(x - left) > 1)
+                bands.push_back(QRectF(QPointF(bar.band.left(), top), QPointF(bar.band.right(), bottom)));
+        }
+    }
+    QStringList faults;
+    for (const Mark& mark : MarksOf(dc)) {
+        if (mark.kind != Mark::Kind::Glyph)
+            continue;
+        for (const QRectF& band : bands) {
+            if (Overlap(mark.ink, band, 0.5))
+                faults << QStringLiteral("%1 across the bar line at %2").arg(Describe(mark)).arg(band.center().x());
+        }
+    }
+    for (const DrawnLine& line : dc.Lines()) {
+        const QLineF stroke(QPointF(line.from.x(), -line.from.y()), QPointF(line.to.x(), -line.to.y()));
+        if (stroke.dx() == 0 || stroke.length() > kShortStroke)
+            continue;
+        const double half = std::max(line.pen.width, 1) / 2.0;
+        const QRectF ink = QRectF(stroke.p1(), stroke.p2()).normalized().adjusted(-half, -half, half, half);
+        for (const QRectF& band : bands) {
+            if (Overlap(ink, band, 0.5))
+                faults << QStringLiteral("a line from %1,%2 to %3,%4 across the bar line at %5")
+                              .arg(int(stroke.x1())).arg(int(stroke.y1())).arg(int(stroke.x2())).arg(int(stroke.y2()))
+                              .arg(band.center().x());
         }
     }
     return faults;

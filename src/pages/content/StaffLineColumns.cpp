@@ -103,7 +103,8 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
             if (m_drawn && bar.Texts().size() > 0) {
                 const float scale = float(m_stretch / SectionSpacingUnit());
                 m_textLine.height = [&](const BarText& text) {
-                    return StaffRoom::TextHeight(m_section, bar, text, m_doc.tablatureFont.size);
+                    return StaffRoom::TextHeight(m_section, m_staff.staff, measure.index, text,
+                                                 m_doc.tablatureFont.size, m_doc.notationFontSize);
                 };
                 bar.DrawTexts(m_dc, m_params, measure.startX, m_top, {scale, 1.0f, 1.0f},
                               FontDescription(m_doc.composerFont, 0), &m_textLine);

@@ -67,6 +67,7 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     metrics.staffFontHeight = PageUnits::FontHeight(PageUnits::PointsOrDefault(doc.notationFontSize));
     metrics.tablaturePoints = TablaturePoints(doc);
     metrics.tabFace = doc.tablatureFont.faceName;
+    metrics.notationPoints = doc.notationFontSize;
     metrics.lyricDistance = int(doc.gapStaffToLyrics * tabPitch / TablaturePitchTenths(metrics.tablaturePoints));
     metrics.lyricsPoints = PageUnits::PointsOrDefault(doc.lyricsFont.size);
     const std::vector<StaffRoom::Room> staffRooms = StaffRoom::OfVisible(section, metrics);

@@ -17,6 +17,7 @@
 #include "render/bar-signs/BarEdgeDrawing.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/layout/LyricsFont.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
@@ -42,6 +43,11 @@ constexpr double kDotReach = 1.3;
 constexpr double kColumnGap = 0.12;
 // Seconds are steps apart whatever the clef.
 constexpr int kAnyClef = 1;
+// Notes from a step over the top line to a step under the bottom line stand without ledger lines,
+// which reach a staff pitch to either side of the note.
+constexpr int kHighestOnStaff = -1;
+constexpr int kLowestOnStaff = 9;
+constexpr double kLedgerHalfWidth = 1.0;
 } // namespace
 
 const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
@@ -62,6 +68,7 @@ const MeasureFormatter::StaffGlyphWidths& MeasureFormatter::StaffGlyphs()
     StaffGlyphWidths widths;
     widths.pitch = std::abs(PageUnits::StaffNotationPitch(m_tabPitch, m_section.mensStyle, true, notationPoints, tabPoints));
     widths.head = NoteHeadWidth(font, style);
+    widths.stems.fill(-1.0);
     for (const auto accidental : {StaffGlyphs::Accidental::Flat, StaffGlyphs::Accidental::Sharp,
                                   StaffGlyphs::Accidental::Natural}) {
         const QChar glyph{char16_t(StaffGlyphs::AccidentalGlyph(style, accidental))};
@@ -87,26 +94,79 @@ double MeasureFormatter::HeadWidth(int sign)
     return width;
 }
 
+double MeasureFormatter::StemReach(int sign)
+{
+    StaffGlyphs();
+    double& reach = m_staffGlyphs->stems[size_t(sign)];
+    if (reach < 0.0) {
+        // The stem glyph is drawn centred on the note's x, its flags right of the stem.
+        const int style = std::clamp(m_section.mensStyle, StaffGlyphs::kFirstStyle, StaffGlyphs::kLastStyle);
+        reach = 0.0;
+        for (const bool up : {true, false}) {
+            const int stem = StaffGlyphs::Head(style, sign, up).stem;
+            if (stem == 0)
+                continue;
+            const QChar glyph{char16_t(stem)};
+            const AbcWidths widths = m_staffFont->CharAbcWidths(stem);
+            reach = std::max(reach, widths.a + widths.b - m_staffFont->Extent(QStringView(&glyph, 1)).cx / 2.0);
+        }
+    }
+    return reach;
+}
+
+int MeasureFormatter::ClefAt(int staff, int layer, int index)
+{
+    KnownClef& known = m_clefs[size_t(Key(staff, layer))];
+    if (known.index == index - 1 && index > 0) {
+        const int clef = m_section.BarAt(staff, layer, index).clef;
+        known = {index, MeasureDrawingRules::IsClef(clef) ? clef : known.clef};
+    } else if (known.index != index) {
+        known = {index, MeasureDrawingRules::ClefInForce(m_section, staff, layer, index)};
+    }
+    return known.clef;
+}
+
+double MeasureFormatter::LedgerReach(const FormatEvent& event, int index, const BarColumn& column)
+{
+    const StaffChord chord = StaffChord::Read(column, ClefAt(event.staff, event.layer, index));
+    if (chord.RhythmWord() & (NoteFlags::Rest | NoteFlags::Placeholder))
+        return 0.0;
+    for (int slot = 0; slot < StaffChord::kSlots; ++slot) {
+        const int step = chord.steps[size_t(slot)];
+        if (chord.HasNote(slot) && (step < kHighestOnStaff || step > kLowestOnStaff))
+            return kLedgerHalfWidth * StaffGlyphs().pitch;
+    }
+    return 0.0;
+}
+
 void MeasureFormatter::MeasureReaches(int index)
 {
     const size_t n = m_events.size();
     m_leftReach.assign(n, 0.0);
     m_rightReach.assign(n, 0.0);
+    m_startReach.assign(n, 0.0);
+    m_endReach.assign(n, 0.0);
     const double tabReach = -kTabLetterReach * m_tabPitch;
     for (size_t i = 0; i < n; ++i) {
         const FormatEvent& event = m_events[i];
         if (event.mark == FormatEvent::InnerBarLine)
             continue;
+        const CBar& bar = BarOf(event, index);
+        const BarColumn& column = *bar.GetColumn(event.column);
+        // Only the columns at the bar's edges are measured as drawn.
+        const bool edge = event.column == 0 || event.column == bar.GetLastColumn();
         if (!StaffAttributes::IsStaffNotation(m_section.Staff(event.staff).attributes)) {
-            const auto [left, right] = OrnamentReach(*BarOf(event, index).GetColumn(event.column));
+            const auto [left, right] = OrnamentReach(column);
             m_leftReach[i] = std::max(tabReach, left);
             m_rightReach[i] = std::max(tabReach, right);
+            const auto [inkLeft, inkRight] = edge ? TabColumnInk(event.staff, column) : std::pair{0.0, 0.0};
+            m_startReach[i] = std::max(m_leftReach[i], inkLeft);
+            m_endReach[i] = std::max(m_rightReach[i], inkRight);
             continue;
         }
         const StaffGlyphWidths& glyphs = StaffGlyphs();
-        const CBar& bar = BarOf(event, index);
-        const BarColumn& column = *bar.GetColumn(event.column);
-        const bool dotted = column.RhythmWord(bar.GetLayout()) & NoteFlags::DotMask;
+        const quint32 word = column.RhythmWord(bar.GetLayout());
+        const bool dotted = word & NoteFlags::DotMask;
         const int sign = StaffGlyphs::RhythmIndex(column.RhythmSign());
         const double head = HeadWidth(sign);
         // Every other note of a run of seconds stands beside the stem, on the side the stem
@@ -124,12 +184,28 @@ void MeasureFormatter::MeasureReaches(int index)
             if (chord.flags[size_t(slot)] & StaffGlyphs::Bits::HeadShiftRight)
                 movedRight = moved;
         }
-        m_rightReach[i] = head / 2 + std::max(beside, movedRight) + (dotted ? kDotReach * glyphs.pitch : 0.0);
-        m_leftReach[i] = std::max(head / 2 + std::max(beside, movedLeft),
+        const double left = std::max(beside, movedLeft);
+        const double right = std::max(beside, movedRight);
+        m_rightReach[i] = head / 2 + right + (dotted ? kDotReach * glyphs.pitch : 0.0);
+        m_leftReach[i] = std::max(head / 2 + left,
                                   event.accidentals == 0
                                       ? 0.0
                                       : (kAccidentalDistance + kFurtherAccidental * (event.accidentals - 1)) * glyphs.pitch
                                             + glyphs.accidental / 2);
+        m_startReach[i] = m_leftReach[i];
+        m_endReach[i] = m_rightReach[i];
+        if (!edge)
+            continue;
+        // A beamed note's stem is a line at its head's side; a rest and a placeholder draw none.
+        const bool ownStem = sign >= StaffGlyphs::RhythmIndex(StaffGlyphs::kHalfSign) && sign < kRhythmSigns
+                             && !(word & (NoteFlags::BeamMask | NoteFlags::Rest | NoteFlags::Placeholder));
+        if (ownStem)
+            m_endReach[i] = std::max(m_endReach[i], right + StemReach(sign));
+        const double ledger = LedgerReach(event, index, column);
+        if (ledger > 0.0) {
+            m_startReach[i] = std::max(m_startReach[i], left + ledger);
+            m_endReach[i] = std::max(m_endReach[i], right + ledger);
+        }
     }
 }
 
@@ -148,7 +224,8 @@ void MeasureFormatter::MakeColumnRoom(int index)
                    || m_events[size_t(next)].mark == FormatEvent::InnerBarLine))
             ++next;
         // The last column of the staff keeps its room before the bar line.
-        const double reach = m_rightReach[size_t(i)] + (next < n ? m_leftReach[size_t(next)] : 0.0) + gap;
+        const double reach =
+            (next < n ? m_rightReach[size_t(i)] + m_leftReach[size_t(next)] : m_endReach[size_t(i)]) + gap;
         GrowSlotBefore(i, next, InWidthUnits(reach));
     }
     // Every layer's first column keeps the room of its left side after the bar's start; the start
@@ -162,7 +239,7 @@ void MeasureFormatter::MakeColumnRoom(int index)
             || std::find(m_startedLayers.begin(), m_startedLayers.end(), key) != m_startedLayers.end())
             continue;
         m_startedLayers.push_back(key);
-        deficit = std::max(deficit, InWidthUnits(m_leftReach[size_t(i)] + gap) - m_startWidth[size_t(key)]);
+        deficit = std::max(deficit, InWidthUnits(m_startReach[size_t(i)] + gap) - m_startWidth[size_t(key)]);
     }
     if (deficit > 0.0) {
         for (double& start : m_startWidth)

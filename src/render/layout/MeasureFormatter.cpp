@@ -51,6 +51,7 @@ MeasureFormatter::MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, Devi
     m_lyricHalf.resize(size_t(staves));
     m_lastLyric.resize(layerSlots);
     m_tabRhythm.resize(size_t(staves));
+    m_clefs.resize(layerSlots);
 
     const auto& factors = m_section.scalingFactors;
     m_scale = ValidFactor(factors[CPiece::kScalingFactors - 1]);

@@ -8,11 +8,14 @@
 #include "render/layout/FormatEvent.h"
 
 #include "platform/gui/fonts/DrawingFont.h"
+#include "render/BarDrawParams.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -126,6 +129,9 @@ private:
         // The head of each rhythm sign, from the longa (white heads are wider than black ones);
         // 0 until measured.
         std::array<double, kRhythmSigns> heads{};
+        // How far the stem glyph of each rhythm sign, with its flags, reaches right of its note's x,
+        // stem up or down, whichever is further; negative until measured.
+        std::array<double, kRhythmSigns> stems{};
         double accidental = 0.0;  // the widest of flat, sharp and natural
     };
     void MakeColumnRoom(int index);
@@ -137,6 +143,21 @@ private:
     const StaffGlyphWidths& StaffGlyphs();
     // The width of the head of a rhythm sign's index (the common head for another sign).
     double HeadWidth(int sign);
+    // How far the stem and flags of a rhythm sign's index reach right of its note's x.
+    double StemReach(int sign);
+    // How far the ledger lines of a staff-notation column reach to either side of its x, logical
+    // units; 0 for a column with every note on the staff.
+    double LedgerReach(const FormatEvent& event, int index, const BarColumn& column);
+    // The clef in force in a bar of a layer; found from the bar before when that was asked last.
+    int ClefAt(int staff, int layer, int index);
+
+    // What a tablature column draws at a measure's edges (FormatTabColumnInk.cpp).
+    // How far the whole drawing of a tablature column of a staff reaches left and right of its x, as
+    // the bars draw it (its rhythm sign with its flags, its letters with their lines and signs),
+    // logical units; measured once for each content and drawing.
+    std::pair<double, double> TabColumnInk(int staff, const BarColumn& column);
+    // The drawing values of the section's tablature staves as the measure's fonts draw them.
+    const BarDrawParams& TabParams(int staff);
     // The staff-notation font at the tablature's height, in which the ornaments of tablature and
     // the numbers of endings are drawn.
     const Font& SignFont();
@@ -186,12 +207,29 @@ private:
     std::vector<int> m_lastOfLayer;
     std::vector<int> m_startedLayers;
     std::vector<bool> m_inTuplet;
-    // How far each entry's column draws left and right of its x, in logical units.
+    // How far each entry's column draws left and right of its x, in logical units; and as the
+    // staff's first column after the bar's start and its last before the bar line, where all it
+    // draws counts: flags, ledger lines and the rhythm signs of tablature, which beside a later
+    // column stand over or under its notes.
     std::vector<double> m_leftReach;
     std::vector<double> m_rightReach;
+    std::vector<double> m_startReach;
+    std::vector<double> m_endReach;
+    // The tablature drawing: its values, its font, a bar to draw a column in, and what else than
+    // the column its drawing depends on.
+    std::optional<BarDrawParams> m_tabParams;
+    std::optional<Font> m_tabFont;
+    std::unique_ptr<CBar> m_tabColumn;
+    QByteArray m_tabInkDrawing;
     std::array<quint8, 256> m_accidentals{};
-    // Across bar indices: the last tablature rhythm sign of each staff.
+    // Across bar indices: the last tablature rhythm sign of each staff, and per staff and layer the
+    // last bar index whose clef was asked for and that clef.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;
+    struct KnownClef {
+        int index = -1;
+        int clef = 0;
+    };
+    std::vector<KnownClef> m_clefs;
     // The last bar index the settling watch heard of.
     int m_settled = -1;
 };

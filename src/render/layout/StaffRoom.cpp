@@ -9,6 +9,7 @@
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
+#include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/tablature/GermanTabLayout.h"
@@ -132,8 +133,9 @@ public:
         return {int(std::ceil(m_above)), int(std::ceil(m_below))};
     }
 
-    // Measures first to last, all of them by default.
-    void Run(int first = 0, int last = std::numeric_limits<int>::max())
+    // Measures first to last, all of them by default; the free texts of the measures with them or
+    // not (the notes alone, which the texts stand clear of).
+    void Run(int first = 0, int last = std::numeric_limits<int>::max(), bool texts = true)
     {
         const Room usual = Usual(m_tablature, m_metrics);
         m_above = usual.above;
@@ -150,8 +152,8 @@ public:
                 if (MeasureDrawingRules::IsClef(bar->clef))
                     clef = bar->clef;
                 BarMarks(*bar);
-                if (layer == 0)
-                    Texts(*bar);
+                if (layer == 0 && texts)
+                    Texts(*bar, m);
                 const QStringList& texts = bar->ColumnTexts();
                 for (int c = 0; c <= bar->GetLastColumn(); ++c) {
                     const BarColumn& column = *bar->GetColumn(c);
@@ -200,15 +202,16 @@ private:
         ReachUp((h + kEndingLine) * m_pitch);
     }
 
-    void Texts(const CBar& bar)
+    void Texts(const CBar& bar, int index)
     {
         for (const BarText& text : bar.Texts().vector()) {
             const int lines = BarTextLineCount(text.text);
             if (lines == 0)
                 continue;
             const double em = (text.size & BarText::kPointsMask) * kUnitsPerPoint * m_metrics.textScale;
-            const double baseline =
-                TextHeight(m_section, bar, text, m_metrics.tablaturePoints) / kTenthsOfMillimetrePerUnit * m_metrics.textScale;
+            const int height =
+                TextHeight(m_section, m_staff, index, text, m_metrics.tablaturePoints, m_metrics.notationPoints);
+            const double baseline = height / kTenthsOfMillimetrePerUnit * m_metrics.textScale;
             ReachUp(baseline + (lines - 1) * kLineDistance * em + kAscent * em);
             ReachDown(-(baseline - kDescent * em));
         }
@@ -418,7 +421,7 @@ StepReach NotesStepReach(const CPiece& section, int staff, int first, int last, 
 {
     const Metrics metrics;
     Measure measure(section, staff, metrics, false, emSteps);
-    measure.Run(first, last);
+    measure.Run(first, last, false);
     return measure.NotesReach();
 }
 
@@ -452,11 +455,33 @@ int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoi
     return int(std::lround(baseline * kTenthsOfMillimetrePerUnit));
 }
 
-int TextHeight(const CPiece& section, const CBar& bar, const BarText& text, int tablaturePoints)
+int TextOverNotes(const CPiece& section, int staff, int index, int tablaturePoints, int notationPoints, int textPoints)
 {
-    if (text.y < 0 || bar.GetLayout() != BarLayout::Tablature)
+    // The staff as the page draws it: its pitch and its font from the tablature font's height.
+    const int tabPoints = PageUnits::PointsOrDefault(tablaturePoints);
+    const double em = PageUnits::PointsToUnits(tabPoints);
+    const int tabPitch = -int(kTabPitchOfEm * em);
+    const int staffPitch = PageUnits::StaffNotationPitch(tabPitch, section.mensStyle, true, notationPoints, tabPoints);
+    const int fontHeight = MulDiv(int(em), PageUnits::PointsOrDefault(notationPoints), tabPoints);
+    const StepReach notes =
+        NotesStepReach(section, staff, index, index, LayerRests::EmSteps(fontHeight, staffPitch));
+    const double top = -notes.highest * std::abs(staffPitch) / 2;
+    const double descent = kDescent * PageUnits::PointsOrDefault(textPoints) * kUnitsPerPoint;
+    return int(std::lround((top + kClearance * std::abs(tabPitch) + descent) * kTenthsOfMillimetrePerUnit));
+}
+
+int TextHeight(const CPiece& section, int staff, int index, const BarText& text, int tablaturePoints,
+               int notationPoints)
+{
+    if (text.y < 0)
         return text.y;
-    return std::max(int(text.y), TextOverRhythmSigns(section, bar, tablaturePoints, text.size & BarText::kPointsMask));
+    const int textPoints = text.size & BarText::kPointsMask;
+    const CBar& bar = section.BarAt(staff, 0, index);
+    if (bar.GetLayout() == BarLayout::Tablature)
+        return std::max(int(text.y), TextOverRhythmSigns(section, bar, tablaturePoints, textPoints));
+    if (section.GetStaffKind(staff) != StaffAttributes::StaffNotation)
+        return text.y;
+    return std::max(int(text.y), TextOverNotes(section, staff, index, tablaturePoints, notationPoints, textPoints));
 }
 
 Room Usual(bool tablature, const Metrics& metrics)

@@ -23,9 +23,16 @@ constexpr int kRhythmRoomPitches = 3;
 // size in points: over the staff's rhythm room, and higher where a sign of the bar reaches higher
 // (in Italian tablature, in the head styles, under a fermata).
 int TextOverRhythmSigns(const CPiece& section, const CBar& bar, int tablaturePoints, int textPoints);
-// The height (tenths of a millimetre over the top line) at which a free text of a bar is drawn:
-// where it is stored, but a text over a tablature staff stands over the bar's rhythm signs.
-int TextHeight(const CPiece& section, const CBar& bar, const BarText& text, int tablaturePoints);
+// The height (tenths of a millimetre over the top line) at which a text of textPoints stands over
+// measure `index` of a staff-notation staff, for the document's tablature and staff-notation font
+// sizes in points: over the top line, and higher where a note of the measure reaches higher with
+// its stem, flags, ledger lines or a mark over its column.
+int TextOverNotes(const CPiece& section, int staff, int index, int tablaturePoints, int notationPoints, int textPoints);
+// The height (tenths of a millimetre over the top line) at which a free text of measure `index` of
+// a staff is drawn: where it is stored, but a text over the staff stands over the tablature's
+// rhythm signs or clear of the notes of the staff notation.
+int TextHeight(const CPiece& section, int staff, int index, const BarText& text, int tablaturePoints,
+               int notationPoints);
 
 // The sizes of the drawing the room is measured for, in its logical units (thousandths of an inch
 // at the drawing's scale), signed as the drawing takes them: pitches are negative.
@@ -48,6 +55,8 @@ struct Metrics {
     // its face, by which bass courses stand lower.
     int tablaturePoints = 0;
     QString tabFace;
+    // The document's staff-notation font size, by which texts over the notes stand.
+    int notationPoints = 0;
 };
 
 // Positive lengths from the top line upwards and from the bottom line downwards.

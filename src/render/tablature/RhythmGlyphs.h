@@ -11,6 +11,13 @@ constexpr int kStyleCount = 8;
 constexpr int kMaxValue = 7;
 // The first style whose signs are note heads with stems (and that has a value 0).
 constexpr int kFirstHeadStyle = 6;
+// The later head styles (7 and 8) draw their signs in a music font of the tablature's height
+// divided by this when the tablature font is a lute-tablature font and the stems are not custom.
+constexpr double kSmallSignsDivisor = 1.2;
+constexpr bool DrawsSmallSigns(int style, bool customStems, bool luteTabFont)
+{
+    return style > kFirstHeadStyle && style <= kStyleCount && !customStems && luteTabFont;
+}
 
 // Glyphs drawn one after the other at the same point; 0 ends the sequence. A negative entry is a
 // beam count: the sign is drawn as a stem and that many beams.

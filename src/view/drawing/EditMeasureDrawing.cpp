@@ -419,7 +419,8 @@ void EditWindowDrawing::DrawOpeningMarks(const StaffFrame& frame, const Measure&
     const LogFont composer = FontDescription(m_doc.composerFont, m_doc.composerFont.height);
     if (bar.Texts().size() > 0) {
         m_textLine.height = [&](const BarText& text) {
-            return StaffRoom::TextHeight(m_section, bar, text, m_doc.tablatureFont.size);
+            return StaffRoom::TextHeight(m_section, frame.staff, measure.index, text, m_doc.tablatureFont.size,
+                                         m_doc.notationFontSize);
         };
         bar.DrawTexts(m_dc, m_staffParams, pass.contentX, frame.top, scale, composer, &m_textLine);
         m_textLine.height = nullptr;

@@ -68,6 +68,7 @@ StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom
     metrics.staffFontHeight = StaffFontHeight(FontHeight(editZoom), doc.notationFontSize, doc.tablatureFont.size);
     metrics.tablaturePoints = Points(doc.tablatureFont.size);
     metrics.tabFace = doc.tablatureFont.faceName;
+    metrics.notationPoints = doc.notationFontSize;
     metrics.textScale = double(editZoom) / metrics.tablaturePoints;
     metrics.lyricDistance = StaffDistance(doc.gapStaffToLyrics, tabLinePitch, metrics.tablaturePoints);
     metrics.lyricsPoints = Points(doc.lyricsFont.size);

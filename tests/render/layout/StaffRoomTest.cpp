@@ -5,6 +5,7 @@
 #include "render/TestDrawParams.h"
 #include "model/bars/BarFlags.h"
 #include "model/bars/BarLayout.h"
+#include "model/bars/BarText.h"
 #include "model/bars/ClefStepTable.h"
 #include "model/sections/LayerStemModes.h"
 #include "model/bars/NoteFlags.h"
@@ -381,5 +382,29 @@ TEST_F(StaffRoomTest, ANewTextStandsOverTheRhythmSigns)
     section->fermataOverRhythm = 1;
     SetTabColumns(tab, {{2, NoteFlags::Fermata}});
     EXPECT_GT(StaffRoom::TextOverRhythmSigns(*section, tab, 12, 10), italian);
+}
+
+// Over staff notation a text stands clear of the notes of its own measure: over the top line, higher
+// over a stem with its flags that rises over the staff; stored higher, or under the staff, it
+// stays where it is.
+TEST_F(StaffRoomTest, ATextOverStaffNotationStandsOverTheNotesOfItsMeasure)
+{
+    constexpr quint8 kMiddleLine = 6;
+    constexpr quint8 kOverStaff = 12;
+    auto section = MakeSection(u"M", 2);
+    section->SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 0);
+    SetStaffColumns(section->BarAt(0, 0, 0), {{'4', kMiddleLine}});
+    SetStaffColumns(section->BarAt(0, 0, 1), {{'4', kOverStaff}});
+    BarText text;
+    text.size = 10;
+    const auto height = [&](int measure, qint16 stored) {
+        text.y = stored;
+        return StaffRoom::TextHeight(*section, 0, measure, text, kTabPoints, kTabPoints);
+    };
+    const int plain = height(0, 0);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(height(1, 0), plain) << "over the high note's stem and flag";
+    EXPECT_EQ(height(1, 500), 500);
+    EXPECT_EQ(height(1, -50), -50);
 }
 } // namespace

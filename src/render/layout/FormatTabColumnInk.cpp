@@ -1,0 +1,111 @@
+// What a tablature column draws at a measure's edges: the column is drawn as the bars draw it, on a
+// recording context, and the ink of its glyphs and lines read from there, so that a rhythm sign's
+// flags, a letter's lines and signs keep clear of the bar lines whatever the format and style.
+#include "render/layout/MeasureFormatter.h"
+
+#include "model/bars/Bar.h"
+#include "model/bars/NoteFlags.h"
+#include "model/document/DocumentStringIds.h"
+#include "model/document/MusicFontCharset.h"
+#include "model/document/VelmaroDoc.h"
+#include "model/sections/Piece.h"
+#include "model/tablature/TabFormat.h"
+#include "platform/gui/device-context/InkBoxes.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
+#include "platform/strings/StringTable.h"
+#include "render/layout/LyricsFont.h"
+#include "render/layout/PageUnits.h"
+#include "render/tablature/GermanTabLayout.h"
+#include "render/tablature/RhythmGlyphs.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+// Every line of a page is laid out by a layout of its own: the inks are kept across layouts, by
+// the column and all that its drawing depends on, up to this many.
+constexpr qsizetype kKeptInks = 4096;
+thread_local QHash<QByteArray, std::pair<double, double>> t_inks;
+} // namespace
+
+const BarDrawParams& MeasureFormatter::TabParams(int staff)
+{
+    if (!m_tabParams) {
+        BarDrawParams p;
+        p.TakeSectionStyles(m_section);
+        p.TakeDocumentStyles(m_doc);
+        // The columns' room is counted in the room unit, whatever the line's stretch.
+        p.spacingUnit = float(m_roomUnit);
+        p.tabPitch = m_tabPitch;
+        p.linePitch = TabFormat::IsGerman(m_section.tabFormat) ? GermanTabLayout::RowPitch(m_tabPitch) : m_tabPitch;
+        p.staffPitch = -int(StaffGlyphs().pitch);
+        const Font& tablature =
+            m_tabFont.emplace(FontDescription(m_doc.tablatureFont, int(m_tabPitch / PageUnits::kTabPitchOfFontHeight)));
+        p.tabFace = tablature.Description().faceName;
+        p.tabFontHeight = tablature.Description().height;
+        p.luteTabFont = IsLuteTablatureFont(tablature);
+        p.musicFont = SignFont();
+        if (RhythmGlyphs::DrawsSmallSigns(m_section.tabStyle, p.customStems, p.luteTabFont)) {
+            LogFont small = SignFont().Description();
+            small.height = int(small.height / RhythmGlyphs::kSmallSignsDivisor);
+            p.musicFont = Font(small);
+        }
+        p.stemHeight = StemHeight(p.musicFont);
+        p.standardTabFace = LoadString(IDS_TABLATURE_FONT_FACE);
+        p.staffFontFace = LoadString(IDS_STAFF_NOTATION_FONT);
+        p.musicCharSet = MusicFontCharset();
+        m_tabParams.emplace(p);
+        m_tabColumn = std::make_unique<CBar>();
+        m_tabColumn->AppendBlankColumn();
+    }
+    m_tabParams->staffLineVariant = m_section.GetStaffOption(staff);
+    return *m_tabParams;
+}
+
+std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarColumn& column)
+{
+    if (m_tabInkDrawing.isEmpty()) {
+        // What the drawing of a column depends on besides the column.
+        QDataStream out(&m_tabInkDrawing, QIODevice::WriteOnly);
+        const DocumentFont& font = m_doc.tablatureFont;
+        out << font.faceName << font.weight << font.italic << font.charSet << m_tabPitch << m_roomUnit
+            << m_section.tabFormat << m_section.tabStyle << m_section.customStemStyle << m_section.fermataOverRhythm
+            << m_section.lettersOnSpaces << m_section.rhythmicRelation;
+        for (const int letter : m_doc.alternativeLetters)
+            out << letter;
+    }
+    QByteArray key = m_tabInkDrawing;
+    key.append(reinterpret_cast<const char*>(column.bytes.data()), BarColumn::kSize);
+    key.append(char(m_section.GetStaffOption(staff)));
+    if (const auto found = t_inks.constFind(key); found != t_inks.cend())
+        return *found;
+    const BarDrawParams& params = TabParams(staff);
+    // Beams run on to the next column, between the columns; the stem alone is measured.
+    BarColumn drawn = column;
+    const quint32 rhythm = drawn.TabFlags(0);
+    if (rhythm & NoteFlags::BeamMask)
+        drawn.SetTabFlags(0, (rhythm & ~NoteFlags::BeamMask) | NoteFlags::BeamEnd);
+    m_tabColumn->SetColumn(0, drawn);
+    m_tabColumn->SetCurrentColumn(0);
+    RecordingDeviceContext dc;
+    dc.SelectFont(*m_tabFont);
+    m_tabColumn->DrawTabColumn(dc, params, 0, 0);
+    double left = 0.0;
+    double right = 0.0;
+    const auto add = [&](const QRectF& ink) {
+        if (ink.isEmpty())
+            return;
+        left = std::max(left, -ink.left());
+        right = std::max(right, ink.right());
+    };
+    for (const DrawnText& text : dc.Texts())
+        add(TextInkBox(text));
+    for (const DrawnLine& line : dc.Lines())
+        add(LineInkBox(line));
+    if (t_inks.size() >= kKeptInks)
+        t_inks.clear();
+    return *t_inks.insert(key, {left, right});
+}
