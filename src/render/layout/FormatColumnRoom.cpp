@@ -114,21 +114,9 @@ double MeasureFormatter::StemReach(int sign)
     return reach;
 }
 
-int MeasureFormatter::ClefAt(int staff, int layer, int index)
-{
-    KnownClef& known = m_clefs[size_t(Key(staff, layer))];
-    if (known.index == index - 1 && index > 0) {
-        const int clef = m_section.BarAt(staff, layer, index).clef;
-        known = {index, MeasureDrawingRules::IsClef(clef) ? clef : known.clef};
-    } else if (known.index != index) {
-        known = {index, MeasureDrawingRules::ClefInForce(m_section, staff, layer, index)};
-    }
-    return known.clef;
-}
-
 double MeasureFormatter::LedgerReach(const FormatEvent& event, int index, const BarColumn& column)
 {
-    const StaffChord chord = StaffChord::Read(column, ClefAt(event.staff, event.layer, index));
+    const StaffChord chord = StaffChord::Read(column, MeasureDrawingRules::ClefInForce(m_section, event.staff, event.layer, index));
     if (chord.RhythmWord() & (NoteFlags::Rest | NoteFlags::Placeholder))
         return 0.0;
     for (int slot = 0; slot < StaffChord::kSlots; ++slot) {

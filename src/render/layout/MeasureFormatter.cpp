@@ -51,7 +51,6 @@ MeasureFormatter::MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, Devi
     m_lyricHalf.resize(size_t(staves));
     m_lastLyric.resize(layerSlots);
     m_tabRhythm.resize(size_t(staves));
-    m_clefs.resize(layerSlots);
 
     const auto& factors = m_section.scalingFactors;
     m_scale = ValidFactor(factors[CPiece::kScalingFactors - 1]);
@@ -74,6 +73,8 @@ void MeasureFormatter::Format(int first, int last)
     if (first < 0)
         return;
     last = std::min(last, lastBar);
+    // The clefs in force are carried from bar to bar; settling a bar's clef forgets them from there.
+    const SignsInForce::Scope signs;
     for (int index = first; index <= last; ++index) {
         PlaceClefs(index);
         PrepareBars(index);

@@ -148,8 +148,6 @@ private:
     // How far the ledger lines of a staff-notation column reach to either side of its x, logical
     // units; 0 for a column with every note on the staff.
     double LedgerReach(const FormatEvent& event, int index, const BarColumn& column);
-    // The clef in force in a bar of a layer; found from the bar before when that was asked last.
-    int ClefAt(int staff, int layer, int index);
 
     // What a tablature column draws at a measure's edges (FormatTabColumnInk.cpp).
     // How far the whole drawing of a tablature column of a staff reaches left and right of its x, as
@@ -222,14 +220,8 @@ private:
     std::unique_ptr<CBar> m_tabColumn;
     QByteArray m_tabInkDrawing;
     std::array<quint8, 256> m_accidentals{};
-    // Across bar indices: the last tablature rhythm sign of each staff, and per staff and layer the
-    // last bar index whose clef was asked for and that clef.
+    // Across bar indices: the last tablature rhythm sign of each staff.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;
-    struct KnownClef {
-        int index = -1;
-        int clef = 0;
-    };
-    std::vector<KnownClef> m_clefs;
     // The last bar index the settling watch heard of.
     int m_settled = -1;
 };
