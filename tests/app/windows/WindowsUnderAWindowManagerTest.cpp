@@ -6,6 +6,7 @@
 // 1400 x 900 and 1024 x 768; elsewhere they are skipped.
 #include "app/DocumentFileFixture.h"
 #include "app/ProgramTour.h"
+#include "support/WindowManagerFrames.h"
 
 #include "app/startup/HelpPage.h"
 #include "app/startup/HelpWindow.h"
@@ -33,10 +34,6 @@ QString FrameText(const QRect& rect)
 }
 
 struct WindowsUnderAWindowManager : DocumentFixture {
-    // A frame that stood still this long has been placed; a loaded machine may take seconds to frame one.
-    static constexpr int kSettleMs = 100;
-    static constexpr int kPatienceMs = 5000;
-
     std::unique_ptr<InstrumentTuningSheet> previousTuningSheet;
 
     void SetUp() override
@@ -61,21 +58,6 @@ struct WindowsUnderAWindowManager : DocumentFixture {
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             DocumentFixture::TearDown();
     }
-
-    // Where the window's frame stands once the window manager has framed and placed it.
-    static QRect Settled(QWidget& window)
-    {
-        if (!QTest::qWaitForWindowExposed(&window))
-            return window.frameGeometry();
-        QRect last = window.frameGeometry();
-        for (int waited = 0; waited < kPatienceMs; waited += kSettleMs) {
-            QTest::qWait(kSettleMs);
-            if (window.frameGeometry() == last && last != window.geometry())
-                break;
-            last = window.frameGeometry();
-        }
-        return last;
-    }
 };
 
 TEST_F(WindowsUnderAWindowManager, EveryWindowOpensWholeOnTheScreen)
@@ -85,7 +67,7 @@ TEST_F(WindowsUnderAWindowManager, EveryWindowOpensWholeOnTheScreen)
     ProgramTour tour;
     tour.look = [&](const QString& name, QWidget& shown) {
         QWidget& window = *shown.window();
-        const QRect frame = Settled(window);
+        const QRect frame = WindowManagerFrames::Settled(window);
         const QRect available = window.screen()->availableGeometry();
         if (frame == window.geometry() && !(window.windowFlags() & Qt::FramelessWindowHint))
             unframed << name;
@@ -130,7 +112,7 @@ TEST_F(WindowsUnderAWindowManager, AWidePagesEditorOpensAtItsLeftEdge)
         ASSERT_TRUE(app.MainFrame()->Router().Execute(command));
         auto* editor = qobject_cast<CText*>(view->TextEditorWindow.data());
         ASSERT_NE(editor, nullptr);
-        const QRect frame = Settled(*editor);
+        const QRect frame = WindowManagerFrames::Settled(*editor);
         EXPECT_TRUE(editor->screen()->availableGeometry().contains(frame)) << FrameText(frame).toStdString();
         QTextEdit& edit = editor->RichEdit();
         QScrollBar* sideways = edit.horizontalScrollBar();

@@ -6,6 +6,7 @@
 // on a virtual display, and there a box that no window manager frames fails them. Elsewhere they
 // are skipped.
 #include "MeasureBoxFixture.h"
+#include "support/WindowManagerFrames.h"
 
 #include "dialogs/note-attributes/CNoteAttribDialog.h"
 
@@ -22,9 +23,6 @@ std::string FrameText(const QRect& rect)
 }
 
 struct BoxesUnderAWindowManager : MeasureBoxFixture {
-    // A frame that stood still this long has been placed.
-    static constexpr int kSettleMs = 150;
-    static constexpr int kPatienceMs = 3000;
     // A box that creeps moves on each reopening: twice shows it.
     static constexpr int kReopenings = 2;
 
@@ -39,18 +37,6 @@ struct BoxesUnderAWindowManager : MeasureBoxFixture {
     }
     static bool Required() { return qEnvironmentVariableIsSet("VELMARO_WINDOW_MANAGER"); }
 
-    // Where the frame stands once it stands still.
-    static QRect Settled(const QWidget& window)
-    {
-        QRect last = window.frameGeometry();
-        for (int waited = 0; waited < kPatienceMs; waited += kSettleMs) {
-            QTest::qWait(kSettleMs);
-            if (window.frameGeometry() == last)
-                break;
-            last = window.frameGeometry();
-        }
-        return last;
-    }
     QWidget* Box(int command) const
     {
         return dynamic_cast<QWidget*>(command == ID_VIEW_MEASURE_ATTRIBUTES ? view->MeasureBox : view->NoteBox);
@@ -66,9 +52,9 @@ struct BoxesUnderAWindowManager : MeasureBoxFixture {
             return false;
         for (const int command : {ID_VIEW_MEASURE_ATTRIBUTES, ID_VIEW_NOTE_ATTRIBUTES}) {
             QWidget* opened = Box(command);
-            if (!opened || !QTest::qWaitForWindowExposed(opened))
+            if (!opened)
                 return false;
-            Settled(*opened);
+            WindowManagerFrames::Settled(*opened);
             if (opened->frameGeometry() == opened->geometry())
                 return false;
         }
@@ -85,7 +71,7 @@ struct BoxesUnderAWindowManager : MeasureBoxFixture {
     static void MoveFrame(QWidget& window, QPoint to)
     {
         window.move(to);
-        const QRect settled = Settled(window);
+        const QRect settled = WindowManagerFrames::Settled(window);
         ASSERT_EQ(settled.topLeft(), to) << FrameText(settled);
     }
     static QRect Screen(const QWidget& window) { return window.screen()->availableGeometry(); }
@@ -97,7 +83,7 @@ TEST_F(BoxesUnderAWindowManager, F2AndF3ReopenTheBoxesWhereTheirFramesStood)
         return SkipUnframed();
     for (const int command : {ID_VIEW_MEASURE_ATTRIBUTES, ID_VIEW_NOTE_ATTRIBUTES}) {
         const QRect screen = Screen(*Box(command));
-        const QSize size = Settled(*Box(command)).size();
+        const QSize size = WindowManagerFrames::Settled(*Box(command)).size();
         const QPoint right(screen.right() + 1 - size.width(), 0);
         const QPoint bottom(0, screen.bottom() + 1 - size.height());
         const QPoint corners[] = {screen.topLeft() + QPoint(200, 150), screen.topLeft(), QPoint(right.x(), bottom.y())};
@@ -105,15 +91,14 @@ TEST_F(BoxesUnderAWindowManager, F2AndF3ReopenTheBoxesWhereTheirFramesStood)
             SCOPED_TRACE(testing::Message() << (command == ID_VIEW_MEASURE_ATTRIBUTES ? "F2 " : "F3 ") << corner.x()
                                             << "," << corner.y());
             ASSERT_NO_FATAL_FAILURE(MoveFrame(*Box(command), corner));
-            const QRect frame = Settled(*Box(command));
+            const QRect frame = WindowManagerFrames::Settled(*Box(command));
             for (int reopened = 1; reopened <= kReopenings; ++reopened) {
                 ASSERT_TRUE(Run(view, command));
                 ASSERT_EQ(Box(command), nullptr);
-                QTest::qWait(kSettleMs);
+                QTest::qWait(WindowManagerFrames::kStillMs);
                 ASSERT_TRUE(Run(view, command));
                 ASSERT_NE(Box(command), nullptr);
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(Box(command)));
-                EXPECT_EQ(FrameText(Settled(*Box(command))), FrameText(frame)) << "opened again " << reopened << " times";
+                EXPECT_EQ(FrameText(WindowManagerFrames::Settled(*Box(command))), FrameText(frame)) << "opened again " << reopened << " times";
             }
         }
     }
@@ -125,19 +110,19 @@ TEST_F(BoxesUnderAWindowManager, F2InTheNoteBoxReopensTheMeasureBoxWhereItStood)
         return SkipUnframed();
     QWidget* measure = Box(ID_VIEW_MEASURE_ATTRIBUTES);
     const QRect screen = Screen(*measure);
-    const QSize size = Settled(*measure).size();
+    const QSize size = WindowManagerFrames::Settled(*measure).size();
     ASSERT_NO_FATAL_FAILURE(MoveFrame(*measure, screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())));
-    const QRect frame = Settled(*measure);
+    const QRect frame = WindowManagerFrames::Settled(*measure);
     // The key goes to the tab bar of the Note Attributes box, as when the user clicked it.
     QTabBar* noteTabs = dynamic_cast<CNoteAttribDialog*>(view->NoteBox)->Sheet().Pages()->tabBar();
     for (int reopened = 1; reopened <= kReopenings; ++reopened) {
         QTest::keyClick(noteTabs, Qt::Key_F2);
         ASSERT_EQ(Box(ID_VIEW_MEASURE_ATTRIBUTES), nullptr);
-        QTest::qWait(kSettleMs);
+        QTest::qWait(WindowManagerFrames::kStillMs);
         QTest::keyClick(noteTabs, Qt::Key_F2);
         ASSERT_NE(Box(ID_VIEW_MEASURE_ATTRIBUTES), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Box(ID_VIEW_MEASURE_ATTRIBUTES)));
-        EXPECT_EQ(FrameText(Settled(*Box(ID_VIEW_MEASURE_ATTRIBUTES))), FrameText(frame))
+        EXPECT_EQ(FrameText(WindowManagerFrames::Settled(*Box(ID_VIEW_MEASURE_ATTRIBUTES))), FrameText(frame))
             << "opened again " << reopened << " times";
     }
 }
@@ -149,16 +134,16 @@ TEST_F(BoxesUnderAWindowManager, ABoxKeepsItsCornerAsItTakesTheSizeOfItsPage)
     if (!OpenFramed())
         return SkipUnframed();
     const QRect screen = Screen(*box);
-    const QSize size = Settled(*box).size();
+    const QSize size = WindowManagerFrames::Settled(*box).size();
     ASSERT_NO_FATAL_FAILURE(MoveFrame(*box, screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())));
-    const QRect frame = Settled(*box);
+    const QRect frame = WindowManagerFrames::Settled(*box);
     QTabBar* tabs = box->Sheet()->Pages()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Text).center());
-    const QRect text = Settled(*box);
+    const QRect text = WindowManagerFrames::Settled(*box);
     EXPECT_GT(text.width(), frame.width());
     EXPECT_EQ(text.bottomRight(), screen.bottomRight()) << text.x() << "," << text.y();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Endings).center());
-    EXPECT_EQ(FrameText(Settled(*box)), FrameText(frame));
+    EXPECT_EQ(FrameText(WindowManagerFrames::Settled(*box)), FrameText(frame));
 }
 
 } // namespace

@@ -3,15 +3,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
 
-// Set while a shown window waits for its window manager's frame, to be checked once more.
-const char* const kAwaitingFrame = "screenFitAwaitingFrame";
+// The timer that watches a shown window until its window manager has framed it.
+const char* const kFrameWatch = "screenFitFrameWatch";
+// How often, and how long, a shown window is looked at for its frame.
+constexpr int kFrameWatchIntervalMs = 50;
+constexpr int kFrameWatchTicks = 200;
 
 // Platforms whose "screen" is no desktop: nothing there is moved.
 bool ScreenlessPlatform()
@@ -120,6 +126,83 @@ void FitWindowOnScreen(QWidget& window)
         window.move(fitted.topLeft());
 }
 
+namespace {
+
+QTimer* FrameWatchOf(const QWidget& window)
+{
+    return window.findChild<QTimer*>(QLatin1String(kFrameWatch), Qt::FindDirectChildrenOnly);
+}
+
+// The watch may be stopped from its own timeout: it leaves the window at once and goes later.
+void StopFrameWatch(QWidget& window)
+{
+    if (QTimer* watch = FrameWatchOf(window)) {
+        watch->stop();
+        watch->setParent(nullptr);
+        watch->deleteLater();
+    }
+}
+
+// Windows that a window manager frames: not menus, tooltips and the like, nor frameless ones.
+bool FramedByWindowManager(const QWidget& window)
+{
+    if (window.windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint))
+        return false;
+    switch (window.windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True once the window system knows the window's frame. The widget learns its frame from the
+// moves and resizes that the window system reports, so a window framed after its last one believes
+// it has none: such a window is given its frame here.
+bool TookFrame(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || handle->frameMargins().isNull())
+        return false;
+    if (!Framed(window)) {
+        QMoveEvent refresh(handle->position(), handle->position());
+        QCoreApplication::sendEvent(handle, &refresh);
+    }
+    return true;
+}
+
+// Where the window manager put the frame, now that it is known: a window it left reaching beyond
+// the available area is moved inside.
+void FrameArrived(QWidget& window)
+{
+    StopFrameWatch(window);
+    if (Kept(window) && !window.screen()->availableGeometry().contains(window.frameGeometry()))
+        FitWindowOnScreen(window);
+}
+
+// Looks at a shown window until its frame is known, as its moves and resizes may all have come
+// before it.
+void WatchForFrame(QWidget& window)
+{
+    StopFrameWatch(window);
+    auto* watch = new QTimer(&window);
+    watch->setObjectName(QLatin1String(kFrameWatch));
+    watch->setInterval(kFrameWatchIntervalMs);
+    QObject::connect(watch, &QTimer::timeout, &window, [&window, ticks = 0]() mutable {
+        if (TookFrame(window))
+            FrameArrived(window);
+        else if (++ticks >= kFrameWatchTicks)
+            StopFrameWatch(window);
+    });
+    watch->start();
+}
+
+} // namespace
+
 void WindowsOnScreen::Install()
 {
     static WindowsOnScreen* installed = nullptr;
@@ -141,19 +224,16 @@ bool WindowsOnScreen::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         if (!event->spontaneous()) {
             FitWindowOnScreen(*window);
-            window->setProperty(kAwaitingFrame, true);
+            if (FramedByWindowManager(*window))
+                WatchForFrame(*window);
         }
         break;
     case QEvent::Hide:
-        window->setProperty(kAwaitingFrame, QVariant());
+        StopFrameWatch(*window);
         break;
     default:
-        // Where the window manager put the frame, now that it is known.
-        if (window->property(kAwaitingFrame).toBool() && window->isVisible() && Framed(*window)) {
-            window->setProperty(kAwaitingFrame, QVariant());
-            if (Kept(*window) && !window->screen()->availableGeometry().contains(window->frameGeometry()))
-                FitWindowOnScreen(*window);
-        }
+        if (window->isVisible() && FrameWatchOf(*window) && Framed(*window))
+            FrameArrived(*window);
         break;
     }
     return false;
