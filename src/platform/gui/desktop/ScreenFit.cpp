@@ -28,23 +28,22 @@ bool ScreenlessPlatform()
 
 bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
-// The windows kept on the screen: not menus, tooltips and the like, which their toolkit places,
-// nor windows that fill the screen, nor tool windows (the attribute boxes), which keep the places
-// their user gave them on the screen themselves.
+// Main windows and dialogs: not menus, tooltips and the like, which their toolkit places, nor
+// tool windows or splash screens.
+bool MainOrDialog(Qt::WindowType type)
+{
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Drawer;
+}
+
+// The windows kept on the screen: main windows, dialogs and the splash screen, but not windows
+// that fill the screen, nor tool windows (the attribute boxes), which keep the places their user
+// gave them on the screen themselves.
 bool Kept(const QWidget& window)
 {
     if (!window.isWindow() || window.testAttribute(Qt::WA_DontShowOnScreen))
         return false;
-    switch (window.windowType()) {
-    case Qt::Window:
-    case Qt::Dialog:
-    case Qt::Sheet:
-    case Qt::Drawer:
-    case Qt::SplashScreen:
-        break;
-    default:
+    if (!MainOrDialog(window.windowType()) && window.windowType() != Qt::SplashScreen)
         return false;
-    }
     return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
@@ -143,21 +142,12 @@ void StopFrameWatch(QWidget& window)
     }
 }
 
-// Windows that a window manager frames: not menus, tooltips and the like, nor frameless ones.
+// Windows that a window manager frames: main windows, dialogs and tool windows, unless frameless.
 bool FramedByWindowManager(const QWidget& window)
 {
     if (window.windowFlags() & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint))
         return false;
-    switch (window.windowType()) {
-    case Qt::Window:
-    case Qt::Dialog:
-    case Qt::Sheet:
-    case Qt::Drawer:
-    case Qt::Tool:
-        return true;
-    default:
-        return false;
-    }
+    return MainOrDialog(window.windowType()) || window.windowType() == Qt::Tool;
 }
 
 // True once the window system knows the window's frame. The widget learns its frame from the
