@@ -5,6 +5,8 @@
 #include "model/bars/KeyCode.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -14,49 +16,7 @@ namespace {
 
 constexpr int kNone = -1;
 
-// Per bar of a layer, from its first on, the bar that set each sign in force there.
-struct LayerSigns {
-    std::vector<int> clef;
-    std::vector<int> key;
-    std::vector<int> meter;
-
-    int Known() const { return int(clef.size()); }
-    void KeepFirst(int count)
-    {
-        const size_t kept = size_t(std::clamp(count, 0, Known()));
-        clef.resize(kept);
-        key.resize(kept);
-        meter.resize(kept);
-    }
-    // Carries the signs forward up to bar `last`.
-    void ExtendTo(const BarLayer& layer, int last)
-    {
-        for (int i = Known(); i <= last; ++i) {
-            const CBar& bar = *layer[size_t(i)];
-            const bool first = i == 0;
-            clef.push_back(SetsClef(bar) ? i : first ? kNone : clef.back());
-            key.push_back(SetsKey(bar) ? i : first ? kNone : key.back());
-            meter.push_back(SetsMeter(bar) ? i : first ? kNone : meter.back());
-        }
-    }
-    const std::vector<int>& Of(Sign sign) const
-    {
-        switch (sign) {
-        case Sign::Clef: return clef;
-        case Sign::Key: return key;
-        case Sign::Meter: break;
-        }
-        return meter;
-    }
-};
-
-using Kept = std::unordered_map<const BarLayer*, LayerSigns>;
-
-// The answers of the outermost scope living on this thread; none outside every scope.
-thread_local std::optional<Kept> t_kept;
-// The serial of the outermost scope living on this thread (0: none), and the last one given.
-thread_local quint64 t_serial = 0;
-thread_local quint64 t_lastSerial = 0;
+constexpr Sign kSigns[] = {Sign::Clef, Sign::Key, Sign::Meter};
 
 bool Sets(const CBar& bar, Sign sign)
 {
@@ -67,6 +27,39 @@ bool Sets(const CBar& bar, Sign sign)
     }
     return SetsMeter(bar);
 }
+
+// Per bar of a layer, from its first on, the bar that set each sign in force there.
+struct LayerSigns {
+    std::array<std::vector<int>, std::size(kSigns)> setAt;
+
+    const std::vector<int>& Of(Sign sign) const { return setAt[size_t(sign)]; }
+    int Known() const { return int(Of(Sign::Clef).size()); }
+    void KeepFirst(int count)
+    {
+        const size_t kept = size_t(std::clamp(count, 0, Known()));
+        for (std::vector<int>& bars : setAt)
+            bars.resize(kept);
+    }
+    // Carries the signs forward up to bar `last`.
+    void ExtendTo(const BarLayer& layer, int last)
+    {
+        for (int i = Known(); i <= last; ++i) {
+            const CBar& bar = *layer[size_t(i)];
+            for (const Sign sign : kSigns) {
+                std::vector<int>& bars = setAt[size_t(sign)];
+                bars.push_back(Sets(bar, sign) ? i : i == 0 ? kNone : bars.back());
+            }
+        }
+    }
+};
+
+using Kept = std::unordered_map<const BarLayer*, LayerSigns>;
+
+// The answers of the outermost scope living on this thread; none outside every scope.
+thread_local std::optional<Kept> t_kept;
+// The serial of the outermost scope living on this thread (0: none), and the last one given.
+thread_local quint64 t_serial = 0;
+thread_local quint64 t_lastSerial = 0;
 
 int WalkBack(const BarLayer& layer, Sign sign, int bar)
 {

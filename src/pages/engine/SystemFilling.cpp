@@ -168,9 +168,9 @@ int SystemFilling::MeterCode(int bar) const
 {
     // The real meter of any staff: a placeholder only keeps a meter's room.
     for (int s = 0; s < m_section.GetStaffCount(); ++s) {
-        const int code = m_section.BarAt(s, 0, bar).TestBarFlags(BarFlags::MeterMask);
-        if (code != 0 && code != BarFlags::MeterPlaceholder)
-            return code;
+        const CBar& staffBar = m_section.BarAt(s, 0, bar);
+        if (SignsInForce::SetsMeter(staffBar))
+            return staffBar.TestBarFlags(BarFlags::MeterMask);
     }
     return 0;
 }

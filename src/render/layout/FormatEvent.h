@@ -55,7 +55,6 @@ namespace FormatFlags {
 // Rhythm flags of a blank column that stands for a bar line inside the bar: the two repeat bar
 // lines and two further forms.
 constexpr quint32 kInnerBarLine = NoteFlags::BarLineMarks | 0x400 | 0x800;
-constexpr quint16 kMeterPlaceholder = BarFlags::MeterPlaceholder;
 // Closing bar lines that take room after the last column.
 constexpr quint16 kWideClosing = BarFlags::RepeatEnd | BarFlags::DoubleBarLine | BarFlags::DottedBarLine;
 // Notes that sound no accidental: placeholders, rests and hidden notes.

@@ -128,7 +128,7 @@ void MeasureFormatter::Settling(int index)
 
 void MeasureFormatter::PrepareBars(int index)
 {
-    using FormatFlags::kMeterPlaceholder;
+    using BarFlags::MeterPlaceholder;
     const bool severalStaves = m_section.GetStaffCount() > 1;
     bool meterSeen = false;
     for (int s = 0; s <= m_section.GetLastStaffIndex(); ++s) {
@@ -142,11 +142,11 @@ void MeasureFormatter::PrepareBars(int index)
             const quint16 meter = flags & BarFlags::MeterMask;
             const quint16 withoutMeter = flags & quint16(~BarFlags::MeterMask);
             quint16 settled = flags;
-            if (severalStaves && meter != 0 && meter != kMeterPlaceholder)
+            if (severalStaves && SignsInForce::SetsMeter(bar))
                 meterSeen = true;
             else if (severalStaves && meterSeen)
-                settled = withoutMeter | kMeterPlaceholder;
-            else if (meter == kMeterPlaceholder)
+                settled = withoutMeter | MeterPlaceholder;
+            else if (meter == MeterPlaceholder)
                 settled = withoutMeter;
             if (settled != flags) {
                 Settling(index);

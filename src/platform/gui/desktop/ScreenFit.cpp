@@ -70,63 +70,6 @@ QScreen* ScreenFor(const QWidget& window, const QRect& frame)
     return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
 }
 
-} // namespace
-
-QRect FitToScreen(const QRect& frame, QSize minimum, const QRect& available)
-{
-    const QSize size = frame.size().boundedTo(available.size()).expandedTo(minimum);
-    const int x = std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width()));
-    const int y = std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
-    return {QPoint(x, y), size};
-}
-
-QMargins FrameMarginsOf(const QWidget& window)
-{
-    if (Framed(window))
-        return MarginsBetween(window.frameGeometry(), window.geometry());
-    // A window system frames a program's windows alike until it has said otherwise.
-    std::vector<const QWidget*> others;
-    if (const QWidget* owner = Owner(window))
-        others.push_back(owner);
-    if (const QWidget* active = QApplication::activeWindow())
-        others.push_back(active);
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        others.push_back(other);
-    for (const QWidget* other : others) {
-        if (other != &window && other->isVisible() && Framed(*other) && Kept(*other))
-            return MarginsBetween(other->frameGeometry(), other->geometry());
-    }
-    return {};
-}
-
-void FitWindowOnScreen(QWidget& window)
-{
-    if (ScreenlessPlatform() || !Kept(window))
-        return;
-    const QMargins margins = FrameMarginsOf(window);
-    const QSize frameSize = window.size().grownBy(margins);
-    // A window's position is where its frame begins.
-    QPoint at = window.pos();
-    const bool placed = window.testAttribute(Qt::WA_Moved) || window.isVisible();
-    if (!placed) {
-        const QWidget* owner = Owner(window);
-        QScreen* screen = ScreenFor(window, QRect(at, frameSize));
-        const QRect over = owner ? owner->frameGeometry() : screen ? screen->availableGeometry() : QRect();
-        at = over.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
-    }
-    QScreen* screen = ScreenFor(window, QRect(at, frameSize));
-    if (!screen)
-        return;
-    const QRect fitted =
-        FitToScreen(QRect(at, frameSize), window.minimumSize().grownBy(margins), screen->availableGeometry());
-    if (fitted.size() != frameSize)
-        window.resize(fitted.size().shrunkBy(margins));
-    if (!placed || fitted.topLeft() != window.pos())
-        window.move(fitted.topLeft());
-}
-
-namespace {
-
 QTimer* FrameWatchOf(const QWidget& window)
 {
     return window.findChild<QTimer*>(QLatin1String(kFrameWatch), Qt::FindDirectChildrenOnly);
@@ -192,6 +135,59 @@ void WatchForFrame(QWidget& window)
 }
 
 } // namespace
+
+QRect FitToScreen(const QRect& frame, QSize minimum, const QRect& available)
+{
+    const QSize size = frame.size().boundedTo(available.size()).expandedTo(minimum);
+    const int x = std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width()));
+    const int y = std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
+    return {QPoint(x, y), size};
+}
+
+QMargins FrameMarginsOf(const QWidget& window)
+{
+    if (Framed(window))
+        return MarginsBetween(window.frameGeometry(), window.geometry());
+    // A window system frames a program's windows alike until it has said otherwise.
+    std::vector<const QWidget*> others;
+    if (const QWidget* owner = Owner(window))
+        others.push_back(owner);
+    if (const QWidget* active = QApplication::activeWindow())
+        others.push_back(active);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        others.push_back(other);
+    for (const QWidget* other : others) {
+        if (other != &window && other->isVisible() && Framed(*other) && Kept(*other))
+            return MarginsBetween(other->frameGeometry(), other->geometry());
+    }
+    return {};
+}
+
+void FitWindowOnScreen(QWidget& window)
+{
+    if (ScreenlessPlatform() || !Kept(window))
+        return;
+    const QMargins margins = FrameMarginsOf(window);
+    const QSize frameSize = window.size().grownBy(margins);
+    // A window's position is where its frame begins.
+    QPoint at = window.pos();
+    const bool placed = window.testAttribute(Qt::WA_Moved) || window.isVisible();
+    if (!placed) {
+        const QWidget* owner = Owner(window);
+        QScreen* screen = ScreenFor(window, QRect(at, frameSize));
+        const QRect over = owner ? owner->frameGeometry() : screen ? screen->availableGeometry() : QRect();
+        at = over.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+    }
+    QScreen* screen = ScreenFor(window, QRect(at, frameSize));
+    if (!screen)
+        return;
+    const QRect fitted =
+        FitToScreen(QRect(at, frameSize), window.minimumSize().grownBy(margins), screen->availableGeometry());
+    if (fitted.size() != frameSize)
+        window.resize(fitted.size().shrunkBy(margins));
+    if (!placed || fitted.topLeft() != window.pos())
+        window.move(fitted.topLeft());
+}
 
 void WindowsOnScreen::Install()
 {

@@ -25,8 +25,9 @@ void FitWindowOnScreen(QWidget& window);
 // Watches the program's windows as they are shown and fits each on its screen before the window
 // system shows it; once a window manager has framed and placed it, a window that still reaches
 // beyond the available area is moved inside. A window that the window manager framed after the
-// last move and resize it reported is given its frame (its frameGeometry() stays right). Nothing is done on platforms without a screen
-// (offscreen), where windows stand where the program puts them.
+// last move and resize it reported is given its frame (its frameGeometry() stays right). Nothing
+// is done on platforms without a screen (offscreen), where windows stand where the program puts
+// them.
 class WindowsOnScreen : public QObject {
 public:
     // Watches every window of the application from now on.
