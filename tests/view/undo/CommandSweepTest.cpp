@@ -1,10 +1,15 @@
 // Every command the edit view handles, run as the menus, the keys and the context menu run it, on
-// four documents at the first column, and on the book also in a staff-notation staff, in the last
-// measure and with measures selected: what a command changes is one undo step, which Undo
-// takes back and Redo brings again, and marks the document modified; a command that changes
-// nothing leaves no step and no mark; a dialog answered Cancel changes nothing; a command the view
-// reports disabled changes nothing when it is called all the same; and random chains of commands
-// undo and redo through each of their states.
+// documents as they were read, at the first column, in a staff-notation staff, in the last measure
+// and with measures selected: what a command changes is one undo step, which Undo takes back and
+// Redo brings again exactly, and marks the document modified; looking at the pages or at another
+// place after it keeps it; a command that changes nothing leaves no step and no mark; a dialog
+// answered Cancel changes nothing, and an option dialog answered OK as it shows stores nothing;
+// each field of every dialog changed in turn is one undo step (or none where it is not the
+// document's), and the dialog answered again as it showed before gives the document back; a
+// command the view reports disabled changes nothing when it is called all the same; and random
+// chains of commands, their dialogs answered with real changes, undo and redo through each of
+// their states, no step empty and the modified mark right at each.
+#include "RealDialogAnswers.h"
 #include "UndoMusic.h"
 #include "view/EditingFixture.h"
 #include "view/ScriptedStaffTunings.h"
@@ -21,18 +26,19 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The undo mechanism itself is what the sweep checks.
 const std::set<int> kLeftOut = {ID_EDIT_UNDO, ID_EDIT_REDO};
 
-// Commands that a user runs as a pair, or follows by what ends them: switches are turned on and
-// off again, a window that a command opens is closed, a playback stopped. The pair must change
-// nothing but what the user changed in between (nothing here).
+// The switches: each runs alone, and is turned back before the next command.
 const std::set<int> kSwitches = {
     ID_EDIT_LYRICS,          ID_VIEW_MEASURE_ATTRIBUTES,  ID_VIEW_NOTE_ATTRIBUTES,   ID_OPTIONS_PAGE_EDITING_MODE,
     ID_OPTIONS_FULL_PAGE_VIEW, ID_OPTIONS_FULL_WIDTH_VIEW, ID_EDIT_REPLACE_NOTES,     ID_EDIT_AUTO_REBEAM,
@@ -53,26 +59,38 @@ const std::set<int> kDocumentCommands = {
     ID_OPTIONS_CONTINUOUS_REPEAT, ID_OPTIONS_ALTERNATIVE_SYMBOLS, ID_VIEW_ENLARGE_EDIT_FONT, ID_VIEW_REDUCE_EDIT_FONT,
 };
 
+// Commands whose dialogs answered OK as they show change nothing: they only set what the dialog
+// shows.
+const std::set<int> kOptionDialogs = {
+    ID_OPTIONS_SECTION,          ID_OPTIONS_PAGE_LAYOUT,    ID_OPTIONS_NOTATION_STYLE, ID_OPTIONS_FONTS,
+    ID_OPTIONS_ALTERNATIVE_SYMBOLS, ID_OPTIONS_MIDI,        ID_OPTIONS_MIDI_DEVICE,    ID_MIDI_TEMPO,
+    ID_FILE_PAGE_SETUP,          ID_FILE_PRINT_SETUP,       ID_OPTIONS_PAPER_BACKGROUND, ID_OPTIONS_WINDOW_COLOURS,
+    ID_EDIT_SECTION_ANNOTATIONS, ID_EDIT_TRANSPOSE_SECTION, ID_EDIT_TRANSPOSE_STAFF,   ID_EDIT_GROUP_STAVES,
+    ID_EDIT_REORDER_SECTIONS,    ID_TRANSCRIBE_CHANGE_INSTRUMENT,
+};
+
+// What a user does after an edit only to look at it: the end of the section, page editing mode,
+// the print preview, the section shown chosen again, the printed pages. Each looks after one
+// command's change in turn.
+const int kLooks[] = {ID_GO_TO_END, ID_OPTIONS_PAGE_EDITING_MODE, ID_FILE_PRINT_PREVIEW, ID_VIEW_GO_TO_SECTION,
+                      ID_FILE_PRINT};
+
 // Commands the random chains leave out: they print or make documents of their own, which takes
 // long and leaves this document as it is.
 const std::set<int> kNotChained = {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW,
                                    ID_EDIT_COPY_SECTIONS_NEW_DOCUMENT, ID_FILE_EXTRACT_PARTS,
                                    ID_FILE_SAVE_AS_META_FILE, ID_EDIT_COPY_TO_CLIPBOARD};
 constexpr int kChainsPerDocument = 10;
-// The answers of OK each dialog has for one command.
+// The answers of OK each dialog has for one command: a sheet asked again and again (the tunings of
+// a staff whose notes do not fit) is given up with Cancel.
 constexpr int kDialogAnswers = 3;
-constexpr int kTuningAnswers = 3;
 constexpr int kShortestChain = 2;
 constexpr int kLongestChain = 6;
 
-// A document and the places of the caret on it.
+// A document, as it is read.
 struct SweepDocument {
     const char* name;
     std::function<std::unique_ptr<CVelmaroDoc>()> open;
-    // Whether every command runs at every place of the caret, else at the first column only. The
-    // book has every kind of staff, layer and section, so its places stand for the others'; all
-    // places on all four documents take a minute in the sanitizer build.
-    bool everyPlace = false;
 };
 
 // Where the caret stands when a command runs, with or without a selection of measures.
@@ -96,8 +114,9 @@ std::unique_ptr<CVelmaroDoc> OpenFile(const char* file)
 const SweepDocument kDocuments[] = {
     {"a ten-course French piece", [] { return OpenFile("ten-course.qv3"); }},
     {"a book of tablature and staff notation with lyrics, continuo and three sections",
-     [] { return OpenFile("rich-book.qv3"); }, true},
+     [] { return OpenFile("rich-book.qv3"); }},
     {"a one-section song", [] { return OpenFile("pavana.qv3"); }},
+    {"a French chord with a fingering dot", [] { return OpenFile("fingered-chord.qv3"); }},
     {"a new document", [] { return NewDocument(1); }},
 };
 
@@ -123,29 +142,31 @@ struct CommandSweep : EditingFixture {
     QString picture;
     std::unique_ptr<InstrumentTuningSheet> previousSheet;
     std::unique_ptr<MidiImporter> previousImport;
-    // How often the "Instrument Tuning" sheet still answers OK with the tunings it shows, then
-    // Cancel: a sheet asked again and again for a staff whose notes do not fit is given up.
-    static inline int tuningsAnswered = 0;
+    TuningScript tunings;
+    AnsweredDialogs answered{*dialogs.operator->(), tunings};
     CVelmaroView* view = nullptr;
     const SweepDocument* document = nullptr;
     // The document as each command finds it, and its music without the laid-out values.
     State start;
     QByteArray startMusic;
     int startPageMode = 0;
+    // Whether each switch was ticked when the document opened.
+    std::map<int, std::optional<bool>> startSwitches;
+    // The look that follows the next change.
+    size_t nextLook = 0;
+    // The real changes that were made somewhere.
+    std::set<std::string> changesMade;
 
     void SetUp() override
     {
+        // A MIDI port besides the synthesizer, for the MIDI Device dialog to offer.
+        out->ports = {QStringLiteral("Sweep Port")};
         picture = folder.filePath(QStringLiteral("picture.png"));
         QImage image(16, 16, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         ASSERT_TRUE(image.save(picture));
         previousSheet = InstrumentTuningSheet::Install(std::make_unique<ScriptedStaffTunings>(
-            [](std::vector<StaffTuning> tunings) -> std::optional<InstrumentTuningSheet::Choice> {
-                if (tuningsAnswered == 0)
-                    return std::nullopt;
-                --tuningsAnswered;
-                return InstrumentTuningSheet::Choice{std::move(tunings), false};
-            }));
+            [this](std::vector<StaffTuning> shown) { return tunings.Answer(shown); }));
         previousImport = MidiImporter::Install(std::make_unique<MidiFileImport>());
         dialogs->boxes.offered = true;
     }
@@ -155,6 +176,7 @@ struct CommandSweep : EditingFixture {
         InstrumentTuningSheet::Install(std::move(previousSheet));
     }
 
+    // The document as it was read, in a window as the user opens it.
     void OpenDocument(const SweepDocument& d)
     {
         document = &d;
@@ -162,13 +184,17 @@ struct CommandSweep : EditingFixture {
         // Printing goes into a PDF file beside the document.
         Doc().SetPathName(folder.filePath(QStringLiteral("sweep.qv3")));
         startPageMode = view->PageMode;
-        // Every section laid out once, as the user sees it: the first layout of a section settles
-        // what a file keeps stale (room for a clef beside none), which a command that lays out a
-        // section not yet seen (printing, page editing mode) would otherwise do.
-        for (int s = Doc().GetLastSectionIndex(); s >= 0; --s) {
-            view->GoToSection(s, 1, 1);
-            view->FormatMeasures(-1, -1);
+        startSwitches.clear();
+        for (const int id : kSwitches) {
+            CommandUpdate update(id);
+            view->OnUpdateCmdUI(update);
+            startSwitches[id] = update.Checked();
         }
+        TakeStart();
+    }
+    // The document as the next commands find it.
+    void TakeStart()
+    {
         view->DiscardUndoHistory();
         Doc().SetModifiedFlag(false);
         start = Now();
@@ -193,59 +219,26 @@ struct CommandSweep : EditingFixture {
     {
         ScriptedViewDialogs& d = *dialogs.operator->();
         for (int i = 0; i < kDialogAnswers; ++i) {
-            AsShown(d.paperBackground);
-            AsShown(d.printerSetup);
-            AsShown(d.pageSetup);
-            AsShown(d.previewSectionOptions);
-            AsShown(d.sectionAnnotations);
-            AsShown(d.sectionOptions);
-            AsShown(d.newSection);
-            AsShown(d.pageLayout);
-            AsShown(d.notationStyles);
-            AsShown(d.fonts);
-            AsShown(d.alternativeLetters);
-            AsShown(d.verificationMeter);
-            AsShown(d.barSelection);
-            AsShown(d.midiDevice);
-            AsShown(d.midiTempo);
-            AsShown(d.midiOptions);
-            AsShown(d.editWindowColours);
+            for (const DialogAnswers& dialog : AllDialogAnswers())
+                dialog.asShown(answered);
             d.insertFiles.answers.push_back(QStringList{QStringLiteral(VELMARO_TEST_DATA "/pavana.qv3")});
-            // The first page is enough to run the print loop over the document.
-            d.print.answers.push_back(PrintChoice{1, 1, 1, true, folder.filePath(QStringLiteral("printed.pdf"))});
             d.printToFile.answers.push_back(folder.filePath(QStringLiteral("printed.pdf")));
             d.printSelection.answers.push_back(std::function<void(CVelmaroDoc&)>([](CVelmaroDoc&) {}));
-            d.transposeSteps.answers.push_back(0);
-            d.transcriptionOptions.answers.push_back(TranscriptionOptionValues{});
             d.staffPictureFile.answers.push_back(picture);
             d.selectionPictureFile.answers.push_back(folder.filePath(QStringLiteral("selection.svg")));
-            d.groupStaves.answers.push_back(std::function<void(CPiece&)>([](CPiece&) {}));
-            d.reorderSections.answers.push_back(std::function<void(CVelmaroDoc&)>([](CVelmaroDoc&) {}));
-            d.selectSections.answers.push_back(DialogScript<int, std::vector<int>>::Reply::Make(
-                [](const int& count) { return std::optional(std::vector<int>(size_t(count), 0)); }));
-            d.goToMeasure.answers.push_back(1);
-            d.goToSection.answers.push_back(0);
         }
-        tuningsAnswered = kTuningAnswers;
-    }
-    template <class T>
-    static void AsShown(DialogScript<T>& script)
-    {
-        script.answers.push_back(
-            typename DialogScript<T>::Reply::Make([](const T& shown) { return std::optional<T>(shown); }));
     }
     // Every dialog answers Cancel.
     void AnswerCancel()
     {
         ForEachScript([](auto& script) { script.answers.clear(); });
-        tuningsAnswered = 0;
     }
     // How many dialogs with a Cancel were opened so far: the transcription's options and the
     // window colours have none.
     int Asked()
     {
         ScriptedViewDialogs& d = *dialogs.operator->();
-        size_t asked = size_t(ScriptedStaffTunings::asked);
+        size_t asked = 0;
         ForEachScript([&](auto& script) { asked += script.asked.size(); });
         return int(asked - d.transcriptionOptions.asked.size() - d.editWindowColours.asked.size());
     }
@@ -258,7 +251,15 @@ struct CommandSweep : EditingFixture {
         f(d.sectionAnnotations), f(d.sectionOptions), f(d.newSection), f(d.pageLayout), f(d.notationStyles);
         f(d.fonts), f(d.alternativeLetters), f(d.verificationMeter), f(d.staffPictureFile), f(d.selectionPictureFile);
         f(d.groupStaves), f(d.barSelection), f(d.reorderSections), f(d.selectSections), f(d.midiDevice);
-        f(d.midiTempo), f(d.midiOptions), f(d.goToMeasure), f(d.goToSection), f(d.editWindowColours);
+        f(d.midiTempo), f(d.midiOptions), f(d.goToMeasure), f(d.goToSection), f(d.editWindowColours), f(tunings);
+    }
+    // How often each dialog of AllDialogAnswers was opened so far.
+    std::vector<size_t> Opened() const
+    {
+        std::vector<size_t> opened;
+        for (const DialogAnswers& dialog : AllDialogAnswers())
+            opened.push_back(dialog.opened(answered));
+        return opened;
     }
 
     // The places of the caret on the open document: the first column, a staff-notation staff (else
@@ -301,10 +302,18 @@ struct CommandSweep : EditingFixture {
         return places;
     }
 
+    // Puts the caret at the place as a click there does, after going to its section: which only
+    // looks, and changes nothing (else it fails once, and the commands start from what it left).
     void PutCaret(const Place& place)
     {
-        if (view->EditCaret.Section != place.section)
+        if (view->EditCaret.Section != place.section) {
             view->GoToSection(place.section, 1, 1);
+            if (const ::testing::AssertionResult kept = AsStarted(Bytes(Doc())); !kept) {
+                ADD_FAILURE() << document->name << ": going to section " << place.section
+                              << " changed the document: " << kept.message();
+                TakeStart();
+            }
+        }
         CPiece& section = *view->CurrentSection;
         const int column = std::min(place.column, section.BarAt(place.staff, 0, place.measure).GetColumnCount());
         const int line = EditCaret::StartLine(section.GetStaffKind(place.staff));
@@ -334,20 +343,16 @@ struct CommandSweep : EditingFixture {
     }
 
     // Runs a command as its menu item or key does, a failure reported as the menus report it;
-    // called on a disabled command with `force`.
+    // called on a disabled command with `force`. What the command opens that stays (a text
+    // editor, a print preview, a playback) is closed again, a hidden staff shown again.
     void RunCommand(int id, bool force)
     {
-        const auto once = [&] {
-            RunReported([&] {
-                if (force)
-                    view->OnCmdMsg(id);
-                else
-                    view->RunIfEnabled(id);
-            });
-        };
-        once();
-        if (kSwitches.count(id))
-            once();
+        RunReported([&] {
+            if (force)
+                view->OnCmdMsg(id);
+            else
+                view->RunIfEnabled(id);
+        });
         if (kTextEditors.count(id))
             view->CloseTextEditor();
         if (id == ID_VIEW_HIDE_STAFF)
@@ -358,19 +363,25 @@ struct CommandSweep : EditingFixture {
             view->OnEndPrintPreview();
     }
 
-    // The view as each command finds it: no window of an earlier command open, no history, the
-    // document unmodified; reopened when a command left its music changed.
+    // The view as each command finds it: no window of an earlier command open, every switch as it
+    // was, no history, the document unmodified; reopened when a command left its music changed.
     void Reset()
     {
         AnswerCancel();
         view->CloseTextEditor();
-        if (view->LyricsEditor)
-            view->RunIfEnabled(ID_EDIT_LYRICS);
         view->CloseMeasureBox();
         view->CloseNoteBox();
         if (view->PreviewActive)
             view->OnEndPrintPreview();
         view->RunIfEnabled(ID_STOP);
+        for (const auto& [id, ticked] : startSwitches) {
+            CommandUpdate update(id);
+            view->OnUpdateCmdUI(update);
+            if (update.Checked() != ticked)
+                view->OnCmdMsg(id);
+        }
+        if (view->LyricsEditor)
+            view->RunIfEnabled(ID_EDIT_LYRICS);
         if (view->PageMode != startPageMode)
             view->OnCmdMsg(ID_OPTIONS_PAGE_EDITING_MODE);
         for (int s = 0; s <= Doc().GetLastSectionIndex(); ++s) {
@@ -397,8 +408,54 @@ struct CommandSweep : EditingFixture {
         return ids;
     }
 
-    // One command at one place: its checks, then the document as it was.
-    void Sweep(int id, const Place& place)
+    // A change from the state `before` to `after`: one undo step that marks the document, which
+    // Undo takes back and Redo brings again; none without a change. The document is left as after.
+    void CheckStep(const std::string& where, const State& before, const State& after, bool changed)
+    {
+        if (!changed) {
+            EXPECT_EQ(after.steps, before.steps) << where << ": changed nothing, yet made an undo step";
+            EXPECT_EQ(after.modified, before.modified) << where << ": changed nothing, yet marked the document";
+            return;
+        }
+        EXPECT_EQ(after.steps, before.steps + 1)
+            << where << ": its change is not one undo step (" << SameMusic(after.bytes, before.bytes).message() << ")";
+        EXPECT_TRUE(after.modified) << where << ": changed the document without marking it";
+        if (after.steps <= before.steps)
+            return;
+        AnswerCancel();
+        view->RestoreUndoState();
+        const State undone = Now();
+        EXPECT_TRUE(Same(undone.bytes, before.bytes)) << where << ", after Undo";
+        EXPECT_EQ(undone.modified, before.modified) << where << ", after Undo";
+        view->OnEditRedo();
+        EXPECT_TRUE(Same(Bytes(Doc()), after.bytes)) << where << ", after Redo";
+        EXPECT_TRUE(Doc().IsModified()) << where << ", after Redo";
+    }
+
+    // A user who only looks after a change: the change stays, with its one step, and Undo still
+    // takes it back.
+    void LookAfterChange(const std::string& where, const State& after)
+    {
+        const int look = kLooks[nextLook++ % std::size(kLooks)];
+        const std::string looked = where + ", then looked at with command " + std::to_string(look);
+        AnswerOk();
+        dialogs->goToSection.answers.push_front(view->EditCaret.Section);
+        RunCommand(look, false);
+        AnswerCancel();
+        const State seen = Now();
+        EXPECT_TRUE(Same(seen.bytes, after.bytes)) << looked << ": looking changed the document";
+        EXPECT_EQ(seen.steps, after.steps) << looked << ": looking made an undo step";
+        if (view->PreviewActive)
+            view->OnEndPrintPreview();
+        if (view->PageMode != startPageMode)
+            view->OnCmdMsg(ID_OPTIONS_PAGE_EDITING_MODE);
+        view->RestoreUndoState();
+        EXPECT_TRUE(AsStarted(Bytes(Doc()))) << looked << ", after Undo";
+    }
+
+    // One command at one place: its checks, then the document as it was; with `realAnswers` also
+    // every real change of the dialogs it opens.
+    void Sweep(int id, const Place& place, bool realAnswers)
     {
         PutCaret(place);
         const std::string where = std::string(document->name) + ", " + place.name + ", command " + std::to_string(id);
@@ -406,8 +463,11 @@ struct CommandSweep : EditingFixture {
         const State& before = start;
         AnswerOk();
         const int asked = Asked();
+        const std::vector<size_t> openedBefore = Opened();
         RunCommand(id, !enabled);
         const bool dialogShown = Asked() != asked;
+        const std::vector<size_t> opened = Opened();
+        const bool dialogOpened = Opened() != openedBefore;
         const State after = Now();
         const bool changed = !AsStarted(after.bytes);
         if (!enabled) {
@@ -418,35 +478,72 @@ struct CommandSweep : EditingFixture {
                 Reset();
             return;
         }
-        if (!changed) {
-            EXPECT_EQ(after.steps, before.steps) << where << ": changed nothing, yet made an undo step";
-            EXPECT_EQ(after.modified, before.modified) << where << ": changed nothing, yet marked the document";
-        } else {
-            EXPECT_EQ(after.steps, before.steps + 1) << where << ": its change is not one undo step";
-            EXPECT_TRUE(after.modified) << where << ": changed the document without marking it";
-            if (after.steps > before.steps) {
-                AnswerCancel();
-                view->RestoreUndoState();
-                const State undone = Now();
-                EXPECT_TRUE(AsStarted(undone.bytes)) << where << ", after Undo";
-                EXPECT_EQ(undone.modified, before.modified) << where << ", after Undo";
-                view->OnEditRedo();
-                EXPECT_TRUE(Same(Bytes(Doc()), after.bytes)) << where << ", after Redo";
-                EXPECT_TRUE(Doc().IsModified()) << where << ", after Redo";
-                view->RestoreUndoState();
-            }
+        if (kOptionDialogs.count(id)) {
+            EXPECT_FALSE(changed) << where << ": OK on what its dialogs showed changed the document";
         }
+        CheckStep(where, before, after, changed);
+        if (changed && after.steps == before.steps + 1)
+            LookAfterChange(where, after);
         Reset();
-        if (!dialogShown)
+        if (dialogShown) {
+            // The same with every dialog cancelled.
+            PutCaret(place);
+            const State again = Now();
+            RunCommand(id, false);
+            const State cancelled = Now();
+            EXPECT_TRUE(AsStarted(cancelled.bytes)) << where << ", cancelled";
+            EXPECT_EQ(cancelled.steps, again.steps) << where << ", cancelled: an undo step";
+            EXPECT_EQ(cancelled.modified, again.modified) << where << ", cancelled: marked modified";
+            Reset();
+        }
+        if (!realAnswers || !dialogOpened)
             return;
-        // The same with every dialog cancelled.
+        for (size_t i = 0; i < opened.size(); ++i) {
+            if (opened[i] == openedBefore[i])
+                continue;
+            for (const RealChange& change : AllDialogAnswers()[i].changes)
+                SweepChange(id, place, AllDialogAnswers()[i], change, where);
+        }
+    }
+
+    // One real change of a dialog that a command opens: what it must store, as one step, and the
+    // way back (the dialog answered with what it showed first) gives the document back.
+    void SweepChange(int id, const Place& place, const DialogAnswers& dialog, const RealChange& change,
+                     const std::string& command)
+    {
         PutCaret(place);
-        const State again = Now();
+        const std::string where = command + ", " + change.name;
+        AnswerOk();
+        const size_t shownAt = dialog.opened(answered);
+        answered.section = view->CurrentSection;
+        if (!change.queue(answered)) {
+            Reset();
+            return;
+        }
         RunCommand(id, false);
-        const State cancelled = Now();
-        EXPECT_TRUE(AsStarted(cancelled.bytes)) << where << ", cancelled";
-        EXPECT_EQ(cancelled.steps, again.steps) << where << ", cancelled: an undo step";
-        EXPECT_EQ(cancelled.modified, again.modified) << where << ", cancelled: marked modified";
+        AnswerCancel();
+        if (dialog.opened(answered) == shownAt) {
+            ADD_FAILURE() << where << ": the dialog did not open again";
+            Reset();
+            return;
+        }
+        changesMade.insert(change.name);
+        const State after = Now();
+        const bool changed = !AsStarted(after.bytes);
+        if (change.stores == Stores::Document) {
+            EXPECT_TRUE(changed) << where << ": the change stored nothing";
+        }
+        if (change.stores == Stores::Nothing) {
+            EXPECT_FALSE(changed) << where << ": the change is not the document's, yet it changed it";
+        }
+        CheckStep(where, start, after, changed);
+        if (dialog.shownBefore) {
+            AnswerOk();
+            dialog.shownBefore(answered, shownAt);
+            RunCommand(id, false);
+            AnswerCancel();
+            EXPECT_TRUE(AsStarted(Bytes(Doc()))) << where << ", and back: not the document as it was";
+        }
         Reset();
     }
 };
@@ -457,19 +554,26 @@ TEST_F(CommandSweep, EveryCommandIsOneUndoStepOrNone)
         OpenDocument(d);
         const std::vector<int> commands = Commands();
         const std::vector<Place> places = Places();
-        for (size_t p = 0; p < (d.everyPlace ? places.size() : 1); ++p) {
+        for (size_t p = 0; p < places.size(); ++p) {
             for (const int id : commands) {
                 if (p > 0 && kDocumentCommands.count(id))
                     continue;
-                Sweep(id, places[p]);
+                Sweep(id, places[p], p == 0);
             }
         }
     }
+    for (const DialogAnswers& dialog : AllDialogAnswers()) {
+        EXPECT_GT(dialog.opened(answered), 0U) << dialog.name << ": no command opened it";
+        for (const RealChange& change : dialog.changes)
+            EXPECT_TRUE(changesMade.count(change.name)) << change.name << ": made nowhere";
+    }
 }
 
-// Random chains of two to six commands, each enabled where it runs and its dialogs answered OK as
-// they show: Undo, as many times as the chain made steps, gives back each state before a step,
-// and Redo as many times each state after one.
+// Random chains of two to six commands, each enabled where it runs and its dialogs answered with
+// one of their real changes or OK as they show: each step holds a change and marks the document,
+// a command without a step changes neither; Undo, as many times as the chain made steps, gives
+// back each state before a step, and Redo as many times each state after one, the document
+// unmodified only as it started.
 TEST_F(CommandSweep, RandomChainsUndoAndRedoThroughEachState)
 {
     std::mt19937 random(92);
@@ -496,21 +600,38 @@ TEST_F(CommandSweep, RandomChainsUndoAndRedoThroughEachState)
                 const int id = enabled[pick(enabled.size())];
                 trail += " " + std::to_string(id);
                 const int steps = UndoSteps();
+                const bool modified = Doc().IsModified();
                 AnswerOk();
+                // The changes that stay with the document; the program's settings would outlive the chain.
+                for (const DialogAnswers& dialog : AllDialogAnswers()) {
+                    if (const size_t n = dialog.changes.size(); n > 0 && pick(2) == 0) {
+                        const RealChange& change = dialog.changes[pick(n)];
+                        answered.section = view->CurrentSection;
+                        if (change.stores != Stores::Nothing && change.queue(answered))
+                            trail += " (" + change.name + ")";
+                    }
+                }
                 RunCommand(id, false);
                 AnswerCancel();
-                if (UndoSteps() > steps)
-                    states.push_back(Bytes(Doc()));
-                else
-                    EXPECT_TRUE(Same(Bytes(Doc()), states.back())) << trail << ": a change without a step";
+                const QByteArray now = Bytes(Doc());
+                if (UndoSteps() > steps) {
+                    EXPECT_FALSE(Same(now, states.back())) << trail << ": an undo step that changed nothing";
+                    EXPECT_TRUE(Doc().IsModified()) << trail << ": a step that left the document unmarked";
+                    states.push_back(now);
+                } else {
+                    EXPECT_TRUE(Same(now, states.back())) << trail << ": a change without a step";
+                    EXPECT_EQ(Doc().IsModified(), modified) << trail << ": the modified mark changed without a step";
+                }
             }
             for (size_t k = states.size() - 1; k > 0; --k) {
                 view->RestoreUndoState();
                 EXPECT_TRUE(Same(Bytes(Doc()), states[k - 1])) << trail << ", Undo to state " << k - 1;
+                EXPECT_EQ(Doc().IsModified(), k > 1) << trail << ", the modified mark after Undo to state " << k - 1;
             }
             for (size_t k = 1; k < states.size(); ++k) {
                 view->OnEditRedo();
                 EXPECT_TRUE(Same(Bytes(Doc()), states[k])) << trail << ", Redo to state " << k;
+                EXPECT_TRUE(Doc().IsModified()) << trail << ", the modified mark after Redo to state " << k;
             }
             for (size_t k = states.size() - 1; k > 0; --k)
                 view->RestoreUndoState();

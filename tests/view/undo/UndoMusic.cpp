@@ -5,30 +5,67 @@
 #include "model/files/LoadFlags.h"
 #include "view/undo/LaidOutValues.h"
 
-std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
+#include <utility>
+
+namespace {
+
+std::unique_ptr<CVelmaroDoc> Read(const QByteArray& bytes)
 {
     auto doc = std::make_unique<CVelmaroDoc>();
     MemoryFile file(bytes);
     const LoadFlagGuard exact(LoadFlag::ExactCopyFlag, 1);
     Archive ar(file, Archive::Mode::Load);
     doc->Serialize(ar);
+    return doc;
+}
+
+void ForgetSystemBreaks(CPiece& section)
+{
+    for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
+        for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
+            for (int measure = 0; measure <= section.GetLastBarIndex(); ++measure)
+                section.BarAt(staff, layer, measure).systemBreak = 0;
+        }
+    }
+}
+
+// Both documents without what the layouts compute; the system breaks of a section go in both
+// where either document does not hold that section's layout as valid.
+std::pair<std::unique_ptr<CVelmaroDoc>, std::unique_ptr<CVelmaroDoc>> MusicOfBoth(const QByteArray& found,
+                                                                                  const QByteArray& wanted)
+{
+    std::unique_ptr<CVelmaroDoc> a = Read(found);
+    std::unique_ptr<CVelmaroDoc> b = Read(wanted);
+    for (int i = 0; i <= std::min(a->GetLastSectionIndex(), b->GetLastSectionIndex()); ++i) {
+        if (!a->GetSection(i).layoutValid || !b->GetSection(i).layoutValid) {
+            ForgetSystemBreaks(a->GetSection(i));
+            ForgetSystemBreaks(b->GetSection(i));
+        }
+    }
+    for (CVelmaroDoc* doc : {a.get(), b.get()}) {
+        for (int i = 0; i <= doc->GetLastSectionIndex(); ++i)
+            LaidOutValues::Forget(doc->GetSection(i));
+    }
+    return {std::move(a), std::move(b)};
+}
+
+} // namespace
+
+std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
+{
+    std::unique_ptr<CVelmaroDoc> doc = Read(bytes);
     for (int i = 0; i <= doc->GetLastSectionIndex(); ++i) {
         CPiece& section = doc->GetSection(i);
+        if (!section.layoutValid)
+            ForgetSystemBreaks(section);
         LaidOutValues::Forget(section);
-        for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
-            for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
-                for (int measure = 0; measure <= section.GetLastBarIndex(); ++measure)
-                    section.BarAt(staff, layer, measure).systemBreak = 0;
-            }
-        }
     }
     return doc;
 }
 
 std::string FirstDifference(const QByteArray& found, const QByteArray& wanted)
 {
-    const std::unique_ptr<CVelmaroDoc> a = Music(found);
-    const std::unique_ptr<CVelmaroDoc> b = Music(wanted);
+    const auto [a, b] = MusicOfBoth(found, wanted);
     if (a->GetLastSectionIndex() != b->GetLastSectionIndex())
         return "the number of sections";
     for (int i = 0; i <= a->GetLastSectionIndex(); ++i) {
@@ -56,7 +93,8 @@ std::string FirstDifference(const QByteArray& found, const QByteArray& wanted)
 
 ::testing::AssertionResult SameMusic(const QByteArray& found, const QByteArray& wanted)
 {
-    if (Bytes(*Music(found)) == Bytes(*Music(wanted)))
+    const auto [a, b] = MusicOfBoth(found, wanted);
+    if (Bytes(*a) == Bytes(*b))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the music differs at " << FirstDifference(found, wanted);
 }

@@ -10,12 +10,14 @@
 #include <string>
 
 // The document read from its archive bytes, without what the layouts compute each time
-// (LaidOutValues) and without the system breaks: an edit lays the other measures of its line out
-// again, page editing mode whole sections at the printer's scale, and the page layout places the
-// system breaks anew and marks its sections laid out.
+// (LaidOutValues): an edit lays the other measures of its line out again, and page editing mode
+// whole sections at the printer's scale. The system breaks stay, as Undo must give them back, but
+// in a section whose layout is not valid: the page layout places those anew from the music the
+// next time it lays the section out (a file keeps them as they stood when it was last laid out).
 std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes);
 
-// Where two documents' music differs first.
+// Where two documents' music differs first. Where either document's layout of a section is not
+// valid, that section's breaks are left out of both.
 std::string FirstDifference(const QByteArray& found, const QByteArray& wanted);
 
 // Success when both archives hold the same music, else where they differ.
