@@ -131,7 +131,7 @@ bool NoMeterUpToCaret(const CVelmaroView& view)
 {
     const CPiece& section = *view.CurrentSection;
     for (int measure = 0; measure <= view.EditCaret.Measure; ++measure) {
-        if (SetsMeter(section.BarAt(view.EditCaret.Staff, 0, measure)))
+        if (SignsInForce::SetsMeter(section.BarAt(view.EditCaret.Staff, 0, measure)))
             return false;
     }
     return true;

@@ -537,7 +537,7 @@ struct CommandSweep : EditingFixture {
             EXPECT_FALSE(changed) << where << ": the change is not the document's, yet it changed it";
         }
         CheckStep(where, start, after, changed);
-        if (dialog.shownBefore) {
+        if (dialog.shownBefore && change.wayBack) {
             AnswerOk();
             dialog.shownBefore(answered, shownAt);
             RunCommand(id, false);

@@ -50,6 +50,13 @@ constexpr int kTransposeDown = -3;
 template <class T>
 using Edit = std::function<void(T&)>;
 
+// Whether the values a dialog showed, answered again after a change, take the change back: not
+// where the dialog adds (a new section) or sets what is in force at the caret (a tempo change, a
+// meter to check against), nor where the change reaches beyond what the dialog shows (every
+// section, chord displacements deleted, notes moved to another tuning, a tempo set in the first
+// measure).
+enum class WayBack { ShownValues, None };
+
 template <class T>
 struct Field {
     Field(std::string name, Edit<T> edit, Stores stores = Stores::Document,
@@ -63,7 +70,16 @@ struct Field {
     Stores stores;
     // Whether the dialog offers the change on the section; always when empty.
     std::function<bool(const CPiece&)> offered;
+    WayBack back = WayBack::ShownValues;
 };
+
+// The field, whose change the values shown before do not take back.
+template <class T>
+Field<T> OneWay(Field<T> field)
+{
+    field.back = WayBack::None;
+    return field;
+}
 
 int Toggled(int flag) { return flag ? 0 : 1; }
 // The next of `count` values counted from `first`.
@@ -78,11 +94,6 @@ typename DialogScript<T>::Reply Changed(Edit<T> edit)
         return std::optional<T>(std::move(chosen));
     });
 }
-
-// Whether the values a dialog showed, answered again after a change, take the change back: not
-// where the dialog adds (a new section) or sets what is in force at the caret (a tempo change, a
-// meter to check against).
-enum class WayBack { ShownValues, None };
 
 // A dialog opened on values that it hands back after OK.
 template <class T>
@@ -100,12 +111,14 @@ DialogAnswers ValuesDialog(const std::string& name, DialogScript<T> ScriptedView
     }
     for (const Field<T>& field : fields) {
         answers.changes.push_back(
-            {name + ": " + field.name, field.stores, [script, edit = field.edit, offered = field.offered](AnsweredDialogs& d) {
+            {name + ": " + field.name, field.stores,
+             [script, edit = field.edit, offered = field.offered](AnsweredDialogs& d) {
                  if (offered && !(d.section && offered(*d.section)))
                      return false;
                  (d.view.*script).answers.push_front(Changed<T>(edit));
                  return true;
-             }});
+             },
+             field.back == WayBack::ShownValues});
     }
     return answers;
 }
@@ -175,10 +188,10 @@ std::vector<Field<StyleOptions>> StyleFields(bool bound)
     fields.push_back({"fermata over the rhythm sign",
                       [](StyleOptions& s) { s.fermataOverRhythm = Toggled(s.fermataOverRhythm); }});
     fields.push_back({"tempo markings", [](StyleOptions& s) { s.tempoMarkings = Toggled(s.tempoMarkings); }});
-    fields.push_back({"Spanish tablature in every section", [](StyleOptions& s) {
-                          TakeFormat(s, TabFormat::Spanish);
-                          s.applyToAllSections = 1;
-                      }});
+    fields.push_back(OneWay<StyleOptions>({"Spanish tablature in every section", [](StyleOptions& s) {
+                                               TakeFormat(s, TabFormat::Spanish);
+                                               s.applyToAllSections = 1;
+                                           }}));
     return fields;
 }
 
@@ -188,8 +201,10 @@ void AddPage(std::vector<Field<Record>>& fields, const std::string& page, Page R
              const std::vector<Field<Page>>& pageFields)
 {
     for (const Field<Page>& field : pageFields) {
-        fields.push_back({page + ", " + field.name, [member, edit = field.edit](Record& record) { edit(record.*member); },
-                          field.stores, field.offered});
+        Field<Record> whole{page + ", " + field.name, [member, edit = field.edit](Record& record) { edit(record.*member); },
+                            field.stores, field.offered};
+        whole.back = field.back;
+        fields.push_back(std::move(whole));
     }
 }
 
@@ -222,11 +237,12 @@ std::vector<Field<SectionOptions>> SectionOptionsFields(bool bound)
                                         : kLeastHorizontalStep;
              }},
             {"bars per system", [](SpacingOptions& p) { p.barsPerSystem = p.barsPerSystem == 2 ? 3 : 2; }},
-            {"chord displacements deleted", [](SpacingOptions& p) { p.deleteChordDisplacements = 1; }, Stores::MaybeDocument},
-            {"bars per system of every section", [](SpacingOptions& p) {
-                 p.barsPerSystem = p.barsPerSystem == 2 ? 3 : 2;
-                 p.applyToAllSections = 1;
-             }},
+            OneWay<SpacingOptions>({"chord displacements deleted", [](SpacingOptions& p) { p.deleteChordDisplacements = 1; },
+                                    Stores::MaybeDocument}),
+            OneWay<SpacingOptions>({"bars per system of every section", [](SpacingOptions& p) {
+                                        p.barsPerSystem = p.barsPerSystem == 2 ? 3 : 2;
+                                        p.applyToAllSections = 1;
+                                    }}),
         });
     AddPage<StaffOptions>(
         fields, "Staves", &SectionOptions::staves,
@@ -262,20 +278,22 @@ std::vector<Field<SectionOptions>> SectionOptionsFields(bool bound)
             {"every staff numbered", [](BarNumberOptions& p) { p.numberEveryStaff = Toggled(p.numberEveryStaff); }},
             {"every group numbered", [](BarNumberOptions& p) { p.numberEveryGroup = Toggled(p.numberEveryGroup); }},
             {"numbers in a box", [](BarNumberOptions& p) { p.numberInBox = Toggled(p.numberInBox); }},
-            {"numbering of every section", [](BarNumberOptions& p) {
-                 p.base = Next(p.base, 0, kMostBarNumberBase + 1);
-                 p.applyToAllSections = 1;
-             }},
+            OneWay<BarNumberOptions>({"numbering of every section", [](BarNumberOptions& p) {
+                                          p.base = Next(p.base, 0, kMostBarNumberBase + 1);
+                                          p.applyToAllSections = 1;
+                                      }}),
         });
+    // A transcription moves the notes to the new tuning, which the old tuning does not move back.
     const auto tuning = [](const std::string& name, std::function<void(StaffTuning&)> change,
                            std::function<void(InstrumentPageValues&)> boxes = {}) {
-        return Field<SectionOptions>{"Instrument, " + name, [change, boxes](SectionOptions& o) {
-                                         if (!o.instrument || o.instrument->tunings.empty())
-                                             return;
-                                         change(o.instrument->tunings.front());
-                                         if (boxes)
-                                             boxes(*o.instrument);
-                                     }};
+        Field<SectionOptions> field{"Instrument, " + name, [change, boxes](SectionOptions& o) {
+                                        if (!o.instrument || o.instrument->tunings.empty())
+                                            return;
+                                        change(o.instrument->tunings.front());
+                                        if (boxes)
+                                            boxes(*o.instrument);
+                                    }};
+        return boxes ? OneWay(std::move(field)) : field;
     };
     fields.push_back(tuning("first course a whole step lower", [](StaffTuning& t) { t.pitch[0] -= kWholeStep; }));
     fields.push_back(tuning("a course more or less", [](StaffTuning& t) {
@@ -399,8 +417,8 @@ std::vector<Field<MidiOptionsValues>> MidiOptionsFields()
         {"playback animated", [](MidiOptionsValues& v) { v.animatePlayback = !v.animatePlayback; }, Stores::Nothing},
         {"course octaves played", [](MidiOptionsValues& v) { v.playCourseOctaves = !v.playCourseOctaves; }, Stores::Nothing},
         {"volume", [](MidiOptionsValues& v) { v.volume = (v.volume + kMidiPanStep) % kMidiDataValues; }, Stores::Nothing},
-        {"tempo", [](MidiOptionsValues& v) { v.tempo += kTempoStep; }},
-        {"beat unit", [](MidiOptionsValues& v) { v.beatCode = v.beatCode == 4 ? 2 : 4; }},
+        OneWay<MidiOptionsValues>({"tempo", [](MidiOptionsValues& v) { v.tempo += kTempoStep; }}),
+        OneWay<MidiOptionsValues>({"beat unit", [](MidiOptionsValues& v) { v.beatCode = v.beatCode == 4 ? 2 : 4; }}),
         {"channel", [](MidiOptionsValues& v) {
              v.SetChannel(v.staff, Next(v.staves.at(size_t(v.staff)).channel, 1, MidiOptionsValues::kMaxChannel));
          }},
@@ -483,10 +501,13 @@ DialogAnswers TuningSheet()
          }},
     };
     for (const auto& [name, change] : changes) {
-        answers.changes.push_back({answers.name + ": " + name, Stores::MaybeDocument, [change = change](AnsweredDialogs& d) {
+        // The notes that do not fit the new tuning move to other courses, and stay there.
+        answers.changes.push_back({answers.name + ": " + name, Stores::MaybeDocument,
+                                   [change = change](AnsweredDialogs& d) {
                                        d.tunings.answers.push_front(TuningsAnswer(change));
                                        return true;
-                                   }});
+                                   },
+                                   false});
     }
     return answers;
 }
@@ -545,7 +566,8 @@ std::vector<DialogAnswers> MakeDialogAnswers()
                                                {"two layers at most", {false, true, false, 0}},
                                                {"a grand staff", {false, false, true, 0}},
                                                {"a grand staff split lower", {true, false, true, -5}}},
-            Stores::Document),
+            // Nothing to transcribe where the staff has no notes at the caret's section.
+            Stores::MaybeDocument),
         ChoiceDialog<std::monostate, std::function<void(CPiece&)>>(
             "Staff Groups", &D::groupStaves,
             anything(DialogScript<std::monostate, std::function<void(CPiece&)>>::Reply(std::function<void(CPiece&)>([](CPiece&) {}))),

@@ -33,6 +33,8 @@ struct RealChange {
     // Queues the change as the dialog's next answer, before the answers queued already; false,
     // queueing nothing, where the dialog does not offer the change.
     std::function<bool(AnsweredDialogs&)> queue;
+    // Whether the dialog answered again with what it showed before takes the change back.
+    bool wayBack = true;
 };
 
 struct DialogAnswers {
