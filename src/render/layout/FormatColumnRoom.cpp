@@ -23,7 +23,6 @@
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
-#include "render/GlyphInk.h"
 #include "render/tablature/TabGlyphs.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 // Where a tablature ornament stands among the characters of its column. It keeps the place its
 // table gives it where its ink stands clear of every character and sign of the column and nearer
-// its own note's character than any other (Distance), so that it is read on its own note; else it goes beside
-// that character, at its height, on the side its place leans to (the side flag's side for the signs
-// over or under it), or on the other side when that one is taken too.
+// its own note's character than any other (Distance), so that it is read on its own note; else it
+// goes beside that character, at its height or in the room the characters over and under it leave,
+// on the side its place leans to (the side flag's side for the signs over or under it), or on the
+// other side when that one is taken too.
 #pragma once
 
 #include <QPoint>

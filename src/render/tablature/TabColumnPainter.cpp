@@ -13,6 +13,7 @@
 
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 using Tab = BarColumn::Tab;
@@ -175,7 +176,7 @@ void TabColumnPainter::Fingerings(const Note& note, int x, int y, int format, in
     // The ornament keeps clear of the column's characters, their lines and the signs drawn so far,
     // and is read with its own note's character: the first text drawn for its line.
     OrnamentSurroundings around;
-    around.signs = std::move(m_signs);
+    around.signs = m_signs;
     std::vector<int> lettered;
     for (const InkPart& part : m_parts) {
         const bool letter = part.text && std::find(lettered.begin(), lettered.end(), part.line) == lettered.end();
@@ -188,8 +189,9 @@ void TabColumnPainter::Fingerings(const Note& note, int x, int y, int format, in
         if (letter)
             lettered.push_back(part.line);
     }
+    const size_t drawn = around.signs.size();
     m_bar.DrawFingerings(m_dc, m_params, note.character, note.flags, x, y, format, line, &around);
-    m_signs = std::move(around.signs);
+    m_signs.insert(m_signs.end(), around.signs.begin() + std::ptrdiff_t(drawn), around.signs.end());
 }
 
 

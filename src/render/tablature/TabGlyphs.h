@@ -5,10 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
-struct BarColumn;
-
 #include <array>
 #include <optional>
+
+struct BarColumn;
 
 namespace TabGlyphs {
 
