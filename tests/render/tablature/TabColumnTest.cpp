@@ -906,17 +906,18 @@ TEST_F(TabColumnTest, EveryOrnamentStandsClearOfItsChordAndIsReadWithItsOwnNote)
     struct Chord {
         const char* name;
         int format;
-        std::array<int, 6> frets;  // courses 1 to 6
+        std::array<int, 7> frets;  // courses 1 to 6 and the French bass row under the staff
     };
     const Chord chords[] = {
-        {"French d b c d", kFrench, {3, 1, 2, 3, kNone, kNone}},
-        {"French tall letters", kFrench, {1, 3, 5, 7, 9, 10}},
-        {"French short and hanging letters", kFrench, {6, 0, 6, 2, 6, 4}},
-        {"French mixed", kFrench, {1, 6, 1, 3, 0, 7}},
-        {"Italian", kItalian, {0, 10, 3, 7, 1, 12}},
-        {"Italian 3 1 2 3", kItalian, {3, 1, 2, 3, kNone, kNone}},
-        {"Spanish 3 1 2 3", kSpanish, {3, 1, 2, 3, kNone, kNone}},
-        {"Neapolitan", kNeapolitan, {3, 1, 2, 11, 0, 9}},
+        {"French d b c d", kFrench, {3, 1, 2, 3, kNone, kNone, kNone}},
+        {"French bass", kFrench, {kNone, kNone, kNone, 3, 1, 2, 0}},
+        {"French tall letters", kFrench, {1, 3, 5, 7, 9, 10, kNone}},
+        {"French short and hanging letters", kFrench, {6, 0, 6, 2, 6, 4, kNone}},
+        {"French mixed", kFrench, {1, 6, 1, 3, 0, 7, kNone}},
+        {"Italian", kItalian, {0, 10, 3, 7, 1, 12, kNone}},
+        {"Italian 3 1 2 3", kItalian, {3, 1, 2, 3, kNone, kNone, kNone}},
+        {"Spanish 3 1 2 3", kSpanish, {3, 1, 2, 3, kNone, kNone, kNone}},
+        {"Neapolitan", kNeapolitan, {3, 1, 2, 11, 0, 9, kNone}},
     };
     constexpr quint32 kLastOrnament = 0x6C00;
     constexpr quint32 kFirstDottedDigit = 0x5C00;
@@ -929,7 +930,7 @@ TEST_F(TabColumnTest, EveryOrnamentStandsClearOfItsChordAndIsReadWithItsOwnNote)
             params.tabFormat = chord.format;
             // Italian lines count the courses from the bottom.
             auto lineOf = [&](int c) { return chord.format == kItalian ? 8 - c : c + 1; };
-            for (int course = 1; course <= 6; ++course) {
+            for (int course = 1; course <= 7; ++course) {
                 if (chord.frets[size_t(course - 1)] == kNone)
                     continue;
                 for (quint32 ornament = 0x400; ornament <= kLastOrnament; ornament += 0x400) {
@@ -946,7 +947,7 @@ TEST_F(TabColumnTest, EveryOrnamentStandsClearOfItsChordAndIsReadWithItsOwnNote)
                                          .arg(onSpaces ? QStringLiteral(", on spaces") : QString()).toStdString());
                         bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
                         Rhythm(3, 0);
-                        for (int c = 1; c <= 6; ++c) {
+                        for (int c = 1; c <= 7; ++c) {
                             if (const int fret = chord.frets[size_t(c - 1)]; fret != kNone)
                                 Put(chord.format, lineOf(c), '0' + fret, c == course ? flags : 0);
                         }
