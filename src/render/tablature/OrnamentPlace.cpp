@@ -34,6 +34,7 @@ bool ReadWithOwn(const QRectF& ink, const OrnamentSurroundings& around, double m
     return std::all_of(around.letters.begin(), around.letters.end(),
                        [&](const QRectF& letter) { return Distance(ink, letter) >= own + margin; });
 }
+
 // How far an ornament's ink moves to stand beside its character, on its right or left, clear of the
 // character and of whatever else of the column stands there at its height.
 int BesideDx(const QRectF& ink, bool right, int pitch, const OrnamentSurroundings& around)
@@ -45,8 +46,9 @@ int BesideDx(const QRectF& ink, bool right, int pitch, const OrnamentSurrounding
     // Widened by each box at the sign's height that the sign would reach.
     for (bool widened = true; widened;) {
         widened = false;
-        const QRectF reach = right ? QRectF(around.own.left(), ink.top(), edge + gap + width - around.own.left(), ink.height())
-                                   : QRectF(edge - gap - width, ink.top(), around.own.right() - (edge - gap - width), ink.height());
+        const double outer = right ? edge + gap + width : edge - gap - width;
+        const QRectF reach(QPointF(std::min(around.own.left(), outer), ink.top()),
+                           QPointF(std::max(around.own.right(), outer), ink.bottom()));
         for (const std::vector<QRectF>* boxes : {&around.letters, &around.signs}) {
             for (const QRectF& box : *boxes) {
                 if (Gap(reach, box) >= clearance || (right ? box.right() <= edge : box.left() >= edge))
@@ -113,7 +115,8 @@ PlacedOrnament Choose(const Font& font, int glyph, QPoint table, bool rightFirst
     for (const bool readWithOwn : {true, false}) {
         for (const PlacedOrnament& place : places) {
             const double room = Room(place.ink, around);
-            if (clearOfOwn(place) && (!readWithOwn || ReadWithOwn(place.ink, around, 0.0)) && (!best || room > bestRoom)) {
+            const bool read = !readWithOwn || ReadWithOwn(place.ink, around, 0.0);
+            if (clearOfOwn(place) && read && (!best || room > bestRoom)) {
                 best = &place;
                 bestRoom = room;
             }

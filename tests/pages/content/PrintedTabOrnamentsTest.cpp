@@ -2,17 +2,19 @@
 // every format that draws ornaments, printed at the narrowest and at the usual note spacing: each
 // stands clear of every letter of its column and of the columns beside it, and no letter stands
 // nearer it than its own, so that it is read on its own note.
-#include "pages/PageFaults.h"
 #include "pages/PagePictures.h"
 
 #include "model/bars/NoteFlags.h"
 #include "model/tablature/TabFormat.h"
+#include "platform/gui/device-context/InkBoxes.h"
 #include "render/tablature/OrnamentPlace.h"
 #include "render/tablature/TabGlyphs.h"
 #include "support/ScratchProfile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -85,8 +87,9 @@ std::unique_ptr<CVelmaroDoc> OrnamentedChords(int minimumSpacing)
     return doc;
 }
 
-// The ornaments a page draws that meet a letter or stand nearer another letter than their own.
-QStringList OrnamentsMisread(const RecordingDeviceContext& dc, const QString& tabFace)
+// The ornaments a page draws that meet a letter or stand nearer another letter than their own;
+// `drawn` counts the ornaments.
+QStringList OrnamentsMisread(const RecordingDeviceContext& dc, const QString& tabFace, size_t& drawn)
 {
     std::set<QString> glyphs;
     for (quint32 ornament = kFirstOrnament; ornament <= kLastOrnament; ornament += kFirstOrnament) {
@@ -96,22 +99,32 @@ QStringList OrnamentsMisread(const RecordingDeviceContext& dc, const QString& ta
                 glyphs.insert(QString(QChar(char16_t(glyph))));
         }
     }
-    std::vector<page_faults::Mark> letters;
-    std::vector<page_faults::Mark> ornaments;
-    for (const page_faults::Mark& mark : page_faults::MarksOf(dc)) {
-        if (mark.font.faceName == tabFace)
-            letters.push_back(mark);
-        else if (mark.font.faceName == u"Pelagrino" && glyphs.contains(mark.text))
-            ornaments.push_back(mark);
+    // Each text with the box of its glyphs' outlines.
+    struct Ink {
+        QString text;
+        QRectF box;
+        QString Described() const
+        {
+            return QStringLiteral("\"%1\" at %2,%3").arg(text).arg(int(box.left())).arg(int(box.top()));
+        }
+    };
+    std::vector<Ink> letters;
+    std::vector<Ink> ornaments;
+    for (const DrawnText& t : dc.Texts()) {
+        if (t.font.faceName == tabFace)
+            letters.push_back({t.text, TextInkBox(t)});
+        else if (t.font.faceName == u"Pelagrino" && glyphs.contains(t.text))
+            ornaments.push_back({t.text, TextInkBox(t)});
     }
+    drawn += ornaments.size();
     QStringList faults;
-    for (const page_faults::Mark& ornament : ornaments) {
-        const page_faults::Mark* own = nullptr;
+    for (const Ink& ornament : ornaments) {
+        const Ink* own = nullptr;
         double ownDistance = 0.0;
-        const page_faults::Mark* nearest = nullptr;
+        const Ink* nearest = nullptr;
         double nearestDistance = 0.0;
-        for (const page_faults::Mark& letter : letters) {
-            const double distance = OrnamentPlace::Distance(ornament.ink, letter.ink);
+        for (const Ink& letter : letters) {
+            const double distance = OrnamentPlace::Distance(ornament.box, letter.box);
             const bool ownText = std::any_of(std::begin(kFormats), std::end(kFormats), [&](const Format& f) {
                 return letter.text == QLatin1String(f.ownText);
             });
@@ -119,16 +132,15 @@ QStringList OrnamentsMisread(const RecordingDeviceContext& dc, const QString& ta
                 own = &letter;
                 ownDistance = distance;
             }
-            if (OrnamentPlace::Gap(ornament.ink, letter.ink) < 1.0)
-                faults << QStringLiteral("%1 meets %2").arg(page_faults::Describe(ornament), page_faults::Describe(letter));
+            if (OrnamentPlace::Gap(ornament.box, letter.box) < 1.0)
+                faults << QStringLiteral("%1 meets %2").arg(ornament.Described(), letter.Described());
             if (!nearest || distance < nearestDistance) {
                 nearest = &letter;
                 nearestDistance = distance;
             }
         }
         if (own && nearest != own && nearestDistance <= ownDistance)
-            faults << QStringLiteral("%1 nearer %2 than %3").arg(page_faults::Describe(ornament), page_faults::Describe(*nearest),
-                                                                page_faults::Describe(*own));
+            faults << QStringLiteral("%1 nearer %2 than %3").arg(ornament.Described(), nearest->Described(), own->Described());
     }
     return faults;
 }
@@ -136,17 +148,22 @@ QStringList OrnamentsMisread(const RecordingDeviceContext& dc, const QString& ta
 TEST(PrintedTabOrnaments, EveryOrnamentIsReadWithItsOwnNoteAtAnySpacing)
 {
     const ScratchProfile profile;
+    size_t ornaments = 0;
+    for (const Format& f : kFormats)
+        ornaments += OrnamentsOf(f.format).size();
     for (const int spacing : {10, 350}) {
         SystemPages pages(OrnamentedChords(spacing));
         const int count = pages.engine.Repaginate();
         ASSERT_GT(count, 0) << spacing;
+        size_t drawn = 0;
         for (int p = 1; p <= count; ++p) {
-            const QStringList faults = OrnamentsMisread(*pages.Record(p), pages.doc->tablatureFont.faceName);
+            const QStringList faults = OrnamentsMisread(*pages.Record(p), pages.doc->tablatureFont.faceName, drawn);
             EXPECT_TRUE(faults.isEmpty()) << "spacing " << spacing << ", page " << p << ", " << faults.size()
                                           << " faults:\n  " << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
             if (!faults.isEmpty())
                 SavePagePicture(pages.engine, p, QStringLiteral("tab-ornaments-%1").arg(spacing));
         }
+        EXPECT_EQ(drawn, ornaments) << "spacing " << spacing;
     }
 }
 
