@@ -33,6 +33,7 @@ struct ClefKeyCall;
 struct BarTextLine;
 struct FootnoteMarkCall;
 struct LogFont;
+struct OrnamentSurroundings;
 
 // Invariants every operation keeps:
 //  1. GetLastColumn() + 1 columns; the column cursor lies in 0..last column while there are columns.
@@ -159,6 +160,9 @@ public:
     void SetFineOffsetSteps(int steps, int column);
     void SetStartSpace(float value, int divisor);
     float GetStartSpace(float unit) const;
+    // The start entry and every column's spacing entry, as the archive stores them: exchanged
+    // whole, without rounding.
+    std::vector<float>& SpacingEntries() { return m_spacing.vector(); }
 
     // ---- Fingering-mark offsets of the current column (tenths of the line spacing) ----
     // Tablature: a screen line 1..8 (Italian lines count backwards) naming a stored position 2..8.
@@ -236,11 +240,12 @@ public:
     void RecomputeBeams(int beatLength, int continuo, int rhythmOffset);
 
     // ---- Right-hand fingering marks ----
-    // A right-hand mark stands below its note, so on a run of notes on adjacent screen lines it
-    // belongs to the lowest: moves every mark of a column down such a run (screen lines 2 to 7;
-    // line 2 is missing on a four-line Italian staff). A note keeps its own mark. Doing it again
-    // changes nothing. True when the column changed; false for a column the bar does not have.
-    bool MoveRightHandFingerings(int column, int format, int staffLineVariant);
+    // A right-hand mark stands below its note, so on a run of notes on adjacent courses it belongs
+    // to the lowest as the format draws them (Italian: towards the first course, else towards the
+    // sixth): the marks of each run of a column go, in their order, to its lowest notes, one each.
+    // Doing it again changes nothing, and so does going through another format and back. True
+    // when the column changed; false for a column the bar does not have.
+    bool MoveRightHandFingerings(int column, int format);
 
     // ---- Drawing (defined in render) ----
     // One tablature rhythm sign, or a tempo mark's note with style 7, of rhythm value `value` and
@@ -253,9 +258,11 @@ public:
     // where they are stored (the document's mends move them, DrawingMends).
     void DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y);
     // The fingering marks and ornament of one tablature note whose character stands at x on
-    // baseline y; line is the note's screen line, format the format whose lines it counts.
+    // baseline y; line is the note's screen line, format the format whose lines it counts. The
+    // ornament keeps clear of what `around` holds of its column and joins its signs; without it, of
+    // the note's own character.
     void DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
-                        int format, int line) const;
+                        int format, int line, OrnamentSurroundings* around = nullptr) const;
     // The spans that start at the current column, x being the column's x and y the top staff
     // line; a span reaching past the bar ends in the section's later bars of the same layer (the
     // section's cursor stands on this bar). Fills the span screen caches for the handles drawn.

@@ -29,7 +29,15 @@ bool CVelmaroDoc::OnNewDocument()
     if (!AddSection())
         return false;
     ReadFontsFromProfile();
+    SettleSections();
     return true;
+}
+
+void CVelmaroDoc::SetModifiedFlag(bool modified)
+{
+    m_modified = modified;
+    if (modified)
+        m_storedLayouts.Drop();
 }
 
 void CVelmaroDoc::SetNewDocumentSettings()

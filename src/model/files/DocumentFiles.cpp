@@ -120,6 +120,7 @@ bool CVelmaroDoc::OpenDocumentFile(const QString& path)
     }
     SetPathName(path);
     SetModifiedFlag(false);
+    m_storedLayouts.Keep(*this);
     return true;
 }
 
@@ -172,6 +173,7 @@ bool CVelmaroDoc::ReadMidiFile(const QString& path)
     if (!OnNewDocument() || !ImportMidiFile(request))
         return false;
     RhythmLine::TidyImportedSection(*GetCurrentSection());
+    SettleSections();
     return true;
 }
 
@@ -184,9 +186,17 @@ bool CVelmaroDoc::ImportMidiFile(const MidiImportRequest& request)
 CVelmaroDoc::SaveResult CVelmaroDoc::SaveDocument(const QString& path)
 {
     bool otherName = false;
-    if (!TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT, &otherName))
+    bool written = false;
+    {
+        // What looking laid out since the document last changed stays out of the file.
+        const StoredLayouts::Writing kept(m_storedLayouts, *this);
+        written = TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT, &otherName);
+    }
+    if (!written)
         return otherName ? SaveResult::NeedsName : SaveResult::Failed;
     SetModifiedFlag(false);
+    if (!m_storedLayouts.Kept())
+        m_storedLayouts.Keep(*this);
     ++m_saveCount;
     return SaveResult::Saved;
 }

@@ -47,12 +47,13 @@ struct MeasureLayoutMetrics {
 
 // While a watch lives, the layout calls it before it first changes the music of a bar index of a
 // section (the normalising above: clef fields, meter placeholders, blank columns, a refilled or
-// emptied bar), so that an undo step can keep what was there. Watches nest; the newest answers.
+// emptied bar), so that an undo step can keep what was there; when the watch ends after it was
+// called, it calls `ended`. Watches nest; the newest answers.
 class MeasureSettlingWatch {
 public:
     using Call = std::function<void(CPiece& section, int index)>;
 
-    explicit MeasureSettlingWatch(Call call);
+    explicit MeasureSettlingWatch(Call call, std::function<void()> ended = {});
     ~MeasureSettlingWatch();
     MeasureSettlingWatch(const MeasureSettlingWatch&) = delete;
     MeasureSettlingWatch& operator=(const MeasureSettlingWatch&) = delete;
@@ -61,12 +62,26 @@ public:
 
 private:
     Call m_call;
+    std::function<void()> m_ended;
+    bool m_called = false;
     MeasureSettlingWatch* m_outer;
     static inline MeasureSettlingWatch* s_newest = nullptr;
 };
 
 class MeasureFormatter {
 public:
+    // What a tablature column draws at a measure's edges and beside its letters, logical units left
+    // and right of its x.
+    struct TabInk {
+        // The whole drawing: its rhythm sign with its flags, its letters with their lines and signs.
+        double left = 0.0;
+        double right = 0.0;
+        // Its ornaments, each with the room a neighbouring column keeps from it, so that none of
+        // its characters stands nearer an ornament than the ornament's own note.
+        double ornamentLeft = 0.0;
+        double ornamentRight = 0.0;
+    };
+
     // Text extents are measured on dc, in thousandths of an inch whatever its mapping; dc is left
     // as it was found.
     MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, DeviceContext& dc, const MeasureLayoutMetrics& metrics);
@@ -95,14 +110,9 @@ private:
     static constexpr int kRhythmSigns = 9;
     static int Key(int staff, int layer) { return staff * kLayerSlots + layer; }
 
-    // Normalising (MeasureFormatter.cpp).
-    void PlaceClefs(int index);
-    void PrepareBars(int index);
-    // The first other layer of the staff whose bar has a rhythm of its own; none when there is none.
-    const CBar* RefillSource(int staff, int layer, int index) const;
-    void RefillFromOtherLayer(const CBar& source, CBar& bar);
-    // Tells the settling watch, once per bar index, before the index's music changes.
-    void Settling(int index);
+    // Settles the music of a bar index (MeasureSettling), telling the settling watch before it
+    // changes, and starts every bar at the default start width (MeasureFormatter.cpp).
+    void Settle(int index);
 
     // The event table (FormatEvents.cpp).
     void CollectEvents(int index);
@@ -136,8 +146,6 @@ private:
     };
     void MakeColumnRoom(int index);
     void MeasureReaches(int index);
-    // How far the ornaments of a tablature column reach left and right of its x, logical units.
-    std::pair<double, double> OrnamentReach(const BarColumn& column);
     // Every layer's last lyric and every free text keep their room before the bar's end.
     void MakeEndRoom(int index);
     const StaffGlyphWidths& StaffGlyphs();
@@ -149,11 +157,9 @@ private:
     // units; 0 for a column with every note on the staff.
     double LedgerReach(const FormatEvent& event, int index, const BarColumn& column);
 
-    // What a tablature column draws at a measure's edges (FormatTabColumnInk.cpp).
-    // How far the whole drawing of a tablature column of a staff reaches left and right of its x, as
-    // the bars draw it (its rhythm sign with its flags, its letters with their lines and signs),
-    // logical units; measured once for each content and drawing.
-    std::pair<double, double> TabColumnInk(int staff, const BarColumn& column);
+    // The ink of a tablature column of a staff as the bars draw it (FormatTabColumnInk.cpp);
+    // measured once for each content and drawing.
+    TabInk TabColumnInk(int staff, const BarColumn& column);
     // The drawing values of the section's tablature staves as the measure's fonts draw them.
     const BarDrawParams& TabParams(int staff);
     // The staff-notation font at the tablature's height, in which the ornaments of tablature and
@@ -222,6 +228,4 @@ private:
     std::array<quint8, 256> m_accidentals{};
     // Across bar indices: the last tablature rhythm sign of each staff.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;
-    // The last bar index the settling watch heard of.
-    int m_settled = -1;
 };
