@@ -116,7 +116,7 @@ const SweepDocument kDocuments[] = {
     {"a book of tablature and staff notation with lyrics, continuo and three sections",
      [] { return OpenFile("rich-book.qv3"); }},
     {"a one-section song", [] { return OpenFile("pavana.qv3"); }},
-    {"a French chord with a fingering dot", [] { return OpenFile("fingered-chord.qv3"); }},
+    {"a French chord with a fingering dot", [] { return OpenFile("fingered-french.qv3"); }},
     {"a new document", [] { return NewDocument(1); }},
 };
 
