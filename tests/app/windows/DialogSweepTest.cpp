@@ -369,6 +369,19 @@ std::vector<Change> MidiOptionsChanges()
     };
 }
 
+// A transposition up and one down, in half steps picked from the list (which runs from the
+// highest down); nothing to transpose is no change.
+std::vector<Change> TransposeChanges()
+{
+    const auto by = [](int halfSteps) {
+        return [halfSteps](QWidget& d) {
+            if (auto* steps = As<CDialogSteps>(d))
+                Pick(steps->HalfSteps(), CDialogSteps::kNoTransposition - halfSteps);
+        };
+    };
+    return {{"up", by(2), Stores::MaybeDocument}, {"down", by(-3), Stores::MaybeDocument}};
+}
+
 const std::vector<DialogCommand>& Dialogs()
 {
     static const std::vector<DialogCommand> dialogs = {
@@ -440,23 +453,9 @@ const std::vector<DialogCommand>& Dialogs()
                    Type(measure->BarField(), QStringLiteral("2"));
            }, Stores::Nothing}}},
         {"Transpose Section", ID_EDIT_TRANSPOSE_SECTION, {},
-         {{"up", [](QWidget& d) {
-               if (auto* steps = As<CDialogSteps>(d))
-                   Pick(steps->HalfSteps(), CDialogSteps::kNoTransposition - 2);
-           }, Stores::MaybeDocument},
-          {"down", [](QWidget& d) {
-               if (auto* steps = As<CDialogSteps>(d))
-                   Pick(steps->HalfSteps(), CDialogSteps::kNoTransposition + 3);
-           }, Stores::MaybeDocument}}},
+         TransposeChanges()},
         {"Transpose Staff", ID_EDIT_TRANSPOSE_STAFF, {},
-         {{"up", [](QWidget& d) {
-               if (auto* steps = As<CDialogSteps>(d))
-                   Pick(steps->HalfSteps(), CDialogSteps::kNoTransposition - 2);
-           }, Stores::MaybeDocument},
-          {"down", [](QWidget& d) {
-               if (auto* steps = As<CDialogSteps>(d))
-                   Pick(steps->HalfSteps(), CDialogSteps::kNoTransposition + 3);
-           }, Stores::MaybeDocument}}},
+         TransposeChanges()},
         {"Change Instrument", ID_TRANSCRIBE_CHANGE_INSTRUMENT, OnTablature,
          {{"another tuning", [](QWidget& d) { PickAnother(Find<QListWidget>(d, COptsPage6::IDC_TUNING_LIST)); },
            Stores::MaybeDocument},

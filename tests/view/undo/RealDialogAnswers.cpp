@@ -249,7 +249,9 @@ std::vector<Field<SectionOptions>> SectionOptionsFields(bool bound)
         {
             {"bar lines broken", [](StaffOptions& p) { p.breakBarLines = Toggled(p.breakBarLines); }},
             {"last bar justified", [](StaffOptions& p) { p.justifyLastBar = Toggled(p.justifyLastBar); }},
-            {"bars justified", [](StaffOptions& p) { p.justifiedBars = Toggled(p.justifiedBars); }},
+            // Greyed, and always on, where the section has more than one staff.
+            {"bars justified", [](StaffOptions& p) { p.justifiedBars = Toggled(p.justifiedBars); }, Stores::Document,
+             [](const CPiece& section) { return section.GetStaffCount() < 2; }},
             {"first system's indent", [](StaffOptions& p) { p.firstSystemIndent = p.firstSystemIndent >= 1.0f ? 0.0f : kMostIndent / 2; }},
             {"endings' height", [](StaffOptions& p) { p.endingsLineHeight = Next(p.endingsLineHeight, 1, kMostEndingsHeight); }},
             {"slur thickness", [](StaffOptions& p) { p.slurThickness = quint8(Next(p.slurThickness, 0, kSlurThicknesses)); }},
@@ -263,11 +265,12 @@ std::vector<Field<SectionOptions>> SectionOptionsFields(bool bound)
                  StaffOptions::Layer& layer = p.staves.front().layers.front();
                  layer.stemMode = Next(layer.stemMode, 0, 3);
              }},
-            {"last staff a continuo staff", [](StaffOptions& p) {
-                 StaffOptions::Staff& staff = p.staves.back();
-                 if (staff.IsStaffNotation())
-                     staff.type ^= 0x10;
-             }, Stores::MaybeDocument},
+            // A staff that becomes a continuo staff gives up its words for the figures.
+            OneWay<StaffOptions>({"last staff a continuo staff", [](StaffOptions& p) {
+                                      StaffOptions::Staff& staff = p.staves.back();
+                                      if (staff.IsStaffNotation())
+                                          staff.type ^= 0x10;
+                                  }, Stores::MaybeDocument}),
         });
     AddPage<BarNumberOptions>(
         fields, "Bar Numbers", &SectionOptions::barNumbers,
