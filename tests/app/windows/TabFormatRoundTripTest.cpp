@@ -13,6 +13,7 @@
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
 #include "model/tablature/TabFormat.h"
+#include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/gui/desktop/CommandRouter.h"
 #include "platform/services/MulDiv.h"
@@ -26,29 +27,34 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineF>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 using Tab = BarColumn::Tab;
 namespace NF = NoteFlags;
 
+// Each format, and what it tells it leaves out of the marked document: the fret above the 12th,
+// the bass rows, the second bass struck with the first, the basses below its signs.
 struct Format {
     const char* name;
     int value;
+    std::vector<int> told;
 };
 const Format kFormats[] = {
-    {"Italian", TabFormat::Italian},
-    {"French", TabFormat::French},
-    {"Spanish", TabFormat::Spanish},
-    {"Neapolitan", TabFormat::Neapolitan},
-    {"German, first sixth course", TabFormat::GermanWithVariant(0)},
-    {"German, second sixth course", TabFormat::GermanWithVariant(1)},
-    {"German, third sixth course", TabFormat::GermanWithVariant(2)},
+    {"Italian", TabFormat::Italian, {IDS_TAB_ITALIAN_SECOND_BASS, IDS_TAB_ITALIAN_LOW_BASS}},
+    {"French", TabFormat::French, {}},
+    {"Spanish", TabFormat::Spanish, {IDS_TAB_SPANISH_SECOND_BASS, IDS_TAB_SPANISH_LOW_BASS}},
+    {"Neapolitan", TabFormat::Neapolitan, {IDS_TAB_NEAPOLITAN_HIGH_FRET, IDS_TAB_NEAPOLITAN_BASS_COURSES}},
+    {"German, first sixth course", TabFormat::GermanWithVariant(0), {IDS_TAB_GERMAN_HIGH_FRET, IDS_TAB_GERMAN_BASS_COURSES}},
+    {"German, second sixth course", TabFormat::GermanWithVariant(1), {IDS_TAB_GERMAN_HIGH_FRET, IDS_TAB_GERMAN_BASS_COURSES}},
+    {"German, third sixth course", TabFormat::GermanWithVariant(2), {IDS_TAB_GERMAN_HIGH_FRET, IDS_TAB_GERMAN_BASS_COURSES}},
 };
 
 constexpr int kCourses = Tab::kSixthCourse - Tab::kFirstCourse + 1;
@@ -163,6 +169,7 @@ QByteArray Columns(const CPiece& section)
 // and the marks drawn with it, told apart by their fonts.
 struct LitNote {
     std::vector<DrawnText> letters;
+    std::vector<QRectF> columnLetters; // the ink of every note's letter, lit or not
     std::vector<DrawnText> rightHand;
     std::vector<DrawnText> leftHand;
     std::vector<DrawnText> ornaments;
@@ -197,6 +204,8 @@ LitNote DrawLit(const CVelmaroDoc& doc, const CPiece& section, CBar& bar, int k,
     LitNote drawn;
     drawn.pitch = params.linePitch;
     for (const DrawnText& t : dc.Texts()) {
+        if (t.font.faceName == params.tabFace)
+            drawn.columnLetters.push_back(TextInkBox(t));
         if (t.color != kLit)
             continue;
         if (t.font.faceName == params.tabFace)
@@ -239,8 +248,20 @@ void ExpectMarksDrawnWithTheirNotes(const CVelmaroDoc& doc, CPiece& section)
                 EXPECT_EQ(drawn.rightHand.size(), size_t(marked && TabGlyphs::RightHandFingering(flags) != 0));
                 EXPECT_EQ(drawn.leftHand.size(), size_t(marked && TabGlyphs::LeftHandFingering(flags) != 0));
                 EXPECT_EQ(drawn.ornaments.size(), size_t(marked && TabGlyphs::OrnamentOf(flags).glyph != 0));
-                for (const DrawnText& t : drawn.rightHand)
+                // A right-hand mark's ink stands under the ink of its own letter, nearer it than any
+                // other letter of the column (y grows upwards).
+                const QRectF ink = TextInkBox(drawn.letters[0]);
+                auto nearest = [&](const DrawnText& mark) {
+                    const QPointF centre = TextInkBox(mark).center();
+                    auto distance = [&](const QRectF& letter) { return QLineF(letter.center(), centre).length(); };
+                    return *std::min_element(drawn.columnLetters.begin(), drawn.columnLetters.end(),
+                                             [&](const QRectF& a, const QRectF& b) { return distance(a) < distance(b); });
+                };
+                for (const DrawnText& t : drawn.rightHand) {
                     EXPECT_EQ(t.at.x(), at.x()) << "under its note";
+                    EXPECT_EQ(nearest(t), ink) << "under its note";
+                    EXPECT_LT(TextInkBox(t).center().y(), ink.center().y()) << "under its note";
+                }
                 // The second bass row is drawn with the first one's offsets.
                 const int offsets = Tab::FingeringByte(position == Tab::kSecondBassRow ? Tab::kBassRow : position);
                 const int p = drawn.pitch;
@@ -341,7 +362,40 @@ struct TabFormatRoundTrip : ScratchFilesFixture {
         return file.readAll();
     }
 
-    static QString Told(int id) { return LoadString(id).arg(1).arg(1); }
+    // What the user was told since the last call, and the messages of `ids` for one measure, the first.
+    QStringList Told()
+    {
+        QStringList told;
+        for (const auto& message : messages->messages)
+            told << message.text;
+        messages->messages.clear();
+        return told;
+    }
+    static QStringList InTheFirstMeasure(const std::vector<int>& ids)
+    {
+        QStringList texts;
+        for (const int id : ids)
+            texts << LoadString(id).arg(1).arg(1);
+        return texts;
+    }
+
+    // Every text and glyph the edit window draws, where and how.
+    static QStringList Shown(CVelmaroView& view)
+    {
+        RecordingDeviceContext dc(DeviceInfo::Of(*view.viewport()));
+        view.OnPrepareDC(dc);
+        view.OnDraw(dc);
+        QStringList shown;
+        for (const DrawnText& t : dc.Texts())
+            shown << QStringLiteral("%1 %2,%3 %4 %5 %6")
+                         .arg(t.text)
+                         .arg(t.at.x())
+                         .arg(t.at.y())
+                         .arg(t.font.faceName)
+                         .arg(t.font.height)
+                         .arg(t.color);
+        return shown;
+    }
 };
 
 // The chord a, c, a with a dot under its first course, switched with F7 to Italian, to German and
@@ -391,22 +445,19 @@ TEST_F(TabFormatRoundTrip, EveryFormatSwitchedToEveryOtherAndBackKeepsEveryMark)
         SCOPED_TRACE(from.name);
         SwitchInSectionOptions(*view, from.value);
         const QByteArray stored = Columns(section);
+        const QStringList shown = Shown(*view);
         for (const Format& to : kFormats) {
             if (to.value == from.value)
                 continue;
             SCOPED_TRACE(to.name);
-            messages->messages.clear();
+            Told();
             SwitchInSectionOptions(*view, to.value);
+            EXPECT_EQ(Told(), InTheFirstMeasure(to.told));
             ExpectMarksDrawnWithTheirNotes(doc, section);
-            if (TabFormat::IsGerman(to.value) && !TabFormat::IsGerman(from.value)) {
-                QStringList told;
-                for (const auto& message : messages->messages)
-                    told << message.text;
-                EXPECT_TRUE(told.contains(Told(IDS_TAB_GERMAN_HIGH_FRET))) << told.join(u'|').toStdString();
-                EXPECT_TRUE(told.contains(Told(IDS_TAB_GERMAN_BASS_COURSES))) << told.join(u'|').toStdString();
-            }
             SwitchInSectionOptions(*view, from.value);
+            EXPECT_EQ(Told(), InTheFirstMeasure(from.told)) << "back in " << from.name;
             EXPECT_TRUE(Columns(section) == stored) << "back in " << from.name;
+            EXPECT_EQ(Shown(*view), shown) << "back in " << from.name;
             const bool showsHighFrets = TabFormat::Base(from.value) != TabFormat::German
                                         && TabFormat::Base(from.value) != TabFormat::Neapolitan;
             EXPECT_EQ(DrawLit(doc, section, high, kHighColumn, kHighFretPosition).letters.size(), size_t(showsHighFrets))
