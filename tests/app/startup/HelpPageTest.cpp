@@ -204,15 +204,16 @@ TEST(HelpPage, TheKeysThePagesNameAreTheProgramsKeys)
         // The step of the selection by Ctrl+click, in whatever words.
         EXPECT_TRUE(text.contains(QStringLiteral("<kbd>Ctrl</kbd>+"))) << language << " gives the first steps";
         if (QLatin1String(language) == QLatin1String("en")) {
-            for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
+            for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page", "Section page",
+                                     "moves past the new note by itself", "drag to its last note"})
                 EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
         }
     }
 }
 
 // The first steps answer a newcomer's first hour in every language: a new document's tablature, how
-// to change it, a note, a chord, a rest, a bar line, seeing the pages and printing them, with the
-// name the print dialog gives its PDF writer in that language.
+// to change it, a note, a chord, a voice's notes and lyrics, a rest, a bar line, slurs, seeing the
+// pages and printing them, with the name the print dialog gives its PDF writer in that language.
 TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
 {
     QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
@@ -225,8 +226,8 @@ TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
                      {"de", "italienischer Tabulatur"},
                      {"fr", "tablature italienne"},
                      {"es", "tablatura italiana"}};
-    const char* const steps[] = {"new-document", "tablature-style", "note", "chord", "rest", "bar-line", "preview",
-                                 "print"};
+    const char* const steps[] = {"new-document", "tablature-style", "note", "chord", "staff-notation", "lyrics",
+                                 "rest", "bar-line", "slurs", "preview", "print"};
     for (const auto& l : languages) {
         const QString language = QString::fromLatin1(l.language);
         QFile page(HelpPage::Path(build.path() + u'/', language));
