@@ -25,8 +25,8 @@ const char* const kUsage = "Usage: velmaro [SWITCH]... [FILE]...\n"
                            "\n"
                            "Switches (each begins with '-' or '/'; -h, --help and --version with '-' only):\n";
 // The print switches as they are written.
-const char* const kPrintSynopsis = "/p FILE...";
-const char* const kPrintToSynopsis = "/pt FILE PRINTER [DRIVER PORT]";
+constexpr const char* kPrintSynopsis = "/p FILE...";
+constexpr const char* kPrintToSynopsis = "/pt FILE PRINTER [DRIVER PORT]";
 struct SwitchHelp {
     const char* syntax;
     const char* meaning;
