@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
 {
     // Every write past a file-size limit fails with a message; none ends the program.
     IgnoreFileSizeSignal();
+    InstallProgramMessageHandler(argv[0]);
 
     // "--help", "--version" and a print switch that lacks an argument are answered before the
     // window system is reached, so that they need no display.
@@ -47,7 +48,6 @@ int main(int argc, char* argv[])
         UseOffscreenPlatformWithoutDisplay(argc, argv);
 
     QApplication application(argc, argv);
-    InstallProgramMessageHandler();
     QApplication::setOrganizationName(QStringLiteral("Velmaro"));
     QApplication::setApplicationName(QStringLiteral("Velmaro"));
     QApplication::setApplicationVersion(QStringLiteral(VELMARO_VERSION));

@@ -176,9 +176,9 @@ bool WritePdf(const QList<SpecimenPage>& pages, const QString& path)
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     UseOffscreenPlatformWithoutDisplay(argc, argv);
     QGuiApplication app(argc, argv);
-    InstallProgramMessageHandler();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders every code of the music fonts to PNG and PDF."));
     parser.addHelpOption();

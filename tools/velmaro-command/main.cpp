@@ -121,9 +121,9 @@ std::optional<QString> Run(CVelmaroView& view, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     UseOffscreenPlatformWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
-    InstallProgramMessageHandler();
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-command"));
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -61,8 +61,8 @@ bool WriteMidi(CVelmaroDoc& doc, const QString& sectionNumber, const QString& pa
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     QCoreApplication app(argc, argv);
-    InstallProgramMessageHandler();
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-inspect"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Prints a Velmaro document file as JSON."));

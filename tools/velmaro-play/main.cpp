@@ -75,8 +75,8 @@ bool WriteEvents(const QString& path, const MidiRecordingDevice& device, QString
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     QCoreApplication app(argc, argv);
-    InstallProgramMessageHandler();
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-play"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Plays a section of a Velmaro document into a WAV file or a list of MIDI messages."));

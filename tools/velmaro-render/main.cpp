@@ -213,9 +213,9 @@ bool Retext(CVelmaroView& view)
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     UseOffscreenPlatformWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
-    InstallProgramMessageHandler();
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-render"));
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -89,8 +89,7 @@ ProgramRun RunUnattended(const QString& folder, const QStringList& arguments)
 void ExpectOwnMessages(const QString& errors, const char* what)
 {
     for (const QString& line : errors.split(u'\n', Qt::SkipEmptyParts)) {
-        EXPECT_TRUE(line.startsWith(QStringLiteral("velmaro: ")) || line.startsWith(QStringLiteral("Usage: velmaro ")))
-            << what << ": " << qPrintable(line);
+        EXPECT_TRUE(line.startsWith(QStringLiteral("velmaro: "))) << what << ": " << qPrintable(line);
     }
 }
 
@@ -139,8 +138,8 @@ TEST_F(ScratchFilesFixture, UnattendedPrintingNeedsNoDisplayAndWaitsForNoOne)
 TEST_F(ScratchFilesFixture, APrintSwitchWithoutItsArgumentsSaysWhatIsMissing)
 {
     Write(QStringLiteral("A.qv3"));
-    const QString print = QStringLiteral("Usage: velmaro /p FILE...");
-    const QString printTo = QStringLiteral("Usage: velmaro /pt FILE PRINTER [DRIVER PORT]");
+    const QString print = QStringLiteral("velmaro: Usage: velmaro /p FILE...");
+    const QString printTo = QStringLiteral("velmaro: Usage: velmaro /pt FILE PRINTER [DRIVER PORT]");
     const QString pdfWriter = QStringLiteral("Print to File (PDF)");
     const struct {
         QStringList arguments;
