@@ -160,6 +160,9 @@ public:
     void SetFineOffsetSteps(int steps, int column);
     void SetStartSpace(float value, int divisor);
     float GetStartSpace(float unit) const;
+    // The start entry and every column's spacing entry, as the archive stores them: exchanged
+    // whole, without rounding.
+    std::vector<float>& SpacingEntries() { return m_spacing.vector(); }
 
     // ---- Fingering-mark offsets of the current column (tenths of the line spacing) ----
     // Tablature: a screen line 1..8 (Italian lines count backwards) naming a stored position 2..8.

@@ -47,12 +47,13 @@ struct MeasureLayoutMetrics {
 
 // While a watch lives, the layout calls it before it first changes the music of a bar index of a
 // section (the normalising above: clef fields, meter placeholders, blank columns, a refilled or
-// emptied bar), so that an undo step can keep what was there. Watches nest; the newest answers.
+// emptied bar), so that an undo step can keep what was there; when the watch ends after it was
+// called, it calls `ended`. Watches nest; the newest answers.
 class MeasureSettlingWatch {
 public:
     using Call = std::function<void(CPiece& section, int index)>;
 
-    explicit MeasureSettlingWatch(Call call);
+    explicit MeasureSettlingWatch(Call call, std::function<void()> ended = {});
     ~MeasureSettlingWatch();
     MeasureSettlingWatch(const MeasureSettlingWatch&) = delete;
     MeasureSettlingWatch& operator=(const MeasureSettlingWatch&) = delete;
@@ -61,6 +62,8 @@ public:
 
 private:
     Call m_call;
+    std::function<void()> m_ended;
+    bool m_called = false;
     MeasureSettlingWatch* m_outer;
     static inline MeasureSettlingWatch* s_newest = nullptr;
 };
@@ -107,14 +110,9 @@ private:
     static constexpr int kRhythmSigns = 9;
     static int Key(int staff, int layer) { return staff * kLayerSlots + layer; }
 
-    // Normalising (MeasureFormatter.cpp).
-    void PlaceClefs(int index);
-    void PrepareBars(int index);
-    // The first other layer of the staff whose bar has a rhythm of its own; none when there is none.
-    const CBar* RefillSource(int staff, int layer, int index) const;
-    void RefillFromOtherLayer(const CBar& source, CBar& bar);
-    // Tells the settling watch, once per bar index, before the index's music changes.
-    void Settling(int index);
+    // Settles the music of a bar index (MeasureSettling), telling the settling watch before it
+    // changes, and starts every bar at the default start width (MeasureFormatter.cpp).
+    void Settle(int index);
 
     // The event table (FormatEvents.cpp).
     void CollectEvents(int index);
@@ -230,6 +228,4 @@ private:
     std::array<quint8, 256> m_accidentals{};
     // Across bar indices: the last tablature rhythm sign of each staff.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;
-    // The last bar index the settling watch heard of.
-    int m_settled = -1;
 };
