@@ -117,7 +117,7 @@ TEST_F(Looking, AStepWhoseBlankColumnTheLayoutTakesAwayGoesWithIt)
         const QByteArray atOnce = Saved();
         const int columns = Columns(kLute, 0);
         ASSERT_TRUE(view->PlaceCaret(kLute, 0, 1, kThirdCourseLine));
-        ASSERT_TRUE(Run(view, ID_INSERT_COLUMN));
+        ASSERT_TRUE(view->OnCmdMsg(ID_INSERT_COLUMN));
         ASSERT_EQ(Columns(kLute, 0), columns + 1);
         ASSERT_TRUE(Doc().IsModified());
 
@@ -140,7 +140,7 @@ TEST_F(Looking, UndoAfterABlankColumnLaidOutTakesBackTheEditBefore)
     const BarColumn before = *measure.GetColumn(0);
     Type(view, QStringLiteral("d"));
     ASSERT_NE(*measure.GetColumn(0), before);
-    ASSERT_TRUE(Run(view, ID_INSERT_COLUMN));
+    ASSERT_TRUE(view->OnCmdMsg(ID_INSERT_COLUMN));
     ASSERT_EQ(SnapshotCount(view), 2);
 
     ASSERT_TRUE(Run(view, ID_GO_TO_END));
