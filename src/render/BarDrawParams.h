@@ -12,6 +12,7 @@ class CBar;
 class CPiece;
 class CVelmaroDoc;
 class DrawnFingerings;
+class HeldSigns;
 
 // Face names that choose glyph variants; compared exactly.
 inline constexpr QStringView kFaceLumastrel = u"Velmaro Lumastrel";
@@ -59,6 +60,9 @@ struct BarDrawParams {
     uint8_t musicCharSet = 0;    // lfCharSet of every music font
     // Where the fingering marks with a place of their own were drawn, when the surface asks.
     DrawnFingerings* drawnFingerings = nullptr;
+    // Staff notation: the signs over and under the columns wait here for their places, when the
+    // surface draws whole measures.
+    HeldSigns* heldSigns = nullptr;
 
     // The section's styles: tablature format, rhythm and staff-notation styles, stems, fermatas,
     // letters on the spaces and the rhythmic relation.

@@ -130,7 +130,7 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
         dc.TextOut(at.x(), at.y(), glyph);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
+            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}, {}});
     }
     if (ornament.glyph != 0)
         dc.TextOut(place.at.x(), place.at.y(), side ? ornament.sideGlyph : ornament.glyph);
