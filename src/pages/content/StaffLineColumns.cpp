@@ -159,7 +159,8 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     const double emSteps = LayerRests::EmSteps(m_fonts->staff.Description().height, m_q);
     if (!m_notesReach)
         m_notesReach = StaffRoom::NotesStepReach(m_section, m_staff.staff, m_call.line.firstMeasure,
-                                                 m_call.line.LastMeasure(), emSteps, StaffRoom::StepsPerWidth(m_stretch, m_q));
+                                                 m_call.line.LastMeasure(), emSteps,
+                                                 StaffRoom::StepsPerWidth(m_stretch, m_q));
     args.notesReach = m_notesReach;
     args.lyricFont = ColumnTextFont();
     args.clef = pass.clef;

@@ -131,7 +131,8 @@ std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int
                     continue;
                 // A rest of a layer drawn before this one stands where its own room puts it; a
                 // later layer's rest gives way to this one.
-                const std::optional<Shown> shown = l < layer ? ShownRest(section, staff, l, bar, k, clef) : std::nullopt;
+                const std::optional<Shown> shown =
+                    l < layer ? ShownRest(section, staff, l, bar, k, clef) : std::nullopt;
                 if (!shown || shown->index < 0 || shown->index >= SG::kRhythmIndices)
                     continue;
                 const std::optional<RestRoom> room = RoomOf(section, staff, l, bar, k, clef, emSteps);

@@ -24,7 +24,8 @@ void SignStack::Resolve(std::vector<Sign>& signs, const std::vector<QRectF>& fix
         Sign& sign = signs[turn];
         sign.moves = 0;
         const auto meets = [&] {
-            return std::any_of(placed.begin(), placed.end(), [&](const QRectF& box) { return Near(sign.Placed(), box, gap); });
+            const QRectF ink = sign.Placed();
+            return std::any_of(placed.begin(), placed.end(), [&](const QRectF& box) { return Near(ink, box, gap); });
         };
         while (sign.step != 0 && sign.moves < kMostMoves && meets())
             ++sign.moves;

@@ -22,8 +22,9 @@ struct Sign {
     QRectF Placed() const { return ink.translated(0, moves * step); }
 };
 
-// Gives each sign its moves (the signs keep their places in the vector): in order, away from its notes until its ink keeps `gap` from the
-// placed ink of the signs before it and from `fixed` (ink placed earlier, that stays).
+// Gives each sign its moves (the signs keep their places in the vector): in order, away from its
+// notes until its ink keeps `gap` from the placed ink of the signs before it and from `fixed` (ink
+// placed earlier, that stays).
 void Resolve(std::vector<Sign>& signs, const std::vector<QRectF>& fixed, double gap);
 
 } // namespace SignStack

@@ -62,19 +62,10 @@ protected:
     // same index stand at the same x.
     void Fill(int layer, const std::vector<Column>& columns)
     {
-        CBar& b = LayerBar(layer);
-        b.RemoveAll();
-        for (const Column& c : columns) {
-            b.AppendBlankColumn();
-            const int index = b.GetLastColumn();
-            BarColumn& column = *b.GetColumn(index);
-            column[BarColumn::kRhythmByte] = quint8(c.sign);
-            int slot = 0;
-            for (const int step : c.steps)
-                column[BarColumn::Staff::NoteByte(slot++)] = Code(step);
-            column.SetStaffFlags(0, c.rest ? Rest : 0);
-            b.SetColumnSpacing(1.0f, index);
-        }
+        std::vector<LayerColumn> filled;
+        for (const Column& c : columns)
+            filled.push_back({c.sign, c.steps, c.rest ? Rest : 0});
+        FillLayerBar(LayerBar(layer), filled, 1.0f);
     }
 
     // Draws one column of a layer as the drawings of the edit window and the page do.
@@ -294,7 +285,8 @@ TEST_F(LayerRestTest, ARestClearsTheStemOfAChordThatPointsAtIt)
     for (const int style : {1, 2, 3}) {
         for (const char sign : {'1', '2', '3', '4'}) {
             for (const int restLayer : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << "style " << style << ", sign " << sign << ", rest of layer " << restLayer);
+                SCOPED_TRACE(testing::Message() << "style " << style << ", sign " << sign << ", rest of layer "
+                                                << restLayer);
                 SetSectionStyle(style);
                 const std::vector<int> chord = restLayer == 0 ? std::vector<int>{3, 8} : std::vector<int>{0, 5};
                 Fill(restLayer, {{sign, {4}, true}, {sign, {4}}});

@@ -49,19 +49,8 @@ protected:
     // One column in each layer: the chord with its sign and syllable above, a note below it.
     void Fill(const std::vector<int>& chord, quint32 word, int lower)
     {
-        const std::pair<int, std::vector<int>> layers[] = {{0, chord}, {1, {lower}}};
-        for (const auto& [layer, steps] : layers) {
-            CBar& b = piece->BarAt(kStaff, layer, kBar);
-            b.RemoveAll();
-            b.AppendBlankColumn();
-            BarColumn& column = *b.GetColumn(0);
-            column[BarColumn::kRhythmByte] = '3';
-            int slot = 0;
-            for (const int step : steps)
-                column[BarColumn::Staff::NoteByte(slot++)] = Code(step);
-            column.SetStaffFlags(0, layer == 0 ? word : 0);
-            b.SetColumnSpacing(1.0f, 0);
-        }
+        FillLayerBar(piece->BarAt(kStaff, 0, kBar), {{'3', chord, word}}, 1.0f);
+        FillLayerBar(piece->BarAt(kStaff, 1, kBar), {{'3', {lower}, 0}}, 1.0f);
         piece->BarAt(kStaff, 0, kBar).SetColumnText(0, args.textsAbove ? QStringLiteral("Dé-") : QStringLiteral("Ky-"));
     }
 
@@ -213,7 +202,8 @@ TEST_F(FingeringPlaceTest, EveryFingeringShowsBesideItsChordWhereverItIsStoredAn
                 {"a third, the marks dropped on it", {3, 5}, {left(value), right(1)}, {{3, -2}, {}}, {{}, {-4, 6}}},
                 {"both hands on one note", {4}, {left(value) | right(2)}, {{}}, {{}}},
                 {"a second, a mark on each note", {4, 5}, {left(value), left(value) | right(3)}, {{}, {}}, {{}, {}}},
-                {"a dotted chord over the staff", {-3, -1}, {left(value) | NoteFlags::Dot, right(4)}, {{1, 1}, {}}, {{}, {}}},
+                {"a dotted chord over the staff", {-3, -1}, {left(value) | NoteFlags::Dot, right(4)}, {{1, 1}, {}},
+                 {{}, {}}},
             };
             for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << "style " << style << ", value " << value << ", " << c.name);
@@ -233,8 +223,10 @@ TEST_F(FingeringPlaceTest, EveryFingeringShowsBesideItsChordWhereverItIsStoredAn
                 DrawBar();
                 const Split drawn = Drawn(texts);
                 int expected = 0;
-                for (const quint32 f : c.flags)
-                    expected += ((f & NoteFlags::FirstFingeringMask) ? 1 : 0) + ((f & NoteFlags::SecondFingeringMask) ? 1 : 0);
+                for (const quint32 f : c.flags) {
+                    for (const quint32 hand : {NoteFlags::FirstFingeringMask, NoteFlags::SecondFingeringMask})
+                        expected += (f & hand) ? 1 : 0;
+                }
                 ASSERT_EQ(int(drawn.marks.size()), expected);
                 for (size_t a = 0; a < drawn.marks.size(); ++a) {
                     const auto& [mark, text] = drawn.marks[a];
@@ -250,12 +242,7 @@ TEST_F(FingeringPlaceTest, EveryFingeringShowsBesideItsChordWhereverItIsStoredAn
     }
 }
 
-// Columns of a layer: rhythm sign, the notes' steps and the rhythm word (beams, a sign).
-struct Spec {
-    char sign;
-    std::vector<int> steps;
-    quint32 word;
-};
+using Spec = StaffBarFixture::LayerColumn;
 
 constexpr quint32 Sign(int number) { return quint32(number) << SG::Bits::SignShift; }
 
@@ -264,19 +251,7 @@ protected:
     // Columns half a spacing unit apart, as at the narrowest note spacing.
     void FillLayer(int layer, const std::vector<Spec>& columns)
     {
-        CBar& b = piece->BarAt(kStaff, layer, kBar);
-        b.RemoveAll();
-        for (const Spec& c : columns) {
-            b.AppendBlankColumn();
-            const int index = b.GetLastColumn();
-            BarColumn& column = *b.GetColumn(index);
-            column[BarColumn::kRhythmByte] = quint8(c.sign);
-            int slot = 0;
-            for (const int step : c.steps)
-                column[BarColumn::Staff::NoteByte(slot++)] = Code(step);
-            column.SetStaffFlags(0, c.word);
-            b.SetColumnSpacing(kNarrow, index);
-        }
+        FillLayerBar(piece->BarAt(kStaff, layer, kBar), columns, kNarrow);
     }
 
     // Draws the measure's layers in the given order as the edit window and the pages do, the
@@ -286,6 +261,9 @@ protected:
         dc.Clear();
         HeldSigns held;
         params.heldSigns = &held;
+        args.notesReach =
+            StaffRoom::NotesStepReach(*piece, kStaff, kBar, kBar, LayerRests::EmSteps(params.tabFontHeight, kPitch),
+                                      StaffRoom::StepsPerWidth(kUnit, kPitch));
         for (const int layer : order) {
             CBar& b = piece->BarAt(kStaff, layer, kBar);
             args.stemMode = LayerStemModes::InBar(*piece, kStaff, layer, kBar);
@@ -301,16 +279,18 @@ protected:
         params.heldSigns = nullptr;
         std::vector<DrawnText> drawn;
         for (const DrawnText& t : dc.Texts()) {
-            if (signs.count(t.text))
+            if (signs.count(t.text) || t.text == kSyllable)
                 drawn.push_back(t);
         }
         return drawn;
     }
 
+    const QString kSyllable = QStringLiteral("la");
+
     static constexpr float kNarrow = 0.5f;
 };
 
-TEST_F(NeighbourSignsTest, SignsOfNeighbouringColumnsStandApartWhateverOrderTheLayersAreDrawnIn)
+TEST_F(NeighbourSignsTest, SignsOfNeighbouringColumnsStandApartAndUnderTheSyllablesWhateverOrderTheLayersAreDrawnIn)
 {
     using NoteFlags::BeamEnd;
     using NoteFlags::BeamInner;
@@ -350,15 +330,22 @@ TEST_F(NeighbourSignsTest, SignsOfNeighbouringColumnsStandApartWhateverOrderTheL
             SCOPED_TRACE(testing::Message() << "style " << style << ", " << c.name);
             FillLayer(0, c.upper);
             FillLayer(1, c.lower);
+            // Syllables over the staff, which stand over the signs wherever they go.
+            args.textsAbove = true;
+            for (int column = 0; column < int(c.upper.size()); ++column)
+                piece->BarAt(kStaff, 0, kBar).SetColumnText(column, kSyllable);
             std::set<QString> drawnSigns = signs;
             drawnSigns.insert(QString(QChar(SG::ColumnMark(NoteFlags::Fermata, style, false))));
             const std::vector<DrawnText> forwards = DrawMeasure({0, 1}, drawnSigns);
             const std::vector<DrawnText> backwards = DrawMeasure({1, 0}, drawnSigns);
-            ASSERT_GE(forwards.size(), 2u);
+            ASSERT_GE(forwards.size(), 2u + c.upper.size());
             for (size_t a = 0; a < forwards.size(); ++a) {
-                for (size_t b = a + 1; b < forwards.size(); ++b)
-                    EXPECT_FALSE(Touch(TextBox(forwards[a]), TextBox(forwards[b]))) << forwards[a].text.toStdString()
-                                                                                    << " on " << forwards[b].text.toStdString();
+                for (size_t b = a + 1; b < forwards.size(); ++b) {
+                    if (forwards[a].text == kSyllable && forwards[b].text == kSyllable)
+                        continue;
+                    EXPECT_FALSE(Touch(TextBox(forwards[a]), TextBox(forwards[b])))
+                        << forwards[a].text.toStdString() << " on " << forwards[b].text.toStdString();
+                }
             }
             // The current layer is drawn last, in front: the signs stand where they stand.
             std::multiset<std::tuple<QString, int, int>> there;
