@@ -7,11 +7,13 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class CBar;
 class CPiece;
 class CVelmaroDoc;
 class DrawnFingerings;
+struct DrawnOrnament;
 class HeldSigns;
 
 // Face names that choose glyph variants; compared exactly.
@@ -60,6 +62,8 @@ struct BarDrawParams {
     uint8_t musicCharSet = 0;    // lfCharSet of every music font
     // Where the fingering marks with a place of their own were drawn, when the surface asks.
     DrawnFingerings* drawnFingerings = nullptr;
+    // The tablature ornaments drawn, each with its note's character, when the surface asks.
+    std::vector<DrawnOrnament>* drawnOrnaments = nullptr;
     // Staff notation: the signs over and under the columns wait here for their places, when the
     // surface draws whole measures.
     HeldSigns* heldSigns = nullptr;
