@@ -41,7 +41,7 @@ const BarDrawParams& MeasureFormatter::TabParams(int staff)
         p.spacingUnit = float(m_roomUnit);
         p.tabPitch = m_tabPitch;
         p.linePitch = TabFormat::IsGerman(m_section.tabFormat) ? GermanTabLayout::RowPitch(m_tabPitch) : m_tabPitch;
-        p.staffPitch = -int(StaffGlyphs().pitch);
+        p.staffPitch = -int(StaffPitch());
         const Font& tablature =
             m_tabFont.emplace(FontDescription(m_doc.tablatureFont, int(m_tabPitch / PageUnits::kTabPitchOfFontHeight)));
         p.tabFace = tablature.Description().faceName;

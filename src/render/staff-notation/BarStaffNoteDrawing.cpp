@@ -6,6 +6,7 @@
 #include "model/bars/KeySignature.h"
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffBeamDrawing.h"
@@ -224,14 +225,7 @@ void StaffNoteDrawing::DrawDots(double factor)
 void StaffNoteDrawing::DrawAccidental()
 {
     const quint32 f = n.flags;
-    const bool always = f & NoteFlags::ExplicitAccidental;
-    Accidental wanted = Accidental::None;
-    if ((f & NoteFlags::Flat) && !(n.inForce == NoteFlags::Flat && !always))
-        wanted = Accidental::Flat;
-    else if ((f & NoteFlags::Sharp) && !(n.inForce == NoteFlags::Sharp && !always))
-        wanted = Accidental::Sharp;
-    else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
-        wanted = Accidental::Natural;
+    const Accidental wanted = BarAccidentalMemory::Wanted(f, n.inForce, n.tied);
     const int alteration = KeySignature::Alteration(KeyCode::Accidentals(n.key), KeySignature::Letter(n.noteCode));
     const Accidental shown = Shown(wanted, alteration);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);

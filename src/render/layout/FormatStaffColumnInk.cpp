@@ -1,0 +1,174 @@
+// What a staff-notation column draws about its x: the column is drawn as the bars draw it, on a
+// recording context, with the clef, key, stem mode and accidentals in force where it stands, and
+// the ink of its glyphs and lines read from there: heads beside seconds, accidentals, dots, stems
+// with their flags, ledger lines, rests with their lines, grace notes. The signs over and beside
+// its notes (ornaments, fingerings, dynamics) and its texts find their places by themselves.
+#include "render/layout/MeasureFormatter.h"
+
+#include "model/bars/Bar.h"
+#include "model/bars/BarLayout.h"
+#include "model/bars/NoteFlags.h"
+#include "model/document/DocumentStringIds.h"
+#include "model/document/MusicFontCharset.h"
+#include "model/sections/LayerStemModes.h"
+#include "model/sections/Piece.h"
+#include "platform/gui/device-context/InkBoxes.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
+#include "platform/strings/StringTable.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/staff-notation/StaffChord.h"
+#include "render/staff-notation/StaffColumnArgs.h"
+#include "render/staff-notation/StaffDrawState.h"
+#include "render/staff-notation/StaffGlyphs.h"
+
+#include <QDataStream>
+#include <QHash>
+#include <QIODevice>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The inks are kept across layouts (every line of a page is laid out by a layout of its own), by
+// the column and all that its drawing depends on, up to this many; and the ink of each glyph drawn.
+constexpr qsizetype kKeptInks = 16384;
+thread_local QHash<QByteArray, std::pair<double, double>> t_inks;
+thread_local QHash<QByteArray, QRectF> t_glyphInks;
+
+constexpr int kStemUp = LayerStemModes::FixedUp;
+constexpr int kStemDown = LayerStemModes::FixedDown;
+
+// The signs that stand over, under or beside a note by rules of their own: ornaments and
+// fingerings. A grace note's sign and an editorial accidental are part of the note.
+quint32 WithoutSigns(quint32 word)
+{
+    const int sign = StaffGlyphs::SignNumber(word);
+    if (sign != StaffGlyphs::kGraceSign && sign != StaffGlyphs::kEditorialSign)
+        word &= ~NoteFlags::SignMask;
+    return word & ~(NoteFlags::FirstFingeringMask | NoteFlags::SecondFingeringMask | StaffGlyphs::Bits::OrnamentOnStemSide);
+}
+
+// A text's ink, its glyphs measured once for each font, text and alignment.
+QRectF TextInk(const DrawnText& text)
+{
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        const LogFont& f = text.font;
+        out << f.faceName << f.height << f.width << f.weight << f.italic << f.charSet << text.text << text.align;
+    }
+    auto found = t_glyphInks.constFind(key);
+    if (found == t_glyphInks.cend()) {
+        if (t_glyphInks.size() >= kKeptInks)
+            t_glyphInks.clear();
+        DrawnText atOrigin = text;
+        atOrigin.at = {0, 0};
+        found = t_glyphInks.insert(key, TextInkBox(atOrigin));
+    }
+    return found->isEmpty() ? QRectF() : found->translated(text.at);
+}
+} // namespace
+
+const BarDrawParams& MeasureFormatter::StaffParams()
+{
+    if (!m_staffParams) {
+        BarDrawParams p;
+        p.TakeSectionStyles(m_section);
+        p.TakeDocumentStyles(m_doc);
+        p.spacingUnit = float(m_roomUnit);
+        p.tabPitch = m_tabPitch;
+        p.linePitch = p.staffPitch = -int(StaffPitch());
+        p.musicFont = *m_staffFont;
+        p.tabFontHeight = m_staffFont->Description().height;
+        p.staffFontFace = LoadString(IDS_STAFF_NOTATION_FONT);
+        p.musicCharSet = MusicFontCharset();
+        m_staffParams.emplace(p);
+    }
+    return *m_staffParams;
+}
+
+std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& event, int index, const BarColumn& column)
+{
+    const CBar& bar = BarOf(event, index);
+    const int layout = bar.GetLayout();
+    StaffColumnArgs args;
+    args.clef = MeasureDrawingRules::ClefInForce(m_section, event.staff, event.layer, index);
+    args.key = MeasureDrawingRules::KeyInBar(m_section, event.staff, event.layer, index);
+    args.continuo = (m_section.Staff(event.staff).type >> 4) != 0;
+    args.stemMode = LayerStemModes::InBar(m_section, event.staff, event.layer, index);
+    args.tiedSlots = event.tiedSlots;
+    args.drawMarks = false;
+
+    // A beamed column's stem runs to the beam, on the side its group decides: its notes are
+    // measured with a stem of their own and no flags, on either side unless the layer fixes it.
+    BarColumn drawn = column;
+    const bool beamed = drawn.StaffFlags(0) & NoteFlags::BeamMask;
+    if (beamed && drawn.RhythmSign() > StaffGlyphs::kQuarterSign)
+        drawn[BarColumn::kRhythmByte] = StaffGlyphs::kQuarterSign;
+    for (int slot = 0; slot < BarColumn::Staff::kSlots; ++slot)
+        drawn.SetStaffFlags(slot, WithoutSigns(drawn.StaffFlags(slot)));
+    drawn.SetStaffFlags(0, drawn.StaffFlags(0) & ~NoteFlags::BeamMask);
+    const bool eitherSide = beamed && args.stemMode == LayerStemModes::Free;
+
+    if (m_staffInkDrawing.isEmpty()) {
+        // What the drawing of a column depends on besides the column and where it stands.
+        const double pitch = StaffPitch();
+        QDataStream out(&m_staffInkDrawing, QIODevice::WriteOnly);
+        const LogFont& font = m_staffFont->Description();
+        out << font.faceName << font.height << font.weight << font.charSet << pitch << m_tabPitch
+            << m_section.mensStyle;
+    }
+    QByteArray key = m_staffInkDrawing;
+    key.append(reinterpret_cast<const char*>(drawn.bytes.data()), BarColumn::kSize);
+    {
+        QDataStream out(&key, QIODevice::Append);
+        out << layout << args.clef << args.key << args.continuo << (eitherSide ? -1 : args.stemMode) << args.tiedSlots;
+        for (const quint32 inForce : event.inForce)
+            out << inForce;
+    }
+    if (const auto found = t_inks.constFind(key); found != t_inks.cend())
+        return *found;
+
+    const BarDrawParams& params = StaffParams();
+    std::unique_ptr<CBar>& measured = m_staffColumns[layout == BarLayout::StaffTwoRhythms ? 1 : 0];
+    if (!measured) {
+        measured = std::make_unique<CBar>(layout);
+        measured->AppendBlankColumn();
+    }
+    measured->SetColumn(0, drawn);
+    measured->SetCurrentColumn(0);
+    BarAccidentalMemory memory;
+    for (int slot = 0; slot < StaffChord::kSlots; ++slot) {
+        const quint8 code = drawn[BarColumn::Staff::NoteByte(slot)];
+        if (code != BarColumn::kBlank)
+            memory.Restore(qint8(code), event.inForce[size_t(slot)]);
+    }
+    args.accidentals = &memory;
+    args.headWidth = NoteHeadWidth(*m_staffFont, params.staffStyle);
+
+    RecordingDeviceContext dc;
+    dc.SelectFont(*m_staffFont);
+    const std::array<int, 2> modes = {eitherSide ? kStemUp : args.stemMode, kStemDown};
+    for (int i = 0; i < (eitherSide ? 2 : 1); ++i) {
+        args.stemMode = modes[size_t(i)];
+        StaffDrawState state;
+        measured->DrawStaffColumn(dc, params, args, state, 0, 0);
+    }
+    double left = 0.0;
+    double right = 0.0;
+    const auto add = [&](const QRectF& ink) {
+        if (ink.isEmpty())
+            return;
+        left = std::max(left, -ink.left());
+        right = std::max(right, ink.right());
+    };
+    for (const DrawnText& text : dc.Texts())
+        add(TextInk(text));
+    for (const DrawnLine& line : dc.Lines())
+        add(LineInkBox(line));
+    for (const DcCall& call : dc.CallsOf(DcOp::Rectangle))
+        add(QRectF(QPointF(std::min(call.args[0], call.args[2]), 0), QPointF(std::max(call.args[0], call.args[2]), 1)));
+    if (t_inks.size() >= kKeptInks)
+        t_inks.clear();
+    return *t_inks.insert(key, {left, right});
+}
