@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // Tablature letters are drawn about their column's x and are a little narrower than the pitch.
@@ -80,36 +81,46 @@ void MeasureFormatter::MeasureReaches(int index)
     }
 }
 
-double MeasureFormatter::LeftReachAt(int first) const
-{
-    const FormatEvent& at = m_events[size_t(first)];
-    double reach = 0.0;
-    for (int j = first; j < int(m_events.size()) && m_events[size_t(j)].time == at.time; ++j) {
-        const FormatEvent& other = m_events[size_t(j)];
-        if (other.staff == at.staff && other.mark != FormatEvent::InnerBarLine)
-            reach = std::max(reach, m_leftReach[size_t(j)]);
-    }
-    return reach;
-}
-
 void MeasureFormatter::MakeColumnRoom(int index)
 {
     MeasureReaches(index);
     const double gap = -kColumnGap * m_tabPitch;
     const int n = int(m_events.size());
+    double widestLeft = 0.0;
+    for (const double left : m_leftReach)
+        widestLeft = std::max(widestLeft, left);
+    m_staffEnd.assign(size_t(m_section.GetStaffCount()), std::numeric_limits<qint64>::min());
+    for (const FormatEvent& event : m_events) {
+        if (event.mark != FormatEvent::InnerBarLine)
+            m_staffEnd[size_t(event.staff)] = std::max(m_staffEnd[size_t(event.staff)], event.time);
+    }
     for (int i = 0; i < n; ++i) {
         const FormatEvent& event = m_events[size_t(i)];
         if (event.mark == FormatEvent::InnerBarLine)
             continue;
-        int next = i + 1;
-        while (next < n
-               && (m_events[size_t(next)].staff != event.staff || m_events[size_t(next)].time <= event.time
-                   || m_events[size_t(next)].mark == FormatEvent::InnerBarLine))
-            ++next;
-        // Every column of the staff that sounds next keeps clear of this one, whichever its layer;
-        // the last column of the staff keeps its room before the bar line.
-        const double reach = (next < n ? m_rightReach[size_t(i)] + LeftReachAt(next) : m_endReach[size_t(i)]) + gap;
-        GrowSlotBefore(i, next, InWidthUnits(reach));
+        // The last columns of the staff keep their room before the bar line.
+        if (event.time == m_staffEnd[size_t(event.staff)]) {
+            GrowSlotBefore(i, n, InWidthUnits(m_endReach[size_t(i)] + gap));
+            continue;
+        }
+        // Every later column of the staff, of any layer, keeps clear of this one, up to where none
+        // could reach it.
+        const double right = m_rightReach[size_t(i)] + gap;
+        const double clear = InWidthUnits(right + widestLeft);
+        double sum = 0.0;
+        for (int j = i + 1; j < n && sum < clear; ++j) {
+            const FormatEvent& before = m_events[size_t(j) - 1];
+            if (before.mark != FormatEvent::InnerBarLine)
+                sum += before.width;
+            const FormatEvent& later = m_events[size_t(j)];
+            if (later.staff != event.staff || later.time <= event.time || later.mark == FormatEvent::InnerBarLine)
+                continue;
+            const double room = InWidthUnits(right + m_leftReach[size_t(j)]);
+            if (sum < room) {
+                GrowSlotBefore(i, j, room);
+                sum = room;
+            }
+        }
     }
     // Every layer's first column keeps the room of its left side after the bar's start; the start
     // spaces grow alike, so that the first beats stay in line.

@@ -40,6 +40,12 @@ constexpr int kStemDown = LayerStemModes::FixedDown;
 
 // The signs that stand over, under or beside a note by rules of their own: ornaments and
 // fingerings. A grace note's sign and an editorial accidental are part of the note.
+template <class T>
+void Append(QByteArray& key, const T& values)
+{
+    key.append(reinterpret_cast<const char*>(values.data()), qsizetype(sizeof(values)));
+}
+
 quint32 WithoutSigns(quint32 word)
 {
     const int sign = StaffGlyphs::SignNumber(word);
@@ -120,12 +126,10 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
     }
     QByteArray key = m_staffInkDrawing;
     key.append(reinterpret_cast<const char*>(drawn.bytes.data()), BarColumn::kSize);
-    {
-        QDataStream out(&key, QIODevice::Append);
-        out << layout << args.clef << args.key << args.continuo << (eitherSide ? -1 : args.stemMode) << args.tiedSlots;
-        for (const quint32 inForce : event.inForce)
-            out << inForce;
-    }
+    const std::array<int, 6> place = {layout, args.clef, args.key, args.continuo, eitherSide ? -1 : args.stemMode,
+                                      int(args.tiedSlots)};
+    Append(key, place);
+    Append(key, event.inForce);
     if (const auto found = t_inks.constFind(key); found != t_inks.cend())
         return *found;
 

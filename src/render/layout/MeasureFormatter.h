@@ -132,9 +132,6 @@ private:
     void MakeEndRoom(int index);
     // The line pitch of the staff notation (positive), making the staff font as the bars draw it.
     double StaffPitch();
-    // The left reach of the staff's columns that sound at the time of entry `first` (the first of
-    // them in the table), logical units.
-    double LeftReachAt(int first) const;
 
     // What a staff-notation column draws (FormatStaffColumnInk.cpp): how far its drawing reaches
     // left and right of its x, logical units, measured once for each content and what it stands in.
@@ -206,6 +203,8 @@ private:
     std::vector<double> m_rightReach;
     std::vector<double> m_startReach;
     std::vector<double> m_endReach;
+    // The time of each staff's last column.
+    std::vector<qint64> m_staffEnd;
     // The tablature drawing: its values, its font, a bar to draw a column in, and what else than
     // the column its drawing depends on.
     std::optional<BarDrawParams> m_tabParams;

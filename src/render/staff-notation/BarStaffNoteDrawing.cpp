@@ -16,7 +16,6 @@
 #include "render/staff-notation/StaffGlyphs.h"
 
 #include <array>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -35,9 +34,9 @@ constexpr double kLongRestFirstDot = 0.9;
 constexpr double kLongRestSecondDot = 1.5;
 // The block of a longa or breve rest, a fifth of the pitch to either side.
 constexpr int kBlockDivisor = 5;
-// Accidentals: raised by 0.45 of a space, narrowed before a column that leaves little room.
+// Accidentals: raised by 0.45 of a space, in their columns whatever room the column before leaves
+// (the measure layout gives each column the room of its accidentals).
 constexpr double kAccidentalDrop = 0.9;
-constexpr double kNarrowRatio = 2.4;
 constexpr double kDoubleFlatSecond = -1.7;
 constexpr int kAccidentalLongValueDivisor = 8;
 constexpr double kSecondsStemThird = -3.0;
@@ -240,17 +239,6 @@ void StaffNoteDrawing::DrawAccidental()
         a += p / kAccidentalLongValueDivisor;
     if (f & SG::Bits::HeadShiftRight)
         a += HeadShiftAmount(p, m_style);
-    // Before a narrow column the accidental moves toward its note.
-    const int column = m_bar.GetCurrentColumn();
-    if (column > 0) {
-        const double w = m_bar.GetColumnWidth(column - 1) * m_params.spacingUnit;
-        const int q = Trunc(m_g) - a - p;
-        if (q != 0 && w / q <= kNarrowRatio) {
-            const int narrowed = a - Trunc(w / kNarrowRatio + p - m_g);
-            const int third = Trunc(p / -3.0);
-            a = std::abs(narrowed) <= third ? narrowed : a + third;
-        }
-    }
     const int y = Trunc((m_step + kAccidentalDrop) * p * 0.5 + m_yr);
     m_dc.TextOut(a - Trunc(m_g) + m_x1 + p, y, m_accidentalGlyph);
     if (m_doubleFlat)

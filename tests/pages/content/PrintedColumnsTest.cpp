@@ -1,11 +1,17 @@
 // Dense bars printed at the narrowest and at the usual note spacing, on justified systems and on
 // a last system that keeps its natural width: the signs of one column never meet those of
-// another, neither on the staff of notation (chords with flats) nor on the ten-course tablature.
+// another, neither on the staff of notation (chords with flats) nor on the ten-course tablature,
+// nor on a grand staff of two voices each, as a polyphonic transcription writes it, on the
+// smallest paper and the largest lying.
 #include "pages/PageFaults.h"
 #include "pages/PagePictures.h"
 
 #include "model/bars/NoteFlags.h"
+#include "model/sections/LayerStemModes.h"
+#include "platform/services/PrinterSettings.h"
 #include "support/ScratchProfile.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +69,47 @@ std::unique_ptr<CVelmaroDoc> DenseTranscription(int minimumSpacing)
     return doc;
 }
 
+// One staff of a grand staff, its upper voice with the stems up and its lower one with them down:
+// unbeamed sixteenths whose flags reach over the next notes, a half rest before them, flats right
+// after a chord in the voice that sounds beside the other voice's plain note, and chords whose
+// flats stand in two columns, after a short note.
+void GrandStaffVoices(CPiece& section, int staff, int bars)
+{
+    constexpr quint32 kFlat = NoteFlags::Flat;
+    section.SelectStaff(staff);
+    EXPECT_TRUE(section.AddLayer());
+    section.SetLayerStemMode(staff, 0, LayerStemModes::FixedUp, 1);
+    section.SetLayerStemMode(staff, 1, LayerStemModes::FixedDown, 1);
+    for (int i = 0; i < bars; ++i) {
+        const int s = i % 3;
+        FillNotation(section.BarAt(staff, 0, i), {{'5', {5 - s}},
+                                                  {'5', {6 - s}},
+                                                  {'5', {4 - s}},
+                                                  {'5', {5 - s}},
+                                                  {'3', {1 - s, 3 - s}},
+                                                  {'3', {2 - s}},
+                                                  {'4', {2 - s}},
+                                                  {'4', {0 - s, 2 - s}, kFlat},
+                                                  {'2', {0}}});
+        FillNotation(section.BarAt(staff, 1, i), {{'2', {4}, NoteFlags::Rest},
+                                                  {'3', {5 + s, 7 + s, 9 + s}, kFlat},
+                                                  {'3', {6 + s}, kFlat},
+                                                  {'2', {4}, NoteFlags::Rest}});
+    }
+}
+
+std::unique_ptr<CVelmaroDoc> GrandStaff(int minimumSpacing)
+{
+    constexpr int kBars = 6;
+    auto doc = MakeDocument();
+    CPiece& section = AddSection(*doc, u"MM", kBars, 1);
+    section.mensStyle = 3;
+    section.minimumSpacing = minimumSpacing;
+    for (int staff = 0; staff < 2; ++staff)
+        GrandStaffVoices(section, staff, kBars);
+    return doc;
+}
+
 // Glyphs drawn at two points whose ink meets: signs of two columns over each other. Glyphs drawn
 // at one point (a head and its stem, the letters of a column) make one sign.
 QStringList ColumnsOverEachOther(const RecordingDeviceContext& dc)
@@ -94,6 +141,39 @@ TEST(PrintedColumns, NoColumnIsDrawnOverItsNeighbourAtAnySpacing)
                                           << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
             if (!faults.isEmpty())
                 SavePagePicture(pages.engine, p, QStringLiteral("dense-columns-%1").arg(spacing));
+        }
+    }
+}
+
+TEST(PrintedColumns, NoColumnOfAGrandStaffIsDrawnOverItsNeighbourOnAnyPaper)
+{
+    const ScratchProfile profile;
+    // Laying out a document sets the application's printer to its paper, which new documents take.
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
+    struct Paper {
+        const char* name;
+        quint16 code;
+        // Tenths of a millimetre, standing.
+        qint16 width;
+        qint16 length;
+        bool landscape;
+    };
+    for (const Paper& paper : {Paper{"A6", 70, 1050, 1480, false}, Paper{"A3 lying", 8, 2970, 4200, true}}) {
+        for (const int spacing : {10, 350}) {
+            SystemPages pages(GrandStaff(spacing));
+            pages.doc->paperSize = paper.code;
+            pages.doc->paperWidth = paper.width;
+            pages.doc->paperLength = paper.length;
+            pages.doc->orientation = paper.landscape ? 1 : 0;
+            const int count = pages.engine.Repaginate();
+            ASSERT_GT(count, 0) << paper.name;
+            for (int p = 1; p <= count; ++p) {
+                const QStringList faults = ColumnsOverEachOther(*pages.Record(p));
+                EXPECT_TRUE(faults.isEmpty()) << paper.name << " at spacing " << spacing << ", page " << p << ":\n  "
+                                              << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+                if (!faults.isEmpty())
+                    SavePagePicture(pages.engine, p, QStringLiteral("grand-staff-%1-%2").arg(paper.name).arg(spacing));
+            }
         }
     }
 }
