@@ -12,9 +12,9 @@
 #include "model/document/MusicFontCharset.h"
 #include "model/sections/LayerStemModes.h"
 #include "model/sections/Piece.h"
-#include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/strings/StringTable.h"
+#include "render/layout/ColumnInk.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
@@ -22,56 +22,31 @@
 #include "render/staff-notation/StaffGlyphs.h"
 
 #include <QDataStream>
-#include <QHash>
 #include <QIODevice>
 
 #include <algorithm>
 #include <array>
 
 namespace {
-// The inks are kept across layouts (every line of a page is laid out by a layout of its own), by
-// the column and all that its drawing depends on, up to this many; and the ink of each glyph drawn.
-constexpr qsizetype kKeptInks = 16384;
-thread_local QHash<QByteArray, std::pair<double, double>> t_inks;
-thread_local QHash<QByteArray, QRectF> t_glyphInks;
-
+// The drawing of a staff-notation column, as the key of its reach (the tablature's begin with 'T').
+constexpr char kStaffKey = 'S';
 constexpr int kStemUp = LayerStemModes::FixedUp;
 constexpr int kStemDown = LayerStemModes::FixedDown;
 
-// The signs that stand over, under or beside a note by rules of their own: ornaments and
-// fingerings. A grace note's sign and an editorial accidental are part of the note.
 template <class T>
 void Append(QByteArray& key, const T& values)
 {
     key.append(reinterpret_cast<const char*>(values.data()), qsizetype(sizeof(values)));
 }
 
+// The signs that stand over, under or beside a note by rules of their own: ornaments and
+// fingerings. A grace note's sign and an editorial accidental are part of the note.
 quint32 WithoutSigns(quint32 word)
 {
     const int sign = StaffGlyphs::SignNumber(word);
     if (sign != StaffGlyphs::kGraceSign && sign != StaffGlyphs::kEditorialSign)
         word &= ~NoteFlags::SignMask;
     return word & ~(NoteFlags::FirstFingeringMask | NoteFlags::SecondFingeringMask | StaffGlyphs::Bits::OrnamentOnStemSide);
-}
-
-// A text's ink, its glyphs measured once for each font, text and alignment.
-QRectF TextInk(const DrawnText& text)
-{
-    QByteArray key;
-    {
-        QDataStream out(&key, QIODevice::WriteOnly);
-        const LogFont& f = text.font;
-        out << f.faceName << f.height << f.width << f.weight << f.italic << f.charSet << text.text << text.align;
-    }
-    auto found = t_glyphInks.constFind(key);
-    if (found == t_glyphInks.cend()) {
-        if (t_glyphInks.size() >= kKeptInks)
-            t_glyphInks.clear();
-        DrawnText atOrigin = text;
-        atOrigin.at = {0, 0};
-        found = t_glyphInks.insert(key, TextInkBox(atOrigin));
-    }
-    return found->isEmpty() ? QRectF() : found->translated(text.at);
 }
 } // namespace
 
@@ -119,7 +94,8 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
     if (m_staffInkDrawing.isEmpty()) {
         // What the drawing of a column depends on besides the column and where it stands.
         const double pitch = StaffPitch();
-        QDataStream out(&m_staffInkDrawing, QIODevice::WriteOnly);
+        m_staffInkDrawing.append(kStaffKey);
+        QDataStream out(&m_staffInkDrawing, QIODevice::Append);
         const LogFont& font = m_staffFont->Description();
         out << font.faceName << font.height << font.weight << font.charSet << pitch << m_tabPitch
             << m_section.mensStyle;
@@ -130,8 +106,8 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
                                       int(args.tiedSlots)};
     Append(key, place);
     Append(key, event.inForce);
-    if (const auto found = t_inks.constFind(key); found != t_inks.cend())
-        return *found;
+    if (const std::optional<std::pair<double, double>> kept = ColumnInk::Kept(key))
+        return *kept;
 
     const BarDrawParams& params = StaffParams();
     std::unique_ptr<CBar>& measured = m_staffColumns[layout == BarLayout::StaffTwoRhythms ? 1 : 0];
@@ -158,21 +134,5 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
         StaffDrawState state;
         measured->DrawStaffColumn(dc, params, args, state, 0, 0);
     }
-    double left = 0.0;
-    double right = 0.0;
-    const auto add = [&](const QRectF& ink) {
-        if (ink.isEmpty())
-            return;
-        left = std::max(left, -ink.left());
-        right = std::max(right, ink.right());
-    };
-    for (const DrawnText& text : dc.Texts())
-        add(TextInk(text));
-    for (const DrawnLine& line : dc.Lines())
-        add(LineInkBox(line));
-    for (const DcCall& call : dc.CallsOf(DcOp::Rectangle))
-        add(QRectF(QPointF(std::min(call.args[0], call.args[2]), 0), QPointF(std::max(call.args[0], call.args[2]), 1)));
-    if (t_inks.size() >= kKeptInks)
-        t_inks.clear();
-    return *t_inks.insert(key, {left, right});
+    return ColumnInk::Keep(key, ColumnInk::ReachOf(dc));
 }

@@ -10,9 +10,9 @@
 #include "model/document/VelmaroDoc.h"
 #include "model/sections/Piece.h"
 #include "model/tablature/TabFormat.h"
-#include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/strings/StringTable.h"
+#include "render/layout/ColumnInk.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/tablature/GermanTabLayout.h"
@@ -20,15 +20,12 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QHash>
 
 #include <algorithm>
 
 namespace {
-// Every line of a page is laid out by a layout of its own: the inks are kept across layouts, by
-// the column and all that its drawing depends on, up to this many.
-constexpr qsizetype kKeptInks = 4096;
-thread_local QHash<QByteArray, std::pair<double, double>> t_inks;
+// The drawing of a tablature column, as the key of its reach (staff notation's begin with 'S').
+constexpr char kTabKey = 'T';
 } // namespace
 
 const BarDrawParams& MeasureFormatter::TabParams(int staff)
@@ -69,7 +66,8 @@ std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarCol
 {
     if (m_tabInkDrawing.isEmpty()) {
         // What the drawing of a column depends on besides the column.
-        QDataStream out(&m_tabInkDrawing, QIODevice::WriteOnly);
+        m_tabInkDrawing.append(kTabKey);
+        QDataStream out(&m_tabInkDrawing, QIODevice::Append);
         const DocumentFont& font = m_doc.tablatureFont;
         out << font.faceName << font.weight << font.italic << font.charSet << m_tabPitch << m_roomUnit
             << m_section.tabFormat << m_section.tabStyle << m_section.customStemStyle << m_section.fermataOverRhythm
@@ -80,8 +78,8 @@ std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarCol
     QByteArray key = m_tabInkDrawing;
     key.append(reinterpret_cast<const char*>(column.bytes.data()), BarColumn::kSize);
     key.append(char(m_section.GetStaffOption(staff)));
-    if (const auto found = t_inks.constFind(key); found != t_inks.cend())
-        return *found;
+    if (const std::optional<std::pair<double, double>> kept = ColumnInk::Kept(key))
+        return *kept;
     const BarDrawParams& params = TabParams(staff);
     // Beams run on to the next column, between the columns; the stem alone is measured.
     BarColumn drawn = column;
@@ -93,19 +91,5 @@ std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarCol
     RecordingDeviceContext dc;
     dc.SelectFont(*m_tabFont);
     m_tabColumn->DrawTabColumn(dc, params, 0, 0);
-    double left = 0.0;
-    double right = 0.0;
-    const auto add = [&](const QRectF& ink) {
-        if (ink.isEmpty())
-            return;
-        left = std::max(left, -ink.left());
-        right = std::max(right, ink.right());
-    };
-    for (const DrawnText& text : dc.Texts())
-        add(TextInkBox(text));
-    for (const DrawnLine& line : dc.Lines())
-        add(LineInkBox(line));
-    if (t_inks.size() >= kKeptInks)
-        t_inks.clear();
-    return *t_inks.insert(key, {left, right});
+    return ColumnInk::Keep(key, ColumnInk::ReachOf(dc));
 }

@@ -93,7 +93,6 @@ private:
     };
 
     static constexpr int kLayerSlots = 4;
-    static constexpr int kRhythmSigns = 9;
     static int Key(int staff, int layer) { return staff * kLayerSlots + layer; }
 
     // Normalising (MeasureFormatter.cpp).

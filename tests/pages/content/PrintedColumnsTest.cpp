@@ -7,7 +7,6 @@
 #include "pages/PagePictures.h"
 
 #include "model/bars/NoteFlags.h"
-#include "model/sections/LayerStemModes.h"
 #include "platform/services/PrinterSettings.h"
 #include "support/ScratchProfile.h"
 
@@ -69,65 +68,6 @@ std::unique_ptr<CVelmaroDoc> DenseTranscription(int minimumSpacing)
     return doc;
 }
 
-// One staff of a grand staff, its upper voice with the stems up and its lower one with them down:
-// unbeamed sixteenths whose flags reach over the next notes, a half rest before them, flats right
-// after a chord in the voice that sounds beside the other voice's plain note, and chords whose
-// flats stand in two columns, after a short note.
-void GrandStaffVoices(CPiece& section, int staff, int bars)
-{
-    constexpr quint32 kFlat = NoteFlags::Flat;
-    section.SelectStaff(staff);
-    EXPECT_TRUE(section.AddLayer());
-    section.SetLayerStemMode(staff, 0, LayerStemModes::FixedUp, 1);
-    section.SetLayerStemMode(staff, 1, LayerStemModes::FixedDown, 1);
-    for (int i = 0; i < bars; ++i) {
-        const int s = i % 3;
-        FillNotation(section.BarAt(staff, 0, i), {{'5', {5 - s}},
-                                                  {'5', {6 - s}},
-                                                  {'5', {4 - s}},
-                                                  {'5', {5 - s}},
-                                                  {'3', {1 - s, 3 - s}},
-                                                  {'3', {2 - s}},
-                                                  {'4', {2 - s}},
-                                                  {'4', {0 - s, 2 - s}, kFlat},
-                                                  {'2', {0}}});
-        FillNotation(section.BarAt(staff, 1, i), {{'2', {4}, NoteFlags::Rest},
-                                                  {'3', {5 + s, 7 + s, 9 + s}, kFlat},
-                                                  {'3', {6 + s}, kFlat},
-                                                  {'2', {4}, NoteFlags::Rest}});
-    }
-}
-
-std::unique_ptr<CVelmaroDoc> GrandStaff(int minimumSpacing)
-{
-    constexpr int kBars = 6;
-    auto doc = MakeDocument();
-    CPiece& section = AddSection(*doc, u"MM", kBars, 1);
-    section.mensStyle = 3;
-    section.minimumSpacing = minimumSpacing;
-    for (int staff = 0; staff < 2; ++staff)
-        GrandStaffVoices(section, staff, kBars);
-    return doc;
-}
-
-// Glyphs drawn at two points whose ink meets: signs of two columns over each other. Glyphs drawn
-// at one point (a head and its stem, the letters of a column) make one sign.
-QStringList ColumnsOverEachOther(const RecordingDeviceContext& dc)
-{
-    std::vector<page_faults::Mark> glyphs = page_faults::MarksOf(dc);
-    std::erase_if(glyphs, [](const page_faults::Mark& m) { return m.kind != page_faults::Mark::Kind::Glyph; });
-    QStringList faults;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        for (size_t j = i + 1; j < glyphs.size(); ++j) {
-            const page_faults::Mark& a = glyphs[i];
-            const page_faults::Mark& b = glyphs[j];
-            if (std::abs(a.x - b.x) >= 1 && page_faults::GlyphsMeet(a.ink, b.ink))
-                faults << QStringLiteral("%1 over %2").arg(page_faults::Describe(a), page_faults::Describe(b));
-        }
-    }
-    return faults;
-}
-
 TEST(PrintedColumns, NoColumnIsDrawnOverItsNeighbourAtAnySpacing)
 {
     const ScratchProfile profile;
@@ -136,7 +76,7 @@ TEST(PrintedColumns, NoColumnIsDrawnOverItsNeighbourAtAnySpacing)
         const int count = pages.engine.Repaginate();
         ASSERT_GT(count, 0) << spacing;
         for (int p = 1; p <= count; ++p) {
-            const QStringList faults = ColumnsOverEachOther(*pages.Record(p));
+            const QStringList faults = page_faults::ColumnsOverEachOther(*pages.Record(p));
             EXPECT_TRUE(faults.isEmpty()) << "spacing " << spacing << ", page " << p << ":\n  "
                                           << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
             if (!faults.isEmpty())
@@ -168,7 +108,7 @@ TEST(PrintedColumns, NoColumnOfAGrandStaffIsDrawnOverItsNeighbourOnAnyPaper)
             const int count = pages.engine.Repaginate();
             ASSERT_GT(count, 0) << paper.name;
             for (int p = 1; p <= count; ++p) {
-                const QStringList faults = ColumnsOverEachOther(*pages.Record(p));
+                const QStringList faults = page_faults::ColumnsOverEachOther(*pages.Record(p));
                 EXPECT_TRUE(faults.isEmpty()) << paper.name << " at spacing " << spacing << ", page " << p << ":\n  "
                                               << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
                 if (!faults.isEmpty())
