@@ -4,16 +4,13 @@
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <QDataStream>
-#include <QHash>
 #include <QIODevice>
 
 #include <algorithm>
 
 namespace {
-// Reaches and glyph inks are kept up to this many each.
-constexpr qsizetype kKept = 16384;
-thread_local QHash<QByteArray, std::pair<double, double>> t_reaches;
-thread_local QHash<QByteArray, QRectF> t_glyphInks;
+// The ink of each text drawn, at the origin.
+thread_local ColumnInk::Kept<QRectF> t_glyphInks;
 
 QRectF TextInk(const DrawnText& text)
 {
@@ -23,13 +20,11 @@ QRectF TextInk(const DrawnText& text)
         const LogFont& f = text.font;
         out << f.faceName << f.height << f.width << f.weight << f.italic << f.charSet << text.text << text.align;
     }
-    auto found = t_glyphInks.constFind(key);
-    if (found == t_glyphInks.cend()) {
-        if (t_glyphInks.size() >= kKept)
-            t_glyphInks.clear();
+    const QRectF* found = t_glyphInks.Find(key);
+    if (!found) {
         DrawnText atOrigin = text;
         atOrigin.at = {0, 0};
-        found = t_glyphInks.insert(key, TextInkBox(atOrigin));
+        found = &t_glyphInks.Keep(key, TextInkBox(atOrigin));
     }
     return found->isEmpty() ? QRectF() : found->translated(text.at);
 }
@@ -54,21 +49,6 @@ std::pair<double, double> ReachOf(const RecordingDeviceContext& dc)
     for (const DcCall& call : dc.CallsOf(DcOp::Rectangle))
         add(QRectF(QPointF(std::min(call.args[0], call.args[2]), 0), QPointF(std::max(call.args[0], call.args[2]), 1)));
     return {left, right};
-}
-
-std::optional<std::pair<double, double>> Kept(const QByteArray& key)
-{
-    const auto found = t_reaches.constFind(key);
-    if (found == t_reaches.cend())
-        return std::nullopt;
-    return *found;
-}
-
-std::pair<double, double> Keep(const QByteArray& key, std::pair<double, double> reach)
-{
-    if (t_reaches.size() >= kKept)
-        t_reaches.clear();
-    return *t_reaches.insert(key, reach);
 }
 
 } // namespace ColumnInk

@@ -1,11 +1,11 @@
 // The ink of a column as the bars draw it, for the measure layout: how far a drawing recorded about
-// x = 0 reaches to either side, and the reaches kept across layouts under all that a column's
-// drawing depends on (every line of a page is laid out by a layout of its own).
+// x = 0 reaches to either side, and the inks kept across layouts under all that a column's drawing
+// depends on (every line of a page is laid out by a layout of its own).
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 
-#include <optional>
 #include <utility>
 
 class RecordingDeviceContext;
@@ -14,8 +14,25 @@ namespace ColumnInk {
 // How far the drawing reaches left and right of x = 0, logical units: its texts by their glyphs'
 // outlines (each measured once for its font, text and alignment), its lines and rectangles.
 std::pair<double, double> ReachOf(const RecordingDeviceContext& dc);
-// The reach kept under a key, if there is one.
-std::optional<std::pair<double, double>> Kept(const QByteArray& key);
-// Keeps a reach under a key and gives it back.
-std::pair<double, double> Keep(const QByteArray& key, std::pair<double, double> reach);
+
+// Inks kept by key, up to a bound past which they are measured afresh.
+template <class Ink>
+class Kept {
+public:
+    const Ink* Find(const QByteArray& key) const
+    {
+        const auto found = m_inks.constFind(key);
+        return found == m_inks.cend() ? nullptr : &*found;
+    }
+    const Ink& Keep(const QByteArray& key, const Ink& ink)
+    {
+        if (m_inks.size() >= kBound)
+            m_inks.clear();
+        return *m_inks.insert(key, ink);
+    }
+
+private:
+    static constexpr qsizetype kBound = 16384;
+    QHash<QByteArray, Ink> m_inks;
+};
 } // namespace ColumnInk

@@ -28,8 +28,8 @@
 #include <array>
 
 namespace {
-// The drawing of a staff-notation column, as the key of its reach (the tablature's begin with 'T').
-constexpr char kStaffKey = 'S';
+// The reaches of the columns drawn, kept across layouts.
+thread_local ColumnInk::Kept<std::pair<double, double>> t_reaches;
 constexpr int kStemUp = LayerStemModes::FixedUp;
 constexpr int kStemDown = LayerStemModes::FixedDown;
 
@@ -94,8 +94,7 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
     if (m_staffInkDrawing.isEmpty()) {
         // What the drawing of a column depends on besides the column and where it stands.
         const double pitch = StaffPitch();
-        m_staffInkDrawing.append(kStaffKey);
-        QDataStream out(&m_staffInkDrawing, QIODevice::Append);
+        QDataStream out(&m_staffInkDrawing, QIODevice::WriteOnly);
         const LogFont& font = m_staffFont->Description();
         out << font.faceName << font.height << font.weight << font.charSet << pitch << m_tabPitch
             << m_section.mensStyle;
@@ -106,7 +105,7 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
                                       int(args.tiedSlots)};
     Append(key, place);
     Append(key, event.inForce);
-    if (const std::optional<std::pair<double, double>> kept = ColumnInk::Kept(key))
+    if (const std::pair<double, double>* kept = t_reaches.Find(key))
         return *kept;
 
     const BarDrawParams& params = StaffParams();
@@ -134,5 +133,5 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
         StaffDrawState state;
         measured->DrawStaffColumn(dc, params, args, state, 0, 0);
     }
-    return ColumnInk::Keep(key, ColumnInk::ReachOf(dc));
+    return t_reaches.Keep(key, ColumnInk::ReachOf(dc));
 }

@@ -16,16 +16,18 @@
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/tablature/GermanTabLayout.h"
+#include "render/tablature/OrnamentPlace.h"
 #include "render/tablature/RhythmGlyphs.h"
 
 #include <QDataStream>
 #include <QIODevice>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
-// The drawing of a tablature column, as the key of its reach (staff notation's begin with 'S').
-constexpr char kTabKey = 'T';
+// The inks of the columns drawn, kept across layouts.
+thread_local ColumnInk::Kept<MeasureFormatter::TabInk> t_inks;
 } // namespace
 
 const BarDrawParams& MeasureFormatter::TabParams(int staff)
@@ -62,12 +64,11 @@ const BarDrawParams& MeasureFormatter::TabParams(int staff)
     return *m_tabParams;
 }
 
-std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarColumn& column)
+MeasureFormatter::TabInk MeasureFormatter::TabColumnInk(int staff, const BarColumn& column)
 {
     if (m_tabInkDrawing.isEmpty()) {
         // What the drawing of a column depends on besides the column.
-        m_tabInkDrawing.append(kTabKey);
-        QDataStream out(&m_tabInkDrawing, QIODevice::Append);
+        QDataStream out(&m_tabInkDrawing, QIODevice::WriteOnly);
         const DocumentFont& font = m_doc.tablatureFont;
         out << font.faceName << font.weight << font.italic << font.charSet << m_tabPitch << m_roomUnit
             << m_section.tabFormat << m_section.tabStyle << m_section.customStemStyle << m_section.fermataOverRhythm
@@ -78,9 +79,11 @@ std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarCol
     QByteArray key = m_tabInkDrawing;
     key.append(reinterpret_cast<const char*>(column.bytes.data()), BarColumn::kSize);
     key.append(char(m_section.GetStaffOption(staff)));
-    if (const std::optional<std::pair<double, double>> kept = ColumnInk::Kept(key))
+    if (const TabInk* kept = t_inks.Find(key))
         return *kept;
-    const BarDrawParams& params = TabParams(staff);
+    BarDrawParams params = TabParams(staff);
+    std::vector<DrawnOrnament> ornaments;
+    params.drawnOrnaments = &ornaments;
     // Beams run on to the next column, between the columns; the stem alone is measured.
     BarColumn drawn = column;
     const quint32 rhythm = drawn.TabFlags(0);
@@ -91,5 +94,15 @@ std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarCol
     RecordingDeviceContext dc;
     dc.SelectFont(*m_tabFont);
     m_tabColumn->DrawTabColumn(dc, params, 0, 0);
-    return ColumnInk::Keep(key, ColumnInk::ReachOf(dc));
+    TabInk ink;
+    std::tie(ink.left, ink.right) = ColumnInk::ReachOf(dc);
+    // An ornament beside its character is read with it as long as the next character beside it
+    // stands further away.
+    for (const auto& [sign, own] : ornaments) {
+        const bool left = !own.isEmpty() && sign.right() < own.left();
+        const bool right = !own.isEmpty() && sign.left() > own.right();
+        ink.ornamentLeft = std::max(ink.ornamentLeft, -sign.left() + (left ? own.left() - sign.right() : 0.0));
+        ink.ornamentRight = std::max(ink.ornamentRight, sign.right() + (right ? sign.left() - own.right() : 0.0));
+    }
+    return t_inks.Keep(key, ink);
 }

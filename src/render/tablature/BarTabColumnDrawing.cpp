@@ -8,6 +8,7 @@
 #include "render/BarDrawParams.h"
 #include "render/DrawnFingerings.h"
 #include "render/GlyphInk.h"
+#include "render/tablature/OrnamentPlace.h"
 #include "render/tablature/TabColumnPainter.h"
 #include "render/tablature/TabGlyphs.h"
 
@@ -34,29 +35,13 @@ void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, 
 }
 
 namespace {
-// The room an ornament keeps from the characters of its column.
-constexpr double kClearance = 2;
-
-// Where an ornament is drawn; crowded when it went beside its letter.
-struct OrnamentPlace {
-    QPoint at;
-    bool crowded = false;
-};
-
-OrnamentPlace PlaceOrnament(const CBar& bar, const BarDrawParams& params, const Font& letters,
-                            const TabGlyphs::Ornament& ornament, int character, quint32 flags, int x, int y, int format,
-                            int line)
+// The place an ornament's table gives it, by the rules of its sign.
+QPoint TablePlace(const CBar& bar, const TabGlyphs::Ornament& ornament, int character, quint32 flags, int x, int y,
+                  int format, int line, int p)
 {
     using namespace TabGlyphs;
-    const int p = params.linePitch;
-    const bool side = flags & NoteFlags::OrnamentVariant;
     const bool blank = character == BarColumn::kBlank;
-    auto noteOn = [&](int neighbour) {
-        quint8 c = BarColumn::kBlank;
-        quint32 f = 0;
-        return bar.ReadTabNote(neighbour, c, f, format) ? int(c) : int(BarColumn::kBlank);
-    };
-    int dy = (side ? ornament.sideDy : ornament.dy).Of(p);
+    int dy = ((flags & NoteFlags::OrnamentVariant) ? ornament.sideDy : ornament.dy).Of(p);
     switch (ornament.rule) {
     case OrnamentRule::Plain:
     case OrnamentRule::AtNoteWhenBlank: break;
@@ -70,69 +55,82 @@ OrnamentPlace PlaceOrnament(const CBar& bar, const BarDrawParams& params, const 
         break;
     case OrnamentRule::StrokeByNeighbours: {
         constexpr int kBassLine = 8;
+        auto holds = [&](int neighbour) {
+            quint8 c = BarColumn::kBlank;
+            quint32 f = 0;
+            return bar.ReadTabNote(neighbour, c, f, format) && c != BarColumn::kBlank;
+        };
         if (line == kBassLine)
             dy = kStrokeOnBassRowDy.Of(p);
-        else if (blank && noteOn(line - 1) != BarColumn::kBlank && noteOn(line + 1) != BarColumn::kBlank)
+        else if (blank && holds(line - 1) && holds(line + 1))
             dy = kStrokeBetweenNotesDy.Of(p);
         break;
     }
     }
-    const QPoint at(x + OrnamentDx(flags, blank, p), y + dy);
-    if (blank || side || !ornament.MayCrowd())
-        return {at, false};
-    // Over or under the letter the sign must not meet the letter nor those on the courses beside.
-    const QRectF sign = GlyphInk(params.musicFont, QString(QChar(char16_t(ornament.glyph))), at, p);
-    auto meets = [&](int c, int baseline) {
-        const QRectF letter = GlyphInk(letters, CourseText(format, c, params.luteTabFont), {x, baseline}, p);
-        return sign.adjusted(-kClearance, -kClearance, kClearance, kClearance).intersects(letter);
-    };
-    bool crowded = meets(character, y);
-    for (const int neighbour : {line - 1, line + 1}) {
-        const bool course = neighbour >= BarColumn::Tab::kFirstCourse && neighbour <= BarColumn::Tab::kSixthCourse;
-        const int c = course ? noteOn(neighbour) : int(BarColumn::kBlank);
-        crowded = crowded || (c != BarColumn::kBlank && meets(c, y + (neighbour - line) * p));
-    }
-    if (!crowded)
-        return {at, false};
-    return {QPoint(x + OrnamentDx(flags, blank, p, true), y + ornament.crowdedDy.Of(p)), true};
+    return {x + OrnamentDx(flags, blank, p), y + dy};
 }
 } // namespace
 
 void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
-                          int format, int line) const
+                          int format, int line, OrnamentSurroundings* around) const
 {
     using namespace TabGlyphs;
     if (!(flags & kFingeringAndOrnamentBits))
         return;
     const int p = params.linePitch;
     const bool side = flags & NoteFlags::OrnamentVariant;
-    // The letters are measured in the caller's font, the tablature font.
-    const Font letters = dc.CurrentFont();
+    const bool blank = character == BarColumn::kBlank;
+    // Drawn alone, the ornament knows only its own character, measured in the caller's font, the
+    // tablature font.
+    OrnamentSurroundings alone;
+    if (!around) {
+        if (!blank)
+            alone.own = GlyphInk(dc.CurrentFont(), CourseText(format, character, params.luteTabFont), {x, y}, p);
+        around = &alone;
+    }
     const ScopedFont font(dc, params.musicFont);
     const ScopedTextAlign align(dc, kGlyphAlign);
     const Ornament ornament = OrnamentOf(flags);
-    const OrnamentPlace place = PlaceOrnament(*this, params, letters, ornament, character, flags, x, y, format, line);
+    const int glyph = side ? ornament.sideGlyph : ornament.glyph;
+    const QPoint table = TablePlace(*this, ornament, character, flags, x, y, format, line, p);
+    // A sign at the side of its note moves on to that side first; one over or under it to the side
+    // its flag names.
+    const bool rightFirst = table.x() != x ? table.x() > x : !side;
+    PlacedOrnament place;
+    if (glyph != 0)
+        place = OrnamentPlace::Choose(params.musicFont, glyph, table, rightFirst, p, *around);
 
-    if (const int glyph = RightHandFingering(flags)) {
-        const bool underArc = NoteFlags::Ornament(flags) == kOrnamentArcBelow && !side && !place.crowded;
+    if (const int mark = RightHandFingering(flags)) {
+        const bool arcBelow = NoteFlags::Ornament(flags) == kOrnamentArcBelow && !side;
+        const bool inArc = arcBelow && !place.moved;
         const bool inSpace = format == TabFormat::French && params.lettersOnSpaces;
-        const double under = underArc ? kRightHandInArc : inSpace ? kRightHandUnderInSpace : kRightHandUnder;
+        const double under = inArc ? kRightHandInArc : inSpace ? kRightHandUnderInSpace : kRightHandUnder;
         LogFont large = params.musicFont.Description();
         large.height = int(kRightHandScale * large.height);
-        const ScopedFont scaled(dc, Font(large));
+        const Font scaled(large);
         const int up = p < 0 ? 1 : -1;
-        dc.TextOut(x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height)), glyph);
+        const QPoint at(x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height)));
+        // The arc below holds the mark in its bowl; any other ornament keeps clear of it.
+        if (glyph != 0 && !arcBelow) {
+            around->signs.push_back(GlyphInk(scaled, QString(QChar(char16_t(mark))), at, p));
+            place = OrnamentPlace::Choose(params.musicFont, glyph, table, rightFirst, p, *around);
+        }
+        const ScopedFont selected(dc, scaled);
+        dc.TextOut(at.x(), at.y(), mark);
     }
-    if (const int glyph = LeftHandFingering(flags)) {
+    if (const int mark = LeftHandFingering(flags)) {
         int dx = 0;
         int dy = 0;
         GetFingeringPos(line, dx, dy, format);
         const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
-        dc.TextOut(at.x(), at.y(), glyph);
+        dc.TextOut(at.x(), at.y(), mark);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
+            params.drawnFingerings->Add(dc, mark, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
     }
-    if (ornament.glyph != 0)
-        dc.TextOut(place.at.x(), place.at.y(), side ? ornament.sideGlyph : ornament.glyph);
+    if (glyph != 0) {
+        dc.TextOut(place.at.x(), place.at.y(), glyph);
+        around->signs.push_back(place.ink);
+        if (params.drawnOrnaments)
+            params.drawnOrnaments->push_back({place.ink, around->own});
+    }
 }
-
