@@ -51,4 +51,14 @@ std::pair<double, double> ReachOf(const RecordingDeviceContext& dc)
     return {left, right};
 }
 
+BarDrawParams MeasuredParams(const CPiece& section, const CVelmaroDoc& doc, double roomUnit, int tabPitch)
+{
+    BarDrawParams p;
+    p.TakeSectionStyles(section);
+    p.TakeDocumentStyles(doc);
+    p.spacingUnit = float(roomUnit);
+    p.tabPitch = tabPitch;
+    return p;
+}
+
 } // namespace ColumnInk

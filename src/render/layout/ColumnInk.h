@@ -3,17 +3,25 @@
 // depends on (every line of a page is laid out by a layout of its own).
 #pragma once
 
+#include "render/BarDrawParams.h"
+
 #include <QByteArray>
 #include <QHash>
 
 #include <utility>
 
+class CPiece;
+class CVelmaroDoc;
 class RecordingDeviceContext;
 
 namespace ColumnInk {
 // How far the drawing reaches left and right of x = 0, logical units: its texts by their glyphs'
 // outlines (each measured once for its font, text and alignment), its lines and rectangles.
 std::pair<double, double> ReachOf(const RecordingDeviceContext& dc);
+
+// What a measured column of either kind is drawn with: the section's and document's styles, its
+// room counted in the room unit whatever the line's stretch, at the tablature's pitch.
+BarDrawParams MeasuredParams(const CPiece& section, const CVelmaroDoc& doc, double roomUnit, int tabPitch);
 
 // Inks kept by key, up to a bound past which they are measured afresh.
 template <class Ink>

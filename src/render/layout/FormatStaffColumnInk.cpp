@@ -53,11 +53,7 @@ quint32 WithoutSigns(quint32 word)
 const BarDrawParams& MeasureFormatter::StaffParams()
 {
     if (!m_staffParams) {
-        BarDrawParams p;
-        p.TakeSectionStyles(m_section);
-        p.TakeDocumentStyles(m_doc);
-        p.spacingUnit = float(m_roomUnit);
-        p.tabPitch = m_tabPitch;
+        BarDrawParams p = ColumnInk::MeasuredParams(m_section, m_doc, m_roomUnit, m_tabPitch);
         p.linePitch = p.staffPitch = -int(StaffPitch());
         p.musicFont = *m_staffFont;
         p.tabFontHeight = m_staffFont->Description().height;

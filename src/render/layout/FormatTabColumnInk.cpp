@@ -33,12 +33,7 @@ thread_local ColumnInk::Kept<MeasureFormatter::TabInk> t_inks;
 const BarDrawParams& MeasureFormatter::TabParams(int staff)
 {
     if (!m_tabParams) {
-        BarDrawParams p;
-        p.TakeSectionStyles(m_section);
-        p.TakeDocumentStyles(m_doc);
-        // The columns' room is counted in the room unit, whatever the line's stretch.
-        p.spacingUnit = float(m_roomUnit);
-        p.tabPitch = m_tabPitch;
+        BarDrawParams p = ColumnInk::MeasuredParams(m_section, m_doc, m_roomUnit, m_tabPitch);
         p.linePitch = TabFormat::IsGerman(m_section.tabFormat) ? GermanTabLayout::RowPitch(m_tabPitch) : m_tabPitch;
         p.staffPitch = -int(StaffPitch());
         const Font& tablature =
