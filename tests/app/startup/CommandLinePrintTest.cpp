@@ -153,7 +153,7 @@ TEST_F(ScratchFilesFixture, APrintSwitchWithoutItsArgumentsSaysWhatIsMissing)
          "/pt needs the PORT after the DRIVER", printTo},
         {{QStringLiteral("/pt"), QStringLiteral("A.qv3"), pdfWriter, QStringLiteral("driver"), QStringLiteral("port"),
           QStringLiteral("B.qv3")},
-         "takes nothing after the PORT: B.qv3", printTo},
+         "/pt prints one FILE and takes nothing after the PORT: B.qv3", printTo},
     };
     for (const auto& c : cases) {
         const QString call = c.arguments.join(u' ');

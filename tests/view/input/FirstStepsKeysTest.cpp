@@ -73,9 +73,12 @@ TEST_F(FirstStepsKeys, TheLyricsEditorsKeysGoFromSyllableToSyllable)
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("Come"));
 
     QTest::keyClick(editor, Qt::Key_Right, Qt::ControlModifier);
+    // The editor moves to the next syllable as the window is drawn again.
+    QCoreApplication::processEvents();
     EXPECT_EQ(view->EditCaret.Column, 2);
     EXPECT_EQ(view->LyricsEditor->toPlainText(), QStringLiteral("a-"));
     QTest::keyClick(view->LyricsEditor.data(), Qt::Key_Left, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(view->EditCaret.Column, 1);
 
     QTest::keyClick(view->LyricsEditor.data(), Qt::Key_Tab);
