@@ -246,15 +246,13 @@ void CVelmaroView::ChangeStaff()
 
 std::vector<int> CVelmaroView::ScrollStaffGaps() const
 {
-    return ViewMetrics::ScrollStaffGaps(
-        *CurrentSection, Document->gapBetweenSystems,
-        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch, ViewSpacingUnit.Unit));
+    return ViewMetrics::ScrollStaffGaps(*CurrentSection, Document->gapBetweenSystems,
+                                        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch));
 }
 
 std::vector<int> CVelmaroView::ScrollStaffHeights(const std::vector<int>& gaps) const
 {
-    const StaffRoom::Metrics metrics =
-        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch, ViewSpacingUnit.Unit);
+    const StaffRoom::Metrics metrics = ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch);
     std::vector<int> heights(gaps.size());
     for (size_t s = 0; s < gaps.size(); ++s)
         heights[s] = ViewMetrics::ScrollStaffHeight(*CurrentSection, int(s), metrics, gaps[s]);
@@ -291,8 +289,7 @@ bool CVelmaroView::BringCaretStaffOnScreen(const std::vector<int>& gaps)
                             ? gaps[size_t(staff)]
                             : ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems,
                                                           ViewMetrics::RoomMetrics(*Document, EditFontHeight,
-                                                                                   TabLinePitch, StaffLinePitch,
-                                                                                   ViewSpacingUnit.Unit));
+                                                                                   TabLinePitch, StaffLinePitch));
         // Downwards: while the staff ends below the window, the window starts a staff further down,
         // never past the staff itself.
         while (FirstShownStaff < staff) {

@@ -59,8 +59,7 @@ int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int 
     return int(gapTenthsOfMillimetre * double(tabLinePitch) / TablaturePitchTenths(tablaturePoints));
 }
 
-StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch,
-                                            int spacingUnit)
+StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch)
 {
     StaffRoom::Metrics metrics;
     metrics.tabPitch = tabLinePitch;
@@ -73,7 +72,6 @@ StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom
     metrics.textScale = double(editZoom) / metrics.tablaturePoints;
     metrics.lyricDistance = StaffDistance(doc.gapStaffToLyrics, tabLinePitch, metrics.tablaturePoints);
     metrics.lyricsPoints = Points(doc.lyricsFont.size);
-    metrics.spacingUnit = spacingUnit;
     return metrics;
 }
 
