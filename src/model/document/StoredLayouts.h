@@ -3,8 +3,8 @@
 // the document holds them when it is read or saved. Looking at the document (showing a
 // section, page editing mode, printing, the preview, a zoom) lays its sections out again and
 // writes these values into the bars; a file written while nothing changed the document takes the
-// kept values, so that a document saved after only looking is the document saved at once. The
-// first change drops them: from then on a file takes what the layouts made.
+// kept values, so that a document saved after only looking is the document saved at once; while
+// the document is modified (a change not taken back), a file takes what the layouts made.
 #pragma once
 
 #include <vector>

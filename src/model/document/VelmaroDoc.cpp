@@ -33,12 +33,7 @@ bool CVelmaroDoc::OnNewDocument()
     return true;
 }
 
-void CVelmaroDoc::SetModifiedFlag(bool modified)
-{
-    m_modified = modified;
-    if (modified)
-        m_storedLayouts.Drop();
-}
+void CVelmaroDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
 
 void CVelmaroDoc::SetNewDocumentSettings()
 {

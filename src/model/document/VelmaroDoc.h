@@ -116,7 +116,7 @@ public:
     // current section, and when the import fails (it tells the user why).
     bool ImportMidiFile(const MidiImportRequest& request);
 
-    // A change drops what the layouts' values were as the document was read or saved.
+    // Unmodified, a file written takes the layouts' values as read or last saved (StoredLayouts).
     void SetModifiedFlag(bool modified = true);
     bool IsModified() const { return m_modified; }
     // How many times the document was saved: whoever remembers it can tell whether the document

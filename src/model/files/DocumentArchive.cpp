@@ -35,6 +35,8 @@ void CVelmaroDoc::Serialize(Archive& ar)
     ReadSections(ar, legacy);
     version = kCurrentVersion;
     SetModifiedFlag(false);
+    // Whoever read the document keeps its layouts' values as they now are.
+    m_storedLayouts.Drop();
 }
 
 void CVelmaroDoc::TakeArchivedContent(CVelmaroDoc& loaded)

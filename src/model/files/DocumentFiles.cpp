@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <new>
+#include <optional>
 
 namespace {
 const QString kDocumentsDirEntry = QStringLiteral("DocumentsDir");
@@ -187,15 +188,18 @@ CVelmaroDoc::SaveResult CVelmaroDoc::SaveDocument(const QString& path)
 {
     bool otherName = false;
     bool written = false;
+    const bool changed = IsModified();
     {
-        // What looking laid out since the document last changed stays out of the file.
-        const StoredLayouts::Writing kept(m_storedLayouts, *this);
+        // What looking laid out since the document was read or saved stays out of the file.
+        std::optional<StoredLayouts::Writing> kept;
+        if (!changed)
+            kept.emplace(m_storedLayouts, *this);
         written = TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT, &otherName);
     }
     if (!written)
         return otherName ? SaveResult::NeedsName : SaveResult::Failed;
     SetModifiedFlag(false);
-    if (!m_storedLayouts.Kept())
+    if (changed || !m_storedLayouts.Kept())
         m_storedLayouts.Keep(*this);
     ++m_saveCount;
     return SaveResult::Saved;

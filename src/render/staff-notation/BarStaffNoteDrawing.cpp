@@ -6,6 +6,7 @@
 #include "model/bars/KeySignature.h"
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffBeamDrawing.h"
@@ -15,7 +16,6 @@
 #include "render/staff-notation/StaffGlyphs.h"
 
 #include <array>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -34,9 +34,9 @@ constexpr double kLongRestFirstDot = 0.9;
 constexpr double kLongRestSecondDot = 1.5;
 // The block of a longa or breve rest, a fifth of the pitch to either side.
 constexpr int kBlockDivisor = 5;
-// Accidentals: raised by 0.45 of a space, narrowed before a column that leaves little room.
+// Accidentals: raised by 0.45 of a space, in their columns whatever room the column before leaves
+// (the measure layout gives each column the room of its accidentals).
 constexpr double kAccidentalDrop = 0.9;
-constexpr double kNarrowRatio = 2.4;
 constexpr double kDoubleFlatSecond = -1.7;
 constexpr int kAccidentalLongValueDivisor = 8;
 constexpr double kSecondsStemThird = -3.0;
@@ -224,14 +224,7 @@ void StaffNoteDrawing::DrawDots(double factor)
 void StaffNoteDrawing::DrawAccidental()
 {
     const quint32 f = n.flags;
-    const bool always = f & NoteFlags::ExplicitAccidental;
-    Accidental wanted = Accidental::None;
-    if ((f & NoteFlags::Flat) && !(n.inForce == NoteFlags::Flat && !always))
-        wanted = Accidental::Flat;
-    else if ((f & NoteFlags::Sharp) && !(n.inForce == NoteFlags::Sharp && !always))
-        wanted = Accidental::Sharp;
-    else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
-        wanted = Accidental::Natural;
+    const Accidental wanted = BarAccidentalMemory::Wanted(f, n.inForce, n.tied);
     const int alteration = KeySignature::Alteration(KeyCode::Accidentals(n.key), KeySignature::Letter(n.noteCode));
     const Accidental shown = Shown(wanted, alteration);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
@@ -246,17 +239,6 @@ void StaffNoteDrawing::DrawAccidental()
         a += p / kAccidentalLongValueDivisor;
     if (f & SG::Bits::HeadShiftRight)
         a += HeadShiftAmount(p, m_style);
-    // Before a narrow column the accidental moves toward its note.
-    const int column = m_bar.GetCurrentColumn();
-    if (column > 0) {
-        const double w = m_bar.GetColumnWidth(column - 1) * m_params.spacingUnit;
-        const int q = Trunc(m_g) - a - p;
-        if (q != 0 && w / q <= kNarrowRatio) {
-            const int narrowed = a - Trunc(w / kNarrowRatio + p - m_g);
-            const int third = Trunc(p / -3.0);
-            a = std::abs(narrowed) <= third ? narrowed : a + third;
-        }
-    }
     const int y = Trunc((m_step + kAccidentalDrop) * p * 0.5 + m_yr);
     m_dc.TextOut(a - Trunc(m_g) + m_x1 + p, y, m_accidentalGlyph);
     if (m_doubleFlat)

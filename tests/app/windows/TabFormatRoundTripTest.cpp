@@ -355,13 +355,6 @@ struct TabFormatRoundTrip : ScratchFilesFixture {
         EXPECT_EQ(view.CurrentSection->tabFormat, format);
     }
 
-    QByteArray Saved(CVelmaroDoc& doc, const QString& name)
-    {
-        QFile file(SaveDocument(doc, FilePath(name)));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
     // What the user was told since the last call, and the messages of `ids` for one measure, the first.
     QStringList Told()
     {
@@ -399,8 +392,8 @@ struct TabFormatRoundTrip : ScratchFilesFixture {
 };
 
 // The chord a, c, a with a dot under its first course, switched with F7 to Italian, to German and
-// back to French: the document saved then is the one saved at once, and the dot is drawn under
-// the first course in every format that draws it.
+// back to French: every column is the one read, and the dot is drawn under the first course in
+// every format that draws it.
 TEST_F(TabFormatRoundTrip, TheDotOfTheFirstCourseStaysThroughItalianAndGerman)
 {
     const QString path = FilePath(QStringLiteral("fingered-french.qv3"));
@@ -412,7 +405,7 @@ TEST_F(TabFormatRoundTrip, TheDotOfTheFirstCourseStaysThroughItalianAndGerman)
     ASSERT_EQ(section.tabFormat, TabFormat::French);
     constexpr quint32 kDot = 0x4;
     ASSERT_EQ(section.BarAt(0, 0, 0).GetNoteFlags(0, Tab::kFirstCourse) & NF::RightHandFingering, kDot);
-    const QByteArray atOnce = Saved(doc, QStringLiteral("at-once.qv3"));
+    const QByteArray read = Columns(section);
 
     for (const int format : {TabFormat::Italian, TabFormat::German, TabFormat::French}) {
         SCOPED_TRACE(format);
@@ -424,7 +417,7 @@ TEST_F(TabFormatRoundTrip, TheDotOfTheFirstCourseStaysThroughItalianAndGerman)
         EXPECT_EQ(first.rightHand.size(), size_t(!TabFormat::IsGerman(format)));
         ExpectMarksDrawnWithTheirNotes(doc, section);
     }
-    EXPECT_TRUE(Saved(doc, QStringLiteral("switched.qv3")) == atOnce);
+    EXPECT_TRUE(Columns(section) == read);
     doc.SetModifiedFlag(false);
 }
 

@@ -48,8 +48,8 @@ protected:
     // What Spread shows when every control shows the page's values.
     static std::string Shown(const CPrintOptPage1& page)
     {
-        const auto enabled = [&](int id) { return Ctl<QWidget>(page, id).isEnabled() ? "E" : "-"; };
-        const auto tick = [](int value) { return value ? "x" : "o"; };
+        const auto enabled = [&](int id) { return std::string(Ctl<QWidget>(page, id).isEnabled() ? "E" : "-"); };
+        const auto tick = [](int value) { return std::string(value ? "x" : "o"); };
         return "per page " + enabled(P::IDC_SYSTEMS_PER_PAGE) + std::to_string(page.SystemsPerPage) + ", blank " +
                enabled(P::IDC_PAGE_BLANK_PERCENT) + std::to_string(page.PageBlankPercent) + ", equal " +
                enabled(P::IDC_EQUAL_SPACING) + tick(page.EqualSpacing) + ", aligned " +

@@ -160,6 +160,7 @@ TEST_F(StavesPage, GreyedControlsShowTheStaffsValuesAndKeepThem)
     const auto sheet = Sheet();
     RunSheet(*sheet, [&](CDialogOpts& s) {
         const COptsPage4& page = Shown(s);
+        PickStaff(page, 0);
         const QComboBox& lines = Ctl<QComboBox>(page, COptsPage4::IDC_STAFF_LINES);
         EXPECT_FALSE(lines.isEnabled()) << "German tablature draws its own lines";
         EXPECT_EQ(lines.currentText(), QStringLiteral("4"));

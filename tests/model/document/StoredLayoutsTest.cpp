@@ -69,6 +69,13 @@ TEST_F(StoredLayoutsTest, ASaveAfterOnlyLookingWritesTheDocumentAsSavedAtOnce)
                   LayOut(doc.GetSection(1));
               }),
               atOnce);
+    // A change taken back (Undo, a step withdrawn) leaves the document as read.
+    EXPECT_EQ(SavedAfter([](CVelmaroDoc& doc) {
+                  doc.SetModifiedFlag(true);
+                  LayOut(doc.GetSection(0));
+                  doc.SetModifiedFlag(false);
+              }),
+              atOnce);
 
     // Saved once more without a change, the file stays as it is; the layouts' values stay in the
     // document for its windows.

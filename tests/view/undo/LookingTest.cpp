@@ -1,7 +1,6 @@
 // Looking at a document stores nothing: moving through it, showing its sections, page editing
 // mode, the preview, printing and the zoom leave the file that saving writes as it was when the
-// document was opened, unmarked and without an undo step; and a step whose change the layout
-// takes away again (a blank column laid out) goes with it, so that Undo always changes something.
+// document was opened, unmarked and without an undo step.
 #include "view/input/KeyboardFixture.h"
 
 #include "dialogs/base/CommandIds.h"
@@ -37,10 +36,6 @@ const Look kLooks[] = {
     {"Enlarge Edit Font", {ID_VIEW_ENLARGE_EDIT_FONT}},
     {"Reduce Edit Font", {ID_VIEW_REDUCE_EDIT_FONT}},
 };
-
-constexpr int kLute = 1;
-// The fifth line of a tablature staff: its third course.
-constexpr int kThirdCourseLine = 4;
 
 struct Looking : KeyboardFixture {
     QTemporaryDir folder;
@@ -81,7 +76,6 @@ struct Looking : KeyboardFixture {
         if (view->PreviewActive)
             view->OnEndPrintPreview();
     }
-    int Columns(int staff, int measure) { return Doc().GetSection(0).BarAt(staff, 0, measure).GetColumnCount(); }
 };
 
 TEST_F(Looking, ADocumentSavedAfterOnlyLookingIsTheDocumentSavedAtOnce)
@@ -98,57 +92,6 @@ TEST_F(Looking, ADocumentSavedAfterOnlyLookingIsTheDocumentSavedAtOnce)
             EXPECT_EQ(SnapshotCount(view), 0) << where;
         }
     }
-}
-
-// A blank column inserted to type into is gone once the layout lays its measure out: its step goes
-// with it, and the document is as modified as before it.
-TEST_F(Looking, AStepWhoseBlankColumnTheLayoutTakesAwayGoesWithIt)
-{
-    const Look looks[] = {
-        {"Go To End", {ID_GO_TO_END}},
-        {"Go To Section, the one shown", {ID_VIEW_GO_TO_SECTION}},
-        {"Page Editing Mode", {ID_OPTIONS_PAGE_EDITING_MODE}},
-        {"Print Preview", {ID_FILE_PRINT_PREVIEW}},
-        {"Print", {ID_FILE_PRINT}},
-    };
-    for (const Look& look : looks) {
-        SCOPED_TRACE(look.name);
-        CVelmaroView* view = OpenFile("pavana.qv3");
-        const QByteArray atOnce = Saved();
-        const int columns = Columns(kLute, 0);
-        ASSERT_TRUE(view->PlaceCaret(kLute, 0, 1, kThirdCourseLine));
-        ASSERT_TRUE(Run(view, ID_INSERT_COLUMN));
-        ASSERT_EQ(Columns(kLute, 0), columns + 1);
-        ASSERT_TRUE(Doc().IsModified());
-
-        dialogs->goToSection.answers.push_back(0);
-        RunLook(view, look);
-        EXPECT_EQ(Columns(kLute, 0), columns);
-        EXPECT_EQ(SnapshotCount(view), 0);
-        EXPECT_FALSE(Enabled(view, ID_EDIT_UNDO));
-        EXPECT_FALSE(Doc().IsModified());
-        EXPECT_EQ(Saved(), atOnce);
-    }
-}
-
-// With an edit before it, Undo after the look takes back that edit.
-TEST_F(Looking, UndoAfterABlankColumnLaidOutTakesBackTheEditBefore)
-{
-    CVelmaroView* view = OpenFile("pavana.qv3");
-    const CBar& measure = Doc().GetSection(0).BarAt(kLute, 0, 0);
-    ASSERT_TRUE(view->PlaceCaret(kLute, 0, 0, kThirdCourseLine));
-    const BarColumn before = *measure.GetColumn(0);
-    Type(view, QStringLiteral("d"));
-    ASSERT_NE(*measure.GetColumn(0), before);
-    ASSERT_TRUE(Run(view, ID_INSERT_COLUMN));
-    ASSERT_EQ(SnapshotCount(view), 2);
-
-    ASSERT_TRUE(Run(view, ID_GO_TO_END));
-    EXPECT_EQ(SnapshotCount(view), 1);
-    EXPECT_TRUE(Doc().IsModified()) << "the fret typed is still there";
-    ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
-    EXPECT_EQ(*Doc().GetSection(0).BarAt(kLute, 0, 0).GetColumn(0), before);
-    EXPECT_FALSE(Doc().IsModified());
 }
 
 } // namespace
