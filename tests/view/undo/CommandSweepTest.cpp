@@ -75,11 +75,6 @@ const std::set<int> kOptionDialogs = {
 const int kLooks[] = {ID_GO_TO_END, ID_OPTIONS_PAGE_EDITING_MODE, ID_FILE_PRINT_PREVIEW, ID_VIEW_GO_TO_SECTION,
                       ID_FILE_PRINT};
 
-// Playback asks for the tuning of courses its notes use without a pitch while it starts, and
-// keeps the tuning chosen without an undo step (the document marked modified).
-const std::set<int> kTuningsKeptWithoutStep = {ID_PLAY};
-const std::string kTuningSheet = "Instrument Tuning";
-
 // Commands the random chains leave out: they print or make documents of their own, which takes
 // long and leaves this document as it is.
 const std::set<int> kNotChained = {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW,
@@ -535,12 +530,6 @@ struct CommandSweep : EditingFixture {
         changesMade.insert(change.name);
         const State after = Now();
         const bool changed = !AsStarted(after.bytes);
-        if (kTuningsKeptWithoutStep.count(id) && dialog.name == kTuningSheet) {
-            EXPECT_EQ(after.steps, start.steps) << where << ": an undo step";
-            EXPECT_EQ(after.modified, changed) << where << ": the modified mark";
-            Reset();
-            return;
-        }
         if (change.stores == Stores::Document) {
             EXPECT_TRUE(changed) << where << ": the change stored nothing";
         }
@@ -615,8 +604,6 @@ TEST_F(CommandSweep, RandomChainsUndoAndRedoThroughEachState)
                 AnswerOk();
                 // The changes that stay with the document; the program's settings would outlive the chain.
                 for (const DialogAnswers& dialog : AllDialogAnswers()) {
-                    if (kTuningsKeptWithoutStep.count(id) && dialog.name == kTuningSheet)
-                        continue;
                     if (const size_t n = dialog.changes.size(); n > 0 && pick(2) == 0) {
                         const RealChange& change = dialog.changes[pick(n)];
                         answered.section = view->CurrentSection;
