@@ -443,12 +443,17 @@ struct CommandSweep : EditingFixture {
         RunCommand(look, false);
         AnswerCancel();
         const State seen = Now();
-        EXPECT_TRUE(Same(seen.bytes, after.bytes)) << looked << ": looking changed the document";
-        EXPECT_EQ(seen.steps, after.steps) << looked << ": looking made an undo step";
         if (view->PreviewActive)
             view->OnEndPrintPreview();
         if (view->PageMode != startPageMode)
             view->OnCmdMsg(ID_OPTIONS_PAGE_EDITING_MODE);
+        // The layout takes a blank column just inserted away again, and the step with it.
+        if (seen.steps == after.steps - 1 && AsStarted(seen.bytes)) {
+            EXPECT_EQ(seen.modified, start.modified) << looked << ": the step went, its mark stayed";
+            return;
+        }
+        EXPECT_TRUE(Same(seen.bytes, after.bytes)) << looked << ": looking changed the document";
+        EXPECT_EQ(seen.steps, after.steps) << looked << ": looking made or took an undo step";
         view->RestoreUndoState();
         EXPECT_TRUE(AsStarted(Bytes(Doc()))) << looked << ", after Undo";
     }
@@ -614,7 +619,11 @@ TEST_F(CommandSweep, RandomChainsUndoAndRedoThroughEachState)
                 RunCommand(id, false);
                 AnswerCancel();
                 const QByteArray now = Bytes(Doc());
-                if (UndoSteps() > steps) {
+                if (UndoSteps() < steps && states.size() > 1 && Same(now, states[states.size() - 2])) {
+                    // The layout took a blank column an earlier step inserted away, and the step with it.
+                    states.pop_back();
+                    EXPECT_EQ(Doc().IsModified(), states.size() > 1) << trail << ": the modified mark of the step that went";
+                } else if (UndoSteps() > steps) {
                     EXPECT_FALSE(Same(now, states.back())) << trail << ": an undo step that changed nothing";
                     EXPECT_TRUE(Doc().IsModified()) << trail << ": a step that left the document unmarked";
                     states.push_back(now);
