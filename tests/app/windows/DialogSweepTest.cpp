@@ -592,10 +592,13 @@ struct DialogSweep : DocumentFixture {
     }
 
     // Opens the dialog with `open`; `user` acts in it, and it is closed with OK. Any dialog that
-    // comes up after it (the tunings of notes that do not fit the new ones) takes what it shows.
-    // False when no dialog came up.
+    // comes up after it (the tunings of notes that do not fit the new ones) takes what it shows; a
+    // check that keeps asking (the same tuning taken again) is given up with Cancel, as a user
+    // does. False when no dialog came up.
     static bool Answer(const std::function<void()>& open, const std::function<void(QWidget&)>& user)
     {
+        constexpr int kFollowUpsTaken = 4;
+        int followUps = 0;
         bool seen = false;
         QPointer<QWidget> first;
         QTimer poll;
@@ -607,14 +610,21 @@ struct DialogSweep : DocumentFixture {
             poll.stop();
             Settle();
             QPointer<QWidget> shown = modal;
+            const bool followUp = seen;
             if (!seen) {
                 seen = true;
                 first = modal;
                 user(*modal);
             }
             poll.start();
-            if (shown)
+            if (shown && followUp && ++followUps > kFollowUpsTaken) {
+                if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
+                    dialog->reject();
+                else
+                    shown->close();
+            } else if (shown) {
                 TakeShown(*shown);
+            }
             if (shown && shown->isVisible()) {
                 ADD_FAILURE() << "the dialog stayed open";
                 shown->close();
