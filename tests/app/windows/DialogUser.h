@@ -118,12 +118,22 @@ inline void Step(UpDownControl* spin, bool up = true)
         Click(up ? spin->UpButton() : spin->DownButton());
 }
 
+// What WhileModal does with a dialog that the user left open.
+enum class LeftOpen {
+    // A failure: the user was meant to close it. It is cancelled.
+    Fails,
+    // Closed quietly; a modeless dialog that `open` left showing is handed to the user as well.
+    Closed,
+};
+
 // Runs `open`, which comes back once the modal dialog it opens has closed; inside it, `user` acts
-// on the dialog and closes it (a dialog still open then fails, and is cancelled). False when no
+// on the dialog and closes it (or leaves it to be closed, as `leftOpen` says). False when no
 // dialog came up.
-inline bool WhileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& user)
+inline bool WhileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& user,
+                       LeftOpen leftOpen = LeftOpen::Fails)
 {
     const QPointer<QWidget> before = QApplication::activeModalWidget();
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     bool seen = false;
     QTimer poll;
     poll.setInterval(0);
@@ -136,15 +146,30 @@ inline bool WhileModal(const std::function<void()>& open, const std::function<vo
         QPointer<QWidget> shown = modal;
         Settle();
         user(*modal);
-        if (shown && shown->isVisible()) {
+        if (!shown || !shown->isVisible())
+            return;
+        if (leftOpen == LeftOpen::Fails)
             ADD_FAILURE() << "the dialog stayed open";
-            if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
-                dialog->reject();
-        }
+        if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
+            dialog->reject();
+        else
+            shown->close();
     });
     poll.start();
     open();
-    return seen;
+    poll.stop();
+    if (seen || leftOpen == LeftOpen::Fails)
+        return seen;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(window) && window->isVisible() && !windowsBefore.contains(window)) {
+            Settle();
+            user(*window);
+            window->close();
+            Settle();
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace DialogUser
