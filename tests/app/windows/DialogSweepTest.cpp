@@ -8,6 +8,7 @@
 // Both attribute boxes on every kind of staff, each page looked at, store nothing either.
 #include "DialogUser.h"
 #include "app/DocumentFileFixture.h"
+#include "view/playback/RecordingOutputDevices.h"
 
 #include "app/windows/CMDIVelmaroChild.h"
 #include "app/windows/DocumentSession.h"
@@ -60,6 +61,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QSlider>
 
 #include <functional>
@@ -463,10 +465,15 @@ const std::vector<DialogCommand>& Dialogs()
                PickAnother(Find<QListWidget>(d, COptsPage6::IDC_TUNING_LIST));
                Click(Find<QAbstractButton>(d, COptsPage6::IDC_TRANSPOSE_TRANSCRIBE));
            }, Stores::MaybeDocument}}},
+        // The options are the transcription's alone: what it stores is the staves it makes of the
+        // music, none where a staff's courses have no pitch and the tunings asked for are cancelled.
         {"Transcription Options", ID_TRANSCRIBE_TAB_TO_MENSURAL, OnTablature,
-         {{"polyphonic", [](QWidget& d) { Click(Find<QAbstractButton>(d, CTranscriptionOpt::IDC_POLYPHONIC)); }},
-          {"two layers at most", [](QWidget& d) { Click(Find<QAbstractButton>(d, CTranscriptionOpt::IDC_MAX_TWO_LAYERS)); }},
-          {"a grand staff", [](QWidget& d) { Click(Find<QAbstractButton>(d, CTranscriptionOpt::IDC_GRAND_STAFF)); }}},
+         {{"polyphonic", [](QWidget& d) { Click(Find<QAbstractButton>(d, CTranscriptionOpt::IDC_POLYPHONIC)); },
+           Stores::MaybeDocument},
+          {"two layers at most", [](QWidget& d) { Click(Find<QAbstractButton>(d, CTranscriptionOpt::IDC_MAX_TWO_LAYERS)); },
+           Stores::MaybeDocument},
+          {"a grand staff", [](QWidget& d) { Click(Find<QAbstractButton>(d, CTranscriptionOpt::IDC_GRAND_STAFF)); },
+           Stores::MaybeDocument}},
          Stores::MaybeDocument},
         {"Meter of Verify Measure Length", ID_EDIT_VERIFY_MEASURE_LENGTH, NoMeterUpToCaret,
          {{"another meter", [](QWidget& d) {
@@ -530,6 +537,14 @@ QByteArray Music(CVelmaroDoc& doc)
 }
 
 struct DialogSweep : DocumentFixture {
+    // A MIDI port besides the synthesizer, for MIDI Device to offer: without one the command is
+    // disabled.
+    std::shared_ptr<RecordingOutputDevices::Shared> midi = [] {
+        auto shared = std::make_shared<RecordingOutputDevices::Shared>();
+        shared->ports = {QStringLiteral("Sweep Port")};
+        return shared;
+    }();
+    ScopedMidiOutputDevices devices{std::make_unique<RecordingOutputDevices>(midi)};
     CVelmaroView* view = nullptr;
     std::unique_ptr<InstrumentTuningSheet> previousTuningSheet;
     // The commands whose dialogs came up, and those whose fields were changed.
@@ -565,8 +580,8 @@ struct DialogSweep : DocumentFixture {
         ASSERT_NE(session, nullptr);
         view = CVelmaroView::Of(session->Frames().front()->EditView());
         ASSERT_NE(view, nullptr);
-        // A MIDI port to choose, as the tour gives one.
-        view->MidiDeviceCount = std::max(view->MidiDeviceCount, 1);
+        // QTest's first click in a process does not reach its widget: it goes where it does nothing.
+        QTest::mouseClick(Frame().statusBar(), Qt::LeftButton);
         Settle();
     }
     CVelmaroDoc& Doc() { return *view->Document; }
@@ -639,6 +654,7 @@ struct DialogSweep : DocumentFixture {
     // changes the document itself, takes its Change on the group it shows.
     void TakeAsShown(const std::string& name, const std::function<void()>& open, Stores stores)
     {
+        SCOPED_TRACE(name);
         const State before = Now();
         const bool opened = Answer(open, [](QWidget& dialog) {
             VisitPages(dialog);
@@ -696,6 +712,7 @@ struct DialogSweep : DocumentFixture {
     void TakeChange(const std::string& name, const std::function<void()>& open, const Change& change)
     {
         const std::string where = name + ", " + change.name;
+        SCOPED_TRACE(where);
         const State before = Now();
         if (!Answer(open, change.act)) {
             ADD_FAILURE() << where << ": no dialog came up";
@@ -721,10 +738,9 @@ struct DialogSweep : DocumentFixture {
             const std::string name = where + ", " + dialog.name;
             router.UpdateAll();
             QAction* action = router.FindAction(dialog.command);
-            if (!action || !action->isEnabled()) {
-                ADD_FAILURE() << name << ": its command is disabled here";
+            // A command disabled where it does not apply is right there; the dialog runs where it is enabled.
+            if (!action || !action->isEnabled())
                 continue;
-            }
             ran.insert(dialog.command);
             const auto open = [&] { router.Execute(dialog.command); };
             TakeAsShown(name, open, dialog.asShown);
@@ -784,16 +800,17 @@ TEST_F(DialogSweep, OkAsShownStoresNothingAndEachFieldChangedIsOneExactStep)
         ASSERT_NE(preview, nullptr) << file;
         for (const DialogCommand& dialog : kPreviewDialogs) {
             const QAction* action = preview->Action(dialog.command);
-            if (!action || !action->isEnabled()) {
-                ADD_FAILURE() << file << ", " << dialog.name << ": its command is disabled";
+            if (!action || !action->isEnabled())
                 continue;
-            }
+            ran.insert(dialog.command);
             TakeAsShown(file + ", " + dialog.name, [&] { preview->Execute(dialog.command); }, Stores::Nothing);
         }
         preview->Execute(ID_PREVIEW_CLOSE);
         Settle();
     }
     for (const DialogCommand& dialog : Dialogs())
+        EXPECT_TRUE(ran.count(dialog.command)) << dialog.name << ": it came up nowhere";
+    for (const DialogCommand& dialog : kPreviewDialogs)
         EXPECT_TRUE(ran.count(dialog.command)) << dialog.name << ": it came up nowhere";
 }
 

@@ -8,11 +8,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -103,11 +107,24 @@ inline void Type(QLineEdit* field, const QString& text)
     Settle();
 }
 
+// Where a click hits the button: a check box or radio button laid out across its dialog takes
+// clicks on its indicator and text only, which its middle may miss.
+inline QPoint HitPoint(QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    if (qobject_cast<QCheckBox*>(&button))
+        return button.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &button).center();
+    if (qobject_cast<QRadioButton*>(&button))
+        return button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button).center();
+    return button.rect().center();
+}
+
 inline void Click(QAbstractButton* button)
 {
     if (!button)
         return;
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseClick(button, Qt::LeftButton, {}, HitPoint(*button));
     Settle();
 }
 
