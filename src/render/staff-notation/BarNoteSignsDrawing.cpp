@@ -59,13 +59,16 @@ QPoint ShownPlace(const Font& font, const QString& text, QPoint at, const NoteSi
     const auto box = [](double x1, double y1, double x2, double y2) {
         return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
     };
+    // The column's first and last slots hold its outer notes, the lowest first as stored, but
+    // either way round.
+    const auto [highest, lowest] = std::minmax(n.top, n.bottom);
     // The heads, and the ledger lines a pitch each side of the note's x.
-    const bool ledgerLines = n.top < kFirstLedgerStep || n.bottom > kLastLedgerStep;
+    const bool ledgerLines = highest < kFirstLedgerStep || lowest > kLastLedgerStep;
     const double half = ledgerLines ? std::max(n.headWidth / 2.0, pitch) : n.headWidth / 2.0;
-    const QRectF heads = box(x - half, yOf(n.top - 1), x + half, yOf(n.bottom + 1));
+    const QRectF heads = box(x - half, yOf(highest - 1), x + half, yOf(lowest + 1));
     // The stem, on its side of the heads, to its end.
-    const QRectF stem = n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - n.stemReach))
-                                 : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + n.stemReach));
+    const QRectF stem = n.stemUp ? box(x, yOf(lowest), x + n.headWidth / 2.0, yOf(highest - n.stemReach))
+                                 : box(x - n.headWidth / 2.0, yOf(highest), x, yOf(lowest + n.stemReach));
     const double gap = kFingeringGap * pitch;
     const auto rightOf = [&](double edge) { return int(std::ceil(edge + gap - ink.left())); };
     int shift = 0;
