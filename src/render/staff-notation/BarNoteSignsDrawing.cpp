@@ -46,8 +46,9 @@ QString Codes(std::initializer_list<int> codes)
 }
 
 // Where a fingering mark is drawn: at its place (its own, or where the user dropped it), or, when
-// its ink would meet the heads, stem or ledger lines of its chord there, or a mark drawn before it
-// in the column, right of them, so that it is seen.
+// its ink would be lost in its chord there (its middle on the heads, stem or ledger lines), or would
+// meet a mark drawn before it in the column, right of them, so that it is seen. A mark that only
+// touches its chord stays where it was put, so that a dropped mark shows under the pointer.
 QPoint ShownPlace(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
 {
     const int p = n.linePitch;
@@ -72,7 +73,7 @@ QPoint ShownPlace(const Font& font, const QString& text, QPoint at, const NoteSi
     const double gap = kFingeringGap * pitch;
     const auto rightOf = [&](double edge) { return int(std::ceil(edge + gap - ink.left())); };
     int shift = 0;
-    if (ink.intersects(heads) || ink.intersects(stem))
+    if (heads.contains(ink.center()) || stem.contains(ink.center()))
         shift = rightOf(x + half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0));
     if (n.fingeringInk) {
         // Each mark passed may bring the ink onto another: as often as there are marks.
