@@ -5,6 +5,7 @@
 #include "render/BarDrawParams.h"
 #include "render/DrawnFingerings.h"
 #include "render/GlyphInk.h"
+#include "render/staff-notation/HeldSigns.h"
 #include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 using namespace StaffGeometry;
@@ -43,30 +45,49 @@ QString Codes(std::initializer_list<int> codes)
     return text;
 }
 
-// Where a fingering the user has not placed is drawn: at its own place, or, when its ink would meet
-// the heads, stem or ledger lines of its chord there, right of them, so that it is seen. A mark the
-// user dragged stays where it was dropped.
-QPoint ClearOfChord(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
+// Where a fingering mark is drawn: at its place (its own, or where the user dropped it), or, when
+// its ink would be lost in its chord there (its middle on the heads, stem or ledger lines), or would
+// meet a mark drawn before it in the column, right of them, so that it is seen. A mark that only
+// touches its chord stays where it was put, so that a dropped mark shows under the pointer.
+QPoint ShownPlace(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
 {
     const int p = n.linePitch;
     const double pitch = std::abs(p);
     const QRectF ink = GlyphInk(font, text, at, p);
+    if (ink.isEmpty())
+        return at;
     const auto yOf = [&](double step) { return y + step * p * 0.5; };
     const auto box = [](double x1, double y1, double x2, double y2) {
         return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
     };
+    // The column's first and last slots hold its outer notes, the lowest first as stored, but
+    // either way round.
+    const auto [highest, lowest] = std::minmax(n.top, n.bottom);
     // The heads, and the ledger lines a pitch each side of the note's x.
-    const bool ledgerLines = n.top < kFirstLedgerStep || n.bottom > kLastLedgerStep;
+    const bool ledgerLines = highest < kFirstLedgerStep || lowest > kLastLedgerStep;
     const double half = ledgerLines ? std::max(n.headWidth / 2.0, pitch) : n.headWidth / 2.0;
-    const QRectF heads = box(x - half, yOf(n.top - 1), x + half, yOf(n.bottom + 1));
+    const QRectF heads = box(x - half, yOf(highest - 1), x + half, yOf(lowest + 1));
     // The stem, on its side of the heads, to its end.
-    const QRectF stem = n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - n.stemReach))
-                                 : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + n.stemReach));
-    if (ink.isEmpty() || (!ink.intersects(heads) && !ink.intersects(stem)))
-        return at;
-    const double right = x + half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0);
-    return {at.x() + int(std::ceil(right + kFingeringGap * pitch - ink.left())), at.y()};
+    const QRectF stem = n.stemUp ? box(x, yOf(lowest), x + n.headWidth / 2.0, yOf(highest - n.stemReach))
+                                 : box(x - n.headWidth / 2.0, yOf(highest), x, yOf(lowest + n.stemReach));
+    const double gap = kFingeringGap * pitch;
+    const auto rightOf = [&](double edge) { return int(std::ceil(edge + gap - ink.left())); };
+    int shift = 0;
+    if (heads.contains(ink.center()) || stem.contains(ink.center()))
+        shift = rightOf(x + half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0));
+    if (n.fingeringInk) {
+        // Each mark passed may bring the ink onto another: as often as there are marks.
+        for (size_t pass = 0; pass < n.fingeringInk->size(); ++pass) {
+            for (const QRectF& mark : *n.fingeringInk) {
+                if (ink.translated(shift, 0).adjusted(-gap, 0, gap, 0).intersects(mark))
+                    shift = std::max(shift, rightOf(mark.right()));
+            }
+        }
+        n.fingeringInk->push_back(ink.translated(shift, 0));
+    }
+    return {at.x() + shift, at.y()};
 }
+
 } // namespace
 
 void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const NoteSignArgs& n, int x, int y) const
@@ -81,8 +102,16 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     if (n.isTop && sign != 0) {
         const SG::Ornament ornament = SG::OrnamentOf(sign, n.stemUp);
         const NoteSignPlace::Column column{n.top, n.bottom, n.stemReach, n.stemUp, n.flags, n.voice};
-        if (ornament.place != SG::OrnamentPlace::None)
-            dc.TextOut(x, yAt(NoteSignPlace::Raise(ornament, column)), QString::fromLatin1(ornament.glyphs));
+        if (ornament.place != SG::OrnamentPlace::None) {
+            const int oy = yAt(NoteSignPlace::Raise(ornament, column));
+            const QString glyphs = QString::fromLatin1(ornament.glyphs);
+            const HeldSigns::Kind kind = n.emptySlot ? HeldSigns::Kind::SlotOrnament : HeldSigns::Kind::Ornament;
+            if (params.heldSigns)
+                params.heldSigns->Hold(dc, GetCurrentColumn(), kind, x, oy, glyphs, p,
+                                       NoteSignPlace::Above(ornament, column), NoteSignPlace::Moves(ornament));
+            else
+                dc.TextOut(x, oy, glyphs);
+        }
     }
 
     if (sign == SG::kEditorialSign && n.accidentalGlyph != 0) {
@@ -99,34 +128,40 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         }
     }
 
+    const auto markX = [&](int dx) { return x - MulDiv(dx, p, kFingeringOffsetUnit); };
     const auto fingeringY = [&](int dy) {
         return Trunc(y + n.step * p * 0.5 - MulDiv(dy, p, kFingeringOffsetUnit) + kFingeringDrop * p);
+    };
+    // A mark drawn away from its stored place is taken from where it shows: its offset as stored.
+    const auto drawnOffset = [&](QPoint at, int dx, int dy) -> std::optional<QPoint> {
+        if (at.x() == markX(dx) || p == 0)
+            return std::nullopt;
+        return QPoint(int(std::lround(double(x - at.x()) * kFingeringOffsetUnit / p)), dy);
     };
     int dx = 0;
     int dy = 0;
     const int right = int((n.flags & NoteFlags::SecondFingeringMask) >> SG::Bits::RightFingerShift);
     if (const char letter = SG::RightHandFinger(right)) {
-        const bool placed = GetSecondFingeringPos(n.slot, dx, dy) && (dx != 0 || dy != 0);
-        if (!placed)
+        if (!GetSecondFingeringPos(n.slot, dx, dy))
             dx = dy = 0;
         const Font letterFont(LogFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace});
         const ScopedFont font(dc, letterFont);
         const QString text(QChar::fromLatin1(letter));
-        const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
-        const QPoint at = placed ? offset : ClearOfChord(letterFont, text, offset, n, x, y);
+        const QPoint at = ShownPlace(letterFont, text, {markX(dx), fingeringY(dy)}, n, x, y);
         dc.TextOut(at.x(), at.y(), text);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, text, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, true, {}});
+            params.drawnFingerings->Add(dc, text, at.x(), at.y(),
+                                        {this, GetCurrentColumn(), n.slot, true, {}, drawnOffset(at, dx, dy)});
     }
     const int left = int((n.flags & NoteFlags::FirstFingeringMask) >> SG::Bits::LeftFingeringShift);
     if (const int glyph = SG::LeftHandFingering(left)) {
-        const bool placed = GetFingeringPos(n.slot, dx, dy, 0) && (dx != 0 || dy != 0);
-        if (!placed)
+        if (!GetFingeringPos(n.slot, dx, dy, 0))
             dx = dy = 0;
-        const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
-        const QPoint at = placed ? offset : ClearOfChord(dc.CurrentFont(), QString(QChar(char16_t(glyph))), offset, n, x, y);
+        const QPoint at =
+            ShownPlace(dc.CurrentFont(), QString(QChar(char16_t(glyph))), {markX(dx), fingeringY(dy)}, n, x, y);
         dc.TextOut(at.x(), at.y(), glyph);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, false, {}});
+            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(),
+                                        {this, GetCurrentColumn(), n.slot, false, {}, drawnOffset(at, dx, dy)});
     }
 }

@@ -8,8 +8,10 @@
 #include "render/staff-notation/LayerRests.h"
 #include "render/layout/StaffRoom.h"
 
+#include <QRectF>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 class BarAccidentalMemory;
 
@@ -89,6 +91,10 @@ struct NoteSignArgs {
     int bottom = 0;               // step of the column's bottom note
     bool voice = false;           // one of several voices (NoteSignPlace::Column)
     int headWidth = 0;            // of the note's head
+    bool emptySlot = false;       // the signs of an empty slot of the column
+    // The ink of the fingering marks drawn in the column before, which this note's clear; the
+    // note's marks are added. None: nothing to clear.
+    std::vector<QRectF>* fingeringInk = nullptr;
 };
 
 // The width of the staff style's black note head in a staff-notation font (not used in style 1).

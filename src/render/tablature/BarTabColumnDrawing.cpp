@@ -125,7 +125,7 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
         dc.TextOut(at.x(), at.y(), mark);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, mark, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
+            params.drawnFingerings->Add(dc, mark, at.x(), at.y(), {this, m_currentColumn, line, false, {}, {}});
     }
     if (glyph != 0) {
         dc.TextOut(place.at.x(), place.at.y(), glyph);
