@@ -146,6 +146,7 @@ struct CommandSweep : EditingFixture {
     AnsweredDialogs answered{*dialogs.operator->(), tunings};
     CVelmaroView* view = nullptr;
     const SweepDocument* document = nullptr;
+    std::map<const SweepDocument*, QByteArray> asRead;
     // The document as each command finds it, and its music without the laid-out values.
     State start;
     QByteArray startMusic;
@@ -176,11 +177,18 @@ struct CommandSweep : EditingFixture {
         InstrumentTuningSheet::Install(std::move(previousSheet));
     }
 
-    // The document as it was read, in a window as the user opens it.
+    // The document as it was read, in a window as the user opens it: read from its file once, and
+    // then from a copy of what that read, which holds the same.
     void OpenDocument(const SweepDocument& d)
     {
         document = &d;
-        view = Open(d.open());
+        auto [read, first] = asRead.try_emplace(&d);
+        std::unique_ptr<CVelmaroDoc> doc = first ? d.open() : ReadDocument(read->second);
+        if (first)
+            read->second = Bytes(*doc);
+        view = Open(std::move(doc));
+        // Nothing checked here is drawn: the window is not painted between the commands.
+        view->setUpdatesEnabled(false);
         // Printing goes into a PDF file beside the document.
         Doc().SetPathName(folder.filePath(QStringLiteral("sweep.qv3")));
         startPageMode = view->PageMode;

@@ -9,16 +9,6 @@
 
 namespace {
 
-std::unique_ptr<CVelmaroDoc> Read(const QByteArray& bytes)
-{
-    auto doc = std::make_unique<CVelmaroDoc>();
-    MemoryFile file(bytes);
-    const LoadFlagGuard exact(LoadFlag::ExactCopyFlag, 1);
-    Archive ar(file, Archive::Mode::Load);
-    doc->Serialize(ar);
-    return doc;
-}
-
 void ForgetSystemBreaks(CPiece& section)
 {
     for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
@@ -34,8 +24,8 @@ void ForgetSystemBreaks(CPiece& section)
 std::pair<std::unique_ptr<CVelmaroDoc>, std::unique_ptr<CVelmaroDoc>> MusicOfBoth(const QByteArray& found,
                                                                                   const QByteArray& wanted)
 {
-    std::unique_ptr<CVelmaroDoc> a = Read(found);
-    std::unique_ptr<CVelmaroDoc> b = Read(wanted);
+    std::unique_ptr<CVelmaroDoc> a = ReadDocument(found);
+    std::unique_ptr<CVelmaroDoc> b = ReadDocument(wanted);
     for (int i = 0; i <= std::min(a->GetLastSectionIndex(), b->GetLastSectionIndex()); ++i) {
         if (!a->GetSection(i).layoutValid || !b->GetSection(i).layoutValid) {
             ForgetSystemBreaks(a->GetSection(i));
@@ -51,9 +41,19 @@ std::pair<std::unique_ptr<CVelmaroDoc>, std::unique_ptr<CVelmaroDoc>> MusicOfBot
 
 } // namespace
 
+std::unique_ptr<CVelmaroDoc> ReadDocument(const QByteArray& bytes)
+{
+    auto doc = std::make_unique<CVelmaroDoc>();
+    MemoryFile file(bytes);
+    const LoadFlagGuard exact(LoadFlag::ExactCopyFlag, 1);
+    Archive ar(file, Archive::Mode::Load);
+    doc->Serialize(ar);
+    return doc;
+}
+
 std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
 {
-    std::unique_ptr<CVelmaroDoc> doc = Read(bytes);
+    std::unique_ptr<CVelmaroDoc> doc = ReadDocument(bytes);
     for (int i = 0; i <= doc->GetLastSectionIndex(); ++i) {
         CPiece& section = doc->GetSection(i);
         if (!section.layoutValid)

@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+// The document read from its archive bytes exactly as they were stored.
+std::unique_ptr<CVelmaroDoc> ReadDocument(const QByteArray& bytes);
+
 // The document read from its archive bytes, without what the layouts compute each time
 // (LaidOutValues): an edit lays the other measures of its line out again, and page editing mode
 // whole sections at the printer's scale. The system breaks stay, as Undo must give them back, but
