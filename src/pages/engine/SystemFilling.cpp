@@ -6,6 +6,7 @@
 #include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "pages/engine/PageStretch.h"
+#include "render/layout/MeasureFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,9 +94,19 @@ int SystemFilling::BarsPerSystem(const CPiece& section)
 
 void SystemFilling::SetBreak(int bar, bool on)
 {
+    const int value = on ? 1 : 0;
+    bool changes = false;
+    for (int s = 0; s < m_section.GetStaffCount() && !changes; ++s) {
+        for (int l = 0; l <= m_section.Staff(s).lastLayer && !changes; ++l)
+            changes = m_section.BarAt(s, l, bar).systemBreak != value;
+    }
+    if (!changes)
+        return;
+    // A break moved after an edit belongs to that edit's undo step, which keeps the bar as it was.
+    MeasureSettlingWatch::Before(m_section, bar);
     for (int s = 0; s < m_section.GetStaffCount(); ++s) {
         for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l)
-            m_section.BarAt(s, l, bar).systemBreak = on ? 1 : 0;
+            m_section.BarAt(s, l, bar).systemBreak = value;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/sections/Piece.h"
 #include "pages/engine/PrintInfo.h"
+#include "render/layout/MeasureFormatter.h"
 #include "render/layout/PageUnits.h"
 #include "view/drawing/DisplayColours.h"
 #include "view/hosts/ViewShell.h"
@@ -55,6 +56,9 @@ void CVelmaroView::DrawPage(DeviceContext& dc)
         dc.FillRect({paper.left + kShadow, paper.bottom, paper.right + kShadow, paper.bottom - kShadow}, shadow);
     }
 
+    // Drawing lays out what changed: the newest undo step keeps the measures it settles (a
+    // system break moved by the edit before).
+    const MeasureSettlingWatch watch = SettlingIntoUndo();
     // A page the layout no longer has (measures deleted) gives way to the last.
     PageEngine& layout = PageLayout();
     if (CurrentPage > layout.PageCount() && layout.PageCount() >= 1) {

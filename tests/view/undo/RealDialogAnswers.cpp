@@ -287,15 +287,19 @@ std::vector<Field<SectionOptions>> SectionOptionsFields(bool bound)
                                       }}),
         });
     // A transcription moves the notes to the new tuning, which the old tuning does not move back.
+    // Where the notes do not fit it, the tunings asked for again are answered with the same tuning
+    // and then cancelled: the transcription gives up and stores nothing.
     const auto tuning = [](const std::string& name, std::function<void(StaffTuning&)> change,
                            std::function<void(InstrumentPageValues&)> boxes = {}) {
-        Field<SectionOptions> field{"Instrument, " + name, [change, boxes](SectionOptions& o) {
+        Field<SectionOptions> field{"Instrument, " + name,
+                                    [change, boxes](SectionOptions& o) {
                                         if (!o.instrument || o.instrument->tunings.empty())
                                             return;
                                         change(o.instrument->tunings.front());
                                         if (boxes)
                                             boxes(*o.instrument);
-                                    }};
+                                    },
+                                    boxes ? Stores::MaybeDocument : Stores::Document};
         return boxes ? OneWay(std::move(field)) : field;
     };
     fields.push_back(tuning("first course a whole step lower", [](StaffTuning& t) { t.pitch[0] -= kWholeStep; }));
