@@ -1,5 +1,7 @@
 #include "ProgramTour.h"
 
+#include "app/windows/DialogUser.h"
+
 #include "app/windows/CMDIVelmaroChild.h"
 #include "app/windows/CMainFrame.h"
 #include "app/CVelmaroApp.h"
@@ -35,6 +37,10 @@
 #include <algorithm>
 
 namespace {
+
+using DialogUser::LeftOpen;
+using DialogUser::Settle;
+using DialogUser::WhileModal;
 
 // The dialogs that commands of the main window open, each looked at and cancelled.
 struct DialogCommand {
@@ -111,55 +117,6 @@ const DialogCommand kTextEditors[] = {
     {"table of contents editor", ID_EDIT_TABLE_OF_CONTENTS},
 };
 
-void Settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Runs `open`, which returns when the modal window it opens has closed, or opens a dialog that
-// stays; hands that window to `inside` and then closes it. False when no window came up.
-bool WhileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& inside)
-{
-    const QPointer<QWidget> before = QApplication::activeModalWidget();
-    const QWidgetList dialogsBefore = QApplication::topLevelWidgets();
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == before)
-            return;
-        poll.stop();
-        seen = true;
-        QPointer<QWidget> shown = modal;
-        Settle();
-        inside(*modal);
-        if (shown && shown->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
-                dialog->reject();
-            else
-                shown->close();
-        }
-    });
-    poll.start();
-    open();
-    poll.stop();
-    if (seen)
-        return true;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog*>(window) && window->isVisible() && !dialogsBefore.contains(window)) {
-            Settle();
-            inside(*window);
-            window->close();
-            Settle();
-            return true;
-        }
-    }
-    return false;
-}
-
 QTabWidget* Pages(const QWidget& window)
 {
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
@@ -207,7 +164,7 @@ void LookAtPages(const ProgramTour& tour, const QString& name, QWidget& window, 
         }
         const QString nestedName = QString::fromLatin1(nested.name);
         if (!button || !WhileModal([button] { button->click(); },
-                                   [&](QWidget& dialog) { LookAtPages(tour, nestedName, dialog, missing); }))
+                                   [&](QWidget& dialog) { LookAtPages(tour, nestedName, dialog, missing); }, LeftOpen::Closed))
             missing << nestedName;
     }
 }
@@ -302,7 +259,7 @@ QStringList ProgramTour::Walk(CVelmaroApp& app) const
             continue;
         }
         if (!WhileModal([&] { router.Execute(dialog.command); },
-                        [&](QWidget& window) { LookAtPages(*this, name, window, missing); }))
+                        [&](QWidget& window) { LookAtPages(*this, name, window, missing); }, LeftOpen::Closed))
             missing << name;
         if (ActiveView(app) != view)
             return missing << name + QStringLiteral(" left another document window active");
@@ -317,7 +274,8 @@ QStringList ProgramTour::Walk(CVelmaroApp& app) const
                 MidiImportChoices choices;
                 MidiImportOptionsPrompt().Ask(entries, choices);
             },
-            [&](QWidget& window) { LookAtPages(*this, QStringLiteral("midi import options"), window, missing); }))
+            [&](QWidget& window) { LookAtPages(*this, QStringLiteral("midi import options"), window, missing); },
+            LeftOpen::Closed))
         missing << QStringLiteral("midi import options");
 
     // The attribute boxes on the tablature staff, the staff-notation staff and the continuo staff.
@@ -366,7 +324,7 @@ QStringList ProgramTour::Walk(CVelmaroApp& app) const
         for (const DialogCommand& dialog : kPreviewDialogs) {
             const QString name = QString::fromLatin1(dialog.name);
             if (!WhileModal([&] { preview->Execute(dialog.command); },
-                            [&](QWidget& window) { LookAtPages(*this, name, window, missing); }))
+                            [&](QWidget& window) { LookAtPages(*this, name, window, missing); }, LeftOpen::Closed))
                 missing << name;
         }
         preview->Execute(ID_PREVIEW_CLOSE);

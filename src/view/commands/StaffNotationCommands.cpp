@@ -68,8 +68,9 @@ void CVelmaroView::OnGroupStaves()
     if (!dialogs || !Document || !CurrentSection)
         return;
     // The dialog changes the groups as the user works; all it changed is one undo step.
-    RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] {
-        dialogs->GroupStaves(this, *Document, *CurrentSection,
-                             [this] { UpdateAllViews(nullptr, UpdateHint::Full, nullptr); });
-    });
+    if (RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] {
+            dialogs->GroupStaves(this, *Document, *CurrentSection,
+                                 [this] { UpdateAllViews(nullptr, UpdateHint::Full, nullptr); });
+        }))
+        MarkModified();
 }

@@ -44,13 +44,11 @@ void CVelmaroView::ApplySectionOptions(const SectionOptions& options)
     if (UndoStepOpen()) {
         apply();
     } else {
-        const bool everySection = options.styles.applyToAllSections || options.spacing.applyToAllSections
-                                  || options.barNumbers.applyToAllSections;
-        const int titleAlignment = Document->titleAlignment;
-        const bool changed =
-            RunUndoStepIfChanged(everySection ? UndoMode::WholeDocument : UndoMode::SectionKeepCaret, apply);
         // The title alignment belongs to the document, outside a section's snapshot.
-        if (!changed && Document->titleAlignment == titleAlignment)
+        const bool wholeDocument = options.styles.applyToAllSections || options.spacing.applyToAllSections
+                                   || options.barNumbers.applyToAllSections
+                                   || options.section.titleAlignment != Document->titleAlignment;
+        if (!RunUndoStepIfChanged(wholeDocument ? UndoMode::WholeDocument : UndoMode::SectionKeepCaret, apply))
             return;
         MarkModified();
     }

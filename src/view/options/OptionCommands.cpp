@@ -4,9 +4,9 @@
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "dialogs/base/CommandIds.h"
+#include "dialogs/section-options/SectionOptions.h"
 #include "model/document/DocumentStringIds.h"
 #include "model/sections/Piece.h"
-#include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
 #include "model/document/VelmaroDoc.h"
 #include "platform/strings/StringTable.h"
@@ -143,20 +143,12 @@ void CVelmaroView::OnNotationStyle()
     const std::optional<StyleOptions> styles = dialogs->EditNotationStyles(this, *Document, EditCaret.Section);
     if (!styles || !SelectSection(EditCaret.Section))
         return;
-    const int format = CurrentSection->tabFormat;
-    // Styles taken as the section has them change nothing: no step, and no layout that would
-    // settle the measures (a blank column inserted for typing would go).
-    if (!RunUndoStepIfChanged(UndoMode::SectionKeepCaret, [&] { styles->ToSection(*CurrentSection); }))
-        return;
-    // A line the new format lacks would hold the caret.
-    if (CurrentSection->tabFormat != format && CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature)
-        EditCaret.Line = ::EditCaret::kTablatureStartLine;
-    ComputeLinePitches();
-    SetCurrentStaff(EditCaret.Staff);
-    ComputeSpacingUnit();
-    LayOutSectionAgain();
-    UpdateAllViews(nullptr, UpdateHint::Full, nullptr);
-    MarkModified();
+    // The Styles page alone goes in as the Section Options take it (the rhythmic relation
+    // converting the note values, every section when the page says so); the other pages as the
+    // section holds them change nothing.
+    SectionOptions options = SectionOptions::FromSection(*Document, EditCaret.Section);
+    options.styles = *styles;
+    ApplySectionOptions(options);
 }
 
 void CVelmaroView::OnFonts()

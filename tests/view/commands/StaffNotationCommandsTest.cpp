@@ -104,9 +104,14 @@ TEST_F(StaffNotationCommands, GroupStaves)
     const std::function<void(CPiece&)> grouped = [](CPiece& p) {
         p.staffGroups.vector() = {StaffGroup::Make(1, 2, 3)};
     };
+    const std::vector<quint32> before = Section().staffGroups.vector();
+    Doc().SetModifiedFlag(false);
     dialogs->groupStaves.answers.push_back(grouped);
     ASSERT_TRUE(Run(view, ID_EDIT_GROUP_STAVES));
     EXPECT_EQ(Section().staffGroups.vector(), (std::vector<quint32>{StaffGroup::Make(1, 2, 3)}));
+    EXPECT_TRUE(Doc().IsModified()) << "the groups changed";
+    view->RestoreUndoState();
+    EXPECT_EQ(Section().staffGroups.vector(), before) << "one undo step";
 
     frames.clear();
     UseDocument(NewDocument(1));

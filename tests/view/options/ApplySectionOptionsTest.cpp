@@ -130,6 +130,25 @@ TEST_F(ApplySectionOptions, ApplyToAllSectionsKeepsTheSectionPageAndTheCaretInTh
     EXPECT_TRUE(Doc().IsModified());
 }
 
+TEST_F(ApplySectionOptions, ANewTitleAlignmentIsOneUndoStepThatMarksTheDocument)
+{
+    MakeDocument(2);
+    CVelmaroView* view = OpenWindow();
+    const int before = Doc().titleAlignment;
+    SectionOptions values = Values(0);
+    values.section.titleAlignment = (before + 1) % 3;
+    dialogs->sectionOptions.answers = {values};
+    Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(view->OnCmdMsg(ID_OPTIONS_SECTION));
+    EXPECT_EQ(Doc().titleAlignment, values.section.titleAlignment);
+    EXPECT_TRUE(Doc().IsModified());
+    view->RestoreUndoState();
+    EXPECT_EQ(Doc().titleAlignment, before) << "Undo";
+    EXPECT_FALSE(Doc().IsModified()) << "Undo";
+    view->OnEditRedo();
+    EXPECT_EQ(Doc().titleAlignment, values.section.titleAlignment) << "Redo";
+}
+
 TEST_F(ApplySectionOptions, WithoutApplyToAllOnlyTheCaretsSectionChanges)
 {
     MakeDocument(2);

@@ -191,7 +191,7 @@ TEST_F(OptionCommands, F6OpensOnTheCaretsSectionAndAppliesTheAnswer)
     EXPECT_TRUE(Doc().IsModified());
 }
 
-TEST_F(OptionCommands, F7WritesEightStylesIntoTheCaretsSectionAndKeepsTheCaretOnALine)
+TEST_F(OptionCommands, F7WritesTheStylesIntoTheCaretsSectionOrEverySectionAndKeepsTheCaretOnALine)
 {
     view->EditCaret.Line = 9;  // a line of French tablature only
     const StyleOptions before = StyleOptions::FromSection(Air());
@@ -217,16 +217,18 @@ TEST_F(OptionCommands, F7WritesEightStylesIntoTheCaretsSectionAndKeepsTheCaretOn
     ASSERT_EQ(dialogs->notationStyles.asked.size(), 2u);
     EXPECT_EQ(dialogs->notationStyles.asked[1], before);
     StyleOptions expected = chosen;
-    expected.rhythmicRelation = before.rhythmicRelation;
     expected.applyToAllSections = 0;
-    EXPECT_EQ(StyleOptions::FromSection(Air()), expected) << "not the rhythmic relation";
-    EXPECT_EQ(StyleOptions::FromSection(Doc().GetSection(1)), otherBefore) << "the current section only";
+    EXPECT_EQ(StyleOptions::FromSection(Air()), expected) << "with the rhythmic relation";
+    EXPECT_EQ(StyleOptions::FromSection(Doc().GetSection(1)), expected) << "every section, as the page asks";
     EXPECT_EQ(view->EditCaret.Line, 2) << "Italian tablature has no line 9";
     const int tab = ViewMetrics::TabLinePitch(view->EditFont.height);
     EXPECT_EQ(view->StaffLinePitch,
               ViewMetrics::StaffLinePitch(tab, 3, 1, Doc().notationFontSize, Doc().tablatureFont.size))
         << "the pitches follow the mensural style";
     EXPECT_TRUE(Doc().IsModified());
+    view->RestoreUndoState();
+    EXPECT_EQ(StyleOptions::FromSection(Air()), before) << "one undo step";
+    EXPECT_EQ(StyleOptions::FromSection(Doc().GetSection(1)), otherBefore) << "one undo step";
 }
 
 TEST_F(OptionCommands, F8RebuildsTheEditFontsAndPitchesFromTheFonts)
