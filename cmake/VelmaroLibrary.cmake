@@ -1,6 +1,6 @@
-# One static library per source folder; every .cpp and .h of the folder belongs to it, and with
-# ROOMS also those of its subfolders (its rooms) but the subfolders named by EXCLUDE (libraries of
-# their own), so adding a file needs no edit here.
+# One library per source folder (static, or shared with BUILD_SHARED_LIBS); every .cpp and .h of
+# the folder belongs to it, and with ROOMS also those of its subfolders (its rooms) but the
+# subfolders named by EXCLUDE (libraries of their own), so adding a file needs no edit here.
 function(velmaro_library name folder)
     cmake_parse_arguments(ARG "ROOMS" "" "PUBLIC_LIBS;EXCLUDE" ${ARGN})
     if(ARG_ROOMS)
@@ -21,7 +21,7 @@ function(velmaro_library name folder)
         target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
         return()
     endif()
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
 endfunction()
