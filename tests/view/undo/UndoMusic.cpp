@@ -91,6 +91,18 @@ std::string FirstDifference(const QByteArray& found, const QByteArray& wanted)
     return "the document's settings or items";
 }
 
+::testing::AssertionResult SameMusicApartFromBreaks(const QByteArray& found, const QByteArray& wanted)
+{
+    const auto [a, b] = MusicOfBoth(found, wanted);
+    for (CVelmaroDoc* doc : {a.get(), b.get()}) {
+        for (int i = 0; i <= doc->GetLastSectionIndex(); ++i)
+            ForgetSystemBreaks(doc->GetSection(i));
+    }
+    if (Bytes(*a) == Bytes(*b))
+        return ::testing::AssertionSuccess();
+    return SameMusic(found, wanted);
+}
+
 ::testing::AssertionResult SameMusic(const QByteArray& found, const QByteArray& wanted)
 {
     const auto [a, b] = MusicOfBoth(found, wanted);

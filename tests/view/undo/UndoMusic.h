@@ -25,3 +25,7 @@ std::string FirstDifference(const QByteArray& found, const QByteArray& wanted);
 
 // Success when both archives hold the same music, else where they differ.
 ::testing::AssertionResult SameMusic(const QByteArray& found, const QByteArray& wanted);
+
+// The same, with every system break left out: what the page layout moves as the music it lays out
+// asks, where a look is the first layout after an edit that widened a measure.
+::testing::AssertionResult SameMusicApartFromBreaks(const QByteArray& found, const QByteArray& wanted);
