@@ -455,13 +455,18 @@ struct CommandSweep : EditingFixture {
             view->OnEndPrintPreview();
         if (view->PageMode != startPageMode)
             view->OnCmdMsg(ID_OPTIONS_PAGE_EDITING_MODE);
+        // The sweep does not paint, so the look is the first page layout after the change: where
+        // the change widened a measure, that layout may move a system break forward, which the
+        // change's step keeps as it stood. The breaks may differ; the music may not.
+        const bool sameMusic = bool(SameMusicApartFromBreaks(seen.bytes, start.bytes));
         // The layout takes a blank column just inserted away again, and the step with it.
-        if (seen.steps == after.steps - 1 && AsStarted(seen.bytes)) {
+        if (seen.steps == after.steps - 1 && sameMusic) {
             EXPECT_EQ(seen.modified, start.modified) << looked << ": the step went, its mark stayed";
             return;
         }
-        EXPECT_TRUE(Same(seen.bytes, after.bytes)) << looked << ": looking changed the document";
+        EXPECT_TRUE(SameMusicApartFromBreaks(seen.bytes, after.bytes)) << looked << ": looking changed the music";
         EXPECT_EQ(seen.steps, after.steps) << looked << ": looking made or took an undo step";
+        // Undo gives the document back exactly, breaks included.
         view->RestoreUndoState();
         EXPECT_TRUE(AsStarted(Bytes(Doc()))) << looked << ", after Undo";
     }
