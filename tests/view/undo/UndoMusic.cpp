@@ -39,6 +39,34 @@ std::pair<std::unique_ptr<CVelmaroDoc>, std::unique_ptr<CVelmaroDoc>> MusicOfBot
     return {std::move(a), std::move(b)};
 }
 
+// Where two documents, as they are, differ first.
+std::string FirstDifferenceOf(CVelmaroDoc& a, CVelmaroDoc& b)
+{
+    if (a.GetLastSectionIndex() != b.GetLastSectionIndex())
+        return "the number of sections";
+    for (int i = 0; i <= a.GetLastSectionIndex(); ++i) {
+        CPiece& p = a.GetSection(i);
+        CPiece& q = b.GetSection(i);
+        const std::string section = "section " + std::to_string(i);
+        if (p.GetStaffCount() != q.GetStaffCount() || p.GetLastBarIndex() != q.GetLastBarIndex())
+            return section + ": its staves or measures";
+        for (int staff = 0; staff < p.GetStaffCount(); ++staff) {
+            if (p.Staff(staff).lastLayer != q.Staff(staff).lastLayer)
+                return section + ", staff " + std::to_string(staff) + ": its layers";
+            for (int layer = 0; layer <= p.Staff(staff).lastLayer; ++layer) {
+                for (int measure = 0; measure <= p.GetLastBarIndex(); ++measure) {
+                    if (Bytes(p.BarAt(staff, layer, measure)) != Bytes(q.BarAt(staff, layer, measure)))
+                        return section + ", staff " + std::to_string(staff) + ", layer " + std::to_string(layer)
+                               + ", measure " + std::to_string(measure);
+                }
+            }
+        }
+        if (Bytes(p) != Bytes(q))
+            return section + ": its settings";
+    }
+    return "the document's settings or items";
+}
+
 } // namespace
 
 std::unique_ptr<CVelmaroDoc> ReadDocument(const QByteArray& bytes)
@@ -66,29 +94,7 @@ std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)
 std::string FirstDifference(const QByteArray& found, const QByteArray& wanted)
 {
     const auto [a, b] = MusicOfBoth(found, wanted);
-    if (a->GetLastSectionIndex() != b->GetLastSectionIndex())
-        return "the number of sections";
-    for (int i = 0; i <= a->GetLastSectionIndex(); ++i) {
-        CPiece& p = a->GetSection(i);
-        CPiece& q = b->GetSection(i);
-        const std::string section = "section " + std::to_string(i);
-        if (p.GetStaffCount() != q.GetStaffCount() || p.GetLastBarIndex() != q.GetLastBarIndex())
-            return section + ": its staves or measures";
-        for (int staff = 0; staff < p.GetStaffCount(); ++staff) {
-            if (p.Staff(staff).lastLayer != q.Staff(staff).lastLayer)
-                return section + ", staff " + std::to_string(staff) + ": its layers";
-            for (int layer = 0; layer <= p.Staff(staff).lastLayer; ++layer) {
-                for (int measure = 0; measure <= p.GetLastBarIndex(); ++measure) {
-                    if (Bytes(p.BarAt(staff, layer, measure)) != Bytes(q.BarAt(staff, layer, measure)))
-                        return section + ", staff " + std::to_string(staff) + ", layer " + std::to_string(layer)
-                               + ", measure " + std::to_string(measure);
-                }
-            }
-        }
-        if (Bytes(p) != Bytes(q))
-            return section + ": its settings";
-    }
-    return "the document's settings or items";
+    return FirstDifferenceOf(*a, *b);
 }
 
 ::testing::AssertionResult SameMusicApartFromBreaks(const QByteArray& found, const QByteArray& wanted)
@@ -100,7 +106,7 @@ std::string FirstDifference(const QByteArray& found, const QByteArray& wanted)
     }
     if (Bytes(*a) == Bytes(*b))
         return ::testing::AssertionSuccess();
-    return SameMusic(found, wanted);
+    return ::testing::AssertionFailure() << "the music differs at " << FirstDifferenceOf(*a, *b);
 }
 
 ::testing::AssertionResult SameMusic(const QByteArray& found, const QByteArray& wanted)
@@ -108,5 +114,5 @@ std::string FirstDifference(const QByteArray& found, const QByteArray& wanted)
     const auto [a, b] = MusicOfBoth(found, wanted);
     if (Bytes(*a) == Bytes(*b))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the music differs at " << FirstDifference(found, wanted);
+    return ::testing::AssertionFailure() << "the music differs at " << FirstDifferenceOf(*a, *b);
 }
