@@ -15,6 +15,7 @@
 #include "pages/engine/PageWalk.h"
 #include "pages/engine/SectionLayout.h"
 #include "pages/engine/SpacingUnit.h"
+#include "render/DrawnElement.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/layout/ContinuoFont.h"
 #include "render/layout/StaffRoom.h"
@@ -64,6 +65,7 @@ void StaffLineDrawing::DrawLayer(Measure& measure, int layer)
     LayerPass pass = PassOf(measure, layer);
     if (!pass.bar)
         return;
+    const ScopedElement place(m_dc, {.layer = layer});
     std::optional<ScopedTextColor> colour;
     if (m_drawn)
         colour.emplace(m_dc, pass.colour);
@@ -90,6 +92,7 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
         position += bar.GetColumnWidth(c);
     const bool lineGoesOn = measure.lastOfLine && measure.index != m_lastBar && !m_finalBarLine;
     for (int c = first; c <= last && c <= bar.GetLastColumn(); ++c) {
+        const ScopedElement place(m_dc, {.column = c});
         bar.SetCurrentColumn(c);
         if (!m_tablature && c > 0) {
             std::vector<const CBar*> layers;
@@ -285,6 +288,7 @@ void StaffLineDrawing::DrawCarriedSpans(const LayerPass& pass, int measure, int 
         distance += int(start->GetColumnWidth(c) * m_stretch);
         if (start->GetNoteFlags(c, 0) & NoteFlags::Placeholder)
             continue;
+        const ScopedElement place(m_dc, {.measure = from, .column = c});
         start->SetCurrentColumn(c);
         start->DrawSpans(m_dc, m_params, x - distance, m_top, options, &m_section);
     }

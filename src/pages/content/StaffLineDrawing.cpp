@@ -12,6 +12,7 @@
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageStretch.h"
 #include "pages/engine/SectionLayout.h"
+#include "render/DrawnElement.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 
@@ -102,10 +103,13 @@ void StaffLineDrawing::Draw()
     m_params.staffPitch = m_q;
     if (m_walk.IsDrawnPage())
         BeginDrawing();
-    if (m_singleBar)
-        DrawLongMeasure();
-    else
-        DrawLine();
+    {
+        const ScopedElement staff(m_dc, {.section = m_call.sectionIndex, .staff = m_staff.staff});
+        if (m_singleBar)
+            DrawLongMeasure();
+        else
+            DrawLine();
+    }
     EndDrawing();
     m_call.lineRect = {m_left, m_top, m_right, m_call.lineRect.bottom};
     m_section.SelectStaff(m_entryStaff);
@@ -246,6 +250,7 @@ void StaffLineDrawing::DrawLine()
         const bool first = m == line.firstMeasure;
         measure = MeasureAt(m, x, first ? line.startPosition : 0.0f, m == last ? line.endPosition : 0.0f, first,
                             m == last);
+        const ScopedElement place(m_dc, {.measure = m});
         if (m_drawn)
             DrawMeasureStart(measure);
         for (const int layer : LayerOrder())
@@ -260,12 +265,14 @@ void StaffLineDrawing::DrawLine()
     if (last == m_lastBar)
         end = ClosingBarAtEdge(measure, x) ? m_right : x;
     DrawStaffLines(m_left, end);
+    const ScopedElement place(m_dc, {.measure = measure.index});
     if (line.endPosition == 0.0f && last != m_lastBar)
         DrawLineEnd(measure);
 }
 
 void StaffLineDrawing::DrawLongMeasure()
 {
+    const ScopedElement place(m_dc, {.measure = 0});
     const Measure measure = MeasureAt(0, m_left, 0.0f, 0.0f, true, true);
     if (m_drawn) {
         DrawStaffLines(m_left, m_right);
@@ -311,6 +318,7 @@ void StaffLineDrawing::DrawLongMeasure()
             LayerPass pass = PassOf(measure, layer);
             if (!pass.bar)
                 continue;
+            const ScopedElement layerPlace(m_dc, {.layer = layer});
             std::optional<ScopedTextColor> colour;
             if (m_drawn)
                 colour.emplace(m_dc, pass.colour);
@@ -400,6 +408,7 @@ void StaffLineDrawing::Record(const Measure& measure, const LayerPass& pass)
 
 void StaffLineDrawing::DrawStaffLines(int from, int to)
 {
+    const ScopedElement element(m_dc, ElementKind::StaffLine);
     if (m_german) {
         if (m_staffNotation)
             return;

@@ -7,6 +7,7 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/bar-signs/SpanGlyphs.h"
 
@@ -37,11 +38,13 @@ constexpr int kItalianFlatLine = -3;
 constexpr int kItalianAboveLine = -1;
 constexpr int kSpecialStart = 1;
 
-// Where a span ends: the end x, and the bar and column that x belongs to.
+// Where a span ends: the end x, and the bar and column that x belongs to (the bar's index in the
+// section when the span was walked through it).
 struct SpanEnd {
     int x = 0;
     const CBar* bar = nullptr;
     int column = 0;
+    int measure = ElementPlace::kUnset;
 };
 
 // The room that a later bar's key change, clef and meter take before its first column.
@@ -98,8 +101,10 @@ SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawPara
                 end.x += ContinuationRoom(*section, index, *next, params);
         }
     }
-    if (walk)
+    if (walk) {
         section->SelectBar(saved);
+        end.measure = index;
+    }
     return end;
 }
 
@@ -215,6 +220,10 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     m_y1 = m_y + m_step * m_startLine;
     m_y2 = m_y + m_step * m_endLine;
 
+    const bool slur = kind == Slur || kind == SlurOtherSide || IsTuplet(kind);
+    const ScopedElement element(m_dc, slur ? ElementKind::Slur : ElementKind::Span,
+                                {.lastMeasure = end.measure, .lastColumn = end.column,
+                                 .placed = span.shape != BarSpan::DefaultShape(span.kind)});
     Handles handles;
     switch (kind) {
     case Slur:

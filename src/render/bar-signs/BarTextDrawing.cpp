@@ -6,6 +6,7 @@
 #include "platform/strings/CodePage1252.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -259,6 +260,7 @@ void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int 
         if (placement.clipShift != 0)
             dc.OffsetClipRgn(placement.clipShift, 0);
         // The last line stands on the anchor, the earlier ones above it.
+        const ScopedElement element(dc, ElementKind::FreeText, {.placed = true});
         int lineY = lowest;
         for (qsizetype n = layout.lines.size() - 1; n >= 0; --n, lineY += lineHeight)
             dc.TextOut(anchor, lineY, layout.lines[n]);
@@ -304,6 +306,7 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
             const int overhang = std::min(x - clipLeft, 0);
             if (overhang != 0)
                 dc.OffsetClipRgn(overhang, 0);
+            const ScopedElement element(dc, ElementKind::FootnoteMark, {.placed = true});
             dc.TextOut(x, y, mark);
             if (overhang != 0)
                 dc.OffsetClipRgn(-overhang, 0);

@@ -3,6 +3,7 @@
 #include "model/bars/NoteFlags.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/DrawnFingerings.h"
 #include "render/GlyphInk.h"
 #include "render/staff-notation/NoteSignPlace.h"
@@ -81,6 +82,7 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     if (n.isTop && sign != 0) {
         const SG::Ornament ornament = SG::OrnamentOf(sign, n.stemUp);
         const NoteSignPlace::Column column{n.top, n.bottom, n.stemReach, n.stemUp, n.flags, n.voice};
+        const ScopedElement element(dc, ElementKind::Ornament);
         if (ornament.place != SG::OrnamentPlace::None)
             dc.TextOut(x, yAt(NoteSignPlace::Raise(ornament, column)), QString::fromLatin1(ornament.glyphs));
     }
@@ -89,6 +91,7 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         LogFont small = dc.CurrentFont().Description();
         small.height = Trunc(kEditorialScale * small.height);
         const ScopedFont font(dc, Font(small));
+        const ScopedElement element(dc, ElementKind::EditorialAccidental);
         const int ey = yAt(n.stemUp ? n.stemReach - n.top + kEditorialAbove : kEditorialAbove - n.top);
         const int g = n.accidentalGlyph;
         if (n.doubleFlat) {
@@ -114,6 +117,7 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         const QString text(QChar::fromLatin1(letter));
         const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
         const QPoint at = placed ? offset : ClearOfChord(letterFont, text, offset, n, x, y);
+        const ScopedElement element(dc, ElementKind::Fingering, {.placed = placed});
         dc.TextOut(at.x(), at.y(), text);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, text, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, true, {}});
@@ -125,6 +129,7 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
             dx = dy = 0;
         const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
         const QPoint at = placed ? offset : ClearOfChord(dc.CurrentFont(), QString(QChar(char16_t(glyph))), offset, n, x, y);
+        const ScopedElement element(dc, ElementKind::Fingering, {.placed = placed});
         dc.TextOut(at.x(), at.y(), glyph);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, false, {}});

@@ -6,6 +6,7 @@
 #include "model/bars/NoteFlags.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
@@ -158,6 +159,7 @@ int StaffColumnDrawing::RestRise(int rhythmSign, int step) const
 void StaffColumnDrawing::DrawMark(int glyph, int x, int y)
 {
     const ScopedFont font(m_dc, Font(m_params.MusicFontDescription(m_params.staffFontFace, m_params.tabFontHeight)));
+    const ScopedElement element(m_dc, ElementKind::ColumnMark);
     m_dc.TextOut(x, y, glyph);
 }
 
@@ -280,6 +282,7 @@ void StaffColumnDrawing::DrawRepeatLines(int x, int y)
     const int p = m_params.linePitch;
     const int t = m_params.tabPitch;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, Trunc(kRepeatPenOfTabPitch * t), m_params.penColour));
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     const int dotY = Trunc(y + kRepeatDotStep * p);
     const auto draw = [&](int dotX) {
         m_dc.MoveTo(x, y + p);
@@ -303,6 +306,7 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
     bool first = true;
     for (const StaffNoteVisit& v : PlanStaffNoteVisits(c, m_state.stemUp, m_args.showHidden)) {
         const quint32 flags = c.flags[std::size_t(v.slot)];
+        const ScopedElement slot(m_dc, {.slot = v.slot});
         if (v.empty) {
             m_bar.DrawNoteSigns(m_dc, m_params, {0, 0, flags, m_params.linePitch, true, 0, m_state.stemUp, 0, 0, false},
                                 x, y);

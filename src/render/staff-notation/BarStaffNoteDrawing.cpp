@@ -6,6 +6,7 @@
 #include "model/bars/KeySignature.h"
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffBeamDrawing.h"
@@ -176,6 +177,7 @@ void StaffNoteDrawing::DrawRest()
         return;
     if (n.restRoom)
         m_yr = StepY(m_yr, RestShift(), p);
+    const ScopedElement element(m_dc, ElementKind::Rest);
     if (m_index <= SG::RhythmIndex(SG::kBreveSign)) {
         const ScopedBrush brush(m_dc, Brush::Solid(n.colour));
         const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, n.colour));
@@ -216,6 +218,7 @@ void StaffNoteDrawing::DrawDots(double factor)
     int o = Trunc(m_g * factor);
     if (n.columnSeconds && m_up && m_style != 1)
         o -= p;
+    const ScopedElement element(m_dc, ElementKind::Dot);
     m_dc.TextOut(Trunc(m_x1 - kFirstDot * p + o), y, SG::kDot);
     if (n.flags & NoteFlags::DoubleDot)
         m_dc.TextOut(Trunc(m_x1 - kSecondDot * p + o), y, SG::kDot);
@@ -258,6 +261,7 @@ void StaffNoteDrawing::DrawAccidental()
         }
     }
     const int y = Trunc((m_step + kAccidentalDrop) * p * 0.5 + m_yr);
+    const ScopedElement element(m_dc, ElementKind::Accidental);
     m_dc.TextOut(a - Trunc(m_g) + m_x1 + p, y, m_accidentalGlyph);
     if (m_doubleFlat)
         m_dc.TextOut(m_x1 + a - Trunc(kDoubleFlatSecond * p) - Trunc(m_g), y, m_accidentalGlyph);
@@ -276,8 +280,10 @@ void StaffNoteDrawing::DrawHeadAndStem()
     // heads that carry a stem of their own would draw a second one.
     if (styleTwoHalf && n.displaced)
         head = SG::Head(m_style, SG::RhythmIndex(SG::kWholeSign), m_up).head;
-    if (head != 0)
+    if (head != 0) {
+        const ScopedElement element(m_dc, ElementKind::Head);
         m_dc.TextOut(m_x1, HeadY(), head);
+    }
     const bool stemmed = m_index >= SG::RhythmIndex(SG::kHalfSign);
     if (n.rhythmWord & NoteFlags::BeamMask || !stemmed)
         return;
@@ -297,6 +303,7 @@ void StaffNoteDrawing::DrawHeadAndStem()
     } else if (n.columnSeconds && !m_up && m_style == 2) {
         m_x2 = m_x1 + downSeconds;
     }
+    const ScopedElement element(m_dc, ElementKind::Stem);
     if (ownStem)
         m_dc.TextOut(m_x2, HeadY(), glyphs.stem);
     if (stemNote)
@@ -326,6 +333,7 @@ void StaffNoteDrawing::DrawLedgerLines()
         m_dc.MoveTo(m_x2 - p, y);
         m_dc.LineTo(m_x2 + p, y);
     };
+    const ScopedElement element(m_dc, ElementKind::LedgerLine);
     for (int i = 1; i <= -(m_step / 2); ++i)
         line(-i);
     if (m_step > kLedgerStaffSteps) {
@@ -343,6 +351,7 @@ void StaffNoteDrawing::DrawBrackets()
     const double close = n.flags & NoteFlags::DoubleDot ? kBracketAfterTwoDots
                          : n.flags & NoteFlags::Dot     ? kBracketAfterDot
                                                         : kBracketAfterHead;
+    const ScopedElement element(m_dc, ElementKind::NoteBracket);
     m_dc.TextOut(m_x2 - Trunc(open * p), y, SG::kOpenBracket);
     m_dc.TextOut(m_x2 - Trunc(close * p), y, SG::kCloseBracket);
 }

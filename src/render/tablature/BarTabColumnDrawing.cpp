@@ -6,6 +6,7 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/DrawnFingerings.h"
 #include "render/GlyphInk.h"
 #include "render/tablature/TabColumnPainter.h"
@@ -121,6 +122,7 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         large.height = int(kRightHandScale * large.height);
         const ScopedFont scaled(dc, Font(large));
         const int up = p < 0 ? 1 : -1;
+        const ScopedElement element(dc, ElementKind::Fingering);
         dc.TextOut(x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height)), glyph);
     }
     if (const int glyph = LeftHandFingering(flags)) {
@@ -128,11 +130,14 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         int dy = 0;
         GetFingeringPos(line, dx, dy, format);
         const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
+        const ScopedElement element(dc, ElementKind::Fingering, {.placed = dx != 0 || dy != 0});
         dc.TextOut(at.x(), at.y(), glyph);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
     }
-    if (ornament.glyph != 0)
+    if (ornament.glyph != 0) {
+        const ScopedElement element(dc, ElementKind::Ornament);
         dc.TextOut(place.at.x(), place.at.y(), side ? ornament.sideGlyph : ornament.glyph);
+    }
 }
 

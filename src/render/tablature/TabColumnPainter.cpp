@@ -5,6 +5,7 @@
 #include "model/bars/NoteFlags.h"
 #include "model/tablature/StaffLinesOption.h"
 #include "model/tablature/TabKeys.h"
+#include "render/DrawnElement.h"
 #include "render/GlyphInk.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/tablature/TabFormatDrawing.h"
@@ -182,6 +183,7 @@ void TabColumnPainter::DrawRhythmPosition()
     if (blank && !fermata)
         return;
     const ColouredNote colour(m_dc, m_rhythmFlags, m_params.tabColour);
+    const ScopedElement element(m_dc, ElementKind::RhythmSign);
     // The rhythm byte is a signed value; a blank is a value above every sign.
     const int value = qint8(m_rhythm);
     const bool restInStaff = (m_rhythmFlags & NoteFlags::Rest) && value <= kLastRestInStaff;
@@ -240,6 +242,7 @@ bool TabColumnPainter::DrawInnerBarLine()
     const int sideUnit = m_format.LettersInRows() ? RhythmSize() : m_p;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, Trunc(kBarLineWidth * sideUnit), m_params.penColour));
     const ScopedFont font(m_dc, m_params.musicFont);
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     // The dots stand left of the line for a repeat that ends here, right of it for one that starts.
     const std::pair<quint32, double> sides[] = {{NoteFlags::BarLineEnd, -kRepeatDotSide},
                                                 {NoteFlags::BarLineStart, kRepeatDotSide}};
@@ -261,6 +264,7 @@ void TabColumnPainter::DrawRhythmPositionSign()
     const auto sign = TabGlyphs::RhythmPositionSignOf(m_rhythmFlags);
     if (!sign)
         return;
+    const ScopedElement element(m_dc, ElementKind::ColumnMark);
     const int below = m_y + kSignsBelowStaff * m_p;
     if (!sign->staffFont) {
         Text(m_x, below, sign->text);
@@ -288,12 +292,16 @@ void TabColumnPainter::DrawCourses()
         m_line = line;
         const Note note = At(line);
         const ColouredNote colour = Coloured(note);
-        if (note.Holds())
+        if (note.Holds()) {
+            const ScopedElement ledger(m_dc, ElementKind::TabLedgerLine, {.slot = line});
             m_format.DrawLedgerLines(*this, line);
+        }
+        const ScopedElement letter(m_dc, ElementKind::Letter, {.slot = line});
         m_format.DrawCourse(*this, line, note);
     }
     for (const int line : m_format.BassLines(StaffLineVariant())) {
         m_line = line;
+        const ScopedElement letter(m_dc, ElementKind::Letter, {.slot = line});
         m_format.DrawBassCourse(*this, line);
     }
 }

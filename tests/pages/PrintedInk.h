@@ -1,0 +1,39 @@
+// A document's pages as the print job draws them, each on a recording context of the printer,
+// checked for ink meeting ink; the pages with faults are saved as pictures to look at.
+#pragma once
+
+#include "pages/InkCheck.h"
+#include "pages/PagePictures.h"
+
+namespace ink_check {
+
+class PrintedInk {
+public:
+    explicit PrintedInk(CVelmaroDoc& doc) : m_content(doc, m_systems), m_engine(doc, m_content) {}
+
+    // The faults of every page, one line each; the pictures of the pages that have any are
+    // test-artefacts/pages/ink-<name>-<page>.png.
+    QStringList Faults(const QString& name)
+    {
+        QStringList lines;
+        const int pages = m_engine.Repaginate();
+        for (int page = 1; page <= pages; ++page) {
+            RecordingDeviceContext dc(m_engine.PrinterDevice());
+            page_test::DrawPageOn(dc, m_engine, page, nullptr);
+            const QStringList faults = PageOverlaps(dc, page, m_outlines);
+            if (!faults.isEmpty())
+                page_test::SavePagePicture(m_engine, page, QStringLiteral("ink-%1").arg(name));
+            lines << faults;
+        }
+        return lines;
+    }
+    PageEngine& Engine() { return m_engine; }
+
+private:
+    SystemPageContent m_systems;
+    DocumentPageContent m_content;
+    PageEngine m_engine;
+    detail::Outlines m_outlines;
+};
+
+} // namespace ink_check

@@ -1,0 +1,137 @@
+// The ink check over whole printed pages: no glyph or line of one element meets another's ink,
+// outside the touches that belong to notation, on the pages of the test documents and of documents
+// that put every sign where it is hardest to place.
+#include "pages/InkStressDocuments.h"
+#include "pages/PrintedInk.h"
+
+#include "model/tablature/TabFormat.h"
+#include "support/ScratchProfile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Shows the first faults and how many there are.
+std::string Shown(const QStringList& faults)
+{
+    constexpr qsizetype kShown = 40;
+    QString text = faults.mid(0, kShown).join(QStringLiteral("\n  "));
+    if (faults.size() > kShown)
+        text += QStringLiteral("\n  ... %1 in all").arg(faults.size());
+    return text.toStdString();
+}
+
+void ExpectClear(std::unique_ptr<CVelmaroDoc> doc, const QString& name)
+{
+    ink_check::PrintedInk pages(*doc);
+    const QStringList faults = pages.Faults(name);
+    EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << Shown(faults);
+}
+
+// ---- The check itself ----
+
+struct DrawnChord {
+    RecordingDeviceContext dc{format_test::PrinterDevice()};
+    ink_check::detail::Outlines outlines;
+
+    DrawnChord() { dc.SetMapMode(MapMode::HiEnglish); }
+    // A stem of the column drawn as a line from the head at x upwards.
+    void Stem(int column, int x)
+    {
+        const ScopedElement place(dc, {.section = 0, .staff = 0, .layer = 0, .measure = 0, .column = column});
+        const ScopedElement stem(dc, ElementKind::Stem);
+        dc.MoveTo(x, -1000);
+        dc.LineTo(x, -800);
+    }
+    void Head(int column, int x)
+    {
+        const ScopedElement place(dc, {.section = 0, .staff = 0, .layer = 0, .measure = 0, .column = column});
+        const ScopedElement head(dc, ElementKind::Head);
+        const ScopedFont font(dc, Font(LogFont{.height = -160, .faceName = QStringLiteral("Liberation Serif")}));
+        const ScopedTextAlign align(dc, TextAlign::Baseline | TextAlign::Center);
+        dc.TextOut(x, -1030, QStringLiteral("o"));
+    }
+    QStringList Faults() { return ink_check::PageOverlaps(dc, 1, outlines); }
+};
+
+TEST(PrintedInk, TheCheckTellsTouchesOfNotationFromInkOverInk)
+{
+    MusicFonts::Load();
+    DrawnChord own;
+    own.Head(0, 1000);
+    own.Stem(0, 1030);
+    EXPECT_TRUE(own.Faults().isEmpty()) << Shown(own.Faults());
+
+    DrawnChord foreign;
+    foreign.Head(0, 1000);
+    foreign.Stem(1, 1030);
+    const QStringList faults = foreign.Faults();
+    ASSERT_EQ(faults.size(), 1) << Shown(faults);
+    EXPECT_TRUE(faults[0].contains(u"stem line") && faults[0].contains(u"head \"o\"")
+                && faults[0].contains(u"column 2") && faults[0].contains(u"page 1 at 26."))
+        << faults[0].toStdString();
+
+    // What the clip box cuts away is not drawn.
+    DrawnChord clipped;
+    clipped.Head(0, 1000);
+    clipped.dc.IntersectClipRect(0, 0, 1020, -2000);
+    clipped.Stem(1, 1060);
+    EXPECT_TRUE(clipped.Faults().isEmpty()) << Shown(clipped.Faults());
+
+    // A glyph the font has no outline for shows nothing.
+    DrawnChord blank;
+    {
+        const ScopedFont font(blank.dc, Font(LogFont{.height = -160, .faceName = QStringLiteral("Pelagrino")}));
+        blank.dc.TextOut(500, -500, 0x7F);
+    }
+    EXPECT_EQ(blank.Faults().size(), 1) << Shown(blank.Faults());
+}
+
+// ---- The test documents ----
+
+TEST(PrintedInk, TheTestDocumentsPrintWithoutInkOverInk)
+{
+    const ScratchProfile profile;
+    MusicFonts::Load();
+    for (const char* file : {"minimal.qv3", "pavana.qv3", "lute-suite.qv3", "ten-course.qv3", "rich-book.qv3"}) {
+        auto doc = std::make_unique<CVelmaroDoc>();
+        ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file))) << file;
+        ExpectClear(std::move(doc), QString::fromLatin1(file).section(u'.', 0, 0));
+    }
+}
+
+// ---- Every sign where it is hardest to place ----
+
+TEST(PrintedInk, EveryOrnamentAndFingeringStandsClearInEveryTablatureFormat)
+{
+    const ScratchProfile profile;
+    const struct {
+        const char* name;
+        int format;
+    } kFormats[] = {
+        {"french", TabFormat::French},
+        {"italian", TabFormat::Italian},
+        {"spanish", TabFormat::Spanish},
+        {"german", TabFormat::German},
+        {"german-2", TabFormat::GermanWithVariant(1)},
+        {"german-3", TabFormat::GermanWithVariant(2)},
+    };
+    for (const auto& [name, format] : kFormats)
+        ExpectClear(ink_stress::TabMarks(format), QStringLiteral("signs-%1").arg(QLatin1StringView(name)));
+}
+
+TEST(PrintedInk, EverySignFingeringAndAccidentalOfStaffNotationStandsClear)
+{
+    const ScratchProfile profile;
+    ExpectClear(ink_stress::StaffMarks(), QStringLiteral("staff-signs"));
+}
+
+TEST(PrintedInk, LyricsFiguresAndTheRestsOfLayersStandClear)
+{
+    const ScratchProfile profile;
+    ExpectClear(ink_stress::SongWithContinuo(), QStringLiteral("song"));
+    for (int layers = 2; layers <= 4; ++layers)
+        ExpectClear(ink_stress::Layers(layers), QStringLiteral("layers-%1").arg(layers));
+}
+
+} // namespace
