@@ -36,4 +36,14 @@ private:
     detail::Outlines m_outlines;
 };
 
+// The first faults, to read in a test's failure, and how many there are.
+inline std::string Shown(const QStringList& faults)
+{
+    constexpr qsizetype kShown = 40;
+    QString text = faults.mid(0, kShown).join(QStringLiteral("\n  "));
+    if (faults.size() > kShown)
+        text += QStringLiteral("\n  ... %1 in all").arg(faults.size());
+    return text.toStdString();
+}
+
 } // namespace ink_check

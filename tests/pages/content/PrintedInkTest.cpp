@@ -1,25 +1,19 @@
 // The ink check over whole printed pages: no glyph or line of one element meets another's ink,
 // outside the touches that belong to notation, on the pages of the test documents and of documents
 // that put every sign where it is hardest to place.
+#include "midi/MidiImportFixture.h"
 #include "pages/InkStressDocuments.h"
 #include "pages/PrintedInk.h"
 
 #include "model/tablature/TabFormat.h"
 #include "support/ScratchProfile.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Shows the first faults and how many there are.
-std::string Shown(const QStringList& faults)
-{
-    constexpr qsizetype kShown = 40;
-    QString text = faults.mid(0, kShown).join(QStringLiteral("\n  "));
-    if (faults.size() > kShown)
-        text += QStringLiteral("\n  ... %1 in all").arg(faults.size());
-    return text.toStdString();
-}
+using ink_check::Shown;
 
 void ExpectClear(std::unique_ptr<CVelmaroDoc> doc, const QString& name)
 {
@@ -132,6 +126,32 @@ TEST(PrintedInk, LyricsFiguresAndTheRestsOfLayersStandClear)
     ExpectClear(ink_stress::SongWithContinuo(), QStringLiteral("song"));
     for (int layers = 2; layers <= 4; ++layers)
         ExpectClear(ink_stress::Layers(layers), QStringLiteral("layers-%1").arg(layers));
+}
+
+// A four-voice fantasia imported as staff notation, as File > Open imports it with every track as
+// notation: its silent layers rest under and over the others' chords, in every staff style.
+struct ImportedInk : import::ImportTest {};
+
+TEST_F(ImportedInk, AFourVoiceFantasiaImportedAsNotationPrintsWithoutInkOverInk)
+{
+    QFile file(QStringLiteral(VELMARO_TEST_DATA "/milano-1546.mid"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    UseOptions([](MidiTrackOptions& entries, MidiImportChoices&) {
+        for (MidiTrackEntry& entry : entries) {
+            if (entry.mode != MidiTrackEntry::Void)
+                entry.mode = MidiTrackEntry::StaffNotation;
+        }
+        return true;
+    });
+    for (int style = 1; style <= 3; ++style) {
+        auto doc = page_test::MakeDocument();
+        CPiece& imported = *doc->AddSection();
+        MemoryFile memory(bytes);
+        ASSERT_TRUE(ImportMidi(imported, memory, MidiImportRequest(), true));
+        imported.mensStyle = style;
+        ExpectClear(std::move(doc), QStringLiteral("fantasia-style-%1").arg(style));
+    }
 }
 
 } // namespace
