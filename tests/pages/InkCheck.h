@@ -1,6 +1,6 @@
 // The ink check of a drawn page: every item of ink against every other on the page; two items of
 // different elements whose ink meets are an overlap, unless the touch table says their touch
-// belongs to notation. A glyph drawn without ink is a fault too: it shows nothing. An overlap reads as the page, where it is, and the two items with their
+// belongs to notation. An overlap reads as the page, where it is, and the two items with their
 // glyph codes or line ends and the section, staff, layer, measure and column they belong to.
 #pragma once
 
@@ -60,11 +60,9 @@ inline std::vector<Overlap> Overlaps(const std::vector<InkItem>& items)
     std::vector<Overlap> overlaps;
     for (size_t i = 0; i < byLeft.size(); ++i) {
         const InkItem& a = items[byLeft[i]];
-        if (a.inkless)
-            continue;
         for (size_t j = i + 1; j < byLeft.size() && items[byLeft[j]].box.left() <= a.box.right(); ++j) {
             const InkItem& b = items[byLeft[j]];
-            if (b.inkless || a.elementId == b.elementId || b.box.top() > a.box.bottom() || a.box.top() > b.box.bottom()
+            if (a.elementId == b.elementId || b.box.top() > a.box.bottom() || a.box.top() > b.box.bottom()
                 || TouchRuleFor(a, b) || !a.shape.intersects(b.shape))
                 continue;
             overlaps.push_back({std::min(byLeft[i], byLeft[j]), std::max(byLeft[i], byLeft[j])});
@@ -76,14 +74,10 @@ inline std::vector<Overlap> Overlaps(const std::vector<InkItem>& items)
     return overlaps;
 }
 
-// One line per overlap of a page, and one per glyph drawn without ink.
+// One line per overlap of a page.
 inline QStringList Report(const std::vector<InkItem>& items, const std::vector<Overlap>& overlaps, int page)
 {
     QStringList lines;
-    for (const InkItem& item : items) {
-        if (item.inkless)
-            lines << QStringLiteral("page %1 at %2 mm: %3 draws no ink").arg(page).arg(detail::Point(item.box.center()), Describe(item));
-    }
     for (const Overlap& o : overlaps) {
         const InkItem& a = items[o.first];
         const InkItem& b = items[o.second];

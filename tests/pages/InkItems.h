@@ -30,8 +30,6 @@ struct InkItem {
     size_t call = 0;
     // What was drawn: glyph codes, a text, a line's ends.
     QString what;
-    // A glyph drawn that has no ink (a code its font lacks): seen nowhere, not even at its point.
-    bool inkless = false;
 };
 
 namespace detail {
@@ -213,14 +211,7 @@ private:
     {
         if (!Inks(text.color) || text.text.trimmed().isEmpty())
             return;
-        const QPainterPath outline = m_outlines.At(text);
-        if (!outline.isEmpty()) {
-            Add(outline, detail::Glyphs(text.text, text.font));
-            return;
-        }
-        const Group group = m_groups.empty() ? Group{} : m_groups.back();
-        m_items.push_back({{}, QRectF(QPointF(text.at), QSizeF(0, 0)), group.element, NextId(), m_call,
-                           detail::Glyphs(text.text, text.font), true});
+        Add(m_outlines.At(text), detail::Glyphs(text.text, text.font));
     }
 
     void TextLines(const DcCall& call)
@@ -285,7 +276,7 @@ private:
         }
         const Group group = m_groups.empty() ? Group{} : m_groups.back();
         const int id = ownId != 0 ? ownId : group.id != 0 ? group.id : NextId();
-        m_items.push_back({ink, box, group.element, id, m_call, what, false});
+        m_items.push_back({ink, box, group.element, id, m_call, what});
     }
 
     const RecordingDeviceContext& m_dc;

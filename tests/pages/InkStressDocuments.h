@@ -38,21 +38,24 @@ constexpr int kClef = 1;
 constexpr int kStepsToCode = 10;
 
 // Appends a tablature column: its rhythm value (none when negative), a fret on every course, the
-// note flags of one course.
+// note flags of one course. Each note carries its ordinal, as entry numbers them.
 inline void AppendTabChord(CBar& bar, int rhythm, const std::array<int, kCourses>& frets, int course, quint32 flags)
 {
     bar.AppendBlankColumn();
     BarColumn column = *bar.GetColumn(bar.GetLastColumn());
     if (rhythm >= 0)
         column[BarColumn::kRhythmByte] = quint8(rhythm);
-    for (int c = 0; c < kCourses; ++c)
-        column[Tab::CharByte(Tab::kFirstCourse + c)] = quint8('0' + frets[size_t(c)]);
-    column.SetTabFlags(Tab::kFirstCourse + course, flags);
+    for (int c = 0; c < kCourses; ++c) {
+        const int position = Tab::kFirstCourse + c;
+        column[Tab::CharByte(position)] = quint8('0' + frets[size_t(c)]);
+        column.SetTabFlags(position, (c == course ? flags : 0) | quint32(position) << NoteFlags::OrdinalShift);
+    }
     bar.SetColumn(bar.GetLastColumn(), column);
 }
 
 // Thirteen full chords, the mark on one course of each, on every fret in turn, the courses around it
-// on frets that change from measure to measure.
+// on frets mixed from measure to measure, so that every pair of frets stands on neighbouring courses
+// somewhere in the document.
 inline void TabMarkMeasure(CBar& bar, int measure, quint32 flags)
 {
     bar.RemoveAll();
@@ -60,7 +63,7 @@ inline void TabMarkMeasure(CBar& bar, int measure, quint32 flags)
         const int course = k % kCourses;
         std::array<int, kCourses> frets{};
         for (int c = 0; c < kCourses; ++c)
-            frets[size_t(c)] = c == course ? k : (k + 3 * c + measure) % kFrets;
+            frets[size_t(c)] = c == course ? k : (k * (c + 2) + measure * (2 * c + 1) + measure * k) % kFrets;
         AppendTabChord(bar, k == 0 ? kQuarter : -1, frets, course, flags);
     }
 }

@@ -57,6 +57,13 @@ inline bool AtEnds(const InkItem& span, const InkItem& item)
                || (Same(lastMeasure, i.measure) && Same(s.lastColumn, i.column)));
 }
 
+// Vertical strokes at one x: each one's middle lies within the other's width.
+inline bool AtOneX(const InkItem& a, const InkItem& b)
+{
+    return a.box.left() <= b.box.center().x() && b.box.center().x() <= a.box.right()
+           && b.box.left() <= a.box.center().x() && a.box.center().x() <= b.box.right();
+}
+
 // The signs written on a staff, which stand on and between its lines.
 inline bool OnStaff(const InkItem& item)
 {
@@ -78,6 +85,17 @@ inline const std::array kRules = {
              return Is(a, {K::BarLine}) && Is(b, {K::StaffLine})
                     && Same(a.element.place.section, b.element.place.section);
          }},
+    Rule{"a bar line joined to the next staff runs on into that staff's bar line",
+         [](const InkItem& a, const InkItem& b) {
+             return Is(a, {K::BarLine}) && Is(b, {K::BarLine}) && Same(a.element.place.section, b.element.place.section)
+                    && !Same(a.element.place.staff, b.element.place.staff) && AtOneX(a, b);
+         }},
+    Rule{"an ending's hook stands on the bar line it begins at",
+         [](const InkItem& a, const InkItem& b) {
+             return Is(a, {K::Ending}) && Is(b, {K::BarLine}) && Same(a.element.place.section, b.element.place.section);
+         }},
+    Rule{"the endings of neighbouring measures meet at the bar line between them",
+         [](const InkItem& a, const InkItem& b) { return Is(a, {K::Ending}) && Is(b, {K::Ending}) && SameStaff(a, b); }},
     Rule{"a stem stands on the heads of its chord",
          [](const InkItem& a, const InkItem& b) { return Is(a, {K::Stem}) && Is(b, {K::Head}) && SameChord(a, b); }},
     Rule{"a ledger line runs through its head and its stem",

@@ -5,6 +5,8 @@
 #include "pages/InkCheck.h"
 #include "pages/PagePictures.h"
 
+#include <QFile>
+
 namespace ink_check {
 
 class PrintedInk {
@@ -12,7 +14,7 @@ public:
     explicit PrintedInk(CVelmaroDoc& doc) : m_content(doc, m_systems), m_engine(doc, m_content) {}
 
     // The faults of every page, one line each; the pictures of the pages that have any are
-    // test-artefacts/pages/ink-<name>-<page>.png.
+    // test-artefacts/pages/ink-<name>-<page>.png, the faults of them all ink-<name>.txt.
     QStringList Faults(const QString& name)
     {
         QStringList lines;
@@ -25,6 +27,11 @@ public:
                 page_test::SavePagePicture(m_engine, page, QStringLiteral("ink-%1").arg(name));
             lines << faults;
         }
+        QFile list(QStringLiteral(VELMARO_TEST_OUTPUT "/pages/ink-%1.txt").arg(name));
+        if (!lines.isEmpty() && list.open(QIODevice::WriteOnly | QIODevice::Text))
+            list.write(lines.join(u'\n').toUtf8() + '\n');
+        else
+            list.remove();
         return lines;
     }
     PageEngine& Engine() { return m_engine; }

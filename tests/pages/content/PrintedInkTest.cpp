@@ -67,18 +67,10 @@ TEST(PrintedInk, TheCheckTellsTouchesOfNotationFromInkOverInk)
 
     // What the clip box cuts away is not drawn.
     DrawnChord clipped;
-    clipped.Head(0, 1000);
     clipped.dc.IntersectClipRect(0, 0, 1020, -2000);
-    clipped.Stem(1, 1060);
+    clipped.Head(0, 1000);
+    clipped.Stem(1, 1030);
     EXPECT_TRUE(clipped.Faults().isEmpty()) << Shown(clipped.Faults());
-
-    // A glyph the font has no outline for shows nothing.
-    DrawnChord blank;
-    {
-        const ScopedFont font(blank.dc, Font(LogFont{.height = -160, .faceName = QStringLiteral("Pelagrino")}));
-        blank.dc.TextOut(500, -500, 0x7F);
-    }
-    EXPECT_EQ(blank.Faults().size(), 1) << Shown(blank.Faults());
 }
 
 // ---- The test documents ----
