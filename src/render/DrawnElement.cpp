@@ -6,7 +6,7 @@
 
 namespace {
 // The first word tells the groups of drawn elements from any other.
-constexpr int kElementGroup = 0x454C4D;
+constexpr int kElementGroup = 0x454C;
 enum Word { kMark, kKind, kSection, kStaff, kLayer, kMeasure, kColumn, kSlot, kLastMeasure, kLastColumn, kPlaced, kWords };
 
 int Inner(int outer, int inner) { return inner == ElementPlace::kUnset ? outer : inner; }

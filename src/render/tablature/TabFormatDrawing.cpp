@@ -224,8 +224,6 @@ public:
 
 // ---- French letters ----
 constexpr int kLastCourseDigit = '7';
-// The letter whose descender reaches the letter under it.
-constexpr int kHangingLetter = 'g';
 
 class FrenchFormat final : public TabFormatDrawing {
 public:
@@ -262,14 +260,11 @@ void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     const int y = column.Baseline(line);
     if (note.Holds()) {
         int c = Letter(column, note.character);
-        // Lute-tablature faces join letters to the notes on the neighbouring courses; the standard
-        // face shortens the g's descender over a note, which it would run into.
-        const bool below = column.HoldsNote(line + 1);
-        if (column.LuteFont() && !column.IsStandardFace()) {
+        // Lute-tablature faces join letters to the notes on the neighbouring courses: ascenders
+        // under a note and descenders over one are shortened, which would run into it.
+        if (column.LuteFont()) {
             const bool above = line > Tab::kFirstCourse && column.HoldsNote(line - 1);
-            c = TabGlyphs::FrenchContextual(c, above, below);
-        } else if (column.LuteFont() && c == kHangingLetter) {
-            c = TabGlyphs::FrenchContextual(c, false, below);
+            c = TabGlyphs::FrenchContextual(c, above, column.HoldsNote(line + 1));
         }
         column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
     }
