@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace ink_stress {
@@ -89,10 +90,12 @@ inline std::unique_ptr<CVelmaroDoc> TabMarks(int format)
     return doc;
 }
 
-// Appends a staff-notation chord: its rhythm sign, its notes as steps under the top line, the
-// rhythm word's own bits (beams, rest) and the flags of every note.
-inline void AppendStaffChord(CBar& bar, char sign, const std::vector<int>& steps, quint32 rhythm, quint32 flags)
+// Appends a staff-notation chord: its rhythm sign, its notes as steps under the top line (stored
+// from the top note down, as entry orders them), the rhythm word's own bits (beams, rest) and the
+// flags of every note.
+inline void AppendStaffChord(CBar& bar, char sign, std::vector<int> steps, quint32 rhythm, quint32 flags)
 {
+    std::sort(steps.begin(), steps.end());
     bar.AppendBlankColumn();
     BarColumn column = *bar.GetColumn(bar.GetLastColumn());
     column[BarColumn::kRhythmByte] = quint8(sign);

@@ -64,6 +64,16 @@ inline bool AtOneX(const InkItem& a, const InkItem& b)
            && b.box.left() <= a.box.center().x() && a.box.center().x() <= b.box.right();
 }
 
+// Boxes that only graze: what they share is thinner than a quarter of the smaller one, across or
+// down.
+inline bool Grazing(const InkItem& a, const InkItem& b)
+{
+    constexpr double kGraze = 0.25;
+    const QRectF both = a.box.intersected(b.box);
+    return both.height() < kGraze * std::min(a.box.height(), b.box.height())
+           || both.width() < kGraze * std::min(a.box.width(), b.box.width());
+}
+
 // The signs written on a staff, which stand on and between its lines.
 inline bool OnStaff(const InkItem& item)
 {
@@ -98,6 +108,16 @@ inline const std::array kRules = {
          [](const InkItem& a, const InkItem& b) { return Is(a, {K::Ending}) && Is(b, {K::Ending}) && SameStaff(a, b); }},
     Rule{"a stem stands on the heads of its chord",
          [](const InkItem& a, const InkItem& b) { return Is(a, {K::Stem}) && Is(b, {K::Head}) && SameChord(a, b); }},
+    Rule{"a chord's stem is drawn in pieces, from each of its notes",
+         [](const InkItem& a, const InkItem& b) { return Is(a, {K::Stem}) && Is(b, {K::Stem}) && SameChord(a, b); }},
+    Rule{"the heads of a chord a third apart touch on the line between them, a second's beside the stem",
+         [](const InkItem& a, const InkItem& b) {
+             return Is(a, {K::Head}) && Is(b, {K::Head}) && SameChord(a, b) && Grazing(a, b);
+         }},
+    Rule{"a ledger line two notes of a chord need is drawn for each of them",
+         [](const InkItem& a, const InkItem& b) {
+             return Is(a, {K::LedgerLine}) && Is(b, {K::LedgerLine}) && SameChord(a, b);
+         }},
     Rule{"a ledger line runs through its head and its stem",
          [](const InkItem& a, const InkItem& b) {
              return Is(a, {K::LedgerLine}) && Is(b, {K::Head, K::Stem}) && SameChord(a, b);
