@@ -29,6 +29,8 @@ constexpr int kCourses = Tab::kSixthCourse - Tab::kFirstCourse + 1;
 constexpr int kTabFingerings = 15;
 constexpr int kRightHandShift = 1;
 constexpr int kLeftHandShift = 5;
+constexpr qint8 kOldFingeringDx = -8;
+constexpr qint8 kOldFingeringDy = 5;
 // Signs of a staff note (sign numbers), its left-hand glyphs and right-hand letters.
 constexpr int kStaffSigns = 31;
 constexpr int kLeftFingerings = 6;
@@ -50,6 +52,11 @@ inline void AppendTabChord(CBar& bar, int rhythm, const std::array<int, kCourses
         const int position = Tab::kFirstCourse + c;
         column[Tab::CharByte(position)] = quint8('0' + frets[size_t(c)]);
         column.SetTabFlags(position, (c == course ? flags : 0) | quint32(position) << NoteFlags::OrdinalShift);
+    }
+    // A left-hand mark where files of old kept it, up and left of its letter.
+    if (flags & NoteFlags::LeftHandFingering) {
+        column[Tab::FingeringByte(Tab::kFirstCourse + course)] = quint8(kOldFingeringDx);
+        column[Tab::FingeringByte(Tab::kFirstCourse + course) + 1] = quint8(kOldFingeringDy);
     }
     bar.SetColumn(bar.GetLastColumn(), column);
 }

@@ -13,6 +13,7 @@
 #include "pages/engine/PageStretch.h"
 #include "pages/engine/SectionLayout.h"
 #include "render/DrawnElement.h"
+#include "render/tablature/GermanTabLayout.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 
@@ -27,10 +28,6 @@ constexpr double kNormalPen = 0.07;
 constexpr double kThinPen = 0.035;
 // French letters on the spaces: lines and bar lines stand 0.35 pitches lower.
 constexpr double kLettersOnSpacesShift = 0.35;
-// German tablature without staff notation: one line this many pitches above the staff, with a
-// pen this many pitches wide.
-constexpr double kGermanLineRaise = 3.5;
-constexpr double kGermanPen = 0.12;
 // Room before the columns, tablature pitches: a thick-thin opening, a start repeat, the second
 // line of a double bar at a line's start, a meter.
 constexpr double kThickThinRoom = 0.3;
@@ -413,8 +410,8 @@ void StaffLineDrawing::DrawStaffLines(int from, int to)
         if (m_staffNotation)
             return;
         // The rule stands over the rhythm signs, which keep the tablature pitch.
-        const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanPen * -m_t), m_symbol));
-        const int y = m_top - int(kGermanLineRaise * m_t);
+        const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(GermanTabLayout::kRulePen * -m_t), m_symbol));
+        const int y = m_top - int(GermanTabLayout::kRuleRaise * m_t);
         m_dc.MoveTo(from, y);
         m_dc.LineTo(to, y);
         return;

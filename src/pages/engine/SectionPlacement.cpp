@@ -331,7 +331,14 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     const Line& title = lines[0];
     const Line& subtitle = lines[1];
     const Line& composer = lines[2];
-    const int titleStaffGap = PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff);
+    // The gap to the staff holds what the first staff draws above its top line, without the room
+    // the system takes of its own: the lowest line's box reaches its margin into the gap and keeps
+    // another margin clear of those signs.
+    int margin = 0;
+    for (const Line& line : lines)
+        margin = line.height > 0 ? std::max(margin, line.fifth) : margin;
+    const int titleStaffGap = std::max(PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff),
+                                       2 * margin + m_layout.firstAbove - m_layout.extraTop);
     // With the composer below them, the line that stands on it (the subtitle, else the title)
     // keeps clear of it by a quarter of the smaller font's height, descenders and underline too.
     const Line& onComposer = subtitle.height > 0 ? subtitle : title;

@@ -256,6 +256,16 @@ std::pair<double, double> MeasureFormatter::OrnamentReach(const BarColumn& colum
     // The notes' positions; the rhythm sign's word holds no ornament.
     for (int position = BarColumn::Tab::kSecondBassRow; position < BarColumn::Tab::kPositions; ++position) {
         const quint32 flags = column.TabFlags(position);
+        // A right-hand mark over a note on the next course stands left of its letter.
+        const int mark = TabGlyphs::RightHandFingering(flags);
+        const bool noteBelow = position >= BarColumn::Tab::kFirstCourse && position < BarColumn::Tab::kSixthCourse
+                               && column[BarColumn::Tab::CharByte(position + 1)] != BarColumn::kBlank;
+        if (mark != 0 && noteBelow) {
+            LogFont large = SignFont().Description();
+            large.height = int(TabGlyphs::kRightHandScale * large.height);
+            const QRectF ink = GlyphInk(Font(large), QString(QChar(char16_t(mark))), {0, 0}, m_tabPitch);
+            left = std::max(left, (kTabLetterReach + TabGlyphs::kRightHandBeside) * -m_tabPitch + ink.width());
+        }
         const TabGlyphs::Ornament ornament = TabGlyphs::OrnamentOf(flags);
         if (ornament.glyph == 0)
             continue;

@@ -136,7 +136,8 @@ private:
     };
     void MakeColumnRoom(int index);
     void MeasureReaches(int index);
-    // How far the ornaments of a tablature column reach left and right of its x, logical units.
+    // How far the ornaments and right-hand marks of a tablature column reach left and right of its
+    // x, logical units.
     std::pair<double, double> OrnamentReach(const BarColumn& column);
     // Every layer's last lyric and every free text keep their room before the bar's end.
     void MakeEndRoom(int index);

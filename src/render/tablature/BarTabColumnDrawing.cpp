@@ -12,6 +12,7 @@
 #include "render/tablature/TabColumnPainter.h"
 #include "render/tablature/TabGlyphs.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -97,6 +98,28 @@ OrnamentPlace PlaceOrnament(const CBar& bar, const BarDrawParams& params, const 
         return {at, false};
     return {QPoint(x + OrnamentDx(flags, blank, p, true), y + ornament.crowdedDy.Of(p)), true};
 }
+
+// Where a right-hand mark drawn in `font` at `under` stands: under its letter, or, where the note of
+// the course below would meet it there, left of its letter, level with it.
+QPoint PlaceRightHandMark(const CBar& bar, const BarDrawParams& params, const Font& letters, const Font& font,
+                          int glyph, QPoint under, int character, int x, int y, int format, int line)
+{
+    using namespace TabGlyphs;
+    const int p = params.linePitch;
+    const QString mark{QChar(char16_t(glyph))};
+    quint8 below = BarColumn::kBlank;
+    quint32 belowFlags = 0;
+    if (line >= BarColumn::Tab::kSixthCourse || !bar.ReadTabNote(line + 1, below, belowFlags, format)
+        || below == BarColumn::kBlank)
+        return under;
+    const QRectF ink = GlyphInk(font, mark, under, p);
+    const QRectF next = GlyphInk(letters, CourseText(format, below, params.luteTabFont), {x, y + p}, p);
+    if (!ink.intersects(next))
+        return under;
+    const QRectF own = GlyphInk(letters, CourseText(format, character, params.luteTabFont), {x, y}, p);
+    const double gap = kRightHandBeside * std::abs(p);
+    return under + QPoint(int(std::floor(own.left() - gap - ink.right())), int(std::lround(own.center().y() - ink.center().y())));
+}
 } // namespace
 
 void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
@@ -120,17 +143,22 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         const double under = underArc ? kRightHandInArc : inSpace ? kRightHandUnderInSpace : kRightHandUnder;
         LogFont large = params.musicFont.Description();
         large.height = int(kRightHandScale * large.height);
-        const ScopedFont scaled(dc, Font(large));
+        const Font markFont(large);
+        const ScopedFont scaled(dc, markFont);
         const int up = p < 0 ? 1 : -1;
+        const QPoint at = PlaceRightHandMark(*this, params, letters, markFont, glyph,
+                                             {x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height))},
+                                             character, x, y, format, line);
         const ScopedElement element(dc, ElementKind::Fingering);
-        dc.TextOut(x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height)), glyph);
+        dc.TextOut(at.x(), at.y(), glyph);
     }
     if (const int glyph = LeftHandFingering(flags)) {
         int dx = 0;
         int dy = 0;
         GetFingeringPos(line, dx, dy, format);
         const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
-        const ScopedElement element(dc, ElementKind::Fingering, {.placed = dx != 0 || dy != 0});
+        // Its place is the column's own: stored where the user dropped it.
+        const ScopedElement element(dc, ElementKind::Fingering, {.placed = true});
         dc.TextOut(at.x(), at.y(), glyph);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}});

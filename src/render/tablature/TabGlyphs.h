@@ -86,6 +86,9 @@ constexpr double kRightHandInArc = 0.2;
 // other fingering signs; their glyphs hang this much of their em under the point drawn at.
 constexpr double kRightHandScale = 1.6;
 constexpr double kRightHandGlyphDrop = 0.4;
+// Where the note on the course below leaves no room under the letter, the mark stands left of its
+// letter, this many line pitches clear of it, its middle at the letter's.
+constexpr double kRightHandBeside = 0.15;
 
 // ---- Courses written as numbers (Italian, Spanish, Neapolitan) ----
 constexpr int kFirstTwoDigitFret = ':';  // fret 10
