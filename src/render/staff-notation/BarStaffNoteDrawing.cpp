@@ -216,7 +216,7 @@ void StaffNoteDrawing::DrawDots(double factor)
     const int dy = m_step % 2 != 0 ? 0 : Trunc(0.5 * p);
     const int y = Trunc(m_yr - dy + m_step * p * 0.5);
     int o = Trunc(m_g * factor);
-    if (n.columnSeconds && m_up && m_style != 1)
+    if (n.columnSeconds && m_up)
         o -= p;
     const ScopedElement element(m_dc, ElementKind::Dot);
     m_dc.TextOut(Trunc(m_x1 - kFirstDot * p + o), y, SG::kDot);
@@ -243,7 +243,7 @@ void StaffNoteDrawing::DrawAccidental()
         return;
 
     int a = p * n.accidentalColumn;
-    if (n.columnSeconds && !m_up && m_style != 1)
+    if (n.columnSeconds && !m_up)
         a += p;
     if (n.rhythmSign <= SG::kWholeSign)
         a += p / kAccidentalLongValueDivisor;
@@ -296,9 +296,8 @@ void StaffNoteDrawing::DrawHeadAndStem()
         return;
     const int downSeconds = Trunc(p / kSecondsStemThird) - Trunc(kSecondsStemTenth * p);
     if (n.displaced) {
-        const int back = m_style == 2 ? (m_up ? SecondShiftAmount(p, m_style) : downSeconds)
-                         : m_style == 3 ? (m_up ? p : -p)
-                                        : 0;
+        const int shift = SecondShiftAmount(p, m_style);
+        const int back = m_style == 2 ? (m_up ? shift : downSeconds) : (m_up ? shift : -shift);
         m_x2 = m_x1 + back;
     } else if (n.columnSeconds && !m_up && m_style == 2) {
         m_x2 = m_x1 + downSeconds;

@@ -54,8 +54,8 @@ bool StaffBeamDrawing::DrawFirstColumn(const Note& note, int& stemReach) const
         m_dc.MoveTo(first.x, note.referenceY + Trunc(p * from * 0.5));
         m_dc.LineTo(first.x, BeamY(first.step) + first.inset);
     }
-    if (!(note.stemUp && note.step != note.bottom))
-        stemReach = std::abs(Trunc(first.step - from));
+    // Up, from the top note, as far as the signs over the stem's end count.
+    stemReach = std::abs(Trunc(first.step - (note.stemUp ? note.top : from)));
 
     const StemEnd last = LastStem(note.headX);
     const double hookLength = kHookLength * std::abs(p);

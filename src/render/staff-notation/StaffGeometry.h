@@ -46,12 +46,14 @@ inline int HeadShiftAmount(int pitch, int style)
 }
 
 // A head beside a second, on the other side of the stem, moves this fraction of the pitch in
-// style 2 and a whole pitch in style 3; style 1 draws it in place.
+// style 2, a whole pitch in style 3, and in style 1, whose lozenges the stem runs through, a
+// lozenge's width and a little more, clear of the head it stands beside.
 constexpr double kSecondShiftDivisor = 1.4;
+constexpr double kLozengeSecondShift = 0.7;
 // The distance of that move at a pitch, signed like the pitch.
 inline int SecondShiftAmount(int pitch, int style)
 {
-    return style == 2 ? Trunc(pitch / kSecondShiftDivisor) : style == 3 ? pitch : 0;
+    return style == 2 ? Trunc(pitch / kSecondShiftDivisor) : style == 3 ? pitch : Trunc(kLozengeSecondShift * pitch);
 }
 
 } // namespace StaffGeometry

@@ -227,7 +227,8 @@ TEST_F(StaffColumnTest, SecondsPutEveryOtherHeadBesideTheStem)
         {"stem down, style 2: the lower note moves left", 2, {4, 5}, 5, int(kPitch / 1.4)},
         {"stem up, style 2: the upper note moves right", 2, {5, 6}, 5, int(kPitch / -1.4)},
         {"stem down, style 3", 3, {4, 5}, 5, kPitch},
-        {"style 1 never moves", 1, {4, 5}, 5, 0},
+        {"stem down, style 1: the lower lozenge moves left of the stem, clear of the other", 1, {4, 5}, 5,
+         int(0.7 * kPitch)},
     };
     for (const Case& c : cases) {
         bar.RemoveAll();
