@@ -180,6 +180,12 @@ void MeasureFormatter::MeasureReaches(int index)
                                       ? 0.0
                                       : (kAccidentalDistance + kFurtherAccidental * (event.accidentals - 1)) * glyphs.pitch
                                             + glyphs.accidental / 2);
+        const double ledger = LedgerReach(event, index, column);
+        // The accidentals stand left of the chord's ledger lines.
+        if (event.accidentals > 0 && ledger > 0.0)
+            m_leftReach[i] = std::max(m_leftReach[i], left + ledger + StaffGeometry::kAccidentalLedgerGap * glyphs.pitch
+                                                          + glyphs.accidental
+                                                          + kFurtherAccidental * (event.accidentals - 1) * glyphs.pitch);
         m_startReach[i] = m_leftReach[i];
         m_endReach[i] = m_rightReach[i];
         if (!edge)
@@ -189,7 +195,6 @@ void MeasureFormatter::MeasureReaches(int index)
                              && !(word & (NoteFlags::BeamMask | NoteFlags::Rest | NoteFlags::Placeholder));
         if (ownStem)
             m_endReach[i] = std::max(m_endReach[i], right + StemReach(sign));
-        const double ledger = LedgerReach(event, index, column);
         if (ledger > 0.0) {
             m_startReach[i] = std::max(m_startReach[i], left + ledger);
             m_endReach[i] = std::max(m_endReach[i], right + ledger);

@@ -7,6 +7,7 @@
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/BarDrawParams.h"
 #include "render/DrawnElement.h"
+#include "render/GlyphInk.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 using namespace StaffGeometry;
@@ -26,6 +28,8 @@ namespace SG = StaffGlyphs;
 constexpr int kMiddleLine = 4;
 // Accidentals of notes closer than this many steps stand in separate columns.
 constexpr int kAccidentalClash = 3;
+// Accidentals in one column keep this fraction of the pitch apart.
+constexpr double kAccidentalGap = 0.1;
 // Short repeat bar lines: from the second line to the fourth, their dots left or right.
 constexpr double kRepeatPenOfTabPitch = -0.08;
 constexpr double kRepeatDotDistance = 0.4;
@@ -53,6 +57,8 @@ private:
     int RestRise(int rhythmSign, int step) const;
     void DrawMark(int glyph, int x, int y);
     void PlaceAccidentals();
+    bool HasAccidental(int slot) const;
+    bool AccidentalsMeet(int first, int second) const;
     bool OwnStemUp(const StaffChord& chord) const;
     bool GroupStemUp(int first) const;
     bool ColumnStemUp(int column) const;
@@ -164,17 +170,18 @@ void StaffColumnDrawing::DrawMark(int glyph, int x, int y)
 }
 
 // The accidentals of notes close together stand in columns: the top note's next to it, the next
-// clashing ones alternately further left.
+// clashing ones alternately further left. One whose glyph still meets another's in its column (a
+// flat's stem reaches far up) moves on to the next column where it meets none.
 void StaffColumnDrawing::PlaceAccidentals()
 {
     std::array<int, StaffChord::kSlots>& number = m_accidentalColumns;
     number.fill(0);
     int count = 1;
-    int last = 0;  // step of the last accidental seen; 0: none
+    std::optional<int> last;  // step of the last accidental seen
     for (int i = 0; i < StaffChord::kSlots; ++i) {
-        const bool accidental = m_chord.flags[std::size_t(i)] & NoteFlags::Accidentals;
+        const bool accidental = HasAccidental(i);
         const int step = m_chord.steps[std::size_t(i)];
-        if (i > 0 && accidental && last != 0 && std::abs(step - last) <= kAccidentalClash) {
+        if (i > 0 && accidental && last && std::abs(step - *last) <= kAccidentalClash) {
             number[std::size_t(i)] = 1;
             ++count;
             int odd = 3;
@@ -198,6 +205,44 @@ void StaffColumnDrawing::PlaceAccidentals()
         if (accidental)
             last = step;
     }
+    for (int i = 0; i < StaffChord::kSlots; ++i) {
+        if (!HasAccidental(i))
+            continue;
+        const auto meets = [&] {
+            for (int j = 0; j < i; ++j) {
+                if (HasAccidental(j) && number[std::size_t(j)] == number[std::size_t(i)] && AccidentalsMeet(j, i))
+                    return true;
+            }
+            return false;
+        };
+        while (meets())
+            ++number[std::size_t(i)];
+    }
+}
+
+bool StaffColumnDrawing::HasAccidental(int slot) const
+{
+    return m_chord.HasNote(slot)
+           && (m_chord.flags[std::size_t(slot)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental));
+}
+
+// Whether the accidentals of two notes, drawn at one x, would meet: a flat's stem reaches three
+// spaces up.
+bool StaffColumnDrawing::AccidentalsMeet(int first, int second) const
+{
+    const int p = m_params.linePitch;
+    const auto ink = [&](int slot) {
+        const quint32 flags = m_chord.flags[std::size_t(slot)];
+        const SG::Accidental shown = flags & NoteFlags::Flat    ? SG::Accidental::Flat
+                                     : flags & NoteFlags::Sharp ? SG::Accidental::Sharp
+                                                                : SG::Accidental::Natural;
+        const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, shown)));
+        return GlyphInk(m_dc.CurrentFont(), QString(glyph), {0, AccidentalY(0, m_chord.steps[std::size_t(slot)], p)}, p);
+    };
+    const QRectF a = ink(first);
+    const QRectF b = ink(second);
+    const double gap = kAccidentalGap * std::abs(p);
+    return !a.isEmpty() && !b.isEmpty() && a.top() - gap < b.bottom() && b.top() - gap < a.bottom();
 }
 
 bool StaffColumnDrawing::OwnStemUp(const StaffChord& chord) const

@@ -7,6 +7,7 @@
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
 #include "render/DrawnElement.h"
+#include "render/GlyphInk.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffBeamDrawing.h"
@@ -16,6 +17,7 @@
 #include "render/staff-notation/StaffGlyphs.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -35,9 +37,9 @@ constexpr double kLongRestFirstDot = 0.9;
 constexpr double kLongRestSecondDot = 1.5;
 // The block of a longa or breve rest, a fifth of the pitch to either side.
 constexpr int kBlockDivisor = 5;
-// Accidentals: raised by 0.45 of a space, narrowed before a column that leaves little room.
-constexpr double kAccidentalDrop = 0.9;
+// Accidentals: narrowed before a column that leaves little room.
 constexpr double kNarrowRatio = 2.4;
+constexpr int kLedgerStepsAbove = -2;
 constexpr double kDoubleFlatSecond = -1.7;
 constexpr int kAccidentalLongValueDivisor = 8;
 constexpr double kSecondsStemThird = -3.0;
@@ -99,6 +101,7 @@ private:
     int RestShift() const;
     void DrawDots(double factor);
     void DrawAccidental();
+    int LedgerClearance(int x) const;
     void DrawHeadAndStem();
     void DrawChordStem(int ownStem);
     void DrawLedgerLines();
@@ -260,12 +263,34 @@ void StaffNoteDrawing::DrawAccidental()
             a = std::abs(narrowed) <= third ? narrowed : a + third;
         }
     }
-    const int y = Trunc((m_step + kAccidentalDrop) * p * 0.5 + m_yr);
+    const int y = AccidentalY(m_yr, m_step, p);
+    a -= LedgerClearance(a - p * n.accidentalColumn - Trunc(m_g) + m_x1 + p);
     const ScopedElement element(m_dc, ElementKind::Accidental);
     m_dc.TextOut(a - Trunc(m_g) + m_x1 + p, y, m_accidentalGlyph);
     if (m_doubleFlat)
         m_dc.TextOut(m_x1 + a - Trunc(kDoubleFlatSecond * p) - Trunc(m_g), y, m_accidentalGlyph);
     m_accidentalDrawn = true;
+}
+
+// How far left the accidentals of a chord with ledger lines go, so that every one of them stands
+// clear of the lines, which reach a pitch beside the heads: by the widest accidental in the
+// nearest column, x, all alike, so that their columns stay apart.
+int StaffNoteDrawing::LedgerClearance(int x) const
+{
+    if (n.top > kLedgerStepsAbove && n.bottom <= kLedgerStaffSteps)
+        return 0;
+    double right = x;
+    for (const Accidental accidental : {Accidental::Flat, Accidental::Sharp, Accidental::Natural}) {
+        const QRectF ink = GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(SG::AccidentalGlyph(m_style, accidental)))),
+                                    {x, m_yr}, p);
+        right = ink.isEmpty() ? right : std::max(right, ink.right());
+    }
+    const int pitch = std::abs(p);
+    const int pen = std::max(m_dc.CurrentPen().width, 1);
+    const int seconds = n.columnSeconds && !m_up ? std::abs(SecondShiftAmount(p, m_style)) : 0;
+    const double ledgersLeft = m_x1 - pitch - seconds - pen / 2.0;
+    const double over = right + kAccidentalLedgerGap * pitch - ledgersLeft;
+    return over > 0 ? int(std::ceil(over)) : 0;
 }
 
 void StaffNoteDrawing::DrawHeadAndStem()

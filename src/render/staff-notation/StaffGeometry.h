@@ -27,6 +27,12 @@ inline double ClampedSlope(double slope, double spacingUnit, int pitch)
     return std::clamp(slope, -limit, limit);
 }
 
+// An accidental stands 0.45 of a space lower than its note, on the glyph's baseline; the
+// accidentals of a chord with ledger lines stand this fraction of the pitch clear of the lines.
+constexpr double kAccidentalDrop = 0.9;
+constexpr double kAccidentalLedgerGap = 0.15;
+inline int AccidentalY(int y0, int step, int pitch) { return Trunc((step + kAccidentalDrop) * pitch * 0.5 + y0); }
+
 // Grace notes are drawn at this fraction of the size, their reference y moved with their step.
 constexpr double kGraceScale = 0.7;
 constexpr double kGraceReference = 0.18;
