@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 using namespace StaffGeometry;
@@ -32,6 +33,10 @@ const QString kFingerLetterFace = QStringLiteral("Arial");
 // (in pitches).
 constexpr double kDotsRoom = 1.3;
 constexpr double kFingeringGap = 0.2;
+// An ornament keeps this fraction of the pitch clear of its chord, whose beam reaches this many
+// steps beyond its stem.
+constexpr double kSignGap = 0.15;
+constexpr int kBeamSteps = 2;
 // Notes beyond these steps stand on ledger lines.
 constexpr int kFirstLedgerStep = -1;
 constexpr int kLastLedgerStep = 9;
@@ -44,29 +49,91 @@ QString Codes(std::initializer_list<int> codes)
     return text;
 }
 
+// Where a chord's ink stands about its note at x, y: its heads with the ledger lines a pitch each
+// side of the note's x, and its stem, on its side of the heads, to its end and the beam beyond it.
+struct ChordInk {
+    QRectF heads;
+    QRectF stem;
+    double half = 0;
+};
+
+ChordInk ChordInkOf(const NoteSignArgs& n, int x, int y)
+{
+    const int p = n.linePitch;
+    const auto yOf = [&](double step) { return y + step * p * 0.5; };
+    const auto box = [](double x1, double y1, double x2, double y2) {
+        return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    };
+    const bool ledgerLines = n.top < kFirstLedgerStep || n.bottom > kLastLedgerStep;
+    const double half = ledgerLines ? std::max(n.headWidth / 2.0, double(std::abs(p))) : n.headWidth / 2.0;
+    const int reach = n.stemReach + (n.flags & NoteFlags::BeamMask ? kBeamSteps : 0);
+    return {box(x - half, yOf(n.top - 1), x + half, yOf(n.bottom + 1)),
+            n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - reach))
+                     : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + reach)),
+            half};
+}
+
 // Where a fingering the user has not placed is drawn: at its own place, or, when its ink would meet
 // the heads, stem or ledger lines of its chord there, right of them, so that it is seen. A mark the
 // user dragged stays where it was dropped.
 QPoint ClearOfChord(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
 {
-    const int p = n.linePitch;
-    const double pitch = std::abs(p);
-    const QRectF ink = GlyphInk(font, text, at, p);
-    const auto yOf = [&](double step) { return y + step * p * 0.5; };
-    const auto box = [](double x1, double y1, double x2, double y2) {
-        return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
-    };
-    // The heads, and the ledger lines a pitch each side of the note's x.
-    const bool ledgerLines = n.top < kFirstLedgerStep || n.bottom > kLastLedgerStep;
-    const double half = ledgerLines ? std::max(n.headWidth / 2.0, pitch) : n.headWidth / 2.0;
-    const QRectF heads = box(x - half, yOf(n.top - 1), x + half, yOf(n.bottom + 1));
-    // The stem, on its side of the heads, to its end.
-    const QRectF stem = n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - n.stemReach))
-                                 : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + n.stemReach));
-    if (ink.isEmpty() || (!ink.intersects(heads) && !ink.intersects(stem)))
+    const double pitch = std::abs(n.linePitch);
+    const QRectF ink = GlyphInk(font, text, at, n.linePitch);
+    const ChordInk chord = ChordInkOf(n, x, y);
+    if (ink.isEmpty() || (!ink.intersects(chord.heads) && !ink.intersects(chord.stem)))
         return at;
-    const double right = x + half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0);
+    const double right = x + chord.half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0);
     return {at.x() + int(std::ceil(right + kFingeringGap * pitch - ink.left())), at.y()};
+}
+
+// Where a fingering stands clear of the fingerings its chord drew before it: right of them, where
+// they would meet.
+QPoint ClearOfSigns(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n)
+{
+    if (!n.columnSigns)
+        return at;
+    const double gap = kFingeringGap * std::abs(n.linePitch);
+    for (const QRectF& other : *n.columnSigns) {
+        const QRectF ink = GlyphInk(font, text, at, n.linePitch);
+        if (!ink.isEmpty() && ink.adjusted(-gap, 0, gap, 0).intersects(other))
+            at.rx() += int(std::ceil(other.right() + gap - ink.left()));
+    }
+    return at;
+}
+
+// Keeps the ink of a fingering drawn for the column's later notes.
+void KeepSign(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n)
+{
+    if (n.columnSigns)
+        n.columnSigns->push_back(GlyphInk(font, text, at, n.linePitch));
+}
+
+// The y of an ornament over or under its chord, moved further out where its ink would meet the
+// chord's heads, ledger lines or stem there: a sign is read beside what it marks, never on it.
+int OrnamentClearOfChord(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y,
+                         bool above)
+{
+    const int p = n.linePitch;
+    const QRectF ink = GlyphInk(font, text, at, p);
+    const ChordInk chord = ChordInkOf(n, x, y);
+    // Heights grow upwards, whichever way y runs.
+    const int up = p < 0 ? 1 : -1;
+    const double gap = kSignGap * std::abs(p);
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const QRectF& part : {chord.heads, chord.stem}) {
+        if (ink.isEmpty() || !ink.adjusted(-gap, -gap, gap, gap).intersects(part))
+            continue;
+        low = std::min({low, up * part.top(), up * part.bottom()});
+        high = std::max({high, up * part.top(), up * part.bottom()});
+    }
+    if (low > high)
+        return at.y();
+    const double inkLow = std::min(up * ink.top(), up * ink.bottom());
+    const double inkHigh = std::max(up * ink.top(), up * ink.bottom());
+    const double move = above ? high + gap - inkLow : low - gap - inkHigh;
+    return at.y() + up * int(above ? std::ceil(move) : std::floor(move));
 }
 } // namespace
 
@@ -83,8 +150,13 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         const SG::Ornament ornament = SG::OrnamentOf(sign, n.stemUp);
         const NoteSignPlace::Column column{n.top, n.bottom, n.stemReach, n.stemUp, n.flags, n.voice};
         const ScopedElement element(dc, ElementKind::Ornament);
-        if (ornament.place != SG::OrnamentPlace::None)
-            dc.TextOut(x, yAt(NoteSignPlace::Raise(ornament, column)), QString::fromLatin1(ornament.glyphs));
+        if (ornament.place != SG::OrnamentPlace::None) {
+            const QString glyphs = QString::fromLatin1(ornament.glyphs);
+            int at = yAt(NoteSignPlace::Raise(ornament, column));
+            if (ornament.place != SG::OrnamentPlace::AtTopNote)
+                at = OrnamentClearOfChord(dc.CurrentFont(), glyphs, {x, at}, n, x, y, NoteSignPlace::Above(ornament, column));
+            dc.TextOut(x, at, glyphs);
+        }
     }
 
     if (sign == SG::kEditorialSign && n.accidentalGlyph != 0) {
@@ -116,9 +188,10 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         const ScopedFont font(dc, letterFont);
         const QString text(QChar::fromLatin1(letter));
         const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
-        const QPoint at = placed ? offset : ClearOfChord(letterFont, text, offset, n, x, y);
+        const QPoint at = placed ? offset : ClearOfSigns(letterFont, text, ClearOfChord(letterFont, text, offset, n, x, y), n);
         const ScopedElement element(dc, ElementKind::Fingering, {.placed = placed});
         dc.TextOut(at.x(), at.y(), text);
+        KeepSign(letterFont, text, at, n);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, text, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, true, {}});
     }
@@ -128,9 +201,12 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         if (!placed)
             dx = dy = 0;
         const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
-        const QPoint at = placed ? offset : ClearOfChord(dc.CurrentFont(), QString(QChar(char16_t(glyph))), offset, n, x, y);
+        const QString text{QChar(char16_t(glyph))};
+        const QPoint at =
+            placed ? offset : ClearOfSigns(dc.CurrentFont(), text, ClearOfChord(dc.CurrentFont(), text, offset, n, x, y), n);
         const ScopedElement element(dc, ElementKind::Fingering, {.placed = placed});
         dc.TextOut(at.x(), at.y(), glyph);
+        KeepSign(dc.CurrentFont(), text, at, n);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, false, {}});
     }

@@ -349,6 +349,7 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
     const int bottom = c.Bottom();
     const bool seconds = c.HasSeconds();
     bool first = true;
+    std::vector<QRectF> signs;
     for (const StaffNoteVisit& v : PlanStaffNoteVisits(c, m_state.stemUp, m_args.showHidden)) {
         const quint32 flags = c.flags[std::size_t(v.slot)];
         const ScopedElement slot(m_dc, {.slot = v.slot});
@@ -381,6 +382,7 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
         note.headWidth = m_args.headWidth;
         note.restRoom = m_args.restRoom;
         note.voice = m_args.stemMode != 0;
+        note.columnSigns = &signs;
         m_bar.DrawStaffNote(m_dc, m_params, note, m_state, x, y);
         first = false;
     }

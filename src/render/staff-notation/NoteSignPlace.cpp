@@ -25,7 +25,7 @@ double Raise(const SG::Ornament& o, const Column& n)
     case SG::OrnamentPlace::AtTopNote: return -a;
     case SG::OrnamentPlace::BySide: {
         const bool onStemSide = n.voice || (n.flags & SG::Bits::OrnamentOnStemSide);
-        const bool above = onStemSide ? up : !up;
+        const bool above = Above(o, n);
         // Beyond the stem's end on its side; over the top note or under the bottom one on the other.
         const int q = onStemSide ? (up ? a - e : n.bottom + e) : (above ? a : n.bottom);
         const bool evenStep = q % 2 == 0;
@@ -36,6 +36,14 @@ double Raise(const SG::Ornament& o, const Column& n)
     case SG::OrnamentPlace::None: break;
     }
     return 0;
+}
+
+bool Above(const SG::Ornament& o, const Column& n)
+{
+    if (o.place != SG::OrnamentPlace::BySide)
+        return true;
+    const bool onStemSide = n.voice || (n.flags & SG::Bits::OrnamentOnStemSide);
+    return onStemSide ? n.stemUp : !n.stemUp;
 }
 
 } // namespace NoteSignPlace

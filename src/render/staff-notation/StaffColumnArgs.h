@@ -8,8 +8,10 @@
 #include "render/staff-notation/LayerRests.h"
 #include "render/layout/StaffRoom.h"
 
+#include <QRectF>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 class BarAccidentalMemory;
 
@@ -70,6 +72,7 @@ struct StaffNoteArgs {
     int headWidth = 0;
     std::optional<RestRoom> restRoom;  // a rest: the other layers' notes it gives way to
     bool voice = false;           // one of several voices of the staff (its layer's stems are fixed)
+    std::vector<QRectF>* columnSigns = nullptr;  // the ink of the fingerings the column drew so far
 };
 
 struct NoteSignArgs {
@@ -86,6 +89,7 @@ struct NoteSignArgs {
     int bottom = 0;               // step of the column's bottom note
     bool voice = false;           // one of several voices (NoteSignPlace::Column)
     int headWidth = 0;            // of the note's head
+    std::vector<QRectF>* columnSigns = nullptr;  // the ink of the fingerings the column drew so far
 };
 
 // The width of the staff style's black note head in a staff-notation font (not used in style 1).
