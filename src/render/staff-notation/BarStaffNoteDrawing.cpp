@@ -53,6 +53,7 @@ constexpr double kBracketBeforeHead = -0.7;
 constexpr double kBracketAfterTwoDots = 1.8;
 constexpr double kBracketAfterDot = 1.4;
 constexpr double kBracketAfterHead = 0.7;
+constexpr double kBracketStemGap = 0.15;
 constexpr double kStemPenOfGlyph = 0.8;
 
 // Dot distance factors by style (1 to 3) for rhythm indices up to '2' and beyond it.
@@ -375,9 +376,18 @@ void StaffNoteDrawing::DrawBrackets()
     const double close = n.flags & NoteFlags::DoubleDot ? kBracketAfterTwoDots
                          : n.flags & NoteFlags::Dot     ? kBracketAfterDot
                                                         : kBracketAfterHead;
+    int closeX = m_x2 - Trunc(close * p);
+    // A stem up stands at the head's right edge: the bracket closes beyond it.
+    if (m_up && m_index >= SG::RhythmIndex(SG::kHalfSign)) {
+        const QRectF ink = GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(SG::kCloseBracket))), {closeX, y}, p);
+        const double stem = m_x2 + n.headWidth / 2.0 + std::max(m_dc.CurrentPen().width, 1);
+        const double gap = kBracketStemGap * std::abs(p);
+        if (!ink.isEmpty() && ink.left() < stem + gap)
+            closeX += int(std::ceil(stem + gap - ink.left()));
+    }
     const ScopedElement element(m_dc, ElementKind::NoteBracket);
     m_dc.TextOut(m_x2 - Trunc(open * p), y, SG::kOpenBracket);
-    m_dc.TextOut(m_x2 - Trunc(close * p), y, SG::kCloseBracket);
+    m_dc.TextOut(closeX, y, SG::kCloseBracket);
 }
 
 // Stems and beams of a beamed column from the group that the column drawing prepared.
