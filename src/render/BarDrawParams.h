@@ -7,11 +7,13 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class CBar;
 class CPiece;
 class CVelmaroDoc;
 class DrawnFingerings;
+struct DrawnOrnament;
 
 // Face names that choose glyph variants; compared exactly.
 inline constexpr QStringView kFaceLumastrel = u"Velmaro Lumastrel";
@@ -59,6 +61,8 @@ struct BarDrawParams {
     uint8_t musicCharSet = 0;    // lfCharSet of every music font
     // Where the fingering marks with a place of their own were drawn, when the surface asks.
     DrawnFingerings* drawnFingerings = nullptr;
+    // The tablature ornaments drawn, each with its note's character, when the surface asks.
+    std::vector<DrawnOrnament>* drawnOrnaments = nullptr;
 
     // The section's styles: tablature format, rhythm and staff-notation styles, stems, fermatas,
     // letters on the spaces and the rhythmic relation.

@@ -33,6 +33,7 @@ struct ClefKeyCall;
 struct BarTextLine;
 struct FootnoteMarkCall;
 struct LogFont;
+struct OrnamentSurroundings;
 
 // Invariants every operation keeps:
 //  1. GetLastColumn() + 1 columns; the column cursor lies in 0..last column while there are columns.
@@ -253,9 +254,11 @@ public:
     // where they are stored (the document's mends move them, DrawingMends).
     void DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, int y);
     // The fingering marks and ornament of one tablature note whose character stands at x on
-    // baseline y; line is the note's screen line, format the format whose lines it counts.
+    // baseline y; line is the note's screen line, format the format whose lines it counts. The
+    // ornament keeps clear of what `around` holds of its column and joins its signs; without it, of
+    // the note's own character.
     void DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
-                        int format, int line) const;
+                        int format, int line, OrnamentSurroundings* around = nullptr) const;
     // The spans that start at the current column, x being the column's x and y the top staff
     // line; a span reaching past the bar ends in the section's later bars of the same layer (the
     // section's cursor stands on this bar). Fills the span screen caches for the handles drawn.

@@ -23,7 +23,6 @@
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
-#include "render/GlyphInk.h"
 #include "render/tablature/TabGlyphs.h"
 
 #include <algorithm>
@@ -144,12 +143,12 @@ void MeasureFormatter::MeasureReaches(int index)
         // Only the columns at the bar's edges are measured as drawn.
         const bool edge = event.column == 0 || event.column == bar.GetLastColumn();
         if (!StaffAttributes::IsStaffNotation(m_section.Staff(event.staff).attributes)) {
-            const auto [left, right] = OrnamentReach(column);
-            m_leftReach[i] = std::max(tabReach, left);
-            m_rightReach[i] = std::max(tabReach, right);
-            const auto [inkLeft, inkRight] = edge ? TabColumnInk(event.staff, column) : std::pair{0.0, 0.0};
-            m_startReach[i] = std::max(m_leftReach[i], inkLeft);
-            m_endReach[i] = std::max(m_rightReach[i], inkRight);
+            const bool beside = TabGlyphs::HoldsOrnament(column) || TabGlyphs::HoldsRightHandMarkOverNote(column);
+            const TabInk ink = edge || beside ? TabColumnInk(event.staff, column) : TabInk{};
+            m_leftReach[i] = std::max(tabReach, ink.ornamentLeft);
+            m_rightReach[i] = std::max(tabReach, ink.ornamentRight);
+            m_startReach[i] = std::max(m_leftReach[i], ink.left);
+            m_endReach[i] = std::max(m_rightReach[i], ink.right);
             continue;
         }
         const StaffGlyphWidths& glyphs = StaffGlyphs();
@@ -252,42 +251,6 @@ const Font& MeasureFormatter::SignFont()
         m_signFont.emplace(description);
     }
     return *m_signFont;
-}
-
-std::pair<double, double> MeasureFormatter::OrnamentReach(const BarColumn& column)
-{
-    double left = 0.0;
-    double right = 0.0;
-    // The notes' positions; the rhythm sign's word holds no ornament.
-    for (int position = BarColumn::Tab::kSecondBassRow; position < BarColumn::Tab::kPositions; ++position) {
-        const quint32 flags = column.TabFlags(position);
-        // A right-hand mark over a note on the next course stands left of its letter.
-        const int mark = TabGlyphs::RightHandFingering(flags);
-        const bool noteBelow = position >= BarColumn::Tab::kFirstCourse && position < BarColumn::Tab::kSixthCourse
-                               && column[BarColumn::Tab::CharByte(position + 1)] != BarColumn::kBlank;
-        if (mark != 0 && noteBelow) {
-            LogFont large = SignFont().Description();
-            large.height = int(TabGlyphs::kRightHandScale * large.height);
-            const QRectF ink = GlyphInk(Font(large), QString(QChar(char16_t(mark))), {0, 0}, m_tabPitch);
-            left = std::max(left, (kTabLetterReach + TabGlyphs::kRightHandBeside) * -m_tabPitch + ink.width());
-        }
-        const TabGlyphs::Ornament ornament = TabGlyphs::OrnamentOf(flags);
-        if (ornament.glyph == 0)
-            continue;
-        const QChar glyph{char16_t((flags & NoteFlags::OrnamentVariant) ? ornament.sideGlyph : ornament.glyph)};
-        // By the glyph's ink: some draw beside their point.
-        const QRectF ink = GlyphInk(SignFont(), QString(glyph), {0, 0}, m_tabPitch);
-        if (ink.isEmpty())
-            continue;
-        const bool blank = column[BarColumn::Tab::CharByte(position)] == BarColumn::kBlank;
-        // The sign may go beside its letter where the letters about it leave it no room.
-        for (const bool crowded : {false, true}) {
-            const double dx = TabGlyphs::OrnamentDx(flags, blank, m_tabPitch, crowded);
-            left = std::max(left, -(dx + ink.left()));
-            right = std::max(right, dx + ink.right());
-        }
-    }
-    return {left, right};
 }
 
 double MeasureFormatter::EndingNumberReach()

@@ -16,6 +16,7 @@
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/tablature/GermanTabLayout.h"
+#include "render/tablature/OrnamentPlace.h"
 #include "render/tablature/RhythmGlyphs.h"
 
 #include <QDataStream>
@@ -28,7 +29,7 @@ namespace {
 // Every line of a page is laid out by a layout of its own: the inks are kept across layouts, by
 // the column and all that its drawing depends on, up to this many.
 constexpr qsizetype kKeptInks = 4096;
-thread_local QHash<QByteArray, std::pair<double, double>> t_inks;
+thread_local QHash<QByteArray, MeasureFormatter::TabInk> t_inks;
 } // namespace
 
 const BarDrawParams& MeasureFormatter::TabParams(int staff)
@@ -65,7 +66,7 @@ const BarDrawParams& MeasureFormatter::TabParams(int staff)
     return *m_tabParams;
 }
 
-std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarColumn& column)
+MeasureFormatter::TabInk MeasureFormatter::TabColumnInk(int staff, const BarColumn& column)
 {
     if (m_tabInkDrawing.isEmpty()) {
         // What the drawing of a column depends on besides the column.
@@ -82,7 +83,9 @@ std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarCol
     key.append(char(m_section.GetStaffOption(staff)));
     if (const auto found = t_inks.constFind(key); found != t_inks.cend())
         return *found;
-    const BarDrawParams& params = TabParams(staff);
+    BarDrawParams params = TabParams(staff);
+    std::vector<DrawnOrnament> ornaments;
+    params.drawnOrnaments = &ornaments;
     // Beams run on to the next column, between the columns; the stem alone is measured.
     BarColumn drawn = column;
     const quint32 rhythm = drawn.TabFlags(0);
@@ -93,19 +96,26 @@ std::pair<double, double> MeasureFormatter::TabColumnInk(int staff, const BarCol
     RecordingDeviceContext dc;
     dc.SelectFont(*m_tabFont);
     m_tabColumn->DrawTabColumn(dc, params, 0, 0);
-    double left = 0.0;
-    double right = 0.0;
-    const auto add = [&](const QRectF& ink) {
-        if (ink.isEmpty())
+    TabInk ink;
+    const auto add = [&](const QRectF& box) {
+        if (box.isEmpty())
             return;
-        left = std::max(left, -ink.left());
-        right = std::max(right, ink.right());
+        ink.left = std::max(ink.left, -box.left());
+        ink.right = std::max(ink.right, box.right());
     };
     for (const DrawnText& text : dc.Texts())
         add(TextInkBox(text));
     for (const DrawnLine& line : dc.Lines())
         add(LineInkBox(line));
+    // An ornament beside its character is read with it as long as the next character beside it
+    // stands further away.
+    for (const auto& [sign, own] : ornaments) {
+        const bool left = !own.isEmpty() && sign.right() < own.left();
+        const bool right = !own.isEmpty() && sign.left() > own.right();
+        ink.ornamentLeft = std::max(ink.ornamentLeft, -sign.left() + (left ? own.left() - sign.right() : 0.0));
+        ink.ornamentRight = std::max(ink.ornamentRight, sign.right() + (right ? sign.left() - own.right() : 0.0));
+    }
     if (t_inks.size() >= kKeptInks)
         t_inks.clear();
-    return *t_inks.insert(key, {left, right});
+    return *t_inks.insert(key, ink);
 }

@@ -67,6 +67,18 @@ private:
 
 class MeasureFormatter {
 public:
+    // What a tablature column draws at a measure's edges and beside its letters, logical units left
+    // and right of its x.
+    struct TabInk {
+        // The whole drawing: its rhythm sign with its flags, its letters with their lines and signs.
+        double left = 0.0;
+        double right = 0.0;
+        // Its ornaments, each with the room a neighbouring column keeps from it, so that none of
+        // its characters stands nearer an ornament than the ornament's own note.
+        double ornamentLeft = 0.0;
+        double ornamentRight = 0.0;
+    };
+
     // Text extents are measured on dc, in thousandths of an inch whatever its mapping; dc is left
     // as it was found.
     MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, DeviceContext& dc, const MeasureLayoutMetrics& metrics);
@@ -136,9 +148,6 @@ private:
     };
     void MakeColumnRoom(int index);
     void MeasureReaches(int index);
-    // How far the ornaments and right-hand marks of a tablature column reach left and right of its
-    // x, logical units.
-    std::pair<double, double> OrnamentReach(const BarColumn& column);
     // Every layer's last lyric and every free text keep their room before the bar's end.
     void MakeEndRoom(int index);
     const StaffGlyphWidths& StaffGlyphs();
@@ -150,11 +159,9 @@ private:
     // units; 0 for a column with every note on the staff.
     double LedgerReach(const FormatEvent& event, int index, const BarColumn& column);
 
-    // What a tablature column draws at a measure's edges (FormatTabColumnInk.cpp).
-    // How far the whole drawing of a tablature column of a staff reaches left and right of its x, as
-    // the bars draw it (its rhythm sign with its flags, its letters with their lines and signs),
-    // logical units; measured once for each content and drawing.
-    std::pair<double, double> TabColumnInk(int staff, const BarColumn& column);
+    // The ink of a tablature column of a staff as the bars draw it (FormatTabColumnInk.cpp);
+    // measured once for each content and drawing.
+    TabInk TabColumnInk(int staff, const BarColumn& column);
     // The drawing values of the section's tablature staves as the measure's fonts draw them.
     const BarDrawParams& TabParams(int staff);
     // The staff-notation font at the tablature's height, in which the ornaments of tablature and

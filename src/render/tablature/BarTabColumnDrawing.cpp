@@ -9,6 +9,7 @@
 #include "render/DrawnElement.h"
 #include "render/DrawnFingerings.h"
 #include "render/GlyphInk.h"
+#include "render/tablature/OrnamentPlace.h"
 #include "render/tablature/TabColumnPainter.h"
 #include "render/tablature/TabGlyphs.h"
 
@@ -36,29 +37,13 @@ void CBar::DrawTabColumn(DeviceContext& dc, const BarDrawParams& params, int x, 
 }
 
 namespace {
-// The room an ornament keeps from the characters of its column.
-constexpr double kClearance = 2;
-
-// Where an ornament is drawn; crowded when it went beside its letter.
-struct OrnamentPlace {
-    QPoint at;
-    bool crowded = false;
-};
-
-OrnamentPlace PlaceOrnament(const CBar& bar, const BarDrawParams& params, const Font& letters,
-                            const TabGlyphs::Ornament& ornament, int character, quint32 flags, int x, int y, int format,
-                            int line)
+// The place an ornament's table gives it, by the rules of its sign.
+QPoint TablePlace(const CBar& bar, const TabGlyphs::Ornament& ornament, int character, quint32 flags, int x, int y,
+                  int format, int line, int p)
 {
     using namespace TabGlyphs;
-    const int p = params.linePitch;
-    const bool side = flags & NoteFlags::OrnamentVariant;
     const bool blank = character == BarColumn::kBlank;
-    auto noteOn = [&](int neighbour) {
-        quint8 c = BarColumn::kBlank;
-        quint32 f = 0;
-        return bar.ReadTabNote(neighbour, c, f, format) ? int(c) : int(BarColumn::kBlank);
-    };
-    int dy = (side ? ornament.sideDy : ornament.dy).Of(p);
+    int dy = ((flags & NoteFlags::OrnamentVariant) ? ornament.sideDy : ornament.dy).Of(p);
     switch (ornament.rule) {
     case OrnamentRule::Plain:
     case OrnamentRule::AtNoteWhenBlank: break;
@@ -72,47 +57,35 @@ OrnamentPlace PlaceOrnament(const CBar& bar, const BarDrawParams& params, const 
         break;
     case OrnamentRule::StrokeByNeighbours: {
         constexpr int kBassLine = 8;
+        auto holds = [&](int neighbour) {
+            quint8 c = BarColumn::kBlank;
+            quint32 f = 0;
+            return bar.ReadTabNote(neighbour, c, f, format) && c != BarColumn::kBlank;
+        };
         if (line == kBassLine)
             dy = kStrokeOnBassRowDy.Of(p);
-        else if (blank && noteOn(line - 1) != BarColumn::kBlank && noteOn(line + 1) != BarColumn::kBlank)
+        else if (blank && holds(line - 1) && holds(line + 1))
             dy = kStrokeBetweenNotesDy.Of(p);
         break;
     }
     }
-    const QPoint at(x + OrnamentDx(flags, blank, p), y + dy);
-    if (blank || side || !ornament.MayCrowd())
-        return {at, false};
-    // Over or under the letter the sign must not meet the letter nor those on the courses beside.
-    const QRectF sign = GlyphInk(params.musicFont, QString(QChar(char16_t(ornament.glyph))), at, p);
-    auto meets = [&](int c, int baseline) {
-        const QRectF letter = GlyphInk(letters, CourseText(format, c, params.luteTabFont), {x, baseline}, p);
-        return sign.adjusted(-kClearance, -kClearance, kClearance, kClearance).intersects(letter);
-    };
-    bool crowded = meets(character, y);
-    for (const int neighbour : {line - 1, line + 1}) {
-        const bool course = neighbour >= BarColumn::Tab::kFirstCourse && neighbour <= BarColumn::Tab::kSixthCourse;
-        const int c = course ? noteOn(neighbour) : int(BarColumn::kBlank);
-        crowded = crowded || (c != BarColumn::kBlank && meets(c, y + (neighbour - line) * p));
-    }
-    if (!crowded)
-        return {at, false};
-    return {QPoint(x + OrnamentDx(flags, blank, p, true), y + ornament.crowdedDy.Of(p)), true};
+    return {x + OrnamentDx(flags, blank, p), y + dy};
 }
 
 // Where a right-hand mark drawn in `font` at `under` stands: under its letter, or, where the note of
 // the course below would meet it there, left of its letter, level with it.
 QPoint PlaceRightHandMark(const CBar& bar, const BarDrawParams& params, const Font& letters, const Font& font,
-                          int glyph, QPoint under, int character, int x, int y, int format, int line)
+                          int mark, QPoint under, int character, int x, int y, int format, int line)
 {
     using namespace TabGlyphs;
     const int p = params.linePitch;
-    const QString mark{QChar(char16_t(glyph))};
+    const QString glyph{QChar(char16_t(mark))};
     quint8 below = BarColumn::kBlank;
     quint32 belowFlags = 0;
     if (line >= BarColumn::Tab::kSixthCourse || !bar.ReadTabNote(line + 1, below, belowFlags, format)
         || below == BarColumn::kBlank)
         return under;
-    const QRectF ink = GlyphInk(font, mark, under, p);
+    const QRectF ink = GlyphInk(font, glyph, under, p);
     const QRectF next = GlyphInk(letters, CourseText(format, below, params.luteTabFont), {x, y + p}, p);
     if (!ink.intersects(next))
         return under;
@@ -123,49 +96,76 @@ QPoint PlaceRightHandMark(const CBar& bar, const BarDrawParams& params, const Fo
 } // namespace
 
 void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
-                          int format, int line) const
+                          int format, int line, OrnamentSurroundings* around) const
 {
     using namespace TabGlyphs;
     if (!(flags & kFingeringAndOrnamentBits))
         return;
     const int p = params.linePitch;
     const bool side = flags & NoteFlags::OrnamentVariant;
-    // The letters are measured in the caller's font, the tablature font.
+    const bool blank = character == BarColumn::kBlank;
+    // The letters are measured in the caller's font, the tablature font; drawn alone, the ornament
+    // knows only its own.
     const Font letters = dc.CurrentFont();
+    OrnamentSurroundings alone;
+    if (!around) {
+        if (!blank)
+            alone.own = GlyphInk(letters, CourseText(format, character, params.luteTabFont), {x, y}, p);
+        around = &alone;
+    }
     const ScopedFont font(dc, params.musicFont);
     const ScopedTextAlign align(dc, kGlyphAlign);
     const Ornament ornament = OrnamentOf(flags);
-    const OrnamentPlace place = PlaceOrnament(*this, params, letters, ornament, character, flags, x, y, format, line);
+    const int glyph = side ? ornament.sideGlyph : ornament.glyph;
+    const QPoint table = TablePlace(*this, ornament, character, flags, x, y, format, line, p);
+    // A sign at the side of its note moves on to that side first; one over or under it to the side
+    // its flag names.
+    const bool rightFirst = table.x() != x ? table.x() > x : !side;
+    PlacedOrnament place;
+    if (glyph != 0)
+        place = OrnamentPlace::Choose(params.musicFont, glyph, table, rightFirst, p, *around);
 
-    if (const int glyph = RightHandFingering(flags)) {
-        const bool underArc = NoteFlags::Ornament(flags) == kOrnamentArcBelow && !side && !place.crowded;
+    if (const int mark = RightHandFingering(flags)) {
+        const bool arcBelow = NoteFlags::Ornament(flags) == kOrnamentArcBelow && !side;
+        const bool inArc = arcBelow && !place.moved;
         const bool inSpace = format == TabFormat::French && params.lettersOnSpaces;
-        const double under = underArc ? kRightHandInArc : inSpace ? kRightHandUnderInSpace : kRightHandUnder;
+        const double under = inArc ? kRightHandInArc : inSpace ? kRightHandUnderInSpace : kRightHandUnder;
         LogFont large = params.musicFont.Description();
         large.height = int(kRightHandScale * large.height);
-        const Font markFont(large);
-        const ScopedFont scaled(dc, markFont);
+        const Font scaled(large);
         const int up = p < 0 ? 1 : -1;
-        const QPoint at = PlaceRightHandMark(*this, params, letters, markFont, glyph,
+        const QPoint at = PlaceRightHandMark(*this, params, letters, scaled, mark,
                                              {x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height))},
                                              character, x, y, format, line);
+        const QRectF ink = GlyphInk(scaled, QString(QChar(char16_t(mark))), at, p);
+        // The arc below holds the mark in its bowl; any other ornament keeps clear of it.
+        if (glyph != 0 && !arcBelow) {
+            around->signs.push_back(ink);
+            place = OrnamentPlace::Choose(params.musicFont, glyph, table, rightFirst, p, *around);
+        }
+        // Beside its letter it is read with it, as an ornament beside its letter is.
+        if (params.drawnOrnaments && at.x() != x)
+            params.drawnOrnaments->push_back({ink, around->own});
+        const ScopedFont selected(dc, scaled);
         const ScopedElement element(dc, ElementKind::Fingering);
-        dc.TextOut(at.x(), at.y(), glyph);
+        dc.TextOut(at.x(), at.y(), mark);
     }
-    if (const int glyph = LeftHandFingering(flags)) {
+    if (const int mark = LeftHandFingering(flags)) {
         int dx = 0;
         int dy = 0;
         GetFingeringPos(line, dx, dy, format);
         const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
         // Its place is the column's own: stored where the user dropped it.
         const ScopedElement element(dc, ElementKind::Fingering, {.placed = true});
-        dc.TextOut(at.x(), at.y(), glyph);
+        dc.TextOut(at.x(), at.y(), mark);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
+            params.drawnFingerings->Add(dc, mark, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
     }
-    if (ornament.glyph != 0) {
+    if (glyph != 0) {
         const ScopedElement element(dc, ElementKind::Ornament);
-        dc.TextOut(place.at.x(), place.at.y(), side ? ornament.sideGlyph : ornament.glyph);
+        dc.TextOut(place.at.x(), place.at.y(), glyph);
+        around->signs.push_back(place.ink);
+        if (params.drawnOrnaments)
+            params.drawnOrnaments->push_back({place.ink, around->own});
     }
 }
-

@@ -21,26 +21,18 @@ constexpr double kRulePen = 0.12;
 constexpr double kBarLineReach = 5.6;
 constexpr int BarLineReach(int rowPitch) { return int(kBarLineReach * rowPitch); }
 
-// Strokes over a letter, in its font's height: the first stands this high over a letter that
-// rises above the small letters (tall), or over a small one, a stroke's width clear of its top;
-// a second one higher again, still clear of the descenders of the row above. A stroke is as wide
-// as a letter and as thick as a pen of the tablature.
-constexpr double kStrokeOverTall = 0.88;
-constexpr double kStrokeOverSmall = 0.57;
-constexpr double kSecondStroke = 0.15;
-constexpr double kStrokeHalfLength = 0.3;
+// Strokes over a letter, in its font's height: the first stands a stroke's width clear of the top of
+// the letter's ink, a second one a little higher, low enough to stay a stroke's width clear of the
+// descenders of the row above. A stroke is as wide as a letter and as thick as a pen of the
+// tablature.
 constexpr double kStrokeWidth = 0.085;
+constexpr double kStrokeClearance = kStrokeWidth;
+constexpr double kSecondStroke = 0.135;
+constexpr double kStrokeHalfLength = 0.3;
+// The top of a letter without ink.
+constexpr double kSmallLetterHeight = 0.43;
 // The stroke through the 1 of the open sixth course (first variant) slants across the digit.
 constexpr double kOneStrokeFrom = 0.28;
 constexpr double kOneStrokeTo = 0.35;
-
-// Letters and signs whose ink rises above the small letters (in some faces the p does).
-constexpr bool IsTall(int character)
-{
-    switch (character) {
-    case 'b': case 'd': case 'f': case 'h': case 'i': case 'k': case 'l': case 'p': case 't': return true;
-    default: return character < 'a' || character > 'z';
-    }
-}
 
 } // namespace GermanTabLayout

@@ -14,6 +14,7 @@
 
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 using Tab = BarColumn::Tab;
@@ -114,17 +115,24 @@ void TabColumnPainter::Text(int x, int y, const QString& text)
         m_dc.TextOut(x, y, text);
         return;
     }
-    // Drawn centred on x on its baseline (kGlyphAlign).
-    const QRectF ink = GlyphInk(m_dc.CurrentFont(), text, {x, y}, m_p);
+    const QRectF ink = TextInk(x, y, text);
     if (!ink.isEmpty())
-        AddInk({Trunc(ink.left()), Trunc(ink.top())}, {Trunc(ink.right()), Trunc(ink.bottom())});
+        AddInk(ink, true);
+}
+
+QRectF TabColumnPainter::TextInk(int x, int y, const QString& text) const
+{
+    // Drawn centred on x on its baseline (kGlyphAlign).
+    return GlyphInk(m_dc.CurrentFont(), text, {x, y}, m_p);
 }
 
 void TabColumnPainter::ShortLine(int y, double halfWidth)
 {
     const int width = m_dc.CurrentPen().width;
     if (m_inks) {
-        AddInk({Pitches(m_x, -halfWidth), y - width / 2}, {Pitches(m_x, halfWidth), y + width / 2});
+        AddInk(QRectF(QPointF(Pitches(m_x, -halfWidth), y - width / 2), QPointF(Pitches(m_x, halfWidth), y + width / 2))
+                   .normalized(),
+               false);
         return;
     }
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, width, m_params.penColour));
@@ -136,9 +144,8 @@ void TabColumnPainter::Line(QPoint from, QPoint to, int width)
 {
     if (m_inks) {
         // The pen reaches half its width past both ends, whichever way the line runs.
-        const QPoint half(width / 2, width / 2);
-        AddInk(from - half, to + half);
-        AddInk(from + half, to - half);
+        const QPointF half(width / 2, width / 2);
+        AddInk(QRectF(from - half, to + half).normalized() | QRectF(from + half, to - half).normalized(), false);
         return;
     }
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, width, m_params.penColour));
@@ -146,11 +153,11 @@ void TabColumnPainter::Line(QPoint from, QPoint to, int width)
     m_dc.LineTo(to.x(), to.y());
 }
 
-void TabColumnPainter::AddInk(QPoint corner, QPoint opposite)
+void TabColumnPainter::AddInk(const QRectF& ink, bool text)
 {
+    m_parts.push_back({m_line, ink, text});
     // Not QRect::normalized(), which takes a unit off each side of a rect given upside down.
-    const QRect box(QPoint(std::min(corner.x(), opposite.x()), std::min(corner.y(), opposite.y())),
-                    QPoint(std::max(corner.x(), opposite.x()), std::max(corner.y(), opposite.y())));
+    const QRect box(QPoint(Trunc(ink.left()), Trunc(ink.top())), QPoint(Trunc(ink.right()), Trunc(ink.bottom())));
     const auto line = std::find_if(m_inks->begin(), m_inks->end(), [&](const TabLineInk& ink) { return ink.line == m_line; });
     if (line == m_inks->end())
         m_inks->push_back({m_line, box});
@@ -165,9 +172,29 @@ ColouredNote TabColumnPainter::Coloured(const Note& note)
 
 void TabColumnPainter::Fingerings(const Note& note, int x, int y, int format, int line)
 {
-    if (!m_inks)
-        m_bar.DrawFingerings(m_dc, m_params, note.character, note.flags, x, y, format, line);
+    if (m_inks)
+        return;
+    // The ornament keeps clear of the column's characters, their lines and the signs drawn so far,
+    // and is read with its own note's character: the first text drawn for its line.
+    OrnamentSurroundings around;
+    around.signs = m_signs;
+    std::vector<int> lettered;
+    for (const InkPart& part : m_parts) {
+        const bool letter = part.text && std::find(lettered.begin(), lettered.end(), part.line) == lettered.end();
+        if (!letter)
+            around.signs.push_back(part.box);
+        else if (part.line == m_line)
+            around.own = part.box;
+        else
+            around.letters.push_back(part.box);
+        if (letter)
+            lettered.push_back(part.line);
+    }
+    const size_t drawn = around.signs.size();
+    m_bar.DrawFingerings(m_dc, m_params, note.character, note.flags, x, y, format, line, &around);
+    m_signs.insert(m_signs.end(), around.signs.begin() + std::ptrdiff_t(drawn), around.signs.end());
 }
+
 
 QString TabColumnPainter::Bracketed(const QString& text, quint32 flags)
 {
@@ -284,6 +311,14 @@ void TabColumnPainter::DrawRhythmPositionSign()
 
 void TabColumnPainter::DrawCourses()
 {
+    if (!m_inks) {
+        // Only a column with ornaments needs its characters' ink.
+        const BarColumn* column = m_bar.GetColumn(m_bar.GetCurrentColumn());
+        m_parts.clear();
+        m_signs.clear();
+        if (column && TabGlyphs::HoldsOrnament(*column))
+            MeasureCourses();
+    }
     for (int line = m_format.FirstCourseLine(StaffLineVariant()); line <= Tab::kSixthCourse; ++line) {
         // A fret the format has no sign for is left out; the user is told of it per section
         // (UnshownTabNotes).

@@ -5,6 +5,7 @@
 
 #include "model/bars/BarColumn.h"
 #include "render/BarDrawParams.h"
+#include "render/tablature/OrnamentPlace.h"
 #include "render/tablature/TabColumnInk.h"
 
 #include <QString>
@@ -73,6 +74,8 @@ public:
 
     // Text in the font of the device context (the tablature font), centred on x, on baseline y.
     void Text(int x, int y, const QString& text);
+    // The ink that Text draws.
+    QRectF TextInk(int x, int y, const QString& text) const;
     // A short horizontal line through y from x - halfWidth to x + halfWidth line pitches, in the
     // line colour.
     void ShortLine(int y, double halfWidth);
@@ -90,8 +93,8 @@ public:
 
 private:
     void DrawFermataAbove(int value, int y);
-    // While measuring: widens the ink of the line being drawn by the box between two corners.
-    void AddInk(QPoint corner, QPoint opposite);
+    // While measuring: widens the ink of the line being drawn by a box of a text or a line.
+    void AddInk(const QRectF& ink, bool text);
     // The size of the rhythm signs: the line pitch, or the tablature pitch over rows of letters.
     int RhythmSize() const;
 
@@ -109,4 +112,13 @@ private:
     // While measuring: the inks found so far, and the screen line whose note is being drawn.
     std::vector<TabLineInk>* m_inks = nullptr;
     int m_line = 0;
+    // Each text and line of a note as measured, for the ornaments of a column that has them; the
+    // signs drawn in the column so far.
+    struct InkPart {
+        int line = 0;
+        QRectF box;
+        bool text = false;
+    };
+    std::vector<InkPart> m_parts;
+    std::vector<QRectF> m_signs;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 using Note = TabColumnPainter::Note;
@@ -389,13 +390,19 @@ void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
         return;
     const int x = column.X();
     const int y = column.Baseline(line);
+    const QString letter = TabColumnPainter::CharText(GermanTabSigns::Glyph(sign->character, column.LuteFont()));
     // Strokes are measured in the letters' font: up is the way from the baseline to the tops.
     const double em = -column.Params().tabFontHeight;
     const int up = column.Pitch() < 0 ? 1 : -1;
-    const auto over = [&](double height) { return y + up * int(height * em); };
+    // Rounded away from the letter, so that a stroke keeps all its clearance.
+    const auto over = [&](double height) { return y + up * int(std::ceil(height * em)); };
     const int halfLength = int(kStrokeHalfLength * em);
     const int width = std::max(int(kStrokeWidth * em), 1);
-    const double first = IsTall(sign->character) ? kStrokeOverTall : kStrokeOverSmall;
+    // The first stroke keeps its width clear of the letter's top, a letter without ink the small
+    // letters' height.
+    const QRectF ink = column.TextInk(x, y, letter);
+    const double top = ink.isEmpty() ? kSmallLetterHeight : (up > 0 ? ink.bottom() - y : y - ink.top()) / em;
+    const double first = top + kStrokeClearance + kStrokeWidth / 2;
     for (int stroke = 0; stroke < sign->strokes; ++stroke) {
         QPoint from(x - halfLength, over(first + stroke * kSecondStroke));
         QPoint to(x + halfLength, from.y());
@@ -405,8 +412,7 @@ void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
         }
         column.Line(from, to, width);
     }
-    const int glyph = GermanTabSigns::Glyph(sign->character, column.LuteFont());
-    column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(glyph), note.flags));
+    column.Text(x, y, TabColumnPainter::Bracketed(letter, note.flags));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "render/tablature/TabGlyphs.h"
 
+#include "model/bars/BarColumn.h"
 #include "model/bars/NoteFlags.h"
 #include "model/tablature/TabFormat.h"
 
@@ -83,42 +84,38 @@ constexpr Ratio kParenthesisBefore{15, 100};
 constexpr Ratio kStrokeBefore{3, 10};
 constexpr Ratio kStrokeAfter{-3, 10};
 constexpr Ratio kDotsOver{-133, 100};
-// Beside the letter, right of it, when the sign's own place over or under it is taken.
-constexpr Ratio kBeside{-75, 100};
-constexpr Ratio kCaretBeside{-70, 100};
-constexpr Ratio kCaretBesideDy{6, 10};
 
 // By field value 0x400 * index; entries without a glyph draw nothing (0x3400 is the bracket).
 // Offsets in line pitches p: x + dx, y + dy.
 constexpr Ornament kOrnaments[32] = {
-    {},                                                                 // 0x0000
-    {'3', '3', kRight85, kLeft85, kZero, kZero, AtNoteWhenBlank, kZero, kZero},       // 0x0400
-    {'6', '6', kRight85, kLeft85, kZero, kZero, AtNoteWhenBlank, kZero, kZero},       // 0x0800
-    {'5', '5', kRight85, kLeft85, kZero, kZero, AtNoteWhenBlank, kZero, kZero},       // 0x0C00
-    {'9', '9', kCommaBeside, kRight13, kZero, kZero, Plain, kZero, kZero},            // 0x1000
-    {':', ':', kCommaBeside, kRight13, kZero, kZero, Plain, kZero, kZero},            // 0x1400
-    {'7', '_', kZero, kLeft85, kZero, kZero, Plain, kLeft85, kZero},    // 0x1800
-    {'8', '8', kParenthesisBefore, kParenthesisBefore, kZero, kZero, Plain, kZero, kZero}, // 0x1C00
-    {';', ';', kZero, kRight14, kZero, kZero, CaretOnBlank, kCaretBeside, kCaretBesideDy}, // 0x2000
-    {'<', '<', kZero, kRight14, kZero, kZero, Plain, kCaretBeside, kCaretBesideDy},        // 0x2400
-    {'=', '=', kZero, kZero, kHalf, kHalf, Plain, kBeside, kHalf},      // 0x2800
-    {'=', '=', kZero, kZero, kMinusTwoThirds, kMinusTwoThirds, JoinByLetterHeight, kBeside, kMinusTwoThirds}, // 0x2C00
-    {'>', '>', kZero, kZero, kOne, kOne, Plain, kBeside, kZero},        // 0x3000
-    {},                                                                 // 0x3400: brackets
-    {'4', '4', kLeft85, kRight85, kZero, kZero, AtNoteWhenBlank, kZero, kZero},       // 0x3800
-    {'G', 159, kStrokeBefore, kStrokeAfter, kZero, kZero, StrokeByNeighbours, kZero, kZero}, // 0x3C00
-    {'F', 'F', kLeft85, kRight85, kZero, kZero, Plain, kZero, kZero},                 // 0x4000
-    {'H', 'H', kLeft85, kRight85, kZero, kZero, Plain, kZero, kZero},                 // 0x4400
-    {'R', 'R', kLeft75, kRight75, kMinusHalf, kMinusHalf, Plain, kZero, kZero},       // 0x4800
-    {'U', 'U', kLeft85, kRight85, kZero, kZero, Plain, kZero, kZero},                 // 0x4C00
-    {'T', 'T', kLeft85, kRight85, kMinusHalf, kMinusHalf, Plain, kZero, kZero},       // 0x5000
-    {'V', 'V', kLeft85, kRight85, kZero, kZero, Plain, kZero, kZero},                 // 0x5400
-    {'S', 'S', kZero, kLeft85, kDotsOver, kMinusHalf, Plain, kLeft85, kMinusHalf}, // 0x5800
-    {'B', 'B', kMinusOne, kMinusOne, kZero, kZero, Plain, kZero, kZero},              // 0x5C00
-    {},                                                                 // 0x6000
-    {'C', 'C', kMinusOne, kMinusOne, kZero, kZero, Plain, kZero, kZero},              // 0x6400
-    {'D', 'D', kMinusOne, kMinusOne, kZero, kZero, Plain, kZero, kZero},              // 0x6800
-    {'E', 'E', kMinusOne, kMinusOne, kZero, kZero, Plain, kZero, kZero},              // 0x6C00
+    {},                                                                              // 0x0000
+    {'3', '3', kRight85, kLeft85, kZero, kZero, AtNoteWhenBlank},                    // 0x0400
+    {'6', '6', kRight85, kLeft85, kZero, kZero, AtNoteWhenBlank},                    // 0x0800
+    {'5', '5', kRight85, kLeft85, kZero, kZero, AtNoteWhenBlank},                    // 0x0C00
+    {'9', '9', kCommaBeside, kRight13, kZero, kZero, Plain},                         // 0x1000
+    {':', ':', kCommaBeside, kRight13, kZero, kZero, Plain},                         // 0x1400
+    {'7', '_', kZero, kLeft85, kZero, kZero, Plain},                                 // 0x1800
+    {'8', '8', kParenthesisBefore, kParenthesisBefore, kZero, kZero, Plain},         // 0x1C00
+    {';', ';', kZero, kRight14, kZero, kZero, CaretOnBlank},                         // 0x2000
+    {'<', '<', kZero, kRight14, kZero, kZero, Plain},                                // 0x2400
+    {'=', '=', kZero, kZero, kHalf, kHalf, Plain},                                   // 0x2800
+    {'=', '=', kZero, kZero, kMinusTwoThirds, kMinusTwoThirds, JoinByLetterHeight},  // 0x2C00
+    {'>', '>', kZero, kZero, kOne, kOne, Plain},                                     // 0x3000
+    {},                                                                              // 0x3400: brackets
+    {'4', '4', kLeft85, kRight85, kZero, kZero, AtNoteWhenBlank},                    // 0x3800
+    {'G', 159, kStrokeBefore, kStrokeAfter, kZero, kZero, StrokeByNeighbours},       // 0x3C00
+    {'F', 'F', kLeft85, kRight85, kZero, kZero, Plain},                              // 0x4000
+    {'H', 'H', kLeft85, kRight85, kZero, kZero, Plain},                              // 0x4400
+    {'R', 'R', kLeft75, kRight75, kMinusHalf, kMinusHalf, Plain},                    // 0x4800
+    {'U', 'U', kLeft85, kRight85, kZero, kZero, Plain},                              // 0x4C00
+    {'T', 'T', kLeft85, kRight85, kMinusHalf, kMinusHalf, Plain},                    // 0x5000
+    {'V', 'V', kLeft85, kRight85, kZero, kZero, Plain},                              // 0x5400
+    {'S', 'S', kZero, kLeft85, kDotsOver, kMinusHalf, Plain},                        // 0x5800
+    {'B', 'B', kMinusOne, kMinusOne, kZero, kZero, Plain},                           // 0x5C00
+    {},                                                                              // 0x6000
+    {'C', 'C', kMinusOne, kMinusOne, kZero, kZero, Plain},                           // 0x6400
+    {'D', 'D', kMinusOne, kMinusOne, kZero, kZero, Plain},                           // 0x6800
+    {'E', 'E', kMinusOne, kMinusOne, kZero, kZero, Plain},                           // 0x6C00
 };
 constexpr int kOrnamentShift = 10;
 } // namespace
@@ -199,7 +196,7 @@ bool HasOtherSide(quint32 flags)
     return o.glyph != 0 && (o.glyph != o.sideGlyph || !(o.dx == o.sideDx) || !(o.dy == o.sideDy));
 }
 
-int OrnamentDx(quint32 flags, bool blank, int p, bool crowded)
+int OrnamentDx(quint32 flags, bool blank, int p)
 {
     const Ornament ornament = OrnamentOf(flags);
     if (blank && ornament.rule == OrnamentRule::AtNoteWhenBlank)
@@ -208,7 +205,27 @@ int OrnamentDx(quint32 flags, bool blank, int p, bool crowded)
         return kCaretOnBlankDx.Of(p);
     if (flags & NoteFlags::OrnamentVariant)
         return ornament.sideDx.Of(p);
-    return (crowded && ornament.MayCrowd() ? ornament.crowdedDx : ornament.dx).Of(p);
+    return ornament.dx.Of(p);
+}
+
+bool HoldsOrnament(const BarColumn& column)
+{
+    // The notes' positions; the rhythm sign's word holds no ornament.
+    for (int position = BarColumn::Tab::kSecondBassRow; position < BarColumn::Tab::kPositions; ++position) {
+        if (OrnamentOf(column.TabFlags(position)).glyph != 0)
+            return true;
+    }
+    return false;
+}
+
+bool HoldsRightHandMarkOverNote(const BarColumn& column)
+{
+    for (int position = BarColumn::Tab::kFirstCourse; position < BarColumn::Tab::kSixthCourse; ++position) {
+        if (RightHandFingering(column.TabFlags(position)) != 0
+            && column[BarColumn::Tab::CharByte(position + 1)] != BarColumn::kBlank)
+            return true;
+    }
+    return false;
 }
 
 } // namespace TabGlyphs

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+struct BarColumn;
+
 namespace TabGlyphs {
 
 // ---- Signs of the rhythm position (the one of the first field set) ----
@@ -56,20 +58,19 @@ struct Ornament {
     Ratio dy;
     Ratio sideDy;
     OrnamentRule rule = OrnamentRule::Plain;
-    // A sign over or under its letter goes beside it, here, when its ink would meet a character of
-    // the column there (a note on the neighbouring course, a tall or hanging letter); none when
-    // crowdedDx is 0.
-    Ratio crowdedDx;
-    Ratio crowdedDy;
-    bool MayCrowd() const { return crowdedDx.num != 0; }
 };
 // The ornament of a note word; nothing for the bracket, which the column drawing draws.
 Ornament OrnamentOf(quint32 flags);
 // Whether the side flag moves or changes the ornament of a note word beside its letter.
 bool HasOtherSide(quint32 flags);
-// How far from its note's x the ornament of a note word is drawn, for the line pitch p, on a
-// position with a note or a blank one, at its own place or beside the letter when crowded.
-int OrnamentDx(quint32 flags, bool blank, int p, bool crowded = false);
+// How far from its note's x the ornament of a note word is drawn at its own place, for the line
+// pitch p, on a position with a note or a blank one.
+int OrnamentDx(quint32 flags, bool blank, int p);
+// Whether a note of a tablature column carries an ornament drawn as a sign.
+bool HoldsOrnament(const BarColumn& column);
+// Whether a note of a tablature column carries a right-hand mark over a note on the next course,
+// which moves the mark beside its letter when they meet.
+bool HoldsRightHandMarkOverNote(const BarColumn& column);
 // The places the rules choose instead of the table's.
 constexpr Ratio kCaretOnBlankDx{7, 10};
 constexpr Ratio kCaretOnBlankDy{-4, 10};

@@ -5,7 +5,15 @@
 #include "platform/services/Profile.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/MeasureFormatter.h"
+#include "render/layout/PageUnits.h"
 #include "render/layout/PrinterInformationContext.h"
+#include "render/TestDrawParams.h"
+#include "render/tablature/OrnamentPlace.h"
+#include "render/tablature/TabGlyphs.h"
+#include "model/bars/Bar.h"
+#include "platform/gui/device-context/InkBoxes.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
+#include "platform/gui/fonts/MusicFonts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -456,6 +464,78 @@ INSTANTIATE_TEST_SUITE_P(
                       ClefCase{"NoClefChange", u"TM"_s, {-1, -1}, {0, 0}},
                       ClefCase{"ClefChange", u"TM"_s, {-1, 4}, {-1, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Tablature ornaments ----
+
+// Chords "d e c d" at the narrowest spacing, the middle one "d b c d" with an ornament on its "b":
+// laid out and drawn, every ornament on either side stands clear of the letters of the columns beside
+// it and nearer its own letter than theirs.
+TEST_F(MeasureFormatterTest, ColumnsBesideAnOrnamentKeepTheirLettersFurtherThanItsOwn)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    constexpr int kNarrow = 20;
+    std::vector<quint32> ornaments;
+    for (quint32 ornament = 0x400; ornament < 0x5C00; ornament += 0x400) {
+        if (TabGlyphs::OrnamentOf(ornament).glyph != 0) {
+            ornaments.push_back(ornament);
+            ornaments.push_back(ornament | OrnamentVariant);
+        }
+    }
+    piece = MakeSection(u"T", int(ornaments.size()));
+    for (size_t i = 0; i < ornaments.size(); ++i) {
+        CBar& bar = Bar(0, int(i));
+        SetTabColumns(bar, {{3}, {3}, {3}});
+        for (int c = 0; c < 3; ++c) {
+            BarColumn column = *bar.GetColumn(c);
+            const int frets[] = {3, c == 1 ? 1 : 4, 2, 3};
+            for (int course = 0; course < 4; ++course) {
+                column[BarColumn::Tab::CharByte(BarColumn::Tab::kFirstCourse + course)] = quint8('0' + frets[course]);
+                column.SetTabFlags(BarColumn::Tab::kFirstCourse + course, c == 1 && course == 1 ? ornaments[i] : 0);
+            }
+            bar.SetColumn(c, column);
+        }
+    }
+    doc.tablatureFont.faceName = QStringLiteral("Velmaro Lumastrel");
+    metrics.spacingUnit = kNarrow;
+    Format(0, int(ornaments.size()) - 1);
+    // Drawn as the layout measured the columns.
+    BarDrawParams params = TestDraw::TabParams();
+    params.linePitch = params.tabPitch = kTabPitch;
+    params.spacingUnit = kNarrow;
+    params.luteTabFont = true;
+    params.tabFontHeight = int(kTabPitch / PageUnits::kTabPitchOfFontHeight);
+    params.musicFont = Font(params.MusicFontDescription(params.staffFontFace, params.tabFontHeight));
+    const Font letters(params.MusicFontDescription(params.tabFace, params.tabFontHeight));
+    for (size_t i = 0; i < ornaments.size(); ++i) {
+        SCOPED_TRACE(QStringLiteral("ornament %1").arg(ornaments[i], 0, 16).toStdString());
+        CBar& bar = Bar(0, int(i));
+        RecordingDeviceContext recording;
+        recording.SelectFont(letters);
+        float x = 0;
+        for (int c = 0; c <= bar.GetLastColumn(); ++c) {
+            bar.SetCurrentColumn(c);
+            bar.DrawTabColumn(recording, params, int(x), 0);
+            x += bar.GetColumnWidth(c) * kNarrow;
+        }
+        std::vector<QRectF> others;
+        QRectF own;
+        QRectF sign;
+        for (const DrawnText& t : recording.Texts()) {
+            if (t.font == params.musicFont.Description() && t.text.size() == 1 && t.text[0].unicode() < 0xC0)
+                sign = TextInkBox(t);
+            else if (t.font == letters.Description() && t.text == u"b"_s)
+                own = TextInkBox(t);
+            else if (t.font == letters.Description())
+                others.push_back(TextInkBox(t));
+        }
+        ASSERT_FALSE(sign.isEmpty());
+        for (const QRectF& letter : others) {
+            EXPECT_GT(OrnamentPlace::Gap(sign, letter), 0.0);
+            EXPECT_LT(OrnamentPlace::Distance(sign, own), OrnamentPlace::Distance(sign, letter))
+                << "the letter at " << letter.center().x() << ", " << letter.center().y();
+        }
+    }
+}
 
 // ---- Limits and arguments ----
 

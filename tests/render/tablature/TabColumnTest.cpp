@@ -11,6 +11,8 @@
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "render/BarDrawParams.h"
 #include "render/tablature/GermanTabLayout.h"
+#include "render/tablature/GermanTabSigns.h"
+#include "render/tablature/OrnamentPlace.h"
 #include "render/GlyphCoverage.h"
 #include "render/tablature/TabGlyphs.h"
 #include "render/TestDrawParams.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <utility>
 
 static void PrintTo(const QString& text, std::ostream* out)
@@ -318,6 +321,60 @@ TEST_F(TabColumnTest, GermanSignsOfEveryCourseAndFretInEveryVariant)
             EXPECT_EQ(texts[0].font, tabFont.Description());
             EXPECT_EQ(texts[0].at, QPoint(kX, Baseline(4)));
             EXPECT_EQ(int(dc.Lines().size()), int(expected.count(u'\'')));
+        }
+    }
+}
+
+// Any sign of German tablature may stand in the row over any other, whatever their courses: the
+// descenders of every sign of every variant and face keep a stroke's width clear of the strokes of
+// every sign under it, with the letters of a lute-tablature font and without.
+TEST_F(TabColumnTest, GermanDescendersStandClearOfTheStrokesOfTheRowBelow)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    params.linePitch = GermanTabLayout::RowPitch(kPitch);
+    const double strokeWidth = GermanTabLayout::kStrokeWidth * -params.tabFontHeight;
+    struct Drawn {
+        QString sign;
+        QRectF letter;
+        std::vector<QRectF> strokes;
+    };
+    for (const QString& face : MusicFonts::TablatureFamilies()) {
+        UseTabFace(face);
+        for (const bool lute : {true, false}) {
+            params.luteTabFont = lute;
+            for (const int variant : {0, 1, 2}) {
+                params.tabFormat = TabFormat::GermanWithVariant(variant);
+                // Every sign drawn alone in the upper row and in the lower one.
+                std::vector<Drawn> upper;
+                std::vector<Drawn> lower;
+                for (int course = 1; course <= 6; ++course) {
+                    for (int fret = 0; fret <= GermanTabSigns::kLastFret; ++fret) {
+                        for (auto [line, drawn] : {std::pair{3, &upper}, std::pair{4, &lower}}) {
+                            bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+                            Put(params.tabFormat, line, GermanNote(course + 1, fret));
+                            dc.Clear();
+                            Draw();
+                            ASSERT_EQ(dc.Texts().size(), 1u);
+                            Drawn d{Spelled(dc.Texts()[0].text), TextBox(dc.Texts()[0]), {}};
+                            for (const DrawnLine& stroke : dc.Lines()) {
+                                // The stroke through the 1 of the open sixth course slants across it.
+                                if (stroke.from.y() == stroke.to.y())
+                                    d.strokes.push_back(LineBox(stroke));
+                            }
+                            drawn->push_back(d);
+                        }
+                    }
+                }
+                for (const Drawn& over : upper) {
+                    for (const Drawn& under : lower) {
+                        for (const QRectF& stroke : under.strokes) {
+                            EXPECT_GE(OrnamentPlace::Gap(over.letter, stroke), strokeWidth - 1)
+                                << face.toStdString() << (lute ? ", lute font" : "") << ", variant " << variant << ": "
+                                << over.sign.toStdString() << " over " << under.sign.toStdString() << "'";
+                        }
+                    }
+                }
+            }
         }
     }
 }
@@ -838,39 +895,51 @@ TEST_F(TabColumnTest, OrnamentsStandByTheirTable)
     }
 }
 
-// Every ornament of the Ornaments page, on either side of its letter, on each note of a full chord
-// of tall, short and hanging letters or of numbers: its ink is there and stands clear of every
-// character of the column and of the rhythm sign.
-TEST_F(TabColumnTest, EveryOrnamentStandsClearOfTheCharactersOfItsChord)
+// Every ornament of the Ornaments page, with and without the side flag, on each note of chords of
+// tall, short and hanging letters or of numbers in every format that draws ornaments: its ink is
+// there, stands clear of every character of the column and of the rhythm sign, and no other
+// character stands nearer it than its own, so that it is read on its own note.
+TEST_F(TabColumnTest, EveryOrnamentStandsClearOfItsChordAndIsReadWithItsOwnNote)
 {
     ASSERT_TRUE(MusicFonts::Load());
+    constexpr int kNone = -1;
     struct Chord {
         const char* name;
         int format;
-        std::array<int, 6> frets;  // courses 1 to 6
+        std::array<int, 7> frets;  // courses 1 to 6 and the French bass row under the staff
     };
     const Chord chords[] = {
-        {"French tall letters", kFrench, {1, 3, 5, 7, 9, 10}},
-        {"French short and hanging letters", kFrench, {6, 0, 6, 2, 6, 4}},
-        {"French mixed", kFrench, {1, 6, 1, 3, 0, 7}},
-        {"Italian", kItalian, {0, 10, 3, 7, 1, 12}},
+        {"French d b c d", kFrench, {3, 1, 2, 3, kNone, kNone, kNone}},
+        {"French bass", kFrench, {kNone, kNone, kNone, 3, 1, 2, 0}},
+        {"French tall letters", kFrench, {1, 3, 5, 7, 9, 10, kNone}},
+        {"French short and hanging letters", kFrench, {6, 0, 6, 2, 6, 4, kNone}},
+        {"French mixed", kFrench, {1, 6, 1, 3, 0, 7, kNone}},
+        {"Italian", kItalian, {0, 10, 3, 7, 1, 12, kNone}},
+        {"Italian 3 1 2 3", kItalian, {3, 1, 2, 3, kNone, kNone, kNone}},
+        {"Spanish 3 1 2 3", kSpanish, {3, 1, 2, 3, kNone, kNone, kNone}},
+        {"Neapolitan", kNeapolitan, {3, 1, 2, 11, 0, 9, kNone}},
     };
     constexpr quint32 kLastOrnament = 0x6C00;
     constexpr quint32 kFirstDottedDigit = 0x5C00;
+    const double clearance = OrnamentPlace::kClearance * -kPitch - 2;
     params.luteTabFont = true;
     params.rhythmStyle = 1;
     for (const bool onSpaces : {false, true}) {
         params.lettersOnSpaces = onSpaces;
         for (const Chord& chord : chords) {
             params.tabFormat = chord.format;
-            for (int course = 1; course <= 6; ++course) {
+            // Italian lines count the courses from the bottom.
+            auto lineOf = [&](int c) { return chord.format == kItalian ? 8 - c : c + 1; };
+            for (int course = 1; course <= 7; ++course) {
+                if (chord.frets[size_t(course - 1)] == kNone)
+                    continue;
                 for (quint32 ornament = 0x400; ornament <= kLastOrnament; ornament += 0x400) {
                     // The dotted digits are Italian only.
                     if (ornament == quint32(OrnamentBracket) || (ornament >= kFirstDottedDigit && chord.format != kItalian))
                         continue;
                     for (const quint32 side : {0u, quint32(OrnamentVariant)}) {
                         const quint32 flags = ornament | side;
-                        if (!TabGlyphs::OrnamentOf(flags).glyph || (side && !TabGlyphs::HasOtherSide(ornament)))
+                        if (!TabGlyphs::OrnamentOf(flags).glyph)
                             continue;
                         SCOPED_TRACE(QStringLiteral("%1, course %2, ornament %3%4%5")
                                          .arg(QString::fromLatin1(chord.name)).arg(course).arg(ornament, 0, 16)
@@ -878,26 +947,48 @@ TEST_F(TabColumnTest, EveryOrnamentStandsClearOfTheCharactersOfItsChord)
                                          .arg(onSpaces ? QStringLiteral(", on spaces") : QString()).toStdString());
                         bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
                         Rhythm(3, 0);
-                        // Italian lines count the courses from the bottom.
-                        auto lineOf = [&](int c) { return chord.format == kItalian ? 8 - c : c + 1; };
-                        for (int c = 1; c <= 6; ++c)
-                            Put(chord.format, lineOf(c), '0' + chord.frets[size_t(c - 1)], c == course ? flags : 0);
+                        for (int c = 1; c <= 7; ++c) {
+                            if (const int fret = chord.frets[size_t(c - 1)]; fret != kNone)
+                                Put(chord.format, lineOf(c), '0' + fret, c == course ? flags : 0);
+                        }
                         dc.Clear();
                         Draw();
+                        // The rhythm sign comes first; the ornament is the other text in the music font.
+                        // The letters are the tablature font's texts but the dashes over frets 11 and 12.
                         std::vector<std::pair<QRectF, QString>> others;
                         std::vector<QRectF> signs;
-                        // The rhythm sign comes first; the ornament is the other text in the music font.
+                        std::vector<QRectF> letters;
+                        QRectF own;
+                        int ownDistance = std::numeric_limits<int>::max();
                         const std::vector<DrawnText> texts = dc.Texts();
                         for (size_t i = 0; i < texts.size(); ++i) {
-                            if (i > 0 && texts[i].font == params.musicFont.Description())
-                                signs.push_back(TextBox(texts[i]));
-                            else
-                                others.emplace_back(TextBox(texts[i]), Spelled(texts[i].text));
+                            const QRectF box = TextBox(texts[i]);
+                            if (i > 0 && texts[i].font == params.musicFont.Description()) {
+                                signs.push_back(box);
+                                continue;
+                            }
+                            others.emplace_back(box, Spelled(texts[i].text));
+                            if (i == 0 || texts[i].text == u"-"_s)
+                                continue;
+                            letters.push_back(box);
+                            // Its own character is the one drawn nearest its line.
+                            const int distance = std::abs(texts[i].at.y() - Baseline(lineOf(course)));
+                            if (distance < ownDistance) {
+                                ownDistance = distance;
+                                own = box;
+                            }
                         }
                         ASSERT_EQ(signs.size(), 1u);
-                        EXPECT_GT(signs[0].width() * signs[0].height(), 0.0) << "the sign has ink";
+                        const QRectF& sign = signs[0];
+                        EXPECT_GT(sign.width() * sign.height(), 0.0) << "the sign has ink";
                         for (const auto& [box, text] : others)
-                            EXPECT_FALSE(Touch(signs[0], box)) << "touches " << text.toStdString();
+                            EXPECT_GE(OrnamentPlace::Gap(sign, box), clearance) << "meets " << text.toStdString();
+                        for (const QRectF& letter : letters) {
+                            if (letter == own)
+                                continue;
+                            EXPECT_LT(OrnamentPlace::Distance(sign, own), OrnamentPlace::Distance(sign, letter))
+                                << "nearer the letter at " << letter.center().y() << " than its own at " << own.center().y();
+                        }
                     }
                 }
             }

@@ -12,7 +12,9 @@
 #include "platform/files/Exceptions.h"
 #include "platform/services/Profile.h"
 #include "platform/services/PrinterSettings.h"
+#include "platform/gui/device-context/InkBoxes.h"
 #include "render/staff-notation/StaffGlyphs.h"
+#include "render/tablature/OrnamentPlace.h"
 #include "support/PngPicture.h"
 #include "view/UpdateHint.h"
 #include "view/input/CaretLedgers.h"
@@ -27,6 +29,7 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <set>
@@ -376,6 +379,49 @@ TEST_F(EditWindow, ASectionThatFitsIsShownFromItsFirstMeasureAndALongerOneKeepsT
         } else {
             EXPECT_GT(line.FirstMeasure, 0) << "the section is longer than the window";
         }
+    }
+}
+
+// The chord "d b c d" between two chords "d e c d", the arc under its "b" and the signs over and
+// under it with the side flag, as the edit window draws them: each stands clear of every letter
+// and nearer its own "b" than any other letter, so that it is read on its own note.
+TEST_F(EditWindow, TablatureOrnamentsAreReadWithTheirOwnNote)
+{
+    MakeDocument(1, 3);
+    CPiece& section = Doc().GetSection(0);
+    const quint32 ornaments[] = {0x2800, 0x2C00 | NoteFlags::OrnamentVariant, 0x3000 | NoteFlags::OrnamentVariant};
+    constexpr int kSecondCourse = BarColumn::Tab::kFirstCourse + 1;
+    for (int i = 0; i < 3; ++i) {
+        CBar& bar = section.BarAt(0, 0, i);
+        SetTab(bar, {QStringLiteral("3decd"), QStringLiteral("3dbcd"), QStringLiteral("3decd")});
+        BarColumn column = *bar.GetColumn(1);
+        column.SetTabFlags(kSecondCourse, column.TabFlags(kSecondCourse) | ornaments[i]);
+        bar.SetColumn(1, column);
+    }
+    CVelmaroView* view = OpenWindow(1200, 400);
+    const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
+    std::vector<QRectF> letters;
+    std::vector<QRectF> signs;
+    for (const DrawnText& t : dc->Texts()) {
+        if (t.font.faceName == Doc().tablatureFont.faceName)
+            letters.push_back(TextInkBox(t));
+        else if (t.text == QStringLiteral("=") || t.text == QStringLiteral(">"))
+            signs.push_back(TextInkBox(t));
+    }
+    ASSERT_EQ(signs.size(), 3u);
+    for (const QRectF& sign : signs) {
+        // Its own "b" is the nearest "b"; no letter is as near.
+        std::vector<std::pair<double, QString>> near;
+        for (const DrawnText& t : dc->Texts()) {
+            if (t.font.faceName == Doc().tablatureFont.faceName)
+                near.emplace_back(OrnamentPlace::Distance(sign, TextInkBox(t)), t.text);
+        }
+        std::sort(near.begin(), near.end());
+        ASSERT_GE(near.size(), 2u);
+        EXPECT_EQ(near[0].second, QStringLiteral("b"));
+        EXPECT_LT(near[0].first, near[1].first);
+        for (const QRectF& letter : letters)
+            EXPECT_GT(OrnamentPlace::Gap(sign, letter), 0.0);
     }
 }
 
