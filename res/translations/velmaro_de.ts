@@ -2145,6 +2145,69 @@ Die von Ihnen zugewiesenen Tasten gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>EditWindowKeys</name>
+    <message>
+        <source>Previous or Next Column</source>
+        <translation>Vorherige oder nächste Spalte</translation>
+    </message>
+    <message>
+        <source>Right on a measure&apos;s last column goes just past it, where a note typed adds a column; pressed again, it goes to the next measure</source>
+        <translation>Rechts auf der letzten Spalte eines Takts geht knapp dahinter, wo eine getippte Note eine Spalte anfügt; erneut gedrückt, geht es zum nächsten Takt</translation>
+    </message>
+    <message>
+        <source>Line or Step Above or Below</source>
+        <translation>Linie oder Stufe darüber oder darunter</translation>
+    </message>
+    <message>
+        <source>Within the staff: the lines of a tablature staff and its rhythm line, the steps of a staff-notation staff; a click moves the caret to another staff</source>
+        <translation>Innerhalb des Systems: die Linien eines Tabulatursystems und seine Rhythmuslinie, die Stufen eines Mensuralsystems; ein Klick setzt die Schreibmarke in ein anderes System</translation>
+    </message>
+    <message>
+        <source>Next Measure</source>
+        <translation>Nächster Takt</translation>
+    </message>
+    <message>
+        <source>On the last measure, a new measure is added</source>
+        <translation>Am letzten Takt wird ein neuer Takt angefügt</translation>
+    </message>
+    <message>
+        <source>Note on a Tablature Staff</source>
+        <translation>Note in einem Tabulatursystem</translation>
+    </message>
+    <message>
+        <source>digits or letters</source>
+        <translation>Ziffern oder Buchstaben</translation>
+    </message>
+    <message>
+        <source>The fret on the caret&apos;s course, as the tablature style writes it; the caret stays in its column. On the rhythm line a digit writes the rhythm sign</source>
+        <translation>Der Bund auf dem Chor der Schreibmarke, wie der Tabulaturstil ihn schreibt; die Schreibmarke bleibt in ihrer Spalte. Auf der Rhythmuslinie schreibt eine Ziffer das Rhythmuszeichen</translation>
+    </message>
+    <message>
+        <source>Note on a Staff-Notation Staff</source>
+        <translation>Note in einem Mensuralsystem</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>Ziffern</translation>
+    </message>
+    <message>
+        <source>A note of that value (1 semibreve, 2 minim, 3 crotchet, ...) at the caret&apos;s step. At the end of a measure the caret moves past the new note by itself, ready for the next one: Right then goes to the next measure</source>
+        <translation>Eine Note dieses Werts (1 Semibrevis, 2 Minima, 3 Semiminima, ...) auf der Stufe der Schreibmarke. Am Ende eines Takts rückt die Schreibmarke von selbst hinter die neue Note, bereit für die nächste: Rechts geht dann zum nächsten Takt</translation>
+    </message>
+    <message>
+        <source>Next or Previous Syllable</source>
+        <translation>Nächste oder vorige Silbe</translation>
+    </message>
+    <message>
+        <source>With the lyrics editor open (Edit &gt; Staves &gt; Edit Lyrics); Tab and Enter are typed into the syllable</source>
+        <translation>Bei geöffnetem Liedtext-Editor (Bearbeiten &gt; Systeme &gt; Liedtext bearbeiten); Tab und Enter werden in die Silbe getippt</translation>
+    </message>
+    <message>
+        <source>In the Edit Window</source>
+        <translation>Im Bearbeitungsfenster</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>

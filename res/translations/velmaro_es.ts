@@ -2145,6 +2145,69 @@ Se perderán las teclas que haya asignado.</translation>
     </message>
 </context>
 <context>
+    <name>EditWindowKeys</name>
+    <message>
+        <source>Previous or Next Column</source>
+        <translation>Columna anterior o siguiente</translation>
+    </message>
+    <message>
+        <source>Right on a measure&apos;s last column goes just past it, where a note typed adds a column; pressed again, it goes to the next measure</source>
+        <translation>Derecha en la última columna de un compás va justo detrás de ella, donde una nota escrita añade una columna; pulsada otra vez, pasa al compás siguiente</translation>
+    </message>
+    <message>
+        <source>Line or Step Above or Below</source>
+        <translation>Línea o grado de arriba o de abajo</translation>
+    </message>
+    <message>
+        <source>Within the staff: the lines of a tablature staff and its rhythm line, the steps of a staff-notation staff; a click moves the caret to another staff</source>
+        <translation>Dentro del pentagrama: las líneas de un pentagrama de tablatura y su línea rítmica, los grados de un pentagrama mensural; un clic lleva el cursor a otro pentagrama</translation>
+    </message>
+    <message>
+        <source>Next Measure</source>
+        <translation>Compás siguiente</translation>
+    </message>
+    <message>
+        <source>On the last measure, a new measure is added</source>
+        <translation>En el último compás se añade un compás nuevo</translation>
+    </message>
+    <message>
+        <source>Note on a Tablature Staff</source>
+        <translation>Nota en un pentagrama de tablatura</translation>
+    </message>
+    <message>
+        <source>digits or letters</source>
+        <translation>cifras o letras</translation>
+    </message>
+    <message>
+        <source>The fret on the caret&apos;s course, as the tablature style writes it; the caret stays in its column. On the rhythm line a digit writes the rhythm sign</source>
+        <translation>El traste en el orden del cursor, como lo escribe el estilo de tablatura; el cursor se queda en su columna. En la línea rítmica, una cifra escribe el signo rítmico</translation>
+    </message>
+    <message>
+        <source>Note on a Staff-Notation Staff</source>
+        <translation>Nota en un pentagrama mensural</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>cifras</translation>
+    </message>
+    <message>
+        <source>A note of that value (1 semibreve, 2 minim, 3 crotchet, ...) at the caret&apos;s step. At the end of a measure the caret moves past the new note by itself, ready for the next one: Right then goes to the next measure</source>
+        <translation>Una nota de ese valor (1 semibreve, 2 mínima, 3 semínima, ...) en el grado del cursor. Al final de un compás el cursor pasa solo detrás de la nota nueva, listo para la siguiente: Derecha pasa entonces al compás siguiente</translation>
+    </message>
+    <message>
+        <source>Next or Previous Syllable</source>
+        <translation>Sílaba siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>With the lyrics editor open (Edit &gt; Staves &gt; Edit Lyrics); Tab and Enter are typed into the syllable</source>
+        <translation>Con el editor de la letra abierto (Edición &gt; Pentagramas &gt; Editar letra); Tabulador e Intro se escriben en la sílaba</translation>
+    </message>
+    <message>
+        <source>In the Edit Window</source>
+        <translation>En la ventana de edición</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>

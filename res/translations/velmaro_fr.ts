@@ -2145,6 +2145,69 @@ Les touches que vous avez affectées seront perdues.</translation>
     </message>
 </context>
 <context>
+    <name>EditWindowKeys</name>
+    <message>
+        <source>Previous or Next Column</source>
+        <translation>Colonne précédente ou suivante</translation>
+    </message>
+    <message>
+        <source>Right on a measure&apos;s last column goes just past it, where a note typed adds a column; pressed again, it goes to the next measure</source>
+        <translation>Droite sur la dernière colonne d&apos;une mesure va juste après elle, où une note tapée ajoute une colonne ; pressée de nouveau, elle passe à la mesure suivante</translation>
+    </message>
+    <message>
+        <source>Line or Step Above or Below</source>
+        <translation>Ligne ou degré au-dessus ou en dessous</translation>
+    </message>
+    <message>
+        <source>Within the staff: the lines of a tablature staff and its rhythm line, the steps of a staff-notation staff; a click moves the caret to another staff</source>
+        <translation>À l&apos;intérieur de la portée : les lignes d&apos;une portée de tablature et sa ligne rythmique, les degrés d&apos;une portée mensurale ; un clic place le curseur sur une autre portée</translation>
+    </message>
+    <message>
+        <source>Next Measure</source>
+        <translation>Mesure suivante</translation>
+    </message>
+    <message>
+        <source>On the last measure, a new measure is added</source>
+        <translation>Sur la dernière mesure, une nouvelle mesure est ajoutée</translation>
+    </message>
+    <message>
+        <source>Note on a Tablature Staff</source>
+        <translation>Note sur une portée de tablature</translation>
+    </message>
+    <message>
+        <source>digits or letters</source>
+        <translation>chiffres ou lettres</translation>
+    </message>
+    <message>
+        <source>The fret on the caret&apos;s course, as the tablature style writes it; the caret stays in its column. On the rhythm line a digit writes the rhythm sign</source>
+        <translation>La touche sur le chœur du curseur, comme le style de tablature l&apos;écrit ; le curseur reste dans sa colonne. Sur la ligne rythmique, un chiffre écrit le signe rythmique</translation>
+    </message>
+    <message>
+        <source>Note on a Staff-Notation Staff</source>
+        <translation>Note sur une portée mensurale</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>chiffres</translation>
+    </message>
+    <message>
+        <source>A note of that value (1 semibreve, 2 minim, 3 crotchet, ...) at the caret&apos;s step. At the end of a measure the caret moves past the new note by itself, ready for the next one: Right then goes to the next measure</source>
+        <translation>Une note de cette valeur (1 semi-brève, 2 minime, 3 semi-minime, ...) sur le degré du curseur. À la fin d&apos;une mesure, le curseur passe de lui-même après la nouvelle note, prêt pour la suivante : Droite passe alors à la mesure suivante</translation>
+    </message>
+    <message>
+        <source>Next or Previous Syllable</source>
+        <translation>Syllabe suivante ou précédente</translation>
+    </message>
+    <message>
+        <source>With the lyrics editor open (Edit &gt; Staves &gt; Edit Lyrics); Tab and Enter are typed into the syllable</source>
+        <translation>L&apos;éditeur de paroles ouvert (Édition &gt; Portées &gt; Éditer les paroles) ; Tab et Entrée s&apos;écrivent dans la syllabe</translation>
+    </message>
+    <message>
+        <source>In the Edit Window</source>
+        <translation>Dans la fenêtre d&apos;édition</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>

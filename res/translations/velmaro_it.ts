@@ -2145,6 +2145,69 @@ I tasti che hai assegnato andranno persi.</translation>
     </message>
 </context>
 <context>
+    <name>EditWindowKeys</name>
+    <message>
+        <source>Previous or Next Column</source>
+        <translation>Colonna precedente o successiva</translation>
+    </message>
+    <message>
+        <source>Right on a measure&apos;s last column goes just past it, where a note typed adds a column; pressed again, it goes to the next measure</source>
+        <translation>Destra sull&apos;ultima colonna di una battuta va appena oltre, dove una nota scritta aggiunge una colonna; premuto di nuovo, va alla battuta seguente</translation>
+    </message>
+    <message>
+        <source>Line or Step Above or Below</source>
+        <translation>Linea o grado sopra o sotto</translation>
+    </message>
+    <message>
+        <source>Within the staff: the lines of a tablature staff and its rhythm line, the steps of a staff-notation staff; a click moves the caret to another staff</source>
+        <translation>All&apos;interno del rigo: le linee di un rigo di intavolatura e la sua linea del ritmo, i gradi di un rigo mensurale; un clic porta il cursore su un altro rigo</translation>
+    </message>
+    <message>
+        <source>Next Measure</source>
+        <translation>Battuta successiva</translation>
+    </message>
+    <message>
+        <source>On the last measure, a new measure is added</source>
+        <translation>Sull&apos;ultima battuta ne viene aggiunta una nuova</translation>
+    </message>
+    <message>
+        <source>Note on a Tablature Staff</source>
+        <translation>Nota su un rigo di intavolatura</translation>
+    </message>
+    <message>
+        <source>digits or letters</source>
+        <translation>cifre o lettere</translation>
+    </message>
+    <message>
+        <source>The fret on the caret&apos;s course, as the tablature style writes it; the caret stays in its column. On the rhythm line a digit writes the rhythm sign</source>
+        <translation>Il tasto sul coro del cursore, come lo scrive lo stile di intavolatura; il cursore resta nella sua colonna. Sulla linea del ritmo una cifra scrive il segno ritmico</translation>
+    </message>
+    <message>
+        <source>Note on a Staff-Notation Staff</source>
+        <translation>Nota su un rigo mensurale</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>cifre</translation>
+    </message>
+    <message>
+        <source>A note of that value (1 semibreve, 2 minim, 3 crotchet, ...) at the caret&apos;s step. At the end of a measure the caret moves past the new note by itself, ready for the next one: Right then goes to the next measure</source>
+        <translation>Una nota di quel valore (1 semibreve, 2 minima, 3 semiminima, ...) sul grado del cursore. Alla fine di una battuta il cursore passa da solo oltre la nuova nota, pronto per la successiva: Destra va allora alla battuta seguente</translation>
+    </message>
+    <message>
+        <source>Next or Previous Syllable</source>
+        <translation>Sillaba successiva o precedente</translation>
+    </message>
+    <message>
+        <source>With the lyrics editor open (Edit &gt; Staves &gt; Edit Lyrics); Tab and Enter are typed into the syllable</source>
+        <translation>Con l&apos;editor del testo cantato aperto (Modifica &gt; Righi &gt; Modifica il testo cantato); Tab e Invio si scrivono nella sillaba</translation>
+    </message>
+    <message>
+        <source>In the Edit Window</source>
+        <translation>Nella finestra di modifica</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <source>Regular</source>

@@ -107,7 +107,7 @@ bool CVelmaroApp::InitInstance(const QStringList& arguments)
     m_recentFiles.Load(profile);
     CreateTemplates();
     if (!MusicFonts::Load())
-        qWarning("velmaro: the music fonts could not all be loaded");
+        qWarning("the music fonts could not all be loaded");
 
     m_mainFrame = std::make_unique<CMainFrame>();
     // A dialog first grows to its title's width, and is then fitted on the screen.

@@ -7,6 +7,7 @@
 #include "platform/gui/desktop/MessageBoxService.h"
 #include "platform/gui/desktop/OffscreenPlatform.h"
 #include "platform/gui/fonts/MusicFonts.h"
+#include "platform/services/ProgramMessages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,13 +15,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+// The status of a command line that lacks an argument, apart from the 1 of a document not printed.
+constexpr int kArgumentMissing = 2;
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Every write past a file-size limit fails with a message; none ends the program.
     IgnoreFileSizeSignal();
+    InstallProgramMessageHandler(argv[0]);
 
-    // "--help" and "--version" are answered before the window system is reached, so that they
-    // need no display.
+    // "--help", "--version" and a print switch that lacks an argument are answered before the
+    // window system is reached, so that they need no display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -29,6 +36,10 @@ int main(int argc, char* argv[])
     if (const std::optional<QString> answer = commandLine.InformationText()) {
         std::fputs(answer->toLocal8Bit().constData(), stdout);
         return EXIT_SUCCESS;
+    }
+    if (const std::optional<QString> fault = commandLine.ArgumentError()) {
+        PrintProgramMessage(*fault);
+        return kArgumentMissing;
     }
     // Printing from the command line needs no display, and no message may wait for a click: each
     // goes to standard error and the program goes on.

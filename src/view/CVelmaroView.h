@@ -561,8 +561,13 @@ public:
     // Adds a measure that the measure layout is about to settle to the newest undo record, unless
     // the record already holds it: Undo brings the measure back as it was.
     void CoverSettledMeasure(const CPiece& section, int measure);
-    // While it lives, the measures the layout settles go into the newest undo record.
+    // While it lives, the measures the layout settles go into the newest undo record; after it,
+    // a step that the settling left holding the music as it is goes (DropStepSettledAway).
     MeasureSettlingWatch SettlingIntoUndo();
+    // The layout settled measures into the newest step after that step ended: when the music is
+    // again as the step found it (a blank column inserted, then laid out), the step goes, and the
+    // document is as modified as the step found it. A step still under way is left alone.
+    void DropStepSettledAway();
 
     // ---- The measure clipboard (MeasureClipboard.cpp, PasteMeasures.cpp) ----
     // It travels on the system clipboard (SelectionClipboard), so that measures go between the
@@ -1730,6 +1735,8 @@ private:
     bool m_commandRunning = false;
     // The running command changed the document without an undo step.
     bool m_changedWithoutStep = false;
+    // The layout settled measures into the newest undo record since it was last looked at.
+    bool m_settledIntoStep = false;
     // The shape of the document that the undo history was last checked against.
     DocumentShape m_undoShape;
     // While an undo record goes back: the measures the layout settles, put back afterwards.

@@ -1,8 +1,9 @@
 // What is wrong with how a printed page places what it draws, one line each: words drawn over
 // words, glyphs or lines outside the printable page, the columns of a system drawn over each
-// other, what stands above the line of a page number printed at the page's top, and what is drawn
-// over a bar line (on a page or in the edit window) or across it beyond its drawn ends. No line for
-// a sound page. The page is read from a recording device context: words and glyphs by their ink.
+// other (also glyph by glyph, on any surface), what stands above the line of a page number printed
+// at the page's top, and what is drawn over a bar line (on a page or in the edit window) or across
+// it beyond its drawn ends. No line for a sound page. The page is read from a recording device
+// context: words and glyphs by their ink.
 #pragma once
 
 #include "pages/engine/PageLineTable.h"
@@ -187,6 +188,24 @@ inline QStringList WordsOverAnything(const RecordingDeviceContext& dc)
             const Mark& b = marks[j];
             if ((a.kind == Mark::Kind::Word || b.kind == Mark::Kind::Word) && a.call != b.call && LettersMeet(a, b))
                 faults << QStringLiteral("%1 meets %2").arg(Describe(a), Describe(b));
+        }
+    }
+    return faults;
+}
+
+// Glyphs drawn at two points whose ink meets: signs of two columns over each other. Glyphs drawn
+// at one point (a head and its stem, the letters of a column) make one sign.
+inline QStringList ColumnsOverEachOther(const RecordingDeviceContext& dc)
+{
+    std::vector<Mark> glyphs = MarksOf(dc);
+    std::erase_if(glyphs, [](const Mark& m) { return m.kind != Mark::Kind::Glyph; });
+    QStringList faults;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        for (size_t j = i + 1; j < glyphs.size(); ++j) {
+            const Mark& a = glyphs[i];
+            const Mark& b = glyphs[j];
+            if (std::abs(a.x - b.x) >= 1 && GlyphsMeet(a.ink, b.ink))
+                faults << QStringLiteral("%1 over %2").arg(Describe(a), Describe(b));
         }
     }
     return faults;

@@ -2,6 +2,8 @@
 // page content that records every call the layout makes and can be told to run texts over pages.
 #pragma once
 
+#include "model/bars/NoteFlags.h"
+#include "model/sections/LayerStemModes.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/document/VelmaroDoc.h"
@@ -87,6 +89,36 @@ inline void FillNotation(CBar& bar, const std::vector<NotatedColumn>& columns)
     }
 }
 
+// One staff of a grand staff as a polyphonic transcription writes it, its upper voice with the
+// stems up and its lower one with them down, in `bars` bars: unbeamed sixteenths whose flags reach
+// over the next notes, a half rest before them, flats right after a chord in the voice that sounds
+// beside the other voice's plain note, and chords whose flats stand in two columns, after a short
+// note.
+inline void GrandStaffVoices(CPiece& section, int staff, int bars)
+{
+    constexpr quint32 kFlat = NoteFlags::Flat;
+    section.SelectStaff(staff);
+    section.AddLayer();
+    section.SetLayerStemMode(staff, 0, LayerStemModes::FixedUp, 1);
+    section.SetLayerStemMode(staff, 1, LayerStemModes::FixedDown, 1);
+    for (int i = 0; i < bars; ++i) {
+        const int s = i % 3;
+        FillNotation(section.BarAt(staff, 0, i), {{'5', {5 - s}},
+                                                  {'5', {6 - s}},
+                                                  {'5', {4 - s}},
+                                                  {'5', {5 - s}},
+                                                  {'3', {1 - s, 3 - s}},
+                                                  {'3', {2 - s}},
+                                                  {'4', {2 - s}},
+                                                  {'4', {0 - s, 2 - s}, kFlat},
+                                                  {'2', {0}}});
+        FillNotation(section.BarAt(staff, 1, i), {{'2', {4}, NoteFlags::Rest},
+                                                  {'3', {5 + s, 7 + s, 9 + s}, kFlat},
+                                                  {'3', {6 + s}, kFlat},
+                                                  {'2', {4}, NoteFlags::Rest}});
+    }
+}
+
 // Appends a section of staves of the given kinds (T tablature, M staff notation) with `bars` bars
 // of `columns` columns each, titled `title` (no headings when empty).
 inline CPiece& AddSection(CVelmaroDoc& doc, QStringView kinds, int bars, int columns = 4,
@@ -105,6 +137,19 @@ inline CPiece& AddSection(CVelmaroDoc& doc, QStringView kinds, int bars, int col
     section.composer.clear();
     section.SelectStaff(0);
     return section;
+}
+
+// Six bars of a grand staff of two voices on each staff, in style 3 (round heads).
+inline std::unique_ptr<CVelmaroDoc> GrandStaff(int minimumSpacing)
+{
+    constexpr int kBars = 6;
+    auto doc = MakeDocument();
+    CPiece& section = AddSection(*doc, u"MM", kBars, 1);
+    section.mensStyle = 3;
+    section.minimumSpacing = minimumSpacing;
+    for (int staff = 0; staff < 2; ++staff)
+        GrandStaffVoices(section, staff, kBars);
+    return doc;
 }
 
 // Every call the layout made, and texts told to take room or run over pages.

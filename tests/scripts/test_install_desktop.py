@@ -1,20 +1,41 @@
 #!/usr/bin/env python3
-"""scripts/install-desktop.sh, run into a scratch home: the desktop entry's Exec line as the
-openers read it, and the default application set only where the user has none.
+"""scripts/install-desktop.sh, run into a scratch home with a PATH of its own: the desktop entry's
+Exec line as the openers read it, the default application set only where the user has none, what
+the script tells when a helper's package is missing (a bare Debian 12, or xdg-utils without its
+recommended packages), an installation left alone when nothing changed, and, where this machine
+has them, the real xdg-open and gio open starting the program with each kind of document.
 
     test_install_desktop.py ROOT
 """
 
 import os
-import stat
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
+from command_folder import command_folder, logging_stand_in, write_program
+
 ROOT = Path(__file__).resolve().parents[2]
 TYPES = ["application/x-velmaro-document", "application/x-velmaro-document-v2", "application/x-velmaro-template"]
+# The helpers the script registers the documents with, by the package that brings them; hidden from
+# the script unless a test provides them.
+HELPERS = {
+    "xdg-utils": "xdg-mime",
+    "libfile-mimeinfo-perl": "mimetype",
+    "shared-mime-info": "update-mime-database",
+    "desktop-file-utils": "update-desktop-database",
+}
+HIDDEN = set(HELPERS.values()) | {"xdg-open", "mimeopen", "gio"}
+# What xdg-open and gio open need of this machine for the real test.
+OPENERS = ["xdg-open", "xdg-mime", "mimetype", "gio", "update-mime-database"]
+# The variables by which xdg-open would take a desktop for there.
+DESKTOP_VARIABLES = ["XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                     "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "BROWSER", "WAYLAND_DISPLAY"]
+LAUNCH_SECONDS = 30
 
 # How Debian 12's xdg-open launches a desktop entry when no desktop environment is known: the
 # Exec value's first word (split by `read`) is found with `which`, the rest is split by the shell
@@ -54,8 +75,7 @@ done
 '''
 
 # A stand-in for xdg-mime that keeps the defaults in a file of "TYPE=APP" lines.
-FAKE_XDG_MIME = r'''#!/bin/sh
-store="$XDG_CONFIG_HOME/defaults"
+FAKE_XDG_MIME = r'''store="$XDG_CONFIG_HOME/defaults"
 touch "$store"
 case "$1" in
     query) grep "^$3=" "$store" | cut -d= -f 2- ;;
@@ -97,35 +117,42 @@ def exec_arguments(value):
     return [w.replace("%%", "%") for w in words]
 
 
-def write_program(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
-    path.chmod(path.stat().st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+def stand_ins(missing=()):
+    """Stand-ins for the helpers of the packages that are not missing, each noting its call."""
+    bodies = {"xdg-mime": FAKE_XDG_MIME, "mimetype": 'echo "mimetype 0.33"'}
+    return {helper: logging_stand_in(helper, bodies.get(helper, ""))
+            for package, helper in HELPERS.items() if package not in missing}
 
 
 class InstallDesktopTest(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
-        self.home = Path(folder.name)
+        self.top = Path(folder.name)
+        self.fresh_home("home")
+
+    def fresh_home(self, name, missing=(), real=False, hidden=()):
+        """A scratch home; the helpers stand in (the packages `missing` left out) unless `real`, where
+        this machine's own serve, less the `hidden` commands."""
+        self.home = self.top / name
         self.data = self.home / "data"
         self.config = self.home / "config"
-        self.config.mkdir()
-        self.bin = self.home / "bin"
-        write_program(self.bin / "xdg-mime", FAKE_XDG_MIME)
-        # The databases of the types are not looked at here, and building them is slow.
-        for database in ("update-mime-database", "update-desktop-database"):
-            write_program(self.bin / database, "#!/bin/sh\n")
-        self.env = dict(os.environ, XDG_DATA_HOME=str(self.data), XDG_CONFIG_HOME=str(self.config),
-                        HOME=str(self.home), PATH=f"{self.bin}:{os.environ.get('PATH', '/usr/bin:/bin')}")
+        self.config.mkdir(parents=True)
+        path = command_folder(self.home / "bin", hidden=set(hidden) if real else HIDDEN,
+                              stand_ins=None if real else stand_ins(missing))
+        self.env = {key: value for key, value in os.environ.items() if key not in DESKTOP_VARIABLES}
+        self.env.update(XDG_DATA_HOME=str(self.data), XDG_CONFIG_HOME=str(self.config), HOME=str(self.home), PATH=path)
 
     def install(self, folder="build"):
         """Installs the entry for a stand-in program that writes down the program that ran (links
-        followed) and the arguments it got."""
+        followed) and the arguments it got; what the script said on standard error."""
         program = self.home / folder / "velmaro"
         write_program(program, '#!/bin/sh\n{ readlink -f "$0"; for a in "$@"; do echo "$a"; done; } > "$HOME/ran"\n')
-        subprocess.run([str(ROOT / "scripts/install-desktop.sh"), str(program)], env=self.env, check=True)
-        return program
+        result = subprocess.run([str(ROOT / "scripts/install-desktop.sh"), str(program)], env=self.env,
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.program = program
+        return result.stderr
 
     def entry(self):
         return self.data / "applications/velmaro.desktop"
@@ -134,14 +161,29 @@ class InstallDesktopTest(unittest.TestCase):
         lines = self.entry().read_text().splitlines()
         return next(line for line in lines if line.startswith("Exec=")).split("=", 1)[1]
 
+    def commands(self):
+        """The helpers' calls since the last look."""
+        log = self.home / "commands"
+        calls = log.read_text().splitlines() if log.exists() else []
+        log.unlink(missing_ok=True)
+        return calls
+
+    def ran(self, timeout=0):
+        """The program that ran and its arguments, waiting up to `timeout` seconds for them."""
+        ran = self.home / "ran"
+        deadline = time.monotonic() + timeout
+        while not ran.exists() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.1)
+        lines = ran.read_text().splitlines() if ran.exists() else []
+        ran.unlink(missing_ok=True)
+        return lines
+
     def open_generic(self, document):
         """The program that ran and its arguments when the generic xdg-open opened the document."""
-        ran = self.home / "ran"
-        if ran.exists():
-            ran.unlink()
         subprocess.run(["sh", "-c", XDG_OPEN_GENERIC, "xdg-open", str(self.entry()), str(document)],
                        env=self.env, capture_output=True)
-        return ran.read_text().splitlines() if ran.exists() else []
+        return self.ran()
 
     def test_every_opener_starts_the_program_with_the_document(self):
         document = self.home / "Lute Book.qv3"
@@ -158,7 +200,8 @@ class InstallDesktopTest(unittest.TestCase):
             with self.subTest(folder=folder, data=data):
                 self.data = self.home / data
                 self.env["XDG_DATA_HOME"] = str(self.data)
-                program = self.install(folder)
+                self.install(folder)
+                program = self.program
                 value = self.exec_value()
                 self.assertEqual(value.startswith('"'), quoted, value)
                 # As the desktops and gio open read the entry.
@@ -176,12 +219,85 @@ class InstallDesktopTest(unittest.TestCase):
         defaults = (self.config / "defaults").read_text()
         self.assertIn(f"{TYPES[1]}=other-editor.desktop", defaults, "the user's choice stays")
 
-        # Installed again (every start of scripts/run.sh), with the user's choice made meanwhile.
+        # Installed again for another build, with the user's choice made meanwhile.
         (self.config / "set").unlink()
         (self.config / "defaults").write_text(defaults.replace(f"{TYPES[0]}=velmaro.desktop", f"{TYPES[0]}=mine.desktop"))
-        self.install()
-        self.assertFalse((self.config / "set").exists(), "no default is set again")
+        self.install("other build")
+        set_again = (self.config / "set").read_text().split() if (self.config / "set").exists() else []
+        self.assertNotIn(TYPES[0], set_again)
+        self.assertNotIn(TYPES[1], set_again)
+        defaults = (self.config / "defaults").read_text()
+        self.assertIn(f"{TYPES[0]}=mine.desktop", defaults)
+        self.assertIn(f"{TYPES[1]}=other-editor.desktop", defaults)
 
+    def test_what_cannot_be_registered_is_told_and_the_rest_is_installed(self):
+        cases = [
+            ("a bare Debian 12", set(HELPERS)),
+            ("xdg-utils without its recommended packages", {"libfile-mimeinfo-perl"}),
+            ("every helper there", set()),
+        ]
+        for state, missing in cases:
+            with self.subTest(state):
+                self.fresh_home(state, missing)
+                for start in ("first", "next"):
+                    told = self.install()
+                    for package, helper in HELPERS.items():
+                        self.assertEqual(package in told, package in missing, f"{start} start: {told}")
+                        if package in missing:
+                            self.assertIn(helper, told)
+                    self.assertTrue(self.entry().is_file())
+                    self.assertTrue((self.data / "mime/packages/velmaro.xml").is_file())
+                    chosen = (self.config / "defaults").read_text().split() if (self.config / "defaults").exists() else []
+                    self.assertEqual(chosen, [] if "xdg-utils" in missing else [f"{t}=velmaro.desktop" for t in TYPES])
+
+    def test_an_installation_as_it_would_be_made_is_left_alone(self):
+        self.install()
+        self.assertTrue(self.commands(), "the first installation registers the types")
+        self.assertEqual(self.install(), "")
+        self.assertEqual(self.commands(), [], "nothing changed, nothing is registered again")
+
+        changes = [
+            ("the program moved", lambda: self.install("moved")),
+            ("the entry was removed", lambda: (self.entry().unlink(), self.install("moved"))),
+        ]
+        for change, make in changes:
+            with self.subTest(change):
+                make()
+                self.assertTrue(self.commands())
+                self.assertEqual(exec_arguments(self.exec_value())[0], str(self.program))
+
+    def test_xdg_open_and_gio_open_start_the_program_with_each_document(self):
+        """This machine's own openers, as after the README's command; and gio open on a machine
+        without the programs' database, where only the default application chosen leads to the
+        program."""
+        missing = [command for command in OPENERS if not shutil.which(command)]
+        if missing:
+            self.skipTest("not installed here: " + ", ".join(missing))
+        sample = (ROOT / "tests/data/pavana.qv3").read_bytes()
+        cases = [
+            ("after-readme", (), ["Lute Book.qv3", "old.qv2", "start.qvt"], [["xdg-open"], ["gio", "open"]]),
+            ("without-programs-database", {"update-desktop-database"}, ["Lute Book.qv3"], [["gio", "open"]]),
+        ]
+        for state, hidden, names, openers in cases:
+            with self.subTest(state):
+                # A home without blanks: xdg-mime splits the data folders at them.
+                self.fresh_home(state, real=True, hidden=hidden)
+                # A display xdg-open believes in; neither opener draws on it.
+                self.env["DISPLAY"] = ":0"
+                told = self.install()
+                self.assertNotIn("xdg-mime", told)
+                self.assertNotIn("mimetype", told)
+                if shutil.which("desktop-file-validate"):
+                    check = subprocess.run(["desktop-file-validate", str(self.entry())], capture_output=True, text=True)
+                    self.assertEqual(check.stdout + check.stderr, "", "the entry validates")
+                for name in names:
+                    document = self.home / name
+                    document.write_bytes(sample)
+                    for opener in openers:
+                        result = subprocess.run(opener + [str(document)], env=self.env, capture_output=True, text=True,
+                                                timeout=LAUNCH_SECONDS)
+                        self.assertEqual(result.returncode, 0, f"{opener} {name}: {result.stderr}")
+                        self.assertEqual(self.ran(LAUNCH_SECONDS), [str(self.program), str(document)], f"{opener} {name}")
 
 if __name__ == "__main__":
     if len(sys.argv) > 1:

@@ -18,7 +18,9 @@ at a time, each after the earlier lines that name the files of `build/examples/`
     (`--target T`, or the program's file name) a target they define.
   - Every other line runs with bash and must end with the status 0; each file it names after
     `--out`, `--resave`, `--retext`, `--midi`, `--wav`, `--events` or `>` must exist afterwards and
-    hold what its extension says (.png, .pdf, .svg, .wav, .mid).
+    hold what its extension says (.png, .pdf, .svg, .wav, .mid). What it prints must fit a
+    reader's screen, and what a program of the build writes on standard error must be its own:
+    each line begins with the program's name.
 
 Each failure is printed as "page:line: ..." and the exit status is 1.
 """
@@ -45,6 +47,8 @@ MAGIC = {
 ASSIGNMENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*=")
 SWITCH = re.compile(r"(?<![\w-])(--[a-z][a-z0-9-]*|/[a-z]+\b)")
 TIMEOUT_SECONDS = 300
+# The lines a documented command may print: what a reader's terminal shows at once.
+READER_LINES = 24
 # As many commands at once as a build may use of a shared machine.
 PARALLEL_RUNS = 3
 # The folders whose CMake files define the options and targets.
@@ -151,12 +155,21 @@ def check_output(path):
     return None
 
 
-def run_command(line, words, scratch, env):
+def run_command(line, words, scratch, env, program=None):
+    """Runs the line; `program` names the program of the build it runs, if any."""
     result = subprocess.run(["bash", "-c", line], cwd=scratch, env=env, capture_output=True, text=True,
                             timeout=TIMEOUT_SECONDS)
     if result.returncode != 0:
         return [f"ends with the status {result.returncode}: {(result.stderr or result.stdout).strip()[-800:]}"]
-    return [fault for fault in (check_output(scratch / output) for output in outputs(words)) if fault]
+    faults = [fault for fault in (check_output(scratch / output) for output in outputs(words)) if fault]
+    printed = len((result.stdout + result.stderr).splitlines())
+    if printed > READER_LINES:
+        faults.append(f"prints {printed} lines, more than a screen: send them to a file or ask for fewer")
+    if program:
+        foreign = [text for text in result.stderr.splitlines() if not text.startswith(f"{program}: ")]
+        if foreign:
+            faults.append(f"writes on standard error what {program} does not name: {foreign[:3]}")
+    return faults
 
 
 def example_paths(words):
@@ -192,7 +205,9 @@ def main(argv):
             if command[0] == "cmake" or (command[0].startswith("build/")
                                          and not command[0].startswith(DOCUMENTED_BUILD + "/")):
                 return check_elsewhere(command, tree)
-            return run_command(line, words, scratch, env)
+            name = Path(command[0]).name
+            ours = command[0].startswith(DOCUMENTED_BUILD + "/") and name in known
+            return run_command(line, words, scratch, env, name if ours else None)
 
         # The lines run side by side, each after the earlier lines whose files it uses.
         checks = []

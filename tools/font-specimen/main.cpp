@@ -1,6 +1,7 @@
 // Renders every code of every music font in a labelled grid, one PNG per font and one PDF with a
 // page per font, for a person to look at.
 #include "platform/gui/desktop/OffscreenPlatform.h"
+#include "platform/services/ProgramMessages.h"
 #include "platform/gui/fonts/MusicFontManifest.h"
 #include "platform/gui/fonts/MusicFonts.h"
 
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
-#include <cstdio>
 
 namespace {
 
@@ -176,6 +176,7 @@ bool WritePdf(const QList<SpecimenPage>& pages, const QString& path)
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     UseOffscreenPlatformWithoutDisplay(argc, argv);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -203,18 +204,18 @@ int main(int argc, char* argv[])
     }
 
     if (!MusicFonts::Load()) {
-        std::fprintf(stderr, "font-specimen: the music fonts could not be loaded\n");
+        PrintProgramMessage(QStringLiteral("the music fonts could not be loaded"));
         return 1;
     }
     QString error;
     const QList<MusicFontGlyph> manifest = MusicFontManifest::Read(&error);
     if (manifest.isEmpty()) {
-        std::fprintf(stderr, "font-specimen: %s\n", qPrintable(error));
+        PrintProgramMessage(error);
         return 1;
     }
     const QDir folder(parser.positionalArguments().first());
     if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "font-specimen: cannot create %s\n", qPrintable(folder.path()));
+        PrintProgramMessage(QStringLiteral("cannot create %1").arg(folder.path()));
         return 1;
     }
 
@@ -230,13 +231,13 @@ int main(int argc, char* argv[])
         pages.append(SpecimenPage(family, glyphs, options.em));
         const QString png = folder.filePath(QString(family).remove(QLatin1Char(' ')) + QStringLiteral(".png"));
         if (!WritePng(pages.last(), png)) {
-            std::fprintf(stderr, "font-specimen: cannot write %s\n", qPrintable(png));
+            PrintProgramMessage(QStringLiteral("cannot write %1").arg(png));
             return 1;
         }
     }
     const QString pdf = folder.filePath(QStringLiteral("music-fonts.pdf"));
     if (pages.isEmpty() || !WritePdf(pages, pdf)) {
-        std::fprintf(stderr, "font-specimen: cannot write %s\n", qPrintable(pdf));
+        PrintProgramMessage(QStringLiteral("cannot write %1").arg(pdf));
         return 1;
     }
     return 0;

@@ -89,6 +89,17 @@ if(NOT unchanged)
     message(FATAL_ERROR "the option sheets answered OK changed the document")
 endif()
 
+# A blank column inserted on the lute and taken away again when Go To End lays its measure out
+# takes its undo step with it: the document is the one saved at once, and Undo has nothing left
+# to take back.
+run_command(0 --caret 2,1,2,5 --run 32813 --run 32804 --out ${WORK}/blank-column.qv3)
+inspect(${WORK}/blank-column.qv3)
+string(JSON unchanged EQUAL "${saved}" "${json}")
+if(NOT unchanged)
+    message(FATAL_ERROR "a blank column laid out again changed the document")
+endif()
+run_command(3 --caret 2,1,2,5 --run 32813 --run 32804 --run 57643 --out ${WORK}/blank-column-undone.qv3)
+
 # A disabled command (Split Measure at the first column) stops the run before anything is saved;
 # so does a caret outside the section.
 file(REMOVE ${WORK}/refused.qv3)

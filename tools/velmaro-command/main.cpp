@@ -19,6 +19,7 @@
 #include "model/document/VelmaroDoc.h"
 #include "platform/gui/desktop/OffscreenPlatform.h"
 #include "platform/services/CommandTarget.h"
+#include "platform/services/ProgramMessages.h"
 #include "platform/services/Profile.h"
 #include "platform/services/ReportedCall.h"
 #include "view/CVelmaroView.h"
@@ -31,7 +32,6 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -42,7 +42,7 @@ enum ExitCode { kDone = 0, kFileFailed = 1, kBadArguments = 2, kCommandRefused =
 
 int Fail(int code, const QString& text)
 {
-    std::fprintf(stderr, "velmaro-command: %s\n", qUtf8Printable(text));
+    PrintProgramMessage(text);
     return code;
 }
 
@@ -121,6 +121,7 @@ std::optional<QString> Run(CVelmaroView& view, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     UseOffscreenPlatformWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-command"));

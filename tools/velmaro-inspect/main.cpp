@@ -1,8 +1,8 @@
-// velmaro-inspect FILE [--resave OUT] [--midi OUT.mid [--section N]] [import options]: opens a
-// document file (or a Standard MIDI File, through the program's import with the import options
-// given) with the program's own reader, prints its whole content as JSON, with --resave writes it
-// back through the writer and with --midi writes a section as a Standard MIDI File through the
-// MIDI generator.
+// velmaro-inspect FILE [--resave OUT] [--midi OUT.mid [--section N]] [--quiet] [import options]:
+// opens a document file (or a Standard MIDI File, through the program's import with the import
+// options given) with the program's own reader, prints its whole content as JSON (unless quiet),
+// with --resave writes it back through the writer and with --midi writes a section as a Standard
+// MIDI File through the MIDI generator.
 #include "DocumentJson.h"
 #include "ImportOptions.h"
 
@@ -13,6 +13,7 @@
 #include "model/document/VelmaroDoc.h"
 #include "platform/files/DiskFile.h"
 #include "platform/services/MessageService.h"
+#include "platform/services/ProgramMessages.h"
 #include "platform/services/Profile.h"
 
 #include <QCommandLineParser>
@@ -41,7 +42,7 @@ bool WriteMidi(CVelmaroDoc& doc, const QString& sectionNumber, const QString& pa
         piece = ok ? doc.SetCurrentSection(number - 1) : nullptr;
     }
     if (!piece) {
-        std::fputs("velmaro-inspect: no such section\n", stderr);
+        PrintProgramMessage(QStringLiteral("no such section"));
         return false;
     }
     try {
@@ -60,6 +61,7 @@ bool WriteMidi(CVelmaroDoc& doc, const QString& sectionNumber, const QString& pa
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-inspect"));
     QCommandLineParser parser;
@@ -77,13 +79,16 @@ int main(int argc, char* argv[])
     const QCommandLineOption section(QStringLiteral("section"),
                                      QStringLiteral("The section --midi writes, counted from 1."), QStringLiteral("n"));
     parser.addOption(section);
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Prints no JSON: only writes what --resave and --midi ask for."));
+    parser.addOption(quiet);
     parser.addOptions(CommandLineImportOptions::Options());
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
     auto importOptions = std::make_unique<CommandLineImportOptions>();
     if (const QString wrong = importOptions->Read(parser); !wrong.isEmpty()) {
-        std::fprintf(stderr, "velmaro-inspect: %s\n", qPrintable(wrong));
+        PrintProgramMessage(wrong);
         return 2;
     }
 
@@ -101,7 +106,8 @@ int main(int argc, char* argv[])
     CVelmaroDoc doc;
     if (!doc.OnOpenDocument(path))
         return 1;
-    std::fputs(QJsonDocument(DocumentJson(doc)).toJson(QJsonDocument::Indented).constData(), stdout);
+    if (!parser.isSet(quiet))
+        std::fputs(QJsonDocument(DocumentJson(doc)).toJson(QJsonDocument::Indented).constData(), stdout);
 
     if (!out.isEmpty()) {
         const LoadFlagGuard oldFormat(LoadFlag::OldFormatLoadFlag, FlagFor(out, CVelmaroDoc::kOldDocumentExtension));

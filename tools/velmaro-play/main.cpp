@@ -11,6 +11,7 @@
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
 #include "platform/services/Profile.h"
+#include "platform/services/ProgramMessages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr double kMicrosecondsPerMillisecond = 1000.0;
 
 int Fail(const QString& text)
 {
-    std::fprintf(stderr, "velmaro-play: %s\n", qPrintable(text));
+    PrintProgramMessage(text);
     return 1;
 }
 
@@ -75,6 +75,7 @@ bool WriteEvents(const QString& path, const MidiRecordingDevice& device, QString
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-play"));
     QCommandLineParser parser;

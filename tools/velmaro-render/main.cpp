@@ -29,6 +29,7 @@
 #include "pages/text-editor/CText.h"
 #include "platform/gui/desktop/OffscreenPlatform.h"
 #include "platform/gui/device-context/WidgetPicture.h"
+#include "platform/services/ProgramMessages.h"
 #include "platform/services/Profile.h"
 #include "render/layout/PrinterInformationContext.h"
 #include "view/CVelmaroView.h"
@@ -89,7 +90,7 @@ std::optional<MeasureSelection> ParseSelection(const QString& text)
 
 int Fail(const char* text)
 {
-    std::fprintf(stderr, "velmaro-render: %s\n", text);
+    PrintProgramMessage(QString::fromUtf8(text));
     return 1;
 }
 
@@ -212,6 +213,7 @@ bool Retext(CVelmaroView& view)
 
 int main(int argc, char* argv[])
 {
+    InstallProgramMessageHandler(argv[0]);
     UseOffscreenPlatformWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmaro-render"));
@@ -272,11 +274,12 @@ int main(int argc, char* argv[])
     // Every file is written as its name says.
     const std::optional<PictureFileKind> outKind =
         parser.isSet(out) ? PictureFileKindOf(parser.value(out)) : std::nullopt;
-    if (printing && outKind != PictureFileKind::Pdf)
+    const bool toPdf = outKind.value_or(PictureFileKind::Png) == PictureFileKind::Pdf;
+    if (printing && !toPdf)
         return Fail("the pages are printed into a .pdf file");
     if (parser.isSet(out) && !outKind)
         return Fail("the picture is written to a .png, a .pdf or a .svg file");
-    if (parser.isSet(selectionOption) && outKind == PictureFileKind::Pdf)
+    if (parser.isSet(selectionOption) && toPdf)
         return Fail("the selection picture is written to a .svg or a .png file");
     const bool onPage = parser.isSet(page);
     std::optional<TextChoice> textChoice;

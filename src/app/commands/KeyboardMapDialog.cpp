@@ -3,6 +3,7 @@
 #include "app/windows/CMainFrame.h"
 #include "app/commands/CommandCatalog.h"
 #include "app/commands/CommandKeys.h"
+#include "app/commands/EditWindowKeys.h"
 #include "pages/printing/PrintStringIds.h"
 #include "platform/services/MessageService.h"
 #include "platform/services/PrinterSettings.h"
@@ -71,15 +72,25 @@ KeyboardMapDialog::KeyboardMapDialog(CMainFrame& frame)
     resize(760, 560);
 }
 
+QTreeWidgetItem* KeyboardMapDialog::AddGroup(const QString& title)
+{
+    auto* groupItem = new QTreeWidgetItem(m_map, {title});
+    QFont bold = groupItem->font(kCommand);
+    bold.setBold(true);
+    groupItem->setFont(kCommand, bold);
+    groupItem->setFirstColumnSpanned(true);
+    return groupItem;
+}
+
 void KeyboardMapDialog::Fill(const CMainFrame& frame)
 {
+    // The keys that move the caret and enter notes come first: a newcomer looks for them.
+    QTreeWidgetItem* editWindow = AddGroup(EditWindowKeys::Title());
+    for (const EditWindowKey& key : EditWindowKeys::Keys())
+        new QTreeWidgetItem(editWindow, {key.name, key.keys, key.description});
     const CommandKeys& keys = frame.Keys();
     for (const CommandGroup& group : CommandCatalog::Groups()) {
-        auto* groupItem = new QTreeWidgetItem(m_map, {group.title});
-        QFont bold = groupItem->font(kCommand);
-        bold.setBold(true);
-        groupItem->setFont(kCommand, bold);
-        groupItem->setFirstColumnSpanned(true);
+        QTreeWidgetItem* groupItem = AddGroup(group.title);
         for (const CommandEntry& command : group.commands) {
             const QAction* action = frame.Router().FindAction(command.id);
             auto* item = new QTreeWidgetItem(groupItem, {command.text, KeysText(keys.Keys(command.id)),

@@ -1,6 +1,7 @@
-// Help > Keyboard Map: every command with its keys and what it does, grouped by its menu (the
-// key-only commands last), narrowed by a search over the names, keys and descriptions, and
-// printed through the program's printing (a printer, or a PDF file on the virtual printer).
+// Help > Keyboard Map: the edit window's own keys, then every command with its keys and what it
+// does, grouped by its menu (the key-only commands last), narrowed by a search over the names, keys
+// and descriptions, and printed through the program's printing (a printer, or a PDF file on the
+// virtual printer).
 #pragma once
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 class CMainFrame;
 class QLineEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class KeyboardMapDialog : public QDialog {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
     bool Print();
 
 private:
+    QTreeWidgetItem* AddGroup(const QString& title);
     void Fill(const CMainFrame& frame);
     void Filter(const QString& text);
 

@@ -24,18 +24,22 @@ const char* const kUsage = "Usage: velmaro [SWITCH]... [FILE]...\n"
                            "Opens each FILE, a document (.qv3, .qv2, .qvt) or a MIDI file (.mid).\n"
                            "\n"
                            "Switches (each begins with '-' or '/'; -h, --help and --version with '-' only):\n";
+// The print switches as they are written.
+constexpr const char* kPrintSynopsis = "/p FILE...";
+constexpr const char* kPrintToSynopsis = "/pt FILE PRINTER [DRIVER PORT]";
 struct SwitchHelp {
     const char* syntax;
     const char* meaning;
 };
 constexpr SwitchHelp kSwitchHelp[] = {
-    {"/p FILE...", "print each document on the application's printer, then end"},
+    {kPrintSynopsis, "print each document on the application's printer, then end"},
     {"", "(a PDF file beside the document when no printer is installed)"},
-    {"/pt FILE PRINTER [DRIVER PORT]", "print the document on the named printer, then end; PRINTER as"},
+    {kPrintToSynopsis, "print the document on the named printer, then end; PRINTER as"},
     {"", "the print dialog lists it (\"Print to File (PDF)\": a PDF file beside"},
     {"", "the document)"},
     {"", "(with /p and /pt a message goes to standard error, the program goes"},
-    {"", "on and ends with the status 1 when a document was not printed)"},
+    {"", "on and ends with the status 1 when a document was not printed, 2"},
+    {"", "when an argument is missing)"},
     {"-nologo", "start without the splash window"},
     {"/m, /t", "open none of the files named, nor restore the saved window placement"},
     {"-Embedding, -Automation", "started by another program: no splash window"},
@@ -145,6 +149,29 @@ std::optional<QString> CMyCommandLineInfo::InformationText() const
     return std::nullopt;
 }
 
+std::optional<QString> CMyCommandLineInfo::ArgumentError() const
+{
+    QString fault;
+    const char* synopsis = kPrintToSynopsis;
+    if (m_nShellCommand == FilePrint) {
+        synopsis = kPrintSynopsis;
+        if (FileNames.isEmpty())
+            fault = QStringLiteral("/p needs the FILE to print");
+    } else if (m_nShellCommand == FilePrintTo) {
+        if (FileNames.isEmpty())
+            fault = QStringLiteral("/pt needs the FILE to print and the PRINTER");
+        else if (PrinterName.isEmpty())
+            fault = QStringLiteral("/pt needs the PRINTER after the FILE");
+        else if (!DriverName.isEmpty() && PortName.isEmpty())
+            fault = QStringLiteral("/pt needs the PORT after the DRIVER");
+        else if (!ExtraArgument.isEmpty())
+            fault = QStringLiteral("/pt prints one FILE and takes nothing after the PORT: %1").arg(ExtraArgument);
+    }
+    if (fault.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("%1\nUsage: velmaro %2").arg(fault, QLatin1StringView(synopsis));
+}
+
 void CMyCommandLineInfo::ParseNotFlag(const QString& param)
 {
     if (m_nShellCommand == FilePrintTo && !FileNames.isEmpty()) {
@@ -154,6 +181,8 @@ void CMyCommandLineInfo::ParseNotFlag(const QString& param)
             DriverName = param;
         else if (PortName.isEmpty())
             PortName = param;
+        else if (ExtraArgument.isEmpty())
+            ExtraArgument = param;
         return;
     }
     FileNames.append(param);

@@ -1,6 +1,7 @@
 // The program's command line: the files to open and the switches, parsed as the framework
 // parses it, with the two switches "m" and "t" that keep a named file from opening, and "--help"
-// and "--version", which the program answers on standard output before it starts.
+// and "--version", which the program answers on standard output before it starts, as it answers a
+// print switch that lacks an argument on standard error.
 #pragma once
 
 #include <QDir>
@@ -41,6 +42,9 @@ public:
     // What "--help" (or "-h") and "--version" print: the switches, or the program's name and
     // version; none when the program is to start.
     std::optional<QString> InformationText() const;
+    // What a print switch lacks or has too much, with the switch's synopsis; none when the
+    // command line is whole.
+    std::optional<QString> ArgumentError() const;
     // Printing from the command line (/p, /pt): the program shows no window and waits for no one.
     bool PrintsUnattended() const { return m_nShellCommand == FilePrint || m_nShellCommand == FilePrintTo; }
 
@@ -49,6 +53,8 @@ public:
     QString PrinterName;
     QString DriverName;
     QString PortName;
+    // An argument after /pt's PORT, which the switch does not take.
+    QString ExtraArgument;
     bool ShowSplash = true;
     bool RunEmbedded = false;
     bool RunAutomated = false;

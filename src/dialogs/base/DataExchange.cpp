@@ -170,6 +170,24 @@ void DataExchange::Check(QAbstractButton& box, int& value)
         value = box.isChecked() ? 1 : 0;
 }
 
+void DataExchange::Enable(QAbstractButton& box, int& value, bool enabled)
+{
+    if (!enabled && box.isEnabled() && box.isChecked() != (value != 0))
+        value = box.isChecked() ? 1 : 0;
+    box.setEnabled(enabled);
+}
+
+void DataExchange::Enable(QLineEdit& field, int& value, int min, int max, bool enabled)
+{
+    if (!enabled && field.isEnabled()) {
+        if (const std::optional<int> typed = TypedIntInRange(field, min, max))
+            value = *typed;
+        else
+            field.setText(QString::number(value));
+    }
+    field.setEnabled(enabled);
+}
+
 void DataExchange::MinMax(QWidget& field, int value, int min, int max)
 {
     if (Failed() || !Storing())

@@ -55,6 +55,12 @@ public:
     // otherwise. Shows nothing, for checks while the user types.
     static std::optional<int> TypedIntInRange(const QLineEdit& field, int min, int max);
 
+    // Greys a control or gives it back. A control greyed keeps what it shows: what the user gave
+    // it before is taken as its value, and an entry it cannot take gives way to the value it
+    // keeps. A check box keeps a value other than 1 that it shows ticked.
+    static void Enable(QAbstractButton& box, int& value, bool enabled);
+    static void Enable(QLineEdit& field, int& value, int min, int max, bool enabled);
+
 private:
     // Shows the message, gives the field the focus and stops the exchange.
     void Fail(QWidget& field, const QString& message);

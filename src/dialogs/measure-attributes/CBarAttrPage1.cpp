@@ -173,10 +173,8 @@ void CBarAttrPage1::Build()
     offsetRow->addWidget(m_offset);
     grid->addLayout(offsetRow, 1, int(kFirstRow.size()) + 1);
     ConnectReported(m_offset, &QLineEdit::textChanged, [this](const QString& text) { OnOffsetEdited(text); });
-    RefreshControls(true);
+    Refresh();
 }
-
-void CBarAttrPage1::Refresh() { RefreshControls(false); }
 
 bool CBarAttrPage1::NumbersShown() const
 {
@@ -184,16 +182,13 @@ bool CBarAttrPage1::NumbersShown() const
     return section.barNumberingBase != 0 || section.numberEveryStaff != 0;
 }
 
-void CBarAttrPage1::RefreshControls(bool initial)
+void CBarAttrPage1::Refresh()
 {
     m_flourish->setEnabled(Host().CaretMeasure() == Section().GetLastBarIndex());
     m_guard = 0;
     const bool shown = NumbersShown();
     m_offset->setEnabled(shown);
-    if (shown)
-        m_offset->setText(QString::number(CaretBar().GetBarNumberOffset()));
-    else if (initial)
-        m_offset->clear();
+    m_offset->setText(QString::number(CaretBar().GetBarNumberOffset()));
     m_guard = 1;
 }
 

@@ -50,7 +50,6 @@ protected:
     void Build() override;
 
 private:
-    void RefreshControls(bool initial);
     void OnOffsetEdited(const QString& text);
     // Whether any staff and layer has a mark column with the bit at the caret's measure.
     bool HasMarkColumn(quint32 bit) const;

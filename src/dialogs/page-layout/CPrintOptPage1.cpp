@@ -128,25 +128,21 @@ void CPrintOptPage1::OnInitDialog()
     }
     OptionPage::OnInitDialog();
     // Systems are spread one way of three: a fixed number per page, equally spaced, or aligned. The
-    // controls of the other ways are greyed and keep their values, whatever they show.
+    // controls of the other ways are greyed, showing the values they keep.
     if (SystemsPerPage > 0) {
-        m_equalSpacing->setEnabled(false);
-        m_pageBlankPercent->setEnabled(false);
-        m_systemsAligned->setEnabled(false);
-        m_equalSpacing->setChecked(false);
+        EnableEqualSpacing(false);
+        EnableBlankPercent(false);
+        EnableAligned(false);
     } else if (EqualSpacing) {
-        m_systemsPerPage->setEnabled(false);
-        m_systemsAligned->setEnabled(false);
-        m_pageBlankPercent->setEnabled(true);
+        EnableSystemsPerPage(false);
+        EnableAligned(false);
+        EnableBlankPercent(true);
     } else {
-        m_systemsAligned->setEnabled(true);
-        m_pageBlankPercent->setEnabled(false);
-        m_pageBlankPercent->setText(QStringLiteral("0"));
+        EnableAligned(true);
+        EnableBlankPercent(false);
         const bool aligned = SystemsAligned != 0;
-        m_equalSpacing->setEnabled(!aligned);
-        m_systemsPerPage->setEnabled(!aligned);
-        if (aligned)
-            m_equalSpacing->setChecked(false);
+        EnableEqualSpacing(!aligned);
+        EnableSystemsPerPage(!aligned);
     }
 }
 
@@ -158,31 +154,19 @@ void CPrintOptPage1::MarkModified()
 
 void CPrintOptPage1::OnEqualSpacingClicked(bool ticked)
 {
-    // A field greyed keeps its value: what the user's click puts into one goes into its value too.
-    if (ticked) {
+    if (ticked)
         m_pageBlankPercent->setText(QString::number(kEqualSpacingBlankPercent));
-        m_systemsPerPage->setText(QStringLiteral("0"));
-        SystemsPerPage = 0;
-    } else {
-        m_pageBlankPercent->setText(QStringLiteral("0"));
-        PageBlankPercent = 0;
-    }
-    m_systemsPerPage->setEnabled(!ticked);
-    m_systemsAligned->setEnabled(!ticked);
-    m_pageBlankPercent->setEnabled(ticked);
+    EnableSystemsPerPage(!ticked);
+    EnableAligned(!ticked);
+    EnableBlankPercent(ticked);
     MarkModified();
 }
 
 void CPrintOptPage1::OnSystemsAlignedClicked(bool ticked)
 {
-    m_equalSpacing->setEnabled(!ticked);
-    m_systemsPerPage->setEnabled(!ticked);
-    m_pageBlankPercent->setEnabled(false);
-    if (ticked) {
-        m_equalSpacing->setChecked(false);
-        EqualSpacing = 0;
-        SystemsPerPage = 0;
-    }
+    EnableEqualSpacing(!ticked);
+    EnableSystemsPerPage(!ticked);
+    EnableBlankPercent(false);
     MarkModified();
 }
 
@@ -194,13 +178,26 @@ void CPrintOptPage1::OnSystemsPerPageEdited()
     if (!ok)
         return;
     const bool fixed = systems > 0;
-    m_equalSpacing->setEnabled(!fixed);
-    m_systemsAligned->setEnabled(!fixed);
-    if (fixed) {
-        m_pageBlankPercent->setEnabled(false);
-        m_systemsAligned->setChecked(false);
-        SystemsAligned = 0;
-    }
+    // A count of 0 leaves the systems to the other two ways, as their boxes show them.
+    EnableEqualSpacing(!fixed && !m_systemsAligned->isChecked());
+    EnableAligned(!fixed && !m_equalSpacing->isChecked());
+    EnableBlankPercent(!fixed && m_equalSpacing->isChecked());
+}
+
+void CPrintOptPage1::EnableEqualSpacing(bool enabled) { DataExchange::Enable(*m_equalSpacing, EqualSpacing, enabled); }
+
+void CPrintOptPage1::EnableAligned(bool enabled) { DataExchange::Enable(*m_systemsAligned, SystemsAligned, enabled); }
+
+void CPrintOptPage1::EnableSystemsPerPage(bool enabled)
+{
+    DataExchange::Enable(*m_systemsPerPage, SystemsPerPage, StoredRanges::kSystemsPerPage.min,
+                         StoredRanges::kSystemsPerPage.max, enabled);
+}
+
+void CPrintOptPage1::EnableBlankPercent(bool enabled)
+{
+    DataExchange::Enable(*m_pageBlankPercent, PageBlankPercent, StoredRanges::kPageBlankPercent.min,
+                         StoredRanges::kPageBlankPercent.max, enabled);
 }
 
 void CPrintOptPage1::OnParityClicked(QCheckBox& clicked, QCheckBox& other, int parity)

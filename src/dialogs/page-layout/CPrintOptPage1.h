@@ -63,6 +63,12 @@ private:
     void OnSystemsAlignedClicked(bool ticked);
     void OnSystemsPerPageEdited();
     void OnParityClicked(QCheckBox& clicked, QCheckBox& other, int parity);
+    // Grey the controls of the ways of spreading systems, or give them back; greyed, each keeps
+    // what it shows (DataExchange::Enable).
+    void EnableEqualSpacing(bool enabled);
+    void EnableAligned(bool enabled);
+    void EnableSystemsPerPage(bool enabled);
+    void EnableBlankPercent(bool enabled);
 
     CVelmaroDoc& m_doc;
     PageOptionsReceiver* m_view;

@@ -179,7 +179,7 @@ void COptsPage1::EnableStartOnNewPage()
         if (index > 0 && doc->GetSection(index - 1).blankPagesAfter != 0)
             enabled = false;
     }
-    m_startOnNewPage->setEnabled(enabled);
+    DataExchange::Enable(*m_startOnNewPage, m_values.startOnNewPage, enabled);
 }
 
 QTextCharFormat COptsPage1::PageFontFormat() const
@@ -267,6 +267,6 @@ void COptsPage1::OnBlankPagesBeforeEdited()
     // Blank pages before the section already put it on a new page.
     const std::optional<int> typed =
         DataExchange::TypedIntInRange(*m_blankPagesBefore, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    m_startOnNewPage->setEnabled(typed.value_or(0) == 0);
+    DataExchange::Enable(*m_startOnNewPage, m_values.startOnNewPage, typed.value_or(0) == 0);
     MarkChanged();
 }

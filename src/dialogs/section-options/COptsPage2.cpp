@@ -237,11 +237,13 @@ void COptsPage2::RefreshStyleControls()
     m_applyToAll->setEnabled(HasOtherSections() && !m_usedAlone);
 
     const bool notation = IsBound() && NotationStaves() > 0;
-    m_directSign->setEnabled(notation);
+    DataExchange::Enable(*m_directSign, m_values.directSign, notation);
+    // Without staff notation its style is greyed, showing the style the section keeps.
     m_mensStyle->setEnabled(notation);
-    m_mensStyle->SetSigns(notation ? MensStyleSigns(m_values.mensStyle) : std::vector<std::vector<int>>{});
+    m_mensStyle->SetSigns(MensStyleSigns(m_values.mensStyle));
 
-    m_lettersOnSpaces->setEnabled(TabFormat::Base(m_values.tabFormat) == TabFormat::French);
+    DataExchange::Enable(*m_lettersOnSpaces, m_values.lettersOnSpaces,
+                         TabFormat::Base(m_values.tabFormat) == TabFormat::French);
 
     // German tablature draws one tablature staff; it stays offered while it is the section's format.
     const bool offerGerman =

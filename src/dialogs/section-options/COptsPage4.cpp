@@ -171,11 +171,9 @@ void COptsPage4::DoDataExchange(DataExchange& dx)
             StoredRanges::kSlurThickness.max);
     dx.Int(*m_endingsHeight, m_values.endingsLineHeight, StoredRanges::kEndingsLineHeight.min,
            StoredRanges::kEndingsLineHeight.max);
-    // A disabled gap field shows 0 and stands for no value: the staff keeps its gap.
-    if (dx.Storing() && !m_gapField->isEnabled())
-        return;
+    // A disabled gap field shows the staff's gap, which it keeps.
     dx.Real(*m_gapField, m_gap, 0.0, kMaxGap);
-    if (dx.Storing() && !dx.Failed())
+    if (dx.Storing() && !dx.Failed() && m_gapField->isEnabled())
         SelectedStaff().gapBelow = GapToSection(m_gap);
 }
 
@@ -216,18 +214,16 @@ void COptsPage4::ShowStaff()
     const bool notation = ShowsStaffNotation();
     // German tablature and staff notation draw their own number of lines.
     const bool german = IsBound() && TabFormat::IsGerman(Document()->GetSection(SectionIndex()).tabFormat);
-    m_staffLines->clear();
-    m_staffLines->setEnabled(!notation && !german);
-    if (!notation && !german) {
+    if (m_staffLines->count() == 0)
         m_staffLines->addItems(kLineChoices);
-        m_staffLines->setCurrentIndex(std::clamp(int(staff.linesOption), 0, int(kLineChoices.size()) - 1));
-    }
+    m_staffLines->setCurrentIndex(std::clamp(int(staff.linesOption), 0, int(kLineChoices.size()) - 1));
+    m_staffLines->setEnabled(!notation && !german);
 
     m_selectedLayer = 0;
     m_wordsOverNotes->setEnabled(notation);
     m_continuo->setEnabled(notation);
-    m_wordsOverNotes->setChecked(notation && (staff.type & kWordsMask) != 0);
-    m_continuo->setChecked(notation && (staff.type & kContinuoMask) != 0);
+    m_wordsOverNotes->setChecked((staff.type & kWordsMask) != 0);
+    m_continuo->setChecked((staff.type & kContinuoMask) != 0);
     for (QCheckBox* box : {m_stemsUp, m_stemsDown, m_onlyWithOtherLayers})
         box->setEnabled(notation);
     FillNumbers(*m_layer, notation ? int(staff.layers.size()) : 1);
@@ -238,17 +234,16 @@ void COptsPage4::ShowStaff()
     m_fatterSlurs->setChecked((staff.attributes & StaffAttributes::FatterSlurs) != 0);
 
     const bool gap = HasGapField();
-    m_gap = gap ? float(staff.gapBelow / StaffOptions::kTenthsPerCentimetre) : 0.0f;
+    m_gap = float(staff.gapBelow / StaffOptions::kTenthsPerCentimetre);
     m_gapField->setEnabled(gap);
 }
 
 void COptsPage4::ShowLayer()
 {
-    const bool notation = ShowsStaffNotation();
     const StaffOptions::Layer& layer = SelectedLayer();
-    m_stemsUp->setChecked(notation && layer.stemMode == LayerStemModes::FixedUp);
-    m_stemsDown->setChecked(notation && layer.stemMode == LayerStemModes::FixedDown);
-    m_onlyWithOtherLayers->setChecked(notation && layer.onlyWithOtherLayers != 0);
+    m_stemsUp->setChecked(layer.stemMode == LayerStemModes::FixedUp);
+    m_stemsDown->setChecked(layer.stemMode == LayerStemModes::FixedDown);
+    m_onlyWithOtherLayers->setChecked(layer.onlyWithOtherLayers != 0);
 }
 
 void COptsPage4::OnStaffPicked(int index)

@@ -15,20 +15,4 @@ int TupletColumnsAt(const CBar& bar, int column)
     return 0;
 }
 
-int TieEndAt(const CBar& bar, int column, int position)
-{
-    for (int i = 0; i < bar.GetSpanCount(); ++i) {
-        const BarSpan& span = bar.SpanAt(i);
-        if ((span.kind == SpanKind::Slur || span.kind == SpanKind::SlurOtherSide) && span.StartColumn() == column
-            && span.StartPosition() == position && span.PositionDelta() == 0)
-            return column + span.ColumnCount();
-    }
-    return -1;
-}
-
-bool TieStartsAt(const CBar& bar, int column, int position)
-{
-    return TieEndAt(bar, column, position) >= 0;
-}
-
 } // namespace MidiBarSigns

@@ -4,6 +4,7 @@
 #include "midi/generation/MidiPlayingOrder.h"
 #include "midi/generation/MidiTiming.h"
 #include "model/bars/Bar.h"
+#include "model/bars/BarTies.h"
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/KeyCode.h"
 #include "model/bars/KeySignature.h"
@@ -189,14 +190,14 @@ void LayerPass::Column(int barIndex, CBar& bar, int column)
 
     // Held notes go on where a tie continues from this column on their line.
     std::erase_if(m_held, [&](const Held& h) {
-        if (MidiBarSigns::TieStartsAt(bar, column, h.step))
+        if (BarTies::TieStartsAt(bar, column, h.step))
             return false;
         m_s.NoteOff(m_tick, h.pitch);
         return true;
     });
     bool slurredOver = false;
     for (const Kept& k : kept) {
-        const int tieEnd = MidiBarSigns::TieEndAt(bar, column, k.step);
+        const int tieEnd = BarTies::TieEndAt(bar, column, k.step);
         if (tieEnd < 0 || IsHeld(k.step) || int(m_held.size()) >= kMaxHeldNotes)
             continue;
         m_held.push_back({k.step, k.pitch});

@@ -5,6 +5,7 @@
 #include "midi/generation/MidiTiming.h"
 #include "model/bars/Bar.h"
 #include "model/bars/BarFlags.h"
+#include "model/bars/BarTies.h"
 #include "model/bars/NoteFlags.h"
 #include "model/tablature/TabKeys.h"
 
@@ -250,7 +251,7 @@ void TabPass::Column(int barIndex, CBar& bar, int column)
                 Strike(j, Pitch(m_tuning, course) + Fret(j), course, barIndex, column);
             }
         }
-        if (Has(j) && MidiBarSigns::TieStartsAt(bar, column, j) && !(m_column->TabFlags(Tab::kBassRow) & kNoTieMark))
+        if (Has(j) && BarTies::TieStartsAt(bar, column, j) && !(m_column->TabFlags(Tab::kBassRow) & kNoTieMark))
             m_tie[size_t(j)] = character;
     }
 
@@ -280,7 +281,7 @@ void TabPass::Column(int barIndex, CBar& bar, int column)
             --m_tupletLeft;
         m_duration = MidiTiming::NoteTicks(m_rhythm, m_rhythmWord, false, inTuplet);
     }
-    m_holdNext = MidiBarSigns::TieStartsAt(bar, column, 0);
+    m_holdNext = BarTies::TieStartsAt(bar, column, 0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "midi/import/MidiImportSpelling.h"
 
-#include "midi/generation/MidiBarSigns.h"
 #include "midi/generation/MidiStaffNotation.h"
 #include "model/bars/BarColumn.h"
+#include "model/bars/BarTies.h"
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/KeyCode.h"
 #include "model/bars/KeySignature.h"
@@ -123,8 +123,8 @@ private:
         if (MidiStaffNotation::Pitch(code, flags, at.key) != MidiStaffNotation::Pitch(newCode, newFlags, at.key))
             return false;
         const int line = StaffStep(at.clef, quint8(code));
-        if (MidiBarSigns::TieStartsAt(*at.bar, at.column, line)
-            || (before.bar && MidiBarSigns::TieStartsAt(*before.bar, before.column, StaffStep(before.clef, quint8(code)))))
+        if (BarTies::TieStartsAt(*at.bar, at.column, line)
+            || (before.bar && BarTies::TieStartsAt(*before.bar, before.column, StaffStep(before.clef, quint8(code)))))
             return false;
         column[Staff::NoteByte(slot)] = quint8(newCode);
         column.SetStaffFlags(slot, newFlags);

@@ -160,6 +160,9 @@ public:
     void SetFineOffsetSteps(int steps, int column);
     void SetStartSpace(float value, int divisor);
     float GetStartSpace(float unit) const;
+    // The start entry and every column's spacing entry, as the archive stores them: exchanged
+    // whole, without rounding.
+    std::vector<float>& SpacingEntries() { return m_spacing.vector(); }
 
     // ---- Fingering-mark offsets of the current column (tenths of the line spacing) ----
     // Tablature: a screen line 1..8 (Italian lines count backwards) naming a stored position 2..8.
@@ -237,11 +240,12 @@ public:
     void RecomputeBeams(int beatLength, int continuo, int rhythmOffset);
 
     // ---- Right-hand fingering marks ----
-    // A right-hand mark stands below its note, so on a run of notes on adjacent screen lines it
-    // belongs to the lowest: moves every mark of a column down such a run (screen lines 2 to 7;
-    // line 2 is missing on a four-line Italian staff). A note keeps its own mark. Doing it again
-    // changes nothing. True when the column changed; false for a column the bar does not have.
-    bool MoveRightHandFingerings(int column, int format, int staffLineVariant);
+    // A right-hand mark stands below its note, so on a run of notes on adjacent courses it belongs
+    // to the lowest as the format draws them (Italian: towards the first course, else towards the
+    // sixth): the marks of each run of a column go, in their order, to its lowest notes, one each.
+    // Doing it again changes nothing, and so does going through another format and back. True
+    // when the column changed; false for a column the bar does not have.
+    bool MoveRightHandFingerings(int column, int format);
 
     // ---- Drawing (defined in render) ----
     // One tablature rhythm sign, or a tempo mark's note with style 7, of rhythm value `value` and

@@ -44,11 +44,10 @@ bool DrawingMends::LowerRightHandMarks(CPiece& section)
     for (int staff = 0; staff < section.GetStaffCount(); ++staff) {
         if (section.GetStaffKind(staff) != StaffAttributes::Tablature)
             continue;
-        const int lines = section.GetStaffOption(staff);
         for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
             for (const std::unique_ptr<CBar>& bar : section.Layer(staff, layer)) {
                 for (int column = 0; column <= bar->GetLastColumn(); ++column)
-                    changed = bar->MoveRightHandFingerings(column, section.tabFormat, lines) || changed;
+                    changed = bar->MoveRightHandFingerings(column, section.tabFormat) || changed;
             }
         }
     }

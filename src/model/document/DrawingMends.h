@@ -16,8 +16,8 @@ bool CutBackStaffGroups(CPiece& section);
 // True when a column changed.
 bool ClearRestBeams(CPiece& section);
 // Moves the right-hand fingering marks of every tablature column down their run of notes on
-// adjacent lines, as the section's format and each staff's lines place them
-// (CBar::MoveRightHandFingerings). True when a column changed.
+// adjacent courses, as the section's format draws them (CBar::MoveRightHandFingerings). True when
+// a column changed.
 bool LowerRightHandMarks(CPiece& section);
 // Every repair on one section; true when the section changed.
 bool MendSection(CPiece& section);

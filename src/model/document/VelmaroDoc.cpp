@@ -29,8 +29,11 @@ bool CVelmaroDoc::OnNewDocument()
     if (!AddSection())
         return false;
     ReadFontsFromProfile();
+    SettleSections();
     return true;
 }
+
+void CVelmaroDoc::SetModifiedFlag(bool modified) { m_modified = modified; }
 
 void CVelmaroDoc::SetNewDocumentSettings()
 {

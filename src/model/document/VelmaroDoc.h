@@ -3,6 +3,7 @@
 
 #include "model/files/CountLimits.h"
 #include "model/document/DocumentFont.h"
+#include "model/document/StoredLayouts.h"
 #include "model/files/GzipMirrorFile.h"
 #include "model/document/VelmaroCntrItem.h"
 #include "platform/files/Archive.h"
@@ -115,7 +116,8 @@ public:
     // current section, and when the import fails (it tells the user why).
     bool ImportMidiFile(const MidiImportRequest& request);
 
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // Unmodified, a file written takes the layouts' values as read or last saved (StoredLayouts).
+    void SetModifiedFlag(bool modified = true);
     bool IsModified() const { return m_modified; }
     // How many times the document was saved: whoever remembers it can tell whether the document
     // was saved since.
@@ -299,6 +301,10 @@ private:
     bool ReadMidiFile(const QString& path);
     void SetNewDocumentSettings();
     void ReadFontsFromProfile();
+    // A document read or made new holds its sections mended as the drawing needs them
+    // (DrawingMends) and its measures as the layout settles them (MeasureSettling), so that
+    // showing and laying them out later stores nothing; neither marks it modified.
+    void SettleSections();
 
     void WriteItems(Archive& ar);
     void WriteSections(Archive& ar) const;
@@ -321,6 +327,8 @@ private:
     void ShiftSectionItems(int first, int delta);
 
     bool m_modified = false;
+    // The layouts' values as a file holds them while the document is unchanged.
+    StoredLayouts m_storedLayouts;
     int m_saveCount = 0;
     QString m_pathName;
     std::vector<std::unique_ptr<CPiece>> m_sections;

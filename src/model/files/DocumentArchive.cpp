@@ -1,9 +1,11 @@
 // The document archive: the item list, the header and the sections.
 #include "model/document/VelmaroDoc.h"
 
+#include "model/document/DrawingMends.h"
 #include "model/files/CountLimits.h"
 #include "model/files/LegacyHeaderValues.h"
 #include "model/files/LoadFlags.h"
+#include "model/sections/MeasureSettling.h"
 #include "model/sections/Piece.h"
 #include "platform/files/Archive.h"
 
@@ -33,6 +35,8 @@ void CVelmaroDoc::Serialize(Archive& ar)
     ReadSections(ar, legacy);
     version = kCurrentVersion;
     SetModifiedFlag(false);
+    // Whoever read the document keeps its layouts' values as they now are.
+    m_storedLayouts.Drop();
 }
 
 void CVelmaroDoc::TakeArchivedContent(CVelmaroDoc& loaded)
@@ -74,8 +78,19 @@ void CVelmaroDoc::ReadSections(Archive& ar, const LegacyHeaderValues& legacy)
     m_currentSection = nullptr;
     m_currentSectionIndex = -1;
     UpgradeSections(legacy);
+    // A copy this program wrote a moment ago holds what it held, unsettled measures included.
+    if (!GetLoadFlag(LoadFlag::ExactCopyFlag))
+        SettleSections();
     if (SetCurrentSection(0))
         m_currentSection->SelectStaff(0);
+}
+
+void CVelmaroDoc::SettleSections()
+{
+    for (const auto& section : m_sections) {
+        DrawingMends::MendSection(*section);
+        MeasureSettling::SettleSection(*section);
+    }
 }
 
 void CVelmaroDoc::WriteSections(Archive& ar) const

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <new>
+#include <optional>
 
 namespace {
 const QString kDocumentsDirEntry = QStringLiteral("DocumentsDir");
@@ -120,6 +121,7 @@ bool CVelmaroDoc::OpenDocumentFile(const QString& path)
     }
     SetPathName(path);
     SetModifiedFlag(false);
+    m_storedLayouts.Keep(*this);
     return true;
 }
 
@@ -172,6 +174,7 @@ bool CVelmaroDoc::ReadMidiFile(const QString& path)
     if (!OnNewDocument() || !ImportMidiFile(request))
         return false;
     RhythmLine::TidyImportedSection(*GetCurrentSection());
+    SettleSections();
     return true;
 }
 
@@ -184,9 +187,20 @@ bool CVelmaroDoc::ImportMidiFile(const MidiImportRequest& request)
 CVelmaroDoc::SaveResult CVelmaroDoc::SaveDocument(const QString& path)
 {
     bool otherName = false;
-    if (!TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT, &otherName))
+    bool written = false;
+    const bool changed = IsModified();
+    {
+        // What looking laid out since the document was read or saved stays out of the file.
+        std::optional<StoredLayouts::Writing> kept;
+        if (!changed)
+            kept.emplace(m_storedLayouts, *this);
+        written = TransferFile(path, *this, Archive::Mode::Store, IDS_FAILED_TO_SAVE_DOCUMENT, &otherName);
+    }
+    if (!written)
         return otherName ? SaveResult::NeedsName : SaveResult::Failed;
     SetModifiedFlag(false);
+    if (changed || !m_storedLayouts.Kept())
+        m_storedLayouts.Keep(*this);
     ++m_saveCount;
     return SaveResult::Saved;
 }

@@ -56,6 +56,13 @@ quint8 FrenchCharacter(const BarColumn& column, int position)
 
 int PositionOfCourse(int course) { return Tab::kFirstCourse + course; }
 
+// A note's left-hand fingering stands where the user put it beside the note, on whatever course.
+void CopyFingeringOffset(const BarColumn& from, int fromPosition, BarColumn& to, int toPosition)
+{
+    for (int i = 0; i < 2; ++i)
+        to[Tab::FingeringByte(toPosition) + i] = from[Tab::FingeringByte(fromPosition) + i];
+}
+
 struct CourseFret {
     int course; // counted from 0
     int fret;
@@ -170,7 +177,7 @@ bool PlaceNote(CBar& bar, int pitch, quint32 flags, const StaffTuning& target, c
 // course cannot take it.
 bool MoveNote(CBar& bar, int from, int to, const StaffTuning& target)
 {
-    const BarColumn& column = *bar.GetColumn(bar.GetCurrentColumn());
+    BarColumn& column = *bar.GetColumn(bar.GetCurrentColumn());
     const int fret = FretAt(column, from) + target.pitch[size_t(from)] - target.pitch[size_t(to)];
     if (target.pitch[size_t(to)] == 0 || fret < 0 || FretAt(column, to) >= 0)
         return false;
@@ -178,6 +185,7 @@ bool MoveNote(CBar& bar, int from, int to, const StaffTuning& target)
     if (!bar.PutTabNote(PositionOfCourse(to), LetterOfFret(fret), flags, TabFormat::French))
         return false;
     bar.PutTabNote(PositionOfCourse(from), BarColumn::kBlank, 0, TabFormat::French);
+    CopyFingeringOffset(column, PositionOfCourse(from), column, PositionOfCourse(to));
     return true;
 }
 
@@ -335,6 +343,7 @@ int CPiece::TransposeTablature(int halfSteps, bool wholeStaff, StaffTuning& targ
                 const int position = PositionOfCourse(course);
                 to[position] = from[position];
                 to.SetTabFlags(position, from.TabFlags(position));
+                CopyFingeringOffset(from, position, to, position);
             }
             for (int i = kept; i < kMainCourses + 2; ++i) {
                 const int position = i < kMainCourses ? PositionOfCourse(currentOrder[size_t(i)])

@@ -26,6 +26,7 @@
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffDrawState.h"
+#include "render/staff-notation/TiedNotes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,12 +95,8 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
     for (int c = first; c <= last && c <= bar.GetLastColumn(); ++c) {
         const ScopedElement place(m_dc, {.column = c});
         bar.SetCurrentColumn(c);
-        if (!m_tablature && c > 0) {
-            std::vector<const CBar*> layers;
-            for (int l = 0; l <= m_section.Staff(m_staff.staff).lastLayer; ++l)
-                layers.push_back(&m_section.BarAt(m_staff.staff, l, measure.index));
-            EnterLayerAccidentals(m_accidentals, layers, position);
-        }
+        if (!m_tablature && c > 0)
+            EnterLayerAccidentals(m_accidentals, m_section, m_staff.staff, measure.index, position);
         if (c == 0 && pass.layer == 0) {
             if (m_drawn && bar.TestBarFlags(BarEdgeMask::Start))
                 DrawEdge(measure, bar, x, 0, BarEdgeMask::Start);
@@ -167,6 +164,7 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     args.clef = pass.clef;
     args.key = pass.key;
     args.accidentals = &m_accidentals;
+    args.tiedSlots = TiedNotes::SlotsOf(m_section, m_staff.staff, pass.layer, measure.index, column, pass.clef);
     args.textsAbove = (staff.type & 0xF) != 0;
     args.continuo = (staff.type >> 4) != 0;
     args.clipShiftFirst = measure.firstOfLine && column == pass.firstColumn;

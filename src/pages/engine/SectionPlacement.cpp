@@ -24,8 +24,8 @@ namespace {
 using StaffRoom::kRhythmRoomPitches;
 // A heading's font height over this is the room above and below its text.
 constexpr int kHeadingMarginDivisor = 5;
-// The smaller font's height over this parts the composer from the headings it stands under.
-constexpr int kComposerGapDivisor = 4;
+// The smaller font's height over this parts a heading line from the one below it.
+constexpr int kHeadingGapDivisor = 4;
 // The first system's indent is at most a metre (tenths of a millimetre): no page is wider.
 constexpr int kLongestIndent = 10000;
 // Tablature pitches of room above the text at a section's end.
@@ -339,12 +339,18 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
         margin = line.height > 0 ? std::max(margin, line.fifth) : margin;
     const int titleStaffGap = std::max(PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff),
                                        2 * margin + m_layout.firstAbove - m_layout.extraTop);
-    // With the composer below them, the line that stands on it (the subtitle, else the title)
-    // keeps clear of it by a quarter of the smaller font's height, descenders and underline too.
-    const Line& onComposer = subtitle.height > 0 ? subtitle : title;
-    const int composerGap =
-        onComposer.fifth
-        + PageUnits::PointsToUnits(std::min(onComposer.font->size, composer.font->size)) / kComposerGapDivisor;
+    // A line standing on another keeps clear of it by a quarter of the smaller font's height,
+    // descenders, accents and underline too: its box reaches a fifth of its font below its text.
+    const auto gapBetween = [](const Line& upper, const Line& lower) {
+        return upper.fifth + PageUnits::PointsToUnits(std::min(upper.font->size, lower.font->size)) / kHeadingGapDivisor;
+    };
+    // The document's gap between title and subtitle, counted in the title's height, is part of it.
+    const int titleGap =
+        title.height > 0 && subtitle.height > 0
+            ? std::max(gapBetween(title, subtitle) - PageUnits::FromTenthsOfMillimetre(m_doc.gapTitleToSubtitle), 0)
+            : 0;
+    // With the composer below them, the line that stands on it is the subtitle, else the title.
+    const int composerGap = gapBetween(subtitle.height > 0 ? subtitle : title, composer);
     // The tops of the title, subtitle and composer boxes over the block's bottom: the subtitle and
     // the composer stand on it, the title on the subtitle; with the composer below, the subtitle
     // stands on the composer.
@@ -353,7 +359,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
         const int composerTop = blockBottom + composer.height - composer.fifth;
         const int base = composerBelow && composer.height > 0 ? composerTop + composerGap : blockBottom;
         const int subtitleTop = base + subtitle.height - subtitle.fifth;
-        const int titleTop = (subtitle.height > 0 ? subtitleTop : base) + title.height - title.fifth;
+        const int titleTop = (subtitle.height > 0 ? subtitleTop + titleGap : base) + title.height - title.fifth;
         return std::array<int, CPiece::kHeadings>{titleTop, subtitleTop, composerTop};
     };
     // The composer goes below them where it would meet their lines (long headings on a narrow
@@ -382,6 +388,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
             if (line->height > 0 && (line != &composer || composerBelow))
                 block += line->height - 2 * line->fifth;
         }
+        block += titleGap;
         if (composerBelow && composer.height > 0)
             block += composerGap;
         const int tallest = composerBelow ? block : std::max(block, composer.height);
@@ -391,12 +398,23 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
             space = 0;
         // The boxes of the lines rise above the block by their upper margins: below a page number
         // on top they begin under the page's content top.
-        if (space > 0 && m_headReserve > 0) {
+        // Under a text at the beginning they keep clear of its last line by a quarter of their
+        // font's height, as the lines keep clear of each other.
+        const bool underText = start != 0;
+        if (space > 0 && (m_headReserve > 0 || underText)) {
             const std::array<int, CPiece::kHeadings> above = tops(0);
             int rise = 0;
-            for (size_t i = 0; i < lines.size(); ++i)
-                rise = lines[i].height > 0 ? std::max(rise, above[i]) : rise;
-            space = std::max(space, state.rect.top - walk.ContentTop() + titleStaffGap + rise);
+            int clearRise = 0;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].height <= 0)
+                    continue;
+                rise = std::max(rise, above[i]);
+                clearRise = std::max(clearRise, above[i] + PageUnits::PointsToUnits(lines[i].font->size) / kHeadingGapDivisor);
+            }
+            if (m_headReserve > 0)
+                space = std::max(space, state.rect.top - walk.ContentTop() + titleStaffGap + rise);
+            if (underText)
+                space = std::max(space, titleStaffGap + clearRise - state.alignedDrop);
         }
         if (space > 0 && aligned && m_doc.systemsAligned)
             space = state.rect.top - GridLineAtOrBelow(walk, state.rect.top - space, false);

@@ -2,9 +2,8 @@
 
 #include "platform/files/Exceptions.h"
 #include "platform/services/InstalledService.h"
+#include "platform/services/ProgramMessages.h"
 #include "platform/strings/StringTable.h"
-
-#include <cstdio>
 
 namespace {
 using Installed = InstalledService<MessageService, LoggingMessageService>;
@@ -38,7 +37,7 @@ MessageAnswer FirstAnswer(MessageButtons buttons)
 
 MessageAnswer LoggingMessageService::Show(const QString& text, MessageButtons buttons, MessageIcon)
 {
-    std::fprintf(stderr, "velmaro: %s\n", qPrintable(text));
+    PrintProgramMessage(text);
     return FirstAnswer(buttons);
 }
 

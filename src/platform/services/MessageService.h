@@ -29,7 +29,7 @@ public:
     static std::unique_ptr<MessageService> Install(std::unique_ptr<MessageService> service);
 };
 
-// Logs every message to standard error and answers with the first button.
+// Logs every message to standard error, named after the program, and answers with the first button.
 class LoggingMessageService : public MessageService {
 public:
     MessageAnswer Show(const QString& text, MessageButtons buttons, MessageIcon icon) override;

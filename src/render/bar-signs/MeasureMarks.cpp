@@ -204,7 +204,7 @@ MeasureMarks::ClefAndKey MeasureMarks::PlanClefAndKey(CPiece& section, const Pla
     const int barKey = KeyCode::OrUnchanged(bar.key);
     ClefAndKey plan;
     plan.clef = clefInForce;
-    plan.key = barKey == KeyCode::Unchanged ? keyInForce : barKey;
+    plan.key = MeasureDrawingRules::KeyInBar(section, place.staff, layer, m);
     if (!place.staffNotation)
         return plan;
 

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 namespace FormatUnits {
 // A rhythm value v (-1 eight wholes, 0 four wholes .. 7 thirty-second) lasts kWholeTime / 2^(v+1)
 // time units: 36864 for four wholes, 288 for a thirty-second.
@@ -27,6 +29,9 @@ constexpr int Duration(int value)
 } // namespace FormatUnits
 
 struct FormatEvent {
+    // The slots of a staff-notation column that are drawn.
+    static constexpr int kStaffSlots = 6;
+
     enum Mark { InnerBarLine = -1, Ordinary = 0, AccidentalClash = 1 };
 
     int staff = 0;
@@ -38,8 +43,10 @@ struct FormatEvent {
     qint64 time = 0;
     // The width of the time slot that starts here, in width units (set once the table is sorted).
     double width = 0.0;
-    // Notes of a staff-notation column that show an accidental.
-    int accidentals = 0;
+    // Of a staff-notation column, as its drawing finds them: for each slot the accidental in force
+    // for its note (BarAccidentalMemory::InForce), and the notes a tie holds on (a bit 1 << slot).
+    std::array<quint32, kStaffSlots> inForce{};
+    unsigned tiedSlots = 0;
 };
 
 // Room in tablature pitches (negative, so these give positive lengths times -pitch).

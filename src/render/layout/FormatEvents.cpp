@@ -5,6 +5,8 @@
 #include "model/bars/BarSpan.h"
 #include "model/sections/Piece.h"
 #include "model/sections/StaffAttributes.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/staff-notation/TiedNotes.h"
 
 #include <algorithm>
 
@@ -235,33 +237,50 @@ void MeasureFormatter::MarkAccidentalClashes(int index)
         if (!StaffAttributes::IsStaffNotation(m_section.Staff(s).attributes))
             continue;
         m_accidentals.fill(0);
+        m_shownAccidentals.Clear();
+        m_pendingAccidentals.clear();
+        qint64 pendingTime = 0;
         for (int i = 0; i < int(m_events.size()); ++i) {
             FormatEvent& event = m_events[size_t(i)];
             if (event.staff != s || event.mark == FormatEvent::InnerBarLine)
                 continue;
+            // A column is drawn with what the columns before it put in force, not those beside it.
+            if (event.time != pendingTime) {
+                for (const PendingAccidental& p : m_pendingAccidentals)
+                    m_shownAccidentals.Enter(p.code, p.flags, p.tied);
+                m_pendingAccidentals.clear();
+                pendingTime = event.time;
+            }
             // A bar's first column clashes with nothing before it and leaves no accidental in
             // force for the clashes; its accidentals only take room.
             const bool opening = event.column == 0;
             const BarColumn& column = *BarOf(event, index).GetColumn(event.column);
-            if (NoteFlags::Sign(column.StaffFlags(0)) == NoteFlags::EditorialAccidental)
+            const quint32 rhythm = column.StaffFlags(0);
+            if (NoteFlags::Sign(rhythm) == NoteFlags::EditorialAccidental
+                || (rhythm & (NoteFlags::Rest | NoteFlags::Placeholder)))
                 continue;
+            const unsigned tiedSlots =
+                TiedNotes::SlotsOf(m_section, s, event.layer, index, event.column,
+                                   MeasureDrawingRules::ClefInForce(m_section, s, event.layer, index));
+            event.tiedSlots = tiedSlots;
             for (int slot = 0; slot < BarColumn::Staff::kEntrySlots; ++slot) {
                 const int code = column[BarColumn::Staff::NoteByte(slot)];
                 if (code == BarColumn::kBlank)
                     break;
                 const quint32 flags = column.StaffFlags(slot);
-                if (flags & FormatFlags::kSilentNote)
+                // Hidden notes put their accidentals in force too.
+                const bool tied = tiedSlots & (1u << slot);
+                const quint32 inForce = m_shownAccidentals.InForce(code);
+                event.inForce[size_t(slot)] = inForce;
+                m_pendingAccidentals.push_back({code, flags, tied});
+                if ((flags & FormatFlags::kSilentNote) || opening)
                     continue;
+                const bool shows = BarAccidentalMemory::Wanted(flags, inForce, tied) != StaffGlyphs::Accidental::None;
                 const quint8 accidental = quint8((flags & NoteFlags::Accidentals) >> 8);
-                if (opening) {
-                    event.accidentals += accidental != 0 || (flags & NoteFlags::ExplicitAccidental) ? 1 : 0;
-                    continue;
-                }
                 const bool changed = accidental != m_accidentals[size_t(code)];
                 m_accidentals[size_t(code)] = accidental;
-                if (!changed && !(flags & NoteFlags::ExplicitAccidental))
+                if ((!changed && !(flags & NoteFlags::ExplicitAccidental)) || !shows)
                     continue;
-                ++event.accidentals;
                 if (SoundsWithNeighbour(i, index, code))
                     event.mark = FormatEvent::AccidentalClash;
             }

@@ -10,9 +10,9 @@
 #include "model/document/VelmaroDoc.h"
 #include "model/sections/Piece.h"
 #include "model/tablature/TabFormat.h"
-#include "platform/gui/device-context/InkBoxes.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/strings/StringTable.h"
+#include "render/layout/ColumnInk.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/tablature/GermanTabLayout.h"
@@ -21,28 +21,21 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QHash>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
-// Every line of a page is laid out by a layout of its own: the inks are kept across layouts, by
-// the column and all that its drawing depends on, up to this many.
-constexpr qsizetype kKeptInks = 4096;
-thread_local QHash<QByteArray, MeasureFormatter::TabInk> t_inks;
+// The inks of the columns drawn, kept across layouts.
+thread_local ColumnInk::Kept<MeasureFormatter::TabInk> t_inks;
 } // namespace
 
 const BarDrawParams& MeasureFormatter::TabParams(int staff)
 {
     if (!m_tabParams) {
-        BarDrawParams p;
-        p.TakeSectionStyles(m_section);
-        p.TakeDocumentStyles(m_doc);
-        // The columns' room is counted in the room unit, whatever the line's stretch.
-        p.spacingUnit = float(m_roomUnit);
-        p.tabPitch = m_tabPitch;
+        BarDrawParams p = ColumnInk::MeasuredParams(m_section, m_doc, m_roomUnit, m_tabPitch);
         p.linePitch = TabFormat::IsGerman(m_section.tabFormat) ? GermanTabLayout::RowPitch(m_tabPitch) : m_tabPitch;
-        p.staffPitch = -int(StaffGlyphs().pitch);
+        p.staffPitch = -int(StaffPitch());
         const Font& tablature =
             m_tabFont.emplace(FontDescription(m_doc.tablatureFont, int(m_tabPitch / PageUnits::kTabPitchOfFontHeight)));
         p.tabFace = tablature.Description().faceName;
@@ -81,8 +74,8 @@ MeasureFormatter::TabInk MeasureFormatter::TabColumnInk(int staff, const BarColu
     QByteArray key = m_tabInkDrawing;
     key.append(reinterpret_cast<const char*>(column.bytes.data()), BarColumn::kSize);
     key.append(char(m_section.GetStaffOption(staff)));
-    if (const auto found = t_inks.constFind(key); found != t_inks.cend())
-        return *found;
+    if (const TabInk* kept = t_inks.Find(key))
+        return *kept;
     BarDrawParams params = TabParams(staff);
     std::vector<DrawnOrnament> ornaments;
     params.drawnOrnaments = &ornaments;
@@ -97,16 +90,7 @@ MeasureFormatter::TabInk MeasureFormatter::TabColumnInk(int staff, const BarColu
     dc.SelectFont(*m_tabFont);
     m_tabColumn->DrawTabColumn(dc, params, 0, 0);
     TabInk ink;
-    const auto add = [&](const QRectF& box) {
-        if (box.isEmpty())
-            return;
-        ink.left = std::max(ink.left, -box.left());
-        ink.right = std::max(ink.right, box.right());
-    };
-    for (const DrawnText& text : dc.Texts())
-        add(TextInkBox(text));
-    for (const DrawnLine& line : dc.Lines())
-        add(LineInkBox(line));
+    std::tie(ink.left, ink.right) = ColumnInk::ReachOf(dc);
     // An ornament beside its character is read with it as long as the next character beside it
     // stands further away.
     for (const auto& [sign, own] : ornaments) {
@@ -115,7 +99,5 @@ MeasureFormatter::TabInk MeasureFormatter::TabColumnInk(int staff, const BarColu
         ink.ornamentLeft = std::max(ink.ornamentLeft, -sign.left() + (left ? own.left() - sign.right() : 0.0));
         ink.ornamentRight = std::max(ink.ornamentRight, sign.right() + (right ? sign.left() - own.right() : 0.0));
     }
-    if (t_inks.size() >= kKeptInks)
-        t_inks.clear();
-    return *t_inks.insert(key, ink);
+    return t_inks.Keep(key, ink);
 }

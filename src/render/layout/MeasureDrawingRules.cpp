@@ -112,6 +112,12 @@ int MeasureDrawingRules::KeyInForce(const CPiece& section, int staff, int layer,
     return set >= 0 ? bars[size_t(set)]->key : 0;
 }
 
+int MeasureDrawingRules::KeyInBar(const CPiece& section, int staff, int layer, int bar)
+{
+    const int own = KeyCode::OrUnchanged(section.BarAt(staff, layer, bar).key);
+    return own == KeyCode::Unchanged ? KeyInForce(section, staff, layer, bar) : own;
+}
+
 namespace {
 bool SetsNoAccidentals(int key, int bar) { return bar > 0 && (key == 0 || key == -KeyCode::MinorOffset); }
 } // namespace

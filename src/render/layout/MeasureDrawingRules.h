@@ -45,6 +45,8 @@ int ClefInForce(const CPiece& section, int staff, int layer, int bar);
 // The key code in force before a bar of a layer: the nearest earlier key; at bar 0 the bar's own
 // key; 0 when there is none.
 int KeyInForce(const CPiece& section, int staff, int layer, int bar);
+// The key code the notes of a bar of a layer are read in: the bar's own key, else the key in force.
+int KeyInBar(const CPiece& section, int staff, int layer, int bar);
 
 // The key signature a staff-notation bar shows at its start.
 struct KeySignature {

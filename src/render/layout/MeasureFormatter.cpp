@@ -1,8 +1,8 @@
 #include "render/layout/MeasureFormatter.h"
 
+#include "model/sections/MeasureSettling.h"
 #include "model/sections/Piece.h"
 #include "model/sections/SignsInForce.h"
-#include "model/sections/StaffAttributes.h"
 #include "platform/gui/device-context/DeviceContext.h"
 
 #include <algorithm>
@@ -14,17 +14,27 @@ using FormatUnits::kDefaultWidth;
 
 // A scaling factor that is not a positive number (unset, or a damaged section) counts as 1.
 double ValidFactor(float factor) { return std::isfinite(factor) && factor > 0.0f ? double(factor) : 1.0; }
-
-bool IsClefChange(int clef) { return clef != 0 && clef != -1; }
 } // namespace
 
-MeasureSettlingWatch::MeasureSettlingWatch(Call call) : m_call(std::move(call)), m_outer(s_newest) { s_newest = this; }
+MeasureSettlingWatch::MeasureSettlingWatch(Call call, std::function<void()> ended)
+    : m_call(std::move(call)), m_ended(std::move(ended)), m_outer(s_newest)
+{
+    s_newest = this;
+}
 
-MeasureSettlingWatch::~MeasureSettlingWatch() { s_newest = m_outer; }
+MeasureSettlingWatch::~MeasureSettlingWatch()
+{
+    s_newest = m_outer;
+    if (m_called && m_ended)
+        m_ended();
+}
 
 void MeasureSettlingWatch::Before(CPiece& section, int index)
 {
-    if (s_newest && s_newest->m_call)
+    if (!s_newest)
+        return;
+    s_newest->m_called = true;
+    if (s_newest->m_call)
         s_newest->m_call(section, index);
 }
 
@@ -76,8 +86,7 @@ void MeasureFormatter::Format(int first, int last)
     // The clefs in force are carried from bar to bar; settling a bar's clef forgets them from there.
     const SignsInForce::Scope signs;
     for (int index = first; index <= last; ++index) {
-        PlaceClefs(index);
-        PrepareBars(index);
+        Settle(index);
         CollectEvents(index);
         SortEvents();
         MarkAccidentalClashes(index);
@@ -94,125 +103,13 @@ const CBar& MeasureFormatter::BarOf(const FormatEvent& event, int index) const
 
 // ---- Normalising ----
 
-void MeasureFormatter::PlaceClefs(int index)
+void MeasureFormatter::Settle(int index)
 {
-    // A clef field stays only while some staff-notation staff changes its clef here: the other
-    // staves keep theirs as room for it.
+    MeasureSettling::SettleIndex(m_section, index, [this, index] { MeasureSettlingWatch::Before(m_section, index); });
     for (int s = 0; s <= m_section.GetLastStaffIndex(); ++s) {
-        if (!StaffAttributes::IsStaffNotation(m_section.Staff(s).attributes))
-            continue;
-        for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l) {
-            if (IsClefChange(m_section.BarAt(s, l, index).clef))
-                return;
-        }
-    }
-    for (int s = 0; s <= m_section.GetLastStaffIndex(); ++s) {
-        for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l) {
-            CBar& bar = m_section.BarAt(s, l, index);
-            if (bar.clef != 0) {
-                Settling(index);
-                bar.clef = 0;
-            }
-        }
-    }
-}
-
-void MeasureFormatter::Settling(int index)
-{
-    if (m_settled == index)
-        return;
-    m_settled = index;
-    SignsInForce::Forget(m_section, index);
-    MeasureSettlingWatch::Before(m_section, index);
-}
-
-void MeasureFormatter::PrepareBars(int index)
-{
-    using BarFlags::MeterPlaceholder;
-    const bool severalStaves = m_section.GetStaffCount() > 1;
-    bool meterSeen = false;
-    for (int s = 0; s <= m_section.GetLastStaffIndex(); ++s) {
-        for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l) {
+        for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l)
             m_startWidth[size_t(Key(s, l))] = m_defaultStartWidth;
-            CBar& bar = m_section.BarAt(s, l, index);
-
-            // A meter on one staff gives every later staff the meter's room. A placeholder stands
-            // only after a real meter: one left over from a meter since removed goes.
-            const quint16 flags = bar.TestBarFlags(0xFFFF);
-            const quint16 meter = flags & BarFlags::MeterMask;
-            const quint16 withoutMeter = flags & quint16(~BarFlags::MeterMask);
-            quint16 settled = flags;
-            if (severalStaves && SignsInForce::SetsMeter(bar))
-                meterSeen = true;
-            else if (severalStaves && meterSeen)
-                settled = withoutMeter | MeterPlaceholder;
-            else if (meter == MeterPlaceholder)
-                settled = withoutMeter;
-            if (settled != flags) {
-                Settling(index);
-                bar.SetBarFlags(settled);
-            }
-
-            int blanks = 0;
-            for (int k = 0; k <= bar.GetLastColumn(); ++k)
-                blanks += bar.IsBlankColumn(bar.GetColumn(k), false) ? 1 : 0;
-            const CBar* source = blanks == bar.GetColumnCount() ? RefillSource(s, l, index) : nullptr;
-            // A bar of one blank column that nothing refills comes out as it went in.
-            if (bar.GetColumnCount() == 0 || (blanks > 0 && (bar.GetColumnCount() > 1 || source)))
-                Settling(index);
-            // A bar of blanks alone that nothing refills keeps its first blank column, and with it
-            // the chord displacement stored for that column.
-            const int kept = blanks > 0 && blanks == bar.GetColumnCount() && !source ? 1 : 0;
-            for (int k = bar.GetLastColumn(); k >= kept; --k) {
-                if (bar.IsBlankColumn(bar.GetColumn(k), false))
-                    bar.DeleteColumn(k);
-            }
-            if (bar.GetColumnCount() == 0 && source)
-                RefillFromOtherLayer(*source, bar);
-            if (bar.GetColumnCount() == 0)
-                bar.AppendBlankColumn();
-        }
     }
-}
-
-const CBar* MeasureFormatter::RefillSource(int staff, int layer, int index) const
-{
-    const auto hasOwnRhythm = [](const CBar& other) {
-        for (int k = 0; k <= other.GetLastColumn(); ++k) {
-            const BarColumn& column = *other.GetColumn(k);
-            if (column.HasRhythmSign() && !(column.RhythmWord(other.GetLayout()) & NoteFlags::Placeholder))
-                return true;
-        }
-        return false;
-    };
-    for (int l = 0; l <= m_section.Staff(staff).lastLayer; ++l) {
-        const CBar& source = m_section.BarAt(staff, l, index);
-        if (l != layer && hasOwnRhythm(source))
-            return &source;
-    }
-    return nullptr;
-}
-
-void MeasureFormatter::RefillFromOtherLayer(const CBar& source, CBar& bar)
-{
-    // Each column keeps only the source's rhythm sign and flags, marked as a placeholder; an inner
-    // bar line is copied as it is.
-    const int layout = bar.GetLayout();
-    for (int k = 0; k <= source.GetLastColumn(); ++k) {
-        const BarColumn& from = *source.GetColumn(k);
-        const quint32 word = from.RhythmWord(source.GetLayout());
-        BarColumn column = BarColumn::Blank(layout);
-        if (word & NoteFlags::BarLineMarks) {
-            column = from;
-        } else if (from.HasRhythmSign()) {
-            column[BarColumn::kRhythmByte] = from.RhythmSign();
-            column.SetRhythmWord(layout, word | NoteFlags::Placeholder);
-        }
-        bar.AppendBlankColumn();
-        bar.SetColumn(k, column);
-    }
-    for (int i = 0; i < source.GetSpanCount(); ++i)
-        bar.AppendSpanRecord(source.SpanAt(i));
 }
 
 // ---- Writing back ----

@@ -9,6 +9,7 @@
 
 #include "platform/gui/fonts/DrawingFont.h"
 #include "render/BarDrawParams.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -47,12 +48,13 @@ struct MeasureLayoutMetrics {
 
 // While a watch lives, the layout calls it before it first changes the music of a bar index of a
 // section (the normalising above: clef fields, meter placeholders, blank columns, a refilled or
-// emptied bar), so that an undo step can keep what was there. Watches nest; the newest answers.
+// emptied bar), so that an undo step can keep what was there; when the watch ends after it was
+// called, it calls `ended`. Watches nest; the newest answers.
 class MeasureSettlingWatch {
 public:
     using Call = std::function<void(CPiece& section, int index)>;
 
-    explicit MeasureSettlingWatch(Call call);
+    explicit MeasureSettlingWatch(Call call, std::function<void()> ended = {});
     ~MeasureSettlingWatch();
     MeasureSettlingWatch(const MeasureSettlingWatch&) = delete;
     MeasureSettlingWatch& operator=(const MeasureSettlingWatch&) = delete;
@@ -61,6 +63,8 @@ public:
 
 private:
     Call m_call;
+    std::function<void()> m_ended;
+    bool m_called = false;
     MeasureSettlingWatch* m_outer;
     static inline MeasureSettlingWatch* s_newest = nullptr;
 };
@@ -104,17 +108,11 @@ private:
     };
 
     static constexpr int kLayerSlots = 4;
-    static constexpr int kRhythmSigns = 9;
     static int Key(int staff, int layer) { return staff * kLayerSlots + layer; }
 
-    // Normalising (MeasureFormatter.cpp).
-    void PlaceClefs(int index);
-    void PrepareBars(int index);
-    // The first other layer of the staff whose bar has a rhythm of its own; none when there is none.
-    const CBar* RefillSource(int staff, int layer, int index) const;
-    void RefillFromOtherLayer(const CBar& source, CBar& bar);
-    // Tells the settling watch, once per bar index, before the index's music changes.
-    void Settling(int index);
+    // Settles the music of a bar index (MeasureSettling), telling the settling watch before it
+    // changes, and starts every bar at the default start width (MeasureFormatter.cpp).
+    void Settle(int index);
 
     // The event table (FormatEvents.cpp).
     void CollectEvents(int index);
@@ -135,29 +133,18 @@ private:
     void MakeClashRoom(int entry);
 
     // Room for what the columns draw (FormatColumnRoom.cpp).
-    struct StaffGlyphWidths {
-        double pitch = 0.0;       // between staff lines, positive
-        double head = 0.0;
-        // The head of each rhythm sign, from the longa (white heads are wider than black ones);
-        // 0 until measured.
-        std::array<double, kRhythmSigns> heads{};
-        // How far the stem glyph of each rhythm sign, with its flags, reaches right of its note's x,
-        // stem up or down, whichever is further; negative until measured.
-        std::array<double, kRhythmSigns> stems{};
-        double accidental = 0.0;  // the widest of flat, sharp and natural
-    };
     void MakeColumnRoom(int index);
     void MeasureReaches(int index);
     // Every layer's last lyric and every free text keep their room before the bar's end.
     void MakeEndRoom(int index);
-    const StaffGlyphWidths& StaffGlyphs();
-    // The width of the head of a rhythm sign's index (the common head for another sign).
-    double HeadWidth(int sign);
-    // How far the stem and flags of a rhythm sign's index reach right of its note's x.
-    double StemReach(int sign);
-    // How far the ledger lines of a staff-notation column reach to either side of its x, logical
-    // units; 0 for a column with every note on the staff.
-    double LedgerReach(const FormatEvent& event, int index, const BarColumn& column);
+    // The line pitch of the staff notation (positive), making the staff font as the bars draw it.
+    double StaffPitch();
+
+    // What a staff-notation column draws (FormatStaffColumnInk.cpp): how far its drawing reaches
+    // left and right of its x, logical units, measured once for each content and what it stands in.
+    std::pair<double, double> StaffColumnInk(const FormatEvent& event, int index, const BarColumn& column);
+    // The drawing values of the section's staff-notation staves as the measure's fonts draw them.
+    const BarDrawParams& StaffParams();
 
     // The ink of a tablature column of a staff as the bars draw it (FormatTabColumnInk.cpp);
     // measured once for each content and drawing.
@@ -191,7 +178,7 @@ private:
     // D: the start width of every bar before lyrics or grace notes change it.
     double m_defaultStartWidth = 0.0;
     std::optional<Font> m_lyricsFont;
-    std::optional<StaffGlyphWidths> m_staffGlyphs;
+    std::optional<double> m_staffPitch;
     std::optional<Font> m_staffFont;
     std::optional<Font> m_signFont;
 
@@ -214,22 +201,36 @@ private:
     std::vector<int> m_startedLayers;
     std::vector<bool> m_inTuplet;
     // How far each entry's column draws left and right of its x, in logical units; and as the
-    // staff's first column after the bar's start and its last before the bar line, where all it
-    // draws counts: flags, ledger lines and the rhythm signs of tablature, which beside a later
-    // column stand over or under its notes.
+    // staff's first column after the bar's start and its last before the bar line. A staff-notation
+    // column's whole drawing counts everywhere; a tablature column's rhythm sign with its flags only
+    // at the edges, since beside a later column it stands over its letters.
     std::vector<double> m_leftReach;
     std::vector<double> m_rightReach;
     std::vector<double> m_startReach;
     std::vector<double> m_endReach;
+    // The time of each staff's last column.
+    std::vector<qint64> m_staffEnd;
     // The tablature drawing: its values, its font, a bar to draw a column in, and what else than
     // the column its drawing depends on.
     std::optional<BarDrawParams> m_tabParams;
     std::optional<Font> m_tabFont;
     std::unique_ptr<CBar> m_tabColumn;
     QByteArray m_tabInkDrawing;
+    // The same for staff notation: a bar of each staff layout (one and two rhythm lines).
+    std::optional<BarDrawParams> m_staffParams;
+    std::array<std::unique_ptr<CBar>, 2> m_staffColumns;
+    QByteArray m_staffInkDrawing;
+    // Per note code, the accidental in force for the clashes, and the accidentals in force as the
+    // drawing shows them.
     std::array<quint8, 256> m_accidentals{};
+    BarAccidentalMemory m_shownAccidentals;
+    // The notes of the columns sounding at one time, entered once the time is over.
+    struct PendingAccidental {
+        int code;
+        quint32 flags;
+        bool tied;
+    };
+    std::vector<PendingAccidental> m_pendingAccidentals;
     // Across bar indices: the last tablature rhythm sign of each staff.
     std::vector<std::optional<TabRhythm>> m_tabRhythm;
-    // The last bar index the settling watch heard of.
-    int m_settled = -1;
 };

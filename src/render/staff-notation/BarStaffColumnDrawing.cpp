@@ -369,6 +369,7 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
         note.clef = m_args.clef;
         note.key = m_args.key;
         note.inForce = m_args.accidentals ? m_args.accidentals->InForce(note.noteCode) : 0;
+        note.tied = m_args.tiedSlots & (1u << v.slot);
         note.colour = colour;
         note.top = top;
         note.bottom = bottom;

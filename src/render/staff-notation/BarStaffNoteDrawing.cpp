@@ -8,6 +8,7 @@
 #include "render/BarDrawParams.h"
 #include "render/DrawnElement.h"
 #include "render/GlyphInk.h"
+#include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffBeamDrawing.h"
@@ -37,8 +38,9 @@ constexpr double kLongRestFirstDot = 0.9;
 constexpr double kLongRestSecondDot = 1.5;
 // The block of a longa or breve rest, a fifth of the pitch to either side.
 constexpr int kBlockDivisor = 5;
-// Accidentals: narrowed before a column that leaves little room.
-constexpr double kNarrowRatio = 2.4;
+// Accidentals stand in their columns whatever room the column before leaves (the measure layout
+// gives each column the room of its accidentals); a chord reaching above this step has ledger
+// lines they keep clear of.
 constexpr int kLedgerStepsAbove = -2;
 constexpr double kDoubleFlatSecond = -1.7;
 constexpr int kAccidentalLongValueDivisor = 8;
@@ -231,14 +233,7 @@ void StaffNoteDrawing::DrawDots(double factor)
 void StaffNoteDrawing::DrawAccidental()
 {
     const quint32 f = n.flags;
-    const bool always = f & NoteFlags::ExplicitAccidental;
-    Accidental wanted = Accidental::None;
-    if ((f & NoteFlags::Flat) && !(n.inForce == NoteFlags::Flat && !always))
-        wanted = Accidental::Flat;
-    else if ((f & NoteFlags::Sharp) && !(n.inForce == NoteFlags::Sharp && !always))
-        wanted = Accidental::Sharp;
-    else if (always || (!(f & NoteFlags::Accidentals) && n.inForce != 0))
-        wanted = Accidental::Natural;
+    const Accidental wanted = BarAccidentalMemory::Wanted(f, n.inForce, n.tied);
     const int alteration = KeySignature::Alteration(KeyCode::Accidentals(n.key), KeySignature::Letter(n.noteCode));
     const Accidental shown = Shown(wanted, alteration);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
@@ -253,17 +248,6 @@ void StaffNoteDrawing::DrawAccidental()
         a += p / kAccidentalLongValueDivisor;
     if (f & SG::Bits::HeadShiftRight)
         a += HeadShiftAmount(p, m_style);
-    // Before a narrow column the accidental moves toward its note.
-    const int column = m_bar.GetCurrentColumn();
-    if (column > 0) {
-        const double w = m_bar.GetColumnWidth(column - 1) * m_params.spacingUnit;
-        const int q = Trunc(m_g) - a - p;
-        if (q != 0 && w / q <= kNarrowRatio) {
-            const int narrowed = a - Trunc(w / kNarrowRatio + p - m_g);
-            const int third = Trunc(p / -3.0);
-            a = std::abs(narrowed) <= third ? narrowed : a + third;
-        }
-    }
     const int y = AccidentalY(m_yr, m_step, p);
     a -= LedgerClearance(a - p * n.accidentalColumn - Trunc(m_g) + m_x1 + p);
     const ScopedElement element(m_dc, ElementKind::Accidental);

@@ -2,7 +2,10 @@
 
 #include "model/bars/Bar.h"
 #include "model/bars/NoteFlags.h"
+#include "model/sections/Piece.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
+#include "render/staff-notation/TiedNotes.h"
 
 #include <array>
 
@@ -19,26 +22,29 @@ bool PutsInForce(const CBar& bar, int column)
 }
 } // namespace
 
-void EnterLayerAccidentals(BarAccidentalMemory& memory, const std::vector<const CBar*>& layers, float position)
+void EnterLayerAccidentals(BarAccidentalMemory& memory, const CPiece& section, int staff, int bar, float position)
 {
     std::array<float, kCodes> at{};
     std::array<bool, kCodes> entered{};
     memory.Clear();
-    for (const CBar* bar : layers) {
+    for (int layer = 0; layer <= section.Staff(staff).lastLayer; ++layer) {
+        const CBar& b = section.BarAt(staff, layer, bar);
+        const int clef = MeasureDrawingRules::ClefInForce(section, staff, layer, bar);
         float start = 0;
-        for (int col = 0; col <= bar->GetLastColumn() && start < position - kSameMoment; ++col) {
-            if (PutsInForce(*bar, col)) {
-                const BarColumn& column = *bar->GetColumn(col);
+        for (int col = 0; col <= b.GetLastColumn() && start < position - kSameMoment; ++col) {
+            if (PutsInForce(b, col)) {
+                const BarColumn& column = *b.GetColumn(col);
+                const unsigned tied = TiedNotes::SlotsOf(section, staff, layer, bar, col, clef);
                 for (int slot = 0; slot < BarColumn::Staff::kEntrySlots; ++slot) {
                     const quint8 code = column[BarColumn::Staff::NoteByte(slot)];
                     if (code == BarColumn::kBlank || (entered[code] && start <= at[code]))
                         continue;
                     entered[code] = true;
                     at[code] = start;
-                    memory.Enter(qint8(code), column.StaffFlags(slot));
+                    memory.Enter(qint8(code), column.StaffFlags(slot), tied & (1u << slot));
                 }
             }
-            start += bar->GetColumnWidth(col);
+            start += b.GetColumnWidth(col);
         }
     }
 }

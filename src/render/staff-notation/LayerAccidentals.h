@@ -3,12 +3,11 @@
 // latest in time winning for each note code.
 #pragma once
 
-#include <vector>
-
 class BarAccidentalMemory;
-class CBar;
+class CPiece;
 
-// Empties memory and enters the columns of the layers' bars (one bar per layer, all of one bar
-// index) that begin before `position`, in column widths from the bar's first column. Blank,
-// rest, placeholder columns and editorial accidentals put nothing in force.
-void EnterLayerAccidentals(BarAccidentalMemory& memory, const std::vector<const CBar*>& layers, float position);
+// Empties memory and enters the columns of every layer's bar `bar` of staff `staff` that begin
+// before `position`, in column widths from the bar's first column. Blank, rest, placeholder columns
+// and editorial accidentals put nothing in force; a note a tie holds on from the bar before puts
+// its accidental in force unshown.
+void EnterLayerAccidentals(BarAccidentalMemory& memory, const CPiece& section, int staff, int bar, float position);

@@ -29,6 +29,8 @@ struct StaffColumnArgs {
     int key = 0;                  // the key code in force
     // Accidentals in force in the bar so far; none when null.
     const BarAccidentalMemory* accidentals = nullptr;
+    // The notes a tie holds on from the same note before them (TiedNotes), a bit 1 << slot each.
+    unsigned tiedSlots = 0;
     bool textsAbove = false;      // the staff's text side (low nibble of its type byte) is not 0
     bool continuo = false;        // the staff's continuo type is not 0: figures, second rhythm line
     bool clipShiftFirst = false;  // widen the clip region to the left for the bar's first column
@@ -59,6 +61,7 @@ struct StaffNoteArgs {
     int clef = 1;
     int key = 0;
     quint32 inForce = 0;          // the accidental bits in force for the note code
+    bool tied = false;            // a tie holds the note on from the same note before it
     ColorRef colour = kBlack;
     int top = 0;                  // steps of the column's first and last notes
     int bottom = 0;

@@ -193,6 +193,10 @@ bool CVelmaroView::ToggleSpanToNextNote(int forward)
         return false;
     // '>' and '<' work in a locked document too, and mark it.
     Document->SetModifiedFlag(true);
+    // A tie decides which accidentals the note it holds on and the notes after it show, in this
+    // measure and the next: both take the room of what they now draw.
+    if (CurrentSection->GetCurrentStaffKind() != StaffAttributes::Tablature)
+        FormatMeasures(EditCaret.Measure, EditCaret.Measure + 1);
     UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffDrawState.h"
+#include "render/staff-notation/TiedNotes.h"
 #include "view/CVelmaroView.h"
 #include "view/drawing/ViewMetrics.h"
 
@@ -155,6 +156,7 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
     args.clef = pass.clef;
     args.key = pass.key;
     args.accidentals = &m_accidentals;
+    args.tiedSlots = TiedNotes::SlotsOf(m_section, frame.staff, pass.layer, measure.index, column, pass.clef);
     args.textsAbove = (staff.type & 0xF) != 0;
     args.continuo = (staff.type >> 4) != 0;
     args.clipShiftFirst = !IsPicture() && measure.first && column == FirstColumnDrawn(bar, measure);
@@ -220,10 +222,7 @@ void EditWindowDrawing::DrawGroupFromLeft(const StaffFrame& frame, const Measure
 
 void EditWindowDrawing::EnterAccidentalsBefore(const StaffFrame& frame, int measure, float position)
 {
-    std::vector<const CBar*> layers;
-    for (int l = 0; l <= m_section.Staff(frame.staff).lastLayer; ++l)
-        layers.push_back(&m_section.BarAt(frame.staff, l, measure));
-    EnterLayerAccidentals(m_accidentals, layers, position);
+    EnterLayerAccidentals(m_accidentals, m_section, frame.staff, measure, position);
 }
 
 void EditWindowDrawing::UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric)

@@ -11,7 +11,14 @@
 
 MeasureSettlingWatch CVelmaroView::SettlingIntoUndo()
 {
-    return MeasureSettlingWatch([this](CPiece& section, int measure) { CoverSettledMeasure(section, measure); });
+    // A command looks at its step when it ends; anything else once the event that laid the
+    // music out is done with it.
+    return MeasureSettlingWatch([this](CPiece& section, int measure) { CoverSettledMeasure(section, measure); },
+                                [this] {
+                                    if (!m_commandRunning)
+                                        QMetaObject::invokeMethod(this, [this] { DropStepSettledAway(); },
+                                                                  Qt::QueuedConnection);
+                                });
 }
 
 void CVelmaroView::FormatMeasures(int first, int last, DeviceContext* dc)

@@ -234,10 +234,13 @@ void CVelmaroView::EndCommandStep(quint64 lastSerial, bool wasModified)
     // is as modified as the step found it. The text editor's step waits for the editor to close.
     const UndoToken newest = UndoRing.NewestToken();
     if (newest.serial > lastSerial) {
+        m_settledIntoStep = false;
         if (newest.serial != m_textEditorStep.serial)
             DropUndoStateIfUnchanged(newest);
         return;
     }
+    // A command that only looked may have laid out what an earlier step changed.
+    DropStepSettledAway();
     // Every step the command took is withdrawn again: what it marked, it did not change.
     if (UndoRing.LastSerial > lastSerial && !m_changedWithoutStep)
         Document->SetModifiedFlag(wasModified);
@@ -390,6 +393,7 @@ void CVelmaroView::CoverSettledMeasure(const CPiece& section, int measure)
     }
     if (!UndoRing.HasNewest())
         return;
+    m_settledIntoStep = true;
     MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
     const qint64 length = slot.GetLength();
     try {
@@ -401,6 +405,17 @@ void CVelmaroView::CoverSettledMeasure(const CPiece& section, int measure)
     } catch (const std::bad_alloc&) {
         slot.SetLength(length);
     }
+}
+
+void CVelmaroView::DropStepSettledAway()
+{
+    // A command decides when it ends; an open step, a drag or the text editor when they end.
+    if (!m_settledIntoStep || m_commandRunning || m_openStep || m_dragStep || m_keptMeasures || !Document)
+        return;
+    m_settledIntoStep = false;
+    const UndoToken newest = UndoRing.NewestToken();
+    if (newest.serial != 0 && newest.serial != m_textEditorStep.serial)
+        DropUndoStateIfUnchanged(newest);
 }
 
 void CVelmaroView::DiscardOtherUndoHistories()

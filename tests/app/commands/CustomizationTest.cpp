@@ -240,6 +240,8 @@ TEST_F(Customization, TheKeyboardMapListsEveryCommandWithItsKeys)
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
             const QTreeWidgetItem* row = tree->topLevelItem(g)->child(c);
+            if (!row->data(0, Qt::UserRole).isValid())
+                continue;
             EXPECT_TRUE(rows.emplace(row->data(0, Qt::UserRole).toInt(), row).second) << "a command listed twice";
         }
     }
@@ -264,6 +266,36 @@ TEST_F(Customization, TheKeyboardMapListsEveryCommandWithItsKeys)
     EXPECT_FALSE(map.PrintedText().contains(QStringLiteral("Undo")));
     map.SearchField()->clear();
     EXPECT_FALSE(rows.at(ID_FILE_NEW)->isHidden());
+}
+
+// The keys of the edit window that no command holds come first: how the caret moves, how notes are
+// entered on either kind of staff, and the lyrics editor's keys.
+TEST_F(Customization, TheKeyboardMapTellsTheEditWindowsOwnKeysFirst)
+{
+    KeyboardMapDialog map(*frame);
+    const QTreeWidgetItem* group = map.Map()->topLevelItem(0);
+    ASSERT_EQ(group->text(0), QStringLiteral("In the Edit Window"));
+    const auto native = [](const char* key) { return QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText); };
+    const struct {
+        QString keys;
+        const char* told;
+    } expected[] = {
+        {native("Left") + QStringLiteral(", ") + native("Right"), "just past it"},
+        {native("Up") + QStringLiteral(", ") + native("Down"), "a click moves the caret to another staff"},
+        {QStringLiteral("digits"), "moves past the new note by itself"},
+        {native("Ctrl+Right") + QStringLiteral(", ") + native("Ctrl+Left"), "lyrics editor"},
+    };
+    for (const auto& e : expected) {
+        bool found = false;
+        for (int c = 0; c < group->childCount(); ++c)
+            found = found || (group->child(c)->text(1) == e.keys && group->child(c)->text(2).contains(QLatin1String(e.told)));
+        EXPECT_TRUE(found) << qPrintable(e.keys) << ": " << e.told;
+    }
+
+    QTest::keyClicks(map.SearchField(), QStringLiteral("syllable"));
+    EXPECT_FALSE(group->isHidden());
+    EXPECT_TRUE(map.PrintedText().contains(QStringLiteral("Next or Previous Syllable")));
+    EXPECT_FALSE(map.PrintedText().contains(QStringLiteral("Note on a Staff-Notation Staff")));
 }
 
 TEST_F(Customization, TheKeyboardMapPrintsToAPdfFile)

@@ -8,6 +8,9 @@
 #include "app/startup/HelpWindow.h"
 #include "dialogs/attribute-boxes/CMyPropertySheet.h"
 #include "dialogs/base/CommandIds.h"
+#include "dialogs/base/OptionPage.h"
+#include "dialogs/section-options/CDialogOpts.h"
+#include "dialogs/section-options/COptsPage6.h"
 #include "platform/services/MessageService.h"
 #include "platform/strings/StringTable.h"
 #include "platform/gui/desktop/CommandRouter.h"
@@ -204,15 +207,35 @@ TEST(HelpPage, TheKeysThePagesNameAreTheProgramsKeys)
         // The step of the selection by Ctrl+click, in whatever words.
         EXPECT_TRUE(text.contains(QStringLiteral("<kbd>Ctrl</kbd>+"))) << language << " gives the first steps";
         if (QLatin1String(language) == QLatin1String("en")) {
-            for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page"})
+            for (const char* step : {"rhythm line", "Ctrl</kbd>+click", "Meter page", "Section page",
+                                     "moves past the new note by itself", "drag to its last note"})
                 EXPECT_TRUE(text.contains(QString::fromLatin1(step))) << "the first steps tell of " << step;
         }
     }
 }
 
+// The sheet File > New opens and the pages of its section, instrument, tablature style and staves,
+// named as the program shows them in the language of the catalogue loaded.
+QStringList NewDocumentSheetNames(const QString& language)
+{
+    QTranslator programTexts;
+    if (language != QLatin1String("en") &&
+        !programTexts.load(QStringLiteral("velmaro_") + language, QStringLiteral(VELMARO_TRANSLATIONS)))
+        return {};
+    QCoreApplication::installTranslator(&programTexts);
+    CDialogOpts sheet;
+    sheet.AddInstrumentPage(new COptsPage6(COptsPage6::Binding::Unbound));
+    // Section, Styles and Staves are the first, second and fourth page; Instrument comes last.
+    const QList<OptionPage*>& pages = sheet.Pages();
+    const QStringList names{sheet.windowTitle(), pages.at(0)->Title(), pages.at(1)->Title(), pages.at(3)->Title(),
+                            pages.last()->Title()};
+    QCoreApplication::removeTranslator(&programTexts);
+    return names;
+}
+
 // The first steps answer a newcomer's first hour in every language: a new document's tablature, how
-// to change it, a note, a chord, a rest, a bar line, seeing the pages and printing them, with the
-// name the print dialog gives its PDF writer in that language.
+// to change it, a note, a chord, a voice's notes and lyrics, a rest, a bar line, slurs, seeing the
+// pages and printing them, with the name the print dialog gives its PDF writer in that language.
 TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
 {
     QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
@@ -225,8 +248,8 @@ TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
                      {"de", "italienischer Tabulatur"},
                      {"fr", "tablature italienne"},
                      {"es", "tablatura italiana"}};
-    const char* const steps[] = {"new-document", "tablature-style", "note", "chord", "rest", "bar-line", "preview",
-                                 "print"};
+    const char* const steps[] = {"new-document", "tablature-style", "note", "chord", "staff-notation", "lyrics",
+                                 "rest", "bar-line", "slurs", "preview", "print"};
     for (const auto& l : languages) {
         const QString language = QString::fromLatin1(l.language);
         QFile page(HelpPage::Path(build.path() + u'/', language));
@@ -241,6 +264,10 @@ TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
         for (const char* step : steps)
             EXPECT_FALSE(item(step).isEmpty()) << l.language << " tells of " << step;
         EXPECT_TRUE(item("new-document").contains(QString::fromUtf8(l.newDocumentStyle))) << l.language;
+        const QStringList sheetNames = NewDocumentSheetNames(language);
+        ASSERT_EQ(sheetNames.size(), 5) << l.language << ": the program's catalogue loads";
+        for (const QString& name : sheetNames)
+            EXPECT_TRUE(item("new-document").contains(name)) << l.language << ": File > New shows " << qPrintable(name);
         QTranslator qtTexts;
         if (language != QLatin1String("en")) {
             ASSERT_TRUE(qtTexts.load(QStringLiteral("qtbase_") + language,

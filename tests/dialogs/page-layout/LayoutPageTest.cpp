@@ -45,6 +45,16 @@ protected:
         return "per page " + edit(P::IDC_SYSTEMS_PER_PAGE) + ", blank " + edit(P::IDC_PAGE_BLANK_PERCENT) + ", equal " +
                box(P::IDC_EQUAL_SPACING) + ", aligned " + box(P::IDC_SYSTEMS_ALIGNED);
     }
+    // What Spread shows when every control shows the page's values.
+    static std::string Shown(const CPrintOptPage1& page)
+    {
+        const auto enabled = [&](int id) { return std::string(Ctl<QWidget>(page, id).isEnabled() ? "E" : "-"); };
+        const auto tick = [](int value) { return std::string(value ? "x" : "o"); };
+        return "per page " + enabled(P::IDC_SYSTEMS_PER_PAGE) + std::to_string(page.SystemsPerPage) + ", blank " +
+               enabled(P::IDC_PAGE_BLANK_PERCENT) + std::to_string(page.PageBlankPercent) + ", equal " +
+               enabled(P::IDC_EQUAL_SPACING) + tick(page.EqualSpacing) + ", aligned " +
+               enabled(P::IDC_SYSTEMS_ALIGNED) + tick(page.SystemsAligned);
+    }
 };
 
 TEST_F(LayoutPageTest, TheWayOfSpreadingSystemsShownWhenThePageOpens)
@@ -54,7 +64,8 @@ TEST_F(LayoutPageTest, TheWayOfSpreadingSystemsShownWhenThePageOpens)
         const char* spread;
     } cases[] = {
         {3, 0, 0, "per page E3, blank -0, equal -o, aligned -o"},
-        {3, 1, 0, "per page E3, blank -25, equal -o, aligned -o"},
+        {3, 1, 0, "per page E3, blank -25, equal -x, aligned -o"},
+        {6, 1, 1, "per page E6, blank -25, equal -x, aligned -x"},
         {0, 1, 0, "per page -0, blank E25, equal Ex, aligned -o"},
         {0, 0, 1, "per page -0, blank -0, equal -o, aligned Ex"},
         {0, 0, 0, "per page E0, blank -0, equal Eo, aligned Eo"},
@@ -74,19 +85,19 @@ TEST_F(LayoutPageTest, TheThreeWaysOfSpreadingSystemsExcludeEachOther)
     click(P::IDC_EQUAL_SPACING);
     EXPECT_EQ(Spread(*page), "per page -0, blank E10, equal Ex, aligned -o");
     click(P::IDC_EQUAL_SPACING);
-    EXPECT_EQ(Spread(*page), "per page E0, blank -0, equal Eo, aligned Eo");
+    EXPECT_EQ(Spread(*page), "per page E0, blank -10, equal Eo, aligned Eo") << "the greyed share keeps its value";
 
     click(P::IDC_SYSTEMS_ALIGNED);
-    EXPECT_EQ(Spread(*page), "per page -0, blank -0, equal -o, aligned Ex");
+    EXPECT_EQ(Spread(*page), "per page -0, blank -10, equal -o, aligned Ex");
     click(P::IDC_SYSTEMS_ALIGNED);
-    EXPECT_EQ(Spread(*page), "per page E0, blank -0, equal Eo, aligned Eo");
+    EXPECT_EQ(Spread(*page), "per page E0, blank -10, equal Eo, aligned Eo");
 
     type("3");
-    EXPECT_EQ(Spread(*page), "per page E3, blank -0, equal -o, aligned -o");
+    EXPECT_EQ(Spread(*page), "per page E3, blank -10, equal -o, aligned -o");
     type("");
-    EXPECT_EQ(Spread(*page), "per page E, blank -0, equal -o, aligned -o") << "an empty field waits for the entry";
+    EXPECT_EQ(Spread(*page), "per page E, blank -10, equal -o, aligned -o") << "an empty field waits for the entry";
     type("0");
-    EXPECT_EQ(Spread(*page), "per page E0, blank -0, equal Eo, aligned Eo");
+    EXPECT_EQ(Spread(*page), "per page E0, blank -10, equal Eo, aligned Eo");
     EXPECT_TRUE(Said().isEmpty()) << "no message while typing";
 }
 
@@ -143,9 +154,9 @@ TEST_F(LayoutPageTest, EveryControlMarksThePageModified)
     }
 }
 
-// A greyed control keeps its value, whatever it shows: taking the page's values without a change
-// gives back what it was filled with. What the user's own clicks and entries put into a control
-// they grey is taken as shown.
+// A greyed control shows the value it keeps, whatever else changes on the page: taking the page's
+// values without a change gives back what it was filled with. What the user's own clicks and
+// entries put into a control before it is greyed is taken as shown.
 TEST_F(LayoutPageTest, GreyedControlsKeepTheirValuesAndTheUsersChoiceIsTaken)
 {
     struct Values {
@@ -175,7 +186,13 @@ TEST_F(LayoutPageTest, GreyedControlsKeepTheirValuesAndTheUsersChoiceIsTaken)
         {"count cleared, equal spacing ticked", {6, 0, 0, 0}, {type("0"), click(P::IDC_EQUAL_SPACING)}, {0, 1, 0, 10}},
         {"count typed over aligned", {0, 0, 1, 0}, {click(P::IDC_SYSTEMS_ALIGNED), type("4")}, {4, 0, 0, 0}},
         {"aligned ticked after the count cleared", {3, 0, 0, 0}, {type("0"), click(P::IDC_SYSTEMS_ALIGNED)}, {0, 0, 1, 0}},
-        {"equal spacing cleared", {0, 1, 0, 25}, {click(P::IDC_EQUAL_SPACING)}, {0, 0, 0, 0}},
+        {"equal spacing cleared", {0, 1, 0, 25}, {click(P::IDC_EQUAL_SPACING)}, {0, 0, 0, 25}},
+        {"count typed beside aligned and equal spacing greyed", {6, 1, 1, 20}, {type("5")}, {5, 1, 1, 20}},
+        {"count typed beside aligned shown greyed", {6, 0, 1, 0}, {type("5")}, {5, 0, 1, 0}},
+        {"an empty count greyed by equal spacing",
+         {0, 0, 0, 0},
+         {type(""), click(P::IDC_EQUAL_SPACING)},
+         {0, 1, 0, 10}},
     };
     for (const auto& c : cases) {
         const auto page = Open(c.stored.perPage, c.stored.equal, c.stored.aligned, c.stored.blank);
@@ -183,6 +200,7 @@ TEST_F(LayoutPageTest, GreyedControlsKeepTheirValuesAndTheUsersChoiceIsTaken)
             gesture(*page);
         ASSERT_TRUE(page->UpdateData(true)) << c.what;
         EXPECT_EQ(values(*page), c.taken) << c.what;
+        EXPECT_EQ(Spread(*page), Shown(*page)) << c.what << ": every control shows the value taken";
         EXPECT_TRUE(Said().isEmpty()) << c.what;
     }
 }

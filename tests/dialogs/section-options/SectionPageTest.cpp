@@ -76,6 +76,15 @@ TEST_F(SectionPage, TypedBlankPagesBeforeDecideStartOnNewPageAtOnce)
     EXPECT_FALSE(start.isEnabled());
     Retype(before, QStringLiteral("0"));
     EXPECT_TRUE(start.isEnabled()) << "even where the section would start a page anyway";
+
+    // Ticked by the user, then greyed by blank pages typed before it: it keeps what it shows.
+    const bool ticked = !start.isChecked();
+    start.click();
+    Retype(before, QStringLiteral("1"));
+    EXPECT_FALSE(start.isEnabled());
+    EXPECT_EQ(start.isChecked(), ticked);
+    ASSERT_TRUE(page->UpdateData(true));
+    EXPECT_EQ(page->Values().startOnNewPage, ticked ? 1 : 0);
 }
 
 // A number is never changed into another one as it is typed: a negative count stays negative and

@@ -51,12 +51,9 @@ TEST_F(StavesPage, WhatIsOfferedFollowsTheStavesOfTheSection)
             const COptsPage4& page = Shown(s);
             EXPECT_EQ(Ctl<QComboBox>(page, COptsPage4::IDC_STAFF).currentIndex(), c.staff) << c.what;
             EXPECT_EQ(Gap(page).isEnabled(), c.gap) << c.what;
-            if (!c.gap) {
-                EXPECT_EQ(Gap(page).text(), QStringLiteral("0")) << c.what;
-            }
             const QComboBox& lines = Ctl<QComboBox>(page, COptsPage4::IDC_STAFF_LINES);
             EXPECT_EQ(lines.isEnabled(), c.lines) << c.what;
-            EXPECT_EQ(lines.count(), c.lines ? 3 : 0) << c.what;
+            EXPECT_EQ(lines.count(), 3) << c.what;
             for (const int id : {COptsPage4::IDC_WORDS_OVER_NOTES, COptsPage4::IDC_CONTINUO, COptsPage4::IDC_STEMS_UP,
                                  COptsPage4::IDC_STEMS_DOWN, COptsPage4::IDC_ONLY_WITH_OTHER_LAYERS, COptsPage4::IDC_LAYER})
                 EXPECT_EQ(Ctl<QWidget>(page, id).isEnabled(), c.notationControls) << c.what << " " << id;
@@ -136,7 +133,7 @@ TEST_F(StavesPage, AGapIsKeptAcrossStaffSwitchesAndNeverTakenFromADisabledField)
         Retype(Gap(page), QStringLiteral("2.25"));
         PickStaff(page, 1);
         EXPECT_FALSE(Gap(page).isEnabled());
-        EXPECT_EQ(Gap(page).text(), QStringLiteral("0"));
+        EXPECT_EQ(Gap(page).text(), QStringLiteral("0.9")) << "greyed, it shows the gap it keeps";
         PickStaff(page, 0);
         EXPECT_EQ(Gap(page).text(), QStringLiteral("2.25")) << "the gap typed for the staff left";
         PickStaff(page, 1);
@@ -148,6 +145,37 @@ TEST_F(StavesPage, AGapIsKeptAcrossStaffSwitchesAndNeverTakenFromADisabledField)
     EXPECT_EQ(staves.staves[1].gapBelow, 90u) << "the last tablature staff keeps its gap";
     ASSERT_EQ(view.applied.size(), 1u);
     EXPECT_EQ(view.applied[0].staves.staves[1].gapBelow, 90u);
+}
+
+// What does not apply to a staff is greyed and shows the staff's own values, which OK keeps.
+TEST_F(StavesPage, GreyedControlsShowTheStaffsValuesAndKeepThem)
+{
+    CPiece& section = doc.GetSection(0);
+    section.tabFormat = 4;
+    section.AddStaff(StaffAttributes::Tablature);
+    section.Staff(0).type = 0x11;
+    section.Staff(0).linesOption = 2;
+    section.Staff(1).gap = 40;
+    const StaffOptions before = StaffOptions::FromSection(section);
+    const auto sheet = Sheet();
+    RunSheet(*sheet, [&](CDialogOpts& s) {
+        const COptsPage4& page = Shown(s);
+        PickStaff(page, 0);
+        const QComboBox& lines = Ctl<QComboBox>(page, COptsPage4::IDC_STAFF_LINES);
+        EXPECT_FALSE(lines.isEnabled()) << "German tablature draws its own lines";
+        EXPECT_EQ(lines.currentText(), QStringLiteral("4"));
+        for (const int id : {COptsPage4::IDC_CONTINUO, COptsPage4::IDC_WORDS_OVER_NOTES}) {
+            EXPECT_FALSE(Box(page, id).isEnabled()) << id;
+            EXPECT_TRUE(Box(page, id).isChecked()) << id;
+        }
+        PickStaff(page, 1);
+        EXPECT_FALSE(Gap(page).isEnabled());
+        EXPECT_EQ(Gap(page).text(), QStringLiteral("0.4"));
+        s.OkButton()->click();
+    });
+    EXPECT_EQ(sheet->Options().staves.staves[0].type, before.staves[0].type);
+    EXPECT_EQ(sheet->Options().staves.staves[0].linesOption, before.staves[0].linesOption);
+    EXPECT_EQ(sheet->Options().staves.staves[1].gapBelow, before.staves[1].gapBelow);
 }
 
 TEST_F(StavesPage, ARefusedGapKeepsItsStaffSelected)

@@ -72,12 +72,18 @@ TEST_F(StylesPage, LettersOnSpacesOnlyForFrenchAndTheStaffNotationControlsOnlyWi
     const auto french = Page(0);
     QCheckBox& letters = Ctl<QCheckBox>(*french, COptsPage2::IDC_LETTERS_ON_SPACES);
     EXPECT_TRUE(letters.isEnabled());
+    const bool ticked = !letters.isChecked();
+    letters.click();
     Pick(Formats(*french), 0);
     EXPECT_FALSE(letters.isEnabled());
-    EXPECT_FALSE(Ctl<QCheckBox>(*french, COptsPage2::IDC_DIRECT_SIGN).isEnabled());
+    EXPECT_EQ(letters.isChecked(), ticked) << "greyed, it shows what it keeps";
+    EXPECT_EQ(french->Values().lettersOnSpaces, ticked ? 1 : 0);
+    QCheckBox& direct = Ctl<QCheckBox>(*french, COptsPage2::IDC_DIRECT_SIGN);
+    EXPECT_FALSE(direct.isEnabled());
+    EXPECT_EQ(direct.isChecked(), french->Values().directSign != 0);
     auto& notation = Ctl<MusicSignPicture>(*french, COptsPage2::IDC_MENS_STYLE_PICTURE);
     EXPECT_FALSE(notation.isEnabled());
-    EXPECT_TRUE(notation.Signs().empty());
+    EXPECT_EQ(notation.Signs(), COptsPage2::MensStyleSigns(french->Values().mensStyle)) << "the style kept, greyed";
 
     doc.GetSection(1).AddStaff(StaffAttributes::StaffNotation);
     const auto withNotation = Page(1);

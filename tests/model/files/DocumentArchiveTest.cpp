@@ -1,6 +1,7 @@
 #include "model/files/GzipFile.h"
 #include "model/files/LoadFlags.h"
 #include "model/document/MusicFontCharset.h"
+#include "model/sections/MeasureSettling.h"
 #include "model/sections/Piece.h"
 #include "model/document/VelmaroDoc.h"
 #include "platform/files/Archive.h"
@@ -417,6 +418,10 @@ TEST(DocumentFile, WriteReadWriteIsByteIdentical)
     CVelmaroCntrItem* item = doc.CreateClientItem(CVelmaroCntrItem::PictureObjectData(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(30, 'p')));
     item->textTarget = 4;
     item->index = 1;
+    // Reading settles the measures (a tablature staff's first "no clef"); a document the program
+    // holds is settled already.
+    for (int i = 0; i <= doc.GetLastSectionIndex(); ++i)
+        MeasureSettling::SettleSection(doc.GetSection(i));
 
     MemoryFile firstFile;
     {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace piece_test;
 namespace NF = NoteFlags;
 
@@ -355,6 +357,34 @@ TEST(PieceTransposeTab, WideChordMovesItsHighNoteUpACourse)
     EXPECT_TRUE(At(now, 0, 2).flags & NF::TabColour);
     EXPECT_EQ(At(now, 0, 3).character, ' ');
     EXPECT_EQ(At(now, 0, 6).character, 'c');
+}
+
+// A note that keeps its course, and one moved to the next course to shorten a stretch, keep their
+// left-hand fingerings where the user put them beside the note.
+TEST(PieceTransposeTab, NotesKeptOrMovedKeepTheirFingeringsOffsets)
+{
+    auto piece = Lute(1);
+    CBar& bar = piece->GetCurrentBar();
+    Put(bar, 0, 3, 'h', 0x40); // course 2 fret 7
+    Put(bar, 0, 6, 'c', 0x20); // course 5 fret 2
+    ASSERT_TRUE(bar.SetFingeringPos(3, -7, 4, TabFormat::French));
+    ASSERT_TRUE(bar.SetFingeringPos(6, 3, -2, TabFormat::French));
+    StaffTuning target = piece->CurrentTuning();
+    target.pitch[5] = 41;
+    ASSERT_EQ(piece->TransposeSection(0, 1, target, 0, 0), 1);
+    CBar& now = piece->GetCurrentBar();
+    const auto offsets = [&](int line) {
+        int dx = 0;
+        int dy = 0;
+        now.SetCurrentColumn(0);
+        now.GetFingeringPos(line, dx, dy, TabFormat::French);
+        return std::pair{dx, dy};
+    };
+    ASSERT_EQ(At(now, 0, 2).character, 'c') << "moved to course 1";
+    EXPECT_EQ(At(now, 0, 2).flags & NF::LeftHandFingering, 0x40u);
+    EXPECT_EQ(offsets(2), std::pair(-7, 4));
+    EXPECT_EQ(At(now, 0, 6).flags & NF::LeftHandFingering, 0x20u) << "kept on course 5";
+    EXPECT_EQ(offsets(6), std::pair(3, -2));
 }
 
 TEST(PieceTransposeTab, PartialTranspositionStopsAtTheNextKey)

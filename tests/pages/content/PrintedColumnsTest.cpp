@@ -1,11 +1,16 @@
 // Dense bars printed at the narrowest and at the usual note spacing, on justified systems and on
 // a last system that keeps its natural width: the signs of one column never meet those of
-// another, neither on the staff of notation (chords with flats) nor on the ten-course tablature.
+// another, neither on the staff of notation (chords with flats) nor on the ten-course tablature,
+// nor on a grand staff of two voices each, as a polyphonic transcription writes it, on the
+// smallest paper and the largest lying.
 #include "pages/PageFaults.h"
 #include "pages/PagePictures.h"
 
 #include "model/bars/NoteFlags.h"
+#include "platform/services/PrinterSettings.h"
 #include "support/ScratchProfile.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -63,24 +68,6 @@ std::unique_ptr<CVelmaroDoc> DenseTranscription(int minimumSpacing)
     return doc;
 }
 
-// Glyphs drawn at two points whose ink meets: signs of two columns over each other. Glyphs drawn
-// at one point (a head and its stem, the letters of a column) make one sign.
-QStringList ColumnsOverEachOther(const RecordingDeviceContext& dc)
-{
-    std::vector<page_faults::Mark> glyphs = page_faults::MarksOf(dc);
-    std::erase_if(glyphs, [](const page_faults::Mark& m) { return m.kind != page_faults::Mark::Kind::Glyph; });
-    QStringList faults;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        for (size_t j = i + 1; j < glyphs.size(); ++j) {
-            const page_faults::Mark& a = glyphs[i];
-            const page_faults::Mark& b = glyphs[j];
-            if (std::abs(a.x - b.x) >= 1 && page_faults::GlyphsMeet(a.ink, b.ink))
-                faults << QStringLiteral("%1 over %2").arg(page_faults::Describe(a), page_faults::Describe(b));
-        }
-    }
-    return faults;
-}
-
 TEST(PrintedColumns, NoColumnIsDrawnOverItsNeighbourAtAnySpacing)
 {
     const ScratchProfile profile;
@@ -89,11 +76,44 @@ TEST(PrintedColumns, NoColumnIsDrawnOverItsNeighbourAtAnySpacing)
         const int count = pages.engine.Repaginate();
         ASSERT_GT(count, 0) << spacing;
         for (int p = 1; p <= count; ++p) {
-            const QStringList faults = ColumnsOverEachOther(*pages.Record(p));
+            const QStringList faults = page_faults::ColumnsOverEachOther(*pages.Record(p));
             EXPECT_TRUE(faults.isEmpty()) << "spacing " << spacing << ", page " << p << ":\n  "
                                           << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
             if (!faults.isEmpty())
                 SavePagePicture(pages.engine, p, QStringLiteral("dense-columns-%1").arg(spacing));
+        }
+    }
+}
+
+TEST(PrintedColumns, NoColumnOfAGrandStaffIsDrawnOverItsNeighbourOnAnyPaper)
+{
+    const ScratchProfile profile;
+    // Laying out a document sets the application's printer to its paper, which new documents take.
+    const auto restore = qScopeGuard([saved = ApplicationPrinter()] { ApplicationPrinter() = saved; });
+    struct Paper {
+        const char* name;
+        quint16 code;
+        // Tenths of a millimetre, standing.
+        qint16 width;
+        qint16 length;
+        bool landscape;
+    };
+    for (const Paper& paper : {Paper{"A6", 70, 1050, 1480, false}, Paper{"A3 lying", 8, 2970, 4200, true}}) {
+        for (const int spacing : {10, 350}) {
+            SystemPages pages(GrandStaff(spacing));
+            pages.doc->paperSize = paper.code;
+            pages.doc->paperWidth = paper.width;
+            pages.doc->paperLength = paper.length;
+            pages.doc->orientation = paper.landscape ? 1 : 0;
+            const int count = pages.engine.Repaginate();
+            ASSERT_GT(count, 0) << paper.name;
+            for (int p = 1; p <= count; ++p) {
+                const QStringList faults = page_faults::ColumnsOverEachOther(*pages.Record(p));
+                EXPECT_TRUE(faults.isEmpty()) << paper.name << " at spacing " << spacing << ", page " << p << ":\n  "
+                                              << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+                if (!faults.isEmpty())
+                    SavePagePicture(pages.engine, p, QStringLiteral("grand-staff-%1-%2").arg(paper.name).arg(spacing));
+            }
         }
     }
 }

@@ -45,6 +45,14 @@ namespace {
 using Command = TextEditorDialogs::LinkCommand;
 using Answer = ScriptedTextEditorDialogs::PropertiesAnswer;
 
+// A document as its file holds it once read: reading settles what a first layout would settle.
+QByteArray StoredAsRead(CVelmaroDoc& doc)
+{
+    CVelmaroDoc read;
+    LoadDocument(StoreDocument(doc), read);
+    return StoreDocument(read);
+}
+
 // Records what Edit hands to the desktop, and opens nothing.
 class FakeOpener : public DesktopOpener {
 public:
@@ -194,7 +202,7 @@ TEST_F(LinkedPictures, ADocumentWithALinkedPictureIsReadBackAndFollowsTheFileAsI
     const QString path = WritePicture(QStringLiteral("tuning.png"), {16, 16}, Qt::green);
     InsertInto(path, true);
     Close(editor);
-    const QByteArray stored = StoreDocument(*doc);
+    const QByteArray stored = StoredAsRead(*doc);
 
     CVelmaroDoc read;
     LoadDocument(stored, read);
@@ -490,7 +498,7 @@ TEST_F(LinkedPictures, AnotherProgramsObjectIsDrawnFromItsStorageAndSavedAsItWas
         CVelmaroCntrItem* item = doc->CreateClientItem(data);
         item->textTarget = TextTargetCoverPage;
     }
-    const QByteArray stored = StoreDocument(*doc);
+    const QByteArray stored = StoredAsRead(*doc);
     CVelmaroDoc read;
     LoadDocument(stored, read);
     ASSERT_EQ(read.Items().size(), 2u);

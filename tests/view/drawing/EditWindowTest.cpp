@@ -9,6 +9,7 @@
 #include "model/document/TextTarget.h"
 #include "model/document/VelmaroCntrItem.h"
 #include "pages/PageFaults.h"
+#include "pages/PageFixtures.h"
 #include "platform/files/Exceptions.h"
 #include "platform/services/Profile.h"
 #include "platform/services/PrinterSettings.h"
@@ -599,6 +600,16 @@ TEST_F(EditWindow, NothingIsDrawnOverABarLineAtAnySpacing)
                                           << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
         }
     }
+}
+
+// A grand staff of two voices on each staff at the narrowest spacing: each column takes the room
+// of its heads, accidentals, flags and rests, so that no column is drawn over another.
+TEST_F(EditWindow, NoColumnOfAGrandStaffIsDrawnOverAnotherAtTheNarrowestSpacing)
+{
+    constexpr int kNarrowest = 10;
+    CVelmaroView* view = Open(page_test::GrandStaff(kNarrowest), 2400, 700);
+    const QStringList faults = page_faults::ColumnsOverEachOther(*Record(*view));
+    EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
 }
 
 TEST_F(EditWindow, StaffNamesStandInTheIndentAndTypedNamesReachTheSection)

@@ -129,6 +129,24 @@ TEST_F(MeasureBox, TheRefreshReachesOnlyThePagesShownAndKeepsTheFocus)
     EXPECT_FALSE(Doc().IsModified());
 }
 
+// Without bar numbers the offset is greyed, and shows each measure's own offset, which stays.
+TEST_F(MeasureBox, AGreyedOffsetShowsTheMeasuresOwn)
+{
+    auto doc = Solo();
+    doc->GetSection(0).barNumberingBase = 0;
+    doc->GetSection(0).numberEveryStaff = 0;
+    doc->GetSection(0).BarAt(0, 0, 2).SetBarNumberOffset(5);
+    OpenWithBox(std::move(doc));
+    QLineEdit* offset = box->EndingsPage()->OffsetField();
+    Caret(0, 2, 0);
+    EXPECT_FALSE(offset->isEnabled());
+    EXPECT_EQ(offset->text(), QStringLiteral("5"));
+    Caret(0, 1, 0);
+    EXPECT_EQ(offset->text(), QStringLiteral("0"));
+    EXPECT_EQ(Section().BarAt(0, 0, 2).GetBarNumberOffset(), 5);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
 TEST_F(MeasureBox, EveryChangeReachesTheDocumentsOtherWindow)
 {
     OpenWithBox(Solo());

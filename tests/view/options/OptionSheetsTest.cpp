@@ -21,10 +21,13 @@
 #include "support/ModalRuns.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -113,6 +116,53 @@ TEST_F(OptionSheets, ThePageLayoutSheetsApplyGoesIntoTheDocumentAndThePagesFollo
     EXPECT_TRUE(view->CurrentPageLine->Contains(kCaretMeasure));
     EXPECT_EQ(view->PageLineTable.LineCount, 1);
     EXPECT_TRUE(Doc().IsModified());
+}
+
+// On a document whose systems go a fixed number to the page, with equal spacing and aligned systems
+// kept greyed, the greyed boxes show what the document holds, and typing another number changes
+// that number alone, at Apply and at OK.
+TEST_F(OptionSheets, ThePageLayoutSheetsGreyedBoxesShowAndKeepTheDocumentsValues)
+{
+    CVelmaroView* view = OpenBookInPageMode();
+    Doc().systemsPerPage = 6;
+    Doc().equalSpacing = 1;
+    Doc().systemsAligned = 1;
+    Doc().pageBlankPercent = 20;
+    struct Spread {
+        int perPage, equal, aligned, blank;
+        bool operator==(const Spread&) const = default;
+    };
+    const auto stored = [&] {
+        return Spread{Doc().systemsPerPage, Doc().equalSpacing, Doc().systemsAligned, Doc().pageBlankPercent};
+    };
+    CDialogPrintOpt sheet(Doc(), *view);
+    sheet.Options() = PageLayoutOptions::FromDocument(Doc());
+    std::optional<Spread> applied;
+    WhenModal<CDialogPrintOpt>([&](CDialogPrintOpt& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        CPrintOptPage1& layout = *s.LayoutPage();
+        s.Tabs()->setCurrentWidget(&layout);
+        const auto& equal = Field<QCheckBox>(layout, CPrintOptPage1::IDC_EQUAL_SPACING);
+        const auto& aligned = Field<QCheckBox>(layout, CPrintOptPage1::IDC_SYSTEMS_ALIGNED);
+        const auto& blank = Field<QLineEdit>(layout, CPrintOptPage1::IDC_PAGE_BLANK_PERCENT);
+        const auto shown = [&] {
+            return std::make_tuple(equal.isEnabled(), equal.isChecked(), aligned.isEnabled(), aligned.isChecked(),
+                                   blank.text());
+        };
+        const auto greyedAsStored = std::make_tuple(false, true, false, true, QStringLiteral("20"));
+        EXPECT_EQ(shown(), greyedAsStored);
+        Retype(Field<QLineEdit>(layout, CPrintOptPage1::IDC_SYSTEMS_PER_PAGE), QStringLiteral("5"));
+        EXPECT_EQ(shown(), greyedAsStored) << "another number leaves the greyed boxes as they were";
+        s.ApplyNowButton()->click();
+        applied = stored();
+        s.OkButton()->click();
+    });
+    ASSERT_EQ(sheet.DoModal(), QDialog::Accepted);
+    view->ApplyPageLayoutOptions(sheet.Options());
+    ASSERT_TRUE(applied.has_value());
+    EXPECT_EQ(*applied, (Spread{5, 1, 1, 20}));
+    EXPECT_EQ(stored(), (Spread{5, 1, 1, 20}));
 }
 
 // The archive bytes of the document: equal bytes, nothing stored has changed.

@@ -1,0 +1,25 @@
+#include "model/bars/BarTies.h"
+
+#include "model/bars/Bar.h"
+#include "model/bars/BarSpan.h"
+
+namespace BarTies {
+
+bool IsTie(const BarSpan& span)
+{
+    return (span.kind == SpanKind::Slur || span.kind == SpanKind::SlurOtherSide) && span.PositionDelta() == 0;
+}
+
+int TieEndAt(const CBar& bar, int column, int position)
+{
+    for (int i = 0; i < bar.GetSpanCount(); ++i) {
+        const BarSpan& span = bar.SpanAt(i);
+        if (IsTie(span) && span.StartColumn() == column && span.StartPosition() == position)
+            return column + span.ColumnCount();
+    }
+    return -1;
+}
+
+bool TieStartsAt(const CBar& bar, int column, int position) { return TieEndAt(bar, column, position) >= 0; }
+
+} // namespace BarTies
