@@ -14,6 +14,7 @@ class CPiece;
 class CVelmaroDoc;
 class DrawnFingerings;
 struct DrawnOrnament;
+class HeldSigns;
 
 // Face names that choose glyph variants; compared exactly.
 inline constexpr QStringView kFaceLumastrel = u"Velmaro Lumastrel";
@@ -63,6 +64,9 @@ struct BarDrawParams {
     DrawnFingerings* drawnFingerings = nullptr;
     // The tablature ornaments drawn, each with its note's character, when the surface asks.
     std::vector<DrawnOrnament>* drawnOrnaments = nullptr;
+    // Staff notation: the signs over and under the columns wait here for their places, when the
+    // surface draws whole measures.
+    HeldSigns* heldSigns = nullptr;
 
     // The section's styles: tablature format, rhythm and staff-notation styles, stems, fermatas,
     // letters on the spaces and the rhythmic relation.

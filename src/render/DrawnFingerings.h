@@ -4,6 +4,7 @@
 // A surface that wants them hands a list to the bar drawings through BarDrawParams.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QStringView>
 
@@ -21,6 +22,9 @@ struct DrawnFingering {
     // Staff notation's right-hand fingering (p, i, m, a); else the left hand's.
     bool rightHand = false;
     QRect pixels;
+    // Where the drawing moved the mark off its stored place (onto it, it would be lost in its
+    // chord), the offset of the place it shows at, in tenths of the line pitch as stored.
+    std::optional<QPoint> shownOffset;
 };
 
 class DrawnFingerings {

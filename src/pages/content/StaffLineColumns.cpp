@@ -88,6 +88,7 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
 {
     CBar& bar = *pass.bar;
     StaffDrawState state;
+    m_heldSigns.Begin(measure.index, pass.layer);
     float position = 0;
     for (int c = 0; c < first && c <= bar.GetLastColumn(); ++c)
         position += bar.GetColumnWidth(c);
@@ -155,10 +156,11 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     StaffColumnArgs args;
     args.headWidth = NoteHeadWidth(m_fonts->staff, m_section.mensStyle);
     args.lyricDistance = int(m_doc.gapStaffToLyrics * m_t / TablaturePitchTenths(m_tabPoints));
+    const double emSteps = LayerRests::EmSteps(m_fonts->staff.Description().height, m_q);
     if (!m_notesReach)
         m_notesReach = StaffRoom::NotesStepReach(m_section, m_staff.staff, m_call.line.firstMeasure,
-                                                 m_call.line.LastMeasure(),
-                                                 LayerRests::EmSteps(m_fonts->staff.Description().height, m_q));
+                                                 m_call.line.LastMeasure(), emSteps,
+                                                 StaffRoom::StepsPerWidth(m_stretch, m_q));
     args.notesReach = m_notesReach;
     args.lyricFont = ColumnTextFont();
     args.clef = pass.clef;
@@ -172,7 +174,7 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     args.colour = ColumnColour(measure, pass, column);
     args.hiddenColour = m_screen ? m_screen->hidden : kBlack;
     args.stemMode = pass.stemMode;
-    args.restRoom = LayerRests::RoomOf(m_section, m_staff.staff, pass.layer, measure.index, column, pass.clef);
+    args.restRoom = LayerRests::RoomOf(m_section, m_staff.staff, pass.layer, measure.index, column, pass.clef, emSteps);
     args.drawMarks = pass.layer == 0;
     args.showHidden = m_screen && m_screen->showHiddenNotes;
     const bool pickup = measure.index == 0 && bar.TestBarFlags(BarFlags::NotCounted);

@@ -137,11 +137,14 @@ void StaffLineDrawing::BeginDrawing()
     if (!m_tablature) {
         m_params.musicFont = m_fonts->staff;
         m_params.tabFontHeight = m_fonts->staff.Description().height;
+        m_heldSigns.Clear();
+        m_params.heldSigns = &m_heldSigns;
     }
 }
 
 void StaffLineDrawing::EndDrawing()
 {
+    m_params.heldSigns = nullptr;
     if (m_savedLevel > 0)
         m_dc.RestoreDC(m_savedLevel);
     m_savedLevel = 0;
@@ -252,6 +255,7 @@ void StaffLineDrawing::DrawLine()
             DrawMeasureStart(measure);
         for (const int layer : LayerOrder())
             DrawLayer(measure, layer);
+        DrawHeldSigns();
         x = measure.end;
     }
     if (!m_drawn)
@@ -344,7 +348,15 @@ void StaffLineDrawing::DrawLongMeasure()
                      && HasClosingBar(measure, b))
                 DrawClosingBar(measure, pass, 0, measure.end);
         }
+        DrawHeldSigns();
+        m_heldSigns.Clear();
     }
+}
+
+void StaffLineDrawing::DrawHeldSigns()
+{
+    if (m_drawn && !m_tablature)
+        m_heldSigns.DrawMeasure(m_dc);
 }
 
 bool StaffLineDrawing::Wrap(int lastColumnDrawn)

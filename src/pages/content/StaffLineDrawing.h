@@ -12,6 +12,7 @@
 #include "pages/engine/PageContent.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
+#include "render/staff-notation/HeldSigns.h"
 #include "render/bar-signs/MeasureMarks.h"
 #include "render/bar-signs/StaffGroupSigns.h"
 #include "render/layout/StaffRoom.h"
@@ -91,6 +92,8 @@ private:
     void DrawStaffLines(int from, int to);
     void Record(const Measure& measure, const LayerPass& pass);
     std::vector<int> LayerOrder() const;
+    // The staff notation's signs of the measure just drawn, at their places.
+    void DrawHeldSigns();
 
     // ---- Marks (StaffLineMarks.cpp) ----
     MeasureMarks::Place MarkPlace(const Measure& measure) const;
@@ -168,6 +171,8 @@ private:
     const SystemFonts* m_fonts = nullptr;
     BarDrawParams m_params;
     BarAccidentalMemory m_accidentals;
+    // The signs over and under the staff notation's columns, drawn at each measure's end.
+    HeldSigns m_heldSigns;
     std::optional<Font> m_columnTextFont;
     // How far the notes of the line reach, which its column texts clear; found at the first column.
     std::optional<StaffRoom::StepReach> m_notesReach;

@@ -70,6 +70,7 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     metrics.notationPoints = doc.notationFontSize;
     metrics.lyricDistance = int(doc.gapStaffToLyrics * tabPitch / TablaturePitchTenths(metrics.tablaturePoints));
     metrics.lyricsPoints = PageUnits::PointsOrDefault(doc.lyricsFont.size);
+    metrics.spacingUnit = PrintSpacingUnit(doc.noteSpacing, section.minimumSpacing);
     const std::vector<StaffRoom::Room> staffRooms = StaffRoom::OfVisible(section, metrics);
     std::vector<StaffRoom::Room> rooms;
     for (const ShownStaff& staff : layout.shown)

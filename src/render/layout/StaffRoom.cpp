@@ -14,12 +14,15 @@
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/HeldSigns.h"
 #include "render/staff-notation/NoteSignPlace.h"
+#include "render/staff-notation/SignReach.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 #include "render/tablature/RhythmGlyphs.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffGlyphs.h"
+#include "render/staff-notation/StaffStemDirection.h"
 #include "render/bar-signs/StaffGroupSigns.h"
 
 #include <algorithm>
@@ -92,6 +95,13 @@ constexpr double kTempoOverTablature = 2.5;
 constexpr double kTempoNumberRaise = 1.7;
 constexpr double kTempoNumberSize = 0.7;
 
+// The step on which the mark over a column stands: over a stem up, else over the staff or a high
+// note.
+int MarkStep(int top, bool stemUp)
+{
+    return stemUp && top <= kMarkHighestStemNote ? top - kMarkOverStem : std::min(top, 0) - kMarkOverStaff;
+}
+
 // What tells the staves of a section that draw its tempo marks, the same for all its staves.
 struct TempoStaves {
     bool marked = false;
@@ -118,8 +128,10 @@ struct TempoStaves {
 
 class Measure {
 public:
-    Measure(const CPiece& section, int staff, const Metrics& metrics, bool carriesTempo, double emSteps)
+    Measure(const CPiece& section, int staff, const Metrics& metrics, bool carriesTempo, double emSteps,
+            double stepsPerWidth)
         : m_section(section), m_staff(staff), m_metrics(metrics), m_carriesTempo(carriesTempo), m_emSteps(emSteps),
+          m_signs(emSteps, stepsPerWidth),
           m_tablature(section.GetStaffKind(staff) != StaffAttributes::StaffNotation),
           m_lines(MeasureDrawingRules::StaffLineCount(section.GetStaffKind(staff), section.GetStaffOption(staff),
                                                       section.tabFormat)),
@@ -159,7 +171,8 @@ public:
                 if (layer == 0 && texts)
                     Texts(*bar, m);
                 const QStringList& texts = bar->ColumnTexts();
-                for (int c = 0; c <= bar->GetLastColumn(); ++c) {
+                double offset = 0;
+                for (int c = 0; c <= bar->GetLastColumn(); offset += bar->GetColumnWidth(c), ++c) {
                     const BarColumn& column = *bar->GetColumn(c);
                     if (m_tablature) {
                         TabColumn(column);
@@ -167,14 +180,18 @@ public:
                     }
                     const std::optional<Notes> notes = NotesOf(column, clef);
                     if (notes && (notes->word & NoteFlags::Rest))
-                        MovedRest(*notes, *bar, layer, m, c, clef);
+                        MovedRest(*notes, layer, m, c, clef);
                     else if (notes)
-                        StaffColumn(*notes, LayerStemModes::InBar(m_section, m_staff, layer, m));
+                        StaffColumn(*notes, {*bar, layer, m, c, offset}, clef,
+                                    LayerStemModes::InBar(m_section, m_staff, layer, m));
                     if (layer == 0 && c < texts.size() && !texts[c].isEmpty())
                         m_textLines = std::max(m_textLines, int(texts[c].count(QStringLiteral("\r\n"))) + 1);
                 }
+                m_signs.SetWidth(m, offset);
             }
         }
+        if (!m_tablature)
+            AddNotes(m_signs.Reach());
         ColumnTexts();
         Tempo();
     }
@@ -305,52 +322,62 @@ private:
         return notes;
     }
 
-    void StaffColumn(const Notes& notes, int mode)
+    // Where a column stands: its bar, layer, measure, index and its distance in column widths from
+    // the measure's first column.
+    struct ColumnAt {
+        const CBar& bar;
+        int layer;
+        int measure;
+        int column;
+        double offset;
+    };
+
+    void StaffColumn(const Notes& notes, const ColumnAt& at, int clef, int mode)
     {
-        const bool up = StaffStemUp(mode, notes.top, notes.bottom, notes.word);
+        namespace SG = StaffGlyphs;
+        const bool up = StaffStemDirection::OfColumn(at.bar, at.column, clef, mode, m_section.mensStyle);
         const bool stemmed = notes.sign >= kLowestStemmedSign && notes.sign != BarColumn::kBlank;
-        StepReach reach = ColumnStepReach(notes.top, notes.bottom, stemmed, up,
-                                          notes.word & StaffGlyphs::Bits::AnyColumnMark);
+        const bool marked = notes.word & SG::Bits::AnyColumnMark;
+        StepReach reach = ColumnStepReach(notes.top, notes.bottom, stemmed, up, marked);
         // The top note's ornament, with the ink of its glyphs about its point.
-        const StaffGlyphs::Ornament ornament = StaffGlyphs::OrnamentOf(StaffGlyphs::SignNumber(notes.word), up);
-        if (ornament.place != StaffGlyphs::OrnamentPlace::None) {
+        const SG::Ornament ornament = SG::OrnamentOf(SG::SignNumber(notes.word), up);
+        if (ornament.place != SG::OrnamentPlace::None) {
             const NoteSignPlace::Column column{notes.top, notes.bottom, stemmed ? NoteSignPlace::kStemReach : 0,
                                                stemmed && up, notes.word, mode != 0};
-            const double step = -NoteSignPlace::Raise(ornament, column);
-            reach.Add({step - NoteSignPlace::kInkOver * m_emSteps, step + NoteSignPlace::kInkUnder * m_emSteps});
+            const double raise = NoteSignPlace::Raise(ornament, column);
+            reach.Add({-raise - NoteSignPlace::kInkOver * m_emSteps, -raise + NoteSignPlace::kInkUnder * m_emSteps});
+            m_signs.Add(at.measure, at.layer, at.column, int(HeldSigns::Kind::Ornament), at.offset,
+                        QString::fromLatin1(ornament.glyphs.data(), qsizetype(ornament.glyphs.size())), raise,
+                        NoteSignPlace::Above(ornament, column), NoteSignPlace::Moves(ornament));
+        }
+        // The mark over the column, which only the first layer draws.
+        if (marked && at.layer == 0) {
+            m_signs.Add(at.measure, at.layer, at.column, int(HeldSigns::Kind::Mark), at.offset,
+                        QString(QChar(char16_t(SG::ColumnMark(notes.word, m_section.mensStyle, false)))),
+                        -MarkStep(notes.top, up), true, true);
         }
         AddNotes(reach);
     }
 
-    // A rest stays within the staff unless it gives way to another layer's notes.
-    void MovedRest(const Notes& rest, const CBar& bar, int layer, int m, int column, int clef)
+    // A rest stays within the staff unless it gives way to another layer's notes or rests.
+    void MovedRest(const Notes& rest, int layer, int m, int column, int clef)
     {
         namespace SG = StaffGlyphs;
-        if (m_section.Staff(m_staff).lastLayer == 0)
+        const std::optional<RestRoom> room = LayerRests::RoomOf(m_section, m_staff, layer, m, column, clef, m_emSteps);
+        const std::optional<LayerRests::Shown> shown = LayerRests::ShownRest(m_section, m_staff, layer, m, column, clef);
+        if (!room || !shown || shown->index < 0 || shown->index >= SG::kRhythmIndices)
             return;
-        const std::optional<RestRoom> room = LayerRests::RoomOf(m_section, m_staff, layer, m, column, clef);
         const int style = m_section.mensStyle;
-        int index = SG::RhythmIndex(rest.sign);
-        int step = rest.top;
-        const bool pickup = m == 0 && bar.TestBarFlags(BarFlags::NotCounted);
-        const bool wholeBar = style == SG::kWholeBarRestStyle && bar.GetColumnCount() == 1 && !pickup
-                              && !(rest.word & NoteFlags::HiddenRhythmNote);
-        if (wholeBar) {
-            index = SG::RhythmIndex(SG::kWholeSign);
-            step = StaffStep(SG::kWholeBarRestClef, SG::kWholeBarRestCode);
-        }
-        if (!room || index < 0 || index >= SG::kRhythmIndices)
-            return;
-        const int shift = LayerRests::Shift(*room, style, index, step, m_emSteps);
+        const int shift = LayerRests::Shift(*room, style, shown->index, shown->step, m_emSteps);
         if (shift == 0)
             return;
-        StepReach reach = LayerRests::Reach(*room, style, index, step, m_emSteps);
+        StepReach reach = LayerRests::Reach(*room, style, shown->index, shown->step, m_emSteps);
         // A mark rises with its rest.
         if (shift < 0 && (rest.word & SG::Bits::AnyColumnMark)) {
-            if (wholeBar)
+            if (shown->wholeBar)
                 reach.highest = std::min(reach.highest, double(SG::kWholeBarRestMarkStep + shift - kMarkSteps));
             else
-                reach.Add(ColumnStepReach(step + shift, step + shift, false, false, true));
+                reach.Add(ColumnStepReach(shown->step + shift, shown->step + shift, false, false, true));
         }
         AddNotes(reach);
     }
@@ -395,6 +422,8 @@ private:
     const Metrics& m_metrics;
     const bool m_carriesTempo;
     const double m_emSteps;
+    // The signs over and under the staff notation's columns, kept apart as drawn.
+    SignReach m_signs;
     const bool m_tablature;
     const int m_lines;
     const double m_pitch;
@@ -418,21 +447,25 @@ void StepReach::Add(const StepReach& other)
 StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool marked)
 {
     StepReach reach{top - kHeadSteps, bottom + kHeadSteps};
+    // A chord's stem runs through its notes and on from the note at its end.
     if (stemmed && stemUp)
-        reach.highest = std::min(reach.highest, bottom - kStemSteps);
+        reach.highest = std::min(reach.highest, top - kStemSteps);
     if (stemmed && !stemUp)
-        reach.lowest = std::max(reach.lowest, top + kStemSteps);
-    if (marked) {
-        const int mark = stemUp && top <= kMarkHighestStemNote ? top - kMarkOverStem : std::min(top, 0) - kMarkOverStaff;
-        reach.highest = std::min(reach.highest, double(mark - kMarkSteps));
-    }
+        reach.lowest = std::max(reach.lowest, bottom + kStemSteps);
+    if (marked)
+        reach.highest = std::min(reach.highest, double(MarkStep(top, stemUp) - kMarkSteps));
     return reach;
 }
 
-StepReach NotesStepReach(const CPiece& section, int staff, int first, int last, double emSteps)
+double StepsPerWidth(double spacingUnit, int staffPitch)
+{
+    return staffPitch == 0 ? 0 : spacingUnit / (std::abs(staffPitch) / 2.0);
+}
+
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last, double emSteps, double stepsPerWidth)
 {
     const Metrics metrics;
-    Measure measure(section, staff, metrics, false, emSteps);
+    Measure measure(section, staff, metrics, false, emSteps, stepsPerWidth);
     measure.Run(first, last, false);
     return measure.NotesReach();
 }
@@ -476,7 +509,7 @@ int TextOverNotes(const CPiece& section, int staff, int index, int tablaturePoin
     const int staffPitch = PageUnits::StaffNotationPitch(tabPitch, section.mensStyle, true, notationPoints, tabPoints);
     const int fontHeight = MulDiv(int(em), PageUnits::PointsOrDefault(notationPoints), tabPoints);
     const StepReach notes =
-        NotesStepReach(section, staff, index, index, LayerRests::EmSteps(fontHeight, staffPitch));
+        NotesStepReach(section, staff, index, index, LayerRests::EmSteps(fontHeight, staffPitch), 0);
     const double top = -notes.highest * std::abs(staffPitch) / 2;
     const double descent = kDescent * PageUnits::PointsOrDefault(textPoints) * kUnitsPerPoint;
     return int(std::lround((top + kClearance * std::abs(tabPitch) + descent) * kTenthsOfMillimetrePerUnit));
@@ -508,7 +541,8 @@ namespace {
 Room Measured(const CPiece& section, int staff, const Metrics& metrics, const TempoStaves& tempo)
 {
     Measure measure(section, staff, metrics, tempo.Carry(section, staff),
-                    LayerRests::EmSteps(metrics.staffFontHeight, metrics.staffPitch));
+                    LayerRests::EmSteps(metrics.staffFontHeight, metrics.staffPitch),
+                    StepsPerWidth(metrics.spacingUnit, metrics.staffPitch));
     measure.Run();
     return measure.Result();
 }

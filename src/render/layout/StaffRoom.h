@@ -57,6 +57,9 @@ struct Metrics {
     QString tabFace;
     // The document's staff-notation font size, by which texts over the notes stand.
     int notationPoints = 0;
+    // The drawing's units per unit of column width, by which the signs of neighbouring columns keep
+    // apart; 0 when not known (the signs of a measure then count as standing over each other).
+    double spacingUnit = 0;
 };
 
 // Positive lengths from the top line upwards and from the bottom line downwards.
@@ -97,8 +100,13 @@ struct StepReach {
 // Of a column whose notes lie from step top to step bottom, stemmed or not, with a mark over it or not.
 StepReach ColumnStepReach(int top, int bottom, bool stemmed, bool stemUp, bool marked);
 // Of every column of every layer of measures first to last of a staff-notation staff, rests moved
-// clear of another layer's notes with them; the rests' glyphs measure emSteps steps to their font's em.
-StepReach NotesStepReach(const CPiece& section, int staff, int first, int last, double emSteps);
+// clear of the other layers and the signs over and under the columns kept apart with them; the
+// glyphs measure emSteps steps to their font's em, and the columns stand stepsPerWidth steps apart
+// per unit of their width (0: not known).
+StepReach NotesStepReach(const CPiece& section, int staff, int first, int last, double emSteps, double stepsPerWidth);
+// The steps (half pitches of a staff of pitch staffPitch) per unit of column width, drawn at a
+// spacing unit; 0 when either is not known.
+double StepsPerWidth(double spacingUnit, int staffPitch);
 
 // Column texts keep this many tablature pitches from the notes.
 constexpr double kTextClearance = 0.25;

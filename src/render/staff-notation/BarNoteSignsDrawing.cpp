@@ -6,6 +6,7 @@
 #include "render/DrawnElement.h"
 #include "render/DrawnFingerings.h"
 #include "render/GlyphInk.h"
+#include "render/staff-notation/HeldSigns.h"
 #include "render/staff-notation/NoteSignPlace.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 using namespace StaffGeometry;
@@ -33,13 +35,13 @@ const QString kFingerLetterFace = QStringLiteral("Arial");
 // (in pitches).
 constexpr double kDotsRoom = 1.3;
 constexpr double kFingeringGap = 0.2;
+// Notes beyond these steps stand on ledger lines.
+constexpr int kFirstLedgerStep = -1;
+constexpr int kLastLedgerStep = 9;
 // An ornament keeps this fraction of the pitch clear of its chord, whose beam reaches this many
 // steps beyond its stem.
 constexpr double kSignGap = 0.15;
 constexpr int kBeamSteps = 2;
-// Notes beyond these steps stand on ledger lines.
-constexpr int kFirstLedgerStep = -1;
-constexpr int kLastLedgerStep = 9;
 
 QString Codes(std::initializer_list<int> codes)
 {
@@ -73,40 +75,32 @@ ChordInk ChordInkOf(const NoteSignArgs& n, int x, int y)
             half};
 }
 
-// Where a fingering the user has not placed is drawn: at its own place, or, when its ink would meet
-// the heads, stem or ledger lines of its chord there, right of them, so that it is seen. A mark the
-// user dragged stays where it was dropped.
-QPoint ClearOfChord(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
+// Where a fingering mark is drawn: at its place (its own, or where the user dropped it), or, when
+// its ink would meet the heads, stem or ledger lines of its chord there, or a mark drawn before it
+// in the column, right of them, so that it is seen.
+QPoint ShownPlace(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
 {
     const double pitch = std::abs(n.linePitch);
     const QRectF ink = GlyphInk(font, text, at, n.linePitch);
+    if (ink.isEmpty())
+        return at;
     const ChordInk chord = ChordInkOf(n, x, y);
-    if (ink.isEmpty() || (!ink.intersects(chord.heads) && !ink.intersects(chord.stem)))
-        return at;
-    const double right = x + chord.half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0);
-    return {at.x() + int(std::ceil(right + kFingeringGap * pitch - ink.left())), at.y()};
-}
-
-// Where a fingering stands clear of the fingerings its chord drew before it: right of them, where
-// they would meet.
-QPoint ClearOfSigns(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n)
-{
-    if (!n.columnSigns)
-        return at;
-    const double gap = kFingeringGap * std::abs(n.linePitch);
-    for (const QRectF& other : *n.columnSigns) {
-        const QRectF ink = GlyphInk(font, text, at, n.linePitch);
-        if (!ink.isEmpty() && ink.adjusted(-gap, 0, gap, 0).intersects(other))
-            at.rx() += int(std::ceil(other.right() + gap - ink.left()));
+    const double gap = kFingeringGap * pitch;
+    const auto rightOf = [&](double edge) { return int(std::ceil(edge + gap - ink.left())); };
+    int shift = 0;
+    if (ink.intersects(chord.heads) || ink.intersects(chord.stem))
+        shift = rightOf(x + chord.half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0));
+    if (n.fingeringInk) {
+        // Each mark passed may bring the ink onto another: as often as there are marks.
+        for (size_t pass = 0; pass < n.fingeringInk->size(); ++pass) {
+            for (const QRectF& mark : *n.fingeringInk) {
+                if (ink.translated(shift, 0).adjusted(-gap, 0, gap, 0).intersects(mark))
+                    shift = std::max(shift, rightOf(mark.right()));
+            }
+        }
+        n.fingeringInk->push_back(ink.translated(shift, 0));
     }
-    return at;
-}
-
-// Keeps the ink of a fingering drawn for the column's later notes.
-void KeepSign(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n)
-{
-    if (n.columnSigns)
-        n.columnSigns->push_back(GlyphInk(font, text, at, n.linePitch));
+    return {at.x() + shift, at.y()};
 }
 
 // The y of an ornament over or under its chord, moved further out where its ink would meet the
@@ -135,6 +129,7 @@ int OrnamentClearOfChord(const Font& font, const QString& text, QPoint at, const
     const double move = above ? high + gap - inkLow : low - gap - inkHigh;
     return at.y() + up * int(above ? std::ceil(move) : std::floor(move));
 }
+
 } // namespace
 
 void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const NoteSignArgs& n, int x, int y) const
@@ -149,13 +144,21 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     if (n.isTop && sign != 0) {
         const SG::Ornament ornament = SG::OrnamentOf(sign, n.stemUp);
         const NoteSignPlace::Column column{n.top, n.bottom, n.stemReach, n.stemUp, n.flags, n.voice};
-        const ScopedElement element(dc, ElementKind::Ornament);
         if (ornament.place != SG::OrnamentPlace::None) {
             const QString glyphs = QString::fromLatin1(ornament.glyphs);
-            int at = yAt(NoteSignPlace::Raise(ornament, column));
-            if (ornament.place != SG::OrnamentPlace::AtTopNote)
-                at = OrnamentClearOfChord(dc.CurrentFont(), glyphs, {x, at}, n, x, y, NoteSignPlace::Above(ornament, column));
-            dc.TextOut(x, at, glyphs);
+            const bool above = NoteSignPlace::Above(ornament, column);
+            const bool moves = NoteSignPlace::Moves(ornament);
+            int oy = yAt(NoteSignPlace::Raise(ornament, column));
+            if (moves)
+                oy = OrnamentClearOfChord(dc.CurrentFont(), glyphs, {x, oy}, n, x, y, above);
+            const HeldSigns::Kind kind = n.emptySlot ? HeldSigns::Kind::SlotOrnament : HeldSigns::Kind::Ornament;
+            if (params.heldSigns) {
+                params.heldSigns->Hold(dc, GetCurrentColumn(), kind, x, oy, glyphs, p, above, moves,
+                                       ElementKind::Ornament);
+            } else {
+                const ScopedElement element(dc, ElementKind::Ornament);
+                dc.TextOut(x, oy, glyphs);
+            }
         }
     }
 
@@ -174,40 +177,42 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         }
     }
 
+    const auto markX = [&](int dx) { return x - MulDiv(dx, p, kFingeringOffsetUnit); };
     const auto fingeringY = [&](int dy) {
         return Trunc(y + n.step * p * 0.5 - MulDiv(dy, p, kFingeringOffsetUnit) + kFingeringDrop * p);
+    };
+    // A mark drawn away from its stored place is taken from where it shows: its offset as stored.
+    const auto drawnOffset = [&](QPoint at, int dx, int dy) -> std::optional<QPoint> {
+        if (at.x() == markX(dx) || p == 0)
+            return std::nullopt;
+        return QPoint(int(std::lround(double(x - at.x()) * kFingeringOffsetUnit / p)), dy);
     };
     int dx = 0;
     int dy = 0;
     const int right = int((n.flags & NoteFlags::SecondFingeringMask) >> SG::Bits::RightFingerShift);
     if (const char letter = SG::RightHandFinger(right)) {
-        const bool placed = GetSecondFingeringPos(n.slot, dx, dy) && (dx != 0 || dy != 0);
-        if (!placed)
+        if (!GetSecondFingeringPos(n.slot, dx, dy))
             dx = dy = 0;
         const Font letterFont(LogFont{.height = Trunc(kFingerLetterScale * params.tabFontHeight), .faceName = kFingerLetterFace});
         const ScopedFont font(dc, letterFont);
         const QString text(QChar::fromLatin1(letter));
-        const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
-        const QPoint at = placed ? offset : ClearOfSigns(letterFont, text, ClearOfChord(letterFont, text, offset, n, x, y), n);
-        const ScopedElement element(dc, ElementKind::Fingering, {.placed = placed});
+        const QPoint at = ShownPlace(letterFont, text, {markX(dx), fingeringY(dy)}, n, x, y);
+        const ScopedElement element(dc, ElementKind::Fingering, {.placed = dx != 0 || dy != 0});
         dc.TextOut(at.x(), at.y(), text);
-        KeepSign(letterFont, text, at, n);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, text, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, true, {}});
+            params.drawnFingerings->Add(dc, text, at.x(), at.y(),
+                                        {this, GetCurrentColumn(), n.slot, true, {}, drawnOffset(at, dx, dy)});
     }
     const int left = int((n.flags & NoteFlags::FirstFingeringMask) >> SG::Bits::LeftFingeringShift);
     if (const int glyph = SG::LeftHandFingering(left)) {
-        const bool placed = GetFingeringPos(n.slot, dx, dy, 0) && (dx != 0 || dy != 0);
-        if (!placed)
+        if (!GetFingeringPos(n.slot, dx, dy, 0))
             dx = dy = 0;
-        const QPoint offset(x - MulDiv(dx, p, kFingeringOffsetUnit), fingeringY(dy));
-        const QString text{QChar(char16_t(glyph))};
         const QPoint at =
-            placed ? offset : ClearOfSigns(dc.CurrentFont(), text, ClearOfChord(dc.CurrentFont(), text, offset, n, x, y), n);
-        const ScopedElement element(dc, ElementKind::Fingering, {.placed = placed});
+            ShownPlace(dc.CurrentFont(), QString(QChar(char16_t(glyph))), {markX(dx), fingeringY(dy)}, n, x, y);
+        const ScopedElement element(dc, ElementKind::Fingering, {.placed = dx != 0 || dy != 0});
         dc.TextOut(at.x(), at.y(), glyph);
-        KeepSign(dc.CurrentFont(), text, at, n);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(), {this, GetCurrentColumn(), n.slot, false, {}});
+            params.drawnFingerings->Add(dc, glyph, at.x(), at.y(),
+                                        {this, GetCurrentColumn(), n.slot, false, {}, drawnOffset(at, dx, dy)});
     }
 }

@@ -5,6 +5,7 @@
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/NoteFlags.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
+#include "render/staff-notation/HeldSigns.h"
 #include "render/BarDrawParams.h"
 #include "render/DrawnElement.h"
 #include "render/GlyphInk.h"
@@ -15,6 +16,7 @@
 #include "render/staff-notation/StaffDrawState.h"
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
+#include "render/staff-notation/StaffStemDirection.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +27,6 @@ namespace {
 using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
 
-constexpr int kMiddleLine = 4;
 // Accidentals of notes closer than this many steps stand in separate columns.
 constexpr int kAccidentalClash = 3;
 // Accidentals in one column keep this fraction of the pitch apart.
@@ -59,9 +60,6 @@ private:
     void PlaceAccidentals();
     bool HasAccidental(int slot) const;
     bool AccidentalsMeet(int first, int second) const;
-    bool OwnStemUp(const StaffChord& chord) const;
-    bool GroupStemUp(int first) const;
-    bool ColumnStemUp(int column) const;
     bool StemDirection();
     void PrepareGroup();
     void DrawRepeatLines(int x, int y);
@@ -97,6 +95,7 @@ StaffColumnResult StaffColumnDrawing::Draw(int x, int y)
         return {m_state.stemUp, std::nullopt};
 
     PlaceAccidentals();
+    m_state.fingeringInk.clear();
     m_state.stemUp = StemDirection();
     if (rhythm & NoteFlags::BeamMask)
         PrepareGroup();
@@ -165,8 +164,13 @@ int StaffColumnDrawing::RestRise(int rhythmSign, int step) const
 void StaffColumnDrawing::DrawMark(int glyph, int x, int y)
 {
     const ScopedFont font(m_dc, Font(m_params.MusicFontDescription(m_params.staffFontFace, m_params.tabFontHeight)));
-    const ScopedElement element(m_dc, ElementKind::ColumnMark);
-    m_dc.TextOut(x, y, glyph);
+    if (!m_params.heldSigns) {
+        const ScopedElement element(m_dc, ElementKind::ColumnMark);
+        m_dc.TextOut(x, y, glyph);
+        return;
+    }
+    m_params.heldSigns->Hold(m_dc, m_column, HeldSigns::Kind::Mark, x, y, QString(QChar(char16_t(glyph))),
+                             m_params.linePitch, true, true, ElementKind::ColumnMark);
 }
 
 // The accidentals of notes close together stand in columns: the top note's next to it, the next
@@ -245,62 +249,15 @@ bool StaffColumnDrawing::AccidentalsMeet(int first, int second) const
     return !a.isEmpty() && !b.isEmpty() && a.top() - gap < b.bottom() && b.top() - gap < a.bottom();
 }
 
-bool StaffColumnDrawing::OwnStemUp(const StaffChord& chord) const
-{
-    return StaffStemUp(m_mode, chord.Top(), chord.Bottom(), chord.RhythmWord());
-}
-
-// The stems of a beamed group point away from the side where its notes lie further from the middle
-// line.
-bool StaffColumnDrawing::GroupStemUp(int first) const
-{
-    const bool twoRhythms = m_bar.GetLayout() == BarLayout::StaffTwoRhythms;
-    int below = 0;
-    int above = 0;
-    bool reversed = false;
-    for (int k = first; k <= m_bar.GetLastColumn(); ++k) {
-        const BarColumn& column = *m_bar.GetColumn(k);
-        if (!column.HasRhythmSign() || (twoRhythms && column[BarColumn::Staff::kSecondRhythmByte] == BarColumn::kBlank))
-            continue;
-        const quint32 word = column.StaffFlags(0);
-        if (!(word & NoteFlags::BeamMask) || (k != first && (word & NoteFlags::BeamStart)))
-            break;
-        if (k == first)
-            reversed = word & NoteFlags::StemReversed;
-        const StaffChord chord = StaffChord::Read(column, m_args.clef);
-        if (!chord.HasNote(0))
-            continue;
-        const int middle = (chord.Top() + chord.Bottom()) / 2;
-        if (middle > kMiddleLine)
-            below += middle - kMiddleLine;
-        else
-            above += kMiddleLine - middle;
-    }
-    const bool up = below > above;
-    return reversed ? !up : up;
-}
-
-// The direction a column decides for itself (never an inner column of a group in free mode).
-bool StaffColumnDrawing::ColumnStemUp(int column) const
-{
-    const StaffChord chord = StaffChord::Read(*m_bar.GetColumn(column), m_args.clef);
-    if ((chord.RhythmWord() & NoteFlags::BeamStart) && m_mode == 0)
-        return GroupStemUp(column);
-    return OwnStemUp(chord);
-}
-
 bool StaffColumnDrawing::StemDirection()
 {
     const quint32 rhythm = m_chord.RhythmWord();
-    if (!(rhythm & NoteFlags::BeamMask) || m_style == 1 || m_mode != 0 || (rhythm & NoteFlags::BeamStart))
-        return ColumnStemUp(m_column);
-    // A later column of a group in free mode keeps the direction of its group.
-    const int first = StaffBeamGroup::FindFirstColumn(m_bar, m_column);
-    if (first == m_column)
-        return OwnStemUp(m_chord);
-    if (m_state.group.Holds(m_bar, m_column, StaffBeamInputs::Of(m_params, m_args)))
+    // A later column of a group in free mode keeps the direction of the group drawn before it.
+    const bool later = (rhythm & NoteFlags::BeamMask) && !(rhythm & NoteFlags::BeamStart) && m_style != 1 && m_mode == 0;
+    if (later && StaffBeamGroup::FindFirstColumn(m_bar, m_column) != m_column
+        && m_state.group.Holds(m_bar, m_column, StaffBeamInputs::Of(m_params, m_args)))
         return m_state.group.stemUp;
-    return ColumnStemUp(first);
+    return StaffStemDirection::OfColumn(m_bar, m_column, m_args.clef, m_mode, m_style);
 }
 
 void StaffColumnDrawing::PrepareGroup()
@@ -316,7 +273,9 @@ void StaffColumnDrawing::PrepareGroup()
     // The group's first column was not drawn with this state: make the group from the bar. A
     // group without a first column starts here.
     const int first = StaffBeamGroup::FindFirstColumn(m_bar, m_column);
-    group = StaffBeamGroup::Make(m_bar, first, inputs, first == m_column ? m_state.stemUp : ColumnStemUp(first));
+    group = StaffBeamGroup::Make(m_bar, first, inputs,
+                                 first == m_column ? m_state.stemUp
+                                                   : StaffStemDirection::OfColumn(m_bar, first, m_args.clef, m_mode, m_style));
 }
 
 void StaffColumnDrawing::DrawRepeatLines(int x, int y)
@@ -349,12 +308,13 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
     const int bottom = c.Bottom();
     const bool seconds = c.HasSeconds();
     bool first = true;
-    std::vector<QRectF> signs;
     for (const StaffNoteVisit& v : PlanStaffNoteVisits(c, m_state.stemUp, m_args.showHidden)) {
         const quint32 flags = c.flags[std::size_t(v.slot)];
         const ScopedElement slot(m_dc, {.slot = v.slot});
         if (v.empty) {
-            m_bar.DrawNoteSigns(m_dc, m_params, {0, 0, flags, m_params.linePitch, true, 0, m_state.stemUp, 0, 0, false},
+            m_bar.DrawNoteSigns(m_dc, m_params,
+                                {0, 0, flags, m_params.linePitch, true, 0, m_state.stemUp, 0, 0, false, 0, false, 0, true,
+                                 &m_state.fingeringInk},
                                 x, y);
             continue;
         }
@@ -383,7 +343,6 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
         note.headWidth = m_args.headWidth;
         note.restRoom = m_args.restRoom;
         note.voice = m_args.stemMode != 0;
-        note.columnSigns = &signs;
         m_bar.DrawStaffNote(m_dc, m_params, note, m_state, x, y);
         first = false;
     }

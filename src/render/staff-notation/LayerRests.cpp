@@ -1,11 +1,14 @@
 #include "render/staff-notation/LayerRests.h"
 
+#include "model/bars/BarFlags.h"
+#include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
 #include "model/sections/LayerStemModes.h"
 #include "model/sections/LayerTiming.h"
-#include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffGlyphs.h"
+#include "render/staff-notation/StaffStemDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +17,10 @@
 #include <vector>
 
 namespace {
-// The free room kept between a rest's ink and the notes' reach (which allows a little over a head).
+namespace SG = StaffGlyphs;
+
+// The free room kept between a rest's ink and what it gives way to (which allows a little over a
+// head).
 constexpr double kClearanceSteps = 0.5;
 // A rest moves by whole staff pitches.
 constexpr int kStepsPerPitch = 2;
@@ -39,33 +45,73 @@ std::vector<int> Onsets(const CPiece& section, int staff, int layer, int bar)
     return onsets;
 }
 
+// When a column of a layer's bar sounds or rests; a bar's only column lasts the bar.
+Span SpanOf(const CBar& bar, const std::vector<int>& onsets, int column)
+{
+    const size_t k = size_t(column);
+    return {onsets[k], bar.GetColumnCount() == 1 ? kForever : onsets[k + 1]};
+}
+
 // Where a rest's ink reaches before it moves, in steps under the top line.
 StaffRoom::StepReach Ink(int style, int rhythmIndex, int step, double emSteps)
 {
-    if (rhythmIndex <= StaffGlyphs::RhythmIndex(StaffGlyphs::kBreveSign))
-        return {double(StaffGlyphs::kRestBlockTopStep), double(StaffGlyphs::kRestBlockBottomStep)};
-    const StaffGlyphs::RestInk ink = StaffGlyphs::RestInkOf(style, rhythmIndex);
+    if (rhythmIndex <= SG::RhythmIndex(SG::kBreveSign))
+        return {double(SG::kRestBlockTopStep), double(SG::kRestBlockBottomStep)};
+    const SG::RestInk ink = SG::RestInkOf(style, rhythmIndex);
     return {step - ink.above * emSteps, step + ink.below * emSteps};
 }
+
+// What of the other layers a rest gives way to, gathered over their columns.
+class Obstacles {
+public:
+    void Add(const StaffRoom::StepReach& reach, bool higherLayer)
+    {
+        m_highest = std::min(m_highest, reach.highest);
+        m_lowest = std::max(m_lowest, reach.lowest);
+        (higherLayer ? m_higherLayer : m_lowerLayer) = true;
+    }
+    bool Any() const { return m_higherLayer || m_lowerLayer; }
+    bool HigherLayer() const { return m_higherLayer; }
+    double Highest() const { return m_highest; }
+    double Lowest() const { return m_lowest; }
+
+private:
+    double m_highest = std::numeric_limits<double>::max();
+    double m_lowest = std::numeric_limits<double>::lowest();
+    bool m_higherLayer = false;
+    bool m_lowerLayer = false;
+};
 } // namespace
 
-std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int layer, int bar, int column, int clef)
+std::optional<LayerRests::Shown> LayerRests::ShownRest(const CPiece& section, int staff, int layer, int bar, int column,
+                                                       int clef)
+{
+    const CBar& b = section.BarAt(staff, layer, bar);
+    const BarColumn* c = b.GetColumn(column);
+    if (!c || !LayerTiming::IsRest(b, *c))
+        return std::nullopt;
+    const quint32 word = c->StaffFlags(0);
+    if (word & NoteFlags::Placeholder)
+        return std::nullopt;
+    const bool pickup = bar == 0 && b.TestBarFlags(BarFlags::NotCounted);
+    if (section.mensStyle == SG::kWholeBarRestStyle && b.GetColumnCount() == 1 && !pickup
+        && !(word & NoteFlags::HiddenRhythmNote))
+        return Shown{SG::RhythmIndex(SG::kWholeSign), StaffStep(SG::kWholeBarRestClef, SG::kWholeBarRestCode), true};
+    const quint8 code = (*c)[BarColumn::Staff::NoteByte(0)];
+    return Shown{SG::RhythmIndex(c->RhythmSign()), code == BarColumn::kBlank ? 0 : StaffStep(clef, code)};
+}
+
+std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int layer, int bar, int column, int clef,
+                                           double emSteps)
 {
     const PieceStaff& s = section.Staff(staff);
-    if (s.lastLayer == 0)
+    if (s.lastLayer == 0 || !ShownRest(section, staff, layer, bar, column, clef))
         return std::nullopt;
     const CBar& own = section.BarAt(staff, layer, bar);
-    const BarColumn* restColumn = own.GetColumn(column);
-    if (!restColumn || !LayerTiming::IsRest(own, *restColumn) || (own.GetNoteFlags(column, 0) & NoteFlags::Placeholder))
-        return std::nullopt;
-    const std::vector<int> ownOnsets = Onsets(section, staff, layer, bar);
-    // A bar's only column, a rest, rests through the bar.
-    const Span rest{ownOnsets[size_t(column)], own.GetColumnCount() == 1 ? kForever : ownOnsets[size_t(column) + 1]};
+    const Span rest = SpanOf(own, Onsets(section, staff, layer, bar), column);
+    const int style = section.mensStyle;
 
-    double highest = std::numeric_limits<double>::max();
-    double lowest = std::numeric_limits<double>::lowest();
-    bool higherLayer = false;
-    bool lowerLayer = false;
+    Obstacles obstacles;
     for (int l = 0; l <= s.lastLayer; ++l) {
         if (l == layer)
             continue;
@@ -73,35 +119,43 @@ std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int
         const std::vector<int> onsets = Onsets(section, staff, l, bar);
         const int mode = LayerStemModes::InBar(section, staff, l, bar);
         for (int k = 0; k <= other.GetLastColumn(); ++k) {
-            const StaffChord chord = StaffChord::Read(*other.GetColumn(k), clef);
-            const quint32 word = chord.RhythmWord();
             const int start = onsets[size_t(k)];
             const int end = onsets[size_t(k) + 1];
-            if (!chord.HasNote(0) || (word & (NoteFlags::Rest | NoteFlags::Placeholder)) || start == end
-                || !rest.Meets(start, end))
+            const StaffChord chord = StaffChord::Read(*other.GetColumn(k), clef);
+            const quint32 word = chord.RhythmWord();
+            if (!chord.HasNote(0) || (word & NoteFlags::Placeholder) || start == end)
                 continue;
-            // The chord's highest and lowest notes, whatever the order of its slots.
-            int top = chord.Top();
-            int bottom = top;
-            for (int slot = 1; slot < StaffChord::kSlots && chord.HasNote(slot); ++slot) {
-                top = std::min(top, chord.steps[size_t(slot)]);
-                bottom = std::max(bottom, chord.steps[size_t(slot)]);
+            if (word & NoteFlags::Rest) {
+                const Span span = SpanOf(other, onsets, k);
+                if (!rest.Meets(span.from, span.to))
+                    continue;
+                // A rest of a layer drawn before this one stands where its own room puts it; a
+                // later layer's rest gives way to this one.
+                const std::optional<Shown> shown =
+                    l < layer ? ShownRest(section, staff, l, bar, k, clef) : std::nullopt;
+                if (!shown || shown->index < 0 || shown->index >= SG::kRhythmIndices)
+                    continue;
+                const std::optional<RestRoom> room = RoomOf(section, staff, l, bar, k, clef, emSteps);
+                obstacles.Add(room ? Reach(*room, style, shown->index, shown->step, emSteps)
+                                   : Ink(style, shown->index, shown->step, emSteps),
+                              true);
+                continue;
             }
+            if (!rest.Meets(start, end))
+                continue;
             // A stem reaches the rest only from a column that stands where the rest stands.
             const bool stemmed =
                 start == rest.from && chord.sign >= kLowestStemmedSign && chord.sign != BarColumn::kBlank;
-            const StaffRoom::StepReach reach =
-                StaffRoom::ColumnStepReach(top, bottom, stemmed, StaffStemUp(mode, top, bottom, word), false);
-            highest = std::min(highest, reach.highest);
-            lowest = std::max(lowest, reach.lowest);
-            (l < layer ? higherLayer : lowerLayer) = true;
+            const bool up = StaffStemDirection::OfColumn(other, k, clef, mode, style);
+            obstacles.Add(StaffRoom::ColumnStepReach(chord.Highest(), chord.Lowest(), stemmed, up, false), l < layer);
         }
     }
-    if (!higherLayer && !lowerLayer)
+    if (!obstacles.Any())
         return std::nullopt;
     const int mode = LayerStemModes::InBar(section, staff, layer, bar);
-    const bool above = mode == LayerStemModes::FixedUp || (mode != LayerStemModes::FixedDown && !higherLayer);
-    return RestRoom{above, above ? highest : lowest};
+    const bool above =
+        mode == LayerStemModes::FixedUp || (mode != LayerStemModes::FixedDown && !obstacles.HigherLayer());
+    return RestRoom{above, above ? obstacles.Highest() : obstacles.Lowest()};
 }
 
 double LayerRests::EmSteps(int fontHeight, int staffPitch)

@@ -9,6 +9,10 @@ constexpr double kBeyondStem = 2.5;
 constexpr double kDynamicsOnStaff = 1.0;
 constexpr double kDynamicsAboveNote = 1.7;
 constexpr int kLineRuleBelowLimit = 7;
+
+// Signs that stand on either side of the note take its stem's side in a voice of several, or when
+// the note asks for it.
+bool OnStemSide(const Column& n) { return n.voice || (n.flags & SG::Bits::OrnamentOnStemSide); }
 } // namespace
 
 double Raise(const SG::Ornament& o, const Column& n)
@@ -24,8 +28,8 @@ double Raise(const SG::Ornament& o, const Column& n)
         return a > 0 ? kDynamicsOnStaff : kDynamicsAboveNote - a;
     case SG::OrnamentPlace::AtTopNote: return -a;
     case SG::OrnamentPlace::BySide: {
-        const bool onStemSide = n.voice || (n.flags & SG::Bits::OrnamentOnStemSide);
-        const bool above = Above(o, n);
+        const bool onStemSide = OnStemSide(n);
+        const bool above = onStemSide ? up : !up;
         // Beyond the stem's end on its side; over the top note or under the bottom one on the other.
         const int q = onStemSide ? (up ? a - e : n.bottom + e) : (above ? a : n.bottom);
         const bool evenStep = q % 2 == 0;
@@ -42,8 +46,12 @@ bool Above(const SG::Ornament& o, const Column& n)
 {
     if (o.place != SG::OrnamentPlace::BySide)
         return true;
-    const bool onStemSide = n.voice || (n.flags & SG::Bits::OrnamentOnStemSide);
-    return onStemSide ? n.stemUp : !n.stemUp;
+    return OnStemSide(n) ? n.stemUp : !n.stemUp;
+}
+
+bool Moves(const SG::Ornament& o)
+{
+    return o.place != SG::OrnamentPlace::None && o.place != SG::OrnamentPlace::AtTopNote;
 }
 
 } // namespace NoteSignPlace

@@ -25,8 +25,11 @@ constexpr int kStemReach = 6;
 
 // The raise r of an ornament over the top line, in steps upwards: it stands at y = y0 - p * r / 2.
 double Raise(const StaffGlyphs::Ornament& ornament, const Column& column);
-// Whether the ornament stands above the chord (else below it).
+// Whether the ornament stands over its notes (else under them).
 bool Above(const StaffGlyphs::Ornament& ornament, const Column& column);
+// Whether it may move away from its notes to clear its neighbours' signs: not the tremolo's
+// strokes, which cross the stem.
+bool Moves(const StaffGlyphs::Ornament& ornament);
 
 // How far the ink of the signs' glyphs reaches over and under the point they are drawn at, in ems
 // of the staff-notation font.

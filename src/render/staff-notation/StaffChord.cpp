@@ -3,6 +3,7 @@
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/NoteFlags.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +35,22 @@ int StaffChord::Bottom() const
             return steps[std::size_t(slot)];
     }
     return kNone;
+}
+
+int StaffChord::Highest() const
+{
+    int highest = Top();
+    for (int slot = 1; slot < kSlots && HasNote(slot); ++slot)
+        highest = std::min(highest, steps[std::size_t(slot)]);
+    return highest;
+}
+
+int StaffChord::Lowest() const
+{
+    int lowest = Top();
+    for (int slot = 1; slot < kSlots && HasNote(slot); ++slot)
+        lowest = std::max(lowest, steps[std::size_t(slot)]);
+    return lowest;
 }
 
 bool StaffChord::HasSeconds() const

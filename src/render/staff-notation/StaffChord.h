@@ -23,6 +23,9 @@ struct StaffChord {
     int Top() const { return steps[0]; }
     // The step of the last slot holding a note; kNone when none does.
     int Bottom() const;
+    // The steps of the highest and the lowest note, whatever the order of the slots.
+    int Highest() const;
+    int Lowest() const;
     // Two neighbouring notes a second apart.
     bool HasSeconds() const;
     // The sign the notes are drawn with: a continuo staff takes the second rhythm line's.

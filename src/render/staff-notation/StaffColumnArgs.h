@@ -75,7 +75,6 @@ struct StaffNoteArgs {
     int headWidth = 0;
     std::optional<RestRoom> restRoom;  // a rest: the other layers' notes it gives way to
     bool voice = false;           // one of several voices of the staff (its layer's stems are fixed)
-    std::vector<QRectF>* columnSigns = nullptr;  // the ink of the fingerings the column drew so far
 };
 
 struct NoteSignArgs {
@@ -92,7 +91,10 @@ struct NoteSignArgs {
     int bottom = 0;               // step of the column's bottom note
     bool voice = false;           // one of several voices (NoteSignPlace::Column)
     int headWidth = 0;            // of the note's head
-    std::vector<QRectF>* columnSigns = nullptr;  // the ink of the fingerings the column drew so far
+    bool emptySlot = false;       // the signs of an empty slot of the column
+    // The ink of the fingering marks drawn in the column before, which this note's clear; the
+    // note's marks are added. None: nothing to clear.
+    std::vector<QRectF>* fingeringInk = nullptr;
 };
 
 // The width of the staff style's black note head in a staff-notation font (not used in style 1).

@@ -8,8 +8,14 @@
 
 #include "render/staff-notation/StaffBeamGroup.h"
 
+#include <QRectF>
+
+#include <vector>
+
 struct StaffDrawState {
     bool stemUp = false;     // of the column drawn last
     int stemReach = 0;       // steps from the stem's inner note to its end, for the signs
     StaffBeamGroup group;    // the beamed group under construction
+    // The ink of the fingering marks drawn in the column so far, which the next ones clear.
+    std::vector<QRectF> fingeringInk;
 };

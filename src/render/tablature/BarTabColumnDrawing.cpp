@@ -159,7 +159,7 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         const ScopedElement element(dc, ElementKind::Fingering, {.placed = true});
         dc.TextOut(at.x(), at.y(), mark);
         if (params.drawnFingerings)
-            params.drawnFingerings->Add(dc, mark, at.x(), at.y(), {this, m_currentColumn, line, false, {}});
+            params.drawnFingerings->Add(dc, mark, at.x(), at.y(), {this, m_currentColumn, line, false, {}, {}});
     }
     if (glyph != 0) {
         const ScopedElement element(dc, ElementKind::Ornament);

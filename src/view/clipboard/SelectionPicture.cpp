@@ -160,7 +160,8 @@ DcRect CVelmaroView::GetSelectionExtent()
     double y = section.GetStaffKind(first) == StaffAttributes::StaffNotation ? StaffDistance / 2.0 : t;
     bool lastIsTablature = section.GetStaffKind(first) == StaffAttributes::Tablature;
     // The staves stand apart as the drawing sets them: widened where their signs need it.
-    const StaffRoom::Metrics metrics = ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch);
+    const StaffRoom::Metrics metrics =
+        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch, ViewSpacingUnit.Unit);
     const std::vector<int> gaps = ViewMetrics::ScrollStaffGaps(section, Document->gapBetweenSystems, metrics);
     int gap = StaffDistance;
     for (int s = range.firstStaff; s <= range.lastStaff; ++s) {

@@ -246,13 +246,15 @@ void CVelmaroView::ChangeStaff()
 
 std::vector<int> CVelmaroView::ScrollStaffGaps() const
 {
-    return ViewMetrics::ScrollStaffGaps(*CurrentSection, Document->gapBetweenSystems,
-                                        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch));
+    return ViewMetrics::ScrollStaffGaps(
+        *CurrentSection, Document->gapBetweenSystems,
+        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch, ViewSpacingUnit.Unit));
 }
 
 std::vector<int> CVelmaroView::ScrollStaffHeights(const std::vector<int>& gaps) const
 {
-    const StaffRoom::Metrics metrics = ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch);
+    const StaffRoom::Metrics metrics =
+        ViewMetrics::RoomMetrics(*Document, EditFontHeight, TabLinePitch, StaffLinePitch, ViewSpacingUnit.Unit);
     std::vector<int> heights(gaps.size());
     for (size_t s = 0; s < gaps.size(); ++s)
         heights[s] = ViewMetrics::ScrollStaffHeight(*CurrentSection, int(s), metrics, gaps[s]);
@@ -289,7 +291,8 @@ bool CVelmaroView::BringCaretStaffOnScreen(const std::vector<int>& gaps)
                             ? gaps[size_t(staff)]
                             : ViewMetrics::ScrollStaffGap(*CurrentSection, staff, Document->gapBetweenSystems,
                                                           ViewMetrics::RoomMetrics(*Document, EditFontHeight,
-                                                                                   TabLinePitch, StaffLinePitch));
+                                                                                   TabLinePitch, StaffLinePitch,
+                                                                                   ViewSpacingUnit.Unit));
         // Downwards: while the staff ends below the window, the window starts a staff further down,
         // never past the staff itself.
         while (FirstShownStaff < staff) {

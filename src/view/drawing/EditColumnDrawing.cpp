@@ -35,9 +35,11 @@ void EditWindowDrawing::SetStaffParams(const StaffFrame& frame)
     m_staffParams = m_params;
     m_staffParams.linePitch = frame.pitch;
     m_staffParams.staffLineVariant = m_section.GetStaffOption(frame.staff);
+    m_heldSigns.Clear();
     if (frame.kind == StaffAttributes::StaffNotation) {
         m_staffParams.musicFont = m_staffFont;
         m_staffParams.tabFontHeight = m_staffFont.Description().height;
+        m_staffParams.heldSigns = &m_heldSigns;
     }
 }
 
@@ -164,7 +166,8 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
     args.colour = ColumnColour(frame, measure, pass, column);
     args.hiddenColour = m_hiddenColour;
     args.stemMode = pass.stemMode;
-    args.restRoom = LayerRests::RoomOf(m_section, frame.staff, pass.layer, measure.index, column, pass.clef);
+    args.restRoom = LayerRests::RoomOf(m_section, frame.staff, pass.layer, measure.index, column, pass.clef,
+                                       LayerRests::EmSteps(m_staffFont.Description().height, m_staffPitch));
     args.drawMarks = pass.layer == 0;
     args.showHidden = !IsPicture() && v.HiddenNotes != 0;
     const bool pickup = measure.index == 0 && bar.TestBarFlags(BarFlags::NotCounted);

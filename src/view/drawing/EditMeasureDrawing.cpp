@@ -110,6 +110,8 @@ void EditWindowDrawing::DrawMeasureLayers(const StaffFrame& frame, Measure& meas
     // The current layer last, in front of the others.
     for (int slot = 0; slot <= lastLayer; ++slot)
         DrawLayer(frame, measure, slot == current ? lastLayer : slot == lastLayer ? current : slot);
+    if (frame.kind == StaffAttributes::StaffNotation)
+        m_heldSigns.DrawMeasure(m_dc);
 }
 
 std::optional<int> EditWindowDrawing::DrawPictureMeasures(const StaffFrame& frame)
@@ -218,6 +220,7 @@ void EditWindowDrawing::DrawLayer(const StaffFrame& frame, Measure& measure, int
         bar->TestBarFlags(kOpeningMarks) || bar->Texts().size() > 0 || bar->Footnotes().size() > 0 || framed;
     if (marks && layer == 0)
         DrawOpeningMarks(frame, measure, pass, keyX);
+    m_heldSigns.Begin(m, layer);
     measure.columnsReached = DrawColumns(frame, measure, pass, firstDrawn);
     if (bar->GetColumnCount() == 0 && bar->TestBarFlags(kClosingMarks) && layer == 0 && InRange(measure.closingX))
         DrawEdge(frame, measure, *bar, measure.closingX, 0, kClosingMarks, pass.colour);

@@ -82,9 +82,11 @@ void EditWindowDrawing::BuildStaffFrames()
         frame.joined = m_groups.joined[size_t(s)];
         frame.letterRows = tab && TabFormat::IsGerman(m_section.tabFormat);
         frame.currentLayer = std::clamp(m_section.Staff(s).currentLayer, 0, m_section.Staff(s).lastLayer);
-        if (!tab)
-            frame.notesReach = StaffRoom::NotesStepReach(m_section, s, 0, m_section.GetLastBarIndex(),
-                                                         LayerRests::EmSteps(m_staffFont.Description().height, m_staffPitch));
+        if (!tab) {
+            const double emSteps = LayerRests::EmSteps(m_staffFont.Description().height, m_staffPitch);
+            frame.notesReach = StaffRoom::NotesStepReach(m_section, s, 0, m_section.GetLastBarIndex(), emSteps,
+                                                         StaffRoom::StepsPerWidth(m_unit, m_staffPitch));
+        }
         y += ViewMetrics::ScrollStaffHeight(m_section, s, metrics, frame.gap);
         m_frames.push_back(frame);
     }
@@ -92,7 +94,7 @@ void EditWindowDrawing::BuildStaffFrames()
 
 StaffRoom::Metrics EditWindowDrawing::RoomMetrics() const
 {
-    return ViewMetrics::RoomMetrics(m_doc, m_view.EditFontHeight, m_tabPitch, m_staffPitch);
+    return ViewMetrics::RoomMetrics(m_doc, m_view.EditFontHeight, m_tabPitch, m_staffPitch, m_unit);
 }
 
 int EditWindowDrawing::StaffTop(int staff) const

@@ -14,6 +14,7 @@
 #include "pages/engine/PageLineTable.h"
 #include "platform/gui/device-context/DeviceContext.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
+#include "render/staff-notation/HeldSigns.h"
 #include "render/BarDrawParams.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/bar-signs/BarTextDrawing.h"
@@ -243,6 +244,8 @@ private:
     BarTextLine m_textLine;
     bool m_groupSeen = false;
     BarAccidentalMemory m_accidentals;
+    // The signs over and under the columns of the staff-notation staff being drawn.
+    HeldSigns m_heldSigns;
 
     // The picture's range and its own line record; the tablature font's Lute Tablature test
     // (none in the picture).

@@ -59,7 +59,8 @@ int ViewMetrics::StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int 
     return int(gapTenthsOfMillimetre * double(tabLinePitch) / TablaturePitchTenths(tablaturePoints));
 }
 
-StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch)
+StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch,
+                                            int spacingUnit)
 {
     StaffRoom::Metrics metrics;
     metrics.tabPitch = tabLinePitch;
@@ -72,6 +73,7 @@ StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom
     metrics.textScale = double(editZoom) / metrics.tablaturePoints;
     metrics.lyricDistance = StaffDistance(doc.gapStaffToLyrics, tabLinePitch, metrics.tablaturePoints);
     metrics.lyricsPoints = Points(doc.lyricsFont.size);
+    metrics.spacingUnit = spacingUnit;
     return metrics;
 }
 

@@ -46,9 +46,10 @@ int StaffDistance(int gapTenthsOfMillimetre, int tabLinePitch, int tablaturePoin
 // Scroll mode's column of staves: a tablature staff has the room of this many tablature pitches
 // above its lines for its rhythm signs.
 using StaffRoom::kRhythmRoomPitches;
-// The sizes of the edit window's staves at an edit zoom (points) for measuring what they draw
-// beyond their lines (StaffRoom).
-StaffRoom::Metrics RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch);
+// The sizes of the edit window's staves at an edit zoom (points) and spacing unit for measuring what
+// they draw beyond their lines (StaffRoom).
+StaffRoom::Metrics RoomMetrics(const CVelmaroDoc& doc, int editZoom, int tabLinePitch, int staffLinePitch,
+                               int spacingUnit);
 // The distance below a staff of scroll mode: the staff's own gap, or the system gap in a section of
 // one staff (tenths of a millimetre, in view units at the tablature pitch), widened where the staff
 // and the next shown one under it need more room for their signs. Of a shown staff, ScrollStaffGaps

@@ -554,6 +554,11 @@ bool CVelmaroView::TakeFingeringMark(QPoint pixel)
     const quint32 hand = tablature ? NF::LeftHandFingering : mark.rightHand ? NF::SecondFingeringMask : NF::FirstFingeringMask;
     if (!(flags & hand))
         return false;
+    // A mark shown off its stored place moves from where it shows.
+    if (drawn->shownOffset) {
+        dx = drawn->shownOffset->x();
+        dy = drawn->shownOffset->y();
+    }
 
     // The caret goes to the mark's note, as a press on the note would put it.
     EditCaret.Measure = measure;

@@ -23,8 +23,8 @@ constexpr int kClef = 1;  // ClefStep 10: a note code is 10 less the step under 
 constexpr int kRestStep = 4;
 
 // Prints the document's pages and counts the rest glyphs drawn, each of which must stand clear of
-// every other glyph and word of the page but another rest (rests of both layers at once stay where
-// they stand): the notes of its staff, the staves over and under it, the lyrics.
+// every other glyph and word of the page: the notes and rests of its staff, the staves over and
+// under it, the lyrics.
 int RestsClearOfTheNotes(std::unique_ptr<CVelmaroDoc> doc, const QString& picture)
 {
     SystemPages pages(std::move(doc));
@@ -46,7 +46,7 @@ int RestsClearOfTheNotes(std::unique_ptr<CVelmaroDoc> doc, const QString& pictur
                 continue;
             ++rests;
             for (const page_faults::Mark& other : marks) {
-                if (other.call != rest.call && !isRest(other)) {
+                if (other.call != rest.call) {
                     EXPECT_FALSE(page_faults::Overlap(rest.ink, other.ink))
                         << "page " << page << ": " << page_faults::Describe(rest).toStdString() << " on "
                         << page_faults::Describe(other).toStdString();
@@ -76,6 +76,32 @@ TEST(PrintedLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
     FillNotation(section.BarAt(0, 1, 2), {{'3', {kRestStep}, NoteFlags::Rest}, {'2', {6}}, {'3', {7}}});
     section.BarAt(0, 0, 0).clef = section.BarAt(0, 1, 0).clef = kClef;
     EXPECT_EQ(RestsClearOfTheNotes(std::move(doc), QStringLiteral("layer-rests")), 5);
+}
+
+TEST(PrintedLayerRests, RestsOfSilentVoicesStandApartAndClearOfStemsThatPointAtThem)
+{
+    // Four voices in the mensural style, their stems free as the import leaves them: two voices
+    // resting a whole measure under the others, a minim rest over a chord whose stem points up
+    // through the staff, crotchet rests of two voices at once.
+    auto doc = MakeDocument();
+    CPiece& section = AddSection(*doc, u"M", 2, 2, QStringLiteral("Fantasia"));
+    section.mensStyle = 1;
+    for (int layer = 1; layer < 4; ++layer)
+        ASSERT_TRUE(section.AddLayer());
+    for (int layer = 0; layer < 4; ++layer)
+        section.SetLayerStemMode(0, layer, LayerStemModes::Free, 0);
+    const quint32 rest = NoteFlags::Rest;
+    FillNotation(section.BarAt(0, 0, 0), {{'2', {8}}, {'2', {kRestStep}, rest}});
+    FillNotation(section.BarAt(0, 1, 0), {{'3', {kRestStep}, rest}, {'3', {5, 7}}, {'2', {6}}});
+    FillNotation(section.BarAt(0, 0, 1), {{'3', {kRestStep}, rest}, {'3', {9}}, {'2', {kRestStep}, rest}});
+    FillNotation(section.BarAt(0, 1, 1), {{'2', {2}}, {'3', {3, 8}}, {'3', {5, 7}}});
+    for (int bar = 0; bar < 2; ++bar) {
+        for (int layer = 2; layer < 4; ++layer)
+            FillNotation(section.BarAt(0, layer, bar), {{'1', {kRestStep}, rest}});
+    }
+    for (int layer = 0; layer < 4; ++layer)
+        section.BarAt(0, layer, 0).clef = kClef;
+    EXPECT_EQ(RestsClearOfTheNotes(std::move(doc), QStringLiteral("silent-voices")), 8);
 }
 
 // Two staves set close: lyrics under the upper one and the lower one of two layers, whose upper
@@ -172,7 +198,7 @@ TEST_F(ImportedLayerRests, TheImportsRestsStandClearOfTheOtherVoice)
     for (int layer = 0; layer <= 1; ++layer) {
         for (int bar = 0; bar <= imported.GetLastBarIndex(); ++bar) {
             for (int c = 0; c <= imported.BarAt(0, layer, bar).GetLastColumn(); ++c)
-                against = against || LayerRests::RoomOf(imported, 0, layer, bar, c, imported.BarAt(0, 0, 0).clef);
+                against = against || LayerRests::RoomOf(imported, 0, layer, bar, c, imported.BarAt(0, 0, 0).clef, 1.0);
         }
     }
     EXPECT_TRUE(against);

@@ -79,7 +79,8 @@ protected:
                     } else {
                         StaffColumnArgs args = StaffArgs(section, staff, clef);
                         args.stemMode = LayerStemModes::InBar(section, staff, layer, m);
-                        args.restRoom = LayerRests::RoomOf(section, staff, layer, m, c, clef);
+                        args.restRoom = LayerRests::RoomOf(section, staff, layer, m, c, clef,
+                                                           LayerRests::EmSteps(metrics.staffFontHeight, metrics.staffPitch));
                         args.wholeBarRest = bar.GetColumnCount() == 1 && (bar.GetNoteFlags(0, 0) & NoteFlags::Rest);
                         bar.DrawStaffColumn(dc, params, args, state, x, 0);
                     }
@@ -108,7 +109,8 @@ protected:
         args.textsAbove = (section.Staff(staff).type & 0xF) != 0;
         // The texts keep clear of every note of the staff, as the edit window's line does.
         args.notesReach = StaffRoom::NotesStepReach(section, staff, 0, section.GetLastBarIndex(),
-                                                    LayerRests::EmSteps(metrics.staffFontHeight, metrics.staffPitch));
+                                                    LayerRests::EmSteps(metrics.staffFontHeight, metrics.staffPitch),
+                                                    StaffRoom::StepsPerWidth(kColumnStep, metrics.staffPitch));
         args.lyricFont = args.continuo
                              ? Font(ContinuoFontDescription(PageUnits::FontHeight(int(kContinuoFontScale * kTabPoints))))
                              : Font(LogFont{.height = PageUnits::FontHeight(kLyricsPoints),

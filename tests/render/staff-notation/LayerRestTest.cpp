@@ -12,6 +12,7 @@
 
 #include <QFontMetricsF>
 
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -29,7 +30,7 @@ struct Column {
     bool rest = false;
 };
 
-// What one column drew: its texts and blocks.
+// What one column drew: its texts, blocks and lines.
 struct Drawn {
     std::vector<QRectF> boxes;
     std::vector<DrawnText> texts;
@@ -49,24 +50,22 @@ protected:
     }
 
     CBar& LayerBar(int layer) { return piece->BarAt(kStaff, layer, kBar); }
+    double EmSteps() const { return LayerRests::EmSteps(params.tabFontHeight, kPitch); }
+    // The drawing's style is the section's.
+    void SetSectionStyle(int style)
+    {
+        SetStyle(style);
+        piece->mensStyle = style;
+    }
 
     // Fills a layer's bar; every column one unit wide, whatever its value, so that columns of the
     // same index stand at the same x.
     void Fill(int layer, const std::vector<Column>& columns)
     {
-        CBar& b = LayerBar(layer);
-        b.RemoveAll();
-        for (const Column& c : columns) {
-            b.AppendBlankColumn();
-            const int index = b.GetLastColumn();
-            BarColumn& column = *b.GetColumn(index);
-            column[BarColumn::kRhythmByte] = quint8(c.sign);
-            int slot = 0;
-            for (const int step : c.steps)
-                column[BarColumn::Staff::NoteByte(slot++)] = Code(step);
-            column.SetStaffFlags(0, c.rest ? Rest : 0);
-            b.SetColumnSpacing(1.0f, index);
-        }
+        std::vector<LayerColumn> filled;
+        for (const Column& c : columns)
+            filled.push_back({c.sign, c.steps, c.rest ? Rest : 0});
+        FillLayerBar(LayerBar(layer), filled, 1.0f);
     }
 
     // Draws one column of a layer as the drawings of the edit window and the page do.
@@ -75,7 +74,7 @@ protected:
         CBar& b = LayerBar(layer);
         b.SetCurrentColumn(column);
         args.stemMode = LayerStemModes::InBar(*piece, kStaff, layer, kBar);
-        args.restRoom = LayerRests::RoomOf(*piece, kStaff, layer, kBar, column, kClef);
+        args.restRoom = LayerRests::RoomOf(*piece, kStaff, layer, kBar, column, kClef, EmSteps());
         dc.Clear();
         StaffDrawState state;
         const int x = kLeft + column * int(kUnit);
@@ -88,6 +87,8 @@ protected:
             const QPointF corner(call.args[0], call.args[1]);
             drawn.boxes.push_back(QRectF(corner, QPointF(call.args[2], call.args[3])).normalized());
         }
+        for (const DrawnLine& line : dc.Lines())
+            drawn.boxes.push_back(LineBox(line));
         return drawn;
     }
 
@@ -181,7 +182,7 @@ TEST_F(LayerRestTest, RestsThatNothingSoundsAgainstStayWhereTheyAreStored)
     EXPECT_EQ(restAt(0, 0), StepY(4));
     EXPECT_EQ(restAt(1, 0), StepY(6));
     EXPECT_EQ(restAt(0, 2), StepY(-3));
-    EXPECT_FALSE(LayerRests::RoomOf(*piece, kStaff, 0, kBar, 1, kClef)) << "a note has no room";
+    EXPECT_FALSE(LayerRests::RoomOf(*piece, kStaff, 0, kBar, 1, kClef, EmSteps())) << "a note has no room";
 
     // A layer of placeholders (a new layer, or the import's empty layer) sounds nothing.
     Fill(0, {{'2', {4}, true}, {'2', {4}, true}});
@@ -204,14 +205,14 @@ TEST_F(LayerRestTest, ALongRestClearsEveryNoteSoundingWhileItLasts)
     // under both. A held semibreve of the upper layer moves the later minim rest of the lower one.
     Fill(1, {{'1', {4}, true}});
     Fill(0, {{'2', {3}}, {'2', {7}}});
-    const auto room = LayerRests::RoomOf(*piece, kStaff, 1, kBar, 0, kClef);
+    const auto room = LayerRests::RoomOf(*piece, kStaff, 1, kBar, 0, kClef, EmSteps());
     ASSERT_TRUE(room);
     EXPECT_FALSE(room->above);
     EXPECT_GE(room->reach, 7.0);
 
     Fill(0, {{'1', {2, 5}}});
     Fill(1, {{'2', {7}}, {'2', {4}, true}});
-    const auto held = LayerRests::RoomOf(*piece, kStaff, 1, kBar, 1, kClef);
+    const auto held = LayerRests::RoomOf(*piece, kStaff, 1, kBar, 1, kClef, EmSteps());
     ASSERT_TRUE(held);
     EXPECT_FALSE(held->above);
     EXPECT_GE(held->reach, 5.0);
@@ -260,6 +261,82 @@ TEST_F(LayerRestTest, AMarkRisesWithItsRestAndStaysOverTheStaffWhenItSinks)
         }
     }
     args.wholeBarRest = false;
+}
+
+// Whether any box of one drawing touches a box of another.
+bool AnyTouch(const std::vector<QRectF>& a, const std::vector<QRectF>& b)
+{
+    for (const QRectF& r : a) {
+        for (const QRectF& n : b) {
+            if (Touch(r, n))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(LayerRestTest, ARestClearsTheStemOfAChordThatPointsAtIt)
+{
+    // Layers of free stems, as the import leaves them: a low chord of the lower layer has its stem up
+    // through the staff, over which the upper layer's rest goes; a high chord of the upper layer has
+    // its stem down, under which the lower layer's rest goes.
+    for (int layer = 0; layer <= 1; ++layer)
+        piece->SetLayerStemMode(kStaff, layer, LayerStemModes::Free, 0);
+    for (const int style : {1, 2, 3}) {
+        for (const char sign : {'1', '2', '3', '4'}) {
+            for (const int restLayer : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "style " << style << ", sign " << sign << ", rest of layer "
+                                                << restLayer);
+                SetSectionStyle(style);
+                const std::vector<int> chord = restLayer == 0 ? std::vector<int>{3, 8} : std::vector<int>{0, 5};
+                Fill(restLayer, {{sign, {4}, true}, {sign, {4}}});
+                Fill(1 - restLayer, {{sign, chord}, {sign, {4}}});
+                const Drawn notes = Draw(1 - restLayer, 0);
+                const Drawn rest = Draw(restLayer, 0);
+                EXPECT_FALSE(AnyTouch(rest.boxes, notes.boxes));
+            }
+        }
+    }
+}
+
+TEST_F(LayerRestTest, RestsOfSeveralSilentLayersNeverShareAPlace)
+{
+    // Four voices, three of them resting under (or over) a chord of the first: every rest value in
+    // every layer, with free stems as the import leaves them and with the voices' stems fixed.
+    piece->SelectStaff(kStaff);
+    ASSERT_TRUE(piece->AddLayer());
+    ASSERT_TRUE(piece->AddLayer());
+    const std::vector<std::array<char, 3>> rests = {
+        {'1', '2', '3'}, {'2', '1', '4'}, {'3', '3', '3'}, {'0', '2', '5'}, {'4', '6', '1'},
+        {'5', '7', '2'}, {'6', '0', '7'}, {'7', '5', '0'}, {'2', '2', '6'}, {'/', '4', '2'},
+    };
+    const std::vector<std::array<int, 4>> modeSets = {
+        {LayerStemModes::Free, LayerStemModes::Free, LayerStemModes::Free, LayerStemModes::Free},
+        {LayerStemModes::FixedUp, LayerStemModes::FixedDown, LayerStemModes::FixedDown, LayerStemModes::FixedDown},
+    };
+    for (const std::array<int, 4>& modes : modeSets) {
+        for (int layer = 0; layer < 4; ++layer)
+            piece->SetLayerStemMode(kStaff, layer, modes[size_t(layer)], 0);
+        for (const int style : {1, 2, 3}) {
+            SetSectionStyle(style);
+            for (const std::array<char, 3>& signs : rests) {
+                SCOPED_TRACE(testing::Message() << "style " << style << ", modes " << modes[0] << modes[1] << ", rests "
+                                                << signs[0] << signs[1] << signs[2]);
+                Fill(0, {{'2', {3, 5}}, {'2', {4}}});
+                for (int layer = 1; layer < 4; ++layer) {
+                    const char sign = signs[size_t(layer - 1)];
+                    Fill(layer, {{sign, {4}, true}, {sign, {4}, true}});
+                }
+                std::vector<std::vector<QRectF>> drawn;
+                for (int layer = 0; layer < 4; ++layer)
+                    drawn.push_back(Draw(layer, 0).boxes);
+                for (int a = 0; a < 4; ++a) {
+                    for (int b = a + 1; b < 4; ++b)
+                        EXPECT_FALSE(AnyTouch(drawn[size_t(a)], drawn[size_t(b)])) << "layers " << a << " and " << b;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LayerRestTest, TheRestsInkInEmsIsTheStaffFontsInk)

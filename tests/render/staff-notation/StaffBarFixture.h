@@ -20,6 +20,15 @@
 #include <vector>
 
 class StaffBarFixture : public ::testing::Test {
+public:
+    // A column of a layer's bar: its rhythm sign, its notes' steps from the top down and its rhythm
+    // word.
+    struct LayerColumn {
+        char sign;
+        std::vector<int> steps;
+        quint32 word = 0;
+    };
+
 protected:
     static constexpr int kPitch = -100;     // staff-notation line pitch
     static constexpr int kTabPitch = -116;
@@ -55,6 +64,23 @@ protected:
     }
 
     static quint8 Code(int step) { return quint8(qint8(ClefStep(kClef) - step)); }
+
+    // Fills a layer's bar with these columns and nothing else, each `width` spacing units wide.
+    static void FillLayerBar(CBar& b, const std::vector<LayerColumn>& columns, float width)
+    {
+        b.RemoveAll();
+        for (const LayerColumn& c : columns) {
+            b.AppendBlankColumn();
+            const int index = b.GetLastColumn();
+            BarColumn& column = *b.GetColumn(index);
+            column[BarColumn::kRhythmByte] = quint8(c.sign);
+            int slot = 0;
+            for (const int step : c.steps)
+                column[BarColumn::Staff::NoteByte(slot++)] = Code(step);
+            column.SetStaffFlags(0, c.word);
+            b.SetColumnSpacing(width, index);
+        }
+    }
 
     // Appends a column of rhythm sign `sign` (blank: ' ') with notes at the given steps from the
     // top down; flags[i] is or-ed into slot i's word (slot 0's is the rhythm word).

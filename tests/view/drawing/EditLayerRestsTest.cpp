@@ -1,5 +1,5 @@
-// The edit window's drawing of a staff of two layers: each layer's rests stand clear of the notes
-// the other layer sounds meanwhile.
+// The edit window's drawing of a staff of several layers: each layer's rests stand clear of the
+// notes the other layers sound meanwhile and of their rests.
 #include "view/EditWindowTestSupport.h"
 
 #include "model/sections/LayerStemModes.h"
@@ -13,7 +13,7 @@ namespace SG = StaffGlyphs;
 struct EditLayerRests : EditWindowFixture {};
 
 // Counts the rests the window draws, each of which must stand clear of every other glyph and word
-// drawn but another rest: the notes of its staff and of the staves around it, the lyrics.
+// drawn: the notes and rests of its staff and of the staves around it, the lyrics.
 int RestsClearOfTheNotes(CVelmaroView& view, int style)
 {
     const std::vector<DrawnText> texts = EditWindowFixture::Record(view)->Texts();
@@ -30,7 +30,7 @@ int RestsClearOfTheNotes(CVelmaroView& view, int style)
             continue;
         ++rests;
         for (const DrawnText& other : texts) {
-            if (!isRest(other)) {
+            if (&other != &rest) {
                 EXPECT_FALSE(Touch(TextBox(rest), TextBox(other)))
                     << "rest " << rest.text.toStdString() << " at " << rest.at.x() << "," << rest.at.y() << " on "
                     << other.text.toStdString() << " at " << other.at.x() << "," << other.at.y();
@@ -54,6 +54,28 @@ TEST_F(EditLayerRests, RestsOfOneLayerStandClearOfTheOtherLayersNotes)
     const int style = piece->mensStyle;
     CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
     EXPECT_EQ(RestsClearOfTheNotes(*view, style), 3);
+}
+
+TEST_F(EditLayerRests, RestsOfSilentVoicesStandApartAndClearOfStemsThatPointAtThem)
+{
+    // Four voices in the mensural style, their stems free: two of them resting whole measures, the
+    // others resting in turn under and over chords.
+    auto piece = MakeSection(u"M", 2, QStringLiteral("Fantasia"));
+    piece->mensStyle = 1;
+    for (int layer = 1; layer < 4; ++layer)
+        ASSERT_TRUE(piece->AddLayer());
+    for (int layer = 0; layer < 4; ++layer)
+        piece->SetLayerStemMode(0, layer, LayerStemModes::Free, 0);
+    SetStaff(piece->BarAt(0, 0, 0), kTreble, {N('2', 8), Rest('2')});
+    SetStaff(piece->BarAt(0, 1, 0), kTreble, {Rest('3'), {'3', {5, 7}, 0, {}}, N('2', 6)});
+    SetStaff(piece->BarAt(0, 0, 1), kTreble, {Rest('3'), N('3', 9), Rest('2')});
+    SetStaff(piece->BarAt(0, 1, 1), kTreble, {N('2', 2), {'3', {3, 8}, 0, {}}, {'3', {5, 7}, 0, {}}});
+    for (int bar = 0; bar < 2; ++bar) {
+        for (int layer = 2; layer < 4; ++layer)
+            SetStaff(piece->BarAt(0, layer, bar), kTreble, {Rest('1')});
+    }
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    EXPECT_EQ(RestsClearOfTheNotes(*view, 1), 8);
 }
 
 TEST_F(EditLayerRests, RestsMovedBeyondTheirStaffKeepClearOfTheStaffAboveAndOfTheLyrics)

@@ -215,6 +215,32 @@ TEST_F(FingeringMark, AClickChangesTheMarkInPlaceAndADragMovesIt)
     }
 }
 
+TEST_F(FingeringMark, AMarkStoredOnItsNoteShowsBesideItAndMovesFromThere)
+{
+    const QPoint by(QGuiApplication::styleHints()->startDragDistance() + 3, 2);
+    for (const Mark which : {Mark::StaffLeftHand, Mark::StaffRightHand}) {
+        SCOPED_TRACE(int(which));
+        OpenFingered(which);
+        // Stored over the note's head, where its ink would be lost.
+        CBar& bar = NoteBar();
+        bar.SetCurrentColumn(0);
+        constexpr int kOnTheHead = 5;
+        if (which == Mark::StaffRightHand)
+            bar.SetSecondFingeringPos(0, 0, kOnTheHead);
+        else
+            bar.SetFingeringPos(0, 0, kOnTheHead, 0);
+        Paint(view);
+        const int noteX = Pixel(view, QPoint(ColumnX(view, kVoice, 0, 0), StaffTop(view, kVoice))).x();
+        const QPoint shown = MarkInk();
+        EXPECT_GT(shown.x(), noteX + 2) << "beside the head";
+        const QPoint ink = Drag(by);
+        EXPECT_EQ(ink, shown);
+        const QPoint moved = MarkInk() - ink;
+        EXPECT_LE(std::abs(moved.x() - by.x()), 1) << moved.x() << "," << moved.y();
+        EXPECT_LE(std::abs(moved.y() - by.y()), 1) << moved.x() << "," << moved.y();
+    }
+}
+
 // Page editing mode takes the marks where the page shows them.
 TEST_F(FingeringMark, APageShowsItsMarksToTheMouse)
 {
