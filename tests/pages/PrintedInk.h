@@ -1,9 +1,13 @@
 // A document's pages as the print job draws them, each on a recording context of the printer,
-// checked for ink meeting ink; the pages with faults are saved as pictures to look at.
+// checked for ink meeting ink; the pages with faults are saved as pictures to look at. The page
+// layout gives the application's printer the document's paper, as printing does; the check leaves
+// the printer as it found it, for the documents made after it.
 #pragma once
 
 #include "pages/InkCheck.h"
 #include "pages/PagePictures.h"
+
+#include "platform/services/PrinterSettings.h"
 
 #include <QFile>
 
@@ -12,6 +16,9 @@ namespace ink_check {
 class PrintedInk {
 public:
     explicit PrintedInk(CVelmaroDoc& doc) : m_content(doc, m_systems), m_engine(doc, m_content) {}
+    ~PrintedInk() { ApplicationPrinter() = m_printer; }
+    PrintedInk(const PrintedInk&) = delete;
+    PrintedInk& operator=(const PrintedInk&) = delete;
 
     // The faults of every page, one line each; the pictures of the pages that have any are
     // test-artefacts/pages/ink-<name>-<page>.png, the faults of them all ink-<name>.txt.
@@ -37,6 +44,7 @@ public:
     PageEngine& Engine() { return m_engine; }
 
 private:
+    const PrinterSettings m_printer = ApplicationPrinter();
     SystemPageContent m_systems;
     DocumentPageContent m_content;
     PageEngine m_engine;
