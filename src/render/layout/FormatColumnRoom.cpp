@@ -72,9 +72,10 @@ void MeasureFormatter::MeasureReaches(int index)
         // Only the columns at the bar's edges are measured as drawn.
         const bool edge = event.column == 0 || event.column == bar.GetLastColumn();
         const bool beside = TabGlyphs::HoldsOrnament(column) || TabGlyphs::HoldsRightHandMarkOverNote(column);
-        const TabInk ink = edge || beside ? TabColumnInk(event.staff, column) : TabInk{};
-        m_leftReach[i] = std::max(tabReach, ink.ornamentLeft);
-        m_rightReach[i] = std::max(tabReach, ink.ornamentRight);
+        const bool bracketed = TabGlyphs::HoldsBracket(column);
+        const TabInk ink = edge || beside || bracketed ? TabColumnInk(event.staff, column) : TabInk{};
+        m_leftReach[i] = std::max({tabReach, ink.ornamentLeft, bracketed ? ink.left : 0.0});
+        m_rightReach[i] = std::max({tabReach, ink.ornamentRight, bracketed ? ink.right : 0.0});
         m_startReach[i] = std::max(m_leftReach[i], ink.left);
         m_endReach[i] = std::max(m_rightReach[i], ink.right);
     }

@@ -56,15 +56,13 @@ void NumberFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
         const int c = note.character;
         const bool singleGlyph = column.LuteFont() && InRange(c, kFirstTwoDigitFret, kFret12);
         QString text = TabColumnPainter::CharText(c);
-        if (singleGlyph) {
-            text = TabColumnPainter::Bracketed(TabColumnPainter::CharText(column.IsStandardFace() ? kFirstTwoDigitFret : c),
-                                               note.flags);
-        } else if (InRange(c, '0', kLastTwoDigitFret)) {
-            text = TabColumnPainter::Bracketed(QString::number(c - '0'), note.flags);
-        } else if (c == kDeadNote) {
-            text = TabColumnPainter::Bracketed(text, note.flags);
-        }
-        column.Text(x, y, text);
+        if (singleGlyph)
+            text = TabColumnPainter::CharText(column.IsStandardFace() ? kFirstTwoDigitFret : c);
+        else if (InRange(c, '0', kLastTwoDigitFret))
+            text = QString::number(c - '0');
+        // Other characters are never bracketed.
+        const bool bracketed = singleGlyph || InRange(c, '0', kLastTwoDigitFret) || c == kDeadNote;
+        column.Text(x, y, text, bracketed ? note.flags : 0);
         if (singleGlyph && column.IsStandardFace()) {
             const int dashY = column.Pitches(baseline, kDashHeight);
             if (c == kFret11) {
@@ -131,7 +129,7 @@ void DrawNumberedBass(TabColumnPainter& column, int line, const NumberedBass& ba
         const QString text = c < kFirstGlyphCourse || column.LuteFont()
                                  ? TabColumnPainter::CharText(c + kFirstNumberedCourse)
                                  : QString::number(c - '0' + kFirstNumberedCourse);
-        column.Text(x, y, TabColumnPainter::Bracketed(text, note.flags));
+        column.Text(x, y, text, note.flags);
         return;
     }
     column.Text(x, y, TabColumnPainter::CharText(InRange(c, kLowestStopped, kHighestStopped) ? c - kLowestStopped + '0' : c));
@@ -267,7 +265,7 @@ void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
             const bool above = line > Tab::kFirstCourse && column.HoldsNote(line - 1);
             c = TabGlyphs::FrenchContextual(c, above, column.HoldsNote(line + 1));
         }
-        column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
+        column.Text(x, y, TabColumnPainter::CharText(c), note.flags);
     }
     column.Fingerings(note, x, y, TabFormat::French, line);
 }
@@ -357,7 +355,7 @@ void FrenchFormat::DrawBassCourse(TabColumnPainter& column, int line) const
     }
     const int y = Trunc(yb + s);
     if (note.Holds())
-        column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
+        column.Text(x, y, TabColumnPainter::CharText(c), note.flags);
     column.Fingerings(note, x, y, TabFormat::French, kLineBelowStaff);
 }
 
@@ -412,7 +410,7 @@ void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
         }
         column.Line(from, to, width);
     }
-    column.Text(x, y, TabColumnPainter::Bracketed(letter, note.flags));
+    column.Text(x, y, letter, note.flags);
 }
 } // namespace
 

@@ -228,4 +228,13 @@ bool HoldsRightHandMarkOverNote(const BarColumn& column)
     return false;
 }
 
+bool HoldsBracket(const BarColumn& column)
+{
+    for (int position = BarColumn::Tab::kSecondBassRow; position < BarColumn::Tab::kPositions; ++position) {
+        if (NoteFlags::Ornament(column.TabFlags(position)) == NoteFlags::OrnamentBracket)
+            return true;
+    }
+    return false;
+}
+
 } // namespace TabGlyphs

@@ -71,6 +71,8 @@ bool HoldsOrnament(const BarColumn& column);
 // Whether a note of a tablature column carries a right-hand mark over a note on the next course,
 // which moves the mark beside its letter when they meet.
 bool HoldsRightHandMarkOverNote(const BarColumn& column);
+// Whether a note of the column is drawn in brackets, which reach beyond its character.
+bool HoldsBracket(const BarColumn& column);
 // The places the rules choose instead of the table's.
 constexpr Ratio kCaretOnBlankDx{7, 10};
 constexpr Ratio kCaretOnBlankDy{-4, 10};
