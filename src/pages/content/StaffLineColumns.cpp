@@ -21,6 +21,7 @@
 #include "render/layout/StaffRoom.h"
 #include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/LayerSeconds.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/bar-signs/SpanDrawOptions.h"
@@ -119,11 +120,16 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
             && HasClosingBar(measure, bar) && !lineGoesOn)
             DrawClosingBar(measure, pass, c, m_singleBar ? next : measure.end);
         int stemSide = 0;
+        // A chord a second from an earlier layer's at its onset stands beside it on a drawn page.
+        const int drawnX = m_drawn && !m_tablature && LayerSeconds::MovesBeside(m_section, m_staff.staff, pass.layer, measure.index, c,
+                                                                     pass.clef)
+                               ? x + LayerSeconds::Shift(NoteHeadWidth(m_fonts->staff, m_section.mensStyle), m_q)
+                               : x;
         if (m_drawn)
-            DrawColumn(measure, pass, state, c, x);
+            DrawColumn(measure, pass, state, c, drawnX);
         if (!m_tablature && state.stemUp)
             stemSide = 1;
-        SpansAt(measure, pass, c, x, stemSide);
+        SpansAt(measure, pass, c, drawnX, stemSide);
         position += width;
         x = next;
     }

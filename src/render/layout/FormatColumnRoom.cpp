@@ -17,7 +17,10 @@
 #include "render/bar-signs/BarEdgeDrawing.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/layout/LyricsFont.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
+#include "render/staff-notation/LayerSeconds.h"
+#include "render/staff-notation/StaffColumnArgs.h"
 #include "render/tablature/TabGlyphs.h"
 
 #include <algorithm>
@@ -65,8 +68,14 @@ void MeasureFormatter::MeasureReaches(int index)
         const BarColumn& column = *bar.GetColumn(event.column);
         if (StaffAttributes::IsStaffNotation(m_section.Staff(event.staff).attributes)) {
             const auto [left, right] = StaffColumnInk(event, index, column);
+            // A chord set beside an earlier layer's takes the room it moves by.
+            const int clef = MeasureDrawingRules::ClefInForce(m_section, event.staff, event.layer, index);
+            const double beside =
+                LayerSeconds::MovesBeside(m_section, event.staff, event.layer, index, event.column, clef)
+                    ? LayerSeconds::Shift(NoteHeadWidth(*m_staffFont, m_section.mensStyle), int(StaffPitch()))
+                    : 0.0;
             m_leftReach[i] = m_startReach[i] = left;
-            m_rightReach[i] = m_endReach[i] = right;
+            m_rightReach[i] = m_endReach[i] = right + beside;
             continue;
         }
         // Only the columns at the bar's edges are measured as drawn.
