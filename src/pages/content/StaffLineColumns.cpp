@@ -121,9 +121,9 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
             DrawClosingBar(measure, pass, c, m_singleBar ? next : measure.end);
         int stemSide = 0;
         // A chord a second from an earlier layer's at its onset stands beside it on a drawn page.
-        const int drawnX = m_drawn && !m_tablature && LayerSeconds::MovesBeside(m_section, m_staff.staff, pass.layer, measure.index, c,
-                                                                     pass.clef)
-                               ? x + LayerSeconds::Shift(NoteHeadWidth(m_fonts->staff, m_section.mensStyle), m_q)
+        const int drawnX = m_drawn && !m_tablature
+                               ? x + LayerSeconds::Shift(m_section, m_staff.staff, pass.layer, measure.index, c, pass.clef,
+                                                         NoteHeadWidth(m_fonts->staff, m_section.mensStyle), m_q)
                                : x;
         if (m_drawn)
             DrawColumn(measure, pass, state, c, drawnX);

@@ -70,10 +70,8 @@ void MeasureFormatter::MeasureReaches(int index)
             const auto [left, right] = StaffColumnInk(event, index, column);
             // A chord set beside an earlier layer's takes the room it moves by.
             const int clef = MeasureDrawingRules::ClefInForce(m_section, event.staff, event.layer, index);
-            const double beside =
-                LayerSeconds::MovesBeside(m_section, event.staff, event.layer, index, event.column, clef)
-                    ? LayerSeconds::Shift(NoteHeadWidth(*m_staffFont, m_section.mensStyle), int(StaffPitch()))
-                    : 0.0;
+            const int beside = LayerSeconds::Shift(m_section, event.staff, event.layer, index, event.column, clef,
+                                                   NoteHeadWidth(*m_staffFont, m_section.mensStyle), int(StaffPitch()));
             m_leftReach[i] = m_startReach[i] = left;
             m_rightReach[i] = m_endReach[i] = right + beside;
             continue;

@@ -16,6 +16,9 @@ namespace {
 constexpr double kStemGap = 0.3;
 // The steps a stem reaches beyond its chord's last head.
 constexpr int kStemSteps = 7;
+// Further room, in line pitches, for the earlier chord's dots and the moved chord's accidentals.
+constexpr double kDotsRoom = 0.8;
+constexpr double kAccidentalRoom = 1.3;
 
 // A chord that sounds: a note that is neither a rest nor a placeholder.
 bool Sounds(const StaffChord& chord)
@@ -64,19 +67,20 @@ Voice VoiceOf(const CPiece& section, int staff, int layer, int bar, int column, 
 }
 } // namespace
 
-bool LayerSeconds::MovesBeside(const CPiece& section, int staff, int layer, int bar, int column, int clef)
+int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth,
+                        int pitch)
 {
     if (layer == 0)
-        return false;
+        return 0;
     const CBar& own = section.BarAt(staff, layer, bar);
-    const BarColumn* ownColumn = own.GetColumn(column);
-    if (!ownColumn)
-        return false;
+    if (!own.GetColumn(column))
+        return 0;
     const Voice voice = VoiceOf(section, staff, layer, bar, column, clef);
     if (!Sounds(voice.chord))
-        return false;
-    const std::vector<int> ownOnsets = LayerTiming::Onsets(section.Layer(staff, layer), bar);
-    const int onset = ownOnsets[std::size_t(column)];
+        return 0;
+    const int onset = LayerTiming::Onsets(section.Layer(staff, layer), bar)[std::size_t(column)];
+    bool meets = false;
+    bool dotted = false;
     for (int l = 0; l < layer; ++l) {
         const CBar& other = section.BarAt(staff, l, bar);
         const std::vector<int> onsets = LayerTiming::Onsets(section.Layer(staff, l), bar);
@@ -85,14 +89,17 @@ bool LayerSeconds::MovesBeside(const CPiece& section, int staff, int layer, int 
             if (onsets[std::size_t(k)] != onset || onsets[std::size_t(k) + 1] == onset)
                 continue;
             const Voice before = VoiceOf(section, staff, l, bar, k, clef);
-            if (Sounds(before.chord) && Meet(voice, before))
-                return true;
+            if (Sounds(before.chord) && Meet(voice, before)) {
+                meets = true;
+                dotted = dotted || (before.chord.RhythmWord() & NoteFlags::DotMask);
+            }
         }
     }
-    return false;
-}
-
-int LayerSeconds::Shift(int headWidth, int pitch)
-{
-    return std::abs(headWidth) + int(std::lround(kStemGap * std::abs(pitch)));
+    if (!meets)
+        return 0;
+    bool accidentals = false;
+    for (int i = 0; i < StaffChord::kSlots && voice.chord.HasNote(i); ++i)
+        accidentals = accidentals || (voice.chord.flags[std::size_t(i)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental));
+    const double room = kStemGap + (dotted ? kDotsRoom : 0.0) + (accidentals ? kAccidentalRoom : 0.0);
+    return std::abs(headWidth) + int(std::lround(room * std::abs(pitch)));
 }

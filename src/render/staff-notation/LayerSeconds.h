@@ -7,11 +7,9 @@
 class CPiece;
 
 namespace LayerSeconds {
-// Whether column `column` of layer `layer`'s bar `bar` on staff `staff` (its notes read in
-// `clef`) meets so a chord of a layer before it that starts at the same moment.
-bool MovesBeside(const CPiece& section, int staff, int layer, int bar, int column, int clef);
-
-// How far such a column moves right: its head's width and a gap that clears the other stem, on
-// a staff of line pitch `pitch`.
-int Shift(int headWidth, int pitch);
+// How far right column `column` of layer `layer`'s bar `bar` on staff `staff` (its notes read in
+// `clef`) moves: 0 unless it meets so a chord of a layer before it that starts at the same moment;
+// else its head's width (headWidth) and a gap that clears the other stem, the other's dots and
+// its own accidentals, on a staff of line pitch `pitch`.
+int Shift(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth, int pitch);
 } // namespace LayerSeconds
