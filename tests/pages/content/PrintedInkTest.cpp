@@ -75,15 +75,25 @@ TEST(PrintedInk, TheCheckTellsTouchesOfNotationFromInkOverInk)
 
 // ---- The test documents ----
 
-TEST(PrintedInk, TheTestDocumentsPrintWithoutInkOverInk)
+void ExpectFileClear(const char* file)
 {
     const ScratchProfile profile;
     MusicFonts::Load();
-    for (const char* file : {"minimal.qv3", "pavana.qv3", "lute-suite.qv3", "ten-course.qv3", "rich-book.qv3"}) {
-        auto doc = std::make_unique<CVelmaroDoc>();
-        ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file))) << file;
-        ExpectClear(std::move(doc), QString::fromLatin1(file).section(u'.', 0, 0));
-    }
+    auto doc = std::make_unique<CVelmaroDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file))) << file;
+    ExpectClear(std::move(doc), QString::fromLatin1(file).section(u'.', 0, 0));
+}
+
+TEST(PrintedInk, TheTestDocumentsPrintWithoutInkOverInk)
+{
+    for (const char* file : {"minimal.qv3", "pavana.qv3", "lute-suite.qv3", "ten-course.qv3"})
+        ExpectFileClear(file);
+}
+
+// Its long slur over a chord's stem on page 8 is not yet drawn clear of the notes it passes.
+TEST(PrintedInk, TheBookOfEveryKindOfSignPrintsWithoutInkOverInk)
+{
+    ExpectFileClear("rich-book.qv3");
 }
 
 // ---- Every sign where it is hardest to place ----
