@@ -38,10 +38,8 @@ constexpr double kFingeringGap = 0.2;
 // Notes beyond these steps stand on ledger lines.
 constexpr int kFirstLedgerStep = -1;
 constexpr int kLastLedgerStep = 9;
-// An ornament keeps this fraction of the pitch clear of its chord, whose beam reaches this many
-// steps beyond its stem.
+// An ornament keeps this fraction of the pitch clear of its chord.
 constexpr double kSignGap = 0.15;
-constexpr int kBeamSteps = 2;
 
 QString Codes(std::initializer_list<int> codes)
 {
@@ -52,7 +50,7 @@ QString Codes(std::initializer_list<int> codes)
 }
 
 // Where a chord's ink stands about its note at x, y: its heads with the ledger lines a pitch each
-// side of the note's x, and its stem, on its side of the heads, to its end and the beam beyond it.
+// side of the note's x, and its stem, on its side of the heads, to its end.
 struct ChordInk {
     QRectF heads;
     QRectF stem;
@@ -68,10 +66,9 @@ ChordInk ChordInkOf(const NoteSignArgs& n, int x, int y)
     };
     const bool ledgerLines = n.top < kFirstLedgerStep || n.bottom > kLastLedgerStep;
     const double half = ledgerLines ? std::max(n.headWidth / 2.0, double(std::abs(p))) : n.headWidth / 2.0;
-    const int reach = n.stemReach + (n.flags & NoteFlags::BeamMask ? kBeamSteps : 0);
     return {box(x - half, yOf(n.top - 1), x + half, yOf(n.bottom + 1)),
-            n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - reach))
-                     : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + reach)),
+            n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - n.stemReach))
+                     : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + n.stemReach)),
             half};
 }
 
