@@ -64,17 +64,21 @@ ChordInk ChordInkOf(const NoteSignArgs& n, int x, int y)
     const auto box = [](double x1, double y1, double x2, double y2) {
         return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
     };
-    const bool ledgerLines = n.top < kFirstLedgerStep || n.bottom > kLastLedgerStep;
+    // The column's first and last slots hold its outer notes, the lowest first as stored, but
+    // either way round.
+    const auto [highest, lowest] = std::minmax(n.top, n.bottom);
+    const bool ledgerLines = highest < kFirstLedgerStep || lowest > kLastLedgerStep;
     const double half = ledgerLines ? std::max(n.headWidth / 2.0, double(std::abs(p))) : n.headWidth / 2.0;
-    return {box(x - half, yOf(n.top - 1), x + half, yOf(n.bottom + 1)),
-            n.stemUp ? box(x, yOf(n.bottom), x + n.headWidth / 2.0, yOf(n.top - n.stemReach))
-                     : box(x - n.headWidth / 2.0, yOf(n.top), x, yOf(n.bottom + n.stemReach)),
+    return {box(x - half, yOf(highest - 1), x + half, yOf(lowest + 1)),
+            n.stemUp ? box(x, yOf(lowest), x + n.headWidth / 2.0, yOf(highest - n.stemReach))
+                     : box(x - n.headWidth / 2.0, yOf(highest), x, yOf(lowest + n.stemReach)),
             half};
 }
 
 // Where a fingering mark is drawn: at its place (its own, or where the user dropped it), or, when
-// its ink would meet the heads, stem or ledger lines of its chord there, or a mark drawn before it
-// in the column, right of them, so that it is seen.
+// its ink would be lost in its chord there (its middle on the heads, stem or ledger lines), or would
+// meet a mark drawn before it in the column, right of them, so that it is seen. A mark that only
+// touches its chord stays where it was put, so that a dropped mark shows under the pointer.
 QPoint ShownPlace(const Font& font, const QString& text, QPoint at, const NoteSignArgs& n, int x, int y)
 {
     const double pitch = std::abs(n.linePitch);
@@ -85,7 +89,7 @@ QPoint ShownPlace(const Font& font, const QString& text, QPoint at, const NoteSi
     const double gap = kFingeringGap * pitch;
     const auto rightOf = [&](double edge) { return int(std::ceil(edge + gap - ink.left())); };
     int shift = 0;
-    if (ink.intersects(chord.heads) || ink.intersects(chord.stem))
+    if (chord.heads.contains(ink.center()) || chord.stem.contains(ink.center()))
         shift = rightOf(x + chord.half + ((n.flags & NoteFlags::DotMask) ? kDotsRoom * pitch : 0));
     if (n.fingeringInk) {
         // Each mark passed may bring the ink onto another: as often as there are marks.

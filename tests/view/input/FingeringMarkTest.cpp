@@ -241,10 +241,11 @@ TEST_F(FingeringMark, AMarkStoredOnItsNoteShowsBesideItAndMovesFromThere)
     }
 }
 
-// Page editing mode takes the marks where the page shows them.
+// Page editing mode takes the marks where the page shows them. The drag leads away from the note:
+// a mark let go on its chord's heads shows beside them.
 TEST_F(FingeringMark, APageShowsItsMarksToTheMouse)
 {
-    const QPoint by(QGuiApplication::styleHints()->startDragDistance() + 3, 0);
+    const QPoint by(-QGuiApplication::styleHints()->startDragDistance() - 3, 0);
     for (const Mark which : {Mark::TabLeftHand, Mark::StaffLeftHand}) {
         SCOPED_TRACE(int(which));
         OpenFingered(which, true);
