@@ -22,4 +22,15 @@ int TieEndAt(const CBar& bar, int column, int position)
 
 bool TieStartsAt(const CBar& bar, int column, int position) { return TieEndAt(bar, column, position) >= 0; }
 
+bool SlurIntoNextBar(const CBar& bar)
+{
+    for (int i = 0; i < bar.GetSpanCount(); ++i) {
+        const BarSpan& span = bar.SpanAt(i);
+        if ((span.kind == SpanKind::Slur || span.kind == SpanKind::SlurOtherSide)
+            && span.StartColumn() + span.ColumnCount() > bar.GetLastColumn())
+            return true;
+    }
+    return false;
+}
+
 } // namespace BarTies

@@ -12,4 +12,7 @@ bool IsTie(const BarSpan& span);
 // bar's last column into the bars after it; -1 for none.
 int TieEndAt(const CBar& bar, int column, int position);
 bool TieStartsAt(const CBar& bar, int column, int position);
+// Whether a tie or slur of the bar ends in the bar after it: the notes there decide how it is
+// drawn.
+bool SlurIntoNextBar(const CBar& bar);
 } // namespace BarTies

@@ -331,14 +331,7 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
     const Line& title = lines[0];
     const Line& subtitle = lines[1];
     const Line& composer = lines[2];
-    // The gap to the staff holds what the first staff draws above its top line, without the room
-    // the system takes of its own: the lowest line's box reaches its margin into the gap and keeps
-    // another margin clear of those signs.
-    int margin = 0;
-    for (const Line& line : lines)
-        margin = line.height > 0 ? std::max(margin, line.fifth) : margin;
-    const int titleStaffGap = std::max(PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff),
-                                       2 * margin + m_layout.firstAbove - m_layout.extraTop);
+    int titleStaffGap = PageUnits::FromHundredthsOfMillimetre(m_doc.gapTitleToStaff);
     // A line standing on another keeps clear of it by a quarter of the smaller font's height,
     // descenders, accents and underline too: its box reaches a fifth of its font below its text.
     const auto gapBetween = [](const Line& upper, const Line& lower) {
@@ -380,6 +373,18 @@ void PageEngine::Headings(PageWalk& walk, CPiece& section)
                 continue;
             const auto [left, right] = across(i);
             composerBelow = left < composerRight + composer.fifth && composerLeft < right + composer.fifth;
+        }
+    }
+    // However small the document's gap, the lines keep as clear of all that the first system draws
+    // above its first staff's top line as of each other: a quarter of their font's height.
+    if (!m_layout.shown.empty()) {
+        const int reach = m_layout.firstAbove - m_layout.RoomAbove(0);
+        const std::array<int, CPiece::kHeadings> standing = tops(0);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].height <= 0)
+                continue;
+            const int clear = PageUnits::PointsToUnits(lines[i].font->size) / kHeadingGapDivisor;
+            titleStaffGap = std::max(titleStaffGap, reach + clear - (standing[i] - lines[i].height));
         }
     }
     const auto room = [&](int start, bool aligned) {

@@ -6,6 +6,7 @@
 #include "platform/strings/CodePage1252.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/ClipWidening.h"
 #include "render/DrawnElement.h"
 
 #include <QRegularExpression>
@@ -257,15 +258,14 @@ void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int 
         const Placement placement = Place(alignment, anchor, width, dc.GetClipBox());
         if (placement.align)
             dc.SetTextAlign(*placement.align);
-        if (placement.clipShift != 0)
-            dc.OffsetClipRgn(placement.clipShift, 0);
-        // The last line stands on the anchor, the earlier ones above it.
-        const ScopedElement element(dc, ElementKind::FreeText, {.placed = true});
-        int lineY = lowest;
-        for (qsizetype n = layout.lines.size() - 1; n >= 0; --n, lineY += lineHeight)
-            dc.TextOut(anchor, lineY, layout.lines[n]);
-        if (placement.clipShift != 0)
-            dc.OffsetClipRgn(-placement.clipShift, 0);
+        {
+            const ScopedClipWidening clip(dc, placement.clipShift);
+            // The last line stands on the anchor, the earlier ones above it.
+            const ScopedElement element(dc, ElementKind::FreeText, {.placed = true});
+            int lineY = lowest;
+            for (qsizetype n = layout.lines.size() - 1; n >= 0; --n, lineY += lineHeight)
+                dc.TextOut(anchor, lineY, layout.lines[n]);
+        }
         if (line && placement.align) {
             const int left = TextLeft(alignment, anchor, width);
             line->drawn.push_back({left, left + width, band.low, band.high});
@@ -303,13 +303,9 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
                 x = std::min(x, call.right - markFont.Extent(mark).cx);
             const int y = call.y + Scaled(footnote.y, call.scale.y);
             // A mark left of the clip box is not cut.
-            const int overhang = std::min(x - clipLeft, 0);
-            if (overhang != 0)
-                dc.OffsetClipRgn(overhang, 0);
+            const ScopedClipWidening clip(dc, std::min(x - clipLeft, 0));
             const ScopedElement element(dc, ElementKind::FootnoteMark, {.placed = true});
             dc.TextOut(x, y, mark);
-            if (overhang != 0)
-                dc.OffsetClipRgn(-overhang, 0);
         }
         if (listed) {
             const QString line = mark + u' ' + footnote.text.left(kMaxFootnoteCharacters);

@@ -8,6 +8,7 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/ClipWidening.h"
 #include "render/DrawnElement.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/layout/MeasureDrawingRules.h"
@@ -121,9 +122,7 @@ void MeasureMarks::DrawBarNumber(DeviceContext& dc, const CPiece& section, const
         dy += kNumberBoxDrop * t;
     const int x = place.x - extent.cx / 2 + int(dx);
     const int baseline = place.top + int(dy - kNumberRaise * p);
-    const int clipShift = int(kNumberLeftOfLine * t - extent.cx);
-    if (place.firstOfLine)
-        dc.OffsetClipRgn(clipShift, 0);
+    const ScopedClipWidening clip(dc, place.firstOfLine ? int(kNumberLeftOfLine * t - extent.cx) : 0);
     dc.TextOut(x, baseline, text);
     if (section.numberInBox) {
         const int margin = int(kBoxMargin * extent.cx);
@@ -134,8 +133,6 @@ void MeasureMarks::DrawBarNumber(DeviceContext& dc, const CPiece& section, const
         dc.Polyline({QPoint(left, bottom), QPoint(left, top), QPoint(right, top), QPoint(right, bottom),
                      QPoint(left, bottom)});
     }
-    if (place.firstOfLine)
-        dc.OffsetClipRgn(-clipShift, 0);
 }
 
 void MeasureMarks::DrawTempoMark(DeviceContext& dc, CPiece& section, const CBar& bar, const Place& place,

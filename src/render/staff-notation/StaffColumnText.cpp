@@ -3,6 +3,7 @@
 #include "model/bars/Bar.h"
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
+#include "render/ClipWidening.h"
 #include "render/DrawnElement.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
@@ -28,28 +29,6 @@ constexpr quint8 kLowestStemmedSign = '2';
 // Figure lines are 0.9 tablature pitches apart.
 constexpr double kFigureLineStep = 0.9;
 constexpr int kClipShiftWidths = 2;
-
-// Moves the clip region sideways while a column text is drawn, so that a text at the edge of the
-// drawing is not cut, and back afterwards.
-class ClipShift {
-public:
-    ClipShift(DeviceContext& dc, int dx) : m_dc(dc), m_dx(dx)
-    {
-        if (m_dx != 0)
-            m_dc.OffsetClipRgn(m_dx, 0);
-    }
-    ~ClipShift()
-    {
-        if (m_dx != 0)
-            m_dc.OffsetClipRgn(-m_dx, 0);
-    }
-    ClipShift(const ClipShift&) = delete;
-    ClipShift& operator=(const ClipShift&) = delete;
-
-private:
-    DeviceContext& m_dc;
-    const int m_dx;
-};
 
 bool IsFigureAccidental(QChar c)
 {
@@ -140,12 +119,9 @@ std::optional<DcRect> DrawStaffColumnText(DeviceContext& dc, const CBar& bar, co
     for (const QString& line : measured)
         width = std::max(width, dc.GetTextExtent(line).cx);
 
-    int shift = 0;
-    if (column == bar.GetLastColumn() && args.clipShiftLast)
-        shift += kClipShiftWidths * width;
-    if (column == 0 && args.clipShiftFirst)
-        shift -= kClipShiftWidths * width;
-    const ClipShift clip(dc, shift);
+    // A text at the drawing's edge reaches past it.
+    const ScopedClipWidening right(dc, column == bar.GetLastColumn() && args.clipShiftLast ? kClipShiftWidths * width : 0);
+    const ScopedClipWidening left(dc, column == 0 && args.clipShiftFirst ? -kClipShiftWidths * width : 0);
 
     int step = args.continuo ? Trunc(kFigureLineStep * params.tabPitch + 0.5) : -h;
     if (args.textsAbove)

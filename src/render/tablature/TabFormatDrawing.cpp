@@ -42,8 +42,9 @@ private:
     // Frets 10 to 12 are single glyphs of a lute-tablature font: the standard face has one glyph
     // for all three and tells them apart by dashes above it.
     static constexpr double kNumberRaise = 0.1;
-    static constexpr double kDashHeight = -1.1;
     static constexpr double kDashGap = 0.3;
+    // How far into the room above the number its dashes stand.
+    static constexpr double kDashShare = 0.4;
 };
 
 void NumberFormat::DrawCourse(TabColumnPainter& column, int line, const Note& note) const
@@ -64,12 +65,20 @@ void NumberFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
         const bool bracketed = singleGlyph || InRange(c, '0', kLastTwoDigitFret) || c == kDeadNote;
         column.Text(x, y, text, bracketed ? note.flags : 0);
         if (singleGlyph && column.IsStandardFace()) {
-            const int dashY = column.Pitches(baseline, kDashHeight);
+            // The dashes stand in the room between the number and a number on the line above (the
+            // same height, a pitch further), clear of both and nearer their own.
+            const QString dash = TabColumnPainter::CharText(kDash);
+            const QRectF number = column.TextInk(x, y, text);
+            const double up = -column.Pitch();
+            const double edge = up > 0 ? number.bottom() : number.top();
+            const double aboveEdge = (up > 0 ? number.top() : number.bottom()) + up;
+            const double at = edge + (aboveEdge - edge) * kDashShare;
+            const int dashY = baseline + int(std::lround(at - column.TextInk(x, baseline, dash).center().y()));
             if (c == kFret11) {
-                column.Text(x, dashY, TabColumnPainter::CharText(kDash));
+                column.Text(x, dashY, dash);
             } else if (c == kFret12) {
-                column.Text(column.Pitches(x, kDashGap), dashY, TabColumnPainter::CharText(kDash));
-                column.Text(column.Pitches(x, -kDashGap), dashY, TabColumnPainter::CharText(kDash));
+                column.Text(column.Pitches(x, kDashGap), dashY, dash);
+                column.Text(column.Pitches(x, -kDashGap), dashY, dash);
             }
         }
     }

@@ -193,7 +193,9 @@ Ornament OrnamentOf(quint32 flags)
 bool HasOtherSide(quint32 flags)
 {
     const Ornament o = OrnamentOf(flags);
-    return o.glyph != 0 && (o.glyph != o.sideGlyph || !(o.dx == o.sideDx) || !(o.dy == o.sideDy));
+    // A sign over or under its letter goes to the side its flag names where it has to move clear.
+    const bool overOrUnder = o.dx == kZero && o.sideDx == kZero;
+    return o.glyph != 0 && (overOrUnder || o.glyph != o.sideGlyph || !(o.dx == o.sideDx) || !(o.dy == o.sideDy));
 }
 
 int OrnamentDx(quint32 flags, bool blank, int p)

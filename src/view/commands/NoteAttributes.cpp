@@ -11,6 +11,7 @@
 #include "model/tablature/TabFormat.h"
 #include "model/document/VelmaroDoc.h"
 #include "render/layout/MeasureDrawingRules.h"
+#include "render/tablature/TabGlyphs.h"
 #include "view/UpdateHint.h"
 
 #include <algorithm>
@@ -26,17 +27,9 @@ constexpr int kFlagsOnly = -1;
 // The signs that may stand on a staff-notation column without a rhythm sign (0 takes the sign off).
 constexpr quint32 kSignsWithoutNote[] = {0, 0x28000, 0x60000, 0x68000, 0x70000, 0x78000, 0x80000, 0x88000,
                                          0x90000, 0x98000};
-// Flag words whose ornament joins two lines: it has no side to change to.
-constexpr quint32 kOrnamentsWithoutSide[] = {0x1C00, NF::OrnamentJoinLines};
 // The course lines whose ornament can change sides.
 constexpr int kFirstSideLine = 2;
 constexpr int kLastSideLine = 8;
-
-bool HasNoSide(quint32 flags)
-{
-    return std::find(std::begin(kOrnamentsWithoutSide), std::end(kOrnamentsWithoutSide), flags)
-           != std::end(kOrnamentsWithoutSide);
-}
 
 bool SignWithoutNote(quint32 code)
 {
@@ -150,7 +143,7 @@ bool CVelmaroView::ToggleOrnamentSide()
     const bool changed = bar && CurrentSection->GetCurrentStaffKind() == StaffAttributes::Tablature
                          && line >= kFirstSideLine && line <= kLastSideLine && bar->SetCurrentColumn(EditCaret.Column)
                          && bar->GetTabNote(line, character, flags, format) && NF::Ornament(flags) != 0
-                         && !HasNoSide(flags) && !(flags & NF::Placeholder)
+                         && TabGlyphs::HasOtherSide(flags) && !(flags & NF::Placeholder)
                          && EnterFlags(*bar, line, character, flags ^ NF::OrnamentVariant, format);
     if (changed) {
         MarkModified();

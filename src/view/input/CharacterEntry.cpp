@@ -5,6 +5,7 @@
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
 #include "model/sections/BeatTables.h"
+#include "model/bars/BarTies.h"
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
@@ -271,10 +272,15 @@ void CVelmaroView::EnterStaffCharacter(const Entry& entry)
     if (EditCaret.Column == bar.GetLastColumn() && typed != u' ')
         ++EditCaret.Column;
 
-    FormatMeasures(measure, -1);
+    // A tie or slur over a bar line is drawn by the measure it starts in and decides what the one
+    // it ends in shows: both measures show the notes just changed.
+    const bool slurredIn = measure > 0 && BarTies::SlurIntoNextBar(section.BarAt(EditCaret.Staff, caretLayer, measure - 1));
+    const bool slurredOut = measure < section.GetLastBarIndex() && BarTies::SlurIntoNextBar(bar);
+    FormatMeasures(slurredIn ? measure - 1 : measure, slurredOut ? measure + 1 : slurredIn ? measure : -1);
     SelectCaretMeasure();
     KeepCaretInSight();
-    UpdateAllViews(nullptr, WidthChangeHint(entry.formerWidth, false), this);
+    UpdateAllViews(nullptr, slurredIn || slurredOut ? UpdateHint::SectionContent : WidthChangeHint(entry.formerWidth, false),
+                   this);
     MarkModified();
     if (NoteBox)
         NoteBox->RefreshContinuoPage();

@@ -4,6 +4,7 @@
 #include "view/CVelmaroView.h"
 
 #include "dialogs/attribute-boxes/AttributeBox.h"
+#include "model/bars/BarTies.h"
 #include "model/sections/BeatTables.h"
 #include "model/files/CountLimits.h"
 #include "model/bars/NoteFlags.h"
@@ -156,6 +157,7 @@ void CVelmaroView::OnDeleteKey()
     CPiece& section = *CurrentSection;
     if (section.GetContinuoType() != 0 && MergeContinuoColumns())
         return;
+    const bool slurredOutBefore = BarTies::SlurIntoNextBar(bar);
     if (IsMarkColumn(bar, column))
         DeleteMarkColumns();
     else
@@ -184,7 +186,12 @@ void CVelmaroView::OnDeleteKey()
     }
     if (PageMode && measure == section.GetLastBarIndex())
         section.lastFixedBreak = measure - 1;
-    FormatMeasures(measure, -1);
+    // A tie or slur over a bar line is drawn by the measure it starts in and decides what the one
+    // it ends in shows: both measures show the column gone.
+    const bool slurredIn =
+        measure > 0 && BarTies::SlurIntoNextBar(section.BarAt(EditCaret.Staff, section.GetCurrentLayer(), measure - 1));
+    const bool slurredOut = measure < section.GetLastBarIndex() && (slurredOutBefore || BarTies::SlurIntoNextBar(bar));
+    FormatMeasures(slurredIn ? measure - 1 : measure, slurredOut ? measure + 1 : slurredIn ? measure : -1);
     SelectCaretMeasure();
     PageLine& line = *CurrentPageLine;
     if (measure == line.LastMeasure && EditCaret.Column > line.LastColumnRef()) {
@@ -192,7 +199,7 @@ void CVelmaroView::OnDeleteKey()
         line.FirstColumnRef() = 0;
         RedrawAll();
     }
-    UpdateAllViews(nullptr, UpdateHint::CaretMeasure, this);
+    UpdateAllViews(nullptr, slurredIn || slurredOut ? UpdateHint::SectionContent : UpdateHint::CaretMeasure, this);
     MarkModified();
 }
 

@@ -139,6 +139,16 @@ TEST(PrintedHeadings, EveryLineKeepsClearOfTheLinesTextsAndSystemAroundIt)
                          section.composer.clear();
                      }});
     cases.push_back({"a title with a gap to the subtitle", [](CVelmaroDoc& doc, CPiece&) { doc.gapTitleToSubtitle = 30; }});
+    for (const char16_t* kinds : {u"T", u"MT", u"TM"}) {
+        cases.push_back({"no gap between the headings and the staff", [](CVelmaroDoc& doc, CPiece&) {
+                             doc.gapTitleToStaff = 0;
+                         }, kinds});
+        cases.push_back({"no gap between a composer alone and the staff", [](CVelmaroDoc& doc, CPiece& section) {
+                             doc.gapTitleToStaff = 0;
+                             section.title.clear();
+                             section.subtitle.clear();
+                         }, kinds});
+    }
     cases.push_back({"underlined headings", [](CVelmaroDoc& doc, CPiece&) {
                          doc.titleFont.underline = doc.subtitleFont.underline = doc.composerFont.underline = 1;
                      }});

@@ -225,6 +225,9 @@ TEST(PageLayout, HeadingsTakeTheirRoomAboveTheFirstSystem)
     titled.hideFirstPageNumber = 1;
     AddSection(*doc, u"T", 4).startOnNewPage = 1;
     doc->gapTitleToSubtitle = 50;
+    // A gap to the staff wider than the first system's signs above it take with the headings' own
+    // clearance: the gap alone parts them.
+    doc->gapTitleToStaff = 3000;
     ScriptedContent content;
     PageEngine engine(*doc, content);
     ASSERT_EQ(engine.Repaginate(), 3);

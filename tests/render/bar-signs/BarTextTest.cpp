@@ -178,7 +178,7 @@ TEST_F(BarTextTest, TextsAreCutAtTheLineLimitButNotInTheirLines)
     EXPECT_EQ(dc.Texts()[1].text, QString(3000, u'y'));
 }
 
-TEST_F(BarTextTest, TextsReachingPastTheClipBoxShiftTheClipRegion)
+TEST_F(BarTextTest, TextsReachingPastTheClipBoxWidenTheClipRegion)
 {
     dc.IntersectClipRect(1000, 0, 4000, -6000);
     const DcRect clip = dc.GetClipBox();
@@ -215,14 +215,8 @@ TEST_F(BarTextTest, TextsReachingPastTheClipBoxShiftTheClipRegion)
         SetTexts({Text(c.text, 0, 0, kTwelvePoints | c.align)});
         dc.Clear();
         Draw({}, c.x);
-        const std::vector<DcCall> offsets = dc.CallsOf(DcOp::OffsetClipRgn);
-        if (c.shift == 0) {
-            EXPECT_TRUE(offsets.empty()) << c.name;
-        } else {
-            ASSERT_EQ(offsets.size(), 2u) << c.name;
-            EXPECT_EQ(offsets[0].args, (std::vector<int>{c.shift, 0})) << c.name;
-            EXPECT_EQ(offsets[1].args, (std::vector<int>{-c.shift, 0})) << c.name;
-        }
+        // Widened for the text, and put back.
+        EXPECT_EQ(dc.CallsOf(DcOp::SelectClipRgn).size(), c.shift == 0 ? 0u : 2u) << c.name;
         ASSERT_EQ(dc.Texts().size(), 1u);
         EXPECT_EQ(dc.Texts()[0].align, c.textAlign) << c.name;
         EXPECT_EQ(dc.GetTextAlign(), TextAlign::Top | TextAlign::Left) << c.name;
@@ -435,16 +429,15 @@ TEST_F(FootnoteTest, LayoutOnlyAndHiddenMarksStillCountAndList)
 TEST_F(FootnoteTest, AMarkLeftOfTheClipBoxIsNotCut)
 {
     dc.IntersectClipRect(1000, 0, 4000, -6000);
+    const std::optional<QRegion> entryClip = dc.GetClipRgn();
     const Font entry(LogFont{.height = -90, .faceName = u"DejaVu Sans"_s});
     dc.SelectFont(entry);
     SetFootnotes({{u"left"_s, -200, 0}, {u"inside"_s, 0, 0}});
     DrawMarks(FootnoteListMode::MarksOnly);
     const int x = kX + Units(-200, 1.5f);
     ASSERT_LT(x, 1000);
-    const std::vector<DcCall> offsets = dc.CallsOf(DcOp::OffsetClipRgn);
-    ASSERT_EQ(offsets.size(), 2u);
-    EXPECT_EQ(offsets[0].args, (std::vector<int>{x - 1000, 0}));
-    EXPECT_EQ(offsets[1].args, (std::vector<int>{1000 - x, 0}));
+    EXPECT_EQ(dc.CallsOf(DcOp::SelectClipRgn).size(), 2u) << "widened for the left mark, and put back";
+    EXPECT_EQ(dc.GetClipRgn(), entryClip);
     EXPECT_TRUE(dc.CurrentFont().IsSameObject(entry));
     EXPECT_EQ(dc.GetTextAlign(), TextAlign::Left | TextAlign::Top);
 }

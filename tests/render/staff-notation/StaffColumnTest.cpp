@@ -522,11 +522,8 @@ TEST_F(StaffColumnTest, LyricsStandClearOfTheNotesStemsAndLedgerLinesOfTheirLine
         }
         args.notesReach = reach;
         DrawBar();
-        // The last column's text may pass the clip box: the clip moves right and back.
-        const std::vector<DcCall> shifts = dc.CallsOf(DcOp::OffsetClipRgn);
-        ASSERT_EQ(shifts.size(), 2u);
-        EXPECT_GT(shifts[0].args[0], 0);
-        EXPECT_EQ(shifts[1].args[0], -shifts[0].args[0]);
+        // The last column's text may pass the clip box: the clip widens and is put back.
+        EXPECT_EQ(dc.CallsOf(DcOp::SelectClipRgn).size(), 2u);
         std::vector<QRectF> notes;
         std::vector<std::pair<QRectF, int>> syllables;
         for (const DrawnText& t : dc.Texts()) {

@@ -212,17 +212,63 @@ TEST_F(TabColumnTest, CourseCharactersOfEveryFormat)
     }
 }
 
-TEST_F(TabColumnTest, StandardFaceDashesStandOverTheFret)
+// The standard face tells frets 11 and 12 by dashes over the number: in every numbered format, with
+// or without a number on the line above, the dashes stand clear of both numbers, nearer their own.
+TEST_F(TabColumnTest, StandardFaceDashesStandClearBetweenTheFretAndTheLineAbove)
 {
-    params.tabFormat = kItalian;
+    ASSERT_TRUE(MusicFonts::Load());
     params.luteTabFont = true;
-    Put(kItalian, 3, '<');
-    Draw();
-    const std::vector<DrawnText> texts = dc.Texts();
-    ASSERT_EQ(texts.size(), 3u);
-    const int dashY = int(Baseline(3) - 1.1 * kPitch);
-    EXPECT_EQ(texts[1].at, QPoint(int(kX + 0.3 * kPitch), dashY));
-    EXPECT_EQ(texts[2].at, QPoint(int(kX - 0.3 * kPitch), dashY));
+    const double clearance = OrnamentPlace::kClearance * -kPitch;
+    for (const int format : {kItalian, kSpanish, kNeapolitan}) {
+        params.tabFormat = format;
+        // Neapolitan tablature counts the frets from 1: its 11 and 12 are stored as 10 and 11.
+        int dashed = 0;
+        for (const int fret : {int(TabGlyphs::kFirstTwoDigitFret), int(TabGlyphs::kFret11), int(TabGlyphs::kFret12)}) {
+            for (const int above : {-1, int('0'), int('4'), int('8'), int(TabGlyphs::kFret12)}) {
+                SCOPED_TRACE(QStringLiteral("format %1, fret %2 under %3").arg(format).arg(fret).arg(above).toStdString());
+                bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+                Put(format, 3, fret);
+                if (above >= 0)
+                    Put(format, 2, above);
+                dc.Clear();
+                Draw();
+                std::vector<QRectF> drawnDashes;
+                QRectF own;
+                QRectF upper;
+                for (const DrawnText& t : dc.Texts()) {
+                    const QRectF box = TextBox(t);
+                    if (t.text == u"-"_s)
+                        drawnDashes.push_back(box);
+                    else if (std::abs(t.at.y() - Baseline(3)) < std::abs(t.at.y() - Baseline(2)))
+                        own = box;
+                    else if (upper.isEmpty())
+                        upper = box;
+                }
+                // A 12 on the line above has dashes of its own, over it.
+                std::vector<QRectF> dashes;
+                for (const QRectF& dash : drawnDashes) {
+                    const double y = dash.center().y();
+                    if (upper.isEmpty() || std::abs(y - own.center().y()) < std::abs(y - upper.center().y()))
+                        dashes.push_back(dash);
+                }
+                if (dashes.empty())
+                    continue;
+                ++dashed;
+                for (const QRectF& dash : dashes) {
+                    EXPECT_GE(OrnamentPlace::Gap(dash, own), clearance) << "clear of its number";
+                    EXPECT_LT(std::abs(dash.center().y() - Baseline(2)), std::abs(dash.center().y() - Baseline(4)))
+                        << "over its number";
+                    if (above >= 0) {
+                        ASSERT_FALSE(upper.isEmpty());
+                        EXPECT_GE(OrnamentPlace::Gap(dash, upper), clearance) << "clear of the number above";
+                        EXPECT_LT(OrnamentPlace::Distance(dash, own), OrnamentPlace::Distance(dash, upper))
+                            << "read with its own number";
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(dashed, 2 * 5) << "frets 11 and 12 under each line above";
+    }
 }
 
 TEST_F(TabColumnTest, GermanNotesGetNoMarksOrOrnaments)
@@ -993,6 +1039,43 @@ TEST_F(TabColumnTest, EveryOrnamentStandsClearOfItsChordAndIsReadWithItsOwnNote)
                 }
             }
         }
+    }
+}
+
+// The side flag is offered (HasOtherSide) for exactly the ornaments whose drawing it changes, on
+// a letter alone or crowded by the letters of the courses around it.
+TEST_F(TabColumnTest, TheSideFlagIsOfferedWhereItChangesTheDrawing)
+{
+    ASSERT_TRUE(MusicFonts::Load());
+    struct Chord {
+        int format;
+        std::array<int, 4> frets;  // courses 1 to 4
+    };
+    const Chord chords[] = {{kFrench, {3, 1, 2, 3}}, {kFrench, {0, 0, 0, 0}}, {kItalian, {3, 1, 2, 3}}};
+    constexpr quint32 kLastOrnament = 0x6C00;
+    const auto drawing = [&](const Chord& chord, int course, quint32 flags) {
+        params.tabFormat = chord.format;
+        const auto lineOf = [&](int c) { return chord.format == kItalian ? 8 - c : c + 1; };
+        bar.GetColumn(0)->bytes = BarColumn::BlankTab().bytes;
+        for (int c = 1; c <= 4; ++c)
+            Put(chord.format, lineOf(c), '0' + chord.frets[size_t(c - 1)], c == course ? flags : 0);
+        dc.Clear();
+        Draw();
+        std::vector<std::pair<QString, QPoint>> texts;
+        for (const DrawnText& t : dc.Texts())
+            texts.emplace_back(t.text, t.at);
+        return texts;
+    };
+    for (quint32 ornament = 0x400; ornament <= kLastOrnament; ornament += 0x400) {
+        if (ornament == quint32(OrnamentBracket) || !TabGlyphs::OrnamentOf(ornament).glyph)
+            continue;
+        SCOPED_TRACE(QString::number(ornament, 16).toStdString());
+        bool changed = false;
+        for (const Chord& chord : chords) {
+            for (int course = 1; course <= 4; ++course)
+                changed |= drawing(chord, course, ornament) != drawing(chord, course, ornament | OrnamentVariant);
+        }
+        EXPECT_EQ(TabGlyphs::HasOtherSide(ornament), changed);
     }
 }
 

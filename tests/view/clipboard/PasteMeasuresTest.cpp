@@ -2,6 +2,9 @@
 
 #include "dialogs/base/CommandIds.h"
 #include "model/bars/BarFlags.h"
+#include "model/bars/NoteFlags.h"
+#include "model/document/DrawingMends.h"
+#include "model/tablature/TabFormat.h"
 #include "model/files/StoredRanges.h"
 #include "platform/files/Archive.h"
 #include "platform/files/MemoryFile.h"
@@ -93,6 +96,48 @@ TEST_F(PasteMeasures, InsertedMeasuresEqualTheCopiedOnes)
     EXPECT_TRUE(Doc().IsModified());
     ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
     EXPECT_EQ(Section().GetLastBarIndex(), 5);
+}
+
+// Measures pasted into a section of another tablature format hand their right-hand marks over as
+// switching the source section to that format does, so that each mark stays with its note.
+TEST_F(PasteMeasures, MeasuresPastedIntoAnotherFormatHandTheirMarksOver)
+{
+    using Tab = BarColumn::Tab;
+    // Courses 1 to 3 and 6, the marks stored where the source format puts them.
+    const auto marked = [](int format) {
+        auto piece = MakeSection(u"T", 1, QStringLiteral("Marked"));
+        SetTab(piece->BarAt(0, 0, 0), {QStringLiteral("3abc..a"), QStringLiteral("3aa....")});
+        BarColumn column = *piece->BarAt(0, 0, 0).GetColumn(0);
+        for (const auto& [position, mark] : {std::pair{Tab::kFirstCourse, 0x2u}, std::pair{Tab::kFirstCourse + 2, 0x4u},
+                                             std::pair{Tab::kSixthCourse, 0x8u}})
+            column.SetTabFlags(position, column.TabFlags(position) | mark);
+        piece->BarAt(0, 0, 0).SetColumn(0, column);
+        piece->tabFormat = format;
+        DrawingMends::LowerRightHandMarks(*piece);
+        return piece;
+    };
+    const std::pair<int, int> cases[] = {{TabFormat::Italian, TabFormat::French},
+                                         {TabFormat::French, TabFormat::Italian},
+                                         {TabFormat::German, TabFormat::Italian},
+                                         {TabFormat::Italian, TabFormat::German}};
+    for (const auto& [source, target] : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 into %2").arg(source).arg(target).toStdString());
+        const QByteArray copied = CopyOf(LaidOutDocument(marked(source)), 0, 0, 0, 0);
+        ASSERT_FALSE(copied.isEmpty());
+        auto switched = marked(source);
+        switched->tabFormat = target;
+        DrawingMends::LowerRightHandMarks(*switched);
+
+        auto into = CountedSection(u"T", 2);
+        into->tabFormat = target;
+        CVelmaroView* view = Open(LaidOutDocument(std::move(into)));
+        ASSERT_TRUE(PasteAt(view, 0, 1, false));
+        const CBar& pasted = Section().BarAt(0, 0, 1);
+        const CBar& expected = switched->BarAt(0, 0, 0);
+        ASSERT_EQ(pasted.GetColumnCount(), expected.GetColumnCount());
+        for (int k = 0; k < expected.GetColumnCount(); ++k)
+            EXPECT_EQ(pasted.GetColumn(k)->bytes, expected.GetColumn(k)->bytes) << "column " << k;
+    }
 }
 
 // Insert mode on one staff-notation staff: treble clef from measure 0, bass at measure 3, treble

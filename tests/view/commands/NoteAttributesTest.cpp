@@ -179,8 +179,9 @@ TEST_F(NoteAttributes, OrnamentSides)
         {"an ornament changes sides", kFirstCourse, 0x1400, true},
         {"and back", kFirstCourse, 0x1400 | OrnamentVariant, true},
         {"a note without an ornament stays", kFirstCourse, 0, false},
-        {"a two-line ornament alone has no side", kFirstCourse, OrnamentJoinLines, false},
-        {"with further flags it has", kFirstCourse, OrnamentJoinLines | 0x2, true},
+        {"a sign under the letter goes beside it on either side", kFirstCourse, OrnamentJoinLines, true},
+        {"with further flags too", kFirstCourse, OrnamentJoinLines | 0x2, true},
+        {"the parenthesis stands before its letter alone", kFirstCourse, 0x1C00, false},
         {"the first line is not a course line", 1, 0x1400, false},
     };
     for (const Case& c : cases) {

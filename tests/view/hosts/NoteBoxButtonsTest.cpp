@@ -266,6 +266,35 @@ TEST_F(NoteBoxButtons, TheSideButtonMovesTheOrnamentToTheOtherSideOfTheLetter)
     ExpectUndone(field, 0x800u, screen);
 }
 
+// The side button is offered wherever the side flag changes the drawing, the signs over and under
+// a letter too (they go beside it, on the side the flag names, where they have to move clear), and
+// turns the flag as one step.
+TEST_F(NoteBoxButtons, TheSideButtonIsOfferedWhereTheFlagChangesTheDrawing)
+{
+    constexpr int kLetterLine = 2;  // "2a.c.a.": a letter on the first course
+    struct Case {
+        int control;
+        bool offered;
+    };
+    const Case cases[] = {{237, true}, {248, true}, {229, true}, {224, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        OpenWithBox(LuteSong());
+        Caret(kLute, 0, 0, kLetterLine);
+        ShowPage(noteBox->Ornaments());
+        ClickButton(noteBox->Ornaments(), c.control);
+        QAbstractButton* side = ButtonOf(noteBox->Ornaments(), NoteAttribControl::OrnamentSide);
+        ASSERT_EQ(side->isEnabled(), c.offered);
+        if (!c.offered)
+            continue;
+        const auto field = [&] { return Bar(kLute, 0).GetNoteFlags(0, kLetterLine) & NF::OrnamentVariant; };
+        const Drawn screen = Screen();
+        ClickButton(noteBox->Ornaments(), NoteAttribControl::OrnamentSide);
+        EXPECT_EQ(field(), NF::OrnamentVariant);
+        ExpectUndone(field, 0, screen);
+    }
+}
+
 // German tablature draws no ornaments: the page's buttons are disabled and say so.
 TEST_F(NoteBoxButtons, GermanTablatureOffersNoOrnaments)
 {

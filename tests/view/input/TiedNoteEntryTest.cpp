@@ -7,6 +7,7 @@
 #include "render/staff-notation/StaffGlyphs.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 using namespace edit_fixtures;
@@ -15,6 +16,15 @@ namespace SG = StaffGlyphs;
 constexpr int kStepB = 4;  // the middle line under the treble clef
 
 struct TiedNoteEntry : KeyboardFixture {};
+
+// Every text and glyph drawn, with where it stands.
+std::vector<std::pair<QString, QPoint>> Placed(const RecordingDeviceContext& dc)
+{
+    std::vector<std::pair<QString, QPoint>> placed;
+    for (const DrawnText& t : dc.Texts())
+        placed.emplace_back(t.text, t.at);
+    return placed;
+}
 
 std::vector<DrawnText> GlyphsOf(const RecordingDeviceContext& dc, int code)
 {
@@ -58,6 +68,56 @@ TEST_F(TiedNoteEntry, ATypedTieOverTheBarLineEndsAtItsHeadAndTakesTheFlatOffTheT
     const QRectF tied = TextBox(heads[2]);
     EXPECT_LE(end.x(), tied.left()) << "the tie stops before its head";
     EXPECT_GT(end.x(), tied.left() - tied.width() / 2) << "and ends at it";
+}
+
+// A flat typed where a tie from the measure before ends changes how that measure draws the tie, and
+// a tie's first note deleted what the next measure shows: the window shows both measures as a fresh
+// layout of the section does, on the screen it paints.
+TEST_F(TiedNoteEntry, ANoteTypedOrDeletedAtATieShowsBothMeasuresAsLaidOutAgain)
+{
+    auto piece = MakeSection(u"M", 3, QStringLiteral("Tied"));
+    SetStaff(piece->BarAt(0, 0, 0), kTreble, {N('3', 2), N('3', kStepB)});
+    SetStaff(piece->BarAt(0, 0, 1), kTreble, {N('3', kStepB), N('3', kStepB - 2)});
+    SetStaff(piece->BarAt(0, 0, 2), kTreble, {N('3', kStepB)});
+    CVelmaroView* view = Open(LaidOutDocument(std::move(piece)));
+    // The window's own layout of every measure, as the comparisons below make it.
+    view->FormatMeasures(0, view->CurrentSection->GetLastBarIndex());
+    Caret(view, 0, 0, 1, kStepB);
+    Type(view, QStringLiteral("<"));
+    ASSERT_EQ(view->CurrentSection->BarAt(0, 0, 0).GetSpanCount(), 1);
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+
+    // A flat typed on the tie's last note, and the tie's first note deleted.
+    struct Step {
+        const char* what;
+        int measure;
+        int column;
+        std::function<void()> key;
+    };
+    const Step steps[] = {
+        {"a flat typed", 1, 0, [&] { Type(view, QStringLiteral("f")); }},
+        {"the first note deleted", 0, 1, [&] { Press(view, Qt::Key_Delete); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Caret(view, 0, step.measure, step.column, kStepB);
+        const QByteArray before = Bytes(*view->CurrentSection);
+        PaintRecorder paints(view->viewport());
+        step.key();
+        QCoreApplication::processEvents();
+        ASSERT_NE(Bytes(*view->CurrentSection), before) << "the key changes the music";
+        const auto typedDrawing = Record(*view);
+        view->FormatMeasures(0, view->CurrentSection->GetLastBarIndex());
+        const auto fresh = Record(*view);
+        EXPECT_TRUE(Placed(*typedDrawing) == Placed(*fresh)) << "the glyphs as laid out";
+        const std::vector<DcCall> curves = fresh->CallsOf(DcOp::PolyBezier);
+        if (curves.empty())
+            continue;
+        EXPECT_EQ(typedDrawing->CallsOf(DcOp::PolyBezier).front().args, curves.front().args) << "the tie as laid out";
+        const QPoint start = fresh->LPtoDP(QPoint(curves.front().args[0], curves.front().args[1]));
+        EXPECT_TRUE(paints.painted.contains(start)) << "the tie's start is painted again";
+    }
 }
 
 } // namespace
