@@ -121,10 +121,7 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
             DrawClosingBar(measure, pass, c, m_singleBar ? next : measure.end);
         int stemSide = 0;
         // A chord a second from an earlier layer's at its onset stands beside it on a drawn page.
-        const int drawnX = m_drawn && !m_tablature
-                               ? x + LayerSeconds::Shift(m_section, m_staff.staff, pass.layer, measure.index, c, pass.clef,
-                                                         NoteHeadWidth(m_fonts->staff, m_section.mensStyle), m_q)
-                               : x;
+        const int drawnX = m_drawn && !m_tablature ? x + ColumnShifts(pass, measure.index)(0, c) : x;
         if (m_drawn)
             DrawColumn(measure, pass, state, c, drawnX);
         if (!m_tablature && state.stemUp)
@@ -245,6 +242,8 @@ void StaffLineDrawing::SpansAt(const Measure& measure, const LayerPass& pass, in
     options.stemSide = stemSide;
     // Away from the drawn page the spans are only measured, so that every pass carries the same.
     options.draw = m_drawn;
+    if (m_drawn)
+        options.columnShift = ColumnShifts(pass, measure.index);
     int reach = bar.DrawSpans(m_dc, m_params, x, m_top, options, &m_section);
     if (reach > 0 && m_section.directSign && m_staffNotation)
         reach += int(kDirectRoom * -m_t);
@@ -287,6 +286,7 @@ void StaffLineDrawing::DrawCarriedSpans(const LayerPass& pass, int measure, int 
     SpanDrawOptions options;
     options.fatSlurs = m_section.Staff(s).attributes & StaffAttributes::FatterSlurs;
     options.plainContinuation = true;
+    options.columnShift = ColumnShifts(pass, from);
     // Nothing of them is drawn left of the line's first column.
     const int clipShift = std::max(x - int(m_stretch) - m_dc.GetClipBox().left, 0);
     m_dc.OffsetClipRgn(clipShift, 0);
@@ -296,8 +296,18 @@ void StaffLineDrawing::DrawCarriedSpans(const LayerPass& pass, int measure, int 
             continue;
         const ScopedElement place(m_dc, {.measure = from, .column = c});
         start->SetCurrentColumn(c);
-        start->DrawSpans(m_dc, m_params, x - distance, m_top, options, &m_section);
+        start->DrawSpans(m_dc, m_params, x - distance + options.columnShift(0, c), m_top, options, &m_section);
     }
     m_dc.OffsetClipRgn(-clipShift, 0);
     m_section.SelectBar(measure);
+}
+
+// A chord a second from an earlier layer's at its onset stands beside it on a drawn page; its
+// spans start and end there.
+std::function<int(int, int)> StaffLineDrawing::ColumnShifts(const LayerPass& pass, int firstBar) const
+{
+    if (m_tablature)
+        return [](int, int) { return 0; };
+    return LayerSeconds::ColumnShifts(m_section, m_staff.staff, pass.layer, firstBar, pass.clef,
+                                      NoteHeadWidth(m_fonts->staff, m_section.mensStyle), m_q);
 }

@@ -76,7 +76,7 @@ int ContinuationRoom(CPiece& section, int index, const CBar& bar, const BarDrawP
 // Counts a span's columns from its start column on, into the section's later bars of the same
 // layer when it reaches past this one; the section's cursor is put back afterwards.
 SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawParams& params, CPiece* section,
-                  bool plainContinuation)
+                  const SpanDrawOptions& options)
 {
     // Later bars are the section's only while its cursor stands on this bar.
     const bool walk = section && section->CurrentBar() == &bar;
@@ -97,10 +97,12 @@ SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawPara
             end.bar = next;
             end.column = 0;
             end.x += Trunc(next->GetStartSpace(float(params.tabPitch)));
-            if (!plainContinuation)
+            if (!options.plainContinuation)
                 end.x += ContinuationRoom(*section, index, *next, params);
         }
     }
+    if (options.columnShift)
+        end.x += options.columnShift(index - saved, end.column) - options.columnShift(0, span.StartColumn());
     if (walk) {
         section->SelectBar(saved);
         end.measure = index;
@@ -590,7 +592,7 @@ int CBar::DrawSpans(DeviceContext& dc, const BarDrawParams& params, int x, int y
         const BarSpan span = SpanAt(i);
         if (span.StartColumn() != m_currentColumn)
             continue;
-        const SpanEnd end = WalkToEnd(*this, span, x, params, section, options.plainContinuation);
+        const SpanEnd end = WalkToEnd(*this, span, x, params, section, options);
         if (!options.draw)
             return end.x;
         right = std::max(right, end.x);

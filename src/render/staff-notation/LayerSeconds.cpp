@@ -103,3 +103,11 @@ int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, in
     const double room = kStemGap + (dotted ? kDotsRoom : 0.0) + (accidentals ? kAccidentalRoom : 0.0);
     return std::abs(headWidth) + int(std::lround(room * std::abs(pitch)));
 }
+
+std::function<int(int, int)> LayerSeconds::ColumnShifts(const CPiece& section, int staff, int layer, int firstBar,
+                                                        int clef, int headWidth, int pitch)
+{
+    return [&section, staff, layer, firstBar, clef, headWidth, pitch](int barsAfter, int column) {
+        return Shift(section, staff, layer, firstBar + barsAfter, column, clef, headWidth, pitch);
+    };
+}

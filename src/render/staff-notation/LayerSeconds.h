@@ -4,6 +4,8 @@
 // drawing moves.
 #pragma once
 
+#include <functional>
+
 class CPiece;
 
 namespace LayerSeconds {
@@ -12,4 +14,8 @@ namespace LayerSeconds {
 // else its head's width (headWidth) and a gap that clears the other stem, the other's dots and
 // its own accidentals, on a staff of line pitch `pitch`.
 int Shift(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth, int pitch);
+// The shifts of the layer's columns by the bars after `firstBar` and the column, for the spans that
+// start in `firstBar` and end at a column set beside another.
+std::function<int(int, int)> ColumnShifts(const CPiece& section, int staff, int layer, int firstBar, int clef,
+                                          int headWidth, int pitch);
 } // namespace LayerSeconds

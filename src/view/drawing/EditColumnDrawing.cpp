@@ -145,6 +145,9 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
     }
     options.fatSlurs = m_section.Staff(frame.staff).attributes & StaffAttributes::FatterSlurs;
     options.stemSide = stemSide;
+    if (frame.kind != StaffAttributes::Tablature)
+        options.columnShift = LayerSeconds::ColumnShifts(m_section, frame.staff, pass.layer, measure.index, pass.clef,
+                                                         m_headWidth, m_staffPitch);
     bar.DrawSpans(m_dc, m_staffParams, x, frame.top, options, &m_section);
 }
 
