@@ -242,6 +242,7 @@ void StaffLineDrawing::SpansAt(const Measure& measure, const LayerPass& pass, in
     options.stemSide = stemSide;
     // Away from the drawn page the spans are only measured, so that every pass carries the same.
     options.draw = m_drawn;
+    options.systemRight = m_right;
     if (m_drawn)
         options.columnShift = ColumnShifts(pass, measure.index);
     int reach = bar.DrawSpans(m_dc, m_params, x, m_top, options, &m_section);
@@ -288,7 +289,9 @@ void StaffLineDrawing::DrawCarriedSpans(const LayerPass& pass, int measure, int 
     options.plainContinuation = true;
     options.columnShift = ColumnShifts(pass, from);
     // Nothing of them is drawn left of the line's first column.
-    const int clipShift = std::max(x - int(m_stretch) - m_dc.GetClipBox().left, 0);
+    options.systemLeft = x - int(m_stretch);
+    options.systemRight = m_right;
+    const int clipShift = std::max(options.systemLeft - m_dc.GetClipBox().left, 0);
     m_dc.OffsetClipRgn(clipShift, 0);
     for (int c = lastColumn; c >= 0; --c) {
         distance += int(start->GetColumnWidth(c) * m_stretch);

@@ -446,7 +446,8 @@ SpanDrawing::Handles SpanDrawing::DrawBracket()
 SpanDrawing::Handles SpanDrawing::DrawCircledNumber(const BarSpan& span, int kind)
 {
     const int t = m_params.tabPitch;
-    {
+    const bool begun = m_x1 >= m_options.systemLeft;
+    if (begun) {
         const ScopedFont font(m_dc, StaffFont(Trunc(0.8 * m_params.tabFontHeight)));
         const ScopedTextAlign align(m_dc, kGlyphAlign);
         const QPoint at(Trunc(m_x1 - t / 2.0), Trunc(m_y1 + m_p / 2.0));
@@ -458,8 +459,8 @@ SpanDrawing::Handles SpanDrawing::DrawCircledNumber(const BarSpan& span, int kin
         std::optional<ScopedPen> pen;
         if (m_options.linePen)
             pen.emplace(m_dc, *m_options.linePen);
-        m_dc.MoveTo(Trunc(m_x1 - 1.5 * t), m_y1);
-        m_dc.LineTo(x2, m_y1);
+        m_dc.MoveTo(begun ? Trunc(m_x1 - 1.5 * t) : m_options.systemLeft, m_y1);
+        m_dc.LineTo(std::min(x2, m_options.systemRight), m_y1);
     }
     return {{m_x1, m_y1}, {m_x1, m_y1}, {x2, m_y1}, {}};
 }
@@ -471,20 +472,27 @@ SpanDrawing::Handles SpanDrawing::DrawBarre(const BarSpan& span, int kind)
     lf.faceName = QLatin1String(SpanGlyphs::kBarreFace);
     lf.height = Trunc(0.8 * m_params.tabFontHeight);
     lf.weight = SpanGlyphs::kBarreWeight;
+    const bool begun = m_x1 >= m_options.systemLeft;
     int width = 0;
     {
         const ScopedFont font(m_dc, Font(lf));
-        m_dc.TextOut(m_x1, m_y1, text);
+        if (begun)
+            m_dc.TextOut(m_x1, m_y1, text);
         width = m_dc.GetTextExtent(text).cx;
     }
     const int x2 = m_x2 + AdjustX(span.ShapeByte(3));
     // The line with its hook starts after the text.
     const double half = (width - m_p) / 2.0;
     if (half < x2 - m_x1) {
+        const int from = begun ? Trunc(m_x1 + half) : m_options.systemLeft;
+        const int to = std::min(x2, m_options.systemRight);
         std::optional<ScopedPen> pen;
         if (m_options.linePen)
             pen.emplace(m_dc, *m_options.linePen);
-        m_dc.Polyline({QPoint(Trunc(m_x1 + half), m_y1), QPoint(x2, m_y1), QPoint(x2, m_y1 + m_p / 2)});
+        if (to < x2)
+            m_dc.Polyline({QPoint(from, m_y1), QPoint(to, m_y1)});
+        else if (from < to)
+            m_dc.Polyline({QPoint(from, m_y1), QPoint(x2, m_y1), QPoint(x2, m_y1 + m_p / 2)});
     }
     return {{m_x1, m_y1}, {m_x1, m_y1}, {x2, m_y1}, {}};
 }
