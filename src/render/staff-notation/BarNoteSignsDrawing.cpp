@@ -141,10 +141,12 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
     const int p = n.linePitch;
     const auto yAt = [&](double r) { return Trunc(y - p * r * 0.5); };
     const int sign = SG::SignNumber(n.flags);
+    // The outer notes, read either way round as the column's slots may be ordered.
+    const auto [highest, lowest] = std::minmax(n.top, n.bottom);
 
     if (n.isTop && sign != 0) {
         const SG::Ornament ornament = SG::OrnamentOf(sign, n.stemUp);
-        const NoteSignPlace::Column column{n.top, n.bottom, n.stemReach, n.stemUp, n.flags, n.voice};
+        const NoteSignPlace::Column column{highest, lowest, n.stemReach, n.stemUp, n.flags, n.voice};
         if (ornament.place != SG::OrnamentPlace::None) {
             const QString glyphs = QString::fromLatin1(ornament.glyphs);
             const bool above = NoteSignPlace::Above(ornament, column);
@@ -168,7 +170,7 @@ void CBar::DrawNoteSigns(DeviceContext& dc, const BarDrawParams& params, const N
         small.height = Trunc(kEditorialScale * small.height);
         const ScopedFont font(dc, Font(small));
         const ScopedElement element(dc, ElementKind::EditorialAccidental);
-        const int ey = yAt(n.stemUp ? n.stemReach - n.top + kEditorialAbove : kEditorialAbove - n.top);
+        const int ey = yAt(n.stemUp ? n.stemReach - highest + kEditorialAbove : kEditorialAbove - highest);
         const int g = n.accidentalGlyph;
         if (n.doubleFlat) {
             dc.TextOut(x - Trunc(-kEditorialDoubleFlat * p), ey, Codes({SG::kEditorialOpen, g}));
