@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -29,6 +30,8 @@ using SG::Accidental;
 
 // Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value.
 constexpr double kDotRoom = -0.2;
+// A dot keeps this fraction of the line pitch clear of its own head and stem.
+constexpr double kDotGap = 0.15;
 constexpr double kFirstDot = 0.55;
 constexpr double kSecondDot = 1.15;
 constexpr double kRestDotStyle3 = 3.0;
@@ -224,6 +227,25 @@ void StaffNoteDrawing::DrawDots(double factor)
     int o = Trunc(m_g * factor);
     if (n.columnSeconds && m_up)
         o -= p;
+    // Wide heads, and the stem glyphs that stand beside an upward head, would reach the dot: it
+    // moves right, clear of them.
+    if (!(n.flags & NoteFlags::Rest)) {
+        const SG::HeadGlyphs glyphs = SG::Head(m_style, m_index, m_up);
+        const bool stemGlyph = m_up && glyphs.stem != 0 && m_index >= SG::RhythmIndex(SG::kHalfSign)
+                               && !(n.rhythmWord & NoteFlags::BeamMask);
+        double right = -std::numeric_limits<double>::infinity();
+        for (const int glyph : {glyphs.head, stemGlyph ? glyphs.stem : 0}) {
+            const QRectF ink = glyph != 0 ? GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(glyph))), {m_x1, y}, p)
+                                          : QRectF();
+            if (!ink.isEmpty())
+                right = std::max(right, ink.right());
+        }
+        const QRectF dot = GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(SG::kDot))),
+                                    {Trunc(m_x1 - kFirstDot * p + o), y}, p);
+        const double clear = right + kDotGap * std::abs(p) - dot.left();
+        if (!dot.isEmpty() && clear > 0)
+            o += int(std::ceil(clear));
+    }
     const ScopedElement element(m_dc, ElementKind::Dot);
     m_dc.TextOut(Trunc(m_x1 - kFirstDot * p + o), y, SG::kDot);
     if (n.flags & NoteFlags::DoubleDot)
