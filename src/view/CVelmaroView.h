@@ -1248,9 +1248,6 @@ private:
     // inside an open step, belongs to that one.
     void RunCommandStep(const std::function<void()>& command);
     void EndCommandStep(quint64 lastSerial, bool wasModified);
-    // Marks the document modified by a change the command keeps without an undo step (a tuning
-    // chosen for playback), so that withdrawing the command's steps leaves the mark.
-    void MarkChangedWithoutStep();
     // Puts a record read from the ring or the redo record into the document, the other views'
     // records following sections and staves that it moves back (`forward` false) or again, and
     // places the caret as its mode says; then re-lays the pages, refreshes the boxes and redraws
@@ -1733,8 +1730,6 @@ private:
     UndoToken m_textEditorStep;
     // A command runs (RunCommandStep).
     bool m_commandRunning = false;
-    // The running command changed the document without an undo step.
-    bool m_changedWithoutStep = false;
     // The layout settled measures into the newest undo record since it was last looked at.
     bool m_settledIntoStep = false;
     // The shape of the document that the undo history was last checked against.

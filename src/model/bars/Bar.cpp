@@ -187,18 +187,32 @@ bool CBar::DeleteColumn(int index)
 {
     if (index < 0 || index > GetLastColumn())
         return false;
+    MendBeamsAroundDeleted(index);
+    EraseColumn(index);
+    ShiftSpansForDeleted(index, [](int) { return true; });
+    return true;
+}
+
+bool CBar::DeleteBlankColumn(int index)
+{
+    if (index < 0 || index > GetLastColumn())
+        return false;
+    const bool last = index == GetLastColumn();
+    EraseColumn(index);
+    ShiftSpansForDeleted(index, last ? SpanKind::GrowsWithAppendedColumns : SpanKind::FollowsInsertedColumns);
+    return true;
+}
+
+void CBar::EraseColumn(int index)
+{
     if (index < m_columnTexts.size())
         m_columnTexts.removeAt(index);
-    m_currentColumn = index;
-    MendBeamsAroundDeleted(index);
     m_columns.erase(m_columns.begin() + index);
     if (index + 1 < m_spacing.size())
         m_spacing.erase(index + 1);
     if (index + 1 < m_fineOffsets.size())
         m_fineOffsets.erase(index + 1);
     m_currentColumn = index > 0 ? index - 1 : 0;
-    ShiftSpansForDeleted(index);
-    return true;
 }
 
 void CBar::MendBeamsAroundDeleted(int index)
@@ -225,13 +239,15 @@ void CBar::MendBeamsAroundDeleted(int index)
     mend(index + 1, +1, NoteFlags::BeamWithoutPrevious);
 }
 
-void CBar::ShiftSpansForDeleted(int index)
+void CBar::ShiftSpansForDeleted(int index, bool (*moves)(int kind))
 {
     for (int s = GetSpanCount() - 1; s >= 0; --s) {
-        if (m_spans[s].StartColumn() == index && SpanKind::GoesWithStartColumn(m_spans[s].kind))
+        if (m_spans[s].StartColumn() == index && SpanKind::GoesWithStartColumn(m_spans[s].kind) && moves(m_spans[s].kind))
             m_spans.erase(s);
     }
     for (BarSpan& span : m_spans) {
+        if (!moves(span.kind))
+            continue;
         if (span.StartColumn() > index)
             span.SetStartColumn(span.StartColumn() - 1);
         else if (span.StartColumn() + span.ColumnCount() > index && span.ColumnCount() > 1)

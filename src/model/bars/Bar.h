@@ -109,6 +109,10 @@ public:
     // Deletes a column, mends the beams around it, drops the spans starting there (kinds below 12)
     // and shifts the others; false outside 0..last column.
     bool DeleteColumn(int index);
+    // Takes a blank column out as InsertBlankColumn (or AppendBlankColumn at the end) put it in:
+    // only the spans that moved or grew with it move back or shrink, so that an inserted blank
+    // column taken out again leaves the bar as it was; false outside 0..last column.
+    bool DeleteBlankColumn(int index);
     // Converts every column between one (layout 1) and two rhythm lines (layout 3); switching off
     // deletes the columns that have no second rhythm sign. Staff-notation bars only.
     void SetSecondRhythm(bool on);
@@ -333,7 +337,8 @@ private:
 
     // Column edits.
     void MendBeamsAroundDeleted(int index);
-    void ShiftSpansForDeleted(int index);
+    void ShiftSpansForDeleted(int index, bool (*moves)(int kind));
+    void EraseColumn(int index);
     void LeaveBeam(int column);
     // Tablature entry (BarTabNotes.cpp).
     bool PutTabRhythm(int key, quint32 flags);

@@ -2,6 +2,7 @@
 
 #include "model/bars/Bar.h"
 #include "model/bars/BarSpan.h"
+#include "model/sections/Piece.h"
 
 namespace BarTies {
 
@@ -31,6 +32,14 @@ bool SlurIntoNextBar(const CBar& bar)
             return true;
     }
     return false;
+}
+
+EditedMeasures MeasuresAroundEdit(CPiece& section, int staff, int layer, int measure, bool slurredOutBefore)
+{
+    const bool in = measure > 0 && SlurIntoNextBar(section.BarAt(staff, layer, measure - 1));
+    const bool out = measure < section.GetLastBarIndex()
+                     && (slurredOutBefore || SlurIntoNextBar(section.BarAt(staff, layer, measure)));
+    return {in ? measure - 1 : measure, out ? measure + 1 : in ? measure : -1, in || out};
 }
 
 } // namespace BarTies

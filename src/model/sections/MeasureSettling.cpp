@@ -151,7 +151,7 @@ void DeleteBlankColumns(CBar& bar, int kept, Change& change)
     for (int k = bar.GetLastColumn(); k >= kept; --k) {
         if (bar.IsBlankColumn(bar.GetColumn(k), false)) {
             change();
-            bar.DeleteColumn(k);
+            bar.DeleteBlankColumn(k);
         }
     }
 }

@@ -272,14 +272,11 @@ void CVelmaroView::EnterStaffCharacter(const Entry& entry)
     if (EditCaret.Column == bar.GetLastColumn() && typed != u' ')
         ++EditCaret.Column;
 
-    // A tie or slur over a bar line is drawn by the measure it starts in and decides what the one
-    // it ends in shows: both measures show the notes just changed.
-    const bool slurredIn = measure > 0 && BarTies::SlurIntoNextBar(section.BarAt(EditCaret.Staff, caretLayer, measure - 1));
-    const bool slurredOut = measure < section.GetLastBarIndex() && BarTies::SlurIntoNextBar(bar);
-    FormatMeasures(slurredIn ? measure - 1 : measure, slurredOut ? measure + 1 : slurredIn ? measure : -1);
+    const BarTies::EditedMeasures edited = BarTies::MeasuresAroundEdit(section, EditCaret.Staff, caretLayer, measure, false);
+    FormatMeasures(edited.first, edited.last);
     SelectCaretMeasure();
     KeepCaretInSight();
-    UpdateAllViews(nullptr, slurredIn || slurredOut ? UpdateHint::SectionContent : WidthChangeHint(entry.formerWidth, false),
+    UpdateAllViews(nullptr, edited.across ? UpdateHint::SectionContent : WidthChangeHint(entry.formerWidth, false),
                    this);
     MarkModified();
     if (NoteBox)

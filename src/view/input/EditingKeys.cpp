@@ -186,12 +186,9 @@ void CVelmaroView::OnDeleteKey()
     }
     if (PageMode && measure == section.GetLastBarIndex())
         section.lastFixedBreak = measure - 1;
-    // A tie or slur over a bar line is drawn by the measure it starts in and decides what the one
-    // it ends in shows: both measures show the column gone.
-    const bool slurredIn =
-        measure > 0 && BarTies::SlurIntoNextBar(section.BarAt(EditCaret.Staff, section.GetCurrentLayer(), measure - 1));
-    const bool slurredOut = measure < section.GetLastBarIndex() && (slurredOutBefore || BarTies::SlurIntoNextBar(bar));
-    FormatMeasures(slurredIn ? measure - 1 : measure, slurredOut ? measure + 1 : slurredIn ? measure : -1);
+    const BarTies::EditedMeasures edited =
+        BarTies::MeasuresAroundEdit(section, EditCaret.Staff, section.GetCurrentLayer(), measure, slurredOutBefore);
+    FormatMeasures(edited.first, edited.last);
     SelectCaretMeasure();
     PageLine& line = *CurrentPageLine;
     if (measure == line.LastMeasure && EditCaret.Column > line.LastColumnRef()) {
@@ -199,7 +196,7 @@ void CVelmaroView::OnDeleteKey()
         line.FirstColumnRef() = 0;
         RedrawAll();
     }
-    UpdateAllViews(nullptr, slurredIn || slurredOut ? UpdateHint::SectionContent : UpdateHint::CaretMeasure, this);
+    UpdateAllViews(nullptr, edited.across ? UpdateHint::SectionContent : UpdateHint::CaretMeasure, this);
     MarkModified();
 }
 

@@ -30,7 +30,6 @@ CPlayMIDI::~CPlayMIDI()
     // The view may be closing: the section is laid out again, but nothing is drawn.
     if (m_padded) {
         m_padded = false;
-        m_view.DropUndoState(m_paddingSnapshot);
         CPiece* section = PlayedSection();
         if (section && section->RemovePaddingRests()) {
             if (section == m_view.CurrentSection)
@@ -38,6 +37,7 @@ CPlayMIDI::~CPlayMIDI()
             m_view.PageLayout().InvalidateLayout(PlayedSectionIndex());
         }
     }
+    SettleSnapshot();
 }
 
 bool CPlayMIDI::IsEmbedded() const { return ViewShell::Instance().IsEmbedded(m_view); }
@@ -63,7 +63,7 @@ bool CPlayMIDI::StartPlayback()
     if (!v.Document || !v.CurrentSection)
         return false;
     m_section = v.CurrentSection;
-    if (!PadSection())
+    if (!SnapshotAndPad())
         return false;
 
     MidiEventList events;
@@ -71,11 +71,11 @@ bool CPlayMIDI::StartPlayback()
     options.playback = true;
     options.playCourseOctaves = v.PlayOctaves != 0;
     options.playRepeats = ViewShell::Instance().PlayRepeats();
-    bool tuningsEdited = false;
-    GenerateMidi(*m_section, options, &events, &tuningsEdited, nullptr);
-    // A tuning chosen in the generator's check stays, whatever becomes of the padding.
-    if (tuningsEdited)
-        v.MarkChangedWithoutStep();
+    GenerateMidi(*m_section, options, &events, nullptr, nullptr);
+    // What the generation stored (a tuning chosen, a first rhythm sign) is the snapshot's step; a
+    // padding keeps the snapshot until it is taken out again.
+    if (!m_padded)
+        SettleSnapshot();
     if (events.empty()) {
         ShowMessage(IDS_MIDI_NO_EVENT_STREAM, MessageButtons::Ok, MessageIcon::Warning);
         StopPlayback();
@@ -180,7 +180,7 @@ void CPlayMIDI::RestartFromPosition()
         m_replayOnResume = true;
 }
 
-bool CPlayMIDI::PadSection()
+bool CPlayMIDI::SnapshotAndPad()
 {
     CVelmaroView& v = m_view;
     const int index = PlayedSectionIndex();
@@ -190,15 +190,34 @@ bool CPlayMIDI::PadSection()
     const UndoSave save = v.TakeUndoSnapshot(UndoMode::Section, false, index, v.EditCaret.Measure);
     if (!save)
         return false;
+    m_snapshot = save.token;
     m_padded = section->PadShortLayers(false) != 0;
-    if (!m_padded) {
-        v.DropUndoState(save.token);
-        return true;
+    if (m_padded) {
+        v.ClearRedo();
+        RefreshPlayedSection(*section);
     }
-    v.ClearRedo();
-    m_paddingSnapshot = save.token;
-    RefreshPlayedSection(*section);
     return true;
+}
+
+bool CPlayMIDI::PadSection()
+{
+    if (!SnapshotAndPad())
+        return false;
+    if (!m_padded)
+        SettleSnapshot();
+    return true;
+}
+
+void CPlayMIDI::SettleSnapshot()
+{
+    const UndoToken token = std::exchange(m_snapshot, {});
+    CVelmaroView& v = m_view;
+    // Only while nothing was snapshot since: an edit made meanwhile keeps its own way back.
+    if (token.serial == 0 || !v.Document || v.UndoRing.NewestToken().serial != token.serial
+        || v.DropUndoStateIfUnchanged(token))
+        return;
+    v.ClearRedo();
+    v.Document->SetModifiedFlag(true);
 }
 
 void CPlayMIDI::UndoPadding()
@@ -206,11 +225,10 @@ void CPlayMIDI::UndoPadding()
     if (!m_padded)
         return;
     m_padded = false;
-    // Only while nothing was snapshot since: an edit made meanwhile keeps its own way back.
-    m_view.DropUndoState(std::exchange(m_paddingSnapshot, {}));
     CPiece* section = PlayedSection();
     if (section && section->RemovePaddingRests())
         RefreshPlayedSection(*section);
+    SettleSnapshot();
 }
 
 void CPlayMIDI::RefreshPlayedSection(CPiece& section)

@@ -52,11 +52,15 @@ public:
     int LastHighlightedMeasure = -1;
 
 private:
-    // Snapshots the section and pads its short layers, the snapshot dropped again when nothing
-    // was padded; the views follow a padding. False when the user chose not to go on without a
-    // snapshot.
+    // Snapshots the section and pads its short layers; the views follow a padding. False when the
+    // user chose not to go on without a snapshot.
+    bool SnapshotAndPad();
+    // SnapshotAndPad, the snapshot settled at once when nothing was padded.
     bool PadSection();
-    // Takes out the rests PadSection added and drops its snapshot while that is the newest.
+    // The snapshot, while it is the newest, stays as one undo step when the section differs from
+    // it (the generation stored a tuning chosen or a first rhythm sign), and goes otherwise.
+    void SettleSnapshot();
+    // Takes out the rests the padding added and settles its snapshot.
     void UndoPadding();
     // The section played and its index, while the document still holds it (another window on
     // the document may delete it); nullptr and -1 otherwise.
@@ -74,7 +78,8 @@ private:
     quint64 m_playback = 0;
     bool m_started = false;
     bool m_padded = false;
-    UndoToken m_paddingSnapshot;
+    // Taken before the padding: the way back from what playing stores in the section.
+    UndoToken m_snapshot;
     // The end came while paused: Resume plays the playback again from its start.
     bool m_replayOnResume = false;
 };

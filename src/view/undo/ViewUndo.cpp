@@ -218,7 +218,6 @@ void CVelmaroView::RunCommandStep(const std::function<void()>& command)
         return;
     }
     m_commandRunning = true;
-    m_changedWithoutStep = false;
     const quint64 lastSerial = UndoRing.LastSerial;
     const bool wasModified = Document->IsModified();
     const auto end = qScopeGuard([&] { EndCommandStep(lastSerial, wasModified); });
@@ -242,16 +241,8 @@ void CVelmaroView::EndCommandStep(quint64 lastSerial, bool wasModified)
     // A command that only looked may have laid out what an earlier step changed.
     DropStepSettledAway();
     // Every step the command took is withdrawn again: what it marked, it did not change.
-    if (UndoRing.LastSerial > lastSerial && !m_changedWithoutStep)
+    if (UndoRing.LastSerial > lastSerial)
         Document->SetModifiedFlag(wasModified);
-}
-
-void CVelmaroView::MarkChangedWithoutStep()
-{
-    if (!Document)
-        return;
-    m_changedWithoutStep = true;
-    Document->SetModifiedFlag(true);
 }
 
 void CVelmaroView::RunControlUndoStep(UndoMode mode, const QObject* typingField, const std::function<void()>& action)

@@ -142,6 +142,39 @@ TEST(MeasureSettling, SettlesOnceAndASettledSectionStaysAsItIs)
     }
 }
 
+// A blank column inserted and then settled away leaves the bar as it was, whichever spans the
+// insertion moved, grew or left alone.
+TEST(MeasureSettling, AnInsertedBlankColumnSettledAwayLeavesTheBarAsItWas)
+{
+    struct Case {
+        const char* what;
+        int inserted;
+    };
+    const Case cases[] = {{"between the notes", 1}, {"before the first note", 0}, {"after the last note", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto piece = Section(u"T");
+        CBar& bar = piece->BarAt(0, 0, 0);
+        SetColumns(bar, {Column(bar, 3), Column(bar, ' '), Column(bar, ' ')});
+        // A barre keeps its columns when one is inserted; a slur and a tuplet move and grow.
+        bar.AppendSpanRecord({BarSpan::MakePosition(0, 3, 2, 0), SpanKind::FirstBarre + 1, BarSpan::kDefaultShape});
+        bar.AppendSpanRecord({BarSpan::MakePosition(0, 2, 1, 0), SpanKind::Slur, BarSpan::kDefaultShape});
+        bar.AppendSpanRecord({BarSpan::MakePosition(1, 2, 0, 0), SpanKind::Tuplet, BarSpan::kDefaultShape});
+        const auto spans = [&bar] {
+            std::vector<BarSpan> all;
+            for (int i = 0; i < bar.GetSpanCount(); ++i)
+                all.push_back(bar.SpanAt(i));
+            return all;
+        };
+        const std::vector<BarColumn> columns = Columns(bar);
+        const std::vector<BarSpan> before = spans();
+        ASSERT_TRUE(bar.InsertBlankColumn(c.inserted));
+        EXPECT_TRUE(MeasureSettling::SettleSection(*piece));
+        EXPECT_EQ(Columns(bar), columns);
+        EXPECT_EQ(spans(), before);
+    }
+}
+
 // A new section's tablature staff opens with "no clef" as -1, which its first layout makes 0.
 TEST(MeasureSettling, ANewDocumentIsSettled)
 {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace edit_fixtures;
@@ -40,6 +42,9 @@ public:
     explicit StandInBox(QWidget* view) : QWidget(view, Qt::Tool) {}
     void UpdatePages() override {}
 };
+
+// The tuning's index of course 1, which the first staff of the solo and of the duet plays.
+constexpr size_t kCourseOne = 0;
 
 struct PlaybackTest : PlaybackFixture {
     CVelmaroView* OpenSolo() { return Open(LaidOutDocument(Sections(FrenchLuteSolo()))); }
@@ -375,22 +380,13 @@ TEST_F(PlaybackTest, ClosingTheWindowWhilePlayingOrPausedLeavesTheSectionAsItWas
     }
 }
 
-TEST_F(PlaybackTest, ATuningChosenForPlaybackStaysAndMarksTheDocument)
+TEST_F(PlaybackTest, ACancelledTuningCheckGivesUpAndChangesNothing)
 {
-    // Stands in for the dialogs' sheet: the user gives the first course a pitch.
-    class Sheet : public InstrumentTuningSheet {
-    public:
-        std::optional<StaffTuning> Choose(const QString&, CPiece& piece, int staff) override
-        {
-            StaffTuning tuning = piece.GetStaffTuning(staff);
-            tuning.pitch[BarColumn::Tab::kFirstCourse] = 67;
-            return tuning;
-        }
-    };
     CVelmaroView* view = OpenSolo();
     CPiece& section = *view->CurrentSection;
-    section.GetStaffTuning(0).pitch[BarColumn::Tab::kFirstCourse] = 0;
+    section.GetStaffTuning(0).pitch[kCourseOne] = 0;
     const QByteArray before = LaidOutBytes(view);
+    const int snapshots = SnapshotCount(view);
 
     messages->QueueAnswer(MessageAnswer::Cancel);
     ASSERT_TRUE(Run(view, ID_PLAY));
@@ -399,15 +395,69 @@ TEST_F(PlaybackTest, ATuningChosenForPlaybackStaysAndMarksTheDocument)
     EXPECT_EQ(messages->messages[1].icon, MessageIcon::Warning);
     EXPECT_FALSE(view->Player);
     EXPECT_EQ(Bytes(section), before);
+    EXPECT_EQ(SnapshotCount(view), snapshots);
     EXPECT_FALSE(Doc().IsModified());
+}
 
+// What the generation stores in the section while playback starts (a tuning the user chose for
+// courses without a pitch, the first column's missing rhythm sign) is one undo step, padded or
+// not, that Undo and Redo give back exactly.
+TEST_F(PlaybackTest, WhatPlaybackStoresIsOneUndoStep)
+{
+    // Stands in for the dialogs' sheet: the user gives the first course a pitch.
+    class Sheet : public InstrumentTuningSheet {
+    public:
+        std::optional<StaffTuning> Choose(const QString&, CPiece& piece, int staff) override
+        {
+            StaffTuning tuning = piece.GetStaffTuning(staff);
+            tuning.pitch[kCourseOne] = 67;
+            return tuning;
+        }
+    };
     auto previous = InstrumentTuningSheet::Install(std::make_unique<Sheet>());
-    ASSERT_TRUE(Run(view, ID_PLAY));
+    const auto noPitch = [](CPiece& section) { section.GetStaffTuning(0).pitch[kCourseOne] = 0; };
+    const auto noRhythm = [](CPiece& section) {
+        (*section.BarAt(0, 0, 0).GetColumn(0))[BarColumn::kRhythmByte] = BarColumn::kBlank;
+    };
+    const struct {
+        const char* name;
+        bool duet;
+        std::function<void(CPiece&)> prepare;
+        bool paused;
+    } cases[] = {
+        {"a tuning chosen, nothing padded", false, noPitch, false},
+        {"a tuning chosen, the duet padded", true, noPitch, false},
+        {"a tuning chosen, the duet padded and paused", true, noPitch, true},
+        {"the first rhythm sign, the duet padded", true, noRhythm, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVelmaroView* view = c.duet ? OpenDuet() : OpenSolo();
+        CPiece& section = *view->CurrentSection;
+        c.prepare(section);
+        const QByteArray before = LaidOutBytes(view);
+        const int snapshots = SnapshotCount(view);
+        ASSERT_TRUE(Run(view, ID_PLAY));
+        ASSERT_TRUE(view->Player);
+        if (c.paused) {
+            ASSERT_TRUE(Run(view, ID_PAUSE));
+            EXPECT_EQ(SnapshotCount(view), snapshots + 1) << "the step stands while paused";
+            ASSERT_TRUE(Run(view, ID_PAUSE));
+        }
+        ASSERT_TRUE(Run(view, ID_STOP));
+        const QByteArray after = LaidOutBytes(view);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(SnapshotCount(view), snapshots + 1);
+        EXPECT_TRUE(Doc().IsModified());
+
+        ASSERT_TRUE(Run(view, ID_EDIT_UNDO));
+        EXPECT_EQ(LaidOutBytes(view), before);
+        EXPECT_FALSE(Doc().IsModified());
+        ASSERT_TRUE(Run(view, ID_EDIT_REDO));
+        EXPECT_EQ(LaidOutBytes(view), after);
+        EXPECT_TRUE(Doc().IsModified());
+    }
     InstrumentTuningSheet::Install(std::move(previous));
-    ASSERT_TRUE(view->Player);
-    ASSERT_TRUE(Run(view, ID_STOP));
-    EXPECT_EQ(section.GetStaffTuning(0).pitch[BarColumn::Tab::kFirstCourse], 67);
-    EXPECT_TRUE(Doc().IsModified()) << "though nothing was padded";
 }
 
 TEST_F(PlaybackTest, AnEndThatComesOncePausedEndsOrRepeatsAtResume)
