@@ -28,6 +28,11 @@ constexpr int kStaffAdjustUnits = 7;
 constexpr quint32 kHeadRight = 0x400000;
 constexpr quint32 kHeadLeft = 0x200000;
 
+// A staff slur rises at least this share of its drawn width, up to this many line pitches, however
+// few columns it spans: a span stretched over a wide measure would lie flat on the notes it passes.
+constexpr double kSlurLeastRise = 0.1;
+constexpr double kSlurMostLeastRise = 2.5;
+
 constexpr ColorRef kHandleColour = Rgb(0, 128, 0);
 constexpr ColorRef kStartHandleColour = Rgb(255, 0, 0);
 
@@ -291,7 +296,12 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
         up = (kind == SlurOtherSide || kind == TupletOtherSide) && m_startLine != kItalianTopLine;
 
     const double h = span.Curvature() / 10.0;
-    const int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
+    int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
+    if (m_staff) {
+        const double least = std::min(kSlurLeastRise * std::abs(m_x2 - m_x1), kSlurMostLeastRise * std::abs(p));
+        if (std::abs(height) < least)
+            height = Trunc(std::copysign(least, height == 0 ? double(p) : double(height)));
+    }
     const int dx = Inset(span.ShapeByte(2));
     const int dy = Inset(span.ShapeByte(3));
     int e = 0;

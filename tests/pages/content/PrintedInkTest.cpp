@@ -90,7 +90,7 @@ TEST(PrintedInk, TheTestDocumentsPrintWithoutInkOverInk)
         ExpectFileClear(file);
 }
 
-// Its long slur over a chord's stem on page 8 is not yet drawn clear of the notes it passes.
+// Its long slur on page 8 still ends through the bracketed flat before its last head.
 TEST(PrintedInk, TheBookOfEveryKindOfSignPrintsWithoutInkOverInk)
 {
     ExpectFileClear("rich-book.qv3");
