@@ -11,8 +11,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
+using namespace Qt::StringLiterals;
 using ink_check::Shown;
 
 void ExpectClear(std::unique_ptr<CVelmaroDoc> doc, const QString& name)
@@ -20,6 +23,64 @@ void ExpectClear(std::unique_ptr<CVelmaroDoc> doc, const QString& name)
     ink_check::PrintedInk pages(*doc);
     const QStringList faults = pages.Faults(name);
     EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << Shown(faults);
+}
+
+// ---- Finds of one kind ----
+
+// The two items a find names, each "kind what [place]".
+struct Meeting {
+    QString first;
+    QString second;
+    explicit Meeting(const QString& fault)
+        : first(fault.section(u": "_s, 1).section(u" meets "_s, 0, 0)), second(fault.section(u" meets "_s, 1))
+    {
+    }
+};
+
+bool IsKind(const QString& item, std::initializer_list<const char*> kinds)
+{
+    return std::any_of(kinds.begin(), kinds.end(), [&](const char* kind) { return item.startsWith(QLatin1StringView(kind) + u' '); });
+}
+
+// The column an item is drawn for, whichever of its notes.
+QString ColumnOf(const QString& item) { return item.section(u'[', -1).chopped(1).section(u", slot"_s, 0, 0); }
+
+// A family of finds: an item of a kind in `one` meeting an item of a kind in `other`, or its own
+// column's where `own` is set.
+struct Family {
+    std::initializer_list<const char*> one;
+    std::initializer_list<const char*> other;
+    bool own = false;
+
+    bool Holds(const QString& fault) const
+    {
+        const Meeting m(fault);
+        const auto holds = [&](const QString& a, const QString& b) {
+            return IsKind(a, one) && IsKind(b, other) && (!own || ColumnOf(a) == ColumnOf(b));
+        };
+        return holds(m.first, m.second) || holds(m.second, m.first);
+    }
+};
+
+// The finds of a document not yet mended, each family in a test of its own.
+const Family kSignOnItsBeamedStem{{"ornament"}, {"stem"}, true};
+const Family kSignOnItsBeam{{"ornament"}, {"beam"}};
+const Family kBeamOnNotesUnderIt{{"beam"}, {"head", "accidental"}};
+const Family kFingeringOnItsChord{{"fingering"}, {"head"}, true};
+const Family kSlurOnAnAccidental{{"slur"}, {"accidental"}};
+
+// The faults of a document's pages, those of `families` or, with `others`, all but those.
+QStringList FaultsOf(std::unique_ptr<CVelmaroDoc> doc, const QString& name, std::initializer_list<const Family*> families,
+                     bool others)
+{
+    ink_check::PrintedInk pages(*doc);
+    QStringList faults;
+    for (const QString& fault : pages.Faults(name)) {
+        const bool inFamily = std::any_of(families.begin(), families.end(), [&](const Family* f) { return f->Holds(fault); });
+        if (inFamily != others)
+            faults << fault;
+    }
+    return faults;
 }
 
 // ---- The check itself ----
@@ -75,13 +136,18 @@ TEST(PrintedInk, TheCheckTellsTouchesOfNotationFromInkOverInk)
 
 // ---- The test documents ----
 
+std::unique_ptr<CVelmaroDoc> OpenTestFile(const char* file)
+{
+    MusicFonts::Load();
+    auto doc = std::make_unique<CVelmaroDoc>();
+    EXPECT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file))) << file;
+    return doc;
+}
+
 void ExpectFileClear(const char* file)
 {
     const ScratchProfile profile;
-    MusicFonts::Load();
-    auto doc = std::make_unique<CVelmaroDoc>();
-    ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file))) << file;
-    ExpectClear(std::move(doc), QString::fromLatin1(file).section(u'.', 0, 0));
+    ExpectClear(OpenTestFile(file), QString::fromLatin1(file).section(u'.', 0, 0));
 }
 
 TEST(PrintedInk, TheTestDocumentsPrintWithoutInkOverInk)
@@ -90,10 +156,20 @@ TEST(PrintedInk, TheTestDocumentsPrintWithoutInkOverInk)
         ExpectFileClear(file);
 }
 
-// Its long slur on page 8 still ends through the bracketed flat before its last head.
+// Its long slur on page 8, stretched over a wide measure, passes over the stem under it.
 TEST(PrintedInk, TheBookOfEveryKindOfSignPrintsWithoutInkOverInk)
 {
-    ExpectFileClear("rich-book.qv3");
+    const ScratchProfile profile;
+    const QStringList faults = FaultsOf(OpenTestFile("rich-book.qv3"), u"rich-book"_s, {&kSlurOnAnAccidental}, true);
+    EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
+}
+
+// Not yet mended: the long slur ends through the bracketed flat before its last head.
+TEST(PrintedInk, ASlurEndsClearOfTheAccidentalBeforeItsLastHead)
+{
+    const ScratchProfile profile;
+    const QStringList faults = FaultsOf(OpenTestFile("rich-book.qv3"), u"rich-book"_s, {&kSlurOnAnAccidental}, false);
+    EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
 // ---- Every sign where it is hardest to place ----
@@ -116,10 +192,37 @@ TEST(PrintedInk, EveryOrnamentAndFingeringStandsClearInEveryTablatureFormat)
         ExpectClear(ink_stress::TabMarks(format), QStringLiteral("signs-%1").arg(QLatin1StringView(name)));
 }
 
+// Ornaments, dynamics and fingerings keep off the next column's notes and the bar lines: their
+// columns take the room they need.
 TEST(PrintedInk, EverySignFingeringAndAccidentalOfStaffNotationStandsClear)
 {
     const ScratchProfile profile;
-    ExpectClear(ink_stress::StaffMarks(), QStringLiteral("staff-signs"));
+    const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s,
+                                        {&kSignOnItsBeamedStem, &kSignOnItsBeam, &kBeamOnNotesUnderIt, &kFingeringOnItsChord}, true);
+    EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
+}
+
+// Not yet mended, each family apart: a sign beyond the stems of a beamed group, on its beam and
+// stems; a beam through its own last head and over accidentals; a fingering on its own chord.
+TEST(PrintedInk, ASignOverABeamedGroupStandsClearOfItsBeamAndStems)
+{
+    const ScratchProfile profile;
+    const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s, {&kSignOnItsBeamedStem, &kSignOnItsBeam}, false);
+    EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
+}
+
+TEST(PrintedInk, ABeamStandsClearOfTheHeadsAndAccidentalsUnderIt)
+{
+    const ScratchProfile profile;
+    const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s, {&kBeamOnNotesUnderIt}, false);
+    EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
+}
+
+TEST(PrintedInk, AFingeringStandsClearOfTheHeadsOfItsOwnChord)
+{
+    const ScratchProfile profile;
+    const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s, {&kFingeringOnItsChord}, false);
+    EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
 TEST(PrintedInk, LyricsFiguresAndTheRestsOfLayersStandClear)
