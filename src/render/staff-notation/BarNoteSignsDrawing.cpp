@@ -50,7 +50,8 @@ QString Codes(std::initializer_list<int> codes)
 }
 
 // Where a chord's ink stands about its note at x, y: its heads with the ledger lines a pitch each
-// side of the note's x, and its stem, on its side of the heads, to its end.
+// side of the note's x, and the heads set beside the stem for a second either side of those, and its
+// stem, on its side of the heads, to its end.
 struct ChordInk {
     QRectF heads;
     QRectF stem;
@@ -69,10 +70,11 @@ ChordInk ChordInkOf(const NoteSignArgs& n, int x, int y)
     const auto [highest, lowest] = std::minmax(n.top, n.bottom);
     const bool ledgerLines = highest < kFirstLedgerStep || lowest > kLastLedgerStep;
     const double half = ledgerLines ? std::max(n.headWidth / 2.0, double(std::abs(p))) : n.headWidth / 2.0;
-    return {box(x - half, yOf(highest - 1), x + half, yOf(lowest + 1)),
+    const double heads = half + n.seconds;
+    return {box(x - heads, yOf(highest - 1), x + heads, yOf(lowest + 1)),
             n.stemUp ? box(x, yOf(lowest), x + n.headWidth / 2.0, yOf(highest - n.stemReach))
                      : box(x - n.headWidth / 2.0, yOf(highest), x, yOf(lowest + n.stemReach)),
-            half};
+            heads};
 }
 
 // Where a fingering mark is drawn: at its place (its own, or where the user dropped it), or, when

@@ -176,7 +176,8 @@ void StaffNoteDrawing::Draw(int x, int y)
         stemSide = false;
     m_bar.DrawNoteSigns(m_dc, m_params,
                         {n.top, m_step, n.flags, p, m_step == n.top, m_state.stemReach, stemSide, n.slot,
-                         m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth, false, &m_state.fingeringInk},
+                         m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth, false, &m_state.fingeringInk,
+                         n.columnSeconds ? std::abs(SecondShiftAmount(p, m_style)) : 0},
                         m_x2, m_yr);
 }
 

@@ -66,7 +66,6 @@ struct Family {
 const Family kSignOnItsBeamedStem{{"ornament"}, {"stem"}, true};
 const Family kSignOnItsBeam{{"ornament"}, {"beam"}};
 const Family kBeamOnNotesUnderIt{{"beam"}, {"head", "accidental"}};
-const Family kFingeringOnItsChord{{"fingering"}, {"head"}, true};
 const Family kSlurOnAnAccidental{{"slur"}, {"accidental"}};
 
 // The faults of a document's pages, those of `families` or, with `others`, all but those.
@@ -193,17 +192,17 @@ TEST(PrintedInk, EveryOrnamentAndFingeringStandsClearInEveryTablatureFormat)
 }
 
 // Ornaments, dynamics and fingerings keep off the next column's notes and the bar lines: their
-// columns take the room they need.
+// columns take the room they need; a fingering moved aside passes the heads set beside a second.
 TEST(PrintedInk, EverySignFingeringAndAccidentalOfStaffNotationStandsClear)
 {
     const ScratchProfile profile;
     const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s,
-                                        {&kSignOnItsBeamedStem, &kSignOnItsBeam, &kBeamOnNotesUnderIt, &kFingeringOnItsChord}, true);
+                                        {&kSignOnItsBeamedStem, &kSignOnItsBeam, &kBeamOnNotesUnderIt}, true);
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
 // Not yet mended, each family apart: a sign beyond the stems of a beamed group, on its beam and
-// stems; a beam through its own last head and over accidentals; a fingering on its own chord.
+// stems; a beam through its own last head and over accidentals.
 TEST(PrintedInk, ASignOverABeamedGroupStandsClearOfItsBeamAndStems)
 {
     const ScratchProfile profile;
@@ -215,13 +214,6 @@ TEST(PrintedInk, ABeamStandsClearOfTheHeadsAndAccidentalsUnderIt)
 {
     const ScratchProfile profile;
     const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s, {&kBeamOnNotesUnderIt}, false);
-    EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
-}
-
-TEST(PrintedInk, AFingeringStandsClearOfTheHeadsOfItsOwnChord)
-{
-    const ScratchProfile profile;
-    const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s, {&kFingeringOnItsChord}, false);
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
