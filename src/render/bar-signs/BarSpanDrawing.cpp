@@ -28,8 +28,10 @@ constexpr int kStaffAdjustUnits = 7;
 constexpr quint32 kHeadRight = 0x400000;
 constexpr quint32 kHeadLeft = 0x200000;
 
-// A staff slur rises at least this share of its drawn width, up to this many line pitches, however
-// few columns it spans: a span stretched over a wide measure would lie flat on the notes it passes.
+// A staff slur from one note to another rises at least this share of its drawn width, up to this
+// many line pitches, however few columns it spans: a span stretched over a wide measure would lie flat
+// on the notes it passes. A tie to the next note passes none and keeps its flat arc, clear of the
+// ties of the other layers.
 constexpr double kSlurLeastRise = 0.1;
 constexpr double kSlurMostLeastRise = 2.5;
 
@@ -297,7 +299,7 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
 
     const double h = span.Curvature() / 10.0;
     int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
-    if (m_staff) {
+    if (m_staff && (m_startLine != m_endLine || c > 1)) {
         const double least = std::min(kSlurLeastRise * std::abs(m_x2 - m_x1), kSlurMostLeastRise * std::abs(p));
         if (std::abs(height) < least)
             height = Trunc(std::copysign(least, height == 0 ? double(p) : double(height)));

@@ -332,8 +332,8 @@ TEST_F(SpanDrawingTest, StaffNotationSlursMakeRoomForHeadsAndStems)
     }
 }
 
-// A slur over two columns stretched across a wide measure rises with its width, so that it passes
-// over the stems under it; at its columns' own width it keeps the rise of its columns.
+// A slur over two columns, stretched across a wide measure, rises with its
+// width, so that it passes over the stems under it; at its columns' own width it keeps its rise.
 TEST_F(SpanDrawingTest, AStaffSlurStretchedWideRisesWithItsWidth)
 {
     CBar staffBar(BarLayout::Staff);
@@ -348,7 +348,7 @@ TEST_F(SpanDrawingTest, AStaffSlurStretchedWideRisesWithItsWidth)
         staffBar.DrawSpans(dc, params, kX, kY, options, nullptr);
         const std::vector<QPoint> p = Points(Drawn(DcOp::PolyBezier).at(0));
         const double middle = (p[0].y() + 3.0 * p[1].y() + 3.0 * p[2].y() + p[3].y()) / 8.0;
-        return std::abs(middle - p[0].y());
+        return std::abs(middle - (p[0].y() + p[3].y()) / 2.0);
     };
     const double q = std::abs(kStaffPitch);
     EXPECT_LT(rise(1.0f), q) << "at its own width";
