@@ -7,6 +7,7 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/bar-signs/SpanGlyphs.h"
 
@@ -27,6 +28,13 @@ constexpr int kStaffAdjustUnits = 7;
 constexpr quint32 kHeadRight = 0x400000;
 constexpr quint32 kHeadLeft = 0x200000;
 
+// A staff slur from one note to another rises at least this share of its drawn width, up to this
+// many line pitches, however few columns it spans: a span stretched over a wide measure would lie flat
+// on the notes it passes. A tie to the next note passes none and keeps its flat arc, clear of the
+// ties of the other layers.
+constexpr double kSlurLeastRise = 0.1;
+constexpr double kSlurMostLeastRise = 2.5;
+
 constexpr ColorRef kHandleColour = Rgb(0, 128, 0);
 constexpr ColorRef kStartHandleColour = Rgb(255, 0, 0);
 
@@ -37,11 +45,13 @@ constexpr int kItalianFlatLine = -3;
 constexpr int kItalianAboveLine = -1;
 constexpr int kSpecialStart = 1;
 
-// Where a span ends: the end x, and the bar and column that x belongs to.
+// Where a span ends: the end x, and the bar and column that x belongs to (the bar's index in the
+// section when the span was walked through it).
 struct SpanEnd {
     int x = 0;
     const CBar* bar = nullptr;
     int column = 0;
+    int measure = ElementPlace::kUnset;
 };
 
 // The room that a later bar's key change, clef and meter take before its first column.
@@ -73,7 +83,7 @@ int ContinuationRoom(CPiece& section, int index, const CBar& bar, const BarDrawP
 // Counts a span's columns from its start column on, into the section's later bars of the same
 // layer when it reaches past this one; the section's cursor is put back afterwards.
 SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawParams& params, CPiece* section,
-                  bool plainContinuation)
+                  const SpanDrawOptions& options)
 {
     // Later bars are the section's only while its cursor stands on this bar.
     const bool walk = section && section->CurrentBar() == &bar;
@@ -94,12 +104,16 @@ SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawPara
             end.bar = next;
             end.column = 0;
             end.x += Trunc(next->GetStartSpace(float(params.tabPitch)));
-            if (!plainContinuation)
+            if (!options.plainContinuation)
                 end.x += ContinuationRoom(*section, index, *next, params);
         }
     }
-    if (walk)
+    if (options.columnShift)
+        end.x += options.columnShift(index - saved, end.column) - options.columnShift(0, span.StartColumn());
+    if (walk) {
         section->SelectBar(saved);
+        end.measure = index;
+    }
     return end;
 }
 
@@ -215,6 +229,10 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     m_y1 = m_y + m_step * m_startLine;
     m_y2 = m_y + m_step * m_endLine;
 
+    const bool slur = kind == Slur || kind == SlurOtherSide || IsTuplet(kind);
+    const ScopedElement element(m_dc, slur ? ElementKind::Slur : ElementKind::Span,
+                                {.lastMeasure = end.measure, .lastColumn = end.column,
+                                 .placed = span.shape != BarSpan::DefaultShape(span.kind)});
     Handles handles;
     switch (kind) {
     case Slur:
@@ -280,7 +298,12 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
         up = (kind == SlurOtherSide || kind == TupletOtherSide) && m_startLine != kItalianTopLine;
 
     const double h = span.Curvature() / 10.0;
-    const int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
+    int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
+    if (m_staff && (m_startLine != m_endLine || c > 1)) {
+        const double least = std::min(kSlurLeastRise * std::abs(m_x2 - m_x1), kSlurMostLeastRise * std::abs(p));
+        if (std::abs(height) < least)
+            height = Trunc(std::copysign(least, height == 0 ? double(p) : double(height)));
+    }
     const int dx = Inset(span.ShapeByte(2));
     const int dy = Inset(span.ShapeByte(3));
     int e = 0;
@@ -435,7 +458,8 @@ SpanDrawing::Handles SpanDrawing::DrawBracket()
 SpanDrawing::Handles SpanDrawing::DrawCircledNumber(const BarSpan& span, int kind)
 {
     const int t = m_params.tabPitch;
-    {
+    const bool begun = m_x1 >= m_options.systemLeft;
+    if (begun) {
         const ScopedFont font(m_dc, StaffFont(Trunc(0.8 * m_params.tabFontHeight)));
         const ScopedTextAlign align(m_dc, kGlyphAlign);
         const QPoint at(Trunc(m_x1 - t / 2.0), Trunc(m_y1 + m_p / 2.0));
@@ -447,8 +471,8 @@ SpanDrawing::Handles SpanDrawing::DrawCircledNumber(const BarSpan& span, int kin
         std::optional<ScopedPen> pen;
         if (m_options.linePen)
             pen.emplace(m_dc, *m_options.linePen);
-        m_dc.MoveTo(Trunc(m_x1 - 1.5 * t), m_y1);
-        m_dc.LineTo(x2, m_y1);
+        m_dc.MoveTo(begun ? Trunc(m_x1 - 1.5 * t) : m_options.systemLeft, m_y1);
+        m_dc.LineTo(std::min(x2, m_options.systemRight), m_y1);
     }
     return {{m_x1, m_y1}, {m_x1, m_y1}, {x2, m_y1}, {}};
 }
@@ -460,20 +484,27 @@ SpanDrawing::Handles SpanDrawing::DrawBarre(const BarSpan& span, int kind)
     lf.faceName = QLatin1String(SpanGlyphs::kBarreFace);
     lf.height = Trunc(0.8 * m_params.tabFontHeight);
     lf.weight = SpanGlyphs::kBarreWeight;
+    const bool begun = m_x1 >= m_options.systemLeft;
     int width = 0;
     {
         const ScopedFont font(m_dc, Font(lf));
-        m_dc.TextOut(m_x1, m_y1, text);
+        if (begun)
+            m_dc.TextOut(m_x1, m_y1, text);
         width = m_dc.GetTextExtent(text).cx;
     }
     const int x2 = m_x2 + AdjustX(span.ShapeByte(3));
     // The line with its hook starts after the text.
     const double half = (width - m_p) / 2.0;
     if (half < x2 - m_x1) {
+        const int from = begun ? Trunc(m_x1 + half) : m_options.systemLeft;
+        const int to = std::min(x2, m_options.systemRight);
         std::optional<ScopedPen> pen;
         if (m_options.linePen)
             pen.emplace(m_dc, *m_options.linePen);
-        m_dc.Polyline({QPoint(Trunc(m_x1 + half), m_y1), QPoint(x2, m_y1), QPoint(x2, m_y1 + m_p / 2)});
+        if (to < x2)
+            m_dc.Polyline({QPoint(from, m_y1), QPoint(to, m_y1)});
+        else if (from < to)
+            m_dc.Polyline({QPoint(from, m_y1), QPoint(x2, m_y1), QPoint(x2, m_y1 + m_p / 2)});
     }
     return {{m_x1, m_y1}, {m_x1, m_y1}, {x2, m_y1}, {}};
 }
@@ -581,7 +612,7 @@ int CBar::DrawSpans(DeviceContext& dc, const BarDrawParams& params, int x, int y
         const BarSpan span = SpanAt(i);
         if (span.StartColumn() != m_currentColumn)
             continue;
-        const SpanEnd end = WalkToEnd(*this, span, x, params, section, options.plainContinuation);
+        const SpanEnd end = WalkToEnd(*this, span, x, params, section, options);
         if (!options.draw)
             return end.x;
         right = std::max(right, end.x);

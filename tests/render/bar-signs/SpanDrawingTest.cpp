@@ -332,6 +332,30 @@ TEST_F(SpanDrawingTest, StaffNotationSlursMakeRoomForHeadsAndStems)
     }
 }
 
+// A slur over two columns, stretched across a wide measure, rises with its
+// width, so that it passes over the stems under it; at its columns' own width it keeps its rise.
+TEST_F(SpanDrawingTest, AStaffSlurStretchedWideRisesWithItsWidth)
+{
+    CBar staffBar(BarLayout::Staff);
+    staffBar.AppendBlankColumn();
+    staffBar.AppendBlankColumn();
+    ASSERT_TRUE(staffBar.AddSpan(0, 4, 2, 0, Slur, kStoredOrder, 0, 0, 0, 0));
+    const auto rise = [&](float spacing) {
+        staffBar.SetColumnSpacing(spacing, 0);
+        staffBar.SetColumnSpacing(spacing, 1);
+        staffBar.SetCurrentColumn(0);
+        dc.Clear();
+        staffBar.DrawSpans(dc, params, kX, kY, options, nullptr);
+        const std::vector<QPoint> p = Points(Drawn(DcOp::PolyBezier).at(0));
+        const double middle = (p[0].y() + 3.0 * p[1].y() + 3.0 * p[2].y() + p[3].y()) / 8.0;
+        return std::abs(middle - (p[0].y() + p[3].y()) / 2.0);
+    };
+    const double q = std::abs(kStaffPitch);
+    EXPECT_LT(rise(1.0f), q) << "at its own width";
+    EXPECT_GT(rise(6.0f), 1.5 * q) << "six times as wide";
+    EXPECT_LT(rise(30.0f), 2.5 * q) << "however wide";
+}
+
 TEST_F(SpanDrawingTest, TupletNumberStandsOverTheMiddle)
 {
     Add(0, 3, 2, 0, Tuplet);
