@@ -61,10 +61,16 @@ private:
     const CBar& m_bar;
     const StaffBeamInputs& in;
     int p = 0;
-    int top = 0;
-    int bottom = 0;
-    int endTop = 0;
-    int endBottom = 0;
+    // A note's step on the beam's scale (grace notes stand on a scale of their own).
+    double Placed(int step) const { return grace ? GraceBeamStep(step, firstTop) : step; }
+
+    bool grace = false;
+    int firstTop = 0;
+    // Steps of the first and last columns' outer notes, on the beam's scale.
+    double top = 0;
+    double bottom = 0;
+    double endTop = 0;
+    double endBottom = 0;
     bool endSeconds = false;
     bool mixed = false;
 };
@@ -73,11 +79,13 @@ void GroupMaker::Make(int first)
 {
     const StaffChord chord = StaffChord::Read(*m_bar.GetColumn(first), in.clef);
     const quint32 flags = chord.flags[0];
-    top = chord.Top();
-    bottom = chord.Bottom();
+    firstTop = chord.Top();
+    grace = SG::SignNumber(flags) == SG::kGraceSign;
+    top = Placed(chord.Top());
+    bottom = Placed(chord.Bottom());
     p = in.linePitch;
-    if (SG::SignNumber(flags) == SG::kGraceSign) {
-        g.beamYOffset = GraceReferenceOffset(top, p);
+    if (grace) {
+        g.beamYOffset = GraceReferenceOffset(firstTop, p);
         p = GracePitch(p);
     }
     g.pitch = p;
@@ -157,8 +165,8 @@ void GroupMaker::Scan(int first, quint8 sign)
         // Columns of other values than the first keep the beam from kneeing.
         mixed = mixed || m.sign != sign;
         g.members.push_back(m);
-        endTop = m.top;
-        endBottom = m.bottom;
+        endTop = Placed(m.top);
+        endBottom = Placed(m.bottom);
         if (m.last) {
             endSeconds = m.seconds;
             g.endHeadShift = m.headShift;
@@ -173,13 +181,14 @@ void GroupMaker::Knees()
 {
     int& dS = g.firstDirection;
     int& dE = g.lastDirection;
-    if (dS > 0 && bottom > kMiddleLine && bottom > endTop + dS)
+    const double middle = Placed(kMiddleLine);
+    if (dS > 0 && bottom > middle && bottom > endTop + dS)
         dS = -dS;
-    if (dE > 0 && endTop > kMiddleLine && endTop > bottom + dS)
+    if (dE > 0 && endTop > middle && endTop > bottom + dS)
         dE = -dE;
-    if (dS < 0 && top <= kMiddleLine && top < endBottom + dE)
+    if (dS < 0 && top <= middle && top < endBottom + dE)
         dS = -dS;
-    if (dE < 0 && endBottom <= kMiddleLine && endBottom < top + dS)
+    if (dE < 0 && endBottom <= middle && endBottom < top + dS)
         dE = -dE;
 }
 
@@ -221,12 +230,12 @@ bool GroupMaker::Pass()
         const double memberRoom = 2.0 * Room(m.sign);
         const double extra = in.style != 3 ? 0 : m.sign == '6' ? kSixteenthExtra : m.sign == '7' ? kThirtySecondExtra : 0;
         if (g.stemUp) {
-            const double d = m.top - b;
+            const double d = Placed(m.top) - b;
             const double clearance = d - PerPitch(memberRoom);
             if (clearance < kClearance && d + PerPitch(memberRoom) > -kClearance)
                 move(-(kClearanceMove - clearance + extra));
         } else {
-            const double d = b - m.bottom;
+            const double d = b - Placed(m.bottom);
             const double clearance = d + PerPitch(memberRoom);
             if (clearance < kClearance && d - PerPitch(memberRoom) > -kClearance)
                 move(kClearanceMove - clearance + extra);

@@ -38,6 +38,12 @@ constexpr double kGraceScale = 0.7;
 constexpr double kGraceReference = 0.18;
 inline int GracePitch(int pitch) { return Trunc(kGraceScale * pitch); }
 inline int GraceReferenceOffset(int step, int pitch) { return Trunc(step * pitch * kGraceReference); }
+// A beam of grace notes is drawn at their pitch from the reference of the group's first top note,
+// while every head keeps its own reference: the step on the beam's scale level with a grace head.
+inline double GraceBeamStep(int step, int groupTop)
+{
+    return step + kGraceReference / (kGraceScale * 0.5) * (step - groupTop);
+}
 
 // A head moved sideways (flag bits 0x200000 and 0x400000) goes this fraction of a pitch, wider in
 // style 3.
