@@ -33,6 +33,8 @@ constexpr double kSixteenthExtra = 0.45;  // style 3 moves three and four beams 
 constexpr double kThirtySecondExtra = 0.9;
 constexpr double kInsetStyle2 = 0.1;
 constexpr double kInset = 0.06;
+// A beam keeps this many steps clear of the accidentals under it.
+constexpr double kAccidentalClearance = 0.5;
 
 class GroupMaker {
 public:
@@ -56,6 +58,7 @@ private:
         return (InUnits(g.firstOffsetX - g.headShift + m.headShift, in.spacingUnit) + m.offset) * g.slope + g.beamStart;
     }
     double PerPitch(double v) const { return v / p; }
+    double AccidentalOverlap(const StaffBeamGroup::Member& m) const;
 
     StaffBeamGroup& g;
     const CBar& m_bar;
@@ -160,6 +163,14 @@ void GroupMaker::Scan(int first, quint8 sign)
         m.bottom = chord.Bottom();
         m.rest = word & NoteFlags::Rest;
         m.seconds = chord.HasSeconds();
+        for (int slot = 0; slot < StaffChord::kSlots; ++slot) {
+            const int step = chord.steps[std::size_t(slot)];
+            if (!chord.HasNote(slot) || !(chord.flags[std::size_t(slot)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental)))
+                continue;
+            m.accidentalHigh = m.accidentals ? std::min(m.accidentalHigh, step) : step;
+            m.accidentalLow = m.accidentals ? std::max(m.accidentalLow, step) : step;
+            m.accidentals = true;
+        }
         m.last = word & NoteFlags::BeamEnd;
         g.shortestSign = std::min(g.shortestSign, m.sign);
         // Columns of other values than the first keep the beam from kneeing.
@@ -240,8 +251,30 @@ bool GroupMaker::Pass()
             if (clearance < kClearance && d - PerPitch(memberRoom) > -kClearance)
                 move(kClearanceMove - clearance + extra);
         }
+        if (const double overlap = AccidentalOverlap(m); overlap > 0)
+            move(g.stemUp ? -overlap : overlap);
     }
     return Turn() || changed;
+}
+
+// How many steps a member's accidentals reach into the beam and its clearance over the
+// accidentals' width, its stems lengthening; 0 or less when clear.
+double GroupMaker::AccidentalOverlap(const StaffBeamGroup::Member& m) const
+{
+    const QRectF& ink = in.accidentalInk;
+    if (!m.accidentals || ink.isEmpty())
+        return 0;
+    const double half = p * 0.5;
+    const double inkHigh = std::min(ink.top() / half, ink.bottom() / half);
+    const double inkLow = std::max(ink.top() / half, ink.bottom() / half);
+    const double beams = std::abs(PerPitch(2.0 * Room(m.sign)));
+    double overlap = 0;
+    for (const double x : {ink.left(), ink.right()}) {
+        const double beam = (InUnits(x + m.headShift - g.headShift, in.spacingUnit) + m.offset) * g.slope + g.beamStart;
+        overlap = std::max(overlap, g.stemUp ? beam + beams + kAccidentalClearance - (Placed(m.accidentalHigh) + inkHigh)
+                                             : Placed(m.accidentalLow) + inkLow + kAccidentalClearance - (beam - beams));
+    }
+    return overlap;
 }
 
 // A stem at either end that points against the group's direction turns back when the beam comes
@@ -279,7 +312,7 @@ bool GroupMaker::Turn()
 StaffBeamInputs StaffBeamInputs::Of(const BarDrawParams& params, const StaffColumnArgs& args)
 {
     return {params.spacingUnit, params.linePitch, params.tabPitch, params.staffStyle,
-            args.headWidth,     args.clef,        args.continuo,   args.showHidden};
+            args.headWidth,     args.clef,        args.continuo,   args.showHidden, QRectF()};
 }
 
 StaffBeamGroup StaffBeamGroup::Make(const CBar& bar, int firstColumn, const StaffBeamInputs& inputs, bool stemUp)

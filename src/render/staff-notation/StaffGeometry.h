@@ -32,6 +32,10 @@ inline double ClampedSlope(double slope, double spacingUnit, int pitch)
 constexpr double kAccidentalDrop = 0.9;
 constexpr double kAccidentalLedgerGap = 0.15;
 inline int AccidentalY(int y0, int step, int pitch) { return Trunc((step + kAccidentalDrop) * pitch * 0.5 + y0); }
+// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value;
+// an accidental next to its head stands that fifth and a pitch left of it.
+constexpr double kDotRoom = -0.2;
+inline int AccidentalX(int headX, int pitch) { return headX + pitch - Trunc(kDotRoom * pitch); }
 
 // Grace notes are drawn at this fraction of the size, their reference y moved with their step.
 constexpr double kGraceScale = 0.7;
