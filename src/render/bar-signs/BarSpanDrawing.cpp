@@ -3,6 +3,7 @@
 // handles and the screen caches that hit-testing reads.
 #include "model/bars/Bar.h"
 #include "model/bars/BarFlags.h"
+#include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
@@ -10,8 +11,16 @@
 #include "render/DrawnElement.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/bar-signs/SpanGlyphs.h"
+#include "render/GlyphInk.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/staff-notation/StaffChord.h"
+#include "render/staff-notation/StaffGeometry.h"
+#include "render/staff-notation/StaffGlyphs.h"
+
+#include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -34,6 +43,10 @@ constexpr quint32 kHeadLeft = 0x200000;
 // ties of the other layers.
 constexpr double kSlurLeastRise = 0.1;
 constexpr double kSlurMostLeastRise = 2.5;
+// A staff slur over its notes ends clear of the accidental before its last head: its end rises by
+// this share of a step at a time, at most this many steps.
+constexpr double kSlurEndLift = 0.5;
+constexpr int kSlurMostEndLift = 8;
 
 constexpr ColorRef kHandleColour = Rgb(0, 128, 0);
 constexpr ColorRef kStartHandleColour = Rgb(255, 0, 0);
@@ -52,6 +65,7 @@ struct SpanEnd {
     const CBar* bar = nullptr;
     int column = 0;
     int measure = ElementPlace::kUnset;
+    int clef = 0;  // in force at the end bar of a staff-notation layer; 0 unknown
 };
 
 // The room that a later bar's key change, clef and meter take before its first column.
@@ -113,6 +127,8 @@ SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawPara
     if (walk) {
         section->SelectBar(saved);
         end.measure = index;
+        if (bar.IsStaffBar())
+            end.clef = MeasureDrawingRules::ClefInForce(*section, section->GetCurrentStaffIndex(), section->GetCurrentLayer(), index);
     }
     return end;
 }
@@ -159,7 +175,8 @@ private:
     int AdjustUnits() const { return m_staff ? kStaffAdjustUnits : kTabAdjustUnits; }
     Font StaffFont(int height) const { return Font(m_params.MusicFontDescription(m_staffFace, height)); }
 
-    Handles DrawSlur(const BarSpan& span, int kind);
+    Handles DrawSlur(const BarSpan& span, int kind, const SpanEnd& end);
+    std::vector<QRectF> EndAccidentals(const SpanEnd& end) const;
     Handles DrawArc(const BarSpan& span);
     Handles DrawLine(const SpanEnd& end);
     Handles DrawAdjustableLine(const BarSpan& span);
@@ -238,7 +255,7 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     case Slur:
     case SlurOtherSide:
     case Tuplet:
-    case TupletOtherSide: handles = DrawSlur(span, kind); break;
+    case TupletOtherSide: handles = DrawSlur(span, kind, end); break;
     case Arc: handles = DrawArc(span); break;
     case Line: handles = DrawLine(end); break;
     case AdjustableLine: handles = DrawAdjustableLine(span); break;
@@ -261,7 +278,33 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     DrawHandles(index, kind, handles);
 }
 
-SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
+// The ink of the accidentals that the end column's notes may show before their heads.
+std::vector<QRectF> SpanDrawing::EndAccidentals(const SpanEnd& end) const
+{
+    std::vector<QRectF> inks;
+    const BarColumn* column = end.bar && end.clef != 0 ? end.bar->GetColumn(end.column) : nullptr;
+    if (!column)
+        return inks;
+    using StaffGlyphs::Accidental;
+    const StaffChord chord = StaffChord::Read(*column, end.clef);
+    for (int slot = 0; slot < StaffChord::kSlots; ++slot) {
+        const quint32 flags = chord.flags[std::size_t(slot)];
+        if (!chord.HasNote(slot) || !(flags & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental)))
+            continue;
+        const Accidental accidental = flags & NoteFlags::Flat    ? Accidental::Flat
+                                      : flags & NoteFlags::Sharp ? Accidental::Sharp
+                                                                 : Accidental::Natural;
+        const QChar glyph(char16_t(StaffGlyphs::AccidentalGlyph(m_params.staffStyle, accidental)));
+        const int step = chord.steps[std::size_t(slot)];
+        const QRectF ink = GlyphInk(m_params.musicFont, QString(glyph),
+                                    {StaffGeometry::AccidentalX(end.x, m_p), StaffGeometry::AccidentalY(m_y, step, m_p)}, m_p);
+        if (!ink.isEmpty())
+            inks.push_back(ink);
+    }
+    return inks;
+}
+
+SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind, const SpanEnd& end)
 {
     const int p = m_p;
     const int c = span.ColumnCount();
@@ -299,7 +342,9 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
 
     const double h = span.Curvature() / 10.0;
     int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
-    if (m_staff && (m_startLine != m_endLine || c > 1)) {
+    // A slur over notes, not a tie to the next note of its pitch.
+    const bool overNotes = m_staff && (m_startLine != m_endLine || c > 1);
+    if (overNotes) {
         const double least = std::min(kSlurLeastRise * std::abs(m_x2 - m_x1), kSlurMostLeastRise * std::abs(p));
         if (std::abs(height) < least)
             height = Trunc(std::copysign(least, height == 0 ? double(p) : double(height)));
@@ -325,15 +370,27 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
         k = height + dy;
     }
     // The angle of the chord between the ends; a span over no columns or no width is level.
-    const double theta = 0.6 * std::atan2(double(m_y1 - m_y2), c * double(m_params.spacingUnit));
-    const double cs = std::cos(theta);
-    const double sn = std::sin(theta);
-    const double b = dx - 0.5 * p;
-    auto controls = [&](double kk) {
+    const auto controls = [&](double kk) {
+        const double theta = 0.6 * std::atan2(double(m_y1 - m_y2), c * double(m_params.spacingUnit));
+        const double cs = std::cos(theta);
+        const double sn = std::sin(theta);
+        const double b = dx - 0.5 * p;
         return std::pair{QPoint(Trunc(m_x1 + b * cs + kk * sn), Trunc(m_y1 + kk * cs - b * sn)),
                          QPoint(Trunc(m_x2 - b * cs + kk * sn), Trunc(m_y2 + kk * cs + b * sn))};
     };
     const QPoint p0(m_x1 + dx, m_y1 - e + dy);
+    // A tie ends at a note that shows no accidental of its own.
+    if (overNotes && up && (kind == Slur || kind == SlurOtherSide)) {
+        const std::vector<QRectF> accidentals = EndAccidentals(end);
+        const auto meets = [&] {
+            const auto [c1, c2] = controls(k);
+            QPainterPath curve(p0);
+            curve.cubicTo(c1, c2, QPoint(m_x2 - dx, m_y2 - e + dy));
+            return std::any_of(accidentals.begin(), accidentals.end(), [&](const QRectF& ink) { return curve.intersects(ink); });
+        };
+        for (int lift = 0; lift < kSlurMostEndLift && meets(); ++lift)
+            m_y2 = Trunc(m_y2 - kSlurEndLift * u);
+    }
     const QPoint p3(m_x2 - dx, m_y2 - e + dy);
     const auto [p1, p2] = controls(k);
     if (m_options.fatSlurs) {

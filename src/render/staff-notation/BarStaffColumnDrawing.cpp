@@ -61,6 +61,7 @@ private:
     bool HasAccidental(int slot) const;
     bool AccidentalsMeet(int first, int second) const;
     bool StemDirection();
+    StaffBeamInputs BeamInputs() const;
     void PrepareGroup();
     void DrawRepeatLines(int x, int y);
     void DrawNotes(int x, int y);
@@ -255,14 +256,25 @@ bool StaffColumnDrawing::StemDirection()
     // A later column of a group in free mode keeps the direction of the group drawn before it.
     const bool later = (rhythm & NoteFlags::BeamMask) && !(rhythm & NoteFlags::BeamStart) && m_style != 1 && m_mode == 0;
     if (later && StaffBeamGroup::FindFirstColumn(m_bar, m_column) != m_column
-        && m_state.group.Holds(m_bar, m_column, StaffBeamInputs::Of(m_params, m_args)))
+        && m_state.group.Holds(m_bar, m_column, BeamInputs()))
         return m_state.group.stemUp;
     return StaffStemDirection::OfColumn(m_bar, m_column, m_args.clef, m_mode, m_style);
 }
 
+StaffBeamInputs StaffColumnDrawing::BeamInputs() const
+{
+    StaffBeamInputs inputs = StaffBeamInputs::Of(m_params, m_args);
+    const int p = m_params.linePitch;
+    for (const SG::Accidental accidental : {SG::Accidental::Flat, SG::Accidental::Sharp, SG::Accidental::Natural}) {
+        const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, accidental)));
+        inputs.accidentalInk |= GlyphInk(m_dc.CurrentFont(), QString(glyph), {AccidentalX(0, p), AccidentalY(0, 0, p)}, p);
+    }
+    return inputs;
+}
+
 void StaffColumnDrawing::PrepareGroup()
 {
-    const StaffBeamInputs inputs = StaffBeamInputs::Of(m_params, m_args);
+    const StaffBeamInputs inputs = BeamInputs();
     StaffBeamGroup& group = m_state.group;
     if (m_chord.RhythmWord() & NoteFlags::BeamStart) {
         group = StaffBeamGroup::Make(m_bar, m_column, inputs, m_state.stemUp);

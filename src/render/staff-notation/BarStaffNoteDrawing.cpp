@@ -28,8 +28,6 @@ using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
 using SG::Accidental;
 
-// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value.
-constexpr double kDotRoom = -0.2;
 // A dot keeps this fraction of the line pitch clear of its own head and stem.
 constexpr double kDotGap = 0.15;
 constexpr double kFirstDot = 0.55;
@@ -272,9 +270,9 @@ void StaffNoteDrawing::DrawAccidental()
     if (f & SG::Bits::HeadShiftRight)
         a += HeadShiftAmount(p, m_style);
     const int y = AccidentalY(m_yr, m_step, p);
-    a -= LedgerClearance(a - p * n.accidentalColumn - Trunc(m_g) + m_x1 + p);
+    a -= LedgerClearance(AccidentalX(m_x1 + a - p * n.accidentalColumn, p));
     const ScopedElement element(m_dc, ElementKind::Accidental);
-    m_dc.TextOut(a - Trunc(m_g) + m_x1 + p, y, m_accidentalGlyph);
+    m_dc.TextOut(AccidentalX(m_x1 + a, p), y, m_accidentalGlyph);
     if (m_doubleFlat)
         m_dc.TextOut(m_x1 + a - Trunc(kDoubleFlatSecond * p) - Trunc(m_g), y, m_accidentalGlyph);
     m_accidentalDrawn = true;

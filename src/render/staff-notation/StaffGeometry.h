@@ -32,12 +32,22 @@ inline double ClampedSlope(double slope, double spacingUnit, int pitch)
 constexpr double kAccidentalDrop = 0.9;
 constexpr double kAccidentalLedgerGap = 0.15;
 inline int AccidentalY(int y0, int step, int pitch) { return Trunc((step + kAccidentalDrop) * pitch * 0.5 + y0); }
+// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value;
+// an accidental next to its head stands that fifth and a pitch left of it.
+constexpr double kDotRoom = -0.2;
+inline int AccidentalX(int headX, int pitch) { return headX + pitch - Trunc(kDotRoom * pitch); }
 
 // Grace notes are drawn at this fraction of the size, their reference y moved with their step.
 constexpr double kGraceScale = 0.7;
 constexpr double kGraceReference = 0.18;
 inline int GracePitch(int pitch) { return Trunc(kGraceScale * pitch); }
 inline int GraceReferenceOffset(int step, int pitch) { return Trunc(step * pitch * kGraceReference); }
+// A beam of grace notes is drawn at their pitch from the reference of the group's first top note,
+// while every head keeps its own reference: the step on the beam's scale level with a grace head.
+inline double GraceBeamStep(int step, int groupTop)
+{
+    return step + kGraceReference / (kGraceScale * 0.5) * (step - groupTop);
+}
 
 // A head moved sideways (flag bits 0x200000 and 0x400000) goes this fraction of a pitch, wider in
 // style 3.
