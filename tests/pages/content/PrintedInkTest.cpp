@@ -163,10 +163,9 @@ TEST(PrintedInk, TheBookOfEveryKindOfSignPrintsWithoutInkOverInk)
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
-// Not yet mended: the long slur ends through the bracketed flat before its last head.
+// The long slur ends clear of the bracketed flat before its last head.
 TEST(PrintedInk, ASlurEndsClearOfTheAccidentalBeforeItsLastHead)
 {
-    GTEST_SKIP() << "not mended yet: the book's long slur ends through the bracketed flat before its last head";
     const ScratchProfile profile;
     const QStringList faults = FaultsOf(OpenTestFile("rich-book.qv3"), u"rich-book"_s, {&kSlurOnAnAccidental}, false);
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
@@ -202,8 +201,7 @@ TEST(PrintedInk, EverySignFingeringAndAccidentalOfStaffNotationStandsClear)
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
-// Not yet mended, each family apart: a sign beyond the stems of a beamed group, on its beam and
-// stems; a beam through its own last head and over accidentals.
+// Not yet mended: a sign over a beamed group, on its beam and stems.
 TEST(PrintedInk, ASignOverABeamedGroupStandsClearOfItsBeamAndStems)
 {
     GTEST_SKIP() << "not mended yet: ornaments and dynamics over a beamed group lie on its beam and stems";
@@ -212,9 +210,9 @@ TEST(PrintedInk, ASignOverABeamedGroupStandsClearOfItsBeamAndStems)
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
+// A beam keeps clear of its own heads, grace notes' too, and of the accidentals under it.
 TEST(PrintedInk, ABeamStandsClearOfTheHeadsAndAccidentalsUnderIt)
 {
-    GTEST_SKIP() << "not mended yet: a beam spread wide crosses its own last head and the accidentals under it";
     const ScratchProfile profile;
     const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s, {&kBeamOnNotesUnderIt}, false);
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
