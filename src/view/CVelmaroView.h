@@ -517,7 +517,7 @@ public:
     // holds what it holds apart from the laid-out values (LaidOutValues): an edit that changed
     // nothing is no undo step, and the document is as modified as the snapshot found it. True
     // when dropped.
-    bool DropUndoStateIfUnchanged(UndoToken token);
+    bool DropUndoStateIfUnchanged(UndoToken token, SettledBreaks breaks = SettledBreaks::Compared);
     // Drops every redo record (a new edit); while a step is open, its end does.
     void ClearRedo();
     // Runs a change that may find nothing to do as one undo step: the snapshot first, dropped

@@ -58,6 +58,11 @@
 #include <optional>
 #include <vector>
 
+// Whether a snapshot compared with the document holds to the system breaks of the measures the
+// layout settled into it after it was taken: the page layout moves those as the music it lays out
+// asks, and places them anew whenever it lays the section out.
+enum class SettledBreaks { Compared, LaidOut };
+
 // How much of the document a snapshot holds, and where Undo leaves the caret.
 enum class UndoMode : quint32 {
     // The document; the caret goes to staff 0, column 0 of the snapshot's measure.

@@ -205,7 +205,7 @@ void WriteFurther(Archive& ar, UndoRecord::Measure& measure)
 }
 
 // The record's objects written again, without what the layouts compute.
-QByteArray MusicOf(UndoRecord& record)
+QByteArray MusicOf(UndoRecord& record, SettledBreaks breaks)
 {
     MemoryFile file;
     Archive ar(file, Archive::Mode::Store);
@@ -224,9 +224,15 @@ QByteArray MusicOf(UndoRecord& record)
         break;
     case UndoMode::CaretMeasure: break;
     }
-    for (UndoRecord::Measure& measure : record.measures) {
-        for (UndoRecord::Bar& bar : measure.bars)
+    // A CaretMeasure record's first measure is the step's own.
+    const size_t firstSettled = record.header.mode == UndoMode::CaretMeasure ? 1 : 0;
+    for (size_t i = 0; i < record.measures.size(); ++i) {
+        UndoRecord::Measure& measure = record.measures[i];
+        for (UndoRecord::Bar& bar : measure.bars) {
             LaidOutValues::Forget(*bar.bar);
+            if (breaks == SettledBreaks::LaidOut && i >= firstSettled)
+                bar.bar->systemBreak = 0;
+        }
         WriteFurther(ar, measure);
     }
     ar.Flush();
@@ -304,7 +310,7 @@ void AppendMeasure(FileStream& file, CVelmaroDoc& doc, UndoMeasure measure)
     WriteMeasureBody(ar, doc.GetSection(measure.section), measure.measure);
 }
 
-bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc)
+bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc, SettledBreaks breaks)
 {
     MemoryFile then(record.Data());
     qint64 trailer = 0;
@@ -317,7 +323,7 @@ bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc)
     if (now.GetLength() != record.GetLength())
         return false;
     UndoRecord after = Parse(now, trailer);
-    return MusicOf(before) == MusicOf(after);
+    return MusicOf(before, breaks) == MusicOf(after, breaks);
 }
 
 std::optional<UndoRecord> Read(FileStream& file, const CVelmaroDoc& doc)

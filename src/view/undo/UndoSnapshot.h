@@ -107,8 +107,9 @@ void AppendMeasure(FileStream& file, CVelmaroDoc& doc, UndoMeasure measure);
 // Whether the document holds what the record holds, in the record's scope, apart from what the
 // layouts compute each time they lay music out (LaidOutValues): a record that differs
 // only there is of no use to Undo. The archive exception when the record is damaged; the memory
-// exception when the document cannot be written.
-bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc);
+// exception when the document cannot be written. With SettledBreaks::LaidOut the system breaks of
+// the further measures are left out too.
+bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc, SettledBreaks breaks = SettledBreaks::Compared);
 // Reads a whole record; none when its mode is unknown or it names a section, staff, layer or
 // measure that the document does not have. The archive exception when the record is damaged or
 // cut short.

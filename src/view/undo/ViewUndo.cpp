@@ -124,14 +124,14 @@ bool CVelmaroView::TakeBackUndoState(UndoToken token)
     return true;
 }
 
-bool CVelmaroView::DropUndoStateIfUnchanged(UndoToken token)
+bool CVelmaroView::DropUndoStateIfUnchanged(UndoToken token, SettledBreaks breaks)
 {
     if (!Document || token.serial == 0 || token.joined || UndoRing.NewestToken().serial != token.serial)
         return false;
     MemoryFile& slot = UndoRing.Streams[size_t(UndoRing.Index)];
     bool modified = false;
     try {
-        if (!UndoSnapshot::HoldsSameMusic(slot, *Document))
+        if (!UndoSnapshot::HoldsSameMusic(slot, *Document, breaks))
             return false;
         modified = UndoSnapshot::ReadHeader(slot).modified;
     } catch (const VelmaroException&) {
@@ -405,8 +405,10 @@ void CVelmaroView::DropStepSettledAway()
         return;
     m_settledIntoStep = false;
     const UndoToken newest = UndoRing.NewestToken();
+    // The breaks the page layout moved while it settled the measures are its own: they are not
+    // what keeps the step.
     if (newest.serial != 0 && newest.serial != m_textEditorStep.serial)
-        DropUndoStateIfUnchanged(newest);
+        DropUndoStateIfUnchanged(newest, SettledBreaks::LaidOut);
 }
 
 void CVelmaroView::DiscardOtherUndoHistories()

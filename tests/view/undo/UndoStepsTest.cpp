@@ -267,6 +267,32 @@ TEST_F(UndoSteps, MeasuresTheLayoutSettlesComeBackWithTheEdit)
     EXPECT_TRUE(SameMusic(Bytes(Doc()), inserted)) << "and Undo after Redo brings it back";
 }
 
+// A blank column inserted and then taken away by the layout of whatever only looks at the music
+// leaves no step behind: Undo after it would change nothing the user sees.
+TEST_F(UndoSteps, ABlankColumnTheLayoutTakesAwayTakesItsStepAlong)
+{
+    const int looks[] = {ID_GO_TO_END, ID_OPTIONS_PAGE_EDITING_MODE, ID_FILE_PRINT_PREVIEW};
+    for (const char* file : {"fingered-french.qv3", "ten-course.qv3"}) {
+        for (const int look : looks) {
+            SCOPED_TRACE(std::string(file) + ", command " + std::to_string(look));
+            auto doc = std::make_unique<CVelmaroDoc>();
+            ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file)));
+            CVelmaroView* view = Open(std::move(doc));
+            const QByteArray opened = Bytes(Doc());
+            PutCaret(view, 0, 0, 0);
+            ASSERT_TRUE(view->OnCmdMsg(ID_INSERT_COLUMN));
+            ASSERT_EQ(SnapshotCount(view), 1);
+            ASSERT_TRUE(view->OnCmdMsg(look));
+            if (view->PreviewActive)
+                view->OnEndPrintPreview();
+            // The page layout may place the breaks anew; the music is as it was.
+            EXPECT_TRUE(SameMusic(Bytes(Doc()), opened)) << "the blank column is gone";
+            EXPECT_EQ(SnapshotCount(view), 0);
+            EXPECT_FALSE(Doc().IsModified());
+        }
+    }
+}
+
 // A new first measure takes the opening marks of every layer: the room a later layer keeps for
 // the first staff's meter stands beside that meter, so that nothing after it changes later.
 TEST_F(UndoSteps, InsertMeasureAtTheStartLeavesTheNextMeasureAsItWas)
