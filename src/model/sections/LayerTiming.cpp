@@ -110,6 +110,16 @@ int CarriedDuration(const BarLayer& layer, int index)
     return 0;
 }
 
+std::vector<int> Onsets(const BarLayer& layer, int index)
+{
+    int current = CarriedDuration(layer, index);
+    const std::vector<int> durations = Durations(*layer[size_t(index)], current);
+    std::vector<int> onsets(durations.size() + 1, 0);
+    for (size_t k = 0; k < durations.size(); ++k)
+        onsets[k + 1] = onsets[k] + durations[k];
+    return onsets;
+}
+
 std::vector<Rest> RestsFor(int time)
 {
     std::vector<Rest> rests;

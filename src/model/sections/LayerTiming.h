@@ -26,6 +26,9 @@ std::vector<int> Durations(const CBar& bar, int& current, int* known = nullptr,
                            const std::function<int(int)>& lookBack = {});
 // The duration of the last rhythm sign before bar index in a layer, 0 when there is none.
 int CarriedDuration(const BarLayer& layer, int index);
+// The onset of every column of bar index in a layer, counted from the bar's start, and the end of
+// the last column.
+std::vector<int> Onsets(const BarLayer& layer, int index);
 
 struct Rest {
     int value;

@@ -15,11 +15,13 @@
 #include "pages/engine/PageWalk.h"
 #include "pages/engine/SectionLayout.h"
 #include "pages/engine/SpacingUnit.h"
+#include "render/DrawnElement.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/layout/ContinuoFont.h"
 #include "render/layout/StaffRoom.h"
 #include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/LayerSeconds.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/bar-signs/SpanDrawOptions.h"
@@ -65,6 +67,7 @@ void StaffLineDrawing::DrawLayer(Measure& measure, int layer)
     LayerPass pass = PassOf(measure, layer);
     if (!pass.bar)
         return;
+    const ScopedElement place(m_dc, {.layer = layer});
     std::optional<ScopedTextColor> colour;
     if (m_drawn)
         colour.emplace(m_dc, pass.colour);
@@ -92,6 +95,7 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
         position += bar.GetColumnWidth(c);
     const bool lineGoesOn = measure.lastOfLine && measure.index != m_lastBar && !m_finalBarLine;
     for (int c = first; c <= last && c <= bar.GetLastColumn(); ++c) {
+        const ScopedElement place(m_dc, {.column = c});
         bar.SetCurrentColumn(c);
         if (!m_tablature && c > 0)
             EnterLayerAccidentals(m_accidentals, m_section, m_staff.staff, measure.index, position);
@@ -116,11 +120,13 @@ int StaffLineDrawing::DrawColumns(const Measure& measure, LayerPass& pass, int f
             && HasClosingBar(measure, bar) && !lineGoesOn)
             DrawClosingBar(measure, pass, c, m_singleBar ? next : measure.end);
         int stemSide = 0;
+        // A chord a second from an earlier layer's at its onset stands beside it on a drawn page.
+        const int drawnX = m_drawn && !m_tablature ? x + ColumnShifts(pass, measure.index)(0, c) : x;
         if (m_drawn)
-            DrawColumn(measure, pass, state, c, x);
+            DrawColumn(measure, pass, state, c, drawnX);
         if (!m_tablature && state.stemUp)
             stemSide = 1;
-        SpansAt(measure, pass, c, x, stemSide);
+        SpansAt(measure, pass, c, drawnX, stemSide);
         position += width;
         x = next;
     }
@@ -236,6 +242,9 @@ void StaffLineDrawing::SpansAt(const Measure& measure, const LayerPass& pass, in
     options.stemSide = stemSide;
     // Away from the drawn page the spans are only measured, so that every pass carries the same.
     options.draw = m_drawn;
+    options.systemRight = m_right;
+    if (m_drawn)
+        options.columnShift = ColumnShifts(pass, measure.index);
     int reach = bar.DrawSpans(m_dc, m_params, x, m_top, options, &m_section);
     if (reach > 0 && m_section.directSign && m_staffNotation)
         reach += int(kDirectRoom * -m_t);
@@ -278,16 +287,30 @@ void StaffLineDrawing::DrawCarriedSpans(const LayerPass& pass, int measure, int 
     SpanDrawOptions options;
     options.fatSlurs = m_section.Staff(s).attributes & StaffAttributes::FatterSlurs;
     options.plainContinuation = true;
+    options.columnShift = ColumnShifts(pass, from);
     // Nothing of them is drawn left of the line's first column.
-    const int clipShift = std::max(x - int(m_stretch) - m_dc.GetClipBox().left, 0);
+    options.systemLeft = x - int(m_stretch);
+    options.systemRight = m_right;
+    const int clipShift = std::max(options.systemLeft - m_dc.GetClipBox().left, 0);
     m_dc.OffsetClipRgn(clipShift, 0);
     for (int c = lastColumn; c >= 0; --c) {
         distance += int(start->GetColumnWidth(c) * m_stretch);
         if (start->GetNoteFlags(c, 0) & NoteFlags::Placeholder)
             continue;
+        const ScopedElement place(m_dc, {.measure = from, .column = c});
         start->SetCurrentColumn(c);
-        start->DrawSpans(m_dc, m_params, x - distance, m_top, options, &m_section);
+        start->DrawSpans(m_dc, m_params, x - distance + options.columnShift(0, c), m_top, options, &m_section);
     }
     m_dc.OffsetClipRgn(-clipShift, 0);
     m_section.SelectBar(measure);
+}
+
+// A chord a second from an earlier layer's at its onset stands beside it on a drawn page; its
+// spans start and end there.
+std::function<int(int, int)> StaffLineDrawing::ColumnShifts(const LayerPass& pass, int firstBar) const
+{
+    if (m_tablature)
+        return [](int, int) { return 0; };
+    return LayerSeconds::ColumnShifts(m_section, m_staff.staff, pass.layer, firstBar, pass.clef,
+                                      NoteHeadWidth(m_fonts->staff, m_section.mensStyle), m_q);
 }

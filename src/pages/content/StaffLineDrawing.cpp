@@ -12,6 +12,8 @@
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PageStretch.h"
 #include "pages/engine/SectionLayout.h"
+#include "render/DrawnElement.h"
+#include "render/tablature/GermanTabLayout.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 
@@ -26,10 +28,6 @@ constexpr double kNormalPen = 0.07;
 constexpr double kThinPen = 0.035;
 // French letters on the spaces: lines and bar lines stand 0.35 pitches lower.
 constexpr double kLettersOnSpacesShift = 0.35;
-// German tablature without staff notation: one line this many pitches above the staff, with a
-// pen this many pitches wide.
-constexpr double kGermanLineRaise = 3.5;
-constexpr double kGermanPen = 0.12;
 // Room before the columns, tablature pitches: a thick-thin opening, a start repeat, the second
 // line of a double bar at a line's start, a meter.
 constexpr double kThickThinRoom = 0.3;
@@ -102,10 +100,13 @@ void StaffLineDrawing::Draw()
     m_params.staffPitch = m_q;
     if (m_walk.IsDrawnPage())
         BeginDrawing();
-    if (m_singleBar)
-        DrawLongMeasure();
-    else
-        DrawLine();
+    {
+        const ScopedElement staff(m_dc, {.section = m_call.sectionIndex, .staff = m_staff.staff});
+        if (m_singleBar)
+            DrawLongMeasure();
+        else
+            DrawLine();
+    }
     EndDrawing();
     m_call.lineRect = {m_left, m_top, m_right, m_call.lineRect.bottom};
     m_section.SelectStaff(m_entryStaff);
@@ -249,6 +250,7 @@ void StaffLineDrawing::DrawLine()
         const bool first = m == line.firstMeasure;
         measure = MeasureAt(m, x, first ? line.startPosition : 0.0f, m == last ? line.endPosition : 0.0f, first,
                             m == last);
+        const ScopedElement place(m_dc, {.measure = m});
         if (m_drawn)
             DrawMeasureStart(measure);
         for (const int layer : LayerOrder())
@@ -264,12 +266,14 @@ void StaffLineDrawing::DrawLine()
     if (last == m_lastBar)
         end = ClosingBarAtEdge(measure, x) ? m_right : x;
     DrawStaffLines(m_left, end);
+    const ScopedElement place(m_dc, {.measure = measure.index});
     if (line.endPosition == 0.0f && last != m_lastBar)
         DrawLineEnd(measure);
 }
 
 void StaffLineDrawing::DrawLongMeasure()
 {
+    const ScopedElement place(m_dc, {.measure = 0});
     const Measure measure = MeasureAt(0, m_left, 0.0f, 0.0f, true, true);
     if (m_drawn) {
         DrawStaffLines(m_left, m_right);
@@ -315,6 +319,7 @@ void StaffLineDrawing::DrawLongMeasure()
             LayerPass pass = PassOf(measure, layer);
             if (!pass.bar)
                 continue;
+            const ScopedElement layerPlace(m_dc, {.layer = layer});
             std::optional<ScopedTextColor> colour;
             if (m_drawn)
                 colour.emplace(m_dc, pass.colour);
@@ -412,12 +417,13 @@ void StaffLineDrawing::Record(const Measure& measure, const LayerPass& pass)
 
 void StaffLineDrawing::DrawStaffLines(int from, int to)
 {
+    const ScopedElement element(m_dc, ElementKind::StaffLine);
     if (m_german) {
         if (m_staffNotation)
             return;
         // The rule stands over the rhythm signs, which keep the tablature pitch.
-        const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanPen * -m_t), m_symbol));
-        const int y = m_top - int(kGermanLineRaise * m_t);
+        const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(GermanTabLayout::kRulePen * -m_t), m_symbol));
+        const int y = m_top - int(GermanTabLayout::kRuleRaise * m_t);
         m_dc.MoveTo(from, y);
         m_dc.LineTo(to, y);
         return;

@@ -17,6 +17,7 @@
 #include "render/bar-signs/StaffGroupSigns.h"
 #include "render/layout/StaffRoom.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -126,6 +127,7 @@ private:
     double SectionSpacingUnit() const;
     void SpansAt(const Measure& measure, const LayerPass& pass, int column, int x, int stemSide);
     void DrawCarriedSpans(const LayerPass& pass, int measure, int firstColumn, int x);
+    std::function<int(int, int)> ColumnShifts(const LayerPass& pass, int firstBar) const;
     const Font& ColumnTextFont();
 
     PageWalk& m_walk;

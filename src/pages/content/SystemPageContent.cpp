@@ -10,6 +10,7 @@
 #include "pages/content/StaffLineDrawing.h"
 #include "pages/content/TextItems.h"
 #include "pages/engine/SectionLayout.h"
+#include "render/DrawnElement.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/bar-signs/StaffGroupSigns.h"
@@ -73,6 +74,7 @@ void SystemPageContent::StaffLabel(PageWalk& walk, const SystemStaffCall& call)
     }
 
     DeviceContext& dc = walk.Dc();
+    const ScopedElement element(dc, ElementKind::StaffName, {.section = call.sectionIndex, .staff = call.staff});
     const int middle = top + (staff.tablature ? staff.lines * staff.pitch / 2 : kStaffNotationMiddle * staff.pitch);
     if (const CVelmaroCntrItem* item = walk.Document().StaffLineItem(call.sectionIndex, call.staff)) {
         // The picture at its stored size, smaller where the area is smaller; an object without a

@@ -7,6 +7,7 @@
 #include "model/tablature/StaffLinesOption.h"
 #include "model/tablature/TabFormat.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/bar-signs/BarEdgeDrawing.h"
 #include "render/bar-signs/ClefGlyphs.h"
 #include "render/tablature/GermanTabLayout.h"
@@ -172,6 +173,7 @@ void MeterAndBarLineDrawing::DrawMeter()
     const ScopedFont font(m_dc, Font(description));
     // Left set for the caller, which goes on drawing glyphs.
     m_dc.SetTextAlign(kGlyphAlign);
+    const ScopedElement element(m_dc, ElementKind::Meter);
 
     const bool style3 = m_staffBar && m_params.staffStyle == 3;
     const int xs = (style3 ? int(-kStyle3MeterRight * m_p) : 0) + m_call.xCorrection1 + m_call.xCorrection2;
@@ -233,6 +235,7 @@ void MeterAndBarLineDrawing::DrawBarLineSigns()
 void MeterAndBarLineDrawing::DrawRepeatDots(int x)
 {
     const int first = int(m_call.y + m_sizes.firstDot * m_p) + m_g + m_a;
+    const ScopedElement element(m_dc, ElementKind::RepeatDots);
     for (int k = 0; k < m_sizes.repeatDots; ++k)
         m_dc.TextOut(x, first + k * m_p, kDotGlyph);
 }
@@ -245,6 +248,7 @@ void MeterAndBarLineDrawing::DrawEnding()
     const int y0 = m_call.y;
     const int p = SignPitch();
     const int top = m_staffBar ? y0 - (h + 1) * p : y0 - h * p;
+    const ScopedElement element(m_dc, ElementKind::Ending);
     if ((m_drawn & kEndingMask) == kContinuingEnding) {
         m_dc.MoveTo(xOpen - int(m_params.spacingUnit) / 2, top);
         m_dc.LineTo(x0, top);
@@ -263,6 +267,7 @@ void MeterAndBarLineDrawing::DrawEnding()
 
 void MeterAndBarLineDrawing::DrawDottedBarLine()
 {
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(-kThickPen * m_t), m_params.penColour));
     const int y1 = Top() - int(-kDottedLineInset * m_p);
     const int y2 = m_call.y + Height() - int(kDottedLineInset * m_p) + m_g + m_a;
@@ -277,6 +282,7 @@ void MeterAndBarLineDrawing::DrawDottedBarLine()
 
 void MeterAndBarLineDrawing::DrawDoubleBarLine()
 {
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     const double thickness = !m_staffBar && m_format == TabFormat::German ? kThickPen : kThinPen;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(-thickness * m_t), m_params.penColour));
     VerticalLine(m_call.x - int(-kBlockWidth * m_t + 0.5), Top(), BarLineBottom());
@@ -285,12 +291,14 @@ void MeterAndBarLineDrawing::DrawDoubleBarLine()
 
 void MeterAndBarLineDrawing::DrawThinThickClosing()
 {
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     FillBlock(m_call.x - int(-kBlockWidth * m_t + 0.5), m_call.x);
     VerticalLine(m_call.x - int(-kThinLineBeyondBlock * m_t + 0.5), Top(), BarLineBottom());
 }
 
 void MeterAndBarLineDrawing::DrawThickThinOpening()
 {
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     const int xb = m_call.x - m_startSpace - m_call.xCorrection1 - m_call.xCorrection2;
     FillBlock(xb, xb - int(kBlockWidth * m_t - 0.5));
     VerticalLine(xb - int(kThinLineBeyondBlock * m_t - 0.5), Top(), BarLineBottom());
@@ -313,6 +321,7 @@ void MeterAndBarLineDrawing::DrawFinalBar()
 {
     // The flourish reaches right of the bar's clip box.
     const int room = kFinalBarClipRoom * m_p;
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     m_dc.OffsetClipRgn(room, 0);
     const bool tabFont = !m_staffBar && m_params.luteTabFont;
     LogFont description = tabFont ? m_call.tabFont : m_params.MusicFontDescription(m_staffFace, 0);
@@ -358,6 +367,7 @@ void CBar::DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const 
         if (style >= 2)
             height = int(height * kLargeClefRatio);
         const ScopedFont font(dc, Font(params.MusicFontDescription(face, height)));
+        const ScopedElement element(dc, ElementKind::Clef);
         dc.TextOut(x - int(kClefRight * p), call.y + clef->line * p, clef->glyph);
     }
 
@@ -371,6 +381,7 @@ void CBar::DrawClefAndKey(DeviceContext& dc, const BarDrawParams& params, const 
     using StaffGlyphs::Accidental;
     const Accidental accidental = call.naturals ? Accidental::Natural : k > 0 ? Accidental::Sharp : Accidental::Flat;
     const int glyph = StaffGlyphs::AccidentalGlyph(style, accidental);
+    const ScopedElement element(dc, ElementKind::KeySignature);
     for (int i = 0; i < std::abs(k); ++i) {
         const int q = (*steps)[std::size_t(KeySignature::Entry(k, i))];
         dc.TextOut(first - i * w, call.y - int((q + kAccidentalRaise) * p * -0.5), glyph);

@@ -3,14 +3,24 @@
 // handles and the screen caches that hit-testing reads.
 #include "model/bars/Bar.h"
 #include "model/bars/BarFlags.h"
+#include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/bar-signs/SpanGlyphs.h"
+#include "render/GlyphInk.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/staff-notation/StaffChord.h"
+#include "render/staff-notation/StaffGeometry.h"
+#include "render/staff-notation/StaffGlyphs.h"
+
+#include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -27,6 +37,17 @@ constexpr int kStaffAdjustUnits = 7;
 constexpr quint32 kHeadRight = 0x400000;
 constexpr quint32 kHeadLeft = 0x200000;
 
+// A staff slur from one note to another rises at least this share of its drawn width, up to this
+// many line pitches, however few columns it spans: a span stretched over a wide measure would lie flat
+// on the notes it passes. A tie to the next note passes none and keeps its flat arc, clear of the
+// ties of the other layers.
+constexpr double kSlurLeastRise = 0.1;
+constexpr double kSlurMostLeastRise = 2.5;
+// A staff slur over its notes ends clear of the accidental before its last head: its end rises by
+// this share of a step at a time, at most this many steps.
+constexpr double kSlurEndLift = 0.5;
+constexpr int kSlurMostEndLift = 8;
+
 constexpr ColorRef kHandleColour = Rgb(0, 128, 0);
 constexpr ColorRef kStartHandleColour = Rgb(255, 0, 0);
 
@@ -37,11 +58,14 @@ constexpr int kItalianFlatLine = -3;
 constexpr int kItalianAboveLine = -1;
 constexpr int kSpecialStart = 1;
 
-// Where a span ends: the end x, and the bar and column that x belongs to.
+// Where a span ends: the end x, and the bar and column that x belongs to (the bar's index in the
+// section when the span was walked through it).
 struct SpanEnd {
     int x = 0;
     const CBar* bar = nullptr;
     int column = 0;
+    int measure = ElementPlace::kUnset;
+    int clef = 0;  // in force at the end bar of a staff-notation layer; 0 unknown
 };
 
 // The room that a later bar's key change, clef and meter take before its first column.
@@ -73,7 +97,7 @@ int ContinuationRoom(CPiece& section, int index, const CBar& bar, const BarDrawP
 // Counts a span's columns from its start column on, into the section's later bars of the same
 // layer when it reaches past this one; the section's cursor is put back afterwards.
 SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawParams& params, CPiece* section,
-                  bool plainContinuation)
+                  const SpanDrawOptions& options)
 {
     // Later bars are the section's only while its cursor stands on this bar.
     const bool walk = section && section->CurrentBar() == &bar;
@@ -94,12 +118,18 @@ SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawPara
             end.bar = next;
             end.column = 0;
             end.x += Trunc(next->GetStartSpace(float(params.tabPitch)));
-            if (!plainContinuation)
+            if (!options.plainContinuation)
                 end.x += ContinuationRoom(*section, index, *next, params);
         }
     }
-    if (walk)
+    if (options.columnShift)
+        end.x += options.columnShift(index - saved, end.column) - options.columnShift(0, span.StartColumn());
+    if (walk) {
         section->SelectBar(saved);
+        end.measure = index;
+        if (bar.IsStaffBar())
+            end.clef = MeasureDrawingRules::ClefInForce(*section, section->GetCurrentStaffIndex(), section->GetCurrentLayer(), index);
+    }
     return end;
 }
 
@@ -145,7 +175,8 @@ private:
     int AdjustUnits() const { return m_staff ? kStaffAdjustUnits : kTabAdjustUnits; }
     Font StaffFont(int height) const { return Font(m_params.MusicFontDescription(m_staffFace, height)); }
 
-    Handles DrawSlur(const BarSpan& span, int kind);
+    Handles DrawSlur(const BarSpan& span, int kind, const SpanEnd& end);
+    std::vector<QRectF> EndAccidentals(const SpanEnd& end) const;
     Handles DrawArc(const BarSpan& span);
     Handles DrawLine(const SpanEnd& end);
     Handles DrawAdjustableLine(const BarSpan& span);
@@ -215,12 +246,16 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     m_y1 = m_y + m_step * m_startLine;
     m_y2 = m_y + m_step * m_endLine;
 
+    const bool slur = kind == Slur || kind == SlurOtherSide || IsTuplet(kind);
+    const ScopedElement element(m_dc, slur ? ElementKind::Slur : ElementKind::Span,
+                                {.lastMeasure = end.measure, .lastColumn = end.column,
+                                 .placed = span.shape != BarSpan::DefaultShape(span.kind)});
     Handles handles;
     switch (kind) {
     case Slur:
     case SlurOtherSide:
     case Tuplet:
-    case TupletOtherSide: handles = DrawSlur(span, kind); break;
+    case TupletOtherSide: handles = DrawSlur(span, kind, end); break;
     case Arc: handles = DrawArc(span); break;
     case Line: handles = DrawLine(end); break;
     case AdjustableLine: handles = DrawAdjustableLine(span); break;
@@ -243,7 +278,33 @@ void SpanDrawing::Draw(int index, const BarSpan& span, const SpanEnd& end)
     DrawHandles(index, kind, handles);
 }
 
-SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
+// The ink of the accidentals that the end column's notes may show before their heads.
+std::vector<QRectF> SpanDrawing::EndAccidentals(const SpanEnd& end) const
+{
+    std::vector<QRectF> inks;
+    const BarColumn* column = end.bar && end.clef != 0 ? end.bar->GetColumn(end.column) : nullptr;
+    if (!column)
+        return inks;
+    using StaffGlyphs::Accidental;
+    const StaffChord chord = StaffChord::Read(*column, end.clef);
+    for (int slot = 0; slot < StaffChord::kSlots; ++slot) {
+        const quint32 flags = chord.flags[std::size_t(slot)];
+        if (!chord.HasNote(slot) || !(flags & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental)))
+            continue;
+        const Accidental accidental = flags & NoteFlags::Flat    ? Accidental::Flat
+                                      : flags & NoteFlags::Sharp ? Accidental::Sharp
+                                                                 : Accidental::Natural;
+        const QChar glyph(char16_t(StaffGlyphs::AccidentalGlyph(m_params.staffStyle, accidental)));
+        const int step = chord.steps[std::size_t(slot)];
+        const QRectF ink = GlyphInk(m_params.musicFont, QString(glyph),
+                                    {StaffGeometry::AccidentalX(end.x, m_p), StaffGeometry::AccidentalY(m_y, step, m_p)}, m_p);
+        if (!ink.isEmpty())
+            inks.push_back(ink);
+    }
+    return inks;
+}
+
+SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind, const SpanEnd& end)
 {
     const int p = m_p;
     const int c = span.ColumnCount();
@@ -280,7 +341,14 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
         up = (kind == SlurOtherSide || kind == TupletOtherSide) && m_startLine != kItalianTopLine;
 
     const double h = span.Curvature() / 10.0;
-    const int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
+    int height = Trunc((0.5 - (c - 2) * 0.1 * m_params.spacingUnit * 0.5 / p) * ((h + 2) * p));
+    // A slur over notes, not a tie to the next note of its pitch.
+    const bool overNotes = m_staff && (m_startLine != m_endLine || c > 1);
+    if (overNotes) {
+        const double least = std::min(kSlurLeastRise * std::abs(m_x2 - m_x1), kSlurMostLeastRise * std::abs(p));
+        if (std::abs(height) < least)
+            height = Trunc(std::copysign(least, height == 0 ? double(p) : double(height)));
+    }
     const int dx = Inset(span.ShapeByte(2));
     const int dy = Inset(span.ShapeByte(3));
     int e = 0;
@@ -302,15 +370,27 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind)
         k = height + dy;
     }
     // The angle of the chord between the ends; a span over no columns or no width is level.
-    const double theta = 0.6 * std::atan2(double(m_y1 - m_y2), c * double(m_params.spacingUnit));
-    const double cs = std::cos(theta);
-    const double sn = std::sin(theta);
-    const double b = dx - 0.5 * p;
-    auto controls = [&](double kk) {
+    const auto controls = [&](double kk) {
+        const double theta = 0.6 * std::atan2(double(m_y1 - m_y2), c * double(m_params.spacingUnit));
+        const double cs = std::cos(theta);
+        const double sn = std::sin(theta);
+        const double b = dx - 0.5 * p;
         return std::pair{QPoint(Trunc(m_x1 + b * cs + kk * sn), Trunc(m_y1 + kk * cs - b * sn)),
                          QPoint(Trunc(m_x2 - b * cs + kk * sn), Trunc(m_y2 + kk * cs + b * sn))};
     };
     const QPoint p0(m_x1 + dx, m_y1 - e + dy);
+    // A tie ends at a note that shows no accidental of its own.
+    if (overNotes && up && (kind == Slur || kind == SlurOtherSide)) {
+        const std::vector<QRectF> accidentals = EndAccidentals(end);
+        const auto meets = [&] {
+            const auto [c1, c2] = controls(k);
+            QPainterPath curve(p0);
+            curve.cubicTo(c1, c2, QPoint(m_x2 - dx, m_y2 - e + dy));
+            return std::any_of(accidentals.begin(), accidentals.end(), [&](const QRectF& ink) { return curve.intersects(ink); });
+        };
+        for (int lift = 0; lift < kSlurMostEndLift && meets(); ++lift)
+            m_y2 = Trunc(m_y2 - kSlurEndLift * u);
+    }
     const QPoint p3(m_x2 - dx, m_y2 - e + dy);
     const auto [p1, p2] = controls(k);
     if (m_options.fatSlurs) {
@@ -435,7 +515,8 @@ SpanDrawing::Handles SpanDrawing::DrawBracket()
 SpanDrawing::Handles SpanDrawing::DrawCircledNumber(const BarSpan& span, int kind)
 {
     const int t = m_params.tabPitch;
-    {
+    const bool begun = m_x1 >= m_options.systemLeft;
+    if (begun) {
         const ScopedFont font(m_dc, StaffFont(Trunc(0.8 * m_params.tabFontHeight)));
         const ScopedTextAlign align(m_dc, kGlyphAlign);
         const QPoint at(Trunc(m_x1 - t / 2.0), Trunc(m_y1 + m_p / 2.0));
@@ -447,8 +528,8 @@ SpanDrawing::Handles SpanDrawing::DrawCircledNumber(const BarSpan& span, int kin
         std::optional<ScopedPen> pen;
         if (m_options.linePen)
             pen.emplace(m_dc, *m_options.linePen);
-        m_dc.MoveTo(Trunc(m_x1 - 1.5 * t), m_y1);
-        m_dc.LineTo(x2, m_y1);
+        m_dc.MoveTo(begun ? Trunc(m_x1 - 1.5 * t) : m_options.systemLeft, m_y1);
+        m_dc.LineTo(std::min(x2, m_options.systemRight), m_y1);
     }
     return {{m_x1, m_y1}, {m_x1, m_y1}, {x2, m_y1}, {}};
 }
@@ -460,20 +541,27 @@ SpanDrawing::Handles SpanDrawing::DrawBarre(const BarSpan& span, int kind)
     lf.faceName = QLatin1String(SpanGlyphs::kBarreFace);
     lf.height = Trunc(0.8 * m_params.tabFontHeight);
     lf.weight = SpanGlyphs::kBarreWeight;
+    const bool begun = m_x1 >= m_options.systemLeft;
     int width = 0;
     {
         const ScopedFont font(m_dc, Font(lf));
-        m_dc.TextOut(m_x1, m_y1, text);
+        if (begun)
+            m_dc.TextOut(m_x1, m_y1, text);
         width = m_dc.GetTextExtent(text).cx;
     }
     const int x2 = m_x2 + AdjustX(span.ShapeByte(3));
     // The line with its hook starts after the text.
     const double half = (width - m_p) / 2.0;
     if (half < x2 - m_x1) {
+        const int from = begun ? Trunc(m_x1 + half) : m_options.systemLeft;
+        const int to = std::min(x2, m_options.systemRight);
         std::optional<ScopedPen> pen;
         if (m_options.linePen)
             pen.emplace(m_dc, *m_options.linePen);
-        m_dc.Polyline({QPoint(Trunc(m_x1 + half), m_y1), QPoint(x2, m_y1), QPoint(x2, m_y1 + m_p / 2)});
+        if (to < x2)
+            m_dc.Polyline({QPoint(from, m_y1), QPoint(to, m_y1)});
+        else if (from < to)
+            m_dc.Polyline({QPoint(from, m_y1), QPoint(x2, m_y1), QPoint(x2, m_y1 + m_p / 2)});
     }
     return {{m_x1, m_y1}, {m_x1, m_y1}, {x2, m_y1}, {}};
 }
@@ -581,7 +669,7 @@ int CBar::DrawSpans(DeviceContext& dc, const BarDrawParams& params, int x, int y
         const BarSpan span = SpanAt(i);
         if (span.StartColumn() != m_currentColumn)
             continue;
-        const SpanEnd end = WalkToEnd(*this, span, x, params, section, options.plainContinuation);
+        const SpanEnd end = WalkToEnd(*this, span, x, params, section, options);
         if (!options.draw)
             return end.x;
         right = std::max(right, end.x);

@@ -7,6 +7,7 @@
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/ClipWidening.h"
+#include "render/DrawnElement.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -260,6 +261,7 @@ void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int 
         {
             const ScopedClipWidening clip(dc, placement.clipShift);
             // The last line stands on the anchor, the earlier ones above it.
+            const ScopedElement element(dc, ElementKind::FreeText, {.placed = true});
             int lineY = lowest;
             for (qsizetype n = layout.lines.size() - 1; n >= 0; --n, lineY += lineHeight)
                 dc.TextOut(anchor, lineY, layout.lines[n]);
@@ -302,6 +304,7 @@ void CBar::DrawFootnoteMarks(DeviceContext& dc, const FootnoteMarkCall& call, in
             const int y = call.y + Scaled(footnote.y, call.scale.y);
             // A mark left of the clip box is not cut.
             const ScopedClipWidening clip(dc, std::min(x - clipLeft, 0));
+            const ScopedElement element(dc, ElementKind::FootnoteMark, {.placed = true});
             dc.TextOut(x, y, mark);
         }
         if (listed) {

@@ -6,6 +6,7 @@
 #include "model/bars/KeySignature.h"
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/staff-notation/StaffGlyphs.h"
 
 namespace {
@@ -56,6 +57,7 @@ void CBar::DrawDirectSign(DeviceContext& dc, const BarDrawParams& params, int x,
     const int t = params.tabPitch;
     const int o = int(-t * kSignRoom);
     const ScopedFont font(dc, params.musicFont);
+    const ScopedElement element(dc, ElementKind::Direct);
     int signX = x - o;
     const Accidental accidental = AccidentalFor(flags, keyCode, ClefStep(clef) - step);
     if (accidental != Accidental::None) {

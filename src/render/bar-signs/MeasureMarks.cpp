@@ -9,6 +9,7 @@
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/ClipWidening.h"
+#include "render/DrawnElement.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
@@ -61,6 +62,7 @@ void MeasureMarks::DrawOpeningBarLine(DeviceContext& dc, const CBar& bar, const 
     if (p >= 0)
         return;
     const ScopedPen scoped(dc, pen);
+    const ScopedElement element(dc, ElementKind::BarLine);
     const auto stroke = [&](int from, int to) {
         dc.MoveTo(place.x, from);
         dc.LineTo(place.x, to);
@@ -94,6 +96,7 @@ void MeasureMarks::DrawBarNumber(DeviceContext& dc, const CPiece& section, const
     const ScopedFont scopedFont(dc, font);
     const ScopedTextAlign align(dc, TextAlign::Baseline | TextAlign::Left);
     const ScopedTextColor textColour(dc, colour);
+    const ScopedElement element(dc, ElementKind::BarNumber);
     const QString text = QString::number(d + 1 + section.barNumberingOffset);
     const TextExtent extent = dc.GetTextExtent(text);
     const int p = place.pitch;
@@ -161,6 +164,7 @@ void MeasureMarks::DrawTempoMark(DeviceContext& dc, CPiece& section, const CBar&
         }
     }
     const int overTab = place.tablature ? int(kTempoOverTablature * p) : 0;
+    const ScopedElement element(dc, ElementKind::TempoMark);
     const MeasureDrawingRules::TempoBeat beat = MeasureDrawingRules::TempoBeatOf(bar.beatCode);
 
     BarDrawParams sign = params;

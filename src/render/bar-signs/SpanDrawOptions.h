@@ -5,6 +5,8 @@
 #include "platform/gui/fonts/DrawingFont.h"
 #include "platform/gui/device-context/PenAndBrush.h"
 
+#include <functional>
+#include <limits>
 #include <optional>
 
 // Which handles the editing tools show.
@@ -32,4 +34,13 @@ struct SpanDrawOptions {
     int stemSide = 0;
     // The end x ignores the room of the key, clef and meter of the bars a span reaches into.
     bool plainContinuation = false;
+    // How far a column of the spans' layer is drawn right of its place, by the bars it lies after
+    // the start bar and its column (a chord set beside another layer's); the x given is the start
+    // column's as drawn. A span ends at its end column as drawn.
+    std::function<int(int barsAfter, int column)> columnShift;
+    // The x range of the system the spans are drawn in: a barré or circled number's line continued
+    // from the system before or on to the next stays within it, its sign and end hook drawn only in
+    // the system they belong to.
+    int systemLeft = std::numeric_limits<int>::min();
+    int systemRight = std::numeric_limits<int>::max();
 };

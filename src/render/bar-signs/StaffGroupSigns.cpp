@@ -3,6 +3,7 @@
 #include "model/sections/Piece.h"
 #include "model/sections/StaffGroup.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,6 +50,7 @@ void StaffGroupSigns::Draw(DeviceContext& dc, const Sign& sign)
     if (sign.kind < kPlainBar || sign.kind > kBrace)
         return;
     const int saved = dc.SaveDC();
+    const ScopedElement element(dc, ElementKind::GroupSign);
     dc.OffsetClipRgn(-sign.left, 0);
     if (sign.kind == kBrace) {
         LogFont brace = sign.font;

@@ -17,7 +17,10 @@
 #include "render/bar-signs/BarEdgeDrawing.h"
 #include "render/bar-signs/BarTextDrawing.h"
 #include "render/layout/LyricsFont.h"
+#include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
+#include "render/staff-notation/LayerSeconds.h"
+#include "render/staff-notation/StaffColumnArgs.h"
 #include "render/tablature/TabGlyphs.h"
 
 #include <algorithm>
@@ -65,15 +68,21 @@ void MeasureFormatter::MeasureReaches(int index)
         const BarColumn& column = *bar.GetColumn(event.column);
         if (StaffAttributes::IsStaffNotation(m_section.Staff(event.staff).attributes)) {
             const auto [left, right] = StaffColumnInk(event, index, column);
+            // A chord set beside an earlier layer's takes the room it moves by.
+            const int clef = MeasureDrawingRules::ClefInForce(m_section, event.staff, event.layer, index);
+            const int beside = LayerSeconds::Shift(m_section, event.staff, event.layer, index, event.column, clef,
+                                                   NoteHeadWidth(*m_staffFont, m_section.mensStyle), int(StaffPitch()));
             m_leftReach[i] = m_startReach[i] = left;
-            m_rightReach[i] = m_endReach[i] = right;
+            m_rightReach[i] = m_endReach[i] = right + beside;
             continue;
         }
         // Only the columns at the bar's edges are measured as drawn.
         const bool edge = event.column == 0 || event.column == bar.GetLastColumn();
-        const TabInk ink = edge || TabGlyphs::HoldsOrnament(column) ? TabColumnInk(event.staff, column) : TabInk{};
-        m_leftReach[i] = std::max(tabReach, ink.ornamentLeft);
-        m_rightReach[i] = std::max(tabReach, ink.ornamentRight);
+        const bool beside = TabGlyphs::HoldsOrnament(column) || TabGlyphs::HoldsRightHandMarkOverNote(column);
+        const bool bracketed = TabGlyphs::HoldsBracket(column);
+        const TabInk ink = edge || beside || bracketed ? TabColumnInk(event.staff, column) : TabInk{};
+        m_leftReach[i] = std::max({tabReach, ink.ornamentLeft, bracketed ? ink.left : 0.0});
+        m_rightReach[i] = std::max({tabReach, ink.ornamentRight, bracketed ? ink.right : 0.0});
         m_startReach[i] = std::max(m_leftReach[i], ink.left);
         m_endReach[i] = std::max(m_rightReach[i], ink.right);
     }

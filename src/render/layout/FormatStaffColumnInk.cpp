@@ -1,8 +1,9 @@
 // What a staff-notation column draws about its x: the column is drawn as the bars draw it, on a
 // recording context, with the clef, key, stem mode and accidentals in force where it stands, and
 // the ink of its glyphs and lines read from there: heads beside seconds, accidentals, dots, stems
-// with their flags, ledger lines, rests with their lines, grace notes. The signs over and beside
-// its notes (ornaments, fingerings, dynamics) and its texts find their places by themselves.
+// with their flags, ledger lines, rests with their lines, grace notes, and the signs over, under and
+// beside its notes (ornaments, dynamics, fingerings): a column takes the room its signs need, so that
+// they keep off the next column's notes and the bar lines. Its texts find their places by themselves.
 #include "render/layout/MeasureFormatter.h"
 
 #include "model/bars/Bar.h"
@@ -39,15 +40,6 @@ void Append(QByteArray& key, const T& values)
     key.append(reinterpret_cast<const char*>(values.data()), qsizetype(sizeof(values)));
 }
 
-// The signs that stand over, under or beside a note by rules of their own: ornaments and
-// fingerings. A grace note's sign and an editorial accidental are part of the note.
-quint32 WithoutSigns(quint32 word)
-{
-    const int sign = StaffGlyphs::SignNumber(word);
-    if (sign != StaffGlyphs::kGraceSign && sign != StaffGlyphs::kEditorialSign)
-        word &= ~NoteFlags::SignMask;
-    return word & ~(NoteFlags::FirstFingeringMask | NoteFlags::SecondFingeringMask | StaffGlyphs::Bits::OrnamentOnStemSide);
-}
 } // namespace
 
 const BarDrawParams& MeasureFormatter::StaffParams()
@@ -82,8 +74,6 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
     const bool beamed = drawn.StaffFlags(0) & NoteFlags::BeamMask;
     if (beamed && drawn.RhythmSign() > StaffGlyphs::kQuarterSign)
         drawn[BarColumn::kRhythmByte] = StaffGlyphs::kQuarterSign;
-    for (int slot = 0; slot < BarColumn::Staff::kSlots; ++slot)
-        drawn.SetStaffFlags(slot, WithoutSigns(drawn.StaffFlags(slot)));
     drawn.SetStaffFlags(0, drawn.StaffFlags(0) & ~NoteFlags::BeamMask);
     const bool eitherSide = beamed && args.stemMode == LayerStemModes::Free;
 

@@ -152,9 +152,13 @@ public:
         const Room usual = Usual(m_tablature, m_metrics);
         m_above = usual.above;
         m_below = usual.below;
-        // German tablature's rows and bar lines reach under its lines.
-        if (m_tablature && TabFormat::IsGerman(m_section.tabFormat))
+        // German tablature's rows and bar lines reach under its lines; without staff notation, its
+        // rule stands over them.
+        if (m_tablature && TabFormat::IsGerman(m_section.tabFormat)) {
             ReachDown(GermanTabLayout::kBarLineReach * m_pitch);
+            if (!HasStaffNotation())
+                ReachUp((GermanTabLayout::kRuleRaise + GermanTabLayout::kRulePen / 2) * TabPitch());
+        }
         const PieceStaff& staff = m_section.Staff(m_staff);
         for (int layer = 0; layer <= staff.lastLayer; ++layer) {
             const BarLayer& bars = m_section.Layer(m_staff, layer);
@@ -203,6 +207,14 @@ private:
                                                                                  : m_metrics.tabPitch;
     }
     double TabPitch() const { return std::abs(m_metrics.tabPitch); }
+    bool HasStaffNotation() const
+    {
+        for (int s = 0; s < m_section.GetStaffCount(); ++s) {
+            if (m_section.GetStaffKind(s) == StaffAttributes::StaffNotation)
+                return true;
+        }
+        return false;
+    }
     double StaffPitch() const { return std::abs(m_metrics.staffPitch); }
     // From the top line to the bottom line.
     double Height() const { return (m_lines - 1) * m_pitch; }

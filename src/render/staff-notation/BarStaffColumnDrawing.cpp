@@ -7,6 +7,8 @@
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/staff-notation/HeldSigns.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
+#include "render/GlyphInk.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 using namespace StaffGeometry;
@@ -26,6 +29,8 @@ namespace SG = StaffGlyphs;
 
 // Accidentals of notes closer than this many steps stand in separate columns.
 constexpr int kAccidentalClash = 3;
+// Accidentals in one column keep this fraction of the pitch apart.
+constexpr double kAccidentalGap = 0.1;
 // Short repeat bar lines: from the second line to the fourth, their dots left or right.
 constexpr double kRepeatPenOfTabPitch = -0.08;
 constexpr double kRepeatDotDistance = 0.4;
@@ -53,7 +58,10 @@ private:
     int RestRise(int rhythmSign, int step) const;
     void DrawMark(int glyph, int x, int y);
     void PlaceAccidentals();
+    bool HasAccidental(int slot) const;
+    bool AccidentalsMeet(int first, int second) const;
     bool StemDirection();
+    StaffBeamInputs BeamInputs() const;
     void PrepareGroup();
     void DrawRepeatLines(int x, int y);
     void DrawNotes(int x, int y);
@@ -158,25 +166,27 @@ void StaffColumnDrawing::DrawMark(int glyph, int x, int y)
 {
     const ScopedFont font(m_dc, Font(m_params.MusicFontDescription(m_params.staffFontFace, m_params.tabFontHeight)));
     if (!m_params.heldSigns) {
+        const ScopedElement element(m_dc, ElementKind::ColumnMark);
         m_dc.TextOut(x, y, glyph);
         return;
     }
     m_params.heldSigns->Hold(m_dc, m_column, HeldSigns::Kind::Mark, x, y, QString(QChar(char16_t(glyph))),
-                             m_params.linePitch, true, true);
+                             m_params.linePitch, true, true, ElementKind::ColumnMark);
 }
 
 // The accidentals of notes close together stand in columns: the top note's next to it, the next
-// clashing ones alternately further left.
+// clashing ones alternately further left. One whose glyph still meets another's in its column (a
+// flat's stem reaches far up) moves on to the next column where it meets none.
 void StaffColumnDrawing::PlaceAccidentals()
 {
     std::array<int, StaffChord::kSlots>& number = m_accidentalColumns;
     number.fill(0);
     int count = 1;
-    int last = 0;  // step of the last accidental seen; 0: none
+    std::optional<int> last;  // step of the last accidental seen
     for (int i = 0; i < StaffChord::kSlots; ++i) {
-        const bool accidental = m_chord.flags[std::size_t(i)] & NoteFlags::Accidentals;
+        const bool accidental = HasAccidental(i);
         const int step = m_chord.steps[std::size_t(i)];
-        if (i > 0 && accidental && last != 0 && std::abs(step - last) <= kAccidentalClash) {
+        if (i > 0 && accidental && last && std::abs(step - *last) <= kAccidentalClash) {
             number[std::size_t(i)] = 1;
             ++count;
             int odd = 3;
@@ -200,6 +210,44 @@ void StaffColumnDrawing::PlaceAccidentals()
         if (accidental)
             last = step;
     }
+    for (int i = 0; i < StaffChord::kSlots; ++i) {
+        if (!HasAccidental(i))
+            continue;
+        const auto meets = [&] {
+            for (int j = 0; j < i; ++j) {
+                if (HasAccidental(j) && number[std::size_t(j)] == number[std::size_t(i)] && AccidentalsMeet(j, i))
+                    return true;
+            }
+            return false;
+        };
+        while (meets())
+            ++number[std::size_t(i)];
+    }
+}
+
+bool StaffColumnDrawing::HasAccidental(int slot) const
+{
+    return m_chord.HasNote(slot)
+           && (m_chord.flags[std::size_t(slot)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental));
+}
+
+// Whether the accidentals of two notes, drawn at one x, would meet: a flat's stem reaches three
+// spaces up.
+bool StaffColumnDrawing::AccidentalsMeet(int first, int second) const
+{
+    const int p = m_params.linePitch;
+    const auto ink = [&](int slot) {
+        const quint32 flags = m_chord.flags[std::size_t(slot)];
+        const SG::Accidental shown = flags & NoteFlags::Flat    ? SG::Accidental::Flat
+                                     : flags & NoteFlags::Sharp ? SG::Accidental::Sharp
+                                                                : SG::Accidental::Natural;
+        const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, shown)));
+        return GlyphInk(m_dc.CurrentFont(), QString(glyph), {0, AccidentalY(0, m_chord.steps[std::size_t(slot)], p)}, p);
+    };
+    const QRectF a = ink(first);
+    const QRectF b = ink(second);
+    const double gap = kAccidentalGap * std::abs(p);
+    return !a.isEmpty() && !b.isEmpty() && a.top() - gap < b.bottom() && b.top() - gap < a.bottom();
 }
 
 bool StaffColumnDrawing::StemDirection()
@@ -208,14 +256,25 @@ bool StaffColumnDrawing::StemDirection()
     // A later column of a group in free mode keeps the direction of the group drawn before it.
     const bool later = (rhythm & NoteFlags::BeamMask) && !(rhythm & NoteFlags::BeamStart) && m_style != 1 && m_mode == 0;
     if (later && StaffBeamGroup::FindFirstColumn(m_bar, m_column) != m_column
-        && m_state.group.Holds(m_bar, m_column, StaffBeamInputs::Of(m_params, m_args)))
+        && m_state.group.Holds(m_bar, m_column, BeamInputs()))
         return m_state.group.stemUp;
     return StaffStemDirection::OfColumn(m_bar, m_column, m_args.clef, m_mode, m_style);
 }
 
+StaffBeamInputs StaffColumnDrawing::BeamInputs() const
+{
+    StaffBeamInputs inputs = StaffBeamInputs::Of(m_params, m_args);
+    const int p = m_params.linePitch;
+    for (const SG::Accidental accidental : {SG::Accidental::Flat, SG::Accidental::Sharp, SG::Accidental::Natural}) {
+        const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, accidental)));
+        inputs.accidentalInk |= GlyphInk(m_dc.CurrentFont(), QString(glyph), {AccidentalX(0, p), AccidentalY(0, 0, p)}, p);
+    }
+    return inputs;
+}
+
 void StaffColumnDrawing::PrepareGroup()
 {
-    const StaffBeamInputs inputs = StaffBeamInputs::Of(m_params, m_args);
+    const StaffBeamInputs inputs = BeamInputs();
     StaffBeamGroup& group = m_state.group;
     if (m_chord.RhythmWord() & NoteFlags::BeamStart) {
         group = StaffBeamGroup::Make(m_bar, m_column, inputs, m_state.stemUp);
@@ -239,6 +298,7 @@ void StaffColumnDrawing::DrawRepeatLines(int x, int y)
     const int p = m_params.linePitch;
     const int t = m_params.tabPitch;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, Trunc(kRepeatPenOfTabPitch * t), m_params.penColour));
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     const int dotY = Trunc(y + kRepeatDotStep * p);
     const auto draw = [&](int dotX) {
         m_dc.MoveTo(x, y + p);
@@ -262,6 +322,7 @@ void StaffColumnDrawing::DrawNotes(int x, int y)
     bool first = true;
     for (const StaffNoteVisit& v : PlanStaffNoteVisits(c, m_state.stemUp, m_args.showHidden)) {
         const quint32 flags = c.flags[std::size_t(v.slot)];
+        const ScopedElement slot(m_dc, {.slot = v.slot});
         if (v.empty) {
             m_bar.DrawNoteSigns(m_dc, m_params,
                                 {0, 0, flags, m_params.linePitch, true, 0, m_state.stemUp, 0, 0, false, 0, false, 0, true,

@@ -6,6 +6,8 @@
 #include "model/bars/KeySignature.h"
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
+#include "render/GlyphInk.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/NoteSignPlace.h"
@@ -16,6 +18,9 @@
 #include "render/staff-notation/StaffGlyphs.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -23,8 +28,8 @@ using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
 using SG::Accidental;
 
-// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value.
-constexpr double kDotRoom = -0.2;
+// A dot keeps this fraction of the line pitch clear of its own head and stem.
+constexpr double kDotGap = 0.15;
 constexpr double kFirstDot = 0.55;
 constexpr double kSecondDot = 1.15;
 constexpr double kRestDotStyle3 = 3.0;
@@ -34,9 +39,10 @@ constexpr double kLongRestFirstDot = 0.9;
 constexpr double kLongRestSecondDot = 1.5;
 // The block of a longa or breve rest, a fifth of the pitch to either side.
 constexpr int kBlockDivisor = 5;
-// Accidentals: raised by 0.45 of a space, in their columns whatever room the column before leaves
-// (the measure layout gives each column the room of its accidentals).
-constexpr double kAccidentalDrop = 0.9;
+// Accidentals stand in their columns whatever room the column before leaves (the measure layout
+// gives each column the room of its accidentals); a chord reaching above this step has ledger
+// lines they keep clear of.
+constexpr int kLedgerStepsAbove = -2;
 constexpr double kDoubleFlatSecond = -1.7;
 constexpr int kAccidentalLongValueDivisor = 8;
 constexpr double kSecondsStemThird = -3.0;
@@ -50,6 +56,7 @@ constexpr double kBracketBeforeHead = -0.7;
 constexpr double kBracketAfterTwoDots = 1.8;
 constexpr double kBracketAfterDot = 1.4;
 constexpr double kBracketAfterHead = 0.7;
+constexpr double kBracketStemGap = 0.15;
 constexpr double kStemPenOfGlyph = 0.8;
 
 // Dot distance factors by style (1 to 3) for rhythm indices up to '2' and beyond it.
@@ -98,6 +105,7 @@ private:
     int RestShift() const;
     void DrawDots(double factor);
     void DrawAccidental();
+    int LedgerClearance(int x) const;
     void DrawHeadAndStem();
     void DrawChordStem(int ownStem);
     void DrawLedgerLines();
@@ -166,7 +174,8 @@ void StaffNoteDrawing::Draw(int x, int y)
         stemSide = false;
     m_bar.DrawNoteSigns(m_dc, m_params,
                         {n.top, m_step, n.flags, p, m_step == n.top, m_state.stemReach, stemSide, n.slot,
-                         m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth, false, &m_state.fingeringInk},
+                         m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth, false, &m_state.fingeringInk,
+                         n.columnSeconds ? std::abs(SecondShiftAmount(p, m_style)) : 0},
                         m_x2, m_yr);
 }
 
@@ -176,6 +185,7 @@ void StaffNoteDrawing::DrawRest()
         return;
     if (n.restRoom)
         m_yr = StepY(m_yr, RestShift(), p);
+    const ScopedElement element(m_dc, ElementKind::Rest);
     if (m_index <= SG::RhythmIndex(SG::kBreveSign)) {
         const ScopedBrush brush(m_dc, Brush::Solid(n.colour));
         const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, n.colour));
@@ -214,8 +224,28 @@ void StaffNoteDrawing::DrawDots(double factor)
     const int dy = m_step % 2 != 0 ? 0 : Trunc(0.5 * p);
     const int y = Trunc(m_yr - dy + m_step * p * 0.5);
     int o = Trunc(m_g * factor);
-    if (n.columnSeconds && m_up && m_style != 1)
+    if (n.columnSeconds && m_up)
         o -= p;
+    // Wide heads, and the stem glyphs that stand beside an upward head, would reach the dot: it
+    // moves right, clear of them.
+    if (!(n.flags & NoteFlags::Rest)) {
+        const SG::HeadGlyphs glyphs = SG::Head(m_style, m_index, m_up);
+        const bool stemGlyph = m_up && glyphs.stem != 0 && m_index >= SG::RhythmIndex(SG::kHalfSign)
+                               && !(n.rhythmWord & NoteFlags::BeamMask);
+        double right = -std::numeric_limits<double>::infinity();
+        for (const int glyph : {glyphs.head, stemGlyph ? glyphs.stem : 0}) {
+            const QRectF ink = glyph != 0 ? GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(glyph))), {m_x1, y}, p)
+                                          : QRectF();
+            if (!ink.isEmpty())
+                right = std::max(right, ink.right());
+        }
+        const QRectF dot = GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(SG::kDot))),
+                                    {Trunc(m_x1 - kFirstDot * p + o), y}, p);
+        const double clear = right + kDotGap * std::abs(p) - dot.left();
+        if (!dot.isEmpty() && clear > 0)
+            o += int(std::ceil(clear));
+    }
+    const ScopedElement element(m_dc, ElementKind::Dot);
     m_dc.TextOut(Trunc(m_x1 - kFirstDot * p + o), y, SG::kDot);
     if (n.flags & NoteFlags::DoubleDot)
         m_dc.TextOut(Trunc(m_x1 - kSecondDot * p + o), y, SG::kDot);
@@ -233,17 +263,40 @@ void StaffNoteDrawing::DrawAccidental()
         return;
 
     int a = p * n.accidentalColumn;
-    if (n.columnSeconds && !m_up && m_style != 1)
+    if (n.columnSeconds && !m_up)
         a += p;
     if (n.rhythmSign <= SG::kWholeSign)
         a += p / kAccidentalLongValueDivisor;
     if (f & SG::Bits::HeadShiftRight)
         a += HeadShiftAmount(p, m_style);
-    const int y = Trunc((m_step + kAccidentalDrop) * p * 0.5 + m_yr);
-    m_dc.TextOut(a - Trunc(m_g) + m_x1 + p, y, m_accidentalGlyph);
+    const int y = AccidentalY(m_yr, m_step, p);
+    a -= LedgerClearance(AccidentalX(m_x1 + a - p * n.accidentalColumn, p));
+    const ScopedElement element(m_dc, ElementKind::Accidental);
+    m_dc.TextOut(AccidentalX(m_x1 + a, p), y, m_accidentalGlyph);
     if (m_doubleFlat)
         m_dc.TextOut(m_x1 + a - Trunc(kDoubleFlatSecond * p) - Trunc(m_g), y, m_accidentalGlyph);
     m_accidentalDrawn = true;
+}
+
+// How far left the accidentals of a chord with ledger lines go, so that every one of them stands
+// clear of the lines, which reach a pitch beside the heads: by the widest accidental in the
+// nearest column, x, all alike, so that their columns stay apart.
+int StaffNoteDrawing::LedgerClearance(int x) const
+{
+    if (n.top > kLedgerStepsAbove && n.bottom <= kLedgerStaffSteps)
+        return 0;
+    double right = x;
+    for (const Accidental accidental : {Accidental::Flat, Accidental::Sharp, Accidental::Natural}) {
+        const QRectF ink = GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(SG::AccidentalGlyph(m_style, accidental)))),
+                                    {x, m_yr}, p);
+        right = ink.isEmpty() ? right : std::max(right, ink.right());
+    }
+    const int pitch = std::abs(p);
+    const int pen = std::max(m_dc.CurrentPen().width, 1);
+    const int seconds = n.columnSeconds && !m_up ? std::abs(SecondShiftAmount(p, m_style)) : 0;
+    const double ledgersLeft = m_x1 - pitch - seconds - pen / 2.0;
+    const double over = right + kAccidentalLedgerGap * pitch - ledgersLeft;
+    return over > 0 ? int(std::ceil(over)) : 0;
 }
 
 void StaffNoteDrawing::DrawHeadAndStem()
@@ -258,8 +311,10 @@ void StaffNoteDrawing::DrawHeadAndStem()
     // heads that carry a stem of their own would draw a second one.
     if (styleTwoHalf && n.displaced)
         head = SG::Head(m_style, SG::RhythmIndex(SG::kWholeSign), m_up).head;
-    if (head != 0)
+    if (head != 0) {
+        const ScopedElement element(m_dc, ElementKind::Head);
         m_dc.TextOut(m_x1, HeadY(), head);
+    }
     const bool stemmed = m_index >= SG::RhythmIndex(SG::kHalfSign);
     if (n.rhythmWord & NoteFlags::BeamMask || !stemmed)
         return;
@@ -272,13 +327,13 @@ void StaffNoteDrawing::DrawHeadAndStem()
         return;
     const int downSeconds = Trunc(p / kSecondsStemThird) - Trunc(kSecondsStemTenth * p);
     if (n.displaced) {
-        const int back = m_style == 2 ? (m_up ? SecondShiftAmount(p, m_style) : downSeconds)
-                         : m_style == 3 ? (m_up ? p : -p)
-                                        : 0;
+        const int shift = SecondShiftAmount(p, m_style);
+        const int back = m_style == 2 ? (m_up ? shift : downSeconds) : (m_up ? shift : -shift);
         m_x2 = m_x1 + back;
     } else if (n.columnSeconds && !m_up && m_style == 2) {
         m_x2 = m_x1 + downSeconds;
     }
+    const ScopedElement element(m_dc, ElementKind::Stem);
     if (ownStem)
         m_dc.TextOut(m_x2, HeadY(), glyphs.stem);
     if (stemNote)
@@ -308,6 +363,7 @@ void StaffNoteDrawing::DrawLedgerLines()
         m_dc.MoveTo(m_x2 - p, y);
         m_dc.LineTo(m_x2 + p, y);
     };
+    const ScopedElement element(m_dc, ElementKind::LedgerLine);
     for (int i = 1; i <= -(m_step / 2); ++i)
         line(-i);
     if (m_step > kLedgerStaffSteps) {
@@ -325,8 +381,18 @@ void StaffNoteDrawing::DrawBrackets()
     const double close = n.flags & NoteFlags::DoubleDot ? kBracketAfterTwoDots
                          : n.flags & NoteFlags::Dot     ? kBracketAfterDot
                                                         : kBracketAfterHead;
+    int closeX = m_x2 - Trunc(close * p);
+    // A stem up stands at the head's right edge: the bracket closes beyond it.
+    if (m_up && m_index >= SG::RhythmIndex(SG::kHalfSign)) {
+        const QRectF ink = GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(SG::kCloseBracket))), {closeX, y}, p);
+        const double stem = m_x2 + n.headWidth / 2.0 + std::max(m_dc.CurrentPen().width, 1);
+        const double gap = kBracketStemGap * std::abs(p);
+        if (!ink.isEmpty() && ink.left() < stem + gap)
+            closeX += int(std::ceil(stem + gap - ink.left()));
+    }
+    const ScopedElement element(m_dc, ElementKind::NoteBracket);
     m_dc.TextOut(m_x2 - Trunc(open * p), y, SG::kOpenBracket);
-    m_dc.TextOut(m_x2 - Trunc(close * p), y, SG::kCloseBracket);
+    m_dc.TextOut(closeX, y, SG::kCloseBracket);
 }
 
 // Stems and beams of a beamed column from the group that the column drawing prepared.

@@ -17,7 +17,7 @@ void HeldSigns::Begin(int measure, int layer)
 }
 
 void HeldSigns::Hold(const DeviceContext& dc, int column, Kind kind, int x, int y, const QString& text, int pitch,
-                     bool above, bool moves)
+                     bool above, bool moves, ElementKind element)
 {
     const double step = pitch / 2.0;
     SignStack::Sign sign;
@@ -26,7 +26,8 @@ void HeldSigns::Hold(const DeviceContext& dc, int column, Kind kind, int x, int 
     // Away from the notes a step at a time: up over them, down under them, whichever way y grows.
     sign.step = !moves ? 0 : above ? -step : step;
     m_signs.push_back(sign);
-    m_held.push_back({text, dc.CurrentFont(), dc.GetTextColor(), dc.GetTextAlign(), x, y});
+    m_held.push_back({text, dc.CurrentFont(), dc.GetTextColor(), dc.GetTextAlign(), x, y,
+                      {element, {.layer = m_layer, .measure = m_measure, .column = column}}});
     m_gap = std::max(m_gap, kGapOfPitch * std::abs(pitch));
 }
 
@@ -39,6 +40,7 @@ void HeldSigns::DrawMeasure(DeviceContext& dc)
         const ScopedFont font(dc, held.font);
         const ScopedTextColor colour(dc, held.colour);
         const ScopedTextAlign align(dc, held.align);
+        const ScopedElement element(dc, held.element.kind, held.element.place);
         dc.TextOut(held.x, held.y + int(std::lround(m_signs[i].moves * m_signs[i].step)), held.text);
         m_before.push_back(m_signs[i].Placed());
     }

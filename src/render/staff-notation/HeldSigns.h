@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/gui/device-context/DeviceContext.h"
+#include "render/DrawnElement.h"
 #include "render/staff-notation/SignStack.h"
 
 #include <QRectF>
@@ -22,9 +23,10 @@ public:
     void Begin(int measure, int layer);
     // Holds a text the bar drawing draws at (x, y) in dc's font, colour and alignment (centred on
     // x, on its baseline), on a staff of line pitch `pitch`. `above`: the sign stands over its
-    // notes (else under them); `moves`: it may move away from them.
+    // notes (else under them); `moves`: it may move away from them. It is drawn marked as an
+    // element of kind `element` in its measure, layer and column.
     void Hold(const DeviceContext& dc, int column, Kind kind, int x, int y, const QString& text, int pitch, bool above,
-              bool moves);
+              bool moves, ElementKind element);
     // Places the measure's signs, draws them and keeps their ink, which the next measure's clear.
     void DrawMeasure(DeviceContext& dc);
     // A new line, or a drawing that leaves the line: nothing drawn before stands beside the next.
@@ -38,6 +40,7 @@ private:
         int align = 0;
         int x = 0;
         int y = 0;
+        DrawnElement element;
     };
     int m_measure = 0;
     int m_layer = 0;

@@ -36,13 +36,7 @@ struct Span {
 // The onset of every column of a layer's bar, in LayerTiming's units, and the end of the last.
 std::vector<int> Onsets(const CPiece& section, int staff, int layer, int bar)
 {
-    const CBar& b = section.BarAt(staff, layer, bar);
-    int current = LayerTiming::CarriedDuration(section.Layer(staff, layer), bar);
-    const std::vector<int> durations = LayerTiming::Durations(b, current);
-    std::vector<int> onsets(durations.size() + 1, 0);
-    for (size_t k = 0; k < durations.size(); ++k)
-        onsets[k + 1] = onsets[k] + durations[k];
-    return onsets;
+    return LayerTiming::Onsets(section.Layer(staff, layer), bar);
 }
 
 // When a column of a layer's bar sounds or rests; a bar's only column lasts the bar.

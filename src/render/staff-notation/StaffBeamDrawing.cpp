@@ -1,6 +1,7 @@
 #include "render/staff-notation/StaffBeamDrawing.h"
 
 #include "platform/gui/device-context/DeviceContext.h"
+#include "render/DrawnElement.h"
 #include "render/staff-notation/StaffBeamGroup.h"
 #include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
@@ -48,10 +49,13 @@ bool StaffBeamDrawing::DrawFirstColumn(const Note& note, int& stemReach) const
     const int from = g.firstDirection > 0 ? note.top : note.bottom;
     const StemEnd first{Trunc(g.firstOffsetX + g.inset + g.firstAdjust + note.headX - 0.5),
                         InUnits(g.firstOffsetX, m_spacingUnit) * g.slope + g.beamStart, g.inset};
-    m_dc.MoveTo(first.x, note.referenceY + Trunc(p * from * 0.5));
-    m_dc.LineTo(first.x, BeamY(first.step) + first.inset);
-    if (!(note.stemUp && note.step != note.bottom))
-        stemReach = std::abs(Trunc(first.step - from));
+    {
+        const ScopedElement element(m_dc, ElementKind::Stem);
+        m_dc.MoveTo(first.x, note.referenceY + Trunc(p * from * 0.5));
+        m_dc.LineTo(first.x, BeamY(first.step) + first.inset);
+    }
+    // Up, from the top note, as far as the signs over the stem's end count.
+    stemReach = std::abs(Trunc(first.step - (note.stemUp ? note.top : from)));
 
     const StemEnd last = LastStem(note.headX);
     const double hookLength = kHookLength * std::abs(p);
@@ -129,6 +133,7 @@ bool StaffBeamDrawing::DrawLaterColumn(const Note& note, bool drawStem, bool dra
         return note.stemUp;
     const StemEnd stem = LaterStem(note.column, note.step, note.headX, note.pitch, note.stemUp);
     if (drawStem) {
+        const ScopedElement element(m_dc, ElementKind::Stem);
         m_dc.MoveTo(stem.x, note.referenceY + Trunc(note.step * note.pitch * 0.5));
         m_dc.LineTo(stem.x, BeamY(stem.step) + stem.inset);
         if ((note.step == note.top && !note.stemUp) || (note.step == note.bottom && note.stemUp))
@@ -163,5 +168,7 @@ void StaffBeamDrawing::FillBeam(const StemEnd& from, const StemEnd& to, int leve
     const int y2 = BeamY(to.step) + offset;
     const ScopedBrush brush(m_dc, Brush::Solid(m_colour));
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, 0, m_colour));
+    const int lastColumn = m_group.members.empty() ? m_group.FirstColumn() : m_group.members.back().column;
+    const ScopedElement element(m_dc, ElementKind::Beam, {.column = m_group.FirstColumn(), .lastColumn = lastColumn});
     m_dc.Polygon({{from.x, y1}, {to.x, y2}, {to.x, y2 + m_group.thickness}, {from.x, y1 + m_group.thickness}});
 }

@@ -33,6 +33,8 @@ constexpr double kSixteenthExtra = 0.45;  // style 3 moves three and four beams 
 constexpr double kThirtySecondExtra = 0.9;
 constexpr double kInsetStyle2 = 0.1;
 constexpr double kInset = 0.06;
+// A beam keeps this many steps clear of the accidentals under it.
+constexpr double kAccidentalClearance = 0.5;
 
 class GroupMaker {
 public:
@@ -56,15 +58,22 @@ private:
         return (InUnits(g.firstOffsetX - g.headShift + m.headShift, in.spacingUnit) + m.offset) * g.slope + g.beamStart;
     }
     double PerPitch(double v) const { return v / p; }
+    double AccidentalOverlap(const StaffBeamGroup::Member& m) const;
 
     StaffBeamGroup& g;
     const CBar& m_bar;
     const StaffBeamInputs& in;
     int p = 0;
-    int top = 0;
-    int bottom = 0;
-    int endTop = 0;
-    int endBottom = 0;
+    // A note's step on the beam's scale (grace notes stand on a scale of their own).
+    double Placed(int step) const { return grace ? GraceBeamStep(step, firstTop) : step; }
+
+    bool grace = false;
+    int firstTop = 0;
+    // Steps of the first and last columns' outer notes, on the beam's scale.
+    double top = 0;
+    double bottom = 0;
+    double endTop = 0;
+    double endBottom = 0;
     bool endSeconds = false;
     bool mixed = false;
 };
@@ -73,11 +82,13 @@ void GroupMaker::Make(int first)
 {
     const StaffChord chord = StaffChord::Read(*m_bar.GetColumn(first), in.clef);
     const quint32 flags = chord.flags[0];
-    top = chord.Top();
-    bottom = chord.Bottom();
+    firstTop = chord.Top();
+    grace = SG::SignNumber(flags) == SG::kGraceSign;
+    top = Placed(chord.Top());
+    bottom = Placed(chord.Bottom());
     p = in.linePitch;
-    if (SG::SignNumber(flags) == SG::kGraceSign) {
-        g.beamYOffset = GraceReferenceOffset(top, p);
+    if (grace) {
+        g.beamYOffset = GraceReferenceOffset(firstTop, p);
         p = GracePitch(p);
     }
     g.pitch = p;
@@ -152,13 +163,21 @@ void GroupMaker::Scan(int first, quint8 sign)
         m.bottom = chord.Bottom();
         m.rest = word & NoteFlags::Rest;
         m.seconds = chord.HasSeconds();
+        for (int slot = 0; slot < StaffChord::kSlots; ++slot) {
+            const int step = chord.steps[std::size_t(slot)];
+            if (!chord.HasNote(slot) || !(chord.flags[std::size_t(slot)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental)))
+                continue;
+            m.accidentalHigh = m.accidentals ? std::min(m.accidentalHigh, step) : step;
+            m.accidentalLow = m.accidentals ? std::max(m.accidentalLow, step) : step;
+            m.accidentals = true;
+        }
         m.last = word & NoteFlags::BeamEnd;
         g.shortestSign = std::min(g.shortestSign, m.sign);
         // Columns of other values than the first keep the beam from kneeing.
         mixed = mixed || m.sign != sign;
         g.members.push_back(m);
-        endTop = m.top;
-        endBottom = m.bottom;
+        endTop = Placed(m.top);
+        endBottom = Placed(m.bottom);
         if (m.last) {
             endSeconds = m.seconds;
             g.endHeadShift = m.headShift;
@@ -173,13 +192,14 @@ void GroupMaker::Knees()
 {
     int& dS = g.firstDirection;
     int& dE = g.lastDirection;
-    if (dS > 0 && bottom > kMiddleLine && bottom > endTop + dS)
+    const double middle = Placed(kMiddleLine);
+    if (dS > 0 && bottom > middle && bottom > endTop + dS)
         dS = -dS;
-    if (dE > 0 && endTop > kMiddleLine && endTop > bottom + dS)
+    if (dE > 0 && endTop > middle && endTop > bottom + dS)
         dE = -dE;
-    if (dS < 0 && top <= kMiddleLine && top < endBottom + dE)
+    if (dS < 0 && top <= middle && top < endBottom + dE)
         dS = -dS;
-    if (dE < 0 && endBottom <= kMiddleLine && endBottom < top + dS)
+    if (dE < 0 && endBottom <= middle && endBottom < top + dS)
         dE = -dE;
 }
 
@@ -221,18 +241,40 @@ bool GroupMaker::Pass()
         const double memberRoom = 2.0 * Room(m.sign);
         const double extra = in.style != 3 ? 0 : m.sign == '6' ? kSixteenthExtra : m.sign == '7' ? kThirtySecondExtra : 0;
         if (g.stemUp) {
-            const double d = m.top - b;
+            const double d = Placed(m.top) - b;
             const double clearance = d - PerPitch(memberRoom);
             if (clearance < kClearance && d + PerPitch(memberRoom) > -kClearance)
                 move(-(kClearanceMove - clearance + extra));
         } else {
-            const double d = b - m.bottom;
+            const double d = b - Placed(m.bottom);
             const double clearance = d + PerPitch(memberRoom);
             if (clearance < kClearance && d - PerPitch(memberRoom) > -kClearance)
                 move(kClearanceMove - clearance + extra);
         }
+        if (const double overlap = AccidentalOverlap(m); overlap > 0)
+            move(g.stemUp ? -overlap : overlap);
     }
     return Turn() || changed;
+}
+
+// How many steps a member's accidentals reach into the beam and its clearance over the
+// accidentals' width, its stems lengthening; 0 or less when clear.
+double GroupMaker::AccidentalOverlap(const StaffBeamGroup::Member& m) const
+{
+    const QRectF& ink = in.accidentalInk;
+    if (!m.accidentals || ink.isEmpty())
+        return 0;
+    const double half = p * 0.5;
+    const double inkHigh = std::min(ink.top() / half, ink.bottom() / half);
+    const double inkLow = std::max(ink.top() / half, ink.bottom() / half);
+    const double beams = std::abs(PerPitch(2.0 * Room(m.sign)));
+    double overlap = 0;
+    for (const double x : {ink.left(), ink.right()}) {
+        const double beam = (InUnits(x + m.headShift - g.headShift, in.spacingUnit) + m.offset) * g.slope + g.beamStart;
+        overlap = std::max(overlap, g.stemUp ? beam + beams + kAccidentalClearance - (Placed(m.accidentalHigh) + inkHigh)
+                                             : Placed(m.accidentalLow) + inkLow + kAccidentalClearance - (beam - beams));
+    }
+    return overlap;
 }
 
 // A stem at either end that points against the group's direction turns back when the beam comes
@@ -270,7 +312,7 @@ bool GroupMaker::Turn()
 StaffBeamInputs StaffBeamInputs::Of(const BarDrawParams& params, const StaffColumnArgs& args)
 {
     return {params.spacingUnit, params.linePitch, params.tabPitch, params.staffStyle,
-            args.headWidth,     args.clef,        args.continuo,   args.showHidden};
+            args.headWidth,     args.clef,        args.continuo,   args.showHidden, QRectF()};
 }
 
 StaffBeamGroup StaffBeamGroup::Make(const CBar& bar, int firstColumn, const StaffBeamInputs& inputs, bool stemUp)

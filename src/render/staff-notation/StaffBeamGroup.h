@@ -3,6 +3,7 @@
 // of the beams, the stem offsets, and the group's later columns.
 #pragma once
 
+#include <QRectF>
 #include <QtGlobal>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct StaffBeamInputs {
     int clef = 1;
     bool continuo = false;
     bool showHidden = false;
+    // The ink of every accidental a note at step 0 may show next to its head at x 0: a beam keeps
+    // clear of the accidentals under it.
+    QRectF accidentalInk;
 
     bool operator==(const StaffBeamInputs&) const = default;
     static StaffBeamInputs Of(const BarDrawParams& params, const StaffColumnArgs& args);
@@ -37,6 +41,9 @@ public:
         int bottom = 0;
         bool rest = false;
         bool seconds = false; // two of its notes are a second apart
+        int accidentalHigh = 0; // steps of its highest and lowest notes with an accidental
+        int accidentalLow = 0;
+        bool accidentals = false;
         bool last = false;    // ends the group
     };
 

@@ -95,6 +95,7 @@ struct NoteSignArgs {
     // The ink of the fingering marks drawn in the column before, which this note's clear; the
     // note's marks are added. None: nothing to clear.
     std::vector<QRectF>* fingeringInk = nullptr;
+    int seconds = 0;              // in a chord with seconds, how far its heads beside the stem stand
 };
 
 // The width of the staff style's black note head in a staff-notation font (not used in style 1).

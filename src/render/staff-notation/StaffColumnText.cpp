@@ -4,6 +4,7 @@
 #include "model/bars/NoteFlags.h"
 #include "render/BarDrawParams.h"
 #include "render/ClipWidening.h"
+#include "render/DrawnElement.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
 #include "render/staff-notation/StaffGeometry.h"
@@ -130,16 +131,20 @@ std::optional<DcRect> DrawStaffColumnText(DeviceContext& dc, const CBar& bar, co
 
     if (args.continuo) {
         if (!text.isEmpty()) {
-            for (qsizetype i = 0; i < lines.size(); ++i)
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const ScopedElement element(dc, ElementKind::Figure);
                 dc.TextOut(x, lineY(i), FigureLine(lines[i], params.staffStyle));
+            }
         }
         return std::nullopt;
     }
     const int k = int(text == kLineBreak ? lines.size() : lines.size() - 1);
     const DcRect rect{x - width / 2, start + h + descent, x + width / 2, start - k * h + descent};
     if (args.drawLyrics && !text.isEmpty()) {
-        for (qsizetype i = 0; i < lines.size(); ++i)
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const ScopedElement element(dc, ElementKind::Lyric);
             dc.TextOut(x, lineY(i), lines[i]);
+        }
     }
     return rect;
 }

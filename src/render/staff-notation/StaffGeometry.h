@@ -27,11 +27,27 @@ inline double ClampedSlope(double slope, double spacingUnit, int pitch)
     return std::clamp(slope, -limit, limit);
 }
 
+// An accidental stands 0.45 of a space lower than its note, on the glyph's baseline; the
+// accidentals of a chord with ledger lines stand this fraction of the pitch clear of the lines.
+constexpr double kAccidentalDrop = 0.9;
+constexpr double kAccidentalLedgerGap = 0.15;
+inline int AccidentalY(int y0, int step, int pitch) { return Trunc((step + kAccidentalDrop) * pitch * 0.5 + y0); }
+// Dots stand right of the head, beyond a fifth of the pitch (g) times a factor by style and value;
+// an accidental next to its head stands that fifth and a pitch left of it.
+constexpr double kDotRoom = -0.2;
+inline int AccidentalX(int headX, int pitch) { return headX + pitch - Trunc(kDotRoom * pitch); }
+
 // Grace notes are drawn at this fraction of the size, their reference y moved with their step.
 constexpr double kGraceScale = 0.7;
 constexpr double kGraceReference = 0.18;
 inline int GracePitch(int pitch) { return Trunc(kGraceScale * pitch); }
 inline int GraceReferenceOffset(int step, int pitch) { return Trunc(step * pitch * kGraceReference); }
+// A beam of grace notes is drawn at their pitch from the reference of the group's first top note,
+// while every head keeps its own reference: the step on the beam's scale level with a grace head.
+inline double GraceBeamStep(int step, int groupTop)
+{
+    return step + kGraceReference / (kGraceScale * 0.5) * (step - groupTop);
+}
 
 // A head moved sideways (flag bits 0x200000 and 0x400000) goes this fraction of a pitch, wider in
 // style 3.
@@ -46,12 +62,14 @@ inline int HeadShiftAmount(int pitch, int style)
 }
 
 // A head beside a second, on the other side of the stem, moves this fraction of the pitch in
-// style 2 and a whole pitch in style 3; style 1 draws it in place.
+// style 2, a whole pitch in style 3, and in style 1, whose lozenges the stem runs through, a
+// lozenge's width and a little more, clear of the head it stands beside.
 constexpr double kSecondShiftDivisor = 1.4;
+constexpr double kLozengeSecondShift = 0.7;
 // The distance of that move at a pitch, signed like the pitch.
 inline int SecondShiftAmount(int pitch, int style)
 {
-    return style == 2 ? Trunc(pitch / kSecondShiftDivisor) : style == 3 ? pitch : 0;
+    return style == 2 ? Trunc(pitch / kSecondShiftDivisor) : style == 3 ? pitch : Trunc(kLozengeSecondShift * pitch);
 }
 
 } // namespace StaffGeometry

@@ -5,6 +5,7 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/tablature/RhythmGlyphs.h"
 
 #include <optional>
@@ -246,6 +247,7 @@ void RhythmSignDrawing::DrawAsLines()
     const int beams = m_value - 2;
     const int right = Trunc(m_x + c + Trunc(m_bar.GetCurrentColumnWidth() * m_p.spacingUnit));
     const ScopedPen beamPen(m_dc, Pen::Geometric(PenStyle::Solid, std::abs(m_size) / 8, colour, PenCap::Square));
+    const ScopedElement element(m_dc, ElementKind::Beam, {.lastColumn = m_bar.GetCurrentColumn() + 1});
     int beamY = Trunc(c + 0.5) + baseline - stemLength;
     for (int i = 0; i < beams; ++i) {
         m_dc.MoveTo(Trunc(m_x - c), beamY);
@@ -264,16 +266,18 @@ void RhythmSignDrawing::DrawTobriStem()
     const int stemLength = MulDiv(-m_p.stemHeight, kStemRatioNumerator, kStemRatioDenominator);
     int endX = m_x;
     int slope = 0;
-    for (int column = std::max(m_bar.GetCurrentColumn(), 0); column < m_bar.GetColumnCount(); ++column) {
-        if (m_bar.GetNoteFlags(column, 0) & NoteFlags::BeamEnd)
+    int lastColumn = std::max(m_bar.GetCurrentColumn(), 0);
+    for (; lastColumn < m_bar.GetColumnCount(); ++lastColumn) {
+        if (m_bar.GetNoteFlags(lastColumn, 0) & NoteFlags::BeamEnd)
             break;
-        endX += Trunc(m_bar.GetColumnWidth(column) * m_p.spacingUnit - 0.5);
+        endX += Trunc(m_bar.GetColumnWidth(lastColumn) * m_p.spacingUnit - 0.5);
         slope += stemLength / -10;
     }
     // Counted from the rhythm value, so that every format gets as many beams as its flags.
     const int offset = Trunc(m_w + (stemLength / 5.0 - (m_value - 4) * stemLength / 10.0));
     const int step = stemLength / (Trunc((m_value - 5) * 0.5) + 4);
     const ScopedPen beamPen(m_dc, Pen::Geometric(PenStyle::Solid, std::abs(m_size) / 8, m_dc.GetTextColor(), PenCap::Square));
+    const ScopedElement element(m_dc, ElementKind::Beam, {.lastColumn = lastColumn});
     int beamY = Trunc(c + 0.5) + m_signY;
     for (int i = 0; i < m_value - 2; ++i) {
         m_dc.MoveTo(Trunc(m_x - c), beamY + offset - stemLength);

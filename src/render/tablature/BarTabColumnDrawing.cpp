@@ -6,12 +6,14 @@
 #include "model/tablature/TabFormat.h"
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
+#include "render/DrawnElement.h"
 #include "render/DrawnFingerings.h"
 #include "render/GlyphInk.h"
 #include "render/tablature/OrnamentPlace.h"
 #include "render/tablature/TabColumnPainter.h"
 #include "render/tablature/TabGlyphs.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -69,6 +71,28 @@ QPoint TablePlace(const CBar& bar, const TabGlyphs::Ornament& ornament, int char
     }
     return {x + OrnamentDx(flags, blank, p), y + dy};
 }
+
+// Where a right-hand mark drawn in `font` at `under` stands: under its letter, or, where the note of
+// the course below would meet it there, left of its letter, level with it.
+QPoint PlaceRightHandMark(const CBar& bar, const BarDrawParams& params, const Font& letters, const Font& font,
+                          int mark, QPoint under, int character, int x, int y, int format, int line)
+{
+    using namespace TabGlyphs;
+    const int p = params.linePitch;
+    const QString glyph{QChar(char16_t(mark))};
+    quint8 below = BarColumn::kBlank;
+    quint32 belowFlags = 0;
+    if (line >= BarColumn::Tab::kSixthCourse || !bar.ReadTabNote(line + 1, below, belowFlags, format)
+        || below == BarColumn::kBlank)
+        return under;
+    const QRectF ink = GlyphInk(font, glyph, under, p);
+    const QRectF next = GlyphInk(letters, CourseText(format, below, params.luteTabFont), {x, y + p}, p);
+    if (!ink.intersects(next))
+        return under;
+    const QRectF own = GlyphInk(letters, CourseText(format, character, params.luteTabFont), {x, y}, p);
+    const double gap = kRightHandBeside * std::abs(p);
+    return under + QPoint(int(std::floor(own.left() - gap - ink.right())), int(std::lround(own.center().y() - ink.center().y())));
+}
 } // namespace
 
 void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int character, quint32 flags, int x, int y,
@@ -80,12 +104,13 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
     const int p = params.linePitch;
     const bool side = flags & NoteFlags::OrnamentVariant;
     const bool blank = character == BarColumn::kBlank;
-    // Drawn alone, the ornament knows only its own character, measured in the caller's font, the
-    // tablature font.
+    // The letters are measured in the caller's font, the tablature font; drawn alone, the ornament
+    // knows only its own.
+    const Font letters = dc.CurrentFont();
     OrnamentSurroundings alone;
     if (!around) {
         if (!blank)
-            alone.own = GlyphInk(dc.CurrentFont(), CourseText(format, character, params.luteTabFont), {x, y}, p);
+            alone.own = GlyphInk(letters, CourseText(format, character, params.luteTabFont), {x, y}, p);
         around = &alone;
     }
     const ScopedFont font(dc, params.musicFont);
@@ -109,13 +134,20 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         large.height = int(kRightHandScale * large.height);
         const Font scaled(large);
         const int up = p < 0 ? 1 : -1;
-        const QPoint at(x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height)));
+        const QPoint at = PlaceRightHandMark(*this, params, letters, scaled, mark,
+                                             {x, y + int(under * p) + up * int(kRightHandGlyphDrop * std::abs(large.height))},
+                                             character, x, y, format, line);
+        const QRectF ink = GlyphInk(scaled, QString(QChar(char16_t(mark))), at, p);
         // The arc below holds the mark in its bowl; any other ornament keeps clear of it.
         if (glyph != 0 && !arcBelow) {
-            around->signs.push_back(GlyphInk(scaled, QString(QChar(char16_t(mark))), at, p));
+            around->signs.push_back(ink);
             place = OrnamentPlace::Choose(params.musicFont, glyph, table, rightFirst, p, *around);
         }
+        // Beside its letter it is read with it, as an ornament beside its letter is.
+        if (params.drawnOrnaments && at.x() != x)
+            params.drawnOrnaments->push_back({ink, around->own});
         const ScopedFont selected(dc, scaled);
+        const ScopedElement element(dc, ElementKind::Fingering);
         dc.TextOut(at.x(), at.y(), mark);
     }
     if (const int mark = LeftHandFingering(flags)) {
@@ -123,11 +155,14 @@ void CBar::DrawFingerings(DeviceContext& dc, const BarDrawParams& params, int ch
         int dy = 0;
         GetFingeringPos(line, dx, dy, format);
         const QPoint at(x - MulDiv(p, dx, kFingeringOffsetUnit), y - MulDiv(p, dy, kFingeringOffsetUnit));
+        // Its place is the column's own: stored where the user dropped it.
+        const ScopedElement element(dc, ElementKind::Fingering, {.placed = true});
         dc.TextOut(at.x(), at.y(), mark);
         if (params.drawnFingerings)
             params.drawnFingerings->Add(dc, mark, at.x(), at.y(), {this, m_currentColumn, line, false, {}, {}});
     }
     if (glyph != 0) {
+        const ScopedElement element(dc, ElementKind::Ornament);
         dc.TextOut(place.at.x(), place.at.y(), glyph);
         around->signs.push_back(place.ink);
         if (params.drawnOrnaments)

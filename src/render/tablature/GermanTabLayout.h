@@ -11,6 +11,11 @@ namespace GermanTabLayout {
 constexpr double kRowPitches = 2.0;
 constexpr int RowPitch(int tabPitch) { return int(kRowPitches * tabPitch); }
 
+// A German staff without staff notation beside it has a rule over it, this many tablature pitches
+// over its top row (over its rhythm signs), drawn with a pen this many tablature pitches wide.
+constexpr double kRuleRaise = 3.5;
+constexpr double kRulePen = 0.12;
+
 // Bar lines reach this many row pitches below the staff's top line, under the sixth row and its
 // descenders, from a tablature pitch over it (over the first row's strokes).
 constexpr double kBarLineReach = 5.6;

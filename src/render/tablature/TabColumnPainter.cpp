@@ -5,14 +5,15 @@
 #include "model/bars/NoteFlags.h"
 #include "model/tablature/StaffLinesOption.h"
 #include "model/tablature/TabKeys.h"
+#include "render/DrawnElement.h"
 #include "render/GlyphInk.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/tablature/TabFormatDrawing.h"
 #include "render/tablature/TabGlyphs.h"
 #include "render/tablature/UnshownTabNotes.h"
 
-
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -23,6 +24,11 @@ constexpr double kLineToY0 = -0.2;
 constexpr double kFirstBaseline = -1.5;
 // Letters between the lines: the lines move down by this much.
 constexpr double kSpaceShift = 0.35;
+// A bracketed character's brackets: at most this high and this far from its ink, in line pitches.
+constexpr double kBracketHeight = 0.85;
+constexpr double kBracketGap = 0.05;
+constexpr int kOpenBracket = '[';
+constexpr int kCloseBracket = ']';
 
 // Rests of these values stand inside the staff and are never lowered with the rhythm line.
 constexpr int kLastRestInStaff = 2;
@@ -119,6 +125,41 @@ void TabColumnPainter::Text(int x, int y, const QString& text)
         AddInk(ink, true);
 }
 
+void TabColumnPainter::Text(int x, int y, const QString& text, quint32 flags)
+{
+    const QString open = CharText(kOpenBracket);
+    const QString close = CharText(kCloseBracket);
+    if (NoteFlags::Ornament(flags) != NoteFlags::OrnamentBracket) {
+        Text(x, y, text);
+        return;
+    }
+    const double pitch = std::abs(m_p);
+    const QRectF own = TextInk(x, y, text);
+    const QRectF full = TextInk(0, 0, open);
+    // Brackets of the character's size that fit between the lines over and under it stand with it
+    // as one text.
+    if (own.isEmpty() || full.isEmpty() || full.height() <= kBracketHeight * pitch) {
+        Text(x, y, open + text + close);
+        return;
+    }
+    Text(x, y, text);
+    // Sideways they reach no further than brackets of the character's size would.
+    const QRectF whole = TextInk(x, y, open + text + close);
+    LogFont small = m_dc.CurrentFont().Description();
+    small.height = Trunc(small.height * kBracketHeight * pitch / full.height());
+    const ScopedFont font(m_dc, Font(small));
+    const double gap = kBracketGap * pitch;
+    const QRectF before = TextInk(0, 0, open);
+    const QRectF after = TextInk(0, 0, close);
+    const auto at = [&](const QRectF& ink, double left) {
+        return QPoint(int(std::lround(left - ink.left())), int(std::lround(own.center().y() - ink.center().y())));
+    };
+    const QPoint first = at(before, std::max(own.left() - gap - before.width(), whole.left()));
+    const QPoint second = at(after, std::min(own.right() + gap, whole.right() - after.width()));
+    Text(first.x(), first.y(), open);
+    Text(second.x(), second.y(), close);
+}
+
 QRectF TabColumnPainter::TextInk(int x, int y, const QString& text) const
 {
     // Drawn centred on x on its baseline (kGlyphAlign).
@@ -195,13 +236,6 @@ void TabColumnPainter::Fingerings(const Note& note, int x, int y, int format, in
 }
 
 
-QString TabColumnPainter::Bracketed(const QString& text, quint32 flags)
-{
-    if (NoteFlags::Ornament(flags) != NoteFlags::OrnamentBracket)
-        return text;
-    return u'[' + text + u']';
-}
-
 void TabColumnPainter::DrawRhythmPosition()
 {
     const bool fermata = m_rhythmFlags & NoteFlags::Fermata;
@@ -209,6 +243,7 @@ void TabColumnPainter::DrawRhythmPosition()
     if (blank && !fermata)
         return;
     const ColouredNote colour(m_dc, m_rhythmFlags, m_params.tabColour);
+    const ScopedElement element(m_dc, ElementKind::RhythmSign);
     // The rhythm byte is a signed value; a blank is a value above every sign.
     const int value = qint8(m_rhythm);
     const bool restInStaff = (m_rhythmFlags & NoteFlags::Rest) && value <= kLastRestInStaff;
@@ -267,6 +302,7 @@ bool TabColumnPainter::DrawInnerBarLine()
     const int sideUnit = m_format.LettersInRows() ? RhythmSize() : m_p;
     const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, Trunc(kBarLineWidth * sideUnit), m_params.penColour));
     const ScopedFont font(m_dc, m_params.musicFont);
+    const ScopedElement element(m_dc, ElementKind::BarLine);
     // The dots stand left of the line for a repeat that ends here, right of it for one that starts.
     const std::pair<quint32, double> sides[] = {{NoteFlags::BarLineEnd, -kRepeatDotSide},
                                                 {NoteFlags::BarLineStart, kRepeatDotSide}};
@@ -288,6 +324,7 @@ void TabColumnPainter::DrawRhythmPositionSign()
     const auto sign = TabGlyphs::RhythmPositionSignOf(m_rhythmFlags);
     if (!sign)
         return;
+    const ScopedElement element(m_dc, ElementKind::ColumnMark);
     const int below = m_y + kSignsBelowStaff * m_p;
     if (!sign->staffFont) {
         Text(m_x, below, sign->text);
@@ -323,12 +360,16 @@ void TabColumnPainter::DrawCourses()
         m_line = line;
         const Note note = At(line);
         const ColouredNote colour = Coloured(note);
-        if (note.Holds())
+        if (note.Holds()) {
+            const ScopedElement ledger(m_dc, ElementKind::TabLedgerLine, {.slot = line});
             m_format.DrawLedgerLines(*this, line);
+        }
+        const ScopedElement letter(m_dc, ElementKind::Letter, {.slot = line});
         m_format.DrawCourse(*this, line, note);
     }
     for (const int line : m_format.BassLines(StaffLineVariant())) {
         m_line = line;
+        const ScopedElement letter(m_dc, ElementKind::Letter, {.slot = line});
         m_format.DrawBassCourse(*this, line);
     }
 }

@@ -74,6 +74,10 @@ public:
 
     // Text in the font of the device context (the tablature font), centred on x, on baseline y.
     void Text(int x, int y, const QString& text);
+    // The same, in brackets when the note's flags carry the bracket ornament: brackets taller than
+    // the room between the lines over and under it are drawn a size smaller, beside the
+    // character's ink and centred on it, so that they keep clear of those lines' characters.
+    void Text(int x, int y, const QString& text, quint32 flags);
     // The ink that Text draws.
     QRectF TextInk(int x, int y, const QString& text) const;
     // A short horizontal line through y from x - halfWidth to x + halfWidth line pitches, in the
@@ -87,8 +91,6 @@ public:
     // Draws in the tablature colour while a note flagged as coloured is drawn.
     [[nodiscard]] ColouredNote Coloured(const Note& note);
 
-    // A character as text, bracketed when its note carries the bracket ornament.
-    static QString Bracketed(const QString& text, quint32 flags);
     static QString CharText(int code) { return QString(QChar(char16_t(code))); }
 
 private:

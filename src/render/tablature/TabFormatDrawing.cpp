@@ -57,15 +57,13 @@ void NumberFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
         const int c = note.character;
         const bool singleGlyph = column.LuteFont() && InRange(c, kFirstTwoDigitFret, kFret12);
         QString text = TabColumnPainter::CharText(c);
-        if (singleGlyph) {
-            text = TabColumnPainter::Bracketed(TabColumnPainter::CharText(column.IsStandardFace() ? kFirstTwoDigitFret : c),
-                                               note.flags);
-        } else if (InRange(c, '0', kLastTwoDigitFret)) {
-            text = TabColumnPainter::Bracketed(QString::number(c - '0'), note.flags);
-        } else if (c == kDeadNote) {
-            text = TabColumnPainter::Bracketed(text, note.flags);
-        }
-        column.Text(x, y, text);
+        if (singleGlyph)
+            text = TabColumnPainter::CharText(column.IsStandardFace() ? kFirstTwoDigitFret : c);
+        else if (InRange(c, '0', kLastTwoDigitFret))
+            text = QString::number(c - '0');
+        // Other characters are never bracketed.
+        const bool bracketed = singleGlyph || InRange(c, '0', kLastTwoDigitFret) || c == kDeadNote;
+        column.Text(x, y, text, bracketed ? note.flags : 0);
         if (singleGlyph && column.IsStandardFace()) {
             // The dashes stand in the room between the number and a number on the line above (the
             // same height, a pitch further), clear of both and nearer their own.
@@ -140,7 +138,7 @@ void DrawNumberedBass(TabColumnPainter& column, int line, const NumberedBass& ba
         const QString text = c < kFirstGlyphCourse || column.LuteFont()
                                  ? TabColumnPainter::CharText(c + kFirstNumberedCourse)
                                  : QString::number(c - '0' + kFirstNumberedCourse);
-        column.Text(x, y, TabColumnPainter::Bracketed(text, note.flags));
+        column.Text(x, y, text, note.flags);
         return;
     }
     column.Text(x, y, TabColumnPainter::CharText(InRange(c, kLowestStopped, kHighestStopped) ? c - kLowestStopped + '0' : c));
@@ -234,8 +232,6 @@ public:
 
 // ---- French letters ----
 constexpr int kLastCourseDigit = '7';
-// The letter whose descender reaches the letter under it.
-constexpr int kHangingLetter = 'g';
 
 class FrenchFormat final : public TabFormatDrawing {
 public:
@@ -272,16 +268,13 @@ void FrenchFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
     const int y = column.Baseline(line);
     if (note.Holds()) {
         int c = Letter(column, note.character);
-        // Lute-tablature faces join letters to the notes on the neighbouring courses; the standard
-        // face shortens the g's descender over a note, which it would run into.
-        const bool below = column.HoldsNote(line + 1);
-        if (column.LuteFont() && !column.IsStandardFace()) {
+        // Lute-tablature faces join letters to the notes on the neighbouring courses: ascenders
+        // under a note and descenders over one are shortened, which would run into it.
+        if (column.LuteFont()) {
             const bool above = line > Tab::kFirstCourse && column.HoldsNote(line - 1);
-            c = TabGlyphs::FrenchContextual(c, above, below);
-        } else if (column.LuteFont() && c == kHangingLetter) {
-            c = TabGlyphs::FrenchContextual(c, false, below);
+            c = TabGlyphs::FrenchContextual(c, above, column.HoldsNote(line + 1));
         }
-        column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
+        column.Text(x, y, TabColumnPainter::CharText(c), note.flags);
     }
     column.Fingerings(note, x, y, TabFormat::French, line);
 }
@@ -371,7 +364,7 @@ void FrenchFormat::DrawBassCourse(TabColumnPainter& column, int line) const
     }
     const int y = Trunc(yb + s);
     if (note.Holds())
-        column.Text(x, y, TabColumnPainter::Bracketed(TabColumnPainter::CharText(c), note.flags));
+        column.Text(x, y, TabColumnPainter::CharText(c), note.flags);
     column.Fingerings(note, x, y, TabFormat::French, kLineBelowStaff);
 }
 
@@ -426,7 +419,7 @@ void GermanFormat::DrawCourse(TabColumnPainter& column, int line, const Note& no
         }
         column.Line(from, to, width);
     }
-    column.Text(x, y, TabColumnPainter::Bracketed(letter, note.flags));
+    column.Text(x, y, letter, note.flags);
 }
 } // namespace
 

@@ -33,8 +33,8 @@ struct LetterForm {
 };
 // By the document's flags 1 to 7; a later flag's form of the same letter wins.
 constexpr LetterForm kAlternatives[7] = {{'b', 161}, {'c', 162}, {'d', 164}, {'d', 163}, {'f', 167}, {'k', 165}, {'h', 166}};
-constexpr LetterForm kJoinedAbove[] = {{'b', 193}, {'d', 195}, {'f', 197}, {'h', 199}, {'k', 202}};
-constexpr LetterForm kJoinedAboveAndBelow[] = {{'f', 196}, {'h', 198}};
+constexpr LetterForm kJoinedAbove[] = {{'b', 193}, {'d', 195}, {'f', 197}, {'h', 199}, {'i', 201}, {'k', 202}, {'l', 200}};
+constexpr LetterForm kJoinedAboveAndBelow[] = {{'f', 196}, {'h', 198}, {'i', 212}};
 constexpr LetterForm kJoinedBelow[] = {{'f', 213}, {'g', 214}, {'h', 215}, {'i', 216}};
 
 template <size_t N>
@@ -215,6 +215,25 @@ bool HoldsOrnament(const BarColumn& column)
     // The notes' positions; the rhythm sign's word holds no ornament.
     for (int position = BarColumn::Tab::kSecondBassRow; position < BarColumn::Tab::kPositions; ++position) {
         if (OrnamentOf(column.TabFlags(position)).glyph != 0)
+            return true;
+    }
+    return false;
+}
+
+bool HoldsRightHandMarkOverNote(const BarColumn& column)
+{
+    for (int position = BarColumn::Tab::kFirstCourse; position < BarColumn::Tab::kSixthCourse; ++position) {
+        if (RightHandFingering(column.TabFlags(position)) != 0
+            && column[BarColumn::Tab::CharByte(position + 1)] != BarColumn::kBlank)
+            return true;
+    }
+    return false;
+}
+
+bool HoldsBracket(const BarColumn& column)
+{
+    for (int position = BarColumn::Tab::kSecondBassRow; position < BarColumn::Tab::kPositions; ++position) {
+        if (NoteFlags::Ornament(column.TabFlags(position)) == NoteFlags::OrnamentBracket)
             return true;
     }
     return false;

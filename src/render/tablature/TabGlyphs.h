@@ -68,6 +68,11 @@ bool HasOtherSide(quint32 flags);
 int OrnamentDx(quint32 flags, bool blank, int p);
 // Whether a note of a tablature column carries an ornament drawn as a sign.
 bool HoldsOrnament(const BarColumn& column);
+// Whether a note of a tablature column carries a right-hand mark over a note on the next course,
+// which moves the mark beside its letter when they meet.
+bool HoldsRightHandMarkOverNote(const BarColumn& column);
+// Whether a note of the column is drawn in brackets, which reach beyond its character.
+bool HoldsBracket(const BarColumn& column);
 // The places the rules choose instead of the table's.
 constexpr Ratio kCaretOnBlankDx{7, 10};
 constexpr Ratio kCaretOnBlankDy{-4, 10};
@@ -84,6 +89,9 @@ constexpr double kRightHandInArc = 0.2;
 // other fingering signs; their glyphs hang this much of their em under the point drawn at.
 constexpr double kRightHandScale = 1.6;
 constexpr double kRightHandGlyphDrop = 0.4;
+// Where the note on the course below leaves no room under the letter, the mark stands left of its
+// letter, this many line pitches clear of it, its middle at the letter's.
+constexpr double kRightHandBeside = 0.15;
 
 // ---- Courses written as numbers (Italian, Spanish, Neapolitan) ----
 constexpr int kFirstTwoDigitFret = ':';  // fret 10

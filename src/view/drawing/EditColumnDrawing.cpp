@@ -15,6 +15,7 @@
 #include "render/layout/ContinuoFont.h"
 #include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/LayerRests.h"
+#include "render/staff-notation/LayerSeconds.h"
 #include "render/layout/LyricsFont.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "render/staff-notation/StaffColumnArgs.h"
@@ -115,6 +116,9 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
     if (frame.kind == StaffAttributes::Tablature) {
         bar.DrawTabColumn(m_dc, m_staffParams, x, frame.top);
     } else {
+        // A chord a second from an earlier layer's at its onset stands beside it, as on the page.
+        x += LayerSeconds::Shift(m_section, frame.staff, pass.layer, measure.index, column, pass.clef, m_headWidth,
+                                 m_staffPitch);
         const bool lyricsEditor = !IsPicture() && v.LyricsEditor && v.LyricsEditor->isVisible() && measure.index == v.EditCaret.Measure
                                   && column == v.EditCaret.Column && frame.staff == v.EditCaret.Staff
                                   && pass.layer == 0;
@@ -141,6 +145,9 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
     }
     options.fatSlurs = m_section.Staff(frame.staff).attributes & StaffAttributes::FatterSlurs;
     options.stemSide = stemSide;
+    if (frame.kind != StaffAttributes::Tablature)
+        options.columnShift = LayerSeconds::ColumnShifts(m_section, frame.staff, pass.layer, measure.index, pass.clef,
+                                                         m_headWidth, m_staffPitch);
     bar.DrawSpans(m_dc, m_staffParams, x, frame.top, options, &m_section);
 }
 

@@ -18,6 +18,7 @@
 #include "render/tablature/GermanTabLayout.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/StaffRoom.h"
+#include "render/staff-notation/LayerSeconds.h"
 #include "render/bar-signs/SpanDrawOptions.h"
 #include "view/CVelmaroView.h"
 #include "view/drawing/ViewMetrics.h"
@@ -389,6 +390,11 @@ void EditWindowDrawing::DrawSpansFromLeft(const StaffFrame& frame, const Measure
     SpanDrawOptions options;
     options.plainContinuation = true;
     options.fatSlurs = m_section.Staff(frame.staff).attributes & StaffAttributes::FatterSlurs;
+    // Spans start and end at chords set beside another layer's where they stand.
+    options.columnShift = frame.kind == StaffAttributes::Tablature
+                              ? [](int, int) { return 0; }
+                              : LayerSeconds::ColumnShifts(m_section, frame.staff, pass.layer, inside ? m : m - 1,
+                                                           pass.clef, m_headWidth, m_staffPitch);
     const int shift = pass.firstColumnX - m_unit - m_windowLeft;
     m_dc.OffsetClipRgn(shift, 0);
     const int last = inside ? std::min(firstDrawn, bar->GetColumnCount()) - 1 : bar->GetLastColumn();
@@ -398,7 +404,8 @@ void EditWindowDrawing::DrawSpansFromLeft(const StaffFrame& frame, const Measure
         if (bar->GetNoteFlags(col, 0) & NoteFlags::Placeholder)
             continue;
         bar->SetCurrentColumn(col);
-        bar->DrawSpans(m_dc, m_staffParams, pass.firstColumnX - int(m_unit * widths), frame.top, options, &m_section);
+        bar->DrawSpans(m_dc, m_staffParams, pass.firstColumnX - int(m_unit * widths) + options.columnShift(0, col),
+                       frame.top, options, &m_section);
     }
     m_dc.OffsetClipRgn(-shift, 0);
     m_section.SelectBar(m);

@@ -9,6 +9,7 @@
 #include "model/document/VelmaroDoc.h"
 #include "platform/services/MulDiv.h"
 #include "render/staff-notation/LayerRests.h"
+#include "render/tablature/GermanTabLayout.h"
 #include "view/CVelmaroView.h"
 #include "view/drawing/ViewMetrics.h"
 #include "view/hosts/ViewShell.h"
@@ -22,10 +23,6 @@ namespace {
 using ViewMetrics::kRhythmRoomPitches;
 // French letters on the spaces: the lines stand 0.35 pitches lower than the letters' lines.
 constexpr double kLettersOnSpacesShift = 0.35;
-// German tablature without staff notation draws one line this many pitches above the staff,
-// with a pen of this width.
-constexpr double kGermanLineRaise = 3.5;
-constexpr double kGermanLinePen = -0.12;
 // The selection picture's staff lines begin 1.8 staff-notation pitches in, after the groups' signs.
 constexpr double kPictureLinesStart = 1.8;
 // The music font of tablature in rhythm styles 7 and 8 of a Lute Tablature face.
@@ -186,8 +183,8 @@ void EditWindowDrawing::DrawStaffLines(const StaffFrame& frame, int index, int f
     if (m_hasStaffNotation)
         return;
     // The rule stands over the rhythm signs, which keep the tablature pitch.
-    const int y = frame.top - int(kGermanLineRaise * m_tabPitch) + frame.lettersShift;
-    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(kGermanLinePen * m_tabPitch), m_colours.symbol));
+    const int y = frame.top - int(GermanTabLayout::kRuleRaise * m_tabPitch) + frame.lettersShift;
+    const ScopedPen pen(m_dc, Pen::Simple(PenStyle::Solid, int(GermanTabLayout::kRulePen * -m_tabPitch), m_colours.symbol));
     m_dc.MoveTo(from, y);
     m_dc.LineTo(to, y);
     line.StaffBottomY[size_t(index)] = y;

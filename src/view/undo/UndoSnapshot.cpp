@@ -224,8 +224,7 @@ QByteArray MusicOf(UndoRecord& record, SettledBreaks breaks)
         break;
     case UndoMode::CaretMeasure: break;
     }
-    // A CaretMeasure record's first measure is the step's own.
-    const size_t firstSettled = record.header.mode == UndoMode::CaretMeasure ? 1 : 0;
+    const size_t firstSettled = record.FirstFurtherMeasure();
     for (size_t i = 0; i < record.measures.size(); ++i) {
         UndoRecord::Measure& measure = record.measures[i];
         for (UndoRecord::Bar& bar : measure.bars) {
@@ -245,11 +244,12 @@ UndoRecord::UndoRecord(UndoRecord&&) noexcept = default;
 UndoRecord& UndoRecord::operator=(UndoRecord&&) noexcept = default;
 UndoRecord::~UndoRecord() = default;
 
+size_t UndoRecord::FirstFurtherMeasure() const { return header.mode == UndoMode::CaretMeasure ? 1 : 0; }
+
 std::vector<UndoMeasure> UndoRecord::FurtherMeasures() const
 {
     std::vector<UndoMeasure> further;
-    const size_t first = header.mode == UndoMode::CaretMeasure ? 1 : 0;
-    for (size_t i = first; i < measures.size(); ++i)
+    for (size_t i = FirstFurtherMeasure(); i < measures.size(); ++i)
         further.push_back(measures[i].at);
     return further;
 }

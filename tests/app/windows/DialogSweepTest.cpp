@@ -330,44 +330,28 @@ std::vector<Change> PageSetupChanges()
 
 std::vector<Change> MidiOptionsChanges()
 {
-    const auto page = [](QWidget& d) { return As<CMIDIOptPage1>(d); };
+    // Each change works on the sheet's page, when the dialog is that sheet.
+    const auto onPage = [](std::function<void(CMIDIOptPage1&)> change) {
+        return [change](QWidget& d) {
+            if (CMIDIOptPage1* p = As<CMIDIOptPage1>(d))
+                change(*p);
+        };
+    };
     return {
-        {"channel", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d))
-                 StepNumber(p->Channel(), 1, 16);
-         }},
-        {"program", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d))
-                 PickAnother(p->Program());
-         }},
-        {"bank", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d))
-                 PickAnother(p->Bank());
-         }},
-        {"transposition", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d))
-                 PickAnother(p->Pitch());
-         }},
-        {"pan", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d)) {
-                 p->Pan()->setFocus();
-                 QTest::keyClick(p->Pan(), p->Pan()->value() < p->Pan()->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
-             }
-         }},
-        {"tempo", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d))
-                 StepNumber(p->Tempo(), 12, 350);
-         }},
-        {"beat unit", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d))
-                 PickAnother(p->Beat());
-         }},
-        {"volume", [page](QWidget& d) {
-             if (CMIDIOptPage1* p = page(d)) {
-                 p->Volume()->setFocus();
-                 QTest::keyClick(p->Volume(), p->Volume()->value() > p->Volume()->minimum() ? Qt::Key_PageDown : Qt::Key_PageUp);
-             }
-         }, Stores::Nothing},
+        {"channel", onPage([](CMIDIOptPage1& p) { StepNumber(p.Channel(), 1, 16); })},
+        {"program", onPage([](CMIDIOptPage1& p) { PickAnother(p.Program()); })},
+        {"bank", onPage([](CMIDIOptPage1& p) { PickAnother(p.Bank()); })},
+        {"transposition", onPage([](CMIDIOptPage1& p) { PickAnother(p.Pitch()); })},
+        {"pan", onPage([](CMIDIOptPage1& p) {
+             p.Pan()->setFocus();
+             QTest::keyClick(p.Pan(), p.Pan()->value() < p.Pan()->maximum() ? Qt::Key_PageUp : Qt::Key_PageDown);
+         })},
+        {"tempo", onPage([](CMIDIOptPage1& p) { StepNumber(p.Tempo(), 12, 350); })},
+        {"beat unit", onPage([](CMIDIOptPage1& p) { PickAnother(p.Beat()); })},
+        {"volume", onPage([](CMIDIOptPage1& p) {
+             p.Volume()->setFocus();
+             QTest::keyClick(p.Volume(), p.Volume()->value() > p.Volume()->minimum() ? Qt::Key_PageDown : Qt::Key_PageUp);
+         }), Stores::Nothing},
     };
 }
 

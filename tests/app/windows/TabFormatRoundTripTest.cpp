@@ -169,6 +169,7 @@ QByteArray Columns(const CPiece& section)
 // and the marks drawn with it, told apart by their fonts.
 struct LitNote {
     std::vector<DrawnText> letters;
+    std::vector<DrawnText> brackets; // a bracketed letter's, drawn beside it where they would not fit with it
     std::vector<QRectF> columnLetters; // the ink of every note's letter, lit or not
     std::vector<DrawnText> rightHand;
     std::vector<DrawnText> leftHand;
@@ -204,12 +205,13 @@ LitNote DrawLit(const CVelmaroDoc& doc, const CPiece& section, CBar& bar, int k,
     LitNote drawn;
     drawn.pitch = params.linePitch;
     for (const DrawnText& t : dc.Texts()) {
-        if (t.font.faceName == params.tabFace)
+        const bool bracket = t.text == u"[" || t.text == u"]";
+        if (t.font.faceName == params.tabFace && !bracket)
             drawn.columnLetters.push_back(TextInkBox(t));
         if (t.color != kLit)
             continue;
         if (t.font.faceName == params.tabFace)
-            drawn.letters.push_back(t);
+            (bracket ? drawn.brackets : drawn.letters).push_back(t);
         else if (t.font.height == rightHandHeight)
             drawn.rightHand.push_back(t);
         else if (t.text.size() == 1 && t.text[0] >= u'W' && t.text[0] <= u'Z')
@@ -243,6 +245,11 @@ void ExpectMarksDrawnWithTheirNotes(const CVelmaroDoc& doc, CPiece& section)
                 ASSERT_EQ(drawn.letters.size(), 1u);
                 const QPoint at = drawn.letters[0].at;
                 const quint32 flags = stored.TabFlags(position);
+                for (const DrawnText& t : drawn.brackets) {
+                    EXPECT_EQ(NF::Ornament(flags), NF::OrnamentBracket) << "a bracket of a note not bracketed";
+                    EXPECT_LT(std::abs(t.at.y() - at.y()), std::abs(drawn.pitch)) << "beside its letter";
+                }
+                EXPECT_TRUE(drawn.brackets.empty() || drawn.brackets.size() == 2u);
                 const bool marked = !TabFormat::IsGerman(format)
                                     && (!Tab::IsBassRow(position) || TabFormat::Base(format) == TabFormat::French);
                 EXPECT_EQ(drawn.rightHand.size(), size_t(marked && TabGlyphs::RightHandFingering(flags) != 0));

@@ -33,11 +33,12 @@ struct Format {
     int format;
     int ornamentedFret;
     const char* ownText;  // the ornamented note as the format writes it
+    char16_t joinedText;  // and its form joined to the letter over it, if the format has one
 };
-constexpr Format kFormats[] = {{TabFormat::French, 1, "b"},
-                               {TabFormat::Italian, 1, "1"},
-                               {TabFormat::Spanish, 1, "1"},
-                               {TabFormat::Neapolitan, 0, "1"}};
+constexpr Format kFormats[] = {{TabFormat::French, 1, "b", 193},
+                               {TabFormat::Italian, 1, "1", 0},
+                               {TabFormat::Spanish, 1, "1", 0},
+                               {TabFormat::Neapolitan, 0, "1", 0}};
 
 std::vector<quint32> OrnamentsOf(int format)
 {
@@ -126,7 +127,7 @@ QStringList OrnamentsMisread(const RecordingDeviceContext& dc, const QString& ta
         for (const Ink& letter : letters) {
             const double distance = OrnamentPlace::Distance(ornament.box, letter.box);
             const bool ownText = std::any_of(std::begin(kFormats), std::end(kFormats), [&](const Format& f) {
-                return letter.text == QLatin1String(f.ownText);
+                return letter.text == QLatin1String(f.ownText) || (f.joinedText != 0 && letter.text == QChar(f.joinedText));
             });
             if (ownText && (!own || distance < ownDistance)) {
                 own = &letter;

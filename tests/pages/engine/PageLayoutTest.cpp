@@ -103,12 +103,15 @@ TEST(PageLayout, SystemsOfOneStaffFollowEachOtherByTheirHeightAndTheGap)
             continue;
         }
         // German rows stand a row pitch apart and reach under the staff's lines, past the pitch
-        // below them that every tablature staff keeps; the gap then holds at least that pitch, the
-        // next system's rhythm room and the clearance between staves.
+        // below them that every tablature staff keeps; the rule over the staff stands above its
+        // rhythm room. The gap then holds at least that pitch, the next system's rhythm room and
+        // the clearance between staves.
         const int rows = -GermanTabLayout::RowPitch(-t);
         const int below = int(std::ceil(GermanTabLayout::kBarLineReach * rows)) - (lines - 1) * rows - t;
+        const int rule = int(std::ceil((GermanTabLayout::kRuleRaise + GermanTabLayout::kRulePen / 2) * t))
+                         - StaffRoom::kRhythmRoomPitches * t;
         const int least = t + StaffRoom::kRhythmRoomPitches * t + int(0.25 * t);
-        EXPECT_EQ(tops[1] - tops[2], lines * rows + below + std::max(gap, least)) << "German";
+        EXPECT_EQ(tops[1] - tops[2], lines * rows + below + rule + std::max(gap, least)) << "German";
     }
 }
 
@@ -236,8 +239,11 @@ TEST(PageLayout, HeadingsTakeTheirRoomAboveTheFirstSystem)
     EXPECT_EQ(titled.headingHeights[0], title) << "the gap to the subtitle, in tenths of a millimetre";
     EXPECT_EQ(titled.headingHeights[2], CPiece::kMeasureHeading) << "an empty heading is measured again";
     const int subtitle = lineOf(doc->subtitleFont);
-    const int room = title - 2 * (PageUnits::PointsToUnits(24) / 5) + subtitle - 2 * (PageUnits::PointsToUnits(16) / 5)
-                     + PageUnits::FromHundredthsOfMillimetre(doc->gapTitleToStaff);
+    // The gap to the staff holds the rhythm signs above the staff clear of the subtitle's margin.
+    const int margin = PageUnits::PointsToUnits(24) / 5;
+    const int signs = StaffRoom::kRhythmRoomPitches * -ComputePrintPitch(*doc).tabPitch;
+    const int room = title - 2 * margin + subtitle - 2 * (PageUnits::PointsToUnits(16) / 5)
+                     + std::max(PageUnits::FromHundredthsOfMillimetre(doc->gapTitleToStaff), 2 * margin + signs);
     const auto tops = TopsByPage(content);
     EXPECT_EQ(engine.Geometry().page.top - tops.at(2).front(), room);
     EXPECT_GT(tops.at(1).front(), tops.at(2).front()) << "a section without headings starts higher";

@@ -1,7 +1,9 @@
 #include "model/bars/Bar.h"
 #include "model/bars/BarFlags.h"
 #include "model/bars/BarLayout.h"
+#include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
 #include "platform/gui/fonts/MusicFonts.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
@@ -330,6 +332,66 @@ TEST_F(SpanDrawingTest, StaffNotationSlursMakeRoomForHeadsAndStems)
         EXPECT_EQ(p[0].x(), c.x1);
         EXPECT_EQ(p[3].x(), c.x2);
     }
+}
+
+// A slur over two columns, stretched across a wide measure, rises with its
+// width, so that it passes over the stems under it; at its columns' own width it keeps its rise.
+TEST_F(SpanDrawingTest, AStaffSlurStretchedWideRisesWithItsWidth)
+{
+    CBar staffBar(BarLayout::Staff);
+    staffBar.AppendBlankColumn();
+    staffBar.AppendBlankColumn();
+    ASSERT_TRUE(staffBar.AddSpan(0, 4, 2, 0, Slur, kStoredOrder, 0, 0, 0, 0));
+    const auto rise = [&](float spacing) {
+        staffBar.SetColumnSpacing(spacing, 0);
+        staffBar.SetColumnSpacing(spacing, 1);
+        staffBar.SetCurrentColumn(0);
+        dc.Clear();
+        staffBar.DrawSpans(dc, params, kX, kY, options, nullptr);
+        const std::vector<QPoint> p = Points(Drawn(DcOp::PolyBezier).at(0));
+        const double middle = (p[0].y() + 3.0 * p[1].y() + 3.0 * p[2].y() + p[3].y()) / 8.0;
+        return std::abs(middle - (p[0].y() + p[3].y()) / 2.0);
+    };
+    const double q = std::abs(kStaffPitch);
+    EXPECT_LT(rise(1.0f), q) << "at its own width";
+    EXPECT_GT(rise(6.0f), 1.5 * q) << "six times as wide";
+    EXPECT_LT(rise(30.0f), 2.5 * q) << "however wide";
+}
+
+// A slur over notes rises at its end clear of the flat before its last head; a tie to the next
+// note, which shows no accidental of its own, keeps its end.
+TEST_F(SpanDrawingTest, AStaffSlurEndsClearOfTheAccidentalBeforeItsLastHead)
+{
+    constexpr int kStep = 4;
+    constexpr int kCodeOfStep = 10;  // clef 1: note code = 10 - step
+    CPiece staff(u"t"_s, u"s"_s, u"a"_s);
+    staff.AddStaff(StaffAttributes::StaffNotation);
+    staff.DeleteStaff(0);
+    staff.SelectStaff(0);
+    CBar& staffBar = *staff.SelectBar(0);
+    ASSERT_TRUE(staffBar.IsStaffBar());
+    staffBar.RemoveAll();
+    for (int i = 0; i < 3; ++i) {
+        staffBar.AppendBlankColumn();
+        BarColumn column = *staffBar.GetColumn(i);
+        column[BarColumn::kRhythmByte] = '3';
+        column[BarColumn::Staff::NoteByte(0)] = quint8(kCodeOfStep - kStep);
+        staffBar.SetColumn(i, column);
+    }
+    staffBar.clef = 1;
+    const auto endY = [&](int columns, quint32 endFlags) {
+        while (staffBar.GetSpanCount() > 0)
+            staffBar.RemoveSpanAt(0);
+        EXPECT_TRUE(staffBar.AddSpan(0, kStep, columns, 0, Slur, kStoredOrder, 0, 0, 0, 0));
+        staffBar.SetNoteFlags(columns, 0, endFlags);
+        staffBar.SetCurrentColumn(0);
+        dc.Clear();
+        staffBar.DrawSpans(dc, params, kX, kY, options, &staff);
+        return Points(Drawn(DcOp::PolyBezier).at(0)).at(3).y();
+    };
+    const quint32 flat = NoteFlags::Flat | NoteFlags::ExplicitAccidental;
+    EXPECT_GT(endY(2, flat), endY(2, 0) - kStaffPitch / 2) << "a slur rises over the flat by half a pitch at least";
+    EXPECT_EQ(endY(1, flat), endY(1, 0)) << "a tie keeps its end";
 }
 
 TEST_F(SpanDrawingTest, TupletNumberStandsOverTheMiddle)

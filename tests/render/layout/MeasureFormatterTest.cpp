@@ -474,6 +474,7 @@ TEST_F(MeasureFormatterTest, ColumnsBesideAnOrnamentKeepTheirLettersFurtherThanI
 {
     ASSERT_TRUE(MusicFonts::Load());
     constexpr int kNarrow = 20;
+    constexpr char16_t kJoinedB = 193;
     std::vector<quint32> ornaments;
     for (quint32 ornament = 0x400; ornament < 0x5C00; ornament += 0x400) {
         if (TabGlyphs::OrnamentOf(ornament).glyph != 0) {
@@ -523,7 +524,8 @@ TEST_F(MeasureFormatterTest, ColumnsBesideAnOrnamentKeepTheirLettersFurtherThanI
         for (const DrawnText& t : recording.Texts()) {
             if (t.font == params.musicFont.Description() && t.text.size() == 1 && t.text[0].unicode() < 0xC0)
                 sign = TextInkBox(t);
-            else if (t.font == letters.Description() && t.text == u"b"_s)
+            // The "b" or its form joined to the "d" over it.
+            else if (t.font == letters.Description() && (t.text == u"b"_s || t.text == QChar(kJoinedB)))
                 own = TextInkBox(t);
             else if (t.font == letters.Description())
                 others.push_back(TextInkBox(t));

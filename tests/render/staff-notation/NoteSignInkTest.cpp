@@ -84,6 +84,7 @@ const Chord kChords[] = {
     {"over the staff, on ledger lines", {-4, -2}, 3},
     {"under the staff, on ledger lines", {9, 12}, 14},
     {"a wide chord", {1, 4, 7}, 9},
+    {"a wide chord stored lowest note first", {7, 4, 1}, 9},
 };
 
 // Which texts are the sign: the glyphs of the sign, or a fingering's glyph or letter.

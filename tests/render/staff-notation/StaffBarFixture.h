@@ -84,7 +84,7 @@ protected:
 
     // Appends a column of rhythm sign `sign` (blank: ' ') with notes at the given steps from the
     // top down; flags[i] is or-ed into slot i's word (slot 0's is the rhythm word).
-    int Add(char sign, std::initializer_list<int> steps, quint32 rhythm = 0, std::vector<quint32> flags = {},
+    int Add(char sign, const std::vector<int>& steps, quint32 rhythm = 0, std::vector<quint32> flags = {},
             float width = 1.0f)
     {
         bar.AppendBlankColumn();

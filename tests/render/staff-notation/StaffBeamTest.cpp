@@ -1,5 +1,11 @@
 #include "render/staff-notation/StaffBarFixture.h"
 #include "render/staff-notation/StaffBeamGroup.h"
+#include "render/staff-notation/StaffGlyphs.h"
+
+#include "platform/gui/device-context/InkBoxes.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
 
 #include <cmath>
 #include <random>
@@ -28,6 +34,20 @@ protected:
         const QPoint a = beam[0];
         const QPoint b = beam[1];
         return a.y() + double(b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+    }
+    // The glyphs drawn whose ink a beam's shape meets, by code.
+    std::vector<int> GlyphsUnderBeams() const
+    {
+        std::vector<int> met;
+        for (const std::vector<QPoint>& beam : Beams()) {
+            QPainterPath shape;
+            shape.addPolygon(QPolygonF(QPolygon(QList<QPoint>(beam.begin(), beam.end()))));
+            for (const DrawnText& text : dc.Texts()) {
+                if (shape.intersects(TextInkBox(text)))
+                    met.push_back(text.text.front().unicode());
+            }
+        }
+        return met;
     }
 };
 
@@ -221,5 +241,34 @@ TEST_F(StaffBeamTest, SlowClearanceStillEndsBeforeTheBound)
     const StaffBeamGroup group = MadeGroup(true);
     EXPECT_GT(group.passes, 10);
     EXPECT_LT(group.passes, StaffBeamGroup::kMaxClearancePasses);
+}
+// Stems lengthen so that a beam passes clear of every head and accidental under it, whether the
+// beam rises steeply over a group of grace notes, drawn on a scale of their own, or over an
+// accidental left of a later column's head, where a slanting beam comes closest.
+TEST_F(StaffBeamTest, ABeamStandsClearOfTheHeadsAndAccidentalsUnderIt)
+{
+    constexpr quint32 kGrace = quint32(StaffGlyphs::kGraceSign) << StaffGlyphs::Bits::SignShift;
+    constexpr quint32 kFlat = Flat | ExplicitAccidental;
+    constexpr quint32 kNatural = ExplicitAccidental;
+    const struct {
+        const char* name;
+        std::vector<std::vector<int>> chords;
+        quint32 flags;  // of every note
+    } cases[] = {
+        {"grace notes rising", {{10, 12}, {5}, {-3, -1}}, kGrace},
+        {"a flat under a rising beam", {{10, 12}, {5}, {-3, -1}}, kFlat},
+        {"a natural over a falling beam", {{-3, -1}, {3}, {10, 12}}, kNatural},
+    };
+    for (const auto& c : cases) {
+        bar.RemoveAll();
+        dc.Clear();
+        for (size_t k = 0; k < c.chords.size(); ++k) {
+            const quint32 beam = k == 0 ? BeamStart : k + 1 == c.chords.size() ? BeamEnd : BeamInner;
+            Add('4', c.chords[k], beam, std::vector<quint32>(c.chords[k].size(), c.flags));
+        }
+        DrawBar();
+        ASSERT_EQ(Beams().size(), 1u) << c.name;
+        EXPECT_EQ(GlyphsUnderBeams(), std::vector<int>()) << c.name;
+    }
 }
 } // namespace

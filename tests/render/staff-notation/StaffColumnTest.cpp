@@ -227,7 +227,8 @@ TEST_F(StaffColumnTest, SecondsPutEveryOtherHeadBesideTheStem)
         {"stem down, style 2: the lower note moves left", 2, {4, 5}, 5, int(kPitch / 1.4)},
         {"stem up, style 2: the upper note moves right", 2, {5, 6}, 5, int(kPitch / -1.4)},
         {"stem down, style 3", 3, {4, 5}, 5, kPitch},
-        {"style 1 never moves", 1, {4, 5}, 5, 0},
+        {"stem down, style 1: the lower lozenge moves left of the stem, clear of the other", 1, {4, 5}, 5,
+         int(0.7 * kPitch)},
     };
     for (const Case& c : cases) {
         bar.RemoveAll();
@@ -331,9 +332,15 @@ TEST_F(StaffColumnTest, RestsDotsAndBrackets)
     const std::vector<DrawnText> dots = Glyphs(SG::kDot);
     ASSERT_EQ(dots.size(), 4u);
     EXPECT_EQ(dots[0].at, QPoint(int(X(1) - 0.9 * kPitch), int(StepY(4) - 0.5 * kPitch)));
-    // A note in a space has its dot beside it, a note on a line in the space above.
-    const double room = -0.2 * kPitch * 1.2;
-    EXPECT_EQ(dots[1].at, QPoint(int(X(2) - 0.55 * kPitch + int(room)), StepY(3)));
+    // A note in a space has its dot beside it, clear of its head and of the stem glyph beside an
+    // upward head; a note on a line in the space above.
+    EXPECT_EQ(dots[1].at.y(), StepY(3));
+    EXPECT_GT(dots[1].at.x(), X(2));
+    for (const DrawnText& t : dc.Texts()) {
+        if (t.at.x() == X(2) && t.text != QString(QChar(char16_t(SG::kDot)))) {
+            EXPECT_FALSE(Touch(TextBox(dots[1]), TextBox(t))) << "the dot touches glyph " << int(t.text.front().unicode());
+        }
+    }
     EXPECT_EQ(dots[2].at.y(), int(StepY(4) - int(0.5 * kPitch)));
     EXPECT_EQ(dots[3].at.x() - dots[2].at.x(), int(-0.6 * kPitch));
     // Brackets close behind the dot.

@@ -16,6 +16,7 @@
 #include "platform/gui/device-context/InkBoxes.h"
 #include "render/staff-notation/StaffGlyphs.h"
 #include "render/tablature/OrnamentPlace.h"
+#include "render/tablature/TabGlyphs.h"
 #include "support/PngPicture.h"
 #include "view/UpdateHint.h"
 #include "view/input/CaretLedgers.h"
@@ -419,7 +420,8 @@ TEST_F(EditWindow, TablatureOrnamentsAreReadWithTheirOwnNote)
         }
         std::sort(near.begin(), near.end());
         ASSERT_GE(near.size(), 2u);
-        EXPECT_EQ(near[0].second, QStringLiteral("b"));
+        // The "b" under the "d" takes its form joined to it.
+        EXPECT_EQ(near[0].second, QChar(TabGlyphs::FrenchContextual('b', true, false)));
         EXPECT_LT(near[0].first, near[1].first);
         for (const QRectF& letter : letters)
             EXPECT_GT(OrnamentPlace::Gap(sign, letter), 0.0);

@@ -111,7 +111,8 @@ enum class DcOp {
     IntersectClipRect, OffsetClipRgn, SelectClipRgn, SaveDC, RestoreDC,
     MoveTo, LineTo, Polyline, PolyBezier, PolyBezierTo, Polygon, Rectangle, FillRect, Arc,
     TextOut, DrawText, DrawTextRange, StretchPicture,
-    BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath
+    BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath,
+    BeginGroup, EndGroup
 };
 
 class DeviceContext {
@@ -217,6 +218,17 @@ public:
     void OffsetClipRgn(int dx, int dy);
     const std::optional<QRegion>& GetClipRgn() const { return m_state.clip; }
     void SelectClipRgn(const std::optional<QRegion>& region);
+
+    // Groups of drawing calls, as comments in a metafile mark them for a program that reads it
+    // back: BeginGroup describes what the calls up to its EndGroup draw, in words of the drawing
+    // code's own; groups nest. No surface draws anything for them; a recording keeps them among
+    // the calls.
+    void BeginGroup(std::span<const int> words)
+    {
+        if (m_tracing)
+            Trace(DcOp::BeginGroup, words, {});
+    }
+    void EndGroup() { Note(DcOp::EndGroup, {}); }
 
     // Saves the whole state and returns its level (from 1).
     int SaveDC();

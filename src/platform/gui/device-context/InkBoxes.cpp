@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -27,6 +28,31 @@ QRectF TextInkBox(const DrawnText& text)
         left -= advance;
     return QRectF(QPointF(left + glyphs.left(), text.at.y() - glyphs.bottom()),
                   QPointF(left + glyphs.right(), text.at.y() - glyphs.top()));
+}
+
+QPainterPath TextOutline(const DrawnText& text)
+{
+    const Font font(text.font);
+    const TextMetrics metrics = font.Metrics();
+    // As the painting places it: by the text's extent, on the surface with y downwards.
+    const int width = font.Extent(text.text).cx;
+    double dx = 0;
+    if ((text.align & TextAlign::HorizontalMask) == TextAlign::Center)
+        dx = -width / 2.0;
+    else if ((text.align & TextAlign::HorizontalMask) == TextAlign::Right)
+        dx = -width;
+    double dy = metrics.ascent;
+    if ((text.align & TextAlign::VerticalMask) == TextAlign::Baseline)
+        dy = 0;
+    else if ((text.align & TextAlign::VerticalMask) == TextAlign::Bottom)
+        dy = -metrics.descent;
+    QPainterPath glyphs;
+    glyphs.addText(dx, dy, font.QtFont(), font.Characters(text.text));
+    QTransform placement;
+    placement.translate(text.at.x(), text.at.y());
+    placement.scale(1, -1);
+    placement.rotate(-text.font.escapement / 10.0);
+    return placement.map(glyphs);
 }
 
 QRectF LineInkBox(const DrawnLine& line)

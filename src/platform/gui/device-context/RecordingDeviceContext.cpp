@@ -22,7 +22,25 @@ void RecordingDeviceContext::Trace(DcOp op, std::span<const int> args, QStringVi
 {
     m_calls.push_back({op, std::vector<int>(args.begin(), args.end()), text.toString(), CurrentFont().Description(),
                        CurrentPen(), CurrentBrush(), GetTextColor(), GetTextAlign(), GetBkMode(),
-                       GetCurrentPosition(), nullptr, {}});
+                       GetCurrentPosition(), GetClipBox(), nullptr, {}, {}, {}, false, false});
+}
+
+void RecordingDeviceContext::OutputText(int x, int y, QStringView text, int align)
+{
+    // A TextOut is recorded whole by its call; a DrawText adds its lines to its call.
+    if (!m_calls.empty() && m_calls.back().op == DcOp::DrawText)
+        m_calls.back().texts.push_back({text.toString(), {x, y}, CurrentFont().Description(), GetTextColor(), align});
+}
+
+void RecordingDeviceContext::OutputPath(const QPainterPath& path, bool stroke, bool fill)
+{
+    // The call that drew it was recorded just before.
+    if (m_calls.empty())
+        return;
+    DcCall& call = m_calls.back();
+    call.path = path;
+    call.pathStroked = stroke;
+    call.pathFilled = fill;
 }
 
 void RecordingDeviceContext::OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box)

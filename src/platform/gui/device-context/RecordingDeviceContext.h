@@ -1,9 +1,11 @@
 // Stands in for a GDI device context in tests: records every state change and drawing call with
-// its arguments in logical units, together with the font, pen, brush, colours and alignment in
-// force, and measures text exactly as the drawing contexts do. Queries are not recorded.
+// its arguments in logical units, together with the font, pen, brush, colours, alignment and clip
+// box in force, and measures text exactly as the drawing contexts do. Queries are not recorded.
 #pragma once
 
 #include "platform/gui/device-context/InformationContext.h"
+
+#include <QPainterPath>
 
 #include <memory>
 #include <vector>
@@ -25,6 +27,21 @@ struct DrawnTextLine {
     double baseline = 0;
 };
 
+// A text or glyph drawn, and a straight line drawn, as tests compare them.
+struct DrawnText {
+    QString text;
+    QPoint at;
+    LogFont font;
+    ColorRef color = kBlack;
+    int align = 0;
+};
+struct DrawnLine {
+    QPoint from;
+    QPoint to;
+    Pen pen;
+    bool operator==(const DrawnLine&) const = default;
+};
+
 struct DcCall {
     DcOp op;
     // Coordinates in logical units, then flags or colours, in the order of the call's
@@ -41,25 +58,19 @@ struct DcCall {
     int textAlign = 0;
     BkMode bkMode = BkMode::Opaque;
     QPoint position;  // the current position before the call
+    // The visible part of the surface at the call (GetClipBox), which cuts what it draws.
+    DcRect clipBox;
     // DrawTextRange: a copy of the laid-out text drawn (its text is the range's characters), and
     // its lines as the drawing places them in the box.
     std::shared_ptr<const QTextDocument> document;
     std::vector<DrawnTextLine> lines;
-};
-
-// A text or glyph drawn, and a straight line drawn, as tests compare them.
-struct DrawnText {
-    QString text;
-    QPoint at;
-    LogFont font;
-    ColorRef color = kBlack;
-    int align = 0;
-};
-struct DrawnLine {
-    QPoint from;
-    QPoint to;
-    Pen pen;
-    bool operator==(const DrawnLine&) const = default;
+    // DrawText: its lines, each as a TextOut would draw it.
+    std::vector<DrawnText> texts;
+    // The curves of PolyBezier, PolyBezierTo and Arc, and the path that FillPath, StrokePath and
+    // StrokeAndFillPath draw, as the surface gets them: stroked with the pen, filled with the brush.
+    QPainterPath path;
+    bool pathStroked = false;
+    bool pathFilled = false;
 };
 
 class RecordingDeviceContext final : public InformationContext {
@@ -76,6 +87,8 @@ public:
 
 protected:
     void Trace(DcOp op, std::span<const int> args, QStringView text) override;
+    void OutputText(int x, int y, QStringView text, int align) override;
+    void OutputPath(const QPainterPath& path, bool stroke, bool fill) override;
     void OutputTextRange(const QTextDocument& document, const TextRange& range, const DcRect& box) override;
 
 private:

@@ -82,7 +82,7 @@ const std::vector<Use> kTablatureFontUses = {
          return codes;
      }()},
     {"alternative letters", Range(161, 167)},
-    {"contextual letters", {193, 195, 197, 199, 202, 196, 198, 213, 214, 215, 216}},
+    {"contextual letters", {193, 195, 197, 199, 200, 201, 202, 196, 198, 212, 213, 214, 215, 216}},
     {"French bass letters A-P", Range(224, 239)},
     {"rests with custom stems (Italian / other)", [] {
          std::vector<int> codes = Range(176, 182);

@@ -1,0 +1,113 @@
+#include "render/staff-notation/LayerSeconds.h"
+
+#include "model/bars/NoteFlags.h"
+#include "model/sections/LayerStemModes.h"
+#include "model/sections/LayerTiming.h"
+#include "model/sections/Piece.h"
+#include "render/staff-notation/StaffChord.h"
+#include "render/staff-notation/StaffStemDirection.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+// The gap beside the other chord's stem, in line pitches.
+constexpr double kStemGap = 0.3;
+// The steps a stem reaches beyond its chord's last head.
+constexpr int kStemSteps = 7;
+// Further room, in line pitches, for the earlier chord's dots and the moved chord's accidentals.
+constexpr double kDotsRoom = 0.8;
+constexpr double kAccidentalRoom = 1.3;
+
+// A chord that sounds: a note that is neither a rest nor a placeholder.
+bool Sounds(const StaffChord& chord)
+{
+    return chord.HasNote(0) && !(chord.RhythmWord() & (NoteFlags::Rest | NoteFlags::Placeholder));
+}
+
+struct Voice {
+    StaffChord chord;
+    bool stemUp = true;
+};
+
+// Whether a's stem, on its side of the heads, passes a head of b: a stem up rises from a's lowest
+// note past its highest, a stem down falls from its highest past its lowest (steps grow downwards).
+bool StemMeetsHeads(const Voice& a, const StaffChord& b)
+{
+    const int from = a.stemUp ? a.chord.Highest() - kStemSteps : a.chord.Highest();
+    const int to = a.stemUp ? a.chord.Lowest() : a.chord.Lowest() + kStemSteps;
+    for (int j = 0; j < StaffChord::kSlots && b.HasNote(j); ++j) {
+        const int step = b.steps[std::size_t(j)];
+        const bool beyond = a.stemUp ? step < a.chord.Lowest() : step > a.chord.Highest();
+        if (beyond && from <= step && step <= to)
+            return true;
+    }
+    return false;
+}
+
+// Whether two voices' heads would lie on each other or on the other's stem at one x.
+bool Meet(const Voice& a, const Voice& b)
+{
+    for (int i = 0; i < StaffChord::kSlots && a.chord.HasNote(i); ++i) {
+        for (int j = 0; j < StaffChord::kSlots && b.chord.HasNote(j); ++j) {
+            if (std::abs(a.chord.steps[std::size_t(i)] - b.chord.steps[std::size_t(j)]) <= 1)
+                return true;
+        }
+    }
+    return StemMeetsHeads(a, b.chord) || StemMeetsHeads(b, a.chord);
+}
+
+Voice VoiceOf(const CPiece& section, int staff, int layer, int bar, int column, int clef)
+{
+    const CBar& b = section.BarAt(staff, layer, bar);
+    return {StaffChord::Read(*b.GetColumn(column), clef),
+            StaffStemDirection::OfColumn(b, column, clef, LayerStemModes::InBar(section, staff, layer, bar),
+                                         section.mensStyle)};
+}
+} // namespace
+
+int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth,
+                        int pitch)
+{
+    if (layer == 0)
+        return 0;
+    const CBar& own = section.BarAt(staff, layer, bar);
+    if (!own.GetColumn(column))
+        return 0;
+    const Voice voice = VoiceOf(section, staff, layer, bar, column, clef);
+    if (!Sounds(voice.chord))
+        return 0;
+    const int onset = LayerTiming::Onsets(section.Layer(staff, layer), bar)[std::size_t(column)];
+    bool meets = false;
+    bool dotted = false;
+    for (int l = 0; l < layer; ++l) {
+        const CBar& other = section.BarAt(staff, l, bar);
+        const std::vector<int> onsets = LayerTiming::Onsets(section.Layer(staff, l), bar);
+        for (int k = 0; k <= other.GetLastColumn(); ++k) {
+            // Grace notes take no time: only a column that lasts starts with this one.
+            if (onsets[std::size_t(k)] != onset || onsets[std::size_t(k) + 1] == onset)
+                continue;
+            const Voice before = VoiceOf(section, staff, l, bar, k, clef);
+            if (Sounds(before.chord) && Meet(voice, before)) {
+                meets = true;
+                dotted = dotted || (before.chord.RhythmWord() & NoteFlags::DotMask);
+            }
+        }
+    }
+    if (!meets)
+        return 0;
+    bool accidentals = false;
+    for (int i = 0; i < StaffChord::kSlots && voice.chord.HasNote(i); ++i)
+        accidentals = accidentals || (voice.chord.flags[std::size_t(i)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental));
+    const double room = kStemGap + (dotted ? kDotsRoom : 0.0) + (accidentals ? kAccidentalRoom : 0.0);
+    return std::abs(headWidth) + int(std::lround(room * std::abs(pitch)));
+}
+
+std::function<int(int, int)> LayerSeconds::ColumnShifts(const CPiece& section, int staff, int layer, int firstBar,
+                                                        int clef, int headWidth, int pitch)
+{
+    return [&section, staff, layer, firstBar, clef, headWidth, pitch](int barsAfter, int column) {
+        return Shift(section, staff, layer, firstBar + barsAfter, column, clef, headWidth, pitch);
+    };
+}

@@ -1,0 +1,77 @@
+// Chords of two layers at one onset: the later layer's chord stands beside the earlier one's where
+// their heads lie a second apart or one voice's stem runs through the other's heads, and keeps its
+// place otherwise.
+#include "render/staff-notation/StaffBarFixture.h"
+
+#include "model/sections/LayerStemModes.h"
+#include "model/sections/Piece.h"
+#include "model/sections/StaffAttributes.h"
+#include "render/staff-notation/LayerSeconds.h"
+
+#include <memory>
+
+namespace {
+constexpr int kStaff = 1;
+constexpr int kBar = 0;
+constexpr int kHead = 120;
+
+class LayerSecondsTest : public StaffBarFixture {
+protected:
+    LayerSecondsTest() : piece(std::make_unique<CPiece>(QStringLiteral("Title"), QString(), QString()))
+    {
+        piece->AppendBar();
+        piece->AddStaff(StaffAttributes::StaffNotation);
+        piece->AddLayer();
+        piece->SetLayerStemMode(kStaff, 0, LayerStemModes::FixedUp, 1);
+        piece->SetLayerStemMode(kStaff, 1, LayerStemModes::FixedDown, 1);
+    }
+    void Fill(int layer, const std::vector<LayerColumn>& columns)
+    {
+        FillLayerBar(piece->BarAt(kStaff, layer, kBar), columns, 1.0f);
+    }
+    int Shift(int layer, int column) const
+    {
+        return LayerSeconds::Shift(*piece, kStaff, layer, kBar, column, kClef, kHead, kPitch);
+    }
+
+    std::unique_ptr<CPiece> piece;
+};
+
+TEST_F(LayerSecondsTest, ALaterVoiceMovesBesideOnlyWhereItMeetsTheEarlierOne)
+{
+    // Steps under the top line; the upper voice's stems go up, the lower voice's down.
+    const struct {
+        const char* name;
+        std::vector<LayerColumn> upper;
+        std::vector<LayerColumn> lower;
+        bool moves;
+    } kCases[] = {
+        {"a second apart", {{'3', {4}}}, {{'3', {5}}}, true},
+        {"at one step", {{'3', {4}}}, {{'3', {4}}}, true},
+        {"a third apart", {{'3', {4}}}, {{'3', {6}}}, false},
+        {"crossed: the upper stem runs through the lower head", {{'3', {8}}}, {{'3', {4}}}, true},
+        {"the lower voice rests", {{'3', {4}}}, {{'3', {5}, NoteFlags::Rest}}, false},
+        {"a second apart at another onset", {{'2', {4}}}, {{'3', {9}}, {'3', {5}}}, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fill(0, c.upper);
+        Fill(1, c.lower);
+        const int column = int(c.lower.size()) - 1;
+        EXPECT_EQ(Shift(1, column) > kHead, c.moves);
+        EXPECT_EQ(Shift(0, 0), 0) << "the first voice keeps its place";
+    }
+}
+
+TEST_F(LayerSecondsTest, TheMovedChordClearsTheEarlierDotsWithItsOwnAccidentals)
+{
+    Fill(0, {{'3', {4}}});
+    Fill(1, {{'3', {5}}});
+    const int plain = Shift(1, 0);
+    Fill(1, {{'3', {5}, NoteFlags::Flat}});
+    EXPECT_GT(Shift(1, 0), plain);
+    Fill(0, {{'3', {4}, NoteFlags::Dot}});
+    Fill(1, {{'3', {5}}});
+    EXPECT_GT(Shift(1, 0), plain);
+}
+} // namespace
