@@ -62,7 +62,7 @@ void CVelmaroDoc::SwapUnarchived(CVelmaroDoc& a, CVelmaroDoc& b)
     const auto unarchived = [](CVelmaroDoc& doc) {
         return std::tie(doc.m_modified, doc.m_saveCount, doc.m_pathName, doc.lastPrintFile, doc.m_editedText,
                         doc.documentFolder, doc.converted, doc.currentChapterIndex, doc.textTarget, doc.itemsNeedSync,
-                        doc.barTextSettings, doc.horizontalScale, doc.verticalScale);
+                        doc.barTextSettings, doc.horizontalScale, doc.verticalScale, doc.m_storedLayouts);
     };
     auto fieldsOfA = unarchived(a);
     auto fieldsOfB = unarchived(b);

@@ -150,6 +150,7 @@ struct CommandSweep : EditingFixture {
     // The document as each command finds it, and its music without the laid-out values.
     State start;
     QByteArray startMusic;
+    std::vector<int> startLayoutMarks;
     int startPageMode = 0;
     // Whether each switch was ticked when the document opened.
     std::map<int, std::optional<bool>> startSwitches;
@@ -207,6 +208,15 @@ struct CommandSweep : EditingFixture {
         Doc().SetModifiedFlag(false);
         start = Now();
         startMusic = Bytes(*Music(start.bytes));
+        startLayoutMarks = LayoutMarks();
+    }
+    // Every section's mark that its pages are laid out.
+    std::vector<int> LayoutMarks()
+    {
+        std::vector<int> marks;
+        for (int s = 0; s <= Doc().GetLastSectionIndex(); ++s)
+            marks.push_back(Doc().GetSection(s).layoutValid);
+        return marks;
     }
     // Whether the document holds the music it started with.
     ::testing::AssertionResult AsStarted(const QByteArray& bytes) const
@@ -398,7 +408,10 @@ struct CommandSweep : EditingFixture {
                 section.SetStaffVisible(staff, true);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!AsStarted(Bytes(Doc())))
+        // A section whose layout is to be done again (a change of paper and back) would place its
+        // breaks anew at the next command that lays it out: that command starts from the
+        // document as read.
+        if (!AsStarted(Bytes(Doc())) || LayoutMarks() != startLayoutMarks)
             OpenDocument(*document);
         view->DiscardUndoHistory();
         Doc().SetModifiedFlag(false);

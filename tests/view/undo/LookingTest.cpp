@@ -1,6 +1,7 @@
 // Looking at a document stores nothing: moving through it, showing its sections, page editing
 // mode, the preview, printing and the zoom leave the file that saving writes as it was when the
 // document was opened, unmarked and without an undo step.
+#include "UndoMusic.h"
 #include "view/input/KeyboardFixture.h"
 
 #include "dialogs/base/CommandIds.h"
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +39,9 @@ const Look kLooks[] = {
     {"Enlarge Edit Font", {ID_VIEW_ENLARGE_EDIT_FONT}},
     {"Reduce Edit Font", {ID_VIEW_REDUCE_EDIT_FONT}},
 };
+
+// Hundredths of a millimetre.
+constexpr int kWiderMargin = 500;
 
 struct Looking : KeyboardFixture {
     QTemporaryDir folder;
@@ -90,6 +96,69 @@ TEST_F(Looking, ADocumentSavedAfterOnlyLookingIsTheDocumentSavedAtOnce)
             EXPECT_EQ(Saved(), atOnce) << where;
             EXPECT_FALSE(Doc().IsModified()) << where;
             EXPECT_EQ(SnapshotCount(view), 0) << where;
+        }
+    }
+}
+
+// A change of paper taken back gives the pages back their paper: printing then lays them out as
+// they were, and saving writes the document as saved at once.
+TEST_F(Looking, APaperChangeTakenBackLeavesThePagesOnTheDocumentsPaper)
+{
+    using PageSetup = DialogScript<PageSetupValues>::Reply;
+    using PrinterSetup = DialogScript<PrinterSettings>::Reply;
+    const auto turned = [](qint16 orientation) {
+        return orientation == PrinterSettings::kLandscape ? PrinterSettings::kPortrait : PrinterSettings::kLandscape;
+    };
+    const std::pair<const char*, std::function<void(Looking&, CVelmaroView*)>> changes[] = {
+        {"Page Setup, the orientation turned",
+         [&](Looking& t, CVelmaroView* view) {
+             t.dialogs->pageSetup.answers.push_back(PageSetup::Make([&](const PageSetupValues& shown) {
+                 PageSetupValues turnedPaper = shown;
+                 turnedPaper.orientation = turned(shown.orientation);
+                 return std::optional(turnedPaper);
+             }));
+             t.Run(view, ID_FILE_PAGE_SETUP);
+         }},
+        {"Page Setup, a wider left margin",
+         [&](Looking& t, CVelmaroView* view) {
+             t.dialogs->pageSetup.answers.push_back(PageSetup::Make([&](const PageSetupValues& shown) {
+                 PageSetupValues wider = shown;
+                 wider.margins.setLeft(wider.margins.left() + kWiderMargin);
+                 return std::optional(wider);
+             }));
+             t.Run(view, ID_FILE_PAGE_SETUP);
+         }},
+        {"Printer Setup, the orientation turned",
+         [&](Looking& t, CVelmaroView* view) {
+             t.dialogs->printerSetup.answers.push_back(PrinterSetup::Make([&](const PrinterSettings& shown) {
+                 PrinterSettings turnedPrinter = shown;
+                 turnedPrinter.orientation = turned(shown.orientation);
+                 return std::optional(turnedPrinter);
+             }));
+             t.Run(view, ID_FILE_PRINT_SETUP);
+         }},
+    };
+    for (const char* file : {"rich-book.qv3", "pavana.qv3"}) {
+        OpenFile(file);
+        const QByteArray atOnce = Saved();
+        for (const Look& look : {kLooks[8], kLooks[7], kLooks[5]}) {
+            RunLook(OpenFile(file), look);
+            const QByteArray looked = Bytes(Doc());
+            for (const auto& [name, change] : changes) {
+              for (const bool lookedAtTheChange : {false, true}) {
+                const std::string where = std::string(file) + ", " + name + (lookedAtTheChange ? ", looked at" : "") + ", Undo, " + look.name;
+                CVelmaroView* view = OpenFile(file);
+                change(*this, view);
+                ASSERT_EQ(SnapshotCount(view), 1) << where << ": the change made no step";
+                if (lookedAtTheChange)
+                    RunLook(view, look);
+                Run(view, ID_EDIT_UNDO);
+                RunLook(view, look);
+                EXPECT_TRUE(SameMusic(Bytes(Doc()), looked)) << where;
+                EXPECT_EQ(Saved(), atOnce) << where;
+                EXPECT_FALSE(Doc().IsModified()) << where;
+              }
+            }
         }
     }
 }
