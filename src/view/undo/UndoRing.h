@@ -58,9 +58,9 @@
 #include <optional>
 #include <vector>
 
-// Whether a snapshot compared with the document holds to the system breaks of the measures the
-// layout settled into it after it was taken: the page layout moves those as the music it lays out
-// asks, and places them anew whenever it lays the section out.
+// Whether a snapshot compared with the document holds to the system breaks of its measures once the
+// layout settled measures into it after it was taken: the page layout moves those as the music it
+// lays out asks, and places them anew whenever it lays the section out.
 enum class SettledBreaks { Compared, LaidOut };
 
 // How much of the document a snapshot holds, and where Undo leaves the caret.

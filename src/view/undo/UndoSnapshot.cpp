@@ -224,12 +224,12 @@ QByteArray MusicOf(UndoRecord& record, SettledBreaks breaks)
         break;
     case UndoMode::CaretMeasure: break;
     }
-    const size_t firstSettled = record.FirstFurtherMeasure();
-    for (size_t i = 0; i < record.measures.size(); ++i) {
-        UndoRecord::Measure& measure = record.measures[i];
+    // The user moves breaks in steps of a section: every break in a record's measures, its own
+    // measure's too, is the layout's.
+    for (UndoRecord::Measure& measure : record.measures) {
         for (UndoRecord::Bar& bar : measure.bars) {
             LaidOutValues::Forget(*bar.bar);
-            if (breaks == SettledBreaks::LaidOut && i >= firstSettled)
+            if (breaks == SettledBreaks::LaidOut)
                 bar.bar->systemBreak = 0;
         }
         WriteFurther(ar, measure);

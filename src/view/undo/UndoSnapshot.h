@@ -111,7 +111,7 @@ void AppendMeasure(FileStream& file, CVelmaroDoc& doc, UndoMeasure measure);
 // layouts compute each time they lay music out (LaidOutValues): a record that differs
 // only there is of no use to Undo. The archive exception when the record is damaged; the memory
 // exception when the document cannot be written. With SettledBreaks::LaidOut the system breaks of
-// the further measures are left out too.
+// the record's measures are left out too.
 bool HoldsSameMusic(const MemoryFile& record, CVelmaroDoc& doc, SettledBreaks breaks = SettledBreaks::Compared);
 // Reads a whole record; none when its mode is unknown or it names a section, staff, layer or
 // measure that the document does not have. The archive exception when the record is damaged or

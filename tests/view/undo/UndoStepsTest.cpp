@@ -273,13 +273,14 @@ TEST_F(UndoSteps, ABlankColumnTheLayoutTakesAwayTakesItsStepAlong)
 {
     const int looks[] = {ID_GO_TO_END, ID_OPTIONS_PAGE_EDITING_MODE, ID_FILE_PRINT_PREVIEW};
     for (const char* file : {"fingered-french.qv3", "ten-course.qv3"}) {
-        for (const int look : looks) {
-            SCOPED_TRACE(std::string(file) + ", command " + std::to_string(look));
+        // The first measure, and the last, whose system break the page layout may move.
+        for (const int look : looks) for (const bool last : {false, true}) {
+            SCOPED_TRACE(std::string(file) + ", command " + std::to_string(look) + (last ? ", the last measure" : ""));
             auto doc = std::make_unique<CVelmaroDoc>();
             ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/") + QLatin1StringView(file)));
             CVelmaroView* view = Open(std::move(doc));
             const QByteArray opened = Bytes(Doc());
-            PutCaret(view, 0, 0, 0);
+            PutCaret(view, 0, last ? Doc().GetSection(0).GetLastBarIndex() : 0, 0);
             ASSERT_TRUE(view->OnCmdMsg(ID_INSERT_COLUMN));
             ASSERT_EQ(SnapshotCount(view), 1);
             ASSERT_TRUE(view->OnCmdMsg(look));
