@@ -468,16 +468,19 @@ struct CommandSweep : EditingFixture {
             view->OnEndPrintPreview();
         if (view->PageMode != startPageMode)
             view->OnCmdMsg(ID_OPTIONS_PAGE_EDITING_MODE);
-        // The sweep does not paint, so the look is the first page layout after the change: where
-        // the change widened a measure, that layout may move a system break forward, which the
-        // change's step keeps as it stood. The breaks may differ; the music may not.
-        const bool sameMusic = bool(SameMusicApartFromBreaks(seen.bytes, start.bytes));
+        // The sweep does not paint, so the look is the first layout after the change: where the
+        // change widened a measure, that layout may move a system break forward, which the
+        // change's step keeps as it stood; measures the change left to settle otherwise (a clef
+        // field no longer needed, a blank column) it settles into that step. The breaks may
+        // differ, and what settling does; nothing else.
         // The layout takes a blank column just inserted away again, and the step with it.
-        if (seen.steps == after.steps - 1 && sameMusic) {
-            EXPECT_EQ(seen.modified, start.modified) << looked << ": the step went, its mark stayed";
+        if (SameMusicApartFromBreaks(seen.bytes, start.bytes) && !SameMusicApartFromBreaks(after.bytes, start.bytes)) {
+            EXPECT_EQ(seen.steps, after.steps - 1) << looked << ": the look took the change back, its step stayed";
+            EXPECT_EQ(seen.modified, start.modified) << looked << ": the change went, its mark stayed";
             return;
         }
-        EXPECT_TRUE(SameMusicApartFromBreaks(seen.bytes, after.bytes)) << looked << ": looking changed the music";
+        EXPECT_TRUE(SameMusicApartFromBreaks(Settled(seen.bytes), Settled(after.bytes)))
+            << looked << ": looking changed the music";
         EXPECT_EQ(seen.steps, after.steps) << looked << ": looking made or took an undo step";
         // Undo gives the document back exactly, breaks included.
         view->RestoreUndoState();

@@ -3,6 +3,7 @@
 #include "view/EditingFixture.h"
 
 #include "model/files/LoadFlags.h"
+#include "model/sections/MeasureSettling.h"
 #include "view/undo/LaidOutValues.h"
 
 #include <utility>
@@ -77,6 +78,14 @@ std::unique_ptr<CVelmaroDoc> ReadDocument(const QByteArray& bytes)
     Archive ar(file, Archive::Mode::Load);
     doc->Serialize(ar);
     return doc;
+}
+
+QByteArray Settled(const QByteArray& bytes)
+{
+    std::unique_ptr<CVelmaroDoc> doc = ReadDocument(bytes);
+    for (int i = 0; i <= doc->GetLastSectionIndex(); ++i)
+        MeasureSettling::SettleSection(doc->GetSection(i));
+    return Bytes(*doc);
 }
 
 std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes)

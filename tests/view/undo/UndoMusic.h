@@ -19,6 +19,11 @@ std::unique_ptr<CVelmaroDoc> ReadDocument(const QByteArray& bytes);
 // next time it lays the section out (a file keeps them as they stood when it was last laid out).
 std::unique_ptr<CVelmaroDoc> Music(const QByteArray& bytes);
 
+// The archive bytes with every section settled as the measure layout settles each bar index it
+// lays out (MeasureSettling): a change that makes measures settle differently leaves them to the
+// first layout after it, and a look may be that layout.
+QByteArray Settled(const QByteArray& bytes);
+
 // Where two documents' music differs first. Where either document's layout of a section is not
 // valid, that section's breaks are left out of both.
 std::string FirstDifference(const QByteArray& found, const QByteArray& wanted);
