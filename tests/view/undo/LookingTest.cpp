@@ -104,37 +104,33 @@ TEST_F(Looking, ADocumentSavedAfterOnlyLookingIsTheDocumentSavedAtOnce)
 // they were, and saving writes the document as saved at once.
 TEST_F(Looking, APaperChangeTakenBackLeavesThePagesOnTheDocumentsPaper)
 {
-    using PageSetup = DialogScript<PageSetupValues>::Reply;
-    using PrinterSetup = DialogScript<PrinterSettings>::Reply;
+    using Change = std::function<void(Looking&, CVelmaroView*)>;
     const auto turned = [](qint16 orientation) {
         return orientation == PrinterSettings::kLandscape ? PrinterSettings::kPortrait : PrinterSettings::kLandscape;
     };
-    const std::pair<const char*, std::function<void(Looking&, CVelmaroView*)>> changes[] = {
-        {"Page Setup, the orientation turned",
-         [&](Looking& t, CVelmaroView* view) {
-             t.dialogs->pageSetup.answers.push_back(PageSetup::Make([&](const PageSetupValues& shown) {
-                 PageSetupValues turnedPaper = shown;
-                 turnedPaper.orientation = turned(shown.orientation);
-                 return std::optional(turnedPaper);
-             }));
-             t.Run(view, ID_FILE_PAGE_SETUP);
-         }},
+    const auto pageSetup = [](std::function<void(PageSetupValues&)> change) -> Change {
+        return [change](Looking& t, CVelmaroView* view) {
+            t.dialogs->pageSetup.answers.push_back(
+                DialogScript<PageSetupValues>::Reply::Make([change](const PageSetupValues& shown) {
+                    PageSetupValues changed = shown;
+                    change(changed);
+                    return std::optional(changed);
+                }));
+            t.Run(view, ID_FILE_PAGE_SETUP);
+        };
+    };
+    const std::pair<const char*, Change> changes[] = {
+        {"Page Setup, the orientation turned", pageSetup([&](PageSetupValues& v) { v.orientation = turned(v.orientation); })},
         {"Page Setup, a wider left margin",
-         [&](Looking& t, CVelmaroView* view) {
-             t.dialogs->pageSetup.answers.push_back(PageSetup::Make([&](const PageSetupValues& shown) {
-                 PageSetupValues wider = shown;
-                 wider.margins.setLeft(wider.margins.left() + kWiderMargin);
-                 return std::optional(wider);
-             }));
-             t.Run(view, ID_FILE_PAGE_SETUP);
-         }},
+         pageSetup([](PageSetupValues& v) { v.margins.setLeft(v.margins.left() + kWiderMargin); })},
         {"Printer Setup, the orientation turned",
          [&](Looking& t, CVelmaroView* view) {
-             t.dialogs->printerSetup.answers.push_back(PrinterSetup::Make([&](const PrinterSettings& shown) {
-                 PrinterSettings turnedPrinter = shown;
-                 turnedPrinter.orientation = turned(shown.orientation);
-                 return std::optional(turnedPrinter);
-             }));
+             t.dialogs->printerSetup.answers.push_back(
+                 DialogScript<PrinterSettings>::Reply::Make([&](const PrinterSettings& shown) {
+                     PrinterSettings turnedPrinter = shown;
+                     turnedPrinter.orientation = turned(shown.orientation);
+                     return std::optional(turnedPrinter);
+                 }));
              t.Run(view, ID_FILE_PRINT_SETUP);
          }},
     };
@@ -145,19 +141,20 @@ TEST_F(Looking, APaperChangeTakenBackLeavesThePagesOnTheDocumentsPaper)
             RunLook(OpenFile(file), look);
             const QByteArray looked = Bytes(Doc());
             for (const auto& [name, change] : changes) {
-              for (const bool lookedAtTheChange : {false, true}) {
-                const std::string where = std::string(file) + ", " + name + (lookedAtTheChange ? ", looked at" : "") + ", Undo, " + look.name;
-                CVelmaroView* view = OpenFile(file);
-                change(*this, view);
-                ASSERT_EQ(SnapshotCount(view), 1) << where << ": the change made no step";
-                if (lookedAtTheChange)
+                for (const bool lookedAtTheChange : {false, true}) {
+                    const std::string where = std::string(file) + ", " + name
+                                              + (lookedAtTheChange ? ", looked at" : "") + ", Undo, " + look.name;
+                    CVelmaroView* view = OpenFile(file);
+                    change(*this, view);
+                    ASSERT_EQ(SnapshotCount(view), 1) << where << ": the change made no step";
+                    if (lookedAtTheChange)
+                        RunLook(view, look);
+                    Run(view, ID_EDIT_UNDO);
                     RunLook(view, look);
-                Run(view, ID_EDIT_UNDO);
-                RunLook(view, look);
-                EXPECT_TRUE(SameMusic(Bytes(Doc()), looked)) << where;
-                EXPECT_EQ(Saved(), atOnce) << where;
-                EXPECT_FALSE(Doc().IsModified()) << where;
-              }
+                    EXPECT_TRUE(SameMusic(Bytes(Doc()), looked)) << where;
+                    EXPECT_EQ(Saved(), atOnce) << where;
+                    EXPECT_FALSE(Doc().IsModified()) << where;
+                }
             }
         }
     }
