@@ -97,6 +97,15 @@ int CaretHitTest::SnapToHalfPitch(int y, int staffTop, int pitch)
     return staffTop - ((staffTop - y) / half + 1) * half;
 }
 
+bool CaretHitTest::StaffInkHeld(QPoint p, double highest, double lowest, int glyphX, int staffTop, int linePitch)
+{
+    if (std::abs(p.x() - glyphX) > std::abs(linePitch))
+        return false;
+    const double a = staffTop + highest * linePitch / 2.0;
+    const double b = staffTop + lowest * linePitch / 2.0;
+    return p.y() >= std::min(a, b) && p.y() <= std::max(a, b);
+}
+
 bool CaretHitTest::StaffNoteHeld(QPoint p, const BarColumn& column, int clef, int glyphX, int staffTop, int pitch)
 {
     if (pitch < 1 || std::abs(p.x() - glyphX) > pitch)

@@ -50,6 +50,10 @@ int SnapToHalfPitch(int y, int staffTop, int pitch);
 // on glyphX, on a staff whose top line lies at staffTop under the clef: within half a pitch of
 // the note's level, and within a pitch of the glyphs' centre.
 bool StaffNoteHeld(QPoint p, const BarColumn& column, int clef, int glyphX, int staffTop, int pitch);
+// Whether a point lies on the ink of a glyph of a staff-notation column centred on glyphX that
+// reaches from step `highest` to step `lowest` under the top line (a step is half the signed line
+// pitch), within a pitch of the glyph's centre.
+bool StaffInkHeld(QPoint p, double highest, double lowest, int glyphX, int staffTop, int linePitch);
 
 // The column of a measure under a point, and the x where its glyph's cell begins. measureStartX
 // is where the measure's start space begins on its line, firstColumn the first column the line

@@ -11,6 +11,7 @@
 #include "platform/gui/device-context/InformationContext.h"
 #include "render/BarDrawParams.h"
 #include "render/layout/MeasureDrawingRules.h"
+#include "render/staff-notation/LayerRests.h"
 #include "render/tablature/TabColumnInk.h"
 #include "view/input/CaretHitTest.h"
 #include "view/drawing/ViewMetrics.h"
@@ -188,6 +189,10 @@ std::optional<int> CVelmaroView::StaffInkedAt(QPoint p) const
     const int measure = line.FirstMeasure + i;
     if (measure < 0 || measure > section.GetLastBarIndex())
         return std::nullopt;
+    // The rests' glyphs measured in the staff font the window draws them in.
+    const double restEmSteps = LayerRests::EmSteps(
+        ViewMetrics::StaffFontHeight(StaffFont.height, Document->notationFontSize, Document->tablatureFont.size),
+        StaffLinePitch);
     const auto inked = [&](int staff) {
         const int top = line.StaffY(staff);
         const int kind = section.GetStaffKind(staff);
@@ -211,6 +216,19 @@ std::optional<int> CVelmaroView::StaffInkedAt(QPoint p) const
                 continue;
             }
             const int clef = MeasureDrawingRules::ClefInForce(section, staff, layer, measure);
+            // A rest of a layer stands where it clears the other layers' notes, not at its step.
+            if (const std::optional<LayerRests::Shown> rest =
+                    LayerRests::ShownRest(section, staff, layer, measure, hit.column, clef)) {
+                if (const std::optional<RestRoom> room =
+                        LayerRests::RoomOf(section, staff, layer, measure, hit.column, clef, restEmSteps);
+                    room && !rest->wholeBar) {
+                    const StaffRoom::StepReach ink =
+                        LayerRests::Reach(*room, section.mensStyle, rest->index, rest->step, restEmSteps);
+                    if (CaretHitTest::StaffInkHeld(p, ink.highest, ink.lowest, glyphX, top, pitch))
+                        return true;
+                    continue;
+                }
+            }
             if (CaretHitTest::StaffNoteHeld(p, *bar.GetColumn(hit.column), clef, glyphX, top, std::abs(pitch)))
                 return true;
         }

@@ -6,7 +6,9 @@
 #include "dialogs/base/CommandIds.h"
 #include "model/document/ProfileSections.h"
 #include "render/layout/MeasureDrawingRules.h"
+#include "platform/gui/device-context/RecordingDeviceContext.h"
 #include "platform/services/Profile.h"
+#include "render/staff-notation/StaffGlyphs.h"
 #include "view/UpdateHint.h"
 #include "view/ViewProfile.h"
 
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace edit_fixtures;
 
@@ -389,4 +392,43 @@ TEST_F(PageClicks, ScrollingStopsAtTheEndOfTheRange)
     EXPECT_EQ(view->EditCaret.Staff, 1);
     EXPECT_GT(view->ScrollY, 0);
     EXPECT_EQ(view->ScrollY, view->verticalScrollBar()->maximum());
+}
+
+// The treble's second voice rests in its first measure under a low note of the first voice: the
+// rest is drawn moved down clear of it, towards the alto, and a click where it is drawn takes the
+// caret to its staff, from whichever staff it stood on.
+TEST_F(CaretPlacement, ARestOfAVoiceClickedWhereItIsDrawnTakesTheCaretToItsStaff)
+{
+    namespace SG = StaffGlyphs;
+    constexpr int kTrebleStaff = 0;
+    constexpr int kRestStep = 14;
+    auto piece = Consort();
+    SetStaff(piece->BarAt(kTrebleStaff, 0, 0), kTreble,
+             {N('3', kRestStep), N('4', 4, NoteFlags::BeamStart), N('4', 5, NoteFlags::BeamEnd), N('2', 4)});
+    SetStaff(piece->BarAt(kTrebleStaff, 1, 0), kTreble, {N('2', kRestStep, NoteFlags::Rest), N('2', 8)});
+    std::vector<std::unique_ptr<CPiece>> pieces;
+    pieces.push_back(std::move(piece));
+    CVelmaroView* view = OpenPainted(LaidOutDocument(std::move(pieces)));
+    RecordingDeviceContext dc(DeviceInfo::Of(*view->viewport()));
+    view->OnPrepareDC(dc);
+    view->OnDraw(dc);
+    const QString restGlyph(QChar(char16_t(SG::Rest(view->CurrentSection->mensStyle, SG::RhythmIndex('2')))));
+    const int x = ColumnX(view, kTrebleStaff, 0, 0);
+    const int pitch = std::abs(view->StaffLinePitch);
+    std::optional<QPoint> rest;
+    for (const DrawnText& text : dc.Texts()) {
+        if (text.text == restGlyph && std::abs(text.at.x() - x) <= pitch)
+            rest = text.at;
+    }
+    ASSERT_TRUE(rest) << "the rest is drawn in the treble's first column";
+    const int stored = StaffTop(view, kTrebleStaff) - (kRestStep + 1) * pitch / 2;
+    ASSERT_GE(std::abs(rest->y() - stored), pitch) << "the rest stands moved from its stored step";
+    for (const int from : {kTrebleStaff, 1}) {
+        PutCaret(view, from, 2, 0);
+        Paint(view);
+        Click(view, {x, rest->y()});
+        EXPECT_EQ(view->EditCaret.Staff, kTrebleStaff) << "from staff " << from + 1;
+        EXPECT_EQ(view->EditCaret.Measure, 0);
+        EXPECT_EQ(view->EditCaret.Column, 0);
+    }
 }
