@@ -342,7 +342,9 @@ private:
         // The top note's ornament, with the ink of its glyphs about its point.
         const SG::Ornament ornament = SG::OrnamentOf(SG::SignNumber(notes.word), up);
         if (ornament.place != SG::OrnamentPlace::None) {
-            const NoteSignPlace::Column column{notes.top, notes.bottom, stemmed ? NoteSignPlace::kStemReach : 0,
+            const bool beamed = notes.word & NoteFlags::BeamMask;
+            const NoteSignPlace::Column column{notes.top, notes.bottom,
+                                               stemmed ? NoteSignPlace::StemReachOf(notes.sign, beamed) : 0,
                                                stemmed && up, notes.word, mode != 0};
             const double raise = NoteSignPlace::Raise(ornament, column);
             reach.Add({-raise - NoteSignPlace::kInkOver * m_emSteps, -raise + NoteSignPlace::kInkUnder * m_emSteps});

@@ -71,9 +71,11 @@ ChordInk ChordInkOf(const NoteSignArgs& n, int x, int y)
     const bool ledgerLines = highest < kFirstLedgerStep || lowest > kLastLedgerStep;
     const double half = ledgerLines ? std::max(n.headWidth / 2.0, double(std::abs(p))) : n.headWidth / 2.0;
     const double heads = half + n.seconds;
+    // A beam slopes past the stem's end under the sign's width.
+    const int reach = std::max(n.stemReach, n.beamReach);
     return {box(x - heads, yOf(highest - 1), x + heads, yOf(lowest + 1)),
-            n.stemUp ? box(x, yOf(lowest), x + n.headWidth / 2.0, yOf(highest - n.stemReach))
-                     : box(x - n.headWidth / 2.0, yOf(highest), x, yOf(lowest + n.stemReach)),
+            n.stemUp ? box(x, yOf(lowest), x + n.headWidth / 2.0, yOf(highest - reach))
+                     : box(x - n.headWidth / 2.0, yOf(highest), x, yOf(lowest + reach)),
             heads};
 }
 

@@ -138,6 +138,7 @@ void StaffNoteDrawing::Draw(int x, int y)
         return;
     if ((m_step == n.top && !m_up) || (m_step == n.bottom && m_up))
         m_state.stemReach = NoteSignPlace::kStemReach;
+    m_state.beamReach = 0;
     p = m_params.linePitch;
     m_yr = y;
     std::optional<ScopedFont> graceFont;
@@ -175,7 +176,7 @@ void StaffNoteDrawing::Draw(int x, int y)
     m_bar.DrawNoteSigns(m_dc, m_params,
                         {n.top, m_step, n.flags, p, m_step == n.top, m_state.stemReach, stemSide, n.slot,
                          m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth, false, &m_state.fingeringInk,
-                         n.columnSeconds ? std::abs(SecondShiftAmount(p, m_style)) : 0},
+                         n.columnSeconds ? std::abs(SecondShiftAmount(p, m_style)) : 0, m_state.beamReach},
                         m_x2, m_yr);
 }
 
@@ -407,8 +408,9 @@ bool StaffNoteDrawing::DrawBeams(int x, int y)
     const StaffBeamDrawing beams(m_dc, group, m_params.spacingUnit, m_style, y, n.colour);
     const StaffBeamDrawing::Note note{column, x, m_step, n.top, n.bottom, m_x2, m_yr, p, n.columnSeconds, m_up};
     if (group.IsFirst(column))
-        return m_step == n.top ? beams.DrawFirstColumn(note, m_state.stemReach) : beams.FirstColumnStemUp();
-    return beams.DrawLaterColumn(note, n.previousInterval != 1, n.firstInColumn, m_state.stemReach);
+        return m_step == n.top ? beams.DrawFirstColumn(note, m_state.stemReach, m_state.beamReach)
+                               : beams.FirstColumnStemUp();
+    return beams.DrawLaterColumn(note, n.previousInterval != 1, n.firstInColumn, m_state.stemReach, m_state.beamReach);
 }
 } // namespace
 

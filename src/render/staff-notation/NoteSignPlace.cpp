@@ -1,5 +1,8 @@
 #include "render/staff-notation/NoteSignPlace.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace NoteSignPlace {
 namespace {
 namespace SG = StaffGlyphs;
@@ -47,6 +50,14 @@ bool Above(const SG::Ornament& o, const Column& n)
     if (o.place != SG::OrnamentPlace::BySide)
         return true;
     return OnStemSide(n) ? n.stemUp : !n.stemUp;
+}
+
+int StemReachOf(quint8 sign, bool beamed)
+{
+    if (!beamed)
+        return kStemReach;
+    const int levels = std::max(0, int(sign) - int(SG::kFirstBeamedSign));
+    return kStemReach + int(std::ceil(levels * kBeamLevelSteps + kBeamSlopeSteps));
 }
 
 bool Moves(const SG::Ornament& o)

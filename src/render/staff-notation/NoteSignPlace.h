@@ -22,6 +22,12 @@ struct Column {
 
 // The stem of a note reaches this many steps from its inner note, as the signs count it.
 constexpr int kStemReach = 6;
+// A beamed stem reaches further: past the beams beyond the first, and where the beam slopes away
+// under a sign's width. An estimate for the room the signs take; the drawing measures the beam.
+constexpr double kBeamLevelSteps = 1.5;
+constexpr double kBeamSlopeSteps = 1.5;
+// The reach of the stem of a column of rhythm sign `sign`, beamed or not.
+int StemReachOf(quint8 sign, bool beamed);
 
 // The raise r of an ornament over the top line, in steps upwards: it stands at y = y0 - p * r / 2.
 double Raise(const StaffGlyphs::Ornament& ornament, const Column& column);

@@ -7,6 +7,7 @@
 #include "render/staff-notation/StaffGlyphs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -14,6 +15,9 @@ using namespace StaffGeometry;
 
 // A beam level that only one column reaches is a hook of this many line pitches.
 constexpr double kHookLength = 0.7;
+// Half the width of the widest sign over a column, in pitches: as far beside its stem as the beam
+// is counted for the signs.
+constexpr double kSignHalfWidth = 1.5;
 // Stems stand a little inside the beam's edge, by this fraction of the pitch (more in style 2).
 constexpr double kInset = 0.06;
 constexpr double kInsetStyle2 = 0.1;
@@ -41,7 +45,7 @@ bool StaffBeamDrawing::FirstColumnStemUp() const
     return m_group.firstDirection <= 0;
 }
 
-bool StaffBeamDrawing::DrawFirstColumn(const Note& note, int& stemReach) const
+bool StaffBeamDrawing::DrawFirstColumn(const Note& note, int& stemReach, int& beamReach) const
 {
     const StaffBeamGroup& g = m_group;
     const int p = g.pitch;
@@ -56,6 +60,7 @@ bool StaffBeamDrawing::DrawFirstColumn(const Note& note, int& stemReach) const
     }
     // Up, from the top note, as far as the signs over the stem's end count.
     stemReach = std::abs(Trunc(first.step - (note.stemUp ? note.top : from)));
+    beamReach = BeamReach(note, first.step, FirstColumnStemUp());
 
     const StemEnd last = LastStem(note.headX);
     const double hookLength = kHookLength * std::abs(p);
@@ -76,6 +81,14 @@ bool StaffBeamDrawing::DrawFirstColumn(const Note& note, int& stemReach) const
                      Level(sign));
     }
     return FirstColumnStemUp();
+}
+
+int StaffBeamDrawing::BeamReach(const Note& note, double stemStep, bool beamAbove) const
+{
+    const auto [highest, lowest] = std::minmax(note.top, note.bottom);
+    const double run = std::abs(m_group.slope) * InUnits(kSignHalfWidth * std::abs(note.pitch), m_spacingUnit);
+    const double outer = beamAbove ? stemStep - run : stemStep + run;
+    return int(std::ceil(std::abs(beamAbove ? highest - outer : outer - lowest)));
 }
 
 StaffBeamDrawing::StemEnd StaffBeamDrawing::LastStem(int firstHeadX) const
@@ -125,7 +138,8 @@ StaffBeamDrawing::StemEnd StaffBeamDrawing::Hook(const StemEnd& from, double len
     return {Trunc(from.x + length), from.step + InUnits(length, m_spacingUnit) * m_group.slope, from.inset};
 }
 
-bool StaffBeamDrawing::DrawLaterColumn(const Note& note, bool drawStem, bool drawExtraBeams, int& stemReach) const
+bool StaffBeamDrawing::DrawLaterColumn(const Note& note, bool drawStem, bool drawExtraBeams, int& stemReach,
+                                       int& beamReach) const
 {
     const StaffBeamGroup& g = m_group;
     const StaffBeamGroup::Member* member = g.Find(note.column);
@@ -139,6 +153,8 @@ bool StaffBeamDrawing::DrawLaterColumn(const Note& note, bool drawStem, bool dra
         if ((note.step == note.top && !note.stemUp) || (note.step == note.bottom && note.stemUp))
             stemReach = Trunc(std::abs(note.step - stem.step));
     }
+    // Counted from the column's outer notes, whichever note comes first.
+    beamReach = BeamReach(note, stem.step, stem.step <= note.step);
     if (drawExtraBeams) {
         // Levels the column before did not reach start at this stem.
         const quint8 before = g.SignBefore(note.column);

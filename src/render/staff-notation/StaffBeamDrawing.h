@@ -31,12 +31,13 @@ public:
 
     // The group's first column, at its top note: the first stem, the shared beams and the first
     // column's own shorter beams. Returns whether the column's stem points up.
-    bool DrawFirstColumn(const Note& note, int& stemReach) const;
+    // beamReach takes the steps the beam reaches beyond the column's notes (BeamReach).
+    bool DrawFirstColumn(const Note& note, int& stemReach, int& beamReach) const;
     // Whether the first column's stem points up, for its other notes.
     bool FirstColumnStemUp() const;
     // A later column's note: its stem (unless it stands beside a second) and, once per column,
     // the column's extra beams. Returns whether the note's stem points up.
-    bool DrawLaterColumn(const Note& note, bool drawStem, bool drawExtraBeams, int& stemReach) const;
+    bool DrawLaterColumn(const Note& note, bool drawStem, bool drawExtraBeams, int& stemReach, int& beamReach) const;
 
 private:
     struct StemEnd {
@@ -44,6 +45,10 @@ private:
         double step = 0;      // the beam's step at the stem
         int inset = 0;        // of the stem's end toward the beam's edge
     };
+    // How many steps the beam reaches beyond the column's notes, at its stem (at stemStep) or
+    // where it stands farther out under the width of a sign: a sign over a beamed column moves
+    // clear of the beam, which slopes past its glyph.
+    int BeamReach(const Note& note, double stemStep, bool beamAbove) const;
     // The stem of a later column's note at `step` whose head stands at headX.
     StemEnd LaterStem(int column, int step, int headX, int pitch, bool stemUp) const;
     // The stem of a later column that ends a beam, its column standing at columnX.

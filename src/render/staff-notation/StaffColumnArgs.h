@@ -96,6 +96,7 @@ struct NoteSignArgs {
     // note's marks are added. None: nothing to clear.
     std::vector<QRectF>* fingeringInk = nullptr;
     int seconds = 0;              // in a chord with seconds, how far its heads beside the stem stand
+    int beamReach = 0;            // steps from the column's outer notes to its beam under a sign; 0 unbeamed
 };
 
 // The width of the staff style's black note head in a staff-notation font (not used in style 1).

@@ -15,6 +15,7 @@
 struct StaffDrawState {
     bool stemUp = false;     // of the column drawn last
     int stemReach = 0;       // steps from the stem's inner note to its end, for the signs
+    int beamReach = 0;       // steps from the column's notes to its beam under a sign; 0 unbeamed
     StaffBeamGroup group;    // the beamed group under construction
     // The ink of the fingering marks drawn in the column so far, which the next ones clear.
     std::vector<QRectF> fingeringInk;

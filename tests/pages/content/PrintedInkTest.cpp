@@ -197,14 +197,14 @@ TEST(PrintedInk, EverySignFingeringAndAccidentalOfStaffNotationStandsClear)
 {
     const ScratchProfile profile;
     const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s,
-                                        {&kSignOnItsBeamedStem, &kSignOnItsBeam, &kBeamOnNotesUnderIt}, true);
+                                        {&kBeamOnNotesUnderIt}, true);
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
 }
 
-// Not yet mended: a sign over a beamed group, on its beam and stems.
+// A sign over a beamed group keeps clear of the whole beam, which slopes past its glyph, and of
+// the group's stems, whichever note of its column the stem starts from.
 TEST(PrintedInk, ASignOverABeamedGroupStandsClearOfItsBeamAndStems)
 {
-    GTEST_SKIP() << "not mended yet: ornaments and dynamics over a beamed group lie on its beam and stems";
     const ScratchProfile profile;
     const QStringList faults = FaultsOf(ink_stress::StaffMarks(), u"staff-signs"_s, {&kSignOnItsBeamedStem, &kSignOnItsBeam}, false);
     EXPECT_TRUE(faults.isEmpty()) << Shown(faults);
