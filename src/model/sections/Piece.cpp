@@ -179,6 +179,12 @@ StaffTuning& CPiece::GetStaffTuning(int staff)
 
 int CPiece::GetStaffKind(int staff) const { return SA::Kind(Staff(staff).attributes); }
 
+bool CPiece::HasStaffNotation() const
+{
+    return std::any_of(m_staves.begin(), m_staves.end(),
+                       [](const std::unique_ptr<PieceStaff>& staff) { return SA::IsStaffNotation(staff->attributes); });
+}
+
 int CPiece::GetStaffKindHighNibble() const
 {
     return int((Staff(m_currentStaff).attributes & SA::DrawingFlagsMask) >> SA::DrawingFlagsShift);

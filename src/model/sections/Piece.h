@@ -137,6 +137,8 @@ public:
 
     // ---- Per-staff values (the current staff unless a staff is given) ----
     int GetStaffKind(int staff) const;
+    // Whether any staff of the section is a staff-notation staff.
+    bool HasStaffNotation() const;
     int GetCurrentStaffKind() const { return m_currentStaffKind; }
     int GetStaffKindHighNibble() const;
     int GetStaffChannel() const;

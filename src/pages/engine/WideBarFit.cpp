@@ -2,7 +2,6 @@
 
 #include "model/bars/BarFlags.h"
 #include "model/sections/Piece.h"
-#include "model/sections/StaffAttributes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,15 +20,6 @@ constexpr double kFlourishRoom = 5.0;         // p
 constexpr double kWideFlourishRoom = 6.0;     // p more
 // Below this unit a tablature-only section is no longer shrunk.
 constexpr int kSmallestShrunkUnit = 100;
-
-bool HasStaffNotation(const CPiece& section)
-{
-    for (int s = 0; s < section.GetStaffCount(); ++s) {
-        if (StaffAttributes::IsStaffNotation(section.Staff(s).attributes))
-            return true;
-    }
-    return false;
-}
 
 double ColumnSteps(const CBar& bar)
 {
@@ -69,7 +59,7 @@ WideBarFit FitWideBars(CPiece& section, const WideBarMetrics& metrics, int& unit
         return WideBarFit::Fits;
     unit = std::max(unit, 1);
     const int formulaUnit = unit;
-    const bool staffNotation = HasStaffNotation(section);
+    const bool staffNotation = section.HasStaffNotation();
     WideBarFit fit = WideBarFit::Fits;
     for (int i = 0; i <= section.GetLastBarIndex(); ++i) {
         const double width =

@@ -156,7 +156,7 @@ public:
         // rule stands over them.
         if (m_tablature && TabFormat::IsGerman(m_section.tabFormat)) {
             ReachDown(GermanTabLayout::kBarLineReach * m_pitch);
-            if (!HasStaffNotation())
+            if (!m_section.HasStaffNotation())
                 ReachUp((GermanTabLayout::kRuleRaise + GermanTabLayout::kRulePen / 2) * TabPitch());
         }
         const PieceStaff& staff = m_section.Staff(m_staff);
@@ -207,14 +207,6 @@ private:
                                                                                  : m_metrics.tabPitch;
     }
     double TabPitch() const { return std::abs(m_metrics.tabPitch); }
-    bool HasStaffNotation() const
-    {
-        for (int s = 0; s < m_section.GetStaffCount(); ++s) {
-            if (m_section.GetStaffKind(s) == StaffAttributes::StaffNotation)
-                return true;
-        }
-        return false;
-    }
     double StaffPitch() const { return std::abs(m_metrics.staffPitch); }
     // From the top line to the bottom line.
     double Height() const { return (m_lines - 1) * m_pitch; }

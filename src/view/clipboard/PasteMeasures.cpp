@@ -153,9 +153,7 @@ bool CVelmaroView::PasteBlock(Archive& ar)
     }
 
     const int lastBefore = section.GetLastBarIndex();
-    bool anyStaffNotation = false;
-    for (int s = 0; s < section.GetStaffCount(); ++s)
-        anyStaffNotation = anyStaffNotation || StaffAttributes::IsStaffNotation(section.Staff(s).attributes);
+    const bool anyStaffNotation = section.HasStaffNotation();
     const bool replacing = ReplaceNotes != 0 && lastBefore > 0;
     // Measures written over add none; the block's measures past the end and inserted ones do.
     const qint64 lastAfter = replacing ? std::max<qint64>(lastBefore, qint64(caretMeasure) + header.measureCount - 1)

@@ -244,12 +244,11 @@ UndoRecord::UndoRecord(UndoRecord&&) noexcept = default;
 UndoRecord& UndoRecord::operator=(UndoRecord&&) noexcept = default;
 UndoRecord::~UndoRecord() = default;
 
-size_t UndoRecord::FirstFurtherMeasure() const { return header.mode == UndoMode::CaretMeasure ? 1 : 0; }
-
 std::vector<UndoMeasure> UndoRecord::FurtherMeasures() const
 {
     std::vector<UndoMeasure> further;
-    for (size_t i = FirstFurtherMeasure(); i < measures.size(); ++i)
+    const size_t first = header.mode == UndoMode::CaretMeasure ? 1 : 0;
+    for (size_t i = first; i < measures.size(); ++i)
         further.push_back(measures[i].at);
     return further;
 }

@@ -69,9 +69,6 @@ struct UndoRecord {
 
     // The further measures, without the caret measure of a CaretMeasure record.
     std::vector<UndoMeasure> FurtherMeasures() const;
-    // The index in `measures` of the first further measure: a CaretMeasure record's first
-    // measure is the step's own.
-    size_t FirstFurtherMeasure() const;
 
     UndoRecordHeader header;
     std::unique_ptr<CVelmaroDoc> document;
