@@ -139,6 +139,8 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
         };
     }
     m_filling = std::make_unique<SystemFilling>(section, metrics, reformat);
+    if (size_t(index) < m_sections.size())
+        m_filling->MeasureWith(m_sections[size_t(index)].printWidths);
 }
 
 void PageEngine::LeaveSection(PageWalk& walk)
@@ -222,8 +224,10 @@ void PageEngine::SectionStart(PageWalk& walk)
     }
 
     EnterSection(walk, index);
-    if (walk.m_pass == PagePass::Measure)
+    if (walk.m_pass == PagePass::Measure) {
         FormatSection(walk, section, record);
+        m_filling->MeasureWith(record.printWidths);
+    }
     m_filling->PrepareBreaks();
     state.spanCarry.assign(size_t(section.GetStaffCount()), kNoSpanCarries);
 

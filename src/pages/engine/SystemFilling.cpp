@@ -6,6 +6,7 @@
 #include "model/sections/SignsInForce.h"
 #include "model/sections/StaffAttributes.h"
 #include "pages/engine/PageStretch.h"
+#include "pages/engine/SectionWidths.h"
 #include "render/layout/MeasureFormatter.h"
 
 #include <algorithm>
@@ -144,34 +145,50 @@ void SystemFilling::PrepareBreaks()
 
 // ---- Widths ----
 
-double SystemFilling::BarSteps(int bar, bool allLayers) const
+void SystemFilling::MeasureWith(const SectionWidths& formatted)
+{
+    m_formatted = formatted.Fits(m_section) ? &formatted : nullptr;
+    m_filled.reset();
+}
+
+double SystemFilling::ColumnWidth(int staff, int layer, int bar, int column, Widths widths) const
+{
+    const CBar& b = m_section.BarAt(staff, layer, bar);
+    const double held = column < 0 ? b.GetStartSpace(float(m_metrics.tabPitch)) : b.GetColumnWidth(column);
+    if (widths == Widths::Held || !m_formatted)
+        return held;
+    // Only the spacing is read as formatted: the bar's fine offsets are the user's and stay.
+    const double respaced = double(m_formatted->Spacing(staff, layer, bar, column)) - b.GetColumnSpacing(column);
+    return held + (column < 0 ? respaced * m_metrics.tabPitch : respaced);
+}
+
+double SystemFilling::BarSteps(int bar, bool allLayers, Widths widths) const
 {
     double widest = 0;
     for (int s = 0; s < m_section.GetStaffCount(); ++s) {
         const int layers = allLayers ? m_section.Staff(s).lastLayer : 0;
         for (int l = 0; l <= layers; ++l) {
-            const CBar& b = m_section.BarAt(s, l, bar);
             double steps = 0;
-            for (int k = 0; k <= b.GetLastColumn(); ++k)
-                steps += b.GetColumnWidth(k);
+            for (int k = 0; k <= m_section.BarAt(s, l, bar).GetLastColumn(); ++k)
+                steps += ColumnWidth(s, l, bar, k, widths);
             widest = std::max(widest, steps);
         }
     }
     return widest;
 }
 
-double SystemFilling::StepsFrom(int bar, float position, bool allLayers) const
+double SystemFilling::StepsFrom(int bar, float position, bool allLayers, Widths widths) const
 {
-    return std::max(BarSteps(bar, allLayers) - position, 0.0);
+    return std::max(BarSteps(bar, allLayers, widths) - position, 0.0);
 }
 
-double SystemFilling::StartSpace(int bar) const
+double SystemFilling::StartSpace(int bar, Widths widths) const
 {
     // A bar whose bar line is hidden starts its columns where the other staves do: the largest
     // start space of the staves stands for all.
     double widest = 0;
     for (int s = 0; s < m_section.GetStaffCount(); ++s)
-        widest = std::max(widest, double(m_section.BarAt(s, 0, bar).GetStartSpace(float(m_metrics.tabPitch))));
+        widest = std::max(widest, ColumnWidth(s, 0, bar, -1, widths));
     return widest;
 }
 
@@ -328,10 +345,19 @@ SystemLine SystemFilling::Fill(int first, float startPosition, int left, int rig
 
 SystemLine SystemFilling::Justified(SystemLine line, const Sums& sums, int left, int right) const
 {
+    // The line's measures were found on their widths as formatted; it spreads them as they are
+    // spaced now, which a later pass finds spaced at the line's unit by the measuring pass.
+    Sums now = sums;
+    if (m_formatted) {
+        for (int m = line.firstMeasure; m <= line.LastMeasure(); ++m) {
+            now.width += (BarSteps(m, true, Widths::Held) - BarSteps(m, true)) * m_metrics.spacingUnit;
+            now.start += StartSpace(m, Widths::Held) - StartSpace(m);
+        }
+    }
     // Spread over the line, never drawn narrower than the columns are: a line too narrow for a
     // single column of its bar keeps that column's width.
     line.spacingUnit =
-        m_metrics.spacingUnit * std::max(PageStretch::Factor(Room(sums, left, right), sums.width), 1.0);
+        m_metrics.spacingUnit * std::max(PageStretch::Factor(Room(now, left, right), now.width), 1.0);
     return line;
 }
 
@@ -339,15 +365,24 @@ SystemLine SystemFilling::LastSystem(SystemLine line, const Sums& sums, int left
 {
     const double unit = m_metrics.spacingUnit;
     const int lastBar = line.endMeasure - 1;
+    // The last system is spaced as its bars are now: the measuring pass formats them at the unit
+    // that stretches them, and the later passes find that unit again from what it left.
     const auto naturalSteps = [&] {
-        double steps = StepsFrom(line.firstMeasure, line.startPosition, true);
+        double steps = StepsFrom(line.firstMeasure, line.startPosition, true, Widths::Held);
         for (int m = line.firstMeasure + 1; m <= lastBar; ++m)
-            steps += BarSteps(m, true);
+            steps += BarSteps(m, true, Widths::Held);
         return steps;
     };
+    const auto startSpaces = [&] {
+        double start = 0;
+        for (int m = line.firstMeasure; m <= lastBar; ++m)
+            start += StartSpace(m, Widths::Held);
+        return start;
+    };
     const double natural = naturalSteps() * unit;
+    const double start = startSpaces();
     const double room = right - left - sums.reserve;
-    const bool fits = left + natural + sums.reserve + sums.start <= right;
+    const bool fits = left + natural + sums.reserve + start <= right;
     // A section of one bar keeps its spacing: a measure longer than the line wraps on the page.
     if (m_section.GetLastBarIndex() == 0 || (fits && !m_section.justifyLastBar)) {
         line.spacingUnit = unit;
@@ -359,14 +394,11 @@ SystemLine SystemFilling::LastSystem(SystemLine line, const Sums& sums, int left
         // A measure cut over lines keeps the widths at which it was cut.
         const int formatted = line.startPosition > 0 ? line.firstMeasure + 1 : line.firstMeasure;
         if (formatted <= lastBar)
-            m_reformat(formatted, lastBar, unit * PageStretch::Factor(room - sums.start, natural));
-        double start = 0;
-        for (int m = line.firstMeasure; m <= lastBar; ++m)
-            start += StartSpace(m);
-        line.spacingUnit = unit * PageStretch::Factor(room - start, naturalSteps() * unit);
+            m_reformat(formatted, lastBar, unit * PageStretch::Factor(room - start, natural));
+        line.spacingUnit = unit * PageStretch::Factor(room - startSpaces(), naturalSteps() * unit);
         return line;
     }
-    line.spacingUnit = unit * PageStretch::Factor(room - sums.start, natural);
+    line.spacingUnit = unit * PageStretch::Factor(room - start, natural);
     return line;
 }
 

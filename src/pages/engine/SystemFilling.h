@@ -9,6 +9,7 @@
 
 class CBar;
 class CPiece;
+class SectionWidths;
 
 // One system: its measures, where it continues or stops inside a measure, and its spacing unit.
 struct SystemLine {
@@ -55,6 +56,12 @@ public:
 
     SystemFilling(CPiece& section, const FillingMetrics& metrics, Reformat reformat = {});
 
+    // Measures the bars' columns and start spaces with the widths they were formatted with at the
+    // section's spacing unit, where they still fit the section: every pass then finds the systems
+    // the measuring pass found, although the measuring pass spaces each system's bars anew at the
+    // unit that stretches them over their line.
+    void MeasureWith(const SectionWidths& formatted);
+
     // Readies the section's breaks at the start of its layout: without a valid layout, every
     // n-th bar of a fixed number of bars per system opens a system (and the layout becomes valid)
     // or the breaks are cleared to be found again; bars after the recompute limit likewise.
@@ -71,9 +78,13 @@ public:
     static int BarsPerSystem(const CPiece& section);
     static constexpr int kMaxBarsPerSystem = 32;
 
+    // Where the filling reads widths: as formatted at the section's unit (MeasureWith), or as the
+    // bars hold them now.
+    enum class Widths { Formatted, Held };
+
     // The widest sum of a bar's column widths over the staves (layer 0), in steps; with
     // `allLayers` over every layer.
-    double BarSteps(int bar, bool allLayers = false) const;
+    double BarSteps(int bar, bool allLayers = false, Widths widths = Widths::Formatted) const;
 
 private:
     struct Sums {
@@ -87,7 +98,9 @@ private:
     SystemLine Fill(int first, float startPosition, int left, int right);
     bool BreakIsFixed(int bar) const;
     void SetBreak(int bar, bool on);
-    double StartSpace(int bar) const;
+    double StartSpace(int bar, Widths widths = Widths::Formatted) const;
+    // A column's width in steps (-1: the start space in spacing units), as `widths` says.
+    double ColumnWidth(int staff, int layer, int bar, int column, Widths widths) const;
     // The room a bar needs besides its columns: at the start of a system (the clef and key of
     // staff notation), for its own signs, and after its last column (a closing flourish).
     double ItemsOf(int bar, bool opensSystem, bool continued) const;
@@ -96,7 +109,7 @@ private:
     bool CarriesMeter(int bar) const;
     int MeterCode(int bar) const;
     // The steps of a bar's columns from a position on (BarSteps less the position).
-    double StepsFrom(int bar, float position, bool allLayers = false) const;
+    double StepsFrom(int bar, float position, bool allLayers = false, Widths widths = Widths::Formatted) const;
 
     // The width the line leaves to the bars' columns.
     double Room(const Sums& sums, int left, int right) const;
@@ -117,6 +130,7 @@ private:
     CPiece& m_section;
     FillingMetrics m_metrics;
     Reformat m_reformat;
+    const SectionWidths* m_formatted = nullptr;
     int m_barsPerSystem;
     bool m_staffNotationShown = false;
     // The last system filled, and where and on how long a line.

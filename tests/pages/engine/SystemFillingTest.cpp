@@ -2,6 +2,7 @@
 // until the layout is invalidated, the recompute limit, bars cut at a beat and the last system.
 #include "model/bars/BarFlags.h"
 #include "model/sections/Piece.h"
+#include "pages/engine/SectionWidths.h"
 #include "pages/engine/SystemFilling.h"
 #include "render/FormatFixtures.h"
 
@@ -63,9 +64,12 @@ FillingMetrics Metrics()
 }
 
 // The section's systems, laid out from its first bar as the page layout does it.
-std::vector<SystemLine> Systems(CPiece& piece, SystemFilling::Reformat reformat = {})
+std::vector<SystemLine> Systems(CPiece& piece, SystemFilling::Reformat reformat = {},
+                                const SectionWidths* formatted = nullptr)
 {
     SystemFilling filling(piece, Metrics(), std::move(reformat));
+    if (formatted)
+        filling.MeasureWith(*formatted);
     filling.PrepareBreaks();
     std::vector<SystemLine> lines;
     int bar = 0;
@@ -113,6 +117,25 @@ TEST(SystemFilling, FullSystemsFillTheLineAndTheLastKeepsItsSpacing)
         << "narrower bars pull nothing back while the layout is valid";
     piece->layoutValid = 0;
     EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 6, 11})) << "until it is laid out again";
+}
+
+TEST(SystemFilling, ALaterPassFindsTheSystemsOfTheMeasuringPassWhateverUnitTheBarsWereSpacedAtSince)
+{
+    auto piece = Section(12);
+    ASSERT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 5, 10}));
+    const SectionWidths formatted = SectionWidths::Of(*piece);
+    // The first system's bars spaced anew at a wider unit, as a stretched line or the page
+    // editing window leaves them: their start spaces no longer fit the line at the section's unit.
+    for (int m = 0; m < 5; ++m)
+        piece->BarAt(0, 0, m).SetColumnSpacing(-3.0f, -1);
+    EXPECT_EQ(FirstMeasures(Systems(*piece, {}, &formatted)), (std::vector<int>{0, 5, 10}));
+    EXPECT_EQ(Breaks(*piece), (std::vector<int>{5, 10})) << "no break moves for widths the measuring pass did not see";
+    EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 4, 5, 10}))
+        << "measured as the bars hold them now, the first system overflows";
+
+    SectionWidths other = SectionWidths::Of(*Section(11));
+    EXPECT_EQ(FirstMeasures(Systems(*piece, {}, &other)), (std::vector<int>{0, 4, 5, 10}))
+        << "widths of other bars are not read";
 }
 
 TEST(SystemFilling, AFixedNumberOfBarsMakesEverySystemThatLongWhereTheyFit)
