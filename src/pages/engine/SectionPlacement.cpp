@@ -139,8 +139,13 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
         };
     }
     m_filling = std::make_unique<SystemFilling>(section, metrics, reformat);
-    if (size_t(index) < m_sections.size())
-        m_filling->MeasureWith(m_sections[size_t(index)].printWidths);
+    // Widths formatted for other music than the section holds now (an edit drawn on its page
+    // before the pages are laid out again) are not read: the bars are measured as they are.
+    if (size_t(index) < m_sections.size()) {
+        const SectionRecord& record = m_sections[size_t(index)];
+        if (record.contentHash == SectionContentHash(section))
+            m_filling->MeasureWith(record.printWidths);
+    }
 }
 
 void PageEngine::LeaveSection(PageWalk& walk)
