@@ -130,6 +130,14 @@ inline const std::array kRules = {
          [](const InkItem& a, const InkItem& b) {
              return Is(a, {K::Slur}) && Is(b, {K::Head, K::Stem, K::Letter}) && AtEnds(a, b);
          }},
+    Rule{"a tie or slur to a later measure crosses the bar lines between its notes",
+         [](const InkItem& a, const InkItem& b) {
+             const ElementPlace& s = a.element.place;
+             const int bar = b.element.place.measure;
+             return Is(a, {K::Slur}) && Is(b, {K::BarLine}) && SameStaff(a, b) && Known(s.measure)
+                    && Known(s.lastMeasure) && s.measure < s.lastMeasure && Known(bar) && s.measure <= bar
+                    && bar <= s.lastMeasure;
+         }},
     Rule{"a tablature ledger line runs through its letter",
          [](const InkItem& a, const InkItem& b) {
              return Is(a, {K::TabLedgerLine}) && Is(b, {K::Letter}) && SameChord(a, b)

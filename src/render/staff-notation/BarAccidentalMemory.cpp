@@ -1,7 +1,23 @@
 #include "render/staff-notation/BarAccidentalMemory.h"
 
 #include "model/bars/BarColumn.h"
+#include "model/bars/KeyCode.h"
+#include "model/bars/KeySignature.h"
 #include "model/bars/NoteFlags.h"
+
+#include <array>
+
+namespace {
+using StaffGlyphs::Accidental;
+
+// The accidental shown for a note's flat, sharp or natural under a key that flattens (-1),
+// leaves (0) or sharpens (+1) its letter: the note's flags alter the key's note.
+constexpr std::array<std::array<Accidental, 3>, 3> kShown = {{
+    {Accidental::DoubleFlat, Accidental::Flat, Accidental::Natural},
+    {Accidental::Natural, Accidental::Sharp, Accidental::DoubleSharp},
+    {Accidental::Flat, Accidental::Natural, Accidental::Sharp},
+}};
+} // namespace
 
 void BarAccidentalMemory::Enter(int noteCode, quint32 flags, bool tied)
 {
@@ -39,4 +55,16 @@ StaffGlyphs::Accidental BarAccidentalMemory::Wanted(quint32 flags, quint32 inFor
     if (always || (!(flags & NoteFlags::Accidentals) && inForce != 0))
         return Accidental::Natural;
     return Accidental::None;
+}
+
+StaffGlyphs::Accidental BarAccidentalMemory::Shown(quint32 flags, quint32 inForce, bool tied, int key, int noteCode)
+{
+    const std::size_t column =
+        std::size_t(KeySignature::Alteration(KeyCode::Accidentals(key), KeySignature::Letter(noteCode)) + 1);
+    switch (Wanted(flags, inForce, tied)) {
+    case Accidental::Flat: return kShown[0][column];
+    case Accidental::Sharp: return kShown[1][column];
+    case Accidental::Natural: return kShown[2][column];
+    default: return Accidental::None;
+    }
 }

@@ -38,6 +38,9 @@ public:
     // where an accidental in force ends, any of them when the note asks for it always; none for a
     // note a tie holds on, which shows only what it asks for always.
     static StaffGlyphs::Accidental Wanted(quint32 flags, quint32 inForce, bool tied);
+    // The accidental a note of `noteCode` shows under `key`: the one it wants, as the key's flat or
+    // sharp on its letter turns it.
+    static StaffGlyphs::Accidental Shown(quint32 flags, quint32 inForce, bool tied, int key, int noteCode);
 
 private:
     // One entry per note code a column can hold (a signed byte), so that nothing is ever dropped.

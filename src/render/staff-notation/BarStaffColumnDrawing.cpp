@@ -58,6 +58,9 @@ private:
     int RestRise(int rhythmSign, int step) const;
     void DrawMark(int glyph, int x, int y);
     void PlaceAccidentals();
+    // The accidental a note of the chord shows; whether it is drawn beside its head (an editorial
+    // one stands over the note).
+    StaffGlyphs::Accidental ShownAccidental(int slot) const;
     bool HasAccidental(int slot) const;
     bool AccidentalsMeet(int first, int second) const;
     bool StemDirection();
@@ -225,10 +228,20 @@ void StaffColumnDrawing::PlaceAccidentals()
     }
 }
 
+StaffGlyphs::Accidental StaffColumnDrawing::ShownAccidental(int slot) const
+{
+    if (!m_chord.HasNote(slot))
+        return SG::Accidental::None;
+    const quint32 flags = m_chord.flags[std::size_t(slot)];
+    const int noteCode = ClefStep(m_args.clef) - m_chord.steps[std::size_t(slot)];
+    const quint32 inForce = m_args.accidentals ? m_args.accidentals->InForce(noteCode) : 0;
+    return BarAccidentalMemory::Shown(flags, inForce, m_args.tiedSlots & (1u << slot), m_args.key, noteCode);
+}
+
 bool StaffColumnDrawing::HasAccidental(int slot) const
 {
-    return m_chord.HasNote(slot)
-           && (m_chord.flags[std::size_t(slot)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental));
+    return ShownAccidental(slot) != SG::Accidental::None
+           && SG::SignNumber(m_chord.flags[std::size_t(slot)]) != SG::kEditorialSign;
 }
 
 // Whether the accidentals of two notes, drawn at one x, would meet: a flat's stem reaches three
@@ -237,11 +250,7 @@ bool StaffColumnDrawing::AccidentalsMeet(int first, int second) const
 {
     const int p = m_params.linePitch;
     const auto ink = [&](int slot) {
-        const quint32 flags = m_chord.flags[std::size_t(slot)];
-        const SG::Accidental shown = flags & NoteFlags::Flat    ? SG::Accidental::Flat
-                                     : flags & NoteFlags::Sharp ? SG::Accidental::Sharp
-                                                                : SG::Accidental::Natural;
-        const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, shown)));
+        const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, ShownAccidental(slot))));
         return GlyphInk(m_dc.CurrentFont(), QString(glyph), {0, AccidentalY(0, m_chord.steps[std::size_t(slot)], p)}, p);
     };
     const QRectF a = ink(first);

@@ -70,25 +70,6 @@ double DotFactor(int style, int index)
     }
 }
 
-// The accidental shown for a note's flat, sharp or natural under a key that flattens (-1),
-// leaves (0) or sharpens (+1) its letter: the note's flags alter the key's note.
-constexpr std::array<std::array<Accidental, 3>, 3> kShown = {{
-    {Accidental::DoubleFlat, Accidental::Flat, Accidental::Natural},
-    {Accidental::Natural, Accidental::Sharp, Accidental::DoubleSharp},
-    {Accidental::Flat, Accidental::Natural, Accidental::Sharp},
-}};
-
-Accidental Shown(Accidental wanted, int alteration)
-{
-    const std::size_t column = std::size_t(alteration + 1);
-    switch (wanted) {
-    case Accidental::Flat: return kShown[0][column];
-    case Accidental::Sharp: return kShown[1][column];
-    case Accidental::Natural: return kShown[2][column];
-    default: return Accidental::None;
-    }
-}
-
 class StaffNoteDrawing {
 public:
     StaffNoteDrawing(const CBar& bar, DeviceContext& dc, const BarDrawParams& params, const StaffNoteArgs& n,
@@ -255,9 +236,7 @@ void StaffNoteDrawing::DrawDots(double factor)
 void StaffNoteDrawing::DrawAccidental()
 {
     const quint32 f = n.flags;
-    const Accidental wanted = BarAccidentalMemory::Wanted(f, n.inForce, n.tied);
-    const int alteration = KeySignature::Alteration(KeyCode::Accidentals(n.key), KeySignature::Letter(n.noteCode));
-    const Accidental shown = Shown(wanted, alteration);
+    const Accidental shown = BarAccidentalMemory::Shown(f, n.inForce, n.tied, n.key, n.noteCode);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
     m_doubleFlat = shown == Accidental::DoubleFlat;
     if (shown == Accidental::None || SG::SignNumber(f) == SG::kEditorialSign)

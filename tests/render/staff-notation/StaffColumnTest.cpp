@@ -214,6 +214,22 @@ TEST_F(StaffColumnTest, AccidentalsOfAChordStandInColumns)
     }
 }
 
+TEST_F(StaffColumnTest, ANaturalTheBarCallsForTakesItsOwnColumnInAChord)
+{
+    // A flat on step 4 earlier in the bar: the chord's plain note there shows a natural, which
+    // stands in a column of its own beside the flat a third above.
+    constexpr int kNaturalStep = 4;
+    memory.Enter(ClefStep(kClef) - kNaturalStep, Flat);
+    Add('3', {2, kNaturalStep}, 0, {Flat, 0});
+    StaffDrawState state;
+    DrawColumn(0, state);
+    const std::vector<DrawnText> flats = Glyphs(kFlatGlyph);
+    const std::vector<DrawnText> naturals = Glyphs(kNaturalGlyph);
+    ASSERT_EQ(flats.size(), 1u);
+    ASSERT_EQ(naturals.size(), 1u);
+    EXPECT_EQ(naturals[0].at.x(), flats[0].at.x() + kPitch) << "the natural stands one column further left";
+}
+
 TEST_F(StaffColumnTest, SecondsPutEveryOtherHeadBesideTheStem)
 {
     struct Case {

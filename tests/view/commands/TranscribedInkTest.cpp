@@ -23,7 +23,7 @@ constexpr int kNarrowestSpacing = 10;
 
 TEST_F(TranscribedInk, TranscriptionsAtTheNarrowestSpacingPrintWithoutInkOverInk)
 {
-    GTEST_SKIP() << "not mended yet: at spacing 10 ties and slurs, ledger lines, rests and accidentals of "
+    GTEST_SKIP() << "not mended yet: at spacing 10 ledger lines, heads of seconds, rests and ties of "
                     "neighbouring layers still meet";
     const struct {
         const char* name;
