@@ -7,6 +7,13 @@
 #include "pages/InkItems.h"
 #include "pages/InkTouchTable.h"
 
+#include "model/document/VelmaroDoc.h"
+#include "model/sections/LayerTiming.h"
+#include "model/sections/Piece.h"
+
+#include <map>
+#include <tuple>
+
 #include <algorithm>
 #include <numeric>
 
@@ -89,10 +96,36 @@ inline QStringList Report(const std::vector<InkItem>& items, const std::vector<O
     return lines;
 }
 
-// The overlaps of one recorded page.
-inline QStringList PageOverlaps(const RecordingDeviceContext& dc, int page, detail::Outlines& outlines)
+// Gives every item of a column of the document's music the time in its measure where the column
+// sounds, so that the touches of voices sounding together can be told from those of neighbours.
+inline void SetOnsets(std::vector<InkItem>& items, const CVelmaroDoc& doc)
 {
-    const std::vector<InkItem> items = InkItemsOf(dc, outlines);
+    std::map<std::tuple<int, int, int, int>, std::vector<int>> onsets;
+    for (InkItem& item : items) {
+        const ElementPlace& p = item.element.place;
+        if (p.section < 0 || p.section > doc.GetLastSectionIndex() || p.staff < 0 || p.layer < 0 || p.measure < 0
+            || p.column < 0)
+            continue;
+        const CPiece& section = doc.GetSection(p.section);
+        if (p.staff >= section.GetStaffCount() || p.layer > section.Staff(p.staff).lastLayer
+            || p.measure > section.GetLastBarIndex())
+            continue;
+        const auto key = std::tuple(p.section, p.staff, p.layer, p.measure);
+        auto at = onsets.find(key);
+        if (at == onsets.end())
+            at = onsets.emplace(key, LayerTiming::Onsets(section.Layer(p.staff, p.layer), p.measure)).first;
+        if (size_t(p.column) < at->second.size())
+            item.onset = at->second[size_t(p.column)];
+    }
+}
+
+// The overlaps of one recorded page; with the document, voices sounding together are known.
+inline QStringList PageOverlaps(const RecordingDeviceContext& dc, int page, detail::Outlines& outlines,
+                                const CVelmaroDoc* doc = nullptr)
+{
+    std::vector<InkItem> items = InkItemsOf(dc, outlines);
+    if (doc)
+        SetOnsets(items, *doc);
     return Report(items, Overlaps(items), page);
 }
 

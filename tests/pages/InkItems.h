@@ -30,6 +30,8 @@ struct InkItem {
     size_t call = 0;
     // What was drawn: glyph codes, a text, a line's ends.
     QString what;
+    // Where in its measure the column the item belongs to sounds, when the document was given.
+    std::optional<int> onset;
 };
 
 namespace detail {
@@ -276,7 +278,7 @@ private:
         }
         const Group group = m_groups.empty() ? Group{} : m_groups.back();
         const int id = ownId != 0 ? ownId : group.id != 0 ? group.id : NextId();
-        m_items.push_back({ink, box, group.element, id, m_call, what});
+        m_items.push_back({ink, box, group.element, id, m_call, what, std::nullopt});
     }
 
     const RecordingDeviceContext& m_dc;

@@ -122,6 +122,14 @@ inline const std::array kRules = {
          [](const InkItem& a, const InkItem& b) {
              return Is(a, {K::LedgerLine}) && Is(b, {K::Head, K::Stem}) && SameChord(a, b);
          }},
+    Rule{"voices sounding together share the staff's ledger lines: one's runs through the other's heads and stem",
+         [](const InkItem& a, const InkItem& b) {
+             const ElementPlace& p = a.element.place;
+             const ElementPlace& q = b.element.place;
+             return Is(a, {K::LedgerLine}) && Is(b, {K::LedgerLine, K::Head, K::Stem}) && SameStaff(a, b)
+                    && Known(p.layer) && Known(q.layer) && p.layer != q.layer && Same(p.measure, q.measure)
+                    && a.onset && a.onset == b.onset;
+         }},
     Rule{"a beam joins the stems of its group",
          [](const InkItem& a, const InkItem& b) {
              return Is(a, {K::Beam}) && Is(b, {K::Stem, K::RhythmSign}) && Within(a, b);

@@ -15,7 +15,7 @@ namespace ink_check {
 
 class PrintedInk {
 public:
-    explicit PrintedInk(CVelmaroDoc& doc) : m_content(doc, m_systems), m_engine(doc, m_content) {}
+    explicit PrintedInk(CVelmaroDoc& doc) : m_doc(doc), m_content(doc, m_systems), m_engine(doc, m_content) {}
     ~PrintedInk() { ApplicationPrinter() = m_printer; }
     PrintedInk(const PrintedInk&) = delete;
     PrintedInk& operator=(const PrintedInk&) = delete;
@@ -29,7 +29,7 @@ public:
         for (int page = 1; page <= pages; ++page) {
             RecordingDeviceContext dc(m_engine.PrinterDevice());
             page_test::DrawPageOn(dc, m_engine, page, nullptr);
-            const QStringList faults = PageOverlaps(dc, page, m_outlines);
+            const QStringList faults = PageOverlaps(dc, page, m_outlines, &m_doc);
             if (!faults.isEmpty())
                 page_test::SavePagePicture(m_engine, page, QStringLiteral("ink-%1").arg(name));
             lines << faults;
@@ -45,6 +45,7 @@ public:
 
 private:
     const PrinterSettings m_printer = ApplicationPrinter();
+    const CVelmaroDoc& m_doc;
     SystemPageContent m_systems;
     DocumentPageContent m_content;
     PageEngine m_engine;
