@@ -266,6 +266,8 @@ private:
     // music (SignsInForce::ScopeSerial) it was made in; 0 when it holds none to keep.
     int m_drawnLayoutSection = -1;
     quint64 m_drawnLayoutReading = 0;
+    // The entered section's widths of its last layout still fit its music.
+    bool m_drawnWidthsFit = false;
     std::unique_ptr<SystemFilling> m_filling;
     std::optional<SectionCursor> m_cursor;
 };

@@ -140,12 +140,15 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
     }
     m_filling = std::make_unique<SystemFilling>(section, metrics, reformat);
     // Widths formatted for other music than the section holds now (an edit drawn on its page
-    // before the pages are laid out again) are not read: the bars are measured as they are.
-    if (size_t(index) < m_sections.size()) {
-        const SectionRecord& record = m_sections[size_t(index)];
-        if (record.contentHash == SectionContentHash(section))
-            m_filling->MeasureWith(record.printWidths);
+    // before the pages are laid out again) are not read: the bars are measured as they are. The
+    // pages drawn for one reading of the music ask once.
+    if (!kept) {
+        m_drawnWidthsFit = size_t(index) < m_sections.size()
+                           && m_sections[size_t(index)].contentHash == SectionContentHash(section)
+                           && m_sections[size_t(index)].printWidths.Fits(section);
     }
+    if (m_drawnWidthsFit)
+        m_filling->MeasureWith(m_sections[size_t(index)].printWidths);
 }
 
 void PageEngine::LeaveSection(PageWalk& walk)
@@ -231,6 +234,7 @@ void PageEngine::SectionStart(PageWalk& walk)
     EnterSection(walk, index);
     if (walk.m_pass == PagePass::Measure) {
         FormatSection(walk, section, record);
+        // Taken of the bars just now, or put back into bars of their shape.
         m_filling->MeasureWith(record.printWidths);
     }
     m_filling->PrepareBreaks();

@@ -147,7 +147,7 @@ void SystemFilling::PrepareBreaks()
 
 void SystemFilling::MeasureWith(const SectionWidths& formatted)
 {
-    m_formatted = formatted.Fits(m_section) ? &formatted : nullptr;
+    m_formatted = &formatted;
     m_filled.reset();
 }
 

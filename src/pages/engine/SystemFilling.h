@@ -57,9 +57,9 @@ public:
     SystemFilling(CPiece& section, const FillingMetrics& metrics, Reformat reformat = {});
 
     // Measures the bars' columns and start spaces with the widths they were formatted with at the
-    // section's spacing unit, where they still fit the section: every pass then finds the systems
-    // the measuring pass found, although the measuring pass spaces each system's bars anew at the
-    // unit that stretches them over their line.
+    // section's spacing unit, which the caller has found to fit the section: every pass then
+    // finds the systems the measuring pass found, although the measuring pass spaces each
+    // system's bars anew at the unit that stretches them over their line.
     void MeasureWith(const SectionWidths& formatted);
 
     // Readies the section's breaks at the start of its layout: without a valid layout, every

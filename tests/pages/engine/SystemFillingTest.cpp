@@ -133,9 +133,9 @@ TEST(SystemFilling, ALaterPassFindsTheSystemsOfTheMeasuringPassWhateverUnitTheBa
     EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 4, 5, 10}))
         << "measured as the bars hold them now, the first system overflows";
 
-    SectionWidths other = SectionWidths::Of(*Section(11));
-    EXPECT_EQ(FirstMeasures(Systems(*piece, {}, &other)), (std::vector<int>{0, 4, 5, 10}))
-        << "widths of other bars are not read";
+    EXPECT_TRUE(formatted.Fits(*piece));
+    EXPECT_FALSE(SectionWidths::Of(*Section(11)).Fits(*piece)) << "widths of other bars do not fit";
+    EXPECT_FALSE(SectionWidths::Of(*Section(12, 3)).Fits(*piece)) << "nor those of other columns";
 }
 
 TEST(SystemFilling, AFixedNumberOfBarsMakesEverySystemThatLongWhereTheyFit)
