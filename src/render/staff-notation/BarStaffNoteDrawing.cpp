@@ -58,6 +58,8 @@ constexpr double kBracketAfterDot = 1.4;
 constexpr double kBracketAfterHead = 0.7;
 constexpr double kBracketStemGap = 0.15;
 constexpr double kStemPenOfGlyph = 0.8;
+// The style whose heads are wider than the distance a head beside a second moves.
+constexpr int kWideHeadStyle = 3;
 
 // Dot distance factors by style (1 to 3) for rhythm indices up to '2' and beyond it.
 double DotFactor(int style, int index)
@@ -86,6 +88,8 @@ private:
     int RestShift() const;
     void DrawDots(double factor);
     void DrawAccidental();
+    // How far a head beside a second moves, signed like the pitch.
+    int SecondShift() const;
     int LedgerClearance(int x) const;
     void DrawHeadAndStem();
     void DrawChordStem(int ownStem);
@@ -140,7 +144,7 @@ void StaffNoteDrawing::Draw(int x, int y)
         DrawDots(DotFactor(m_style, m_index));
     DrawAccidental();
     if (n.displaced) {
-        const int shift = SecondShiftAmount(p, m_style);
+        const int shift = SecondShift();
         m_x1 += m_up ? -shift : shift;
     }
     m_x2 = m_x1;
@@ -157,7 +161,7 @@ void StaffNoteDrawing::Draw(int x, int y)
     m_bar.DrawNoteSigns(m_dc, m_params,
                         {n.top, m_step, n.flags, p, m_step == n.top, m_state.stemReach, stemSide, n.slot,
                          m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth, false, &m_state.fingeringInk,
-                         n.columnSeconds ? std::abs(SecondShiftAmount(p, m_style)) : 0, m_state.beamReach},
+                         n.columnSeconds ? std::abs(SecondShift()) : 0, m_state.beamReach},
                         m_x2, m_yr);
 }
 
@@ -207,7 +211,7 @@ void StaffNoteDrawing::DrawDots(double factor)
     const int y = Trunc(m_yr - dy + m_step * p * 0.5);
     int o = Trunc(m_g * factor);
     if (n.columnSeconds && m_up)
-        o -= p;
+        o -= m_style == kWideHeadStyle ? SecondShift() : p;
     // Wide heads, and the stem glyphs that stand beside an upward head, would reach the dot: it
     // moves right, clear of them.
     if (!(n.flags & NoteFlags::Rest)) {
@@ -233,6 +237,21 @@ void StaffNoteDrawing::DrawDots(double factor)
         m_dc.TextOut(Trunc(m_x1 - kSecondDot * p + o), y, SG::kDot);
 }
 
+int StaffNoteDrawing::SecondShift() const
+{
+    const int shift = SecondShiftAmount(p, m_style);
+    if (m_style != kWideHeadStyle)
+        return shift;
+    // The heads stand on either side of the stem, touching it: a head wider than the style's
+    // distance moves by its width less the stem's.
+    const SG::HeadGlyphs glyphs = SG::Head(m_style, m_index, m_up);
+    const auto width = [&](int glyph) {
+        return glyph == 0 ? 0.0 : GlyphInk(m_dc.CurrentFont(), QString(QChar(char16_t(glyph))), {0, m_yr}, p).width();
+    };
+    const double beside = width(glyphs.head) - width(glyphs.stem);
+    return beside > std::abs(shift) ? Trunc(std::copysign(beside, double(p))) : shift;
+}
+
 void StaffNoteDrawing::DrawAccidental()
 {
     const quint32 f = n.flags;
@@ -244,7 +263,7 @@ void StaffNoteDrawing::DrawAccidental()
 
     int a = p * n.accidentalColumn;
     if (n.columnSeconds && !m_up)
-        a += p;
+        a += m_style == kWideHeadStyle ? SecondShift() : p;
     if (n.rhythmSign <= SG::kWholeSign)
         a += p / kAccidentalLongValueDivisor;
     if (f & SG::Bits::HeadShiftRight)
@@ -273,7 +292,7 @@ int StaffNoteDrawing::LedgerClearance(int x) const
     }
     const int pitch = std::abs(p);
     const int pen = std::max(m_dc.CurrentPen().width, 1);
-    const int seconds = n.columnSeconds && !m_up ? std::abs(SecondShiftAmount(p, m_style)) : 0;
+    const int seconds = n.columnSeconds && !m_up ? std::abs(SecondShift()) : 0;
     const double ledgersLeft = m_x1 - pitch - seconds - pen / 2.0;
     const double over = right + kAccidentalLedgerGap * pitch - ledgersLeft;
     return over > 0 ? int(std::ceil(over)) : 0;
@@ -307,7 +326,7 @@ void StaffNoteDrawing::DrawHeadAndStem()
         return;
     const int downSeconds = Trunc(p / kSecondsStemThird) - Trunc(kSecondsStemTenth * p);
     if (n.displaced) {
-        const int shift = SecondShiftAmount(p, m_style);
+        const int shift = SecondShift();
         const int back = m_style == 2 ? (m_up ? shift : downSeconds) : (m_up ? shift : -shift);
         m_x2 = m_x1 + back;
     } else if (n.columnSeconds && !m_up && m_style == 2) {

@@ -1,4 +1,6 @@
 #include "model/sections/LayerStemModes.h"
+#include "platform/gui/device-context/InkBoxes.h"
+#include "render/GlyphInk.h"
 #include "render/staff-notation/StaffGlyphs.h"
 #include "render/staff-notation/StaffBarFixture.h"
 #include "render/DrawnInk.h"
@@ -228,6 +230,28 @@ TEST_F(StaffColumnTest, ANaturalTheBarCallsForTakesItsOwnColumnInAChord)
     ASSERT_EQ(flats.size(), 1u);
     ASSERT_EQ(naturals.size(), 1u);
     EXPECT_EQ(naturals[0].at.x(), flats[0].at.x() + kPitch) << "the natural stands one column further left";
+}
+
+TEST_F(StaffColumnTest, AHeadWiderThanTheStepOfASecondStandsClearOfItsNeighbour)
+{
+    // A music font large for the staff's pitch: style 3's heads are wider than the pitch the head
+    // beside a second moves by.
+    params.tabFontHeight = 2 * params.tabFontHeight;
+    params.musicFont = Font(params.MusicFontDescription(params.staffFontFace, params.tabFontHeight));
+    SetStyle(3);
+    for (const quint8 sign : {quint8('2'), quint8('3')}) {
+        bar.RemoveAll();
+        dc.Clear();
+        Add(sign, {4, 5});
+        StaffDrawState state;
+        DrawColumn(0, state);
+        const SG::HeadGlyphs glyphs = SG::Head(3, SG::RhythmIndex(sign), state.stemUp);
+        const std::vector<DrawnText> heads = Glyphs(glyphs.head);
+        ASSERT_EQ(heads.size(), 2u) << sign;
+        const QRectF stem = GlyphInk(params.musicFont, QString(QChar(char16_t(glyphs.stem))), {0, 0}, kPitch);
+        EXPECT_LE(TextInkBox(heads[0]).intersected(TextInkBox(heads[1])).width(), stem.width() + 1)
+            << "the heads share no more than the stem between them, value " << sign;
+    }
 }
 
 TEST_F(StaffColumnTest, SecondsPutEveryOtherHeadBesideTheStem)

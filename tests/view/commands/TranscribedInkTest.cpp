@@ -23,7 +23,7 @@ constexpr int kNarrowestSpacing = 10;
 
 TEST_F(TranscribedInk, TranscriptionsAtTheNarrowestSpacingPrintWithoutInkOverInk)
 {
-    GTEST_SKIP() << "not mended yet: at spacing 10 the heads of seconds, and the ties, rests and accidentals of "
+    GTEST_SKIP() << "not mended yet: at spacing 10 the ties, rests and accidentals of "
                     "neighbouring layers still meet";
     const struct {
         const char* name;
