@@ -11,11 +11,10 @@
 #include "model/sections/LayerTiming.h"
 #include "model/sections/Piece.h"
 
-#include <map>
-#include <tuple>
-
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 namespace ink_check {
 

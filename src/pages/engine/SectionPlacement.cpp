@@ -141,9 +141,10 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
     m_filling = std::make_unique<SystemFilling>(section, metrics, reformat);
     // Widths formatted for other music than the section holds now (an edit drawn on its page
     // before the pages are laid out again) are not read: the bars are measured as they are. The
-    // pages drawn for one reading of the music ask once.
+    // pages drawn for one reading of the music ask once; the measuring pass formats the section
+    // at its start and measures with what it formatted.
     if (!kept) {
-        m_drawnWidthsFit = size_t(index) < m_sections.size()
+        m_drawnWidthsFit = walk.m_pass != PagePass::Measure && size_t(index) < m_sections.size()
                            && m_sections[size_t(index)].contentHash == SectionContentHash(section)
                            && m_sections[size_t(index)].printWidths.Fits(section);
     }

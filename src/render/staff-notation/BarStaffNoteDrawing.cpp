@@ -90,6 +90,9 @@ private:
     void DrawAccidental();
     // How far a head beside a second moves, signed like the pitch.
     int SecondShift() const;
+    // The room a second's head beside the stem takes from the dots and the accidental: a pitch,
+    // or the head's move where it is wider.
+    int SecondsRoom() const { return m_style == kWideHeadStyle ? m_secondShift : p; }
     int LedgerClearance(int x) const;
     void DrawHeadAndStem();
     void DrawChordStem(int ownStem);
@@ -112,6 +115,7 @@ private:
     double m_g = 0;
     int m_x1 = 0;   // the head's x
     int m_x2 = 0;   // the note's x once its stem is placed
+    int m_secondShift = 0;  // SecondShift() of a note in a chord with seconds
     int m_accidentalGlyph = 0;
     bool m_doubleFlat = false;
     bool m_accidentalDrawn = false;
@@ -140,13 +144,14 @@ void StaffNoteDrawing::Draw(int x, int y)
         DrawRest();
         return;
     }
+    // The head's ink is measured once for all that stands beside the second.
+    if (n.columnSeconds || n.displaced)
+        m_secondShift = SecondShift();
     if (n.flags & NoteFlags::DotMask)
         DrawDots(DotFactor(m_style, m_index));
     DrawAccidental();
-    if (n.displaced) {
-        const int shift = SecondShift();
-        m_x1 += m_up ? -shift : shift;
-    }
+    if (n.displaced)
+        m_x1 += m_up ? -m_secondShift : m_secondShift;
     m_x2 = m_x1;
     DrawHeadAndStem();
     DrawLedgerLines();
@@ -161,7 +166,7 @@ void StaffNoteDrawing::Draw(int x, int y)
     m_bar.DrawNoteSigns(m_dc, m_params,
                         {n.top, m_step, n.flags, p, m_step == n.top, m_state.stemReach, stemSide, n.slot,
                          m_accidentalGlyph, m_doubleFlat, n.bottom, n.voice, n.headWidth, false, &m_state.fingeringInk,
-                         n.columnSeconds ? std::abs(SecondShift()) : 0, m_state.beamReach},
+                         n.columnSeconds ? std::abs(m_secondShift) : 0, m_state.beamReach},
                         m_x2, m_yr);
 }
 
@@ -211,7 +216,7 @@ void StaffNoteDrawing::DrawDots(double factor)
     const int y = Trunc(m_yr - dy + m_step * p * 0.5);
     int o = Trunc(m_g * factor);
     if (n.columnSeconds && m_up)
-        o -= m_style == kWideHeadStyle ? SecondShift() : p;
+        o -= SecondsRoom();
     // Wide heads, and the stem glyphs that stand beside an upward head, would reach the dot: it
     // moves right, clear of them.
     if (!(n.flags & NoteFlags::Rest)) {
@@ -263,7 +268,7 @@ void StaffNoteDrawing::DrawAccidental()
 
     int a = p * n.accidentalColumn;
     if (n.columnSeconds && !m_up)
-        a += m_style == kWideHeadStyle ? SecondShift() : p;
+        a += SecondsRoom();
     if (n.rhythmSign <= SG::kWholeSign)
         a += p / kAccidentalLongValueDivisor;
     if (f & SG::Bits::HeadShiftRight)
@@ -292,7 +297,7 @@ int StaffNoteDrawing::LedgerClearance(int x) const
     }
     const int pitch = std::abs(p);
     const int pen = std::max(m_dc.CurrentPen().width, 1);
-    const int seconds = n.columnSeconds && !m_up ? std::abs(SecondShift()) : 0;
+    const int seconds = n.columnSeconds && !m_up ? std::abs(m_secondShift) : 0;
     const double ledgersLeft = m_x1 - pitch - seconds - pen / 2.0;
     const double over = right + kAccidentalLedgerGap * pitch - ledgersLeft;
     return over > 0 ? int(std::ceil(over)) : 0;
@@ -326,7 +331,7 @@ void StaffNoteDrawing::DrawHeadAndStem()
         return;
     const int downSeconds = Trunc(p / kSecondsStemThird) - Trunc(kSecondsStemTenth * p);
     if (n.displaced) {
-        const int shift = SecondShift();
+        const int shift = m_secondShift;
         const int back = m_style == 2 ? (m_up ? shift : downSeconds) : (m_up ? shift : -shift);
         m_x2 = m_x1 + back;
     } else if (n.columnSeconds && !m_up && m_style == 2) {
