@@ -2,6 +2,7 @@
 
 #include "midi/import/MidiImportOptions.h"
 #include "midi/import/MidiImportStaffNotation.h"
+#include "midi/import/MidiImportTieSides.h"
 #include "midi/import/MidiImportTiming.h"
 #include "midi/import/MidiImportVoices.h"
 #include "model/sections/LayerStemModes.h"
@@ -59,6 +60,12 @@ int MidiImportStaff::Import(int staff, int layering, int splitNote, MidiEventLis
 void MidiImportStaff::WriteVoices(int staff, MidiImportVoices& voices, int first, int count, int clef)
 {
     AddLayers(staff, count);
+    // Voices sharing a staff keep their stems apart, as their ties are: the highest up, the lowest
+    // down, while another voice sounds with them.
+    if (count > 1) {
+        m_section.SetLayerStemMode(staff, 0, LayerStemModes::FixedUp, kStemModesApplyWithOtherLayers);
+        m_section.SetLayerStemMode(staff, count - 1, LayerStemModes::FixedDown, kStemModesApplyWithOtherLayers);
+    }
     const MidiImportWriter::Settings settings{m_timing.Quantum(), m_timing.fromPath, true};
     for (int layer = 0; layer < count; ++layer) {
         m_section.SelectStaff(staff);
@@ -71,6 +78,8 @@ void MidiImportStaff::WriteVoices(int staff, MidiImportVoices& voices, int first
         writer.Write(records);
         m_leftOut.Add(writer.LeftOut());
     }
+    if (count > 1)
+        MidiImportTieSides::Place(m_section, staff, count, clef);
 }
 
 void MidiImportStaff::AddLayers(int staff, int layers)

@@ -240,7 +240,8 @@ TEST_F(ImportTest, TwoLayersPerStaffKeepTwoVoicesOnOneStaffAndFourOnTwo)
     ASSERT_TRUE(ImportFile(section, File(1, 96, {kEmptyConductor, Voices({76, 60})})));
     ASSERT_EQ(section.GetStaffCount(), 1);
     EXPECT_EQ(section.Staff(0).lastLayer, 1);
-    EXPECT_EQ(section.Staff(0).stemModes, 0) << "stems are free on a staff of its own";
+    EXPECT_EQ(StemMode(section, 0, 0), std::make_pair(LayerStemModes::FixedUp, 1));
+    EXPECT_EQ(StemMode(section, 0, 1), std::make_pair(LayerStemModes::FixedDown, 1));
 
     CPiece four{QString(), QString(), QString()};
     ASSERT_TRUE(ImportFile(four, File(1, 96, {kEmptyConductor, Voices({76, 67, 60, 48})})));
@@ -248,6 +249,27 @@ TEST_F(ImportTest, TwoLayersPerStaffKeepTwoVoicesOnOneStaffAndFourOnTwo)
     EXPECT_EQ(four.Staff(1).lastLayer, 1);
     EXPECT_EQ(import::StaffLayer(four, 1, 1), "1:C3");
     EXPECT_EQ(four.BarAt(1, 0, 0).clef, 7) << "from C4 and C3";
+}
+
+TEST_F(ImportTest, VoicesThatCrossTieAwayFromEachOtherWithTheirStemsApart)
+{
+    // The upper voice leaves C5 for G3 under the lower voice's C4, the lower voice goes on to D4,
+    // and both are held over the bar line: the upper voice's tie curves under its note, the lower
+    // voice's over.
+    const QByteArray track =
+        Track({On(0, 72), On(0, 60), Off(96, 72), On(0, 55), Off(96, 60), On(0, 62), Off(288, 55), Off(0, 62)});
+    for (const int layering : {MidiTrackEntry::OneStaff, MidiTrackEntry::TwoLayersPerStaff}) {
+        CPiece imported{QString(), QString(), QString()};
+        UseOptions(AsNotation(layering));
+        ASSERT_TRUE(ImportFile(imported, File(1, 96, {kEmptyConductor, track}))) << layering;
+        ASSERT_EQ(imported.Staff(0).lastLayer, 1) << layering;
+        const QString upper = import::StaffSpans(imported.BarAt(0, 0, 0)).join(QStringLiteral(", "));
+        const QString lower = import::StaffSpans(imported.BarAt(0, 1, 0)).join(QStringLiteral(", "));
+        EXPECT_TRUE(upper.startsWith(QStringLiteral("tie6 "))) << layering << ": " << upper.toStdString();
+        EXPECT_TRUE(lower.startsWith(QStringLiteral("tie1 "))) << layering << ": " << lower.toStdString();
+        EXPECT_EQ(StemMode(imported, 0, 0), std::make_pair(LayerStemModes::FixedUp, 1)) << layering;
+        EXPECT_EQ(StemMode(imported, 0, 1), std::make_pair(LayerStemModes::FixedDown, 1)) << layering;
+    }
 }
 
 TEST_F(ImportTest, AGrandStaffDividesAtItsSplitNote)

@@ -518,8 +518,8 @@ TEST_F(TenCourseTranscription, TiesRunFromTheirHeadToTheSamePitchsNextHeadAwayFr
                     heads.push_back(t.at);
             }
             std::vector<std::pair<QPoint, QPoint>> ties = DrawnTies(*dc);
-            // Over the notes of the upper voice, under those of the lower.
-            const int side = l == 0 ? 1 : -1;
+            // On the side the import chose away from the other voice: over or under.
+            int side = 0;
             const auto near = [&](QPoint end, int y, int dx) {
                 return std::any_of(heads.begin(), heads.end(), [&](QPoint h) {
                     const int across = dx > 0 ? end.x() - h.x() : h.x() - end.x();
@@ -534,6 +534,7 @@ TEST_F(TenCourseTranscription, TiesRunFromTheirHeadToTheSamePitchsNextHeadAwayFr
                     if ((span.kind != SpanKind::Slur && span.kind != SpanKind::SlurOtherSide) || span.ColumnCount() != 1)
                         continue;
                     const int y = top + span.StartPosition() * p / 2;
+                    side = span.kind == SpanKind::Slur ? 1 : -1;
                     const auto tie = std::find_if(ties.begin(), ties.end(), [&](const auto& t) {
                         return near(t.first, y, 1) && near(t.second, y, -1);
                     });
