@@ -134,9 +134,10 @@ inline const std::array kRules = {
          [](const InkItem& a, const InkItem& b) {
              return Is(a, {K::Beam}) && Is(b, {K::Stem, K::RhythmSign}) && Within(a, b);
          }},
-    Rule{"a tie or slur begins and ends at its notes",
+    Rule{"a tie or slur begins and ends at its notes, and crosses the ledger lines they stand on as it crosses the "
+         "staff's lines",
          [](const InkItem& a, const InkItem& b) {
-             return Is(a, {K::Slur}) && Is(b, {K::Head, K::Stem, K::Letter}) && AtEnds(a, b);
+             return Is(a, {K::Slur}) && Is(b, {K::Head, K::Stem, K::Letter, K::LedgerLine}) && AtEnds(a, b);
          }},
     Rule{"a tie or slur to a later measure crosses the bar lines between its notes",
          [](const InkItem& a, const InkItem& b) {

@@ -4,6 +4,7 @@
 #include "model/bars/Bar.h"
 #include "model/bars/ClefStepTable.h"
 #include "model/bars/NoteFlags.h"
+#include "render/staff-notation/AccidentalColumns.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/staff-notation/HeldSigns.h"
 #include "render/BarDrawParams.h"
@@ -21,14 +22,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 using namespace StaffGeometry;
 namespace SG = StaffGlyphs;
 
-// Accidentals of notes closer than this many steps stand in separate columns.
-constexpr int kAccidentalClash = 3;
 // Accidentals in one column keep this fraction of the pitch apart.
 constexpr double kAccidentalGap = 0.1;
 // Short repeat bar lines: from the second line to the fourth, their dots left or right.
@@ -78,7 +76,7 @@ private:
     const int m_mode;
     int m_column = 0;
     StaffChord m_chord;
-    std::array<int, StaffChord::kSlots> m_accidentalColumns{};
+    AccidentalColumns::Columns m_accidentalColumns{};
 };
 
 StaffColumnResult StaffColumnDrawing::Draw(int x, int y)
@@ -177,55 +175,11 @@ void StaffColumnDrawing::DrawMark(int glyph, int x, int y)
                              m_params.linePitch, true, true, ElementKind::ColumnMark);
 }
 
-// The accidentals of notes close together stand in columns: the top note's next to it, the next
-// clashing ones alternately further left. One whose glyph still meets another's in its column (a
-// flat's stem reaches far up) moves on to the next column where it meets none.
 void StaffColumnDrawing::PlaceAccidentals()
 {
-    std::array<int, StaffChord::kSlots>& number = m_accidentalColumns;
-    number.fill(0);
-    int count = 1;
-    std::optional<int> last;  // step of the last accidental seen
-    for (int i = 0; i < StaffChord::kSlots; ++i) {
-        const bool accidental = HasAccidental(i);
-        const int step = m_chord.steps[std::size_t(i)];
-        if (i > 0 && accidental && last && std::abs(step - *last) <= kAccidentalClash) {
-            number[std::size_t(i)] = 1;
-            ++count;
-            int odd = 3;
-            for (int j = i - 1, n = 0; n < count / 2 - 1 && j >= 0; --j, ++n) {
-                if (number[std::size_t(j)] != 0) {
-                    number[std::size_t(j)] = odd;
-                    odd += 2;
-                }
-            }
-            int start = 0;
-            while (start < StaffChord::kSlots && number[std::size_t(start)] == 0)
-                ++start;
-            int even = 2;
-            for (int j = start, n = 0; n < (count - 1) / 2 && j < StaffChord::kSlots; ++j, ++n) {
-                if (number[std::size_t(j)] != 0) {
-                    number[std::size_t(j)] = even;
-                    even += 2;
-                }
-            }
-        }
-        if (accidental)
-            last = step;
-    }
-    for (int i = 0; i < StaffChord::kSlots; ++i) {
-        if (!HasAccidental(i))
-            continue;
-        const auto meets = [&] {
-            for (int j = 0; j < i; ++j) {
-                if (HasAccidental(j) && number[std::size_t(j)] == number[std::size_t(i)] && AccidentalsMeet(j, i))
-                    return true;
-            }
-            return false;
-        };
-        while (meets())
-            ++number[std::size_t(i)];
-    }
+    m_accidentalColumns = AccidentalColumns::Place(
+        m_chord, [this](int slot) { return HasAccidental(slot); },
+        [this](int first, int second) { return AccidentalsMeet(first, second); });
 }
 
 StaffGlyphs::Accidental StaffColumnDrawing::ShownAccidental(int slot) const

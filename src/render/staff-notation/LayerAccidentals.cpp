@@ -48,3 +48,30 @@ void EnterLayerAccidentals(BarAccidentalMemory& memory, const CPiece& section, i
         }
     }
 }
+
+unsigned ShownAccidentalSlots(const CPiece& section, int staff, int layer, int bar, int column)
+{
+    const CBar& b = section.BarAt(staff, layer, bar);
+    const BarColumn* notes = b.GetColumn(column);
+    if (!notes || (notes->StaffFlags(0) & (NoteFlags::Rest | NoteFlags::Placeholder)))
+        return 0;
+    float position = 0;
+    for (int k = 0; k < column; ++k)
+        position += b.GetColumnWidth(k);
+    BarAccidentalMemory memory;
+    EnterLayerAccidentals(memory, section, staff, bar, position);
+    const int clef = MeasureDrawingRules::ClefInForce(section, staff, layer, bar);
+    const unsigned tied = TiedNotes::SlotsOf(section, staff, layer, bar, column, clef);
+    unsigned shown = 0;
+    for (int slot = 0; slot < BarColumn::Staff::kEntrySlots; ++slot) {
+        const quint8 code = (*notes)[BarColumn::Staff::NoteByte(slot)];
+        if (code == BarColumn::kBlank)
+            break;
+        const quint32 flags = notes->StaffFlags(slot);
+        if (StaffGlyphs::SignNumber(flags) == StaffGlyphs::kEditorialSign)
+            continue;
+        if (BarAccidentalMemory::Wanted(flags, memory.InForce(qint8(code)), tied & (1u << slot)) != StaffGlyphs::Accidental::None)
+            shown |= 1u << slot;
+    }
+    return shown;
+}

@@ -6,7 +6,9 @@
 #include "model/sections/LayerStemModes.h"
 #include "model/sections/LayerTiming.h"
 #include "model/sections/Piece.h"
+#include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/StaffChord.h"
+#include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffGlyphs.h"
 #include "render/staff-notation/StaffStemDirection.h"
 
@@ -75,6 +77,20 @@ private:
     bool m_higherLayer = false;
     bool m_lowerLayer = false;
 };
+// The accidentals before the heads of column `column` of layer `layer`'s bar reach above and below
+// their notes: a flat far up, a natural as far down.
+void AddAccidentals(Obstacles& obstacles, const CPiece& section, int staff, int layer, int bar, int column,
+                    const StaffChord& chord, double emSteps, bool higherLayer)
+{
+    const unsigned shown = ShownAccidentalSlots(section, staff, layer, bar, column);
+    const SG::RestInk ink = SG::AccidentalsInkOf(section.mensStyle);
+    for (int i = 0; i < StaffChord::kSlots && chord.HasNote(i); ++i) {
+        if (!(shown & (1u << i)))
+            continue;
+        const double baseline = chord.steps[size_t(i)] + StaffGeometry::kAccidentalDrop;
+        obstacles.Add({baseline - ink.above * emSteps, baseline + ink.below * emSteps}, higherLayer);
+    }
+}
 } // namespace
 
 std::optional<LayerRests::Shown> LayerRests::ShownRest(const CPiece& section, int staff, int layer, int bar, int column,
@@ -142,6 +158,7 @@ std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int
                 start == rest.from && chord.sign >= kLowestStemmedSign && chord.sign != BarColumn::kBlank;
             const bool up = StaffStemDirection::OfColumn(other, k, clef, mode, style);
             obstacles.Add(StaffRoom::ColumnStepReach(chord.Highest(), chord.Lowest(), stemmed, up, false), l < layer);
+            AddAccidentals(obstacles, section, staff, l, bar, k, chord, emSteps, l < layer);
         }
     }
     if (!obstacles.Any())

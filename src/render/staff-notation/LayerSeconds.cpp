@@ -4,6 +4,8 @@
 #include "model/sections/LayerStemModes.h"
 #include "model/sections/LayerTiming.h"
 #include "model/sections/Piece.h"
+#include "render/staff-notation/AccidentalColumns.h"
+#include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffStemDirection.h"
 
@@ -19,6 +21,8 @@ constexpr int kStemSteps = 7;
 // Further room, in line pitches, for the earlier chord's dots and the moved chord's accidentals.
 constexpr double kDotsRoom = 0.8;
 constexpr double kAccidentalRoom = 1.3;
+// Each further column of accidentals stands this many line pitches further left.
+constexpr double kAccidentalColumnRoom = 1.0;
 
 // A chord that sounds: a note that is neither a rest nor a placeholder.
 bool Sounds(const StaffChord& chord)
@@ -97,10 +101,13 @@ int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, in
     }
     if (!meets)
         return 0;
-    bool accidentals = false;
-    for (int i = 0; i < StaffChord::kSlots && voice.chord.HasNote(i); ++i)
-        accidentals = accidentals || (voice.chord.flags[std::size_t(i)] & (NoteFlags::Accidentals | NoteFlags::ExplicitAccidental));
-    const double room = kStemGap + (dotted ? kDotsRoom : 0.0) + (accidentals ? kAccidentalRoom : 0.0);
+    // The accidentals the chord shows, in the columns the clash of their notes puts them in.
+    const unsigned shown = ShownAccidentalSlots(section, staff, layer, bar, column);
+    const auto shows = [shown](int slot) { return ((shown >> slot) & 1u) != 0; };
+    const int columns = AccidentalColumns::Count(
+        voice.chord, AccidentalColumns::Place(voice.chord, shows, [](int, int) { return false; }), shows);
+    const double room = kStemGap + (dotted ? kDotsRoom : 0.0)
+                        + (columns > 0 ? kAccidentalRoom + (columns - 1) * kAccidentalColumnRoom : 0.0);
     return std::abs(headWidth) + int(std::lround(room * std::abs(pitch)));
 }
 

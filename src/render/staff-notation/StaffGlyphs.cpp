@@ -40,6 +40,9 @@ constexpr int kBlackHeadStyle3 = 248;
 constexpr int kPlainStemStyle2 = 163;
 constexpr int kPlainStemStyles13 = 234;
 
+// [style 3?]: the ink of the accidentals, as the staff-notation font draws them: the flat's reaches
+// highest, the natural's lowest.
+constexpr std::array<StaffGlyphs::RestInk, 2> kAccidentalsInk = {{{1.156, 0.539}, {1.011, 0.471}}};
 // [accidental][style 3?]: flat, sharp, natural, double sharp.
 constexpr std::array<std::array<int, 2>, 4> kAccidentals = {{{'1', '0'}, {'4', 'N'}, {'2', 'I'}, {'5', 'J'}}};
 
@@ -94,6 +97,11 @@ StaffGlyphs::RestInk StaffGlyphs::RestInkOf(int style, int rhythmIndex)
     if (rhythmIndex < kFirstRestIndex || rhythmIndex >= kRhythmIndices)
         return {};
     return kRestInk[style == 3 ? 1 : 0][std::size_t(rhythmIndex - kFirstRestIndex)];
+}
+
+StaffGlyphs::RestInk StaffGlyphs::AccidentalsInkOf(int style)
+{
+    return kAccidentalsInk[style == 3 ? 1 : 0];
 }
 
 int StaffGlyphs::BlackHead(int style)

@@ -41,6 +41,9 @@ struct RestInk {
     double below = 0;
 };
 RestInk RestInkOf(int style, int rhythmIndex);
+// How far the accidental glyphs of a style reach about their baseline, in ems: the most any of
+// them does above it and below it.
+RestInk AccidentalsInkOf(int style);
 // The block of a longa or breve rest stands from the second line to the third, in steps under the
 // top line, wherever its rest is stored.
 constexpr int kRestBlockTopStep = 2;

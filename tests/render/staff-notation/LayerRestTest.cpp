@@ -299,6 +299,42 @@ TEST_F(LayerRestTest, ARestClearsTheStemOfAChordThatPointsAtIt)
     }
 }
 
+TEST_F(LayerRestTest, ARestClearsTheAccidentalsOfTheOtherLayer)
+{
+    // A flat reaches far above its note, a natural as far below: a rest of the upper layer over a
+    // chord's flat, of the lower layer under its natural, in every style.
+    const auto withAccidental = [&](int layer, int column, int slot, quint32 accidental) {
+        BarColumn& c = *LayerBar(layer).GetColumn(column);
+        c.SetStaffFlags(slot, c.StaffFlags(slot) | accidental);
+    };
+    for (const int style : {1, 2, 3}) {
+        for (const int restLayer : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", rest of layer " << restLayer);
+            SetSectionStyle(style);
+            Fill(restLayer, {{'3', {4}, true}, {'3', {4}}});
+            Fill(1 - restLayer, {{'3', restLayer == 0 ? std::vector<int>{4, 6} : std::vector<int>{2, 4}}, {'3', {4}}});
+            withAccidental(1 - restLayer, 0, restLayer == 0 ? 0 : 1, restLayer == 0 ? NoteFlags::Flat : NoteFlags::ExplicitAccidental);
+            const auto [notesLow, notesHigh] = Extent(Draw(1 - restLayer, 0).boxes);
+            const auto [restLow, restHigh] = Extent(Draw(restLayer, 0).boxes);
+            if (restLayer == 0)
+                EXPECT_GT(restLow, notesHigh);
+            else
+                EXPECT_LT(restHigh, notesLow);
+        }
+    }
+    // The natural a plain note shows after a flat on its note earlier in the bar counts as the
+    // flat does.
+    SetSectionStyle(3);
+    Fill(0, {{'3', {0}}, {'3', {4}, true}});
+    Fill(1, {{'3', {3}}, {'3', {3}}});
+    const auto unaltered = LayerRests::RoomOf(*piece, kStaff, 0, kBar, 1, kClef, EmSteps());
+    withAccidental(1, 0, 0, NoteFlags::Flat);
+    const auto natural = LayerRests::RoomOf(*piece, kStaff, 0, kBar, 1, kClef, EmSteps());
+    ASSERT_TRUE(natural && unaltered);
+    EXPECT_TRUE(natural->above);
+    EXPECT_LT(natural->reach, unaltered->reach - 1) << "over the natural, not only over the head";
+}
+
 TEST_F(LayerRestTest, RestsOfSeveralSilentLayersNeverShareAPlace)
 {
     // Four voices, three of them resting under (or over) a chord of the first: every rest value in
@@ -341,8 +377,8 @@ TEST_F(LayerRestTest, RestsOfSeveralSilentLayersNeverShareAPlace)
 
 TEST_F(LayerRestTest, TheRestsInkInEmsIsTheStaffFontsInk)
 {
-    // The room of a staff knows a moved rest's reach without the font: its table must hold what the
-    // font draws, in both sets of rests.
+    // The room of a staff knows a moved rest's reach without the font: its tables must hold what the
+    // font draws, in both sets of rests and accidentals.
     constexpr int kEm = 1000;
     constexpr double kTolerance = 0.01;
     const Font font(params.MusicFontDescription(params.staffFontFace, -kEm));
@@ -355,6 +391,18 @@ TEST_F(LayerRestTest, TheRestsInkInEmsIsTheStaffFontsInk)
             EXPECT_NEAR(table.above, -ink.top() / kEm, kTolerance);
             EXPECT_NEAR(table.below, ink.bottom() / kEm, kTolerance);
         }
+        // And the most that any accidental reaches above and below.
+        double above = 0;
+        double below = 0;
+        for (const auto accidental : {SG::Accidental::Flat, SG::Accidental::Sharp, SG::Accidental::Natural,
+                                      SG::Accidental::DoubleSharp}) {
+            const QRectF ink =
+                metrics.tightBoundingRect(font.Characters(QString(QChar(SG::AccidentalGlyph(style, accidental)))));
+            above = std::max(above, -ink.top() / kEm);
+            below = std::max(below, ink.bottom() / kEm);
+        }
+        EXPECT_NEAR(SG::AccidentalsInkOf(style).above, above, kTolerance) << "style " << style;
+        EXPECT_NEAR(SG::AccidentalsInkOf(style).below, below, kTolerance) << "style " << style;
     }
 }
 

@@ -74,4 +74,22 @@ TEST_F(LayerSecondsTest, TheMovedChordClearsTheEarlierDotsWithItsOwnAccidentals)
     Fill(1, {{'3', {5}}});
     EXPECT_GT(Shift(1, 0), plain);
 }
+
+TEST_F(LayerSecondsTest, TheMovedChordTakesTheRoomOfEveryAccidentalItShows)
+{
+    // Two flats a third apart stand in two columns, further left than one flat.
+    Fill(0, {{'3', {4}}});
+    Fill(1, {{'3', {5, 7}, NoteFlags::Flat}});
+    const int oneFlat = Shift(1, 0);
+    BarColumn& chord = *piece->BarAt(kStaff, 1, kBar).GetColumn(0);
+    chord.SetStaffFlags(1, NoteFlags::Flat);
+    EXPECT_GE(Shift(1, 0), oneFlat - kPitch) << "a pitch more for the second column";
+
+    // A plain note after a flat on its note earlier in the bar shows a natural.
+    Fill(0, {{'3', {2}}, {'3', {4}}});
+    Fill(1, {{'3', {9}}, {'3', {5}}});
+    const int plain = Shift(1, 1);
+    Fill(1, {{'3', {5}, NoteFlags::Flat}, {'3', {5}}});
+    EXPECT_GT(Shift(1, 1), plain);
+}
 } // namespace
