@@ -47,6 +47,10 @@ constexpr double kSlurMostLeastRise = 2.5;
 // this share of a step at a time, at most this many steps.
 constexpr double kSlurEndLift = 0.5;
 constexpr int kSlurMostEndLift = 8;
+// A tie to a head set beside another layer's chord ends this many line pitches before the middle
+// of that chord's heads, past the other's stem on their left; it is not cut shorter than this many.
+constexpr double kTieClearOfBeside = 0.9;
+constexpr double kTieLeastLength = 1.0;
 
 constexpr ColorRef kHandleColour = Rgb(0, 128, 0);
 constexpr ColorRef kStartHandleColour = Rgb(255, 0, 0);
@@ -66,6 +70,7 @@ struct SpanEnd {
     int column = 0;
     int measure = ElementPlace::kUnset;
     int clef = 0;  // in force at the end bar of a staff-notation layer; 0 unknown
+    int shift = 0; // how far the end column is drawn right of its place, beside another layer's chord
 };
 
 // The room that a later bar's key change, clef and meter take before its first column.
@@ -122,8 +127,10 @@ SpanEnd WalkToEnd(const CBar& bar, const BarSpan& span, int x, const BarDrawPara
                 end.x += ContinuationRoom(*section, index, *next, params);
         }
     }
-    if (options.columnShift)
-        end.x += options.columnShift(index - saved, end.column) - options.columnShift(0, span.StartColumn());
+    if (options.columnShift) {
+        end.shift = options.columnShift(index - saved, end.column);
+        end.x += end.shift - options.columnShift(0, span.StartColumn());
+    }
     if (walk) {
         section->SelectBar(saved);
         end.measure = index;
@@ -316,6 +323,14 @@ SpanDrawing::Handles SpanDrawing::DrawSlur(const BarSpan& span, int kind, const 
             m_x1 = m_x - Trunc(p / -1.5 * headShift);
         else if (headShift != 0 && (start & kHeadLeft))
             m_x1 = m_x - Trunc(p / 1.5 * headShift);
+        // A tie to a head set beside another layer's chord stops before that chord, clear of its
+        // heads and of its stem on either side, where that leaves it room to curve.
+        const bool tie = (kind == Slur || kind == SlurOtherSide) && m_startLine == m_endLine && c <= 1;
+        if (tie && end.shift > 0) {
+            const int before = Trunc(end.x - end.shift + kTieClearOfBeside * p);
+            if (before - m_x1 >= kTieLeastLength * std::abs(p))
+                m_x2 = std::min(m_x2, before);
+        }
         const bool tupletOnStemSide = (kind == TupletOtherSide && m_options.stemSide == 0)
                                       || (kind == Tuplet && m_options.stemSide != 0);
         if (tupletOnStemSide) {

@@ -62,6 +62,20 @@ bool Meet(const Voice& a, const Voice& b)
     return StemMeetsHeads(a, b.chord) || StemMeetsHeads(b, a.chord);
 }
 
+// Which of two chords that meet stands beside the other: where the voices cross (the chord whose
+// stem stands up lies under the one whose stem hangs down), the stem-up chord, right of the other's
+// heads, so that neither stem runs past the other's heads and the ties to them; else the later
+// layer's.
+bool Moves(const Voice& voice, int layer, const Voice& other, int otherLayer)
+{
+    const auto crossed = [](const Voice& up, const Voice& down) {
+        return up.stemUp && !down.stemUp && up.chord.Highest() > down.chord.Lowest();
+    };
+    if (crossed(voice, other) || crossed(other, voice))
+        return crossed(voice, other);
+    return layer > otherLayer;
+}
+
 Voice VoiceOf(const CPiece& section, int staff, int layer, int bar, int column, int clef)
 {
     const CBar& b = section.BarAt(staff, layer, bar);
@@ -74,8 +88,6 @@ Voice VoiceOf(const CPiece& section, int staff, int layer, int bar, int column, 
 int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth,
                         int pitch)
 {
-    if (layer == 0)
-        return 0;
     const CBar& own = section.BarAt(staff, layer, bar);
     if (!own.GetColumn(column))
         return 0;
@@ -85,17 +97,19 @@ int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, in
     const int onset = LayerTiming::Onsets(section.Layer(staff, layer), bar)[std::size_t(column)];
     bool meets = false;
     bool dotted = false;
-    for (int l = 0; l < layer; ++l) {
+    for (int l = 0; l <= section.Staff(staff).lastLayer; ++l) {
+        if (l == layer)
+            continue;
         const CBar& other = section.BarAt(staff, l, bar);
         const std::vector<int> onsets = LayerTiming::Onsets(section.Layer(staff, l), bar);
         for (int k = 0; k <= other.GetLastColumn(); ++k) {
             // Grace notes take no time: only a column that lasts starts with this one.
             if (onsets[std::size_t(k)] != onset || onsets[std::size_t(k) + 1] == onset)
                 continue;
-            const Voice before = VoiceOf(section, staff, l, bar, k, clef);
-            if (Sounds(before.chord) && Meet(voice, before)) {
+            const Voice beside = VoiceOf(section, staff, l, bar, k, clef);
+            if (Sounds(beside.chord) && Meet(voice, beside) && Moves(voice, layer, beside, l)) {
                 meets = true;
-                dotted = dotted || (before.chord.RhythmWord() & NoteFlags::DotMask);
+                dotted = dotted || (beside.chord.RhythmWord() & NoteFlags::DotMask);
             }
         }
     }

@@ -334,6 +334,31 @@ TEST_F(SpanDrawingTest, StaffNotationSlursMakeRoomForHeadsAndStems)
     }
 }
 
+// A tie to a head that another layer's chord puts aside stops before that chord, clear of its
+// heads and stem, where the columns leave it room to curve; else it reaches its head.
+TEST_F(SpanDrawingTest, ATieToAHeadSetBesideAnotherChordStopsBeforeIt)
+{
+    CBar staffBar(BarLayout::Staff);
+    staffBar.AppendBlankColumn();
+    staffBar.AppendBlankColumn();
+    ASSERT_TRUE(staffBar.AddSpan(0, 4, 1, 0, Slur, kStoredOrder, 0, 0, 0, 0));
+    constexpr int kBeside = 150;
+    const auto tieEnd = [&](float width, int shift) {
+        staffBar.SetColumnSpacing(width, 0);
+        staffBar.SetCurrentColumn(0);
+        options.columnShift = [shift](int, int column) { return column == 1 ? shift : 0; };
+        dc.Clear();
+        staffBar.DrawSpans(dc, params, kX, kY, options, nullptr);
+        return Points(Drawn(DcOp::PolyBezier).at(0)).at(3).x();
+    };
+    const int q = kStaffPitch;
+    const int other = kX + 2 * kUnit;  // the middle of the other chord's heads
+    EXPECT_NEAR(tieEnd(2.0f, 0), other + 0.7 * q, 1) << "at its head";
+    EXPECT_LE(tieEnd(2.0f, kBeside), other + int(0.9 * q)) << "before the other chord";
+    EXPECT_GT(tieEnd(2.0f, kBeside), kX + std::abs(q)) << "still a tie";
+    EXPECT_NEAR(tieEnd(0.5f, kBeside), kX + kUnit / 2 + kBeside + 0.7 * q, 1) << "no room: at its head";
+}
+
 // A slur over two columns, stretched across a wide measure, rises with its
 // width, so that it passes over the stems under it; at its columns' own width it keeps its rise.
 TEST_F(SpanDrawingTest, AStaffSlurStretchedWideRisesWithItsWidth)

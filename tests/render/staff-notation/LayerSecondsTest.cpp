@@ -1,6 +1,6 @@
-// Chords of two layers at one onset: the later layer's chord stands beside the earlier one's where
-// their heads lie a second apart or one voice's stem runs through the other's heads, and keeps its
-// place otherwise.
+// Chords of two layers at one onset: one stands beside the other where their heads lie a second
+// apart or one voice's stem would run through the other's heads, and both keep their places
+// otherwise.
 #include "render/staff-notation/StaffBarFixture.h"
 
 #include "model/sections/LayerStemModes.h"
@@ -37,29 +37,33 @@ protected:
     std::unique_ptr<CPiece> piece;
 };
 
-TEST_F(LayerSecondsTest, ALaterVoiceMovesBesideOnlyWhereItMeetsTheEarlierOne)
+TEST_F(LayerSecondsTest, OneVoiceMovesBesideOnlyWhereItMeetsTheOther)
 {
-    // Steps under the top line; the upper voice's stems go up, the lower voice's down.
+    // Steps under the top line; the upper voice's stems go up, the lower voice's down. The later
+    // voice moves, but where the voices cross the one whose stem stands up does, so that neither
+    // stem runs past the other's heads.
+    constexpr int kNone = -1;
     const struct {
         const char* name;
         std::vector<LayerColumn> upper;
         std::vector<LayerColumn> lower;
-        bool moves;
+        int moves;  // the layer that moves
     } kCases[] = {
-        {"a second apart", {{'3', {4}}}, {{'3', {5}}}, true},
-        {"at one step", {{'3', {4}}}, {{'3', {4}}}, true},
-        {"a third apart", {{'3', {4}}}, {{'3', {6}}}, false},
-        {"crossed: the upper stem runs through the lower head", {{'3', {8}}}, {{'3', {4}}}, true},
-        {"the lower voice rests", {{'3', {4}}}, {{'3', {5}, NoteFlags::Rest}}, false},
-        {"a second apart at another onset", {{'2', {4}}}, {{'3', {9}}, {'3', {5}}}, false},
+        {"a second apart", {{'3', {4}}}, {{'3', {5}}}, 1},
+        {"at one step", {{'3', {4}}}, {{'3', {4}}}, 1},
+        {"a third apart", {{'3', {4}}}, {{'3', {6}}}, kNone},
+        {"crossed: the upper stem would run through the lower head", {{'3', {8}}}, {{'3', {4}}}, 0},
+        {"crossed by a second", {{'3', {5}}}, {{'3', {4}}}, 0},
+        {"the lower voice rests", {{'3', {4}}}, {{'3', {5}, NoteFlags::Rest}}, kNone},
+        {"a second apart at another onset", {{'2', {4}}}, {{'3', {9}}, {'3', {5}}}, kNone},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Fill(0, c.upper);
         Fill(1, c.lower);
-        const int column = int(c.lower.size()) - 1;
-        EXPECT_EQ(Shift(1, column) > kHead, c.moves);
-        EXPECT_EQ(Shift(0, 0), 0) << "the first voice keeps its place";
+        const int lowerColumn = int(c.lower.size()) - 1;
+        EXPECT_EQ(Shift(1, lowerColumn) > kHead, c.moves == 1);
+        EXPECT_EQ(Shift(0, 0) > kHead, c.moves == 0);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "model/sections/LayerTiming.h"
 #include "model/sections/StaffAttributes.h"
 #include "model/tablature/TabFormat.h"
+#include "render/layout/MeasureDrawingRules.h"
+#include "render/staff-notation/LayerSeconds.h"
 #include "platform/gui/device-context/RecordingDeviceContext.h"
 
 #include <algorithm>
@@ -494,6 +496,9 @@ std::vector<std::pair<QPoint, QPoint>> DrawnTies(const RecordingDeviceContext& d
 
 TEST_F(TenCourseTranscription, TiesRunFromTheirHeadToTheSamePitchsNextHeadAwayFromTheOtherVoice)
 {
+    // How far before its head, in pitches, a tie may stop where the head stands beside another
+    // voice's chord: before that chord.
+    constexpr int kBesideReach = 6;
     CVelmaroView* view = Transcribe({true, false, true, 0});
     CPiece& section = Section();
     ASSERT_EQ(section.GetStaffCount(), 3);
@@ -518,13 +523,15 @@ TEST_F(TenCourseTranscription, TiesRunFromTheirHeadToTheSamePitchsNextHeadAwayFr
                     heads.push_back(t.at);
             }
             std::vector<std::pair<QPoint, QPoint>> ties = DrawnTies(*dc);
-            // On the side the import chose away from the other voice: over or under.
+            // On the side the import chose away from the other voice: over or under. A tie to a head
+            // set beside another voice's chord stops before that chord.
             int side = 0;
+            int reach = 0;
             const auto near = [&](QPoint end, int y, int dx) {
                 return std::any_of(heads.begin(), heads.end(), [&](QPoint h) {
                     const int across = dx > 0 ? end.x() - h.x() : h.x() - end.x();
-                    return h.y() == y && across > 0 && across <= 3 * -p / 2 && (end.y() - y) * side > 0
-                           && (end.y() - y) * side <= -p;
+                    return h.y() == y && across > 0 && across <= (dx > 0 ? 3 * -p / 2 : reach)
+                           && (end.y() - y) * side > 0 && (end.y() - y) * side <= -p;
                 });
             };
             for (int b = line.FirstMeasure; b + 1 < line.LastMeasure; ++b) {
@@ -535,6 +542,13 @@ TEST_F(TenCourseTranscription, TiesRunFromTheirHeadToTheSamePitchsNextHeadAwayFr
                         continue;
                     const int y = top + span.StartPosition() * p / 2;
                     side = span.kind == SpanKind::Slur ? 1 : -1;
+                    const bool intoNextBar = span.StartColumn() == bar.GetLastColumn();
+                    const int endBar = intoNextBar ? b + 1 : b;
+                    const int endColumn = intoNextBar ? 0 : span.StartColumn() + 1;
+                    const bool beside = LayerSeconds::Shift(section, s, l, endBar, endColumn,
+                                                            MeasureDrawingRules::ClefInForce(section, s, l, endBar),
+                                                            -p, p) > 0;
+                    reach = beside ? kBesideReach * -p : 3 * -p / 2;
                     const auto tie = std::find_if(ties.begin(), ties.end(), [&](const auto& t) {
                         return near(t.first, y, 1) && near(t.second, y, -1);
                     });

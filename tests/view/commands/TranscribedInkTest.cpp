@@ -23,8 +23,6 @@ constexpr int kNarrowestSpacing = 10;
 
 TEST_F(TranscribedInk, TranscriptionsAtTheNarrowestSpacingPrintWithoutInkOverInk)
 {
-    GTEST_SKIP() << "not mended yet: where two voices cross at a tie's end, the tie of the one meets "
-                    "the stem of the other";
     const struct {
         const char* name;
         TranscriptionOptionValues options;
