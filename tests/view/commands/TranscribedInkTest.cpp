@@ -11,33 +11,25 @@
 
 namespace {
 
-struct TranscribedInk : EditingFixture {
-    void SetUp() override { previousImport = MidiImporter::Install(std::make_unique<MidiFileImport>()); }
-    void TearDown() override { MidiImporter::Install(std::move(previousImport)); }
-    std::unique_ptr<MidiImporter> previousImport;
-};
-
 // The first forty measures of the piece, as the faults were seen on them.
 constexpr int kMeasures = 40;
 constexpr int kNarrowestSpacing = 10;
 
-TEST_F(TranscribedInk, TranscriptionsAtTheNarrowestSpacingPrintWithoutInkOverInk)
-{
-    const struct {
-        const char* name;
-        TranscriptionOptionValues options;
-    } kTranscriptions[] = {
-        {"grand-staff", {true, false, true, 0}},
-        {"two-layers", {true, true, false, 0}},
-    };
-    const struct {
-        const char* name;
-        quint16 code;
-        qint16 width;
-        qint16 length;
-        int orientation;
-    } kPapers[] = {{"a6", 70, 1050, 1480, 0}, {"a3-lying", 8, 2970, 4200, 1}};
-    for (const auto& [transcription, options] : kTranscriptions) {
+struct TranscribedInk : EditingFixture {
+    void SetUp() override { previousImport = MidiImporter::Install(std::make_unique<MidiFileImport>()); }
+    void TearDown() override { MidiImporter::Install(std::move(previousImport)); }
+
+    // The piece transcribed with the options, printed on the smallest paper and on a large one
+    // lying: what the ink check finds on each.
+    void ExpectClearPrints(const char* transcription, const TranscriptionOptionValues& options)
+    {
+        const struct {
+            const char* name;
+            quint16 code;
+            qint16 width;
+            qint16 length;
+            int orientation;
+        } kPapers[] = {{"a6", 70, 1050, 1480, 0}, {"a3-lying", 8, 2970, 4200, 1}};
         auto doc = std::make_unique<CVelmaroDoc>();
         ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(VELMARO_TEST_DATA "/long.qv3")));
         CPiece& section = doc->GetSection(0);
@@ -59,6 +51,21 @@ TEST_F(TranscribedInk, TranscriptionsAtTheNarrowestSpacingPrintWithoutInkOverInk
             EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << ink_check::Shown(faults);
         }
     }
+
+    std::unique_ptr<MidiImporter> previousImport;
+};
+
+TEST_F(TranscribedInk, TranscriptionsOnAGrandStaffOrTwoLayersPerStaffPrintWithoutInkOverInk)
+{
+    ExpectClearPrints("grand-staff", {true, false, true, 0});
+    ExpectClearPrints("two-layers", {true, true, false, 0});
+}
+
+TEST_F(TranscribedInk, AllVoicesOnOneStaffPrintWithoutInkOverInk)
+{
+    GTEST_SKIP() << "not mended yet: three or four voices on one staff at spacing 10 still meet where the "
+                    "inner voices' free stems and ties cross the outer voices' notes";
+    ExpectClearPrints("one-staff", {true, false, false, 0});
 }
 
 } // namespace
