@@ -9,6 +9,7 @@
 #include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffStemDirection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -85,11 +86,14 @@ Voice VoiceOf(const CPiece& section, int staff, int layer, int bar, int column, 
 }
 } // namespace
 
-int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth,
-                        int pitch)
+namespace {
+// How far a chord moves: right of every chord it stands beside, as far as that one has moved.
+// depth counts the chords walked through, which a staff's layers bound.
+int ShiftOf(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth, int pitch,
+            int depth)
 {
     const CBar& own = section.BarAt(staff, layer, bar);
-    if (!own.GetColumn(column))
+    if (!own.GetColumn(column) || depth > CPiece::kMaxLayers)
         return 0;
     const Voice voice = VoiceOf(section, staff, layer, bar, column, clef);
     if (!Sounds(voice.chord))
@@ -97,6 +101,7 @@ int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, in
     const int onset = LayerTiming::Onsets(section.Layer(staff, layer), bar)[std::size_t(column)];
     bool meets = false;
     bool dotted = false;
+    int from = 0;  // where the chords it stands beside have moved to
     for (int l = 0; l <= section.Staff(staff).lastLayer; ++l) {
         if (l == layer)
             continue;
@@ -110,6 +115,7 @@ int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, in
             if (Sounds(beside.chord) && Meet(voice, beside) && Moves(voice, layer, beside, l)) {
                 meets = true;
                 dotted = dotted || (beside.chord.RhythmWord() & NoteFlags::DotMask);
+                from = std::max(from, ShiftOf(section, staff, l, bar, k, clef, headWidth, pitch, depth + 1));
             }
         }
     }
@@ -122,7 +128,14 @@ int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, in
         voice.chord, AccidentalColumns::Place(voice.chord, shows, [](int, int) { return false; }), shows);
     const double room = kStemGap + (dotted ? kDotsRoom : 0.0)
                         + (columns > 0 ? kAccidentalRoom + (columns - 1) * kAccidentalColumnRoom : 0.0);
-    return std::abs(headWidth) + int(std::lround(room * std::abs(pitch)));
+    return from + std::abs(headWidth) + int(std::lround(room * std::abs(pitch)));
+}
+} // namespace
+
+int LayerSeconds::Shift(const CPiece& section, int staff, int layer, int bar, int column, int clef, int headWidth,
+                        int pitch)
+{
+    return ShiftOf(section, staff, layer, bar, column, clef, headWidth, pitch, 0);
 }
 
 std::function<int(int, int)> LayerSeconds::ColumnShifts(const CPiece& section, int staff, int layer, int firstBar,

@@ -96,4 +96,19 @@ TEST_F(LayerSecondsTest, TheMovedChordTakesTheRoomOfEveryAccidentalItShows)
     Fill(1, {{'3', {5}, NoteFlags::Flat}, {'3', {5}}});
     EXPECT_GT(Shift(1, 1), plain);
 }
+
+TEST_F(LayerSecondsTest, AThirdVoiceStandsBesideTheSecondWhereThatOneMoved)
+{
+    // Three voices a second apart, their stems down below the first: the second moves beside the
+    // first, the third beside the second, not onto it.
+    piece->SelectStaff(kStaff);
+    ASSERT_TRUE(piece->AddLayer());
+    piece->SetLayerStemMode(kStaff, 2, LayerStemModes::FixedDown, 1);
+    Fill(0, {{'3', {4}}});
+    Fill(1, {{'3', {5}}});
+    Fill(2, {{'3', {6}}});
+    const int second = Shift(1, 0);
+    ASSERT_GT(second, kHead);
+    EXPECT_GE(Shift(2, 0), second + kHead);
+}
 } // namespace
