@@ -115,7 +115,8 @@ std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int
                                            double emSteps)
 {
     const PieceStaff& s = section.Staff(staff);
-    if (s.lastLayer == 0 || !ShownRest(section, staff, layer, bar, column, clef))
+    const std::optional<Shown> shownRest = s.lastLayer == 0 ? std::nullopt : ShownRest(section, staff, layer, bar, column, clef);
+    if (!shownRest)
         return std::nullopt;
     const CBar& own = section.BarAt(staff, layer, bar);
     const Span rest = SpanOf(own, Onsets(section, staff, layer, bar), column);
@@ -153,9 +154,10 @@ std::optional<RestRoom> LayerRests::RoomOf(const CPiece& section, int staff, int
             }
             if (!rest.Meets(start, end))
                 continue;
-            // A stem reaches the rest only from a column that stands where the rest stands.
-            const bool stemmed =
-                start == rest.from && chord.sign >= kLowestStemmedSign && chord.sign != BarColumn::kBlank;
+            // A stem reaches the rest only from a column that stands where the rest stands; a
+            // whole-bar rest stands in the middle of the bar, over or under any of them.
+            const bool stemmed = (start == rest.from || shownRest->wholeBar) && chord.sign >= kLowestStemmedSign
+                                 && chord.sign != BarColumn::kBlank;
             const bool up = StaffStemDirection::OfColumn(other, k, clef, mode, style);
             obstacles.Add(StaffRoom::ColumnStepReach(chord.Highest(), chord.Lowest(), stemmed, up, false), l < layer);
             AddAccidentals(obstacles, section, staff, l, bar, k, chord, emSteps, l < layer);

@@ -218,6 +218,21 @@ TEST_F(LayerRestTest, ALongRestClearsEveryNoteSoundingWhileItLasts)
     EXPECT_GE(held->reach, 5.0);
 }
 
+TEST_F(LayerRestTest, AWholeBarRestClearsTheStemsOfEveryColumnOfTheBar)
+{
+    // Drawn in the middle of the bar, the lower layer's whole-bar rest lies under the later minim's
+    // stem that hangs from the top line, not only under the first minim's, which stands up.
+    for (int layer = 0; layer <= 1; ++layer)
+        piece->SetLayerStemMode(kStaff, layer, LayerStemModes::Free, 0);
+    SetSectionStyle(3);
+    Fill(1, {{'1', {4}, true}});
+    Fill(0, {{'2', {5}}, {'2', {0}}});
+    const auto room = LayerRests::RoomOf(*piece, kStaff, 1, kBar, 0, kClef, EmSteps());
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->above);
+    EXPECT_GE(room->reach, 7.0) << "under the stem down from the top line";
+}
+
 TEST_F(LayerRestTest, AMarkRisesWithItsRestAndStaysOverTheStaffWhenItSinks)
 {
     // A fermata over a rest of the upper layer moved over a high chord, also over a whole-bar rest

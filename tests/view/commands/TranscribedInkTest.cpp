@@ -64,8 +64,7 @@ TEST_F(TranscribedInk, TranscriptionsOnAGrandStaffOrTwoLayersPerStaffPrintWithou
 TEST_F(TranscribedInk, AllVoicesOnOneStaffPrintWithoutInkOverInk)
 {
     GTEST_SKIP() << "not mended yet: where three or four voices share one staff and cross at spacing 10, "
-                    "an inner voice's tie meets the stems hanging into it from the voices above, and a "
-                    "rest of one voice the stem of another's later chord";
+                    "an inner voice's tie meets the stems hanging into it from the voices above";
     ExpectClearPrints("one-staff", {true, false, false, 0});
 }
 
