@@ -1,5 +1,6 @@
 #include "render/staff-notation/AccidentalColumns.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
