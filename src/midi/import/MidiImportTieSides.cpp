@@ -30,14 +30,11 @@ void SoundingSteps(const BarLayer& layer, int index, int from, int to, int clef,
     }
 }
 
-// The steps the other layers sound while a tie from a column of bar index lasts.
-std::vector<int> StepsUnderTie(const CPiece& section, int staff, int layers, int tied, int index, int column, int clef)
+// The steps the other layers sound while a tie of layer `tied` lasts, from `from` to `to` in bar
+// index, on into the next bar's first moment when it reaches there.
+std::vector<int> StepsUnderTie(const CPiece& section, int staff, int layers, int tied, int index, int from, int to,
+                               bool intoNextBar, int clef)
 {
-    const BarLayer& own = section.Layer(staff, tied);
-    const std::vector<int> onsets = LayerTiming::Onsets(own, index);
-    const int from = onsets[size_t(column)];
-    const bool intoNextBar = column + 1 > own[size_t(index)]->GetLastColumn();
-    const int to = onsets[size_t(column) + 1];
     std::vector<int> steps;
     for (int layer = 0; layer < layers; ++layer) {
         if (layer == tied)
@@ -58,6 +55,9 @@ void MidiImportTieSides::Place(CPiece& section, int staff, int layers, int clef)
         const BarLayer& bars = section.Layer(staff, layer);
         for (size_t index = 0; index < bars.size(); ++index) {
             CBar& bar = *bars[index];
+            if (bar.GetSpanCount() == 0)
+                continue;
+            const std::vector<int> onsets = LayerTiming::Onsets(bars, int(index));
             for (int i = 0; i < bar.GetSpanCount(); ++i) {
                 BarSpan& span = bar.SpanAt(i);
                 const bool tie = (span.kind == SpanKind::Slur || span.kind == SpanKind::SlurOtherSide)
@@ -68,7 +68,10 @@ void MidiImportTieSides::Place(CPiece& section, int staff, int layers, int clef)
                 const int step = span.StartPosition();
                 bool above = false;
                 bool below = false;
-                for (const int other : StepsUnderTie(section, staff, layers, layer, int(index), span.StartColumn(), clef)) {
+                const int column = span.StartColumn();
+                const bool intoNextBar = column == bar.GetLastColumn();
+                for (const int other : StepsUnderTie(section, staff, layers, layer, int(index), onsets[size_t(column)],
+                                                     onsets[size_t(column) + 1], intoNextBar, clef)) {
                     above = above || other < step;
                     below = below || other > step;
                 }

@@ -41,6 +41,12 @@ public:
     // The accidental a note of `noteCode` shows under `key`: the one it wants, as the key's flat or
     // sharp on its letter turns it.
     static StaffGlyphs::Accidental Shown(quint32 flags, quint32 inForce, bool tied, int key, int noteCode);
+    // Whether a note with these flags that shows this accidental (Wanted or Shown) draws it beside its
+    // head, in the chord's columns of accidentals: an editorial one stands over the note instead.
+    static bool DrawnBeside(StaffGlyphs::Accidental shown, quint32 flags)
+    {
+        return shown != StaffGlyphs::Accidental::None && StaffGlyphs::SignNumber(flags) != StaffGlyphs::kEditorialSign;
+    }
 
 private:
     // One entry per note code a column can hold (a signed byte), so that nothing is ever dropped.

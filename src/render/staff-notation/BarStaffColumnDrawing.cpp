@@ -194,8 +194,7 @@ StaffGlyphs::Accidental StaffColumnDrawing::ShownAccidental(int slot) const
 
 bool StaffColumnDrawing::HasAccidental(int slot) const
 {
-    return ShownAccidental(slot) != SG::Accidental::None
-           && SG::SignNumber(m_chord.flags[std::size_t(slot)]) != SG::kEditorialSign;
+    return BarAccidentalMemory::DrawnBeside(ShownAccidental(slot), m_chord.flags[std::size_t(slot)]);
 }
 
 // Whether the accidentals of two notes, drawn at one x, would meet: a flat's stem reaches three

@@ -263,7 +263,7 @@ void StaffNoteDrawing::DrawAccidental()
     const Accidental shown = BarAccidentalMemory::Shown(f, n.inForce, n.tied, n.key, n.noteCode);
     m_accidentalGlyph = SG::AccidentalGlyph(m_style, shown);
     m_doubleFlat = shown == Accidental::DoubleFlat;
-    if (shown == Accidental::None || SG::SignNumber(f) == SG::kEditorialSign)
+    if (!BarAccidentalMemory::DrawnBeside(shown, f))
         return;
 
     int a = p * n.accidentalColumn;

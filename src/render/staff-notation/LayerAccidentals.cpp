@@ -68,9 +68,8 @@ unsigned ShownAccidentalSlots(const CPiece& section, int staff, int layer, int b
         if (code == BarColumn::kBlank)
             break;
         const quint32 flags = notes->StaffFlags(slot);
-        if (StaffGlyphs::SignNumber(flags) == StaffGlyphs::kEditorialSign)
-            continue;
-        if (BarAccidentalMemory::Wanted(flags, memory.InForce(qint8(code)), tied & (1u << slot)) != StaffGlyphs::Accidental::None)
+        if (BarAccidentalMemory::DrawnBeside(BarAccidentalMemory::Wanted(flags, memory.InForce(qint8(code)), tied & (1u << slot)),
+                                             flags))
             shown |= 1u << slot;
     }
     return shown;

@@ -53,7 +53,7 @@ StaffRoom::StepReach Ink(int style, int rhythmIndex, int step, double emSteps)
 {
     if (rhythmIndex <= SG::RhythmIndex(SG::kBreveSign))
         return {double(SG::kRestBlockTopStep), double(SG::kRestBlockBottomStep)};
-    const SG::RestInk ink = SG::RestInkOf(style, rhythmIndex);
+    const SG::BaselineInk ink = SG::RestInkOf(style, rhythmIndex);
     return {step - ink.above * emSteps, step + ink.below * emSteps};
 }
 
@@ -83,7 +83,7 @@ void AddAccidentals(Obstacles& obstacles, const CPiece& section, int staff, int 
                     const StaffChord& chord, double emSteps, bool higherLayer)
 {
     const unsigned shown = ShownAccidentalSlots(section, staff, layer, bar, column);
-    const SG::RestInk ink = SG::AccidentalsInkOf(section.mensStyle);
+    const SG::BaselineInk ink = SG::AccidentalsInkOf(section.mensStyle);
     for (int i = 0; i < StaffChord::kSlots && chord.HasNote(i); ++i) {
         if (!(shown & (1u << i)))
             continue;

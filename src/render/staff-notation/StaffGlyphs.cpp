@@ -31,7 +31,7 @@ constexpr int kFirstRestIndex = 2;
 constexpr int kRestBase = 176;
 constexpr int kRestBaseStyle3 = 168;
 // [style 3?][rhythm index - 2]: the rests' ink, as the staff-notation font draws them.
-constexpr std::array<std::array<StaffGlyphs::RestInk, StaffGlyphs::kRhythmIndices - kFirstRestIndex>, 2> kRestInk = {{
+constexpr std::array<std::array<StaffGlyphs::BaselineInk, StaffGlyphs::kRhythmIndices - kFirstRestIndex>, 2> kRestInk = {{
     {{{0, 0.312}, {0.312, 0}, {0.4, 0}, {0.4, 0}, {0.5, 0}, {0.65, 0}, {0.75, 0}}},
     {{{0, 0.273}, {0.273, 0}, {0.693, 0.563}, {0.359, 0.455}, {0.359, 0.892}, {0.796, 0.892}, {0.796, 1.33}}},
 }};
@@ -42,7 +42,7 @@ constexpr int kPlainStemStyles13 = 234;
 
 // [style 3?]: the ink of the accidentals, as the staff-notation font draws them: the flat's reaches
 // highest, the natural's lowest.
-constexpr std::array<StaffGlyphs::RestInk, 2> kAccidentalsInk = {{{1.156, 0.539}, {1.011, 0.471}}};
+constexpr std::array<StaffGlyphs::BaselineInk, 2> kAccidentalsInk = {{{1.156, 0.539}, {1.011, 0.471}}};
 // [accidental][style 3?]: flat, sharp, natural, double sharp.
 constexpr std::array<std::array<int, 2>, 4> kAccidentals = {{{'1', '0'}, {'4', 'N'}, {'2', 'I'}, {'5', 'J'}}};
 
@@ -92,14 +92,14 @@ int StaffGlyphs::Rest(int style, int rhythmIndex)
     return (style == 3 ? kRestBaseStyle3 : kRestBase) + rhythmIndex - kFirstRestIndex;
 }
 
-StaffGlyphs::RestInk StaffGlyphs::RestInkOf(int style, int rhythmIndex)
+StaffGlyphs::BaselineInk StaffGlyphs::RestInkOf(int style, int rhythmIndex)
 {
     if (rhythmIndex < kFirstRestIndex || rhythmIndex >= kRhythmIndices)
         return {};
     return kRestInk[style == 3 ? 1 : 0][std::size_t(rhythmIndex - kFirstRestIndex)];
 }
 
-StaffGlyphs::RestInk StaffGlyphs::AccidentalsInkOf(int style)
+StaffGlyphs::BaselineInk StaffGlyphs::AccidentalsInkOf(int style)
 {
     return kAccidentalsInk[style == 3 ? 1 : 0];
 }

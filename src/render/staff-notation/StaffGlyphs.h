@@ -34,16 +34,17 @@ HeadGlyphs Head(int style, int rhythmIndex, bool stemUp);
 constexpr int kSecondHalfHead = 152;
 // The rest of rhythm index 2 to 8; 0 for the others ('/' and '0' are drawn blocks).
 int Rest(int style, int rhythmIndex);
-// The ink of a rest glyph of the staff-notation font about its baseline, in ems: how far it reaches
-// above the baseline and below it. Nothing for the blocks.
-struct RestInk {
+// The ink of a glyph of the staff-notation font about its baseline, in ems: how far it reaches
+// above the baseline and below it.
+struct BaselineInk {
     double above = 0;
     double below = 0;
 };
-RestInk RestInkOf(int style, int rhythmIndex);
+// Of a rest glyph; nothing for the blocks.
+BaselineInk RestInkOf(int style, int rhythmIndex);
 // How far the accidental glyphs of a style reach about their baseline, in ems: the most any of
 // them does above it and below it.
-RestInk AccidentalsInkOf(int style);
+BaselineInk AccidentalsInkOf(int style);
 // The block of a longa or breve rest stands from the second line to the third, in steps under the
 // top line, wherever its rest is stored.
 constexpr int kRestBlockTopStep = 2;

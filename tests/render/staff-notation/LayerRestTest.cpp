@@ -402,7 +402,7 @@ TEST_F(LayerRestTest, TheRestsInkInEmsIsTheStaffFontsInk)
         for (int index = SG::RhythmIndex(SG::kWholeSign); index < SG::kRhythmIndices; ++index) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", rhythm index " << index);
             const QRectF ink = metrics.tightBoundingRect(font.Characters(QString(QChar(SG::Rest(style, index)))));
-            const SG::RestInk table = SG::RestInkOf(style, index);
+            const SG::BaselineInk table = SG::RestInkOf(style, index);
             EXPECT_NEAR(table.above, -ink.top() / kEm, kTolerance);
             EXPECT_NEAR(table.below, ink.bottom() / kEm, kTolerance);
         }
