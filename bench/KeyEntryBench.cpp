@@ -1,6 +1,8 @@
 // A key press that enters a note, from the key event sent to the edit view to the end of the
 // repaint it asks for, on the long section: a fret on the lute near the section's start (tablature
-// lays the section out again to its end) and a note on the voice in the middle of the section.
+// lays the section out again to its end), the same in page editing mode (the page drawn breaks
+// its lines on the section measured as the pages measure it) and a note on the voice in the
+// middle of the section.
 #include "LongSectionWindow.h"
 
 #include <QKeyEvent>
@@ -36,6 +38,21 @@ void TypeFretOnTheLuteNearTheStart(benchmark::State& state)
     state.counters["measures laid out"] = LongSectionWindow::kBars - 2;
 }
 BENCHMARK(TypeFretOnTheLuteNearTheStart)->Unit(benchmark::kMillisecond);
+
+void TypeFretOnTheLuteInPageMode(benchmark::State& state)
+{
+    LongSectionWindow window;
+    CVelmaroView& view = *window.view;
+    view.TogglePageMode();
+    view.PlaceCaret(kLute, 2, 1, kLuteLine);
+    QCoreApplication::processEvents();
+    bool fretA = false;
+    for (auto _ : state) {
+        fretA = !fretA;
+        TypeAndRepaint(view, fretA ? u'a' : u'c');
+    }
+}
+BENCHMARK(TypeFretOnTheLuteInPageMode)->Unit(benchmark::kMillisecond);
 
 void TypeNoteOnTheVoiceInMidSection(benchmark::State& state)
 {

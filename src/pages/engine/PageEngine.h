@@ -156,6 +156,10 @@ private:
         FormatKey formatKey;
         SectionWidths printWidths;
         SectionWidths finalWidths;
+        // The section's music edited since it was laid out, measured as the measuring pass will
+        // measure it, and the content hash of that music.
+        SectionWidths editedWidths;
+        quint64 editedContentHash = 0;
         // Re-pagination under way: the content hash taken before the walk, and whether the
         // section was formatted (its content is hashed again after its layout).
         std::optional<quint64> pendingContentHash;
@@ -210,6 +214,9 @@ private:
     void EnterSection(PageWalk& walk, int index);
     void LeaveSection(PageWalk& walk);
     void FormatSection(PageWalk& walk, CPiece& section, SectionRecord& record);
+    // The widths of a section's bars at its print unit, as the last measuring pass formatted them
+    // or, for music edited since, as it will; none for a section that pass did not see.
+    const SectionWidths* WidthsAsPrinted(int index, CPiece& section);
     // The bars of the section laid out at spacingUnit.
     MeasureLayoutMetrics FormatMetrics(const CPiece& section, int spacingUnit) const;
     void Headings(PageWalk& walk, CPiece& section);
@@ -266,8 +273,9 @@ private:
     // music (SignsInForce::ScopeSerial) it was made in; 0 when it holds none to keep.
     int m_drawnLayoutSection = -1;
     quint64 m_drawnLayoutReading = 0;
-    // The entered section's widths of its last layout still fit its music.
-    bool m_drawnWidthsFit = false;
+    // The widths a later pass measures the entered section's lines with; none for the
+    // measuring pass, which formats the section itself.
+    const SectionWidths* m_drawnWidths = nullptr;
     std::unique_ptr<SystemFilling> m_filling;
     std::optional<SectionCursor> m_cursor;
 };

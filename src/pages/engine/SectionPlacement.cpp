@@ -11,6 +11,7 @@
 #include "pages/engine/PageContent.h"
 #include "pages/engine/PageLineTable.h"
 #include "pages/engine/PrintInfo.h"
+#include "platform/gui/device-context/InformationContext.h"
 #include "render/layout/LyricsFont.h"
 #include "render/layout/PageUnits.h"
 #include "render/layout/StaffRoom.h"
@@ -139,17 +140,14 @@ void PageEngine::EnterSection(PageWalk& walk, int index)
         };
     }
     m_filling = std::make_unique<SystemFilling>(section, metrics, reformat);
-    // Widths formatted for other music than the section holds now (an edit drawn on its page
-    // before the pages are laid out again) are not read: the bars are measured as they are. The
-    // pages drawn for one reading of the music ask once; the measuring pass formats the section
-    // at its start and measures with what it formatted.
-    if (!kept) {
-        m_drawnWidthsFit = walk.m_pass != PagePass::Measure && size_t(index) < m_sections.size()
-                           && m_sections[size_t(index)].contentHash == SectionContentHash(section)
-                           && m_sections[size_t(index)].printWidths.Fits(section);
-    }
-    if (m_drawnWidthsFit)
-        m_filling->MeasureWith(m_sections[size_t(index)].printWidths);
+    // A later pass breaks the lines on the widths the measuring pass breaks them on, also for an
+    // edit drawn on its page before the pages are laid out again: the bars as they hold them now
+    // are spaced at whatever lines they stood in, and breaks found on those would hang on that.
+    // The pages drawn for one reading of the music ask once.
+    if (!kept)
+        m_drawnWidths = walk.m_pass == PagePass::Measure ? nullptr : WidthsAsPrinted(index, section);
+    if (m_drawnWidths)
+        m_filling->MeasureWith(*m_drawnWidths);
 }
 
 void PageEngine::LeaveSection(PageWalk& walk)
@@ -178,6 +176,27 @@ void PageEngine::FormatSection(PageWalk& walk, CPiece& section, SectionRecord& r
     record.formatKey = key;
     record.formattedNow = true;
     ++m_report.sectionsFormatted;
+}
+
+const SectionWidths* PageEngine::WidthsAsPrinted(int index, CPiece& section)
+{
+    if (size_t(index) >= m_sections.size() || m_sections[size_t(index)].printSpacingUnit <= 0)
+        return nullptr;
+    SectionRecord& record = m_sections[size_t(index)];
+    const quint64 content = SectionContentHash(section);
+    if (record.contentHash == content && record.printWidths.Fits(section))
+        return &record.printWidths;
+    if (record.editedContentHash != content || !record.editedWidths.Fits(section)) {
+        // Formatted on the printer as the measuring pass formats it, but as the music stands:
+        // looking changes nothing, and the bars keep the widths they are drawn with.
+        const SectionWidths held = SectionWidths::Of(section);
+        MeasureFormatter(section, m_doc, PrinterContext(), FormatMetrics(section, record.printSpacingUnit))
+            .Format(-1, 0, MeasureFormatter::Music::AsItStands);
+        record.editedWidths = SectionWidths::Of(section);
+        record.editedContentHash = content;
+        held.RestoreTo(section);
+    }
+    return &record.editedWidths;
 }
 
 bool PageEngine::DrawSectionText(PageWalk& walk, const QString& text, int target, int index)

@@ -71,7 +71,7 @@ MeasureFormatter::MeasureFormatter(CPiece& section, const CVelmaroDoc& doc, Devi
 
 MeasureFormatter::~MeasureFormatter() { m_dc.RestoreDC(m_savedDc); }
 
-void MeasureFormatter::Format(int first, int last)
+void MeasureFormatter::Format(int first, int last, Music music)
 {
     const int lastBar = m_section.GetLastBarIndex();
     if (first == -1) {
@@ -86,7 +86,7 @@ void MeasureFormatter::Format(int first, int last)
     // The clefs in force are carried from bar to bar; settling a bar's clef forgets them from there.
     const SignsInForce::Scope signs;
     for (int index = first; index <= last; ++index) {
-        Settle(index);
+        Settle(index, music);
         CollectEvents(index);
         SortEvents();
         MarkAccidentalClashes(index);
@@ -103,9 +103,10 @@ const CBar& MeasureFormatter::BarOf(const FormatEvent& event, int index) const
 
 // ---- Normalising ----
 
-void MeasureFormatter::Settle(int index)
+void MeasureFormatter::Settle(int index, Music music)
 {
-    MeasureSettling::SettleIndex(m_section, index, [this, index] { MeasureSettlingWatch::Before(m_section, index); });
+    if (music == Music::Settled)
+        MeasureSettling::SettleIndex(m_section, index, [this, index] { MeasureSettlingWatch::Before(m_section, index); });
     for (int s = 0; s <= m_section.GetLastStaffIndex(); ++s) {
         for (int l = 0; l <= m_section.Staff(s).lastLayer; ++l)
             m_startWidth[size_t(Key(s, l))] = m_defaultStartWidth;

@@ -90,9 +90,12 @@ public:
     MeasureFormatter(const MeasureFormatter&) = delete;
     MeasureFormatter& operator=(const MeasureFormatter&) = delete;
 
+    // Whether formatting settles the music first (MeasureSettling) or spaces it as it stands.
+    enum class Music { Settled, AsItStands };
+
     // Formats bar indices first to last: first -1 formats every bar; last -1 the bar first alone.
     // Indices past the section's last bar are left out. The section's cursor is not moved.
-    void Format(int first, int last);
+    void Format(int first, int last, Music music = Music::Settled);
 
 private:
     // The last tablature rhythm sign of a staff, which columns without a sign repeat.
@@ -111,8 +114,8 @@ private:
     static int Key(int staff, int layer) { return staff * kLayerSlots + layer; }
 
     // Settles the music of a bar index (MeasureSettling), telling the settling watch before it
-    // changes, and starts every bar at the default start width (MeasureFormatter.cpp).
-    void Settle(int index);
+    // changes, when asked, and starts every bar at the default start width (MeasureFormatter.cpp).
+    void Settle(int index, Music music);
 
     // The event table (FormatEvents.cpp).
     void CollectEvents(int index);

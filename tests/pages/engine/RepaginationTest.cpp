@@ -151,6 +151,54 @@ TEST(Repagination, WidthsChangedBehindItsBackArePutBack)
     EXPECT_EQ(PagesOf(engine, *doc), before);
 }
 
+// An edit drawn on its page before the pages are laid out again: the page breaks its lines where
+// the measuring pass breaks them, whatever unit the page window spaced the edited bars at, and
+// leaves the music as it stands (the blank column the user is about to type into stays).
+TEST(Repagination, AnEditDrawnBeforeTheLayoutBreaksItsLinesWhereTheLayoutWould)
+{
+    constexpr int kSection = 9;
+    const auto breaks = [](const CPiece& section) {
+        std::vector<int> at;
+        for (int bar = 0; bar <= section.GetLastBarIndex(); ++bar) {
+            if (section.BarAt(0, 0, bar).systemBreak)
+                at.push_back(bar);
+        }
+        return at;
+    };
+    // The first system's bars fuller, and a blank column to type into after them.
+    const auto edit = [](CPiece& section, int firstBreak) {
+        for (int bar = 0; bar < firstBreak; ++bar)
+            FillBar(section, bar, 6);
+        section.BarAt(0, 0, firstBreak).InsertBlankColumn(0);
+    };
+    for (const int stretch : {1, 4, 12}) {
+        SCOPED_TRACE("spaced at " + std::to_string(stretch) + " times the section's unit");
+        auto doc = Book(0, false);
+        ScriptedContent content;
+        PageEngine engine(*doc, content);
+        engine.Repaginate();
+        CPiece& section = doc->GetSection(kSection);
+        const int firstBreak = breaks(section).at(0);
+        edit(section, firstBreak);
+        InformationContext printer(engine.PrinterDevice());
+        MeasureFormatter(section, *doc, printer,
+                         {engine.PrintTabPitch(), stretch * engine.PrintSpacingUnit(kSection), 24, false, 30})
+            .Format(0, firstBreak - 1);
+        const int columns = section.BarAt(0, 0, firstBreak).GetColumnCount();
+
+        PageLineTable table;
+        DrawPage(engine, engine.SectionFirstPage(kSection), table);
+        EXPECT_EQ(section.BarAt(0, 0, firstBreak).GetColumnCount(), columns) << "drawing settles nothing";
+
+        auto twin = Book(0, false);
+        PageEngine laidOut(*twin, content);
+        laidOut.Repaginate();
+        edit(twin->GetSection(kSection), firstBreak);
+        laidOut.Repaginate();
+        EXPECT_EQ(breaks(section), breaks(twin->GetSection(kSection)));
+    }
+}
+
 TEST(Repagination, ADocumentSettingLaysOutEverySectionWithoutFormattingThem)
 {
     auto doc = Book(0, false);

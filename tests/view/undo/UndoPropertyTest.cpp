@@ -303,12 +303,7 @@ TEST_F(UndoProperty, UndoAndRedoWalkOverTheStepsOfRandomEdits)
                 ASSERT_TRUE(Run(view, ID_EDIT_UNDO)) << "document " << d << ", seed " << seed;
                 QCoreApplication::processEvents();
                 const QByteArray now = Bytes(Doc());
-                // In page editing mode an edit is drawn on its page with its measures spaced at the
-                // unit of their line, and a break that drawing moves stands on those widths; an
-                // Undo of a step over staves lays the section out again at its own unit and may
-                // place that break anew. The walk above and the command sweep hold Undo to the
-                // breaks.
-                EXPECT_TRUE(SameMusicApartFromBreaks(now, step.before))
+                EXPECT_TRUE(SameMusic(now, step.before))
                     << "document " << d << ", seed " << seed
                     << ", after the Undo of the last of: " << step.what;
                 EXPECT_EQ(Doc().IsModified(), step.modified) << "document " << d << ", seed " << seed;
