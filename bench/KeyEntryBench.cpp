@@ -24,10 +24,13 @@ void TypeAndRepaint(CVelmaroView& view, QChar character)
     QCoreApplication::processEvents();
 }
 
-void TypeFretOnTheLuteNearTheStart(benchmark::State& state)
+// Frets typed in turn into the lute's measure 3, in scroll or in page editing mode.
+void TypeFretsOnTheLute(benchmark::State& state, bool pageMode)
 {
     LongSectionWindow window;
     CVelmaroView& view = *window.view;
+    if (pageMode)
+        view.TogglePageMode();
     view.PlaceCaret(kLute, 2, 1, kLuteLine);
     QCoreApplication::processEvents();
     bool fretA = false;
@@ -35,23 +38,16 @@ void TypeFretOnTheLuteNearTheStart(benchmark::State& state)
         fretA = !fretA;
         TypeAndRepaint(view, fretA ? u'a' : u'c');
     }
+}
+
+void TypeFretOnTheLuteNearTheStart(benchmark::State& state)
+{
+    TypeFretsOnTheLute(state, false);
     state.counters["measures laid out"] = LongSectionWindow::kBars - 2;
 }
 BENCHMARK(TypeFretOnTheLuteNearTheStart)->Unit(benchmark::kMillisecond);
 
-void TypeFretOnTheLuteInPageMode(benchmark::State& state)
-{
-    LongSectionWindow window;
-    CVelmaroView& view = *window.view;
-    view.TogglePageMode();
-    view.PlaceCaret(kLute, 2, 1, kLuteLine);
-    QCoreApplication::processEvents();
-    bool fretA = false;
-    for (auto _ : state) {
-        fretA = !fretA;
-        TypeAndRepaint(view, fretA ? u'a' : u'c');
-    }
-}
+void TypeFretOnTheLuteInPageMode(benchmark::State& state) { TypeFretsOnTheLute(state, true); }
 BENCHMARK(TypeFretOnTheLuteInPageMode)->Unit(benchmark::kMillisecond);
 
 void TypeNoteOnTheVoiceInMidSection(benchmark::State& state)
