@@ -38,6 +38,9 @@ void TypeFretsOnTheLute(benchmark::State& state, bool pageMode)
         fretA = !fretA;
         TypeAndRepaint(view, fretA ? u'a' : u'c');
     }
+    // The mode is the user's setting: the views the later benchmarks open start in scroll mode.
+    if (pageMode)
+        view.TogglePageMode();
 }
 
 void TypeFretOnTheLuteNearTheStart(benchmark::State& state)
