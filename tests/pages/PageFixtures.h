@@ -263,6 +263,17 @@ public:
     int contentsPages = 1;
 };
 
+// The bars of a section that begin a system.
+inline std::vector<int> SystemBreaks(const CPiece& section)
+{
+    std::vector<int> breaks;
+    for (int bar = 0; bar <= section.GetLastBarIndex(); ++bar) {
+        if (section.BarAt(0, 0, bar).systemBreak)
+            breaks.push_back(bar);
+    }
+    return breaks;
+}
+
 // A drawing pass of one page, recording its lines.
 inline int DrawPage(PageEngine& engine, int page, PageLineTable& table)
 {

@@ -157,14 +157,6 @@ TEST(Repagination, WidthsChangedBehindItsBackArePutBack)
 TEST(Repagination, AnEditDrawnBeforeTheLayoutBreaksItsLinesWhereTheLayoutWould)
 {
     constexpr int kSection = 9;
-    const auto breaks = [](const CPiece& section) {
-        std::vector<int> at;
-        for (int bar = 0; bar <= section.GetLastBarIndex(); ++bar) {
-            if (section.BarAt(0, 0, bar).systemBreak)
-                at.push_back(bar);
-        }
-        return at;
-    };
     // The first system's bars fuller, and a blank column to type into after them.
     const auto edit = [](CPiece& section, int firstBreak) {
         for (int bar = 0; bar < firstBreak; ++bar)
@@ -178,7 +170,7 @@ TEST(Repagination, AnEditDrawnBeforeTheLayoutBreaksItsLinesWhereTheLayoutWould)
         PageEngine engine(*doc, content);
         engine.Repaginate();
         CPiece& section = doc->GetSection(kSection);
-        const int firstBreak = breaks(section).at(0);
+        const int firstBreak = SystemBreaks(section).at(0);
         edit(section, firstBreak);
         InformationContext printer(engine.PrinterDevice());
         MeasureFormatter(section, *doc, printer,
@@ -195,7 +187,7 @@ TEST(Repagination, AnEditDrawnBeforeTheLayoutBreaksItsLinesWhereTheLayoutWould)
         laidOut.Repaginate();
         edit(twin->GetSection(kSection), firstBreak);
         laidOut.Repaginate();
-        EXPECT_EQ(breaks(section), breaks(twin->GetSection(kSection)));
+        EXPECT_EQ(SystemBreaks(section), SystemBreaks(twin->GetSection(kSection)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/sections/Piece.h"
 #include "pages/engine/SectionWidths.h"
 #include "pages/engine/SystemFilling.h"
+#include "pages/PageFixtures.h"
 #include "render/FormatFixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 namespace {
 using namespace format_test;
+using page_test::SystemBreaks;
 
 constexpr int kLeft = 0;
 constexpr int kRight = 10000;
@@ -92,16 +94,6 @@ std::vector<int> FirstMeasures(const std::vector<SystemLine>& lines)
     return firsts;
 }
 
-std::vector<int> Breaks(const CPiece& piece)
-{
-    std::vector<int> breaks;
-    for (int i = 0; i <= piece.GetLastBarIndex(); ++i) {
-        if (piece.BarAt(0, 0, i).systemBreak)
-            breaks.push_back(i);
-    }
-    return breaks;
-}
-
 TEST(SystemFilling, FullSystemsFillTheLineAndTheLastKeepsItsSpacing)
 {
     auto piece = Section(12);
@@ -109,7 +101,7 @@ TEST(SystemFilling, FullSystemsFillTheLineAndTheLastKeepsItsSpacing)
     EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 5, 10}));
     EXPECT_DOUBLE_EQ(lines[0].spacingUnit, kUnit) << "five bars fill the line at the natural unit";
     EXPECT_DOUBLE_EQ(lines[2].spacingUnit, kUnit) << "the last system stays ragged";
-    EXPECT_EQ(Breaks(*piece), (std::vector<int>{5, 10})) << "the breaks found are kept in the bars";
+    EXPECT_EQ(SystemBreaks(*piece), (std::vector<int>{5, 10})) << "the breaks found are kept in the bars";
 
     SetWidth(*piece, 0, 0.5f);
     SetWidth(*piece, 1, 0.5f);
@@ -129,7 +121,7 @@ TEST(SystemFilling, ALaterPassFindsTheSystemsOfTheMeasuringPassWhateverUnitTheBa
     for (int m = 0; m < 5; ++m)
         piece->BarAt(0, 0, m).SetColumnSpacing(-3.0f, -1);
     EXPECT_EQ(FirstMeasures(Systems(*piece, {}, &formatted)), (std::vector<int>{0, 5, 10}));
-    EXPECT_EQ(Breaks(*piece), (std::vector<int>{5, 10})) << "no break moves for widths the measuring pass did not see";
+    EXPECT_EQ(SystemBreaks(*piece), (std::vector<int>{5, 10})) << "no break moves for widths the measuring pass did not see";
     EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 4, 5, 10}))
         << "measured as the bars hold them now, the first system overflows";
 
@@ -143,7 +135,7 @@ TEST(SystemFilling, AFixedNumberOfBarsMakesEverySystemThatLongWhereTheyFit)
     auto piece = Section(10, 4, 4.0f);
     piece->barsPerSystem = 4;
     EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 4, 8}));
-    EXPECT_EQ(Breaks(*piece), (std::vector<int>{4, 8}));
+    EXPECT_EQ(SystemBreaks(*piece), (std::vector<int>{4, 8}));
 
     // Bars of 3200 units: three fill the line.
     SetWidth(*piece, 0, 8.0f);
@@ -151,7 +143,7 @@ TEST(SystemFilling, AFixedNumberOfBarsMakesEverySystemThatLongWhereTheyFit)
         SetWidth(*piece, bar, 8.0f);
     const auto lines = Systems(*piece);
     EXPECT_EQ(FirstMeasures(lines), (std::vector<int>{0, 3, 6, 9})) << "never more than fits, counted on from there";
-    EXPECT_EQ(Breaks(*piece), (std::vector<int>{3, 6, 9})) << "the breaks moved are kept for the later passes";
+    EXPECT_EQ(SystemBreaks(*piece), (std::vector<int>{3, 6, 9})) << "the breaks moved are kept for the later passes";
     for (const SystemLine& line : lines)
         EXPECT_GE(line.spacingUnit, kUnit) << "no system is squeezed";
     EXPECT_EQ(FirstMeasures(Systems(*piece)), (std::vector<int>{0, 3, 6, 9}));
