@@ -2,7 +2,7 @@
 
 #include "midi/import/MidiImportOptions.h"
 #include "midi/import/MidiImportStaffNotation.h"
-#include "midi/import/MidiImportTieSides.h"
+#include "midi/import/MidiImportVoiceSides.h"
 #include "midi/import/MidiImportTiming.h"
 #include "midi/import/MidiImportVoices.h"
 #include "model/sections/LayerStemModes.h"
@@ -79,7 +79,7 @@ void MidiImportStaff::WriteVoices(int staff, MidiImportVoices& voices, int first
         m_leftOut.Add(writer.LeftOut());
     }
     if (count > 1)
-        MidiImportTieSides::Place(m_section, staff, count, clef);
+        MidiImportVoiceSides::Place(m_section, staff, count, clef);
 }
 
 void MidiImportStaff::AddLayers(int staff, int layers)

@@ -145,7 +145,7 @@ void MidiImportStaffNotation::AddTie()
     // Each note of a chord is tied on its own line: a tie holds only the note it stands at. The
     // ties of a voice sharing its staff curve away from the other voices, over the highest voice
     // and under the lowest; once every voice is written, a tie the other voices pass on one side
-    // only turns to the other (MidiImportTieSides).
+    // only turns to the other (MidiImportVoiceSides).
     CBar& bar = Bar();
     for (const int line : Lines(bar, Column())) {
         const bool over = m_voice == Voice::Upper || (m_voice != Voice::Lower && line < kFirstLowerLine);

@@ -3,6 +3,17 @@
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
 
+namespace {
+// Stems of single notes point up from the middle line downwards (top + bottom of 10 or more).
+constexpr int kStemUpFrom = 10;
+} // namespace
+
+bool LayerStemModes::StemUp(int mode, int top, int bottom, quint32 rhythmWord)
+{
+    const bool up = mode == FixedUp ? true : mode == FixedDown ? false : top + bottom >= kStemUpFrom;
+    return (rhythmWord & NoteFlags::StemReversed) ? !up : up;
+}
+
 int LayerStemModes::InBar(const CPiece& section, int staff, int layer, int bar)
 {
     int mode = Free;

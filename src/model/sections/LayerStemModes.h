@@ -25,4 +25,8 @@ constexpr quint16 WithNibble(quint16 word, int layer, quint16 nibble)
 // The mode a layer's stems take in one bar of a staff: its own mode, or free where the mode
 // applies only with other layers and no other layer of the bar has a note or rest.
 int InBar(const CPiece& section, int staff, int layer, int bar);
+
+// Whether a column's stem points up: as the layer's mode says, else up when its first and last
+// notes (steps under the top line) lie low; a reversed stem (in the rhythm word) turns it.
+bool StemUp(int mode, int top, int bottom, quint32 rhythmWord);
 } // namespace LayerStemModes

@@ -7,10 +7,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr int kStemModeUp = 1;
-constexpr int kStemModeDown = 2;
-// Stems of single notes point up from the middle line downwards (top + bottom of 10 or more).
-constexpr int kStemUpFrom = 10;
 } // namespace
 
 StaffChord StaffChord::Read(const BarColumn& column, int clef)
@@ -105,10 +101,4 @@ StaffNoteVisits PlanStaffNoteVisits(const StaffChord& chord, bool stemUp, bool s
         }
     }
     return visits;
-}
-
-bool StaffStemUp(int mode, int top, int bottom, quint32 rhythmWord)
-{
-    const bool up = mode == kStemModeUp ? true : mode == kStemModeDown ? false : top + bottom >= kStemUpFrom;
-    return (rhythmWord & NoteFlags::StemReversed) ? !up : up;
 }

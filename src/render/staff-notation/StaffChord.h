@@ -45,9 +45,5 @@ struct StaffNoteVisit {
 };
 using StaffNoteVisits = QVarLengthArray<StaffNoteVisit, StaffChord::kSlots>;
 
-// Whether a column's stem points up: as the layer's stem mode says (1 up, 2 down), else up when its
-// highest and lowest notes (steps under the top line) lie low; a reversed stem (in the rhythm word)
-// turns it.
-bool StaffStemUp(int mode, int top, int bottom, quint32 rhythmWord);
 
 StaffNoteVisits PlanStaffNoteVisits(const StaffChord& chord, bool stemUp, bool showHidden);

@@ -3,23 +3,23 @@
 #include "model/bars/Bar.h"
 #include "model/bars/BarLayout.h"
 #include "model/bars/NoteFlags.h"
+#include "model/sections/LayerStemModes.h"
 #include "render/staff-notation/StaffBeamGroup.h"
 #include "render/staff-notation/StaffChord.h"
 
 namespace {
 constexpr int kMiddleLine = 4;
-constexpr int kFreeMode = 0;
 
 bool OwnStemUp(const CBar& bar, int column, int clef, int mode)
 {
     const StaffChord chord = StaffChord::Read(*bar.GetColumn(column), clef);
-    return StaffStemUp(mode, chord.Top(), chord.Bottom(), chord.RhythmWord());
+    return LayerStemModes::StemUp(mode, chord.Top(), chord.Bottom(), chord.RhythmWord());
 }
 
 // The direction a column decides for itself (never a later column of a group in free mode).
 bool DecidedAt(const CBar& bar, int column, int clef, int mode)
 {
-    if ((bar.GetColumn(column)->StaffFlags(0) & NoteFlags::BeamStart) && mode == kFreeMode)
+    if ((bar.GetColumn(column)->StaffFlags(0) & NoteFlags::BeamStart) && mode == LayerStemModes::Free)
         return StaffStemDirection::OfGroup(bar, column, clef);
     return OwnStemUp(bar, column, clef, mode);
 }
@@ -56,7 +56,7 @@ bool StaffStemDirection::OfGroup(const CBar& bar, int first, int clef)
 bool StaffStemDirection::OfColumn(const CBar& bar, int column, int clef, int mode, int style)
 {
     const quint32 rhythm = bar.GetColumn(column)->StaffFlags(0);
-    if (!(rhythm & NoteFlags::BeamMask) || style == 1 || mode != kFreeMode || (rhythm & NoteFlags::BeamStart))
+    if (!(rhythm & NoteFlags::BeamMask) || style == 1 || mode != LayerStemModes::Free || (rhythm & NoteFlags::BeamStart))
         return DecidedAt(bar, column, clef, mode);
     const int first = StaffBeamGroup::FindFirstColumn(bar, column);
     return first == column ? OwnStemUp(bar, column, clef, mode) : DecidedAt(bar, first, clef, mode);

@@ -10,6 +10,7 @@
 #include "midi/import/MidiImportStaffNotation.h"
 #include "model/bars/BarFlags.h"
 #include "model/bars/ClefStepTable.h"
+#include "model/bars/NoteFlags.h"
 #include "model/sections/LayerStemModes.h"
 #include "model/sections/StaffAttributes.h"
 
@@ -251,6 +252,29 @@ TEST_F(ImportTest, TwoLayersPerStaffKeepTwoVoicesOnOneStaffAndFourOnTwo)
     EXPECT_EQ(four.BarAt(1, 0, 0).clef, 7) << "from C4 and C3";
 }
 
+// The way each column's stem points as the layer's mode and the column's reversal decide it: "up",
+// "down", "r" for a rest.
+QString Stems(const CPiece& section, int staff, int layer, int index)
+{
+    const CBar& bar = section.BarAt(staff, layer, index);
+    const int mode = LayerStemModes::InBar(section, staff, layer, index);
+    QStringList stems;
+    for (int i = 0; i <= bar.GetLastColumn(); ++i) {
+        const BarColumn& c = *bar.GetColumn(i);
+        int last = 0;
+        while (last + 1 < BarColumn::Staff::kSlots && c[BarColumn::Staff::NoteByte(last + 1)] != BarColumn::kBlank)
+            ++last;
+        if (c.StaffFlags(0) & NoteFlags::Rest) {
+            stems << QStringLiteral("r");
+            continue;
+        }
+        const int top = StaffStep(bar.clef, c[BarColumn::Staff::NoteByte(0)]);
+        const int bottom = StaffStep(bar.clef, c[BarColumn::Staff::NoteByte(last)]);
+        stems << (LayerStemModes::StemUp(mode, top, bottom, c.StaffFlags(0)) ? QStringLiteral("up") : QStringLiteral("down"));
+    }
+    return stems.join(u' ');
+}
+
 TEST_F(ImportTest, VoicesThatCrossTieAwayFromEachOtherWithTheirStemsApart)
 {
     // The upper voice leaves C5 for G3 under the lower voice's C4, the lower voice goes on to D4,
@@ -269,6 +293,42 @@ TEST_F(ImportTest, VoicesThatCrossTieAwayFromEachOtherWithTheirStemsApart)
         EXPECT_TRUE(lower.startsWith(QStringLiteral("tie1 "))) << layering << ": " << lower.toStdString();
         EXPECT_EQ(StemMode(imported, 0, 0), std::make_pair(LayerStemModes::FixedUp, 1)) << layering;
         EXPECT_EQ(StemMode(imported, 0, 1), std::make_pair(LayerStemModes::FixedDown, 1)) << layering;
+        // While the upper voice's G3 lies under the lower voice, its stem hangs down and the lower
+        // voice's D4 stands up; the C4 the other voice passes keeps its layer's way.
+        EXPECT_EQ(Stems(imported, 0, 0, 0), "up down") << layering;
+        EXPECT_EQ(Stems(imported, 0, 1, 0), "down up") << layering;
+    }
+}
+
+TEST_F(ImportTest, FourVoicesOnOneStaffStemByWhereTheyLieAndAnInnerTieTakesTheRoomierSide)
+{
+    // Four voices held over the bar line, each ending at its own time: E6 far over G4, E4 just under
+    // it, C3 at the bottom. The voices are spread over the layers as they come, so a voice's stem
+    // follows where it lies: the two upper ones up, the two lower ones down. The inner G4's tie
+    // curves over it, where the nearest other voice is far, not under it towards the E4.
+    const QByteArray track = Track({On(288, 88), On(0, 67), On(0, 64), On(0, 48), Off(192, 88), Off(12, 67),
+                                    Off(12, 64), Off(12, 48)});
+    UseOptions(AsNotation(MidiTrackEntry::OneStaff));
+    ASSERT_TRUE(ImportFile(section, File(1, 96, {kEmptyConductor, track}))) << Messages().join(", ").toStdString();
+    ASSERT_EQ(section.Staff(0).lastLayer, 3);
+    const auto layerOf = [this](const char* note) {
+        for (int layer = 0; layer <= 3; ++layer) {
+            if (import::StaffLayer(section, 0, layer).contains(QLatin1StringView(note)))
+                return layer;
+        }
+        return -1;
+    };
+    const struct {
+        const char* note;
+        const char* stems;
+        const char* tie;
+    } kVoices[] = {{"E6", "r up", "tie1 "}, {"G4", "r up", "tie1 "}, {"E4", "r down", "tie6 "}, {"C3", "r down", "tie6 "}};
+    for (const auto& voice : kVoices) {
+        const int layer = layerOf(voice.note);
+        ASSERT_GE(layer, 0) << voice.note << ": " << import::Staff(section, 0).toStdString();
+        EXPECT_EQ(Stems(section, 0, layer, 0), voice.stems) << voice.note;
+        const QString spans = import::StaffSpans(section.BarAt(0, layer, 0)).join(QStringLiteral(", "));
+        EXPECT_TRUE(spans.startsWith(QLatin1StringView(voice.tie))) << voice.note << ": " << spans.toStdString();
     }
 }
 
