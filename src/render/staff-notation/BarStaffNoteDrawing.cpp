@@ -40,16 +40,13 @@ constexpr double kLongRestSecondDot = 1.5;
 // The block of a longa or breve rest, a fifth of the pitch to either side.
 constexpr int kBlockDivisor = 5;
 // Accidentals stand in their columns whatever room the column before leaves (the measure layout
-// gives each column the room of its accidentals); a chord reaching above this step has ledger
-// lines they keep clear of.
-constexpr int kLedgerStepsAbove = -2;
+// gives each column the room of its accidentals).
 constexpr double kDoubleFlatSecond = -1.7;
 constexpr int kAccidentalLongValueDivisor = 8;
 constexpr double kSecondsStemThird = -3.0;
 constexpr double kSecondsStemTenth = 0.1;
 // A chord's stem is continued by stem glyphs every five steps.
 constexpr int kExtensionSteps = 5;
-constexpr int kLedgerStaffSteps = 8;
 // Brackets: left of the accidental or the head, right of the dots.
 constexpr double kBracketBeforeAccidental = -1.7;
 constexpr double kBracketBeforeHead = -0.7;
@@ -287,7 +284,7 @@ void StaffNoteDrawing::DrawAccidental()
 // nearest column, x, all alike, so that their columns stay apart.
 int StaffNoteDrawing::LedgerClearance(int x) const
 {
-    if (n.top > kLedgerStepsAbove && n.bottom <= kLedgerStaffSteps)
+    if (!HasLedgerLines(n.top, n.bottom))
         return 0;
     double right = x;
     for (const Accidental accidental : {Accidental::Flat, Accidental::Sharp, Accidental::Natural}) {

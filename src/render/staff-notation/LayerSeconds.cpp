@@ -7,6 +7,7 @@
 #include "render/staff-notation/AccidentalColumns.h"
 #include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/StaffChord.h"
+#include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/StaffStemDirection.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@
 namespace {
 // The gap beside the other chord's stem, in line pitches.
 constexpr double kStemGap = 0.3;
+// Intervals in steps, and the staff style whose heads are no taller than a space.
+constexpr int kSecond = 1;
+constexpr int kThird = 2;
+constexpr int kPlainStyle = 1;
 // The steps a stem reaches beyond its chord's last head.
 constexpr int kStemSteps = 7;
 // Further room, in line pitches, for the earlier chord's dots and the moved chord's accidentals.
@@ -24,6 +29,8 @@ constexpr double kDotsRoom = 0.8;
 constexpr double kAccidentalRoom = 1.3;
 // Each further column of accidentals stands this many line pitches further left.
 constexpr double kAccidentalColumnRoom = 1.0;
+// Accidentals of a chord with ledger lines stand further left, clear of the lines.
+constexpr double kLedgerAccidentalRoom = 0.9;
 
 // A chord that sounds: a note that is neither a rest nor a placeholder.
 bool Sounds(const StaffChord& chord)
@@ -51,12 +58,14 @@ bool StemMeetsHeads(const Voice& a, const StaffChord& b)
     return false;
 }
 
-// Whether two voices' heads would lie on each other or on the other's stem at one x.
-bool Meet(const Voice& a, const Voice& b)
+// Whether two voices' heads would lie on each other or on the other's stem at one x: heads a
+// second apart always meet; the lozenges of styles 2 and 3, taller than a space, a third apart too.
+bool Meet(const Voice& a, const Voice& b, int style)
 {
+    const int reach = style == kPlainStyle ? kSecond : kThird;
     for (int i = 0; i < StaffChord::kSlots && a.chord.HasNote(i); ++i) {
         for (int j = 0; j < StaffChord::kSlots && b.chord.HasNote(j); ++j) {
-            if (std::abs(a.chord.steps[std::size_t(i)] - b.chord.steps[std::size_t(j)]) <= 1)
+            if (std::abs(a.chord.steps[std::size_t(i)] - b.chord.steps[std::size_t(j)]) <= reach)
                 return true;
         }
     }
@@ -65,8 +74,9 @@ bool Meet(const Voice& a, const Voice& b)
 
 // Which of two chords that meet stands beside the other: where the voices cross (the chord whose
 // stem stands up lies under the one whose stem hangs down), the stem-up chord, right of the other's
-// heads, so that neither stem runs past the other's heads and the ties to them; else the later
-// layer's.
+// heads, so that neither stem runs past the other's heads and the ties to them; where one stem
+// runs past the other's heads only, the chord it runs past, so that its heads and ties stand right
+// of that stem; else the later layer's.
 bool Moves(const Voice& voice, int layer, const Voice& other, int otherLayer)
 {
     const auto crossed = [](const Voice& up, const Voice& down) {
@@ -74,6 +84,9 @@ bool Moves(const Voice& voice, int layer, const Voice& other, int otherLayer)
     };
     if (crossed(voice, other) || crossed(other, voice))
         return crossed(voice, other);
+    const bool runsPastOther = StemMeetsHeads(voice, other.chord);
+    if (runsPastOther != StemMeetsHeads(other, voice.chord))
+        return !runsPastOther;
     return layer > otherLayer;
 }
 
@@ -112,7 +125,7 @@ int ShiftOf(const CPiece& section, int staff, int layer, int bar, int column, in
             if (onsets[std::size_t(k)] != onset || onsets[std::size_t(k) + 1] == onset)
                 continue;
             const Voice beside = VoiceOf(section, staff, l, bar, k, clef);
-            if (Sounds(beside.chord) && Meet(voice, beside) && Moves(voice, layer, beside, l)) {
+            if (Sounds(beside.chord) && Meet(voice, beside, section.mensStyle) && Moves(voice, layer, beside, l)) {
                 meets = true;
                 dotted = dotted || (beside.chord.RhythmWord() & NoteFlags::DotMask);
                 from = std::max(from, ShiftOf(section, staff, l, bar, k, clef, headWidth, pitch, depth + 1));
@@ -126,8 +139,10 @@ int ShiftOf(const CPiece& section, int staff, int layer, int bar, int column, in
     const auto shows = [shown](int slot) { return ((shown >> slot) & 1u) != 0; };
     const int columns = AccidentalColumns::Count(
         voice.chord, AccidentalColumns::Place(voice.chord, shows, [](int, int) { return false; }), shows);
+    const bool ledgers = StaffGeometry::HasLedgerLines(voice.chord.Highest(), voice.chord.Lowest());
     const double room = kStemGap + (dotted ? kDotsRoom : 0.0)
-                        + (columns > 0 ? kAccidentalRoom + (columns - 1) * kAccidentalColumnRoom : 0.0);
+                        + (columns > 0 ? kAccidentalRoom + (columns - 1) * kAccidentalColumnRoom : 0.0)
+                        + (columns > 0 && ledgers ? kLedgerAccidentalRoom : 0.0);
     return from + std::abs(headWidth) + int(std::lround(room * std::abs(pitch)));
 }
 } // namespace

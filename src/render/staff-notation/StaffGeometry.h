@@ -27,6 +27,12 @@ inline double ClampedSlope(double slope, double spacingUnit, int pitch)
     return std::clamp(slope, -limit, limit);
 }
 
+// The steps of the staff's bottom line and of the first ledger line above it: a chord reaching
+// beyond either has ledger lines, which its accidentals keep clear of.
+constexpr int kLedgerStaffSteps = 8;
+constexpr int kLedgerStepsAbove = -2;
+inline bool HasLedgerLines(int highest, int lowest) { return highest <= kLedgerStepsAbove || lowest > kLedgerStaffSteps; }
+
 // An accidental stands 0.45 of a space lower than its note, on the glyph's baseline; the
 // accidentals of a chord with ledger lines stand this fraction of the pitch clear of the lines.
 constexpr double kAccidentalDrop = 0.9;

@@ -8,6 +8,7 @@
 #include "model/sections/StaffAttributes.h"
 #include "render/staff-notation/LayerSeconds.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -39,9 +40,10 @@ protected:
 
 TEST_F(LayerSecondsTest, OneVoiceMovesBesideOnlyWhereItMeetsTheOther)
 {
-    // Steps under the top line; the upper voice's stems go up, the lower voice's down. The later
-    // voice moves, but where the voices cross the one whose stem stands up does, so that neither
-    // stem runs past the other's heads.
+    // Steps under the top line; the upper voice's stems go up, the lower voice's down unless a
+    // column reverses its stem. The later voice moves, but where the voices cross the one whose
+    // stem stands up does, so that neither stem runs past the other's heads, and where one stem
+    // runs past the other's head that one does, so that its head and tie stand right of the stem.
     constexpr int kNone = -1;
     const struct {
         const char* name;
@@ -56,6 +58,9 @@ TEST_F(LayerSecondsTest, OneVoiceMovesBesideOnlyWhereItMeetsTheOther)
         {"crossed by a second", {{'3', {5}}}, {{'3', {4}}}, 0},
         {"the lower voice rests", {{'3', {4}}}, {{'3', {5}, NoteFlags::Rest}}, kNone},
         {"a second apart at another onset", {{'2', {4}}}, {{'3', {9}}, {'3', {5}}}, kNone},
+        // Both stems up: the lower one would run past the upper head, which moves right of it.
+        {"both up", {{'3', {2}}}, {{'3', {6}, NoteFlags::StemReversed}}, 0},
+        {"both down", {{'3', {2}, NoteFlags::StemReversed}}, {{'3', {6}}}, 1},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +69,17 @@ TEST_F(LayerSecondsTest, OneVoiceMovesBesideOnlyWhereItMeetsTheOther)
         const int lowerColumn = int(c.lower.size()) - 1;
         EXPECT_EQ(Shift(1, lowerColumn) > kHead, c.moves == 1);
         EXPECT_EQ(Shift(0, 0) > kHead, c.moves == 0);
+    }
+}
+
+TEST_F(LayerSecondsTest, TheLozengesOfStylesTwoAndThreeMeetAThirdApart)
+{
+    Fill(0, {{'3', {4}}});
+    Fill(1, {{'3', {6}}});
+    for (const int style : {1, 2, 3}) {
+        piece->mensStyle = style;
+        EXPECT_EQ(Shift(1, 0) > kHead, style != 1) << style;
+        EXPECT_EQ(Shift(0, 0), 0) << style;
     }
 }
 
@@ -95,6 +111,12 @@ TEST_F(LayerSecondsTest, TheMovedChordTakesTheRoomOfEveryAccidentalItShows)
     const int plain = Shift(1, 1);
     Fill(1, {{'3', {5}, NoteFlags::Flat}, {'3', {5}}});
     EXPECT_GT(Shift(1, 1), plain);
+
+    // Above the staff a chord's accidentals stand clear of its ledger lines, further left.
+    Fill(0, {{'3', {-3}}});
+    Fill(1, {{'3', {-2}, NoteFlags::Flat}});
+    const int inTheStaff = oneFlat;
+    EXPECT_GT(Shift(1, 0), inTheStaff + std::abs(kPitch) / 2) << "on the first ledger line";
 }
 
 TEST_F(LayerSecondsTest, AThirdVoiceStandsBesideTheSecondWhereThatOneMoved)
