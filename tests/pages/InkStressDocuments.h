@@ -229,4 +229,49 @@ inline std::unique_ptr<CVelmaroDoc> Layers(int layers)
     return doc;
 }
 
+// Two voices, stems up and down, struck together a third to a sixth apart, in the staff and over
+// it on ledger lines, each with a flat, a sharp or a natural: every pair of accidentals at one x.
+inline std::unique_ptr<CVelmaroDoc> VoicesWithAccidentals()
+{
+    static const quint32 kAccidentals[] = {NoteFlags::Flat, NoteFlags::Sharp, 0};
+    constexpr int kPerMeasure = 3;
+    std::vector<std::array<quint32, 2>> pairs;
+    for (const quint32 upper : kAccidentals) {
+        for (const quint32 lower : kAccidentals)
+            pairs.push_back({upper | NoteFlags::ExplicitAccidental, lower | NoteFlags::ExplicitAccidental});
+    }
+    struct Moment {
+        int upper;
+        int lower;
+        std::array<quint32, 2> accidentals;
+    };
+    std::vector<Moment> moments;
+    for (const int top : {2, -4}) {
+        for (int apart = 2; apart <= 5; ++apart) {
+            for (const auto& pair : pairs)
+                moments.push_back({top, top + apart, pair});
+        }
+    }
+    const int measures = int(moments.size()) / kPerMeasure;
+    auto doc = page_test::MakeDocument();
+    CPiece& section = page_test::AddSection(*doc, u"M", measures, 1, QStringLiteral("Voices"));
+    section.SelectStaff(0);
+    section.AddLayer();
+    section.SetLayerStemMode(0, 0, LayerStemModes::FixedUp, 1);
+    section.SetLayerStemMode(0, 1, LayerStemModes::FixedDown, 1);
+    for (int m = 0; m < measures; ++m) {
+        CBar& upper = section.BarAt(0, 0, m);
+        CBar& lower = section.BarAt(0, 1, m);
+        upper.RemoveAll();
+        lower.RemoveAll();
+        for (int k = 0; k < kPerMeasure; ++k) {
+            const Moment& moment = moments[size_t(m * kPerMeasure + k)];
+            AppendStaffChord(upper, '3', {moment.upper}, 0, moment.accidentals[0]);
+            AppendStaffChord(lower, '3', {moment.lower}, 0, moment.accidentals[1]);
+        }
+    }
+    section.BarAt(0, 0, 0).clef = kClef;
+    return doc;
+}
+
 } // namespace ink_stress

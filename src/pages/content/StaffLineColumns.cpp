@@ -169,6 +169,7 @@ StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerP
     args.clef = pass.clef;
     args.key = pass.key;
     args.accidentals = &m_accidentals;
+    args.accidentalsBeside = AccidentalsBesideOf(m_section, m_staff.staff, pass.layer, measure.index, column, true);
     args.tiedSlots = TiedNotes::SlotsOf(m_section, m_staff.staff, pass.layer, measure.index, column, pass.clef);
     args.textsAbove = (staff.type & 0xF) != 0;
     args.continuo = (staff.type >> 4) != 0;

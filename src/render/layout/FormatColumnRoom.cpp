@@ -1,6 +1,7 @@
 // Room for what the columns of a staff draw: whatever the spacing, a column keeps the room of its
 // letters with their ornaments, or of all its staff notation draws, before the staff's next
-// columns (of every layer) and before the bar's end; the last lyric of a layer and the bar's free
+// columns (of every layer, and a column its moment sets right of an accidental clash) and before
+// the bar's end; the last lyric of a layer and the bar's free
 // texts keep theirs before the bar's end too.
 #include "render/layout/MeasureFormatter.h"
 
@@ -20,7 +21,9 @@
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 #include "render/staff-notation/LayerSeconds.h"
+#include "render/staff-notation/StaffChord.h"
 #include "render/staff-notation/StaffColumnArgs.h"
+#include "render/staff-notation/StaffGeometry.h"
 #include "render/tablature/TabGlyphs.h"
 
 #include <algorithm>
@@ -88,6 +91,13 @@ void MeasureFormatter::MeasureReaches(int index)
     }
 }
 
+bool MeasureFormatter::HasLedgerLines(const FormatEvent& event, int index) const
+{
+    const int clef = MeasureDrawingRules::ClefInForce(m_section, event.staff, event.layer, index);
+    const StaffChord chord = StaffChord::Read(*BarOf(event, index).GetColumn(event.column), clef);
+    return chord.HasNote(0) && StaffGeometry::HasLedgerLines(chord.Highest(), chord.Lowest());
+}
+
 void MeasureFormatter::MakeColumnRoom(int index)
 {
     MeasureReaches(index);
@@ -106,10 +116,8 @@ void MeasureFormatter::MakeColumnRoom(int index)
         if (event.mark == FormatEvent::InnerBarLine)
             continue;
         // The last columns of the staff keep their room before the bar line.
-        if (event.time == m_staffEnd[size_t(event.staff)]) {
+        if (event.time == m_staffEnd[size_t(event.staff)])
             GrowSlotBefore(i, n, InWidthUnits(m_endReach[size_t(i)] + gap));
-            continue;
-        }
         // Every later column of the staff, of any layer, keeps clear of this one, up to where none
         // could reach it.
         const double right = m_rightReach[size_t(i)] + gap;
@@ -120,7 +128,13 @@ void MeasureFormatter::MakeColumnRoom(int index)
             if (before.mark != FormatEvent::InnerBarLine)
                 sum += before.width;
             const FormatEvent& later = m_events[size_t(j)];
-            if (later.staff != event.staff || later.time <= event.time || later.mark == FormatEvent::InnerBarLine)
+            // A column set right of an accidental clash stands the clash's room right of the
+            // columns of its moment; where either has ledger lines, which reach beside the heads
+            // and push the accidentals further left, right of all their ink.
+            const bool setRight = later.time == event.time && later.mark == FormatEvent::AccidentalClash
+                                  && (HasLedgerLines(event, index) || HasLedgerLines(later, index));
+            if (later.staff != event.staff || (later.time <= event.time && !setRight)
+                || later.mark == FormatEvent::InnerBarLine)
                 continue;
             const double room = InWidthUnits(right + m_leftReach[size_t(j)]);
             if (sum < room) {

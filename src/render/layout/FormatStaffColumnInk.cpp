@@ -66,6 +66,8 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
     args.continuo = (m_section.Staff(event.staff).type >> 4) != 0;
     args.stemMode = LayerStemModes::InBar(m_section, event.staff, event.layer, index);
     args.tiedSlots = event.tiedSlots;
+    if (event.mark != FormatEvent::AccidentalClash)
+        args.accidentalsBeside = AccidentalsBesideOf(m_section, event.staff, event.layer, index, event.column, false);
     args.drawMarks = false;
 
     // A beamed column's stem runs to the beam, on the side its group decides: its notes are
@@ -91,6 +93,9 @@ std::pair<double, double> MeasureFormatter::StaffColumnInk(const FormatEvent& ev
                                       int(args.tiedSlots)};
     Append(key, place);
     Append(key, event.inForce);
+    key.append(char(args.accidentalsBeside.columns));
+    for (const int step : args.accidentalsBeside.steps)
+        key.append(char(step));
     if (const std::pair<double, double>* kept = t_reaches.Find(key))
         return *kept;
 

@@ -137,6 +137,8 @@ private:
 
     // Room for what the columns draw (FormatColumnRoom.cpp).
     void MakeColumnRoom(int index);
+    // Whether an event's chord reaches onto ledger lines.
+    bool HasLedgerLines(const FormatEvent& event, int index) const;
     void MeasureReaches(int index);
     // Every layer's last lyric and every free text keep their room before the bar's end.
     void MakeEndRoom(int index);

@@ -61,6 +61,8 @@ private:
     StaffGlyphs::Accidental ShownAccidental(int slot) const;
     bool HasAccidental(int slot) const;
     bool AccidentalsMeet(int first, int second) const;
+    QRectF AccidentalInk(StaffGlyphs::Accidental accidental, int step) const;
+    bool InkMeets(const QRectF& a, const QRectF& b) const;
     bool StemDirection();
     StaffBeamInputs BeamInputs() const;
     void PrepareGroup();
@@ -177,9 +179,24 @@ void StaffColumnDrawing::DrawMark(int glyph, int x, int y)
 
 void StaffColumnDrawing::PlaceAccidentals()
 {
+    const auto shows = [this](int slot) { return HasAccidental(slot); };
     m_accidentalColumns = AccidentalColumns::Place(
-        m_chord, [this](int slot) { return HasAccidental(slot); },
-        [this](int first, int second) { return AccidentalsMeet(first, second); });
+        m_chord, shows, [this](int first, int second) { return AccidentalsMeet(first, second); });
+    const AccidentalsBeside& beside = m_args.accidentalsBeside;
+    bool meets = false;
+    for (int slot = 0; slot < StaffChord::kSlots && !meets; ++slot) {
+        if (!shows(slot))
+            continue;
+        const QRectF own = AccidentalInk(ShownAccidental(slot), m_chord.steps[std::size_t(slot)]);
+        for (const int step : beside.steps) {
+            for (const SG::Accidental accidental : {SG::Accidental::Flat, SG::Accidental::Sharp, SG::Accidental::Natural})
+                meets = meets || InkMeets(own, AccidentalInk(accidental, step));
+        }
+    }
+    if (meets) {
+        for (int& column : m_accidentalColumns)
+            column += beside.columns;
+    }
 }
 
 StaffGlyphs::Accidental StaffColumnDrawing::ShownAccidental(int slot) const
@@ -201,14 +218,21 @@ bool StaffColumnDrawing::HasAccidental(int slot) const
 // spaces up.
 bool StaffColumnDrawing::AccidentalsMeet(int first, int second) const
 {
+    return InkMeets(AccidentalInk(ShownAccidental(first), m_chord.steps[std::size_t(first)]),
+                    AccidentalInk(ShownAccidental(second), m_chord.steps[std::size_t(second)]));
+}
+
+QRectF StaffColumnDrawing::AccidentalInk(SG::Accidental accidental, int step) const
+{
     const int p = m_params.linePitch;
-    const auto ink = [&](int slot) {
-        const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, ShownAccidental(slot))));
-        return GlyphInk(m_dc.CurrentFont(), QString(glyph), {0, AccidentalY(0, m_chord.steps[std::size_t(slot)], p)}, p);
-    };
-    const QRectF a = ink(first);
-    const QRectF b = ink(second);
-    const double gap = kAccidentalGap * std::abs(p);
+    const QChar glyph(char16_t(SG::AccidentalGlyph(m_style, accidental)));
+    return GlyphInk(m_dc.CurrentFont(), QString(glyph), {0, AccidentalY(0, step, p)}, p);
+}
+
+// Whether two accidentals drawn at one x meet, heights only.
+bool StaffColumnDrawing::InkMeets(const QRectF& a, const QRectF& b) const
+{
+    const double gap = kAccidentalGap * std::abs(m_params.linePitch);
     return !a.isEmpty() && !b.isEmpty() && a.top() - gap < b.bottom() && b.top() - gap < a.bottom();
 }
 

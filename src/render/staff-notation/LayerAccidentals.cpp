@@ -4,15 +4,23 @@
 #include "model/bars/NoteFlags.h"
 #include "model/sections/Piece.h"
 #include "render/layout/MeasureDrawingRules.h"
+#include "model/sections/LayerTiming.h"
+#include "render/staff-notation/AccidentalColumns.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
+#include "render/staff-notation/LayerSeconds.h"
+#include "render/staff-notation/StaffGeometry.h"
 #include "render/staff-notation/TiedNotes.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 // Positions closer than this count as the same moment (sums of column widths in float).
 constexpr float kSameMoment = 1e-4f;
 constexpr int kCodes = 256;
+// Accidentals this many steps apart or more never meet at one x (a flat's stem reaches three
+// spaces above its note).
+constexpr int kApartSteps = 6;
 
 bool PutsInForce(const CBar& bar, int column)
 {
@@ -73,4 +81,55 @@ unsigned ShownAccidentalSlots(const CPiece& section, int staff, int layer, int b
             shown |= 1u << slot;
     }
     return shown;
+}
+
+namespace {
+float PositionOf(const CBar& bar, int column)
+{
+    float position = 0;
+    for (int k = 0; k < column; ++k)
+        position += bar.GetColumnWidth(k);
+    return position;
+}
+} // namespace
+
+AccidentalsBeside AccidentalsBesideOf(const CPiece& section, int staff, int layer, int bar, int column, bool asLaidOut)
+{
+    AccidentalsBeside beside;
+    if (layer == 0 || ShownAccidentalSlots(section, staff, layer, bar, column) == 0)
+        return beside;
+    const auto clefOf = [&](int l) { return MeasureDrawingRules::ClefInForce(section, staff, l, bar); };
+    // Whether a chord is set beside another; the amount does not matter here.
+    const auto moved = [&](int l, int k) {
+        return LayerSeconds::Shift(section, staff, l, bar, k, clefOf(l), 1, 1) != 0;
+    };
+    if (moved(layer, column))
+        return beside;
+    const int onset = LayerTiming::Onsets(section.Layer(staff, layer), bar)[size_t(column)];
+    const float position = PositionOf(section.BarAt(staff, layer, bar), column);
+    for (int l = 0; l < layer; ++l) {
+        const CBar& other = section.BarAt(staff, l, bar);
+        const std::vector<int> onsets = LayerTiming::Onsets(section.Layer(staff, l), bar);
+        for (int k = 0; k <= other.GetLastColumn(); ++k) {
+            if (onsets[size_t(k)] != onset || onsets[size_t(k) + 1] == onset
+                || (asLaidOut && std::abs(PositionOf(other, k) - position) > kSameMoment))
+                continue;
+            const unsigned shown = ShownAccidentalSlots(section, staff, l, bar, k);
+            if (shown == 0 || moved(l, k))
+                continue;
+            const StaffChord chord = StaffChord::Read(*other.GetColumn(k), clefOf(l));
+            const auto shows = [shown](int slot) { return ((shown >> slot) & 1u) != 0; };
+            const auto meet = [&chord](int first, int second) {
+                return std::abs(chord.steps[size_t(first)] - chord.steps[size_t(second)]) < kApartSteps;
+            };
+            const int ledgers = StaffGeometry::HasLedgerLines(chord.Highest(), chord.Lowest()) ? 1 : 0;
+            beside.columns = std::max(beside.columns,
+                                      AccidentalColumns::Count(chord, AccidentalColumns::Place(chord, shows, meet), shows) + ledgers);
+            for (int slot = 0; slot < StaffChord::kSlots; ++slot) {
+                if (shows(slot) && chord.HasNote(slot))
+                    beside.steps.push_back(chord.steps[size_t(slot)]);
+            }
+        }
+    }
+    return beside;
 }

@@ -3,6 +3,8 @@
 // latest in time winning for each note code.
 #pragma once
 
+#include <vector>
+
 class BarAccidentalMemory;
 class CPiece;
 
@@ -16,3 +18,15 @@ void EnterLayerAccidentals(BarAccidentalMemory& memory, const CPiece& section, i
 // shows an accidental: its own, or a natural where the bar put another on its note before it, in
 // any layer; not a note a tie holds on, nor an editorial accidental, which stands over the note.
 unsigned ShownAccidentalSlots(const CPiece& section, int staff, int layer, int bar, int column);
+
+// The accidentals that chords of earlier layers show at the moment of column `column` of layer
+// `layer`, drawn at its x (neither chord set beside the other): the steps of their notes that show
+// one, and the most accidental columns those chords may take (one more for a chord with ledger
+// lines, whose accidentals stand further left). Empty unless the column shows an accidental too.
+// asLaidOut: only columns whose bars' widths put them at its x (the layout sets a column whose
+// accidental clashes with an earlier layer's note right of it); else every column of its moment.
+struct AccidentalsBeside {
+    std::vector<int> steps;
+    int columns = 0;
+};
+AccidentalsBeside AccidentalsBesideOf(const CPiece& section, int staff, int layer, int bar, int column, bool asLaidOut);

@@ -5,6 +5,7 @@
 
 #include "platform/services/ColorRef.h"
 #include "platform/gui/device-context/DeviceContext.h"
+#include "render/staff-notation/LayerAccidentals.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/layout/StaffRoom.h"
 
@@ -29,6 +30,9 @@ struct StaffColumnArgs {
     int key = 0;                  // the key code in force
     // Accidentals in force in the bar so far; none when null.
     const BarAccidentalMemory* accidentals = nullptr;
+    // The accidentals earlier layers show at the column's x: its own stand left of them where
+    // they would meet.
+    AccidentalsBeside accidentalsBeside;
     // The notes a tie holds on from the same note before them (TiedNotes), a bit 1 << slot each.
     unsigned tiedSlots = 0;
     bool textsAbove = false;      // the staff's text side (low nibble of its type byte) is not 0

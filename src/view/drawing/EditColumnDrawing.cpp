@@ -165,6 +165,7 @@ StaffColumnArgs EditWindowDrawing::StaffArgs(const StaffFrame& frame, const Meas
     args.clef = pass.clef;
     args.key = pass.key;
     args.accidentals = &m_accidentals;
+    args.accidentalsBeside = AccidentalsBesideOf(m_section, frame.staff, pass.layer, measure.index, column, true);
     args.tiedSlots = TiedNotes::SlotsOf(m_section, frame.staff, pass.layer, measure.index, column, pass.clef);
     args.textsAbove = (staff.type & 0xF) != 0;
     args.continuo = (staff.type >> 4) != 0;

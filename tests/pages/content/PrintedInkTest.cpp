@@ -226,6 +226,12 @@ TEST(PrintedInk, LyricsFiguresAndTheRestsOfLayersStandClear)
         ExpectClear(ink_stress::Layers(layers), QStringLiteral("layers-%1").arg(layers));
 }
 
+TEST(PrintedInk, TheAccidentalsOfTwoVoicesStruckTogetherStandApart)
+{
+    const ScratchProfile profile;
+    ExpectClear(ink_stress::VoicesWithAccidentals(), QStringLiteral("voices-with-accidentals"));
+}
+
 // A four-voice fantasia imported as staff notation, as File > Open imports it with every track as
 // notation: its silent layers rest under and over the others' chords, in every staff style.
 struct ImportedInk : import::ImportTest {};

@@ -286,27 +286,39 @@ TEST_P(AccidentalClash, MovesTheLaterLayerRightOfTheClash)
 
 INSTANTIATE_TEST_SUITE_P(
     Notes, AccidentalClash,
-    ::testing::Values(ClashCase{"SharpASecondBelow", {'5', 31}, {'5', 29, Sharp}, true},
-                      ClashCase{"FlatInUnison", {'5', 31}, {'5', 31, Flat}, true},
-                      ClashCase{"NoAccidental", {'5', 31}, {'5', 30}, false},
-                      ClashCase{"SharpAFourthAway", {'5', 31}, {'5', 28, Sharp}, false},
-                      ClashCase{"AccidentalOnTheEarlierLayerOnly", {'5', 31, Sharp}, {'5', 30}, false},
-                      ClashCase{"RestDoesNotClash", {'5', 31}, {'5', 30, Sharp | Rest}, false},
-                      ClashCase{"EditorialAccidentalDoesNotClash", {'5', 31}, {'5', 30, Sharp | EditorialAccidental}, false}),
+    ::testing::Values(ClashCase{"SharpASecondBelow", {'5', 6}, {'5', 4, Sharp}, true},
+                      ClashCase{"FlatInUnison", {'5', 6}, {'5', 6, Flat}, true},
+                      ClashCase{"NoAccidental", {'5', 6}, {'5', 5}, false},
+                      ClashCase{"SharpAFourthAway", {'5', 6}, {'5', 3, Sharp}, false},
+                      ClashCase{"AccidentalOnTheEarlierLayerOnly", {'5', 6, Sharp}, {'5', 5}, false},
+                      ClashCase{"RestDoesNotClash", {'5', 6}, {'5', 5, Sharp | Rest}, false},
+                      ClashCase{"EditorialAccidentalDoesNotClash", {'5', 6}, {'5', 5, Sharp | EditorialAccidental}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeasureFormatterTest, RepeatedAccidentalClashesOnlyWhenWrittenOut)
 {
     piece = MakeSection(u"M", 1);
     piece->AddLayer();
-    SetStaffColumns(Bar(0, 0, 0), {{'5', 40}, {'5', 31}, {'5', 31}});
+    SetStaffColumns(Bar(0, 0, 0), {{'5', 40}, {'5', 6}, {'5', 6}});
     const auto secondShift = [&](quint32 secondFlags) {
-        SetStaffColumns(Bar(0, 0, 1), {{'5', 20}, {'5', 30, Sharp}, {'5', 30, Sharp | secondFlags}});
+        SetStaffColumns(Bar(0, 0, 1), {{'5', 20}, {'5', 5, Sharp}, {'5', 5, Sharp | secondFlags}});
         Format(0, -1);
         return ColumnX(0, 0, 1)[2] - ColumnX(0, 0, 0)[2];
     };
     EXPECT_NEAR(secondShift(0), 0.0, 0.5);
     EXPECT_NEAR(secondShift(ExplicitAccidental), 1.45 * -kTabPitch, 0.5);
+}
+
+TEST_F(MeasureFormatterTest, AClashOnLedgerLinesTakesTheRoomOfTheInk)
+{
+    // High over the staff the ledger lines reach beside both heads and the accidental stands left
+    // of its own lines: the later layer stands right of all the earlier chord's ink.
+    piece = MakeSection(u"M", 1);
+    piece->AddLayer();
+    SetStaffColumns(Bar(0, 0, 0), {{'5', 40}, {'5', 31}});
+    SetStaffColumns(Bar(0, 0, 1), {{'5', 20}, {'5', 29, Sharp}});
+    Format(0, -1);
+    EXPECT_GT(ColumnX(0, 0, 1)[1] - ColumnX(0, 0, 0)[1], 1.6 * -kTabPitch);
 }
 
 // ---- Lyrics ----

@@ -63,8 +63,6 @@ TEST_F(TranscribedInk, TranscriptionsOnAGrandStaffOrTwoLayersPerStaffPrintWithou
 
 TEST_F(TranscribedInk, AllVoicesOnOneStaffPrintWithoutInkOverInk)
 {
-    GTEST_SKIP() << "not mended yet: where three or four voices share one staff and cross at spacing 10, "
-                    "an inner voice's tie meets the stems hanging into it from the voices above";
     ExpectClearPrints("one-staff", {true, false, false, 0});
 }
 
