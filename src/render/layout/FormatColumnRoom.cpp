@@ -1,8 +1,8 @@
 // Room for what the columns of a staff draw: whatever the spacing, a column keeps the room of its
 // letters with their ornaments, or of all its staff notation draws, before the staff's next
 // columns (of every layer, and a column its moment sets right of an accidental clash) and before
-// the bar's end; the last lyric of a layer and the bar's free
-// texts keep theirs before the bar's end too.
+// the bar's end; the last lyric of a layer and the bar's free texts keep theirs before the bar's
+// end too.
 #include "render/layout/MeasureFormatter.h"
 
 #include "model/bars/Bar.h"

@@ -2,9 +2,9 @@
 
 #include "model/bars/Bar.h"
 #include "model/bars/NoteFlags.h"
+#include "model/sections/LayerTiming.h"
 #include "model/sections/Piece.h"
 #include "render/layout/MeasureDrawingRules.h"
-#include "model/sections/LayerTiming.h"
 #include "render/staff-notation/AccidentalColumns.h"
 #include "render/staff-notation/BarAccidentalMemory.h"
 #include "render/staff-notation/LayerSeconds.h"
