@@ -27,12 +27,10 @@ void ColumnSteps(const BarColumn& column, int clef, std::vector<int>& steps)
     }
 }
 
-// The staff steps of the notes a layer sounds in bar index at any time from `from` to `to` (the
-// notes struck at `to` included, the notes ending at `from` not).
-void SoundingSteps(const BarLayer& layer, int index, int from, int to, int clef, std::vector<int>& steps)
+// The staff steps of the notes a bar of a layer, its columns starting at `onsets`, sounds at any
+// time from `from` to `to` (the notes struck at `to` included, the notes ending at `from` not).
+void SoundingSteps(const CBar& bar, const std::vector<int>& onsets, int from, int to, int clef, std::vector<int>& steps)
 {
-    const CBar& bar = *layer[size_t(index)];
-    const std::vector<int> onsets = LayerTiming::Onsets(layer, index);
     for (int column = 0; column <= bar.GetLastColumn(); ++column) {
         const BarColumn& c = *bar.GetColumn(column);
         if (onsets[size_t(column)] > to || onsets[size_t(column) + 1] <= from || LayerTiming::IsRest(bar, c))
@@ -51,9 +49,9 @@ std::vector<int> StepsUnderTie(const CPiece& section, int staff, int layers, int
         if (layer == tied)
             continue;
         const BarLayer& other = section.Layer(staff, layer);
-        SoundingSteps(other, index, from, to, clef, steps);
+        SoundingSteps(*other[size_t(index)], LayerTiming::Onsets(other, index), from, to, clef, steps);
         if (intoNextBar && size_t(index) + 1 < other.size())
-            SoundingSteps(other, index + 1, 0, 0, clef, steps);
+            SoundingSteps(*other[size_t(index) + 1], LayerTiming::Onsets(other, index + 1), 0, 0, clef, steps);
     }
     return steps;
 }
@@ -98,16 +96,20 @@ void PlaceStems(CPiece& section, int staff, int layers, int clef)
 {
     std::vector<int> own;
     std::vector<int> other;
-    for (int layer = 0; layer < layers; ++layer) {
-        const BarLayer& bars = section.Layer(staff, layer);
-        for (size_t index = 0; index < bars.size(); ++index) {
-            CBar& bar = *bars[index];
+    // The onsets of every layer's columns in the bar index at hand.
+    auto onsets = std::vector<std::vector<int>>(size_t(layers));
+    const size_t bars = section.Layer(staff, 0).size();
+    for (size_t index = 0; index < bars; ++index) {
+        for (int l = 0; l < layers; ++l)
+            onsets[size_t(l)] = LayerTiming::Onsets(section.Layer(staff, l), int(index));
+        for (int layer = 0; layer < layers; ++layer) {
+            CBar& bar = *section.Layer(staff, layer)[index];
             const int mode = LayerStemModes::InBar(section, staff, layer, int(index));
-            const std::vector<int> onsets = LayerTiming::Onsets(bars, int(index));
+            const std::vector<int>& starts = onsets[size_t(layer)];
             for (int column = 0; column <= bar.GetLastColumn(); ++column) {
                 BarColumn& c = *bar.GetColumn(column);
-                const int onset = onsets[size_t(column)];
-                const int end = onsets[size_t(column) + 1];
+                const int onset = starts[size_t(column)];
+                const int end = starts[size_t(column) + 1];
                 if (end == onset || LayerTiming::IsRest(bar, c))
                     continue;
                 own.clear();
@@ -121,7 +123,7 @@ void PlaceStems(CPiece& section, int staff, int layers, int clef)
                 for (int l = 0; l < layers; ++l) {
                     other.clear();
                     if (l != layer)
-                        SoundingSteps(section.Layer(staff, l), int(index), onset, end - 1, clef, other);
+                        SoundingSteps(*section.Layer(staff, l)[index], onsets[size_t(l)], onset, end - 1, clef, other);
                     if (other.empty())
                         continue;
                     const auto [otherHighest, otherLowest] = std::minmax_element(other.begin(), other.end());

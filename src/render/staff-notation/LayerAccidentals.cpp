@@ -22,6 +22,15 @@ constexpr int kCodes = 256;
 // spaces above its note).
 constexpr int kApartSteps = 6;
 
+// Where a column stands in its bar, in column widths from the bar's first column.
+float PositionOf(const CBar& bar, int column)
+{
+    float position = 0;
+    for (int k = 0; k < column; ++k)
+        position += bar.GetColumnWidth(k);
+    return position;
+}
+
 bool PutsInForce(const CBar& bar, int column)
 {
     const quint32 rhythm = bar.GetNoteFlags(column, 0);
@@ -63,11 +72,8 @@ unsigned ShownAccidentalSlots(const CPiece& section, int staff, int layer, int b
     const BarColumn* notes = b.GetColumn(column);
     if (!notes || (notes->StaffFlags(0) & (NoteFlags::Rest | NoteFlags::Placeholder)))
         return 0;
-    float position = 0;
-    for (int k = 0; k < column; ++k)
-        position += b.GetColumnWidth(k);
     BarAccidentalMemory memory;
-    EnterLayerAccidentals(memory, section, staff, bar, position);
+    EnterLayerAccidentals(memory, section, staff, bar, PositionOf(b, column));
     const int clef = MeasureDrawingRules::ClefInForce(section, staff, layer, bar);
     const unsigned tied = TiedNotes::SlotsOf(section, staff, layer, bar, column, clef);
     unsigned shown = 0;
@@ -82,16 +88,6 @@ unsigned ShownAccidentalSlots(const CPiece& section, int staff, int layer, int b
     }
     return shown;
 }
-
-namespace {
-float PositionOf(const CBar& bar, int column)
-{
-    float position = 0;
-    for (int k = 0; k < column; ++k)
-        position += bar.GetColumnWidth(k);
-    return position;
-}
-} // namespace
 
 AccidentalsBeside AccidentalsBesideOf(const CPiece& section, int staff, int layer, int bar, int column, bool asLaidOut)
 {
