@@ -28,12 +28,6 @@ constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
 
-// The document's front matter before the first section: its preface chapters.
-bool HasPreface(const CVelmaroDoc& doc)
-{
-    return doc.prefaceChapters.size() > 1 || !doc.prefaceChapters[0].isEmpty();
-}
-
 // A document font's weight and effects, as a plain-text heading line shows them.
 void SetEffects(QTextCharFormat& format, int weight, bool italic, bool underline, bool strikeOut)
 {
@@ -170,11 +164,13 @@ void COptsPage1::LoadHeadings()
 
 void COptsPage1::EnableStartOnNewPage()
 {
-    // The first section starts the body on a page of its own unless front matter comes before it.
+    // The first section starts a page anyway, on page 1 or after the front matter's page break:
+    // there the box is greyed, and a tick it brought from a later place (Reorder Sections) is kept
+    // for when it moves back.
     bool enabled = m_values.blankPagesBefore == 0;
     if (const CVelmaroDoc* doc = Document()) {
         const int index = SectionIndex();
-        if (index == 0 && !HasPreface(*doc) && (!doc->toc.generate || doc->toc.atEnd))
+        if (index == 0)
             enabled = false;
         if (index > 0 && doc->GetSection(index - 1).blankPagesAfter != 0)
             enabled = false;

@@ -47,9 +47,9 @@ TEST_F(SectionPage, StartOnNewPageIsOfferedWhereTheSectionDoesNotStartAPageAnywa
         bool enabled;
     } cases[] = {
         {"the first section after nothing", 0, false, false, false, 0, 0, false},
-        {"the first section after a table of contents", 0, true, false, false, 0, 0, true},
+        {"the first section after a table of contents", 0, true, false, false, 0, 0, false},
         {"the first section, contents at the end", 0, false, true, false, 0, 0, false},
-        {"the first section after a preface", 0, false, false, true, 0, 0, true},
+        {"the first section after a preface", 0, false, false, true, 0, 0, false},
         {"a later section", 1, false, false, false, 0, 0, true},
         {"after a section with blank pages after it", 1, false, false, false, 0, 2, false},
         {"with blank pages before it", 1, false, false, false, 1, 0, false},
@@ -64,6 +64,15 @@ TEST_F(SectionPage, StartOnNewPageIsOfferedWhereTheSectionDoesNotStartAPageAnywa
         EXPECT_EQ(Ctl<QCheckBox>(*page, COptsPage1::IDC_START_ON_NEW_PAGE).isEnabled(), c.enabled) << c.what;
         doc.GetSection(c.section).blankPagesBefore = 0;
     }
+
+    // A section moved into first place shows its tick greyed and keeps it.
+    doc.GetSection(0).startOnNewPage = 1;
+    const auto first = Page(0);
+    const QCheckBox& kept = Ctl<QCheckBox>(*first, COptsPage1::IDC_START_ON_NEW_PAGE);
+    EXPECT_FALSE(kept.isEnabled());
+    EXPECT_TRUE(kept.isChecked());
+    ASSERT_TRUE(first->UpdateData(true));
+    EXPECT_EQ(first->Values().startOnNewPage, 1);
 }
 
 TEST_F(SectionPage, TypedBlankPagesBeforeDecideStartOnNewPageAtOnce)
