@@ -36,6 +36,13 @@ struct OptionSheetOpeners : DocumentFixture {
         EXPECT_NE(session, nullptr);
         return session ? CVelmaroView::Of(session->Frames().front()->EditView()) : nullptr;
     }
+    // The view of the three-section book.
+    CVelmaroView* BookView()
+    {
+        DocumentSession* session = app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3"));
+        EXPECT_NE(session, nullptr);
+        return session ? CVelmaroView::Of(session->Frames().front()->EditView()) : nullptr;
+    }
 };
 
 TEST_F(OptionSheetOpeners, F5sApplyAndOkCarryTheInstrumentPageIntoTheSection)
@@ -92,9 +99,7 @@ TEST_F(OptionSheetOpeners, F7ShowsTheStylesPageAloneAndItsOkGoesIntoTheSection)
 // its notes with a factor of 4 of 0 and factors from 1.5 down, which no rule of the page gives.
 TEST_F(OptionSheetOpeners, OkAfterVisitingAPageChangesNothing)
 {
-    DocumentSession* session = app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3"));
-    ASSERT_NE(session, nullptr);
-    CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    CVelmaroView* view = BookView();
     ASSERT_NE(view, nullptr);
     CVelmaroDoc& doc = *view->Document;
     ASSERT_EQ(doc.GetSection(0).scalingFactors[0], 0.0f);
@@ -127,9 +132,7 @@ TEST_F(OptionSheetOpeners, OkAfterVisitingAPageChangesNothing)
 // sheet, so that OK as shown leaves every title where it was.
 TEST_F(OptionSheetOpeners, ANewSectionsSheetShowsTheTitleAlignmentOfTheDocument)
 {
-    DocumentSession* session = app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3"));
-    ASSERT_NE(session, nullptr);
-    CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    CVelmaroView* view = BookView();
     ASSERT_NE(view, nullptr);
     CVelmaroDoc& doc = *view->Document;
     ASSERT_EQ(doc.titleAlignment, 2);
