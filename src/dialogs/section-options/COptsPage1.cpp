@@ -8,6 +8,7 @@
 #include "model/document/VelmaroDoc.h"
 #include "platform/gui/rich-text/RichTextFormats.h"
 #include "platform/gui/rich-text/RtfDocument.h"
+#include "render/layout/PageUnits.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -16,10 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString kRtfStart = QStringLiteral("{\\rtf1");
@@ -28,29 +33,34 @@ constexpr int kAlignLeft = 0;
 constexpr int kAlignCentre = 1;
 constexpr int kAlignRight = 2;
 
-// The document's front matter before the first section: its preface chapters.
-bool HasPreface(const CVelmaroDoc& doc)
-{
-    return doc.prefaceChapters.size() > 1 || !doc.prefaceChapters[0].isEmpty();
-}
-
-// A document font's weight and effects, as a plain-text heading line shows them.
-void SetEffects(QTextCharFormat& format, int weight, bool italic, bool underline, bool strikeOut)
-{
-    format.setFontWeight(weight > 0 ? weight : kNormalWeight);
-    format.setFontItalic(italic);
-    format.setFontUnderline(underline);
-    format.setFontStrikeOut(strikeOut);
-}
-
-// The whole text of a box takes a format, as one step with the user's last edit.
+// The whole text of a box takes a format.
 void MergeIntoAll(QTextEdit& box, const QTextCharFormat& format)
 {
     QTextCursor cursor(box.document());
-    cursor.joinPreviousEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.mergeCharFormat(format);
-    cursor.endEditBlock();
+}
+
+// Characters that name no face (an RTF heading without a font table) take the line's face, as
+// the printed heading does.
+void GiveFaceWhereNoneIsSet(QTextDocument& document, const QTextCharFormat& lineFont)
+{
+    QTextCharFormat face;
+    face.setProperty(QTextFormat::FontFamilies, lineFont.property(QTextFormat::FontFamilies));
+    std::vector<std::pair<int, int>> faceless;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().hasProperty(QTextFormat::FontFamilies))
+                faceless.emplace_back(fragment.position(), fragment.position() + fragment.length());
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const auto& [from, to] : faceless) {
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(face);
+    }
 }
 } // namespace
 
@@ -170,11 +180,13 @@ void COptsPage1::LoadHeadings()
 
 void COptsPage1::EnableStartOnNewPage()
 {
-    // The first section starts the body on a page of its own unless front matter comes before it.
+    // The first section starts a page anyway, on page 1 or after the front matter's page break:
+    // there the box is greyed, and a tick it brought from a later place (Reorder Sections) is kept
+    // for when it moves back.
     bool enabled = m_values.blankPagesBefore == 0;
     if (const CVelmaroDoc* doc = Document()) {
         const int index = SectionIndex();
-        if (index == 0 && !HasPreface(*doc) && (!doc->toc.generate || doc->toc.atEnd))
+        if (index == 0)
             enabled = false;
         if (index > 0 && doc->GetSection(index - 1).blankPagesAfter != 0)
             enabled = false;
@@ -182,12 +194,23 @@ void COptsPage1::EnableStartOnNewPage()
     DataExchange::Enable(*m_startOnNewPage, m_values.startOnNewPage, enabled);
 }
 
-QTextCharFormat COptsPage1::PageFontFormat() const
+QTextCharFormat COptsPage1::LineFontFormat(Heading line) const
 {
-    const QFontInfo pageFont(font());
     QTextCharFormat format;
-    RichTextFormats::SetFontFace(format, {pageFont.family(), RichTextFormats::kAnsiCharset, 0});
-    format.setFontPointSize(pageFont.pointSizeF());
+    const DocumentFont* lineFont = LineFont(line);
+    if (!lineFont) {
+        const QFontInfo pageFont(font());
+        RichTextFormats::SetFontFace(format, {pageFont.family(), RichTextFormats::kAnsiCharset, 0});
+        format.setFontPointSize(pageFont.pointSizeF());
+        format.setFontWeight(kNormalWeight);
+        return format;
+    }
+    RichTextFormats::SetFontFace(format, {lineFont->faceName, lineFont->charSet, 0});
+    format.setFontPointSize(PageUnits::BoundedPoints(lineFont->size));
+    format.setFontWeight(lineFont->weight > 0 ? lineFont->weight : kNormalWeight);
+    format.setFontItalic(lineFont->italic);
+    format.setFontUnderline(lineFont->underline);
+    format.setFontStrikeOut(lineFont->strikeOut);
     return format;
 }
 
@@ -209,39 +232,29 @@ const DocumentFont* COptsPage1::LineFont(Heading line) const
 void COptsPage1::FillHeading(Heading line, const QString& text)
 {
     HeadingEdit& box = *m_headings[std::size_t(line)];
-    const DocumentFont* lineFont = LineFont(line);
-    QTextCharFormat format = PageFontFormat();
-    if (lineFont && !text.isEmpty()) {
+    const QTextCharFormat lineFont = LineFontFormat(line);
+    if (LineFont(line) && !text.isEmpty()) {
         if (text.startsWith(kRtfStart)) {
             RtfDocument::Read(text, *box.document());
+            GiveFaceWhereNoneIsSet(*box.document(), lineFont);
         } else {
             box.setPlainText(text);
-            SetEffects(format, lineFont->weight, lineFont->italic, lineFont->underline, lineFont->strikeOut);
+            MergeIntoAll(box, lineFont);
         }
-        MergeIntoAll(box, format);
         box.moveCursor(QTextCursor::Start);
         // Undo goes back to the section's heading, not before it.
         box.document()->clearUndoRedoStacks();
         return;
     }
-    if (lineFont)
-        SetEffects(format, lineFont->weight, lineFont->italic, lineFont->underline, lineFont->strikeOut);
-    else
-        SetEffects(format, kNormalWeight, false, false, false);
     box.clear();
-    box.setCurrentCharFormat(format);
+    box.setCurrentCharFormat(lineFont);
 }
 
 void COptsPage1::OnHeadingChanged(Heading line)
 {
     if (m_fillingHeadings)
         return;
-    // Keeping the face and size changes the text again: that change is not the user's.
-    m_fillingHeadings = true;
     m_headingEdited[std::size_t(line)] = true;
-    HeadingEdit& box = *m_headings[std::size_t(line)];
-    MergeIntoAll(box, PageFontFormat());
-    m_fillingHeadings = false;
     if (CVelmaroDoc* doc = Document()) {
         doc->GetSection(SectionIndex()).headingHeights[std::size_t(line)] = CPiece::kMeasureHeading;
         MarkChanged();

@@ -1,8 +1,9 @@
 // The "Section" page of the Section Options sheet: the section's three heading lines as
 // formatted text, the document's title alignment, the blank pages before and after the section
-// and its page switches. Every heading keeps the page's face and size; bold, italic, underline,
-// colour and alignment are the user's. A heading the user changed is stored as RTF; the others
-// keep their text as it was. The page is always shown first.
+// and its page switches. Every heading shows as it is stored, in its own faces and sizes (a
+// plain-text heading, and what is typed into an empty line, in the line's document font), and
+// keeps its formatting where the user does not change it. A heading the user changed is stored as
+// RTF; the others keep their text as it was. The page is always shown first.
 #pragma once
 
 #include "dialogs/section-options/SectionOptions.h"
@@ -63,10 +64,12 @@ private:
     void ShowTitleAlignment();
     void EnableStartOnNewPage();
     void OnBlankPagesBeforeEdited();
-    // The font that a plain-text heading line takes its weight and effects from.
+    // The document font of a heading line: the font of a plain-text heading and of what is typed
+    // into an empty line.
     const DocumentFont* LineFont(Heading line) const;
-    // The page's face and size, which every heading keeps.
-    QTextCharFormat PageFontFormat() const;
+    // The line font as a format: its face, size, weight and effects; without a document the
+    // page's face and size in the normal weight.
+    QTextCharFormat LineFontFormat(Heading line) const;
 
     SectionPageOptions m_values;
     std::array<HeadingEdit*, kHeadingCount> m_headings;

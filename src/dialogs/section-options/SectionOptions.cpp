@@ -217,9 +217,10 @@ SectionOptions SectionOptions::ForNewDocument()
     return o;
 }
 
-SectionOptions SectionOptions::ForNewSection(const CPiece& current)
+SectionOptions SectionOptions::ForNewSection(const CVelmaroDoc& doc, const CPiece& current)
 {
     SectionOptions o = ForNewDocument();
+    o.section.titleAlignment = doc.titleAlignment;
     const int relation = o.styles.rhythmicRelation;
     o.styles = StyleOptions::FromSection(current);
     o.styles.rhythmicRelation = relation;

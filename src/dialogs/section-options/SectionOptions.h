@@ -182,9 +182,10 @@ struct SectionOptions {
     // the styles and the horizontal step of the profile's defaults, one tablature staff with the
     // Instrument page's default lute, nothing else set.
     static SectionOptions ForNewDocument();
-    // A section added without the default template: as ForNewDocument, with the styles (but the
-    // profile's rhythmic relation) and the bar numbering switches and base of the current section.
-    static SectionOptions ForNewSection(const CPiece& current);
+    // A section added without the default template: as ForNewDocument, with the document's title
+    // alignment (which the sheet sets for every title), and the styles (but the profile's rhythmic
+    // relation) and the bar numbering switches and base of the current section.
+    static SectionOptions ForNewSection(const CVelmaroDoc& doc, const CPiece& current);
     // Fills a new section (one staff per staff of the record, as ForNewDocument and ForNewSection
     // make it) with every value, the staves' tunings from the Instrument page's copies when the
     // record has them, the title alignment into the document, and keeps the horizontal step as the

@@ -261,11 +261,13 @@ void PageEngine::SectionStart(PageWalk& walk)
     state.spanCarry.assign(size_t(section.GetStaffCount()), kNoSpanCarries);
 
     // A new page before the section when asked, or when its first system would not fit. The count
-    // of systems runs on from the sections before on this page: only opening a page restarts it.
+    // of systems runs on from the sections before on this page: only opening a page restarts it. A
+    // page that nothing has been placed on yet is new already (after the front matter, or after a
+    // section's blank pages); blank pages before the section still leave one empty.
     const int pitch = std::abs(m_pitch.tabPitch);
     const int perPage = walk.SystemsPerPage();
     const bool fits = state.rect.top - kRhythmRoomPitches * pitch - SystemHeight(walk) >= walk.BottomLimit();
-    const bool newPage = section.startOnNewPage || before > 0;
+    const bool newPage = (section.startOnNewPage && state.placedOnPage) || before > 0;
     if (!(state.page == 1 && first)
         && ((!fits && state.placedOnPage) || (perPage > 0 && state.systemsOnPage >= perPage) || newPage)
         && !walk.BreakPage({false, true, StretchRule::WhenFilled}))

@@ -80,8 +80,10 @@ void RichEditControl::SplitParagraph()
     QTextCursor split(document());
     split.setPosition(cursor.selectionStart());
     // The text control's own Enter starts a paragraph after an empty one in the document's
-    // default format; here every new paragraph goes on as the one it came from.
-    cursor.insertBlock(split.blockFormat(), TextObjects::TextFormatOf(split.charFormat()));
+    // default format; here every new paragraph goes on as the one it came from, in the character
+    // format chosen at the caret (a style switched off just before Enter stays off).
+    const QTextCharFormat typed = cursor.hasSelection() ? split.charFormat() : cursor.charFormat();
+    cursor.insertBlock(split.blockFormat(), TextObjects::TextFormatOf(typed));
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -2,7 +2,7 @@
 // a QTextEdit that hands what is pasted or dropped on it, what it copies and its context menu to
 // its editor, and shows the page's margins beside its text. As in a word processor, a click on an
 // object selects it as one character, a double click opens it, and Enter starts a paragraph in
-// the format of the one it splits.
+// the format of the one it splits, its characters in the format chosen at the caret.
 #pragma once
 
 #include <QTextEdit>
@@ -60,7 +60,8 @@ private:
     // The position of the object under a point of the viewport, or -1.
     int ObjectAt(const QPoint& point) const;
     void SelectObject(int position);
-    // Enter: a new paragraph with the paragraph and character formats at the split.
+    // Enter: a new paragraph with the paragraph format at the split and the character format the
+    // caret would type in.
     void SplitParagraph();
 
     RichEditCallback& m_callback;

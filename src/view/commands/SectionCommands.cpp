@@ -75,7 +75,7 @@ void CVelmaroView::OnInsertNewSection()
     // presets of a new section do.
     std::optional<SectionOptions> options;
     if (!fromTemplate) {
-        SectionOptions values = SectionOptions::ForNewSection(*CurrentSection);
+        SectionOptions values = SectionOptions::ForNewSection(*Document, *CurrentSection);
         values.instrument = InstrumentPageValues{{NewSectionTuning(*CurrentSection)}, 0, 0};
         ViewDialogs* dialogs = ViewDialogs::Installed();
         options = dialogs ? dialogs->DefineSection(this, values) : std::optional<SectionOptions>(values);

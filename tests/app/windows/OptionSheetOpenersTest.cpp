@@ -1,22 +1,28 @@
 // F5 and F7 as the application opens their sheets on a document's edit view: the Section Options
-// with its Instrument page, and the Styles page alone.
+// with its Instrument page, and the Styles page alone; the sheet of a new section.
 #include "app/DocumentFileFixture.h"
 #include "app/NewDocumentAnswered.h"
 
 #include "app/windows/CMDIVelmaroChild.h"
 #include "app/windows/DocumentSession.h"
+#include "dialogs/base/CommandIds.h"
 #include "dialogs/base/DialogControls.h"
+#include "dialogs/section-options/COptsPage1.h"
 #include "dialogs/section-options/COptsPage2.h"
 #include "dialogs/section-options/COptsPage6.h"
 #include "dialogs/section-options/NotationStyleSheet.h"
+#include "dialogs/section-options/SectionDefaults.h"
 #include "dialogs/tunings/BuiltInTunings.h"
+#include "model/document/ProfileSections.h"
 #include "model/sections/Piece.h"
+#include "platform/services/Profile.h"
 #include "support/ModalRuns.h"
 #include "view/CVelmaroView.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -27,6 +33,13 @@ struct OptionSheetOpeners : DocumentFixture {
     CVelmaroView* NewView()
     {
         DocumentSession* session = NewDocumentWithDefaults(app);
+        EXPECT_NE(session, nullptr);
+        return session ? CVelmaroView::Of(session->Frames().front()->EditView()) : nullptr;
+    }
+    // The view of the three-section book.
+    CVelmaroView* BookView()
+    {
+        DocumentSession* session = app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3"));
         EXPECT_NE(session, nullptr);
         return session ? CVelmaroView::Of(session->Frames().front()->EditView()) : nullptr;
     }
@@ -86,9 +99,7 @@ TEST_F(OptionSheetOpeners, F7ShowsTheStylesPageAloneAndItsOkGoesIntoTheSection)
 // its notes with a factor of 4 of 0 and factors from 1.5 down, which no rule of the page gives.
 TEST_F(OptionSheetOpeners, OkAfterVisitingAPageChangesNothing)
 {
-    DocumentSession* session = app.OpenDocumentFile(QStringLiteral(VELMARO_TEST_DATA "/rich-book.qv3"));
-    ASSERT_NE(session, nullptr);
-    CVelmaroView* view = CVelmaroView::Of(session->Frames().front()->EditView());
+    CVelmaroView* view = BookView();
     ASSERT_NE(view, nullptr);
     CVelmaroDoc& doc = *view->Document;
     ASSERT_EQ(doc.GetSection(0).scalingFactors[0], 0.0f);
@@ -115,6 +126,30 @@ TEST_F(OptionSheetOpeners, OkAfterVisitingAPageChangesNothing)
         EXPECT_EQ(view->UndoRing.NewestToken().serial, newestStep) << qPrintable(shown) << ": no undo step";
         EXPECT_TRUE(saved(QStringLiteral("after.qv3")) == before) << qPrintable(shown);
     }
+}
+
+// The book's titles are aligned right. Add New Section and Insert New Section show that on their
+// sheet, so that OK as shown leaves every title where it was.
+TEST_F(OptionSheetOpeners, ANewSectionsSheetShowsTheTitleAlignmentOfTheDocument)
+{
+    CVelmaroView* view = BookView();
+    ASSERT_NE(view, nullptr);
+    CVelmaroDoc& doc = *view->Document;
+    ASSERT_EQ(doc.titleAlignment, 2);
+    Profile::Instance().WriteInt(ProfileSection::kDefaults, SectionDefaults::kTitleCentered, 1);
+    for (const int command : {ID_EDIT_ADD_SECTION, ID_EDIT_INSERT_SECTION}) {
+        const int sections = doc.GetLastSectionIndex() + 1;
+        bool shownRight = false;
+        WhenModal<CDialogOpts>([&](CDialogOpts& sheet) {
+            shownRight = FindControl<QRadioButton>(*sheet.SectionPage(), COptsPage1::IDC_ALIGN_RIGHT)->isChecked();
+            sheet.OkButton()->click();
+        });
+        ASSERT_TRUE(view->OnCmdMsg(command)) << command;
+        ASSERT_EQ(doc.GetLastSectionIndex() + 1, sections + 1) << command;
+        EXPECT_TRUE(shownRight) << command;
+        EXPECT_EQ(doc.titleAlignment, 2) << command << ": the titles stay aligned right";
+    }
+    doc.SetModifiedFlag(false);
 }
 
 } // namespace

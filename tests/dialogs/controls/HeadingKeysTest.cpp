@@ -1,5 +1,6 @@
 // The rich-text box of a section heading: Ctrl+B, I, U and S switch the styles of the selection, or
-// of what is typed next, in the control and in the Section page's heading box.
+// of what is typed next (on the next line too), in the control and in the Section page's heading
+// box.
 #include "dialogs/controls/CMyRichEditCtrl.h"
 #include "dialogs/controls/HeadingEdit.h"
 
@@ -58,6 +59,15 @@ TEST(HeadingKeys, CtrlKeysSwitchBoldItalicUnderlineAndStrikeOut)
             QTextCursor before(heading.document());
             before.setPosition(6);
             EXPECT_FALSE(c.set(before.charFormat())) << char(c.key);
+
+            // Switched off and Enter pressed at once, the new line goes on without it.
+            QTest::keyClick(&heading, c.key, Qt::ControlModifier);
+            QTest::keyClick(&heading, Qt::Key_Return);
+            QTest::keyClicks(&heading, QStringLiteral("y"));
+            QTextCursor next(heading.document());
+            next.movePosition(QTextCursor::End);
+            EXPECT_EQ(heading.toPlainText(), QStringLiteral("Pavanax\ny"));
+            EXPECT_FALSE(c.set(next.charFormat())) << char(c.key) << ": over Enter";
         }
     }
 }

@@ -105,7 +105,9 @@ TEST_F(SectionOptionsRecord, ANewSectionTakesTheCurrentSectionsStylesAndNumberin
 {
     Furnish(0);
     doc.GetSection(0).numberEveryStaff = 1;
-    const SectionOptions options = SectionOptions::ForNewSection(doc.GetSection(0));
+    doc.titleAlignment = 0;
+    const SectionOptions options = SectionOptions::ForNewSection(doc, doc.GetSection(0));
+    EXPECT_EQ(options.section.titleAlignment, 0) << "the document's, which it sets for every title";
     EXPECT_EQ(options.styles.tabStyle, 5);
     EXPECT_EQ(options.styles.directSign, 1);
     EXPECT_EQ(options.styles.rhythmicRelation, 0) << "the profile's, not the section's";

@@ -6,12 +6,15 @@
 #include "model/document/ProfileSections.h"
 #include "platform/strings/RtfPlainText.h"
 #include "platform/gui/rich-text/RichTextFormats.h"
+#include "platform/gui/rich-text/RtfDocument.h"
 
-#include <QFontInfo>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
+
+#include <string>
 
 namespace {
 
@@ -47,9 +50,9 @@ TEST_F(SectionPage, StartOnNewPageIsOfferedWhereTheSectionDoesNotStartAPageAnywa
         bool enabled;
     } cases[] = {
         {"the first section after nothing", 0, false, false, false, 0, 0, false},
-        {"the first section after a table of contents", 0, true, false, false, 0, 0, true},
+        {"the first section after a table of contents", 0, true, false, false, 0, 0, false},
         {"the first section, contents at the end", 0, false, true, false, 0, 0, false},
-        {"the first section after a preface", 0, false, false, true, 0, 0, true},
+        {"the first section after a preface", 0, false, false, true, 0, 0, false},
         {"a later section", 1, false, false, false, 0, 0, true},
         {"after a section with blank pages after it", 1, false, false, false, 0, 2, false},
         {"with blank pages before it", 1, false, false, false, 1, 0, false},
@@ -64,6 +67,15 @@ TEST_F(SectionPage, StartOnNewPageIsOfferedWhereTheSectionDoesNotStartAPageAnywa
         EXPECT_EQ(Ctl<QCheckBox>(*page, COptsPage1::IDC_START_ON_NEW_PAGE).isEnabled(), c.enabled) << c.what;
         doc.GetSection(c.section).blankPagesBefore = 0;
     }
+
+    // A section moved into first place shows its tick greyed and keeps it.
+    doc.GetSection(0).startOnNewPage = 1;
+    const auto first = Page(0);
+    const QCheckBox& kept = Ctl<QCheckBox>(*first, COptsPage1::IDC_START_ON_NEW_PAGE);
+    EXPECT_FALSE(kept.isEnabled());
+    EXPECT_TRUE(kept.isChecked());
+    ASSERT_TRUE(first->UpdateData(true));
+    EXPECT_EQ(first->Values().startOnNewPage, 1);
 }
 
 TEST_F(SectionPage, TypedBlankPagesBeforeDecideStartOnNewPageAtOnce)
@@ -107,7 +119,7 @@ TEST_F(SectionPage, ANumberOfBlankPagesStaysAsTypedAndWhatIsNoCountIsRefused)
     EXPECT_TRUE(page->UpdateData(true));
 }
 
-TEST_F(SectionPage, APlainHeadingShowsInItsLineFontsEffectsAndIsStoredAsRtfOnceEdited)
+TEST_F(SectionPage, APlainHeadingShowsInItsLineFontAndIsStoredAsRtfOnceEdited)
 {
     doc.titleFont.weight = 700;
     doc.titleFont.italic = 1;
@@ -120,8 +132,8 @@ TEST_F(SectionPage, APlainHeadingShowsInItsLineFontsEffectsAndIsStoredAsRtfOnceE
     EXPECT_EQ(shown.fontWeight(), 700);
     EXPECT_TRUE(shown.fontItalic());
     EXPECT_FALSE(shown.fontUnderline());
-    EXPECT_EQ(shown.fontFamilies().toStringList().value(0), QFontInfo(page->font()).family());
-    EXPECT_DOUBLE_EQ(shown.fontPointSize(), QFontInfo(page->font()).pointSizeF());
+    EXPECT_EQ(shown.fontFamilies().toStringList().value(0), doc.titleFont.faceName) << "in the line's font";
+    EXPECT_DOUBLE_EQ(shown.fontPointSize(), doc.titleFont.size);
     EXPECT_TRUE(FormatAt(*page->HeadingBox(COptsPage1::kSubtitle), 1).fontUnderline());
 
     ASSERT_TRUE(page->UpdateData(true));
@@ -149,24 +161,69 @@ TEST_F(SectionPage, AnUntouchedRtfHeadingKeepsItsText)
     EXPECT_EQ(page->Values().title, title);
 }
 
-TEST_F(SectionPage, AnRtfHeadingKeepsItsEffectsInThePagesFaceAndSize)
+// An RTF heading shows as it is stored, in its face and size with its effects; a letter typed at
+// its end by the keys goes on in the format there, and stored back the heading keeps every
+// format the user did not change.
+TEST_F(SectionPage, AnRtfHeadingShowsAsStoredAndKeepsItsFormatsWhenEdited)
 {
     doc.GetSection(0).title =
         QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                       "\\qc\\f0\\fs48\\b\\cf1 Fantasia\\b0  prima}");
+                       "\\qc\\f0\\fs48\\b\\cf1 Fantasia\\b0\\cf0  prima\\par}");
     const auto page = Page(0);
-    const HeadingEdit& title = *page->HeadingBox(COptsPage1::kTitle);
+    HeadingEdit& title = *page->HeadingBox(COptsPage1::kTitle);
     EXPECT_EQ(title.toPlainText(), QStringLiteral("Fantasia prima"));
-    const QTextCharFormat bold = FormatAt(title, 2);
-    EXPECT_EQ(bold.fontWeight(), QFont::Bold);
-    EXPECT_EQ(bold.foreground().color(), QColor(255, 0, 0));
-    EXPECT_EQ(bold.fontFamilies().toStringList().value(0), QFontInfo(page->font()).family());
-    EXPECT_DOUBLE_EQ(bold.fontPointSize(), QFontInfo(page->font()).pointSizeF());
-    EXPECT_EQ(FormatAt(title, 12).fontWeight(), QFont::Normal);
+    const auto describe = [](const QTextDocument& text) {
+        std::string out;
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                out += "'" + it.fragment().text().toStdString() + "' "
+                       + f.fontFamilies().toStringList().value(0).toStdString() + " "
+                       + std::to_string(f.fontPointSize()).substr(0, 4) + (f.fontWeight() >= QFont::Bold ? " bold" : "")
+                       + (f.foreground().color() == Qt::red ? " red" : "") + "; ";
+            }
+        }
+        return out;
+    };
+    const std::string stored = "'Fantasia' Times New Roman 24.0 bold red; ' prima' Times New Roman 24.0; ";
+    EXPECT_EQ(describe(*title.document()), stored);
     EXPECT_EQ(title.document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    title.setFocus();
+    QTest::keyClick(&title, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&title, QStringLiteral("Z"));
+    ASSERT_TRUE(page->UpdateData(true));
+    QTextDocument edited;
+    RtfDocument::Read(page->Values().title, edited);
+    EXPECT_EQ(describe(edited), "'Fantasia' Times New Roman 24.0 bold red; ' primaZ' Times New Roman 24.0; ");
 }
 
-TEST_F(SectionPage, PastedFaceAndSizeGiveWayWhileBoldAndColourStay)
+// A heading without a font table shows in its line's face, as it is printed; an empty line takes
+// the line's font for what is typed into it.
+TEST_F(SectionPage, AHeadingWithoutAFaceAndAnEmptyLineTakeTheLineFont)
+{
+    doc.titleFont.SetFaceName(QStringLiteral("DejaVu Serif"));
+    doc.composerFont.SetFaceName(QStringLiteral("DejaVu Sans Mono"));
+    doc.composerFont.size = 11;
+    doc.composerFont.italic = 1;
+    doc.GetSection(0).title = QStringLiteral("{\\rtf1\\fs36 Fantasia\\par}");
+    doc.GetSection(0).composer = QString();
+    const auto page = Page(0);
+    const QTextCharFormat title = FormatAt(*page->HeadingBox(COptsPage1::kTitle), 1);
+    EXPECT_EQ(title.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    EXPECT_DOUBLE_EQ(title.fontPointSize(), 18.0) << "its own size";
+
+    HeadingEdit& composer = *page->HeadingBox(COptsPage1::kComposer);
+    composer.setFocus();
+    QTest::keyClicks(&composer, QStringLiteral("Anonymous"));
+    const QTextCharFormat typed = FormatAt(composer, 3);
+    EXPECT_EQ(typed.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_DOUBLE_EQ(typed.fontPointSize(), 11.0);
+    EXPECT_TRUE(typed.fontItalic());
+}
+
+// What is pasted keeps its formats, as the user brought them; the rich edit's own keys work on it.
+TEST_F(SectionPage, PastedTextKeepsItsFormats)
 {
     const auto page = Page(0);
     HeadingEdit& composer = *page->HeadingBox(COptsPage1::kComposer);
@@ -174,8 +231,8 @@ TEST_F(SectionPage, PastedFaceAndSizeGiveWayWhileBoldAndColourStay)
     composer.insertHtml(QStringLiteral("<span style=\"font-family:'DejaVu Serif'; font-size:30pt; "
                                        "font-weight:700; color:#0000ff\">Anonymous</span>"));
     const QTextCharFormat pasted = FormatAt(composer, 3);
-    EXPECT_EQ(pasted.fontFamilies().toStringList().value(0), QFontInfo(page->font()).family());
-    EXPECT_DOUBLE_EQ(pasted.fontPointSize(), QFontInfo(page->font()).pointSizeF());
+    EXPECT_EQ(pasted.fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    EXPECT_DOUBLE_EQ(pasted.fontPointSize(), 30.0);
     EXPECT_EQ(pasted.fontWeight(), QFont::Bold);
     EXPECT_EQ(pasted.foreground().color(), QColor(0, 0, 255));
 

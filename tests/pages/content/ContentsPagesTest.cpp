@@ -104,6 +104,43 @@ TEST(ContentsPages, EntriesShowTheNumbersThePagesPrint)
     }
 }
 
+// A book of cover, contents and preface whose first section starts on a new page (as one moved
+// into first place keeps its tick): the preface's page break is the new page, so the book prints
+// the pages it prints without the tick, and the contents number the sections as before.
+TEST(ContentsPages, AFirstSectionOnANewPageAfterThePrefaceAddsNoPage)
+{
+    struct Book {
+        int pages = 0;
+        QStringList numbers;
+        QString firstPrinted;
+    };
+    const auto print = [](bool ticked) {
+        auto doc = NumberedDocument();
+        doc->pageNumberString = QStringLiteral("-#-");
+        doc->coverText = QStringLiteral("Lachrimae");
+        doc->prefaceChapters = {QStringLiteral("To the reader")};
+        doc->prefaceTitles = {QStringLiteral("To the reader")};
+        for (const char* title : {"Pavan", "Galliard"})
+            AddSection(*doc, u"T", 2, 4, QString::fromLatin1(title)).startOnNewPage = 1;
+        doc->GetSection(0).startOnNewPage = ticked;
+        DocumentPageContent content(*doc);
+        PageEngine engine(*doc, content);
+        Book book;
+        book.pages = engine.Repaginate();
+        book.numbers = Texts(Record(engine, engine.PrefaceChapterPage(0) - 1).numbers);
+        book.firstPrinted = Record(engine, engine.SectionFirstPage(0)).pageNumber;
+        return book;
+    };
+    const Book plain = print(false);
+    const Book ticked = print(true);
+    EXPECT_EQ(plain.pages, 6) << "cover, blank page, contents, preface, two pieces";
+    EXPECT_EQ(plain.numbers, (QStringList{"iv", "1", "2"})) << "the preface after cover, blank page and contents";
+    EXPECT_EQ(plain.firstPrinted, "-1-");
+    EXPECT_EQ(ticked.pages, plain.pages) << "no empty page before the first piece";
+    EXPECT_EQ(ticked.numbers, plain.numbers);
+    EXPECT_EQ(ticked.firstPrinted, "-1-");
+}
+
 TEST(ContentsPages, SubtitlesNumbersAndSectionsLeftOut)
 {
     auto doc = NumberedDocument();

@@ -31,17 +31,35 @@ TEST(PageSequence, DocumentShapesGiveTheirPageCountsAndFirstPages)
              d.blankPageAfterCover = 0;
          },
          false, 2, {2, 2, 2}},
-        {"starting the first section on a new page after a cover leaves page 2 empty",
+        {"starting the first section on a new page after a cover adds no page",
          [](CVelmaroDoc& d) {
              d.coverText = "Cover";
              d.blankPageAfterCover = 0;
              d.GetSection(0).startOnNewPage = 1;
          },
-         false, 3, {3, 3, 3}},
+         false, 2, {2, 2, 2}},
+        {"starting the first section on a new page after a preface adds no page",
+         [](CVelmaroDoc& d) {
+             d.prefaceChapters = {QStringLiteral("Preface")};
+             d.GetSection(0).startOnNewPage = 1;
+         },
+         false, 2, {2, 2, 2}},
         {"starting the first section on a new page without front matter changes nothing",
          [](CVelmaroDoc& d) { d.GetSection(0).startOnNewPage = 1; }, false, 1, {1, 1, 1}},
         {"a later section on a new page", [](CVelmaroDoc& d) { d.GetSection(1).startOnNewPage = 1; }, false, 2,
          {1, 2, 2}},
+        {"a section on a new page after the page break of a blank page after the one before",
+         [](CVelmaroDoc& d) {
+             d.GetSection(0).blankPagesAfter = 1;
+             d.GetSection(1).startOnNewPage = 1;
+         },
+         false, 2, {1, 2, 2}},
+        {"a section on a new page after a section left out of printing",
+         [](CVelmaroDoc& d) {
+             d.GetSection(0).printThisSection = 0;
+             d.GetSection(1).startOnNewPage = 1;
+         },
+         true, 1, {1, 1, 1}},
         {"one blank page before the first section gives two pages before it",
          [](CVelmaroDoc& d) { d.GetSection(0).blankPagesBefore = 1; }, false, 3, {3, 3, 3}},
         {"one blank page before a later section gives one empty page",

@@ -165,8 +165,9 @@ TEST_F(EditorWindow, PlainTextTakesTheLyricsFontAndAnEmptyTextStaysEmpty)
 }
 
 // Enter, in every editor, starts the new paragraph in the format of the one it splits: at the end
-// of a line, again on the empty paragraph that made, and inside a line. The lyrics font, which a
-// plain text takes, is another face and size, so that a format lost shows.
+// of a line, again on the empty paragraph that made, and inside a line; a style switched off at
+// the caret just before Enter stays off. The lyrics font, which a plain text takes, is another
+// face and size, so that a format lost shows.
 TEST_F(EditorWindow, EnterGoesOnInTheFormatOfTheParagraphItSplitsInEveryEditor)
 {
     const QString serif = CText::kFallbackFace;
@@ -230,6 +231,24 @@ TEST_F(EditorWindow, EnterGoesOnInTheFormatOfTheParagraphItSplitsInEveryEditor)
         EXPECT_EQ(paragraph(3), "x" + centred) << entry.name << ": typed after Enter on an empty paragraph";
         EXPECT_EQ(paragraph(4), "Pavan " + serif.toStdString() + " 240 align" + std::to_string(int(Qt::AlignLeft)))
             << entry.name;
+
+        // Bold switched on by its button for "H2" and off again just before Enter stays off.
+        QWidget* bold = editor->FormatBar().widgetForAction(editor->FormatBar().Action(ID_TEXT_BOLD));
+        edit.moveCursor(QTextCursor::End);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::mouseClick(bold, Qt::LeftButton);
+        QTest::keyClicks(&edit, QStringLiteral("H2"));
+        QTest::mouseClick(bold, Qt::LeftButton);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClicks(&edit, QStringLiteral("para"));
+        const auto bolded = [&](int block) {
+            const QTextBlock at = edit.document()->findBlockByNumber(block);
+            QTextCursor cursor(at);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            return at.text().toStdString() + (ReadSelectionFormat(cursor).bold ? " bold" : "");
+        };
+        EXPECT_EQ(bolded(5), "H2 bold") << entry.name;
+        EXPECT_EQ(bolded(6), "para") << entry.name;
         editor->CloseNow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

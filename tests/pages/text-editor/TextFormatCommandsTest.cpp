@@ -413,6 +413,82 @@ TEST_F(Commands, TheFontBoxTakesAnOfferedFaceAndNothingElse)
     Close(editor);
 }
 
+// The character format chosen at the caret goes over Enter into the new paragraph, as the user
+// sets it: a style switched on by its button, "H2" typed, the style switched off again and Enter
+// pressed at once, then "para" typed. "para" is in the format chosen last, in the editor and in the
+// stored text.
+TEST_F(Commands, TheFormatChosenAtTheCaretGoesOverEnter)
+{
+    const auto click = [this](int command) {
+        CFormatBar& bar = editor->FormatBar();
+        QTest::mouseClick(bar.widgetForAction(bar.Action(command)), Qt::LeftButton);
+    };
+    // A menu button's face (left of its arrow) applies the style it shows.
+    const auto clickFace = [this](int placeholder) {
+        QWidget* button = editor->FormatBar().MenuButton(placeholder);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+    };
+    const auto typeSize = [this](const char* points) {
+        TypeInto(*editor->FormatBar().SizeBox(), editor->RichEdit(), QString::fromLatin1(points), Leave::Return);
+    };
+    const QStringList offered = FontChooser::Families();
+    ASSERT_GE(offered.size(), 2);
+    const auto typeFace = [this](const QString& face) {
+        TypeInto(*editor->FormatBar().FontBox(), editor->RichEdit(), face, Leave::Return);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> on;
+        std::function<void()> off;
+        std::function<bool(const SelectionFormat&)> chosen;
+    };
+    const Case cases[] = {
+        {"bold", [&] { click(ID_TEXT_BOLD); }, [&] { click(ID_TEXT_BOLD); },
+         [](const SelectionFormat& f) { return f.bold; }},
+        {"italic", [&] { click(ID_TEXT_ITALIC); }, [&] { click(ID_TEXT_ITALIC); },
+         [](const SelectionFormat& f) { return f.italic; }},
+        {"underline", [&] { clickFace(CFormatBar::kUnderlineButton); }, [&] { clickFace(CFormatBar::kUnderlineButton); },
+         [](const SelectionFormat& f) { return f.underline == Underline::Single; }},
+        {"superscript", [&] { clickFace(CFormatBar::kSuperSubButton); },
+         [&] { clickFace(CFormatBar::kSuperSubButton); },
+         [](const SelectionFormat& f) { return f.vertical == QTextCharFormat::AlignSuperScript; }},
+        {"colour", [&] { PickColour(editor->FormatBar(), ID_TEXT_COLOR, "Red"); },
+         [&] { QTest::mouseClick(editor->FormatBar().Palette(ID_TEXT_COLOR)->AutomaticButton(), Qt::LeftButton); },
+         [](const SelectionFormat& f) { return f.textColour == int(Rgb(255, 0, 0)); }},
+        {"size", [&] { typeSize("20"); }, [&] { typeSize("14"); },
+         [](const SelectionFormat& f) { return f.heightTwips == 400; }},
+        {"font", [&] { typeFace(offered.front()); }, [&] { typeFace(offered.back()); },
+         [&](const SelectionFormat& f) { return f.face.family == offered.front(); }},
+    };
+    for (const Case& c : cases) {
+        doc->coverText = kText;
+        ASSERT_NE(OpenText(), nullptr);
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        RichEditControl& edit = editor->RichEdit();
+        edit.moveCursor(QTextCursor::End);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        c.on();
+        QTest::keyClicks(&edit, QStringLiteral("H2"));
+        c.off();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QTest::keyClicks(&edit, QStringLiteral("para"));
+        ASSERT_EQ(edit.toPlainText(), QStringLiteral("one two three\nfour\nH2\npara")) << c.name;
+        Select(editor, 19, 21);
+        EXPECT_TRUE(c.chosen(Selected())) << c.name << ": the heading";
+        Select(editor, 22, 26);
+        EXPECT_FALSE(c.chosen(Selected())) << c.name << ": the paragraph after Enter";
+        Close(editor);
+        QTextDocument stored;
+        RtfDocument::Read(doc->coverText, stored);
+        QTextCursor para(&stored);
+        para.setPosition(22);
+        para.setPosition(26, QTextCursor::KeepAnchor);
+        ASSERT_EQ(para.selectedText(), QStringLiteral("para")) << c.name;
+        EXPECT_FALSE(c.chosen(ReadSelectionFormat(para))) << c.name << ": stored";
+    }
+}
+
 TEST_F(Commands, UndoGoesOneStepBackAndNoFurther)
 {
     doc->coverText = kText;
