@@ -13,21 +13,14 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from command_folder import command_folder, logging_stand_in
+from command_folder import PACKAGE_TOOL_STAND_INS, command_folder, logging_stand_in
 
 ROOT = Path(__file__).resolve().parents[2]
 MISSING = "cmake xvfb"
 ROOT_COMMAND = "apt-get update && apt-get install -y --no-install-recommends cmake xvfb"
 
 STAND_INS = {
-    # Every package is installed, except those named in $MISSING_PACKAGES.
-    "dpkg-query": logging_stand_in("dpkg-query", r'''
-for package in "$@"; do
-    case "$package" in -*) continue ;; esac
-    case " $MISSING_PACKAGES " in *" $package "*) continue ;; esac
-    echo "$package install ok installed"
-done'''),
-    "apt-get": logging_stand_in("apt-get"),
+    **PACKAGE_TOOL_STAND_INS,
     # A user who is not root.
     "id": '#!/bin/sh\n[ "$1" = -u ] && { echo 1000; exit 0; }\nexec /usr/bin/id "$@"\n',
 }
