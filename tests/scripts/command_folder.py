@@ -37,3 +37,16 @@ def command_folder(folder, hidden=(), stand_ins=None):
     for name, text in (stand_ins or {}).items():
         write_program(folder / name, text)
     return str(folder)
+
+
+# The package tools as on a machine where every package is installed but those named in
+# $MISSING_PACKAGES: dpkg-query says so, apt-get only notes its calls.
+PACKAGE_TOOL_STAND_INS = {
+    "dpkg-query": logging_stand_in("dpkg-query", r'''
+for package in "$@"; do
+    case "$package" in -*) continue ;; esac
+    case " $MISSING_PACKAGES " in *" $package "*) continue ;; esac
+    echo "$package install ok installed"
+done'''),
+    "apt-get": logging_stand_in("apt-get"),
+}

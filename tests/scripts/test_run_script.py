@@ -15,7 +15,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from command_folder import command_folder, logging_stand_in
+from command_folder import PACKAGE_TOOL_STAND_INS, command_folder, logging_stand_in
 
 ROOT = Path(__file__).resolve().parents[2]
 # What run.sh and the scripts it calls read of the clone.
@@ -24,14 +24,7 @@ VIRTUAL_DISPLAY = ":99"
 AUTHORITY = "/tmp/xvfb-run.test/Xauthority"
 
 STAND_INS = {
-    # Every package is installed, except those named in $MISSING_PACKAGES.
-    "dpkg-query": logging_stand_in("dpkg-query", r'''
-for package in "$@"; do
-    case "$package" in -*) continue ;; esac
-    case " $MISSING_PACKAGES " in *" $package "*) continue ;; esac
-    echo "$package install ok installed"
-done'''),
-    "apt-get": logging_stand_in("apt-get"),
+    **PACKAGE_TOOL_STAND_INS,
     "sudo": logging_stand_in("sudo", 'exec "$@"'),
     # Configuring writes the build file; building writes the program, a stand-in noting its call.
     "cmake": logging_stand_in("cmake", r'''

@@ -7,6 +7,7 @@
 #include "pages/engine/PrintMetrics.h"
 #include "pages/engine/SpacingUnit.h"
 #include "render/tablature/GermanTabLayout.h"
+#include "render/layout/LyricsFont.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 #include "render/layout/StaffRoom.h"
@@ -69,7 +70,9 @@ SectionLayout LayOutSection(const CPiece& section, const CVelmaroDoc& doc, int t
     metrics.tabFace = doc.tablatureFont.faceName;
     metrics.notationPoints = doc.notationFontSize;
     metrics.lyricDistance = int(doc.gapStaffToLyrics * tabPitch / TablaturePitchTenths(metrics.tablaturePoints));
-    metrics.lyricsPoints = PageUnits::PointsOrDefault(doc.lyricsFont.size);
+    metrics.lyricsFont = LyricsFontAtPrintSize(doc);
+    metrics.textFace = FontDescription(doc.composerFont, 0);
+    metrics.tempoFace = FontDescription(doc.barFont, 0);
     metrics.spacingUnit = PrintSpacingUnit(doc.noteSpacing, section.minimumSpacing);
     const std::vector<StaffRoom::Room> staffRooms = StaffRoom::OfVisible(section, metrics);
     std::vector<StaffRoom::Room> rooms;

@@ -79,23 +79,6 @@ TextLayout Layout(const QString& stored)
     return layout;
 }
 
-// The text's own font description, or the default one when it names no face.
-LogFont FontOf(const BarText& text, const LogFont& defaultFont, float fontScale)
-{
-    LogFont font = defaultFont;
-    if (!text.face.isEmpty()) {
-        font.faceName = text.face.left(kMaxFaceCharacters);
-        font.charSet = quint8(text.charSet & kCharSetMask);
-        font.weight = text.weight;
-        font.italic = (text.style & kItalicMask) != 0;
-        font.strikeOut = (text.style & kStrikeOutBit) != 0;
-        font.underline = (text.style & kUnderlineBit) != 0;
-    }
-    // Negative: a character height, computed in single precision.
-    font.height = int(float(text.size & kPointsMask) * kUnitsPerInch / -kPointsPerInch * fontScale);
-    return font;
-}
-
 // The horizontal shift of the clip region that keeps a text within reach of the clip box whole,
 // and the alignment it is drawn with (none for the codes without one). A text wider than the clip
 // box is not shifted, whatever its alignment: a shift would carry the clip region past the part
@@ -176,6 +159,22 @@ LineStart StartOnLine(const BarTextLine& line, int alignment, int anchor, int wi
 
 } // namespace
 
+LogFont BarTextFont(const BarText& text, const LogFont& defaultFont, float fontScale)
+{
+    LogFont font = defaultFont;
+    if (!text.face.isEmpty()) {
+        font.faceName = text.face.left(kMaxFaceCharacters);
+        font.charSet = quint8(text.charSet & kCharSetMask);
+        font.weight = text.weight;
+        font.italic = (text.style & kItalicMask) != 0;
+        font.strikeOut = (text.style & kStrikeOutBit) != 0;
+        font.underline = (text.style & kUnderlineBit) != 0;
+    }
+    // Negative: a character height, computed in single precision.
+    font.height = int(float(text.size & kPointsMask) * kUnitsPerInch / -kPointsPerInch * fontScale);
+    return font;
+}
+
 int BarTextLineCount(const QString& stored) { return int(Layout(stored).lines.size()); }
 
 int BarTextUnits(int tenthsOfMillimetre, float scale) { return Scaled(tenthsOfMillimetre, scale); }
@@ -207,7 +206,7 @@ std::vector<BarTextReach> BarTextReaches(const CBar& bar, const BarTextScale& sc
         const TextLayout layout = Layout(text.text);
         if (layout.lines.isEmpty())
             continue;
-        const Font font(FontOf(text, defaultFont, scale.font));
+        const Font font(BarTextFont(text, defaultFont, scale.font));
         const int width = WidestLine(layout.lines, [&](const QString& line) { return font.Extent(line).cx; });
         BarTextReach reach;
         reach.column = layout.attached ? std::max(layout.column, 0) : -1;
@@ -240,7 +239,7 @@ void CBar::DrawTexts(DeviceContext& dc, const BarDrawParams& params, int x, int 
                 dx += int(GetColumnWidth(j) * params.spacingUnit);
         }
 
-        const ScopedFont font(dc, Font(FontOf(text, defaultFont, scale.font)));
+        const ScopedFont font(dc, Font(BarTextFont(text, defaultFont, scale.font)));
         const int width = WidestLine(layout.lines, [&](const QString& line) { return dc.GetTextExtent(line).cx; });
         const int lineHeight = dc.GetTextExtent(layout.lines.front()).cy;
 

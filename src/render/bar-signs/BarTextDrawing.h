@@ -68,6 +68,10 @@ struct FootnoteMarkCall {
 // The number of lines a stored free text is drawn in (0 for one that draws nothing).
 int BarTextLineCount(const QString& stored);
 
+// The font a free text is drawn in: its own face, or defaultFont's where it names none, at its
+// point size times fontScale.
+LogFont BarTextFont(const BarText& text, const LogFont& defaultFont, float fontScale);
+
 // A position stored in tenths of a millimetre as the drawing places it, scaled; and the least
 // position the drawing places at units or beyond (scale above 0).
 int BarTextUnits(int tenthsOfMillimetre, float scale);

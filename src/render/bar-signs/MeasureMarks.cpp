@@ -135,6 +135,13 @@ void MeasureMarks::DrawBarNumber(DeviceContext& dc, const CPiece& section, const
     }
 }
 
+LogFont MeasureMarks::TempoNumberFont(const LogFont& numberFace, int tabPoints)
+{
+    LogFont number = numberFace;
+    number.height = int(kTempoNumberFont * PageUnits::FontHeight(tabPoints));
+    return number;
+}
+
 void MeasureMarks::DrawTempoMark(DeviceContext& dc, CPiece& section, const CBar& bar, const Place& place,
                                  const BarDrawParams& params, const LogFont& numberFace, int tabPoints,
                                  bool lastGroupIsBrace, int firstShownStaff)
@@ -181,9 +188,7 @@ void MeasureMarks::DrawTempoMark(DeviceContext& dc, CPiece& section, const CBar&
                        place.top + int(kTempoSignRaise * place.staffPitch) + overTab,
                        int(kTempoSignSize * place.tabPitch));
 
-    LogFont number = numberFace;
-    number.height = int(kTempoNumberFont * PageUnits::FontHeight(tabPoints));
-    const ScopedFont font(dc, Font(number));
+    const ScopedFont font(dc, Font(TempoNumberFont(numberFace, tabPoints)));
     const ScopedTextAlign align(dc, TextAlign::Baseline | TextAlign::Left);
     const double textX = dx + kTempoTextLeft * k + (beat.flags ? kTempoTextAfterDot * k : 0);
     dc.TextOut(place.x + int(textX), place.top + int(kTempoNumberRaise * place.staffPitch) + overTab,

@@ -47,6 +47,9 @@ void DrawOpeningBarLine(DeviceContext& dc, const CBar& bar, const Place& place, 
 void DrawBarNumber(DeviceContext& dc, const CPiece& section, const CBar& bar, const Place& place, const Font& font,
                    ColorRef colour);
 
+// The font of a tempo mark's "= n": numberFace at a size taken from the tablature font size.
+LogFont TempoNumberFont(const LogFont& numberFace, int tabPoints);
+
 // The tempo mark: a note of the beat unit and "= n" in the bar-number face, at sizes taken from
 // the tablature font size `tabPoints`; `params` are the staff's drawing values.
 void DrawTempoMark(DeviceContext& dc, CPiece& section, const CBar& bar, const Place& place,

@@ -12,6 +12,7 @@
 #include "platform/services/MulDiv.h"
 #include "render/BarDrawParams.h"
 #include "render/bar-signs/BarTextDrawing.h"
+#include "render/bar-signs/MeasureMarks.h"
 #include "render/tablature/GermanTabLayout.h"
 #include "render/staff-notation/LayerRests.h"
 #include "render/staff-notation/HeldSigns.h"
@@ -41,10 +42,10 @@ constexpr double kClearance = 0.25;
 constexpr double kUsualUnderTablature = 1.0;
 constexpr double kUsualStaffNotation = 2.0;
 
-// Text lines, in their font's em: above the baseline, below it, and from one line to the next.
+// The figures' lines, in the em of their font (the program's own, the same on every machine): above
+// the baseline and below it; and the room a text placed over the signs keeps below its baseline.
 constexpr double kAscent = 0.9;
 constexpr double kDescent = 0.25;
-constexpr double kLineDistance = 1.15;
 constexpr double kUnitsPerPoint = double(PageUnits::kUnitsPerInch) / PageUnits::kPointsPerInch;
 using PageUnits::kTenthsOfMillimetrePerUnit;
 // The tablature pitch is this much of the tablature font's height.
@@ -90,10 +91,9 @@ constexpr double kFigureFontScale = 0.8;
 // An ending's bracket hangs from h pitches over a tablature staff, h + 1 over staff notation.
 constexpr double kEndingLine = 0.1;
 // The tempo mark: its number 1.7 staff-notation pitches up (2.5 tablature pitches more over
-// tablature), in a font of 0.7 of the tablature size.
+// tablature).
 constexpr double kTempoOverTablature = 2.5;
 constexpr double kTempoNumberRaise = 1.7;
-constexpr double kTempoNumberSize = 0.7;
 
 // The step on which the mark over a column stands: over a stem up, else over the staff or a high
 // note.
@@ -192,13 +192,22 @@ public:
         }
         if (!m_tablature)
             AddNotes(m_signs.Reach());
-        ColumnTexts();
+        if (texts)
+            ColumnTexts();
         Tempo();
     }
 
     const StepReach& NotesReach() const { return m_notes; }
 
 private:
+    // The metrics of a font as the drawing gets it; the texts of a staff mostly share one font.
+    TextMetrics MetricsOf(const LogFont& description)
+    {
+        if (!m_font || m_font->Description() != description)
+            m_font = Font(description);
+        return m_font->Metrics();
+    }
+
     int PitchOf() const
     {
         if (!m_tablature)
@@ -229,12 +238,12 @@ private:
             const int lines = BarTextLineCount(text.text);
             if (lines == 0)
                 continue;
-            const double em = (text.size & BarText::kPointsMask) * kUnitsPerPoint * m_metrics.textScale;
+            const TextMetrics font = MetricsOf(BarTextFont(text, m_metrics.textFace, float(m_metrics.textScale)));
             const int height =
                 TextHeight(m_section, m_staff, index, text, m_metrics.tablaturePoints, m_metrics.notationPoints);
             const double baseline = height / kTenthsOfMillimetrePerUnit * m_metrics.textScale;
-            ReachUp(baseline + (lines - 1) * kLineDistance * em + kAscent * em);
-            ReachDown(-(baseline - kDescent * em));
+            ReachUp(baseline + (lines - 1) * font.height + font.ascent);
+            ReachDown(-(baseline - font.descent));
         }
     }
 
@@ -245,8 +254,9 @@ private:
         const BarLayer& bars = m_section.Layer(m_staff, 0);
         if (std::none_of(bars.begin(), bars.end(), [](const auto& bar) { return bar->tempo != 0; }))
             return;
-        const double em = kTempoNumberSize * m_metrics.tablaturePoints * kUnitsPerPoint * m_metrics.textScale;
-        ReachUp((m_tablature ? kTempoOverTablature * TabPitch() : 0) + kTempoNumberRaise * StaffPitch() + kAscent * em);
+        const int tabPoints = int(std::lround(m_metrics.tablaturePoints * m_metrics.textScale));
+        const int ascent = MetricsOf(MeasureMarks::TempoNumberFont(m_metrics.tempoFace, tabPoints)).ascent;
+        ReachUp((m_tablature ? kTempoOverTablature * TabPitch() : 0) + kTempoNumberRaise * StaffPitch() + ascent);
     }
 
     void TabColumn(const BarColumn& column)
@@ -389,11 +399,15 @@ private:
         if (m_textLines == 0)
             return;
         const int lines = m_textLines;
-        const double lyricsEm = m_metrics.lyricsPoints * kUnitsPerPoint * m_metrics.textScale;
-        double step = kLineDistance * lyricsEm;
-        double ascent = kAscent * lyricsEm;
-        double descent = kDescent * lyricsEm;
-        if (m_continuo) {
+        double step = 0;
+        double ascent = 0;
+        double descent = 0;
+        if (!m_continuo) {
+            const TextMetrics lyrics = MetricsOf(m_metrics.lyricsFont);
+            step = lyrics.height;
+            ascent = lyrics.ascent;
+            descent = lyrics.descent;
+        } else {
             const double em = kFigureFontScale * m_metrics.tablaturePoints * kUnitsPerPoint * m_metrics.textScale;
             step = kFigureLineStep * TabPitch();
             ascent = kAscent * em;
@@ -429,6 +443,7 @@ private:
     StepReach m_notes;
     // The most lines of a column text of layer 0.
     int m_textLines = 0;
+    std::optional<Font> m_font;
 };
 } // namespace
 

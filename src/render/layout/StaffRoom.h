@@ -4,6 +4,8 @@
 // set staves this far apart at least, so that no two staves draw over each other.
 #pragma once
 
+#include "platform/gui/fonts/DrawingFont.h"
+
 #include <QString>
 
 #include <vector>
@@ -47,10 +49,15 @@ struct Metrics {
     // The scale of the bars' free texts: 1 on the page, the edit zoom over the tablature size on the
     // screen.
     double textScale = 1.0;
-    // From the staff to its lyrics, signed like the pitch, and the lyrics' font size (points, at the
-    // scale of the texts).
+    // From the staff to its lyrics, signed like the pitch.
     int lyricDistance = 0;
-    int lyricsPoints = 0;
+    // The fonts of the texts as the drawing makes them: the lyrics' font at its drawn height, the
+    // face of the free texts that name none of their own and the face of the tempo marks' numbers
+    // (their heights follow from the texts' sizes and the tablature size). Each text takes the
+    // room of the face its font resolves to, whichever face the system gives for the one named.
+    LogFont lyricsFont;
+    LogFont textFace;
+    LogFont tempoFace;
     // The document's tablature font size, of which the figures and tempo marks take their size, and
     // its face, by which bass courses stand lower.
     int tablaturePoints = 0;

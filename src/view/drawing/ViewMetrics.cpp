@@ -6,6 +6,7 @@
 #include "model/document/VelmaroDoc.h"
 #include "platform/services/MulDiv.h"
 #include "render/tablature/GermanTabLayout.h"
+#include "render/layout/LyricsFont.h"
 #include "render/layout/MeasureDrawingRules.h"
 #include "render/layout/PageUnits.h"
 
@@ -72,7 +73,9 @@ StaffRoom::Metrics ViewMetrics::RoomMetrics(const CVelmaroDoc& doc, int editZoom
     metrics.notationPoints = doc.notationFontSize;
     metrics.textScale = double(editZoom) / metrics.tablaturePoints;
     metrics.lyricDistance = StaffDistance(doc.gapStaffToLyrics, tabLinePitch, metrics.tablaturePoints);
-    metrics.lyricsPoints = Points(doc.lyricsFont.size);
+    metrics.lyricsFont = LyricsFontAtEditZoom(doc, editZoom);
+    metrics.textFace = FontDescription(doc.composerFont, 0);
+    metrics.tempoFace = FontDescription(doc.barFont, 0);
     metrics.spacingUnit = spacingUnit;
     return metrics;
 }

@@ -23,6 +23,7 @@
 #include "render/staff-notation/StaffDrawState.h"
 #include "render/layout/StaffRoom.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,6 +35,7 @@ using Tab = BarColumn::Tab;
 constexpr int kLyricsPoints = 10;
 constexpr int kTabPoints = 12;
 constexpr int kColumnStep = 400;
+const QString kTextFace = QStringLiteral("DejaVu Sans");
 
 class StaffRoomTest : public ::testing::Test {
 protected:
@@ -44,7 +46,8 @@ protected:
         metrics.tabPitch = TestDraw::kPitch;
         metrics.staffPitch = TestDraw::kStaffPitch;
         metrics.lyricDistance = -200;
-        metrics.lyricsPoints = kLyricsPoints;
+        metrics.lyricsFont = LogFont{.height = PageUnits::FontHeight(kLyricsPoints), .faceName = kTextFace};
+        metrics.textFace = LogFont{.faceName = kTextFace};
         metrics.tablaturePoints = kTabPoints;
         metrics.tabFace = params.tabFace;
         metrics.staffFontHeight = params.musicFont.Description().height;
@@ -94,7 +97,7 @@ protected:
                 end.mask = 0x5F0;
                 bar.DrawMeterAndBarLine(dc, params, end);
                 if (layer == 0)
-                    bar.DrawTexts(dc, params, start, 0, BarTextScale{}, LogFont{.faceName = QStringLiteral("DejaVu Sans")});
+                    bar.DrawTexts(dc, params, start, 0, BarTextScale{}, metrics.textFace);
             }
         }
         return InkOf(dc);
@@ -113,8 +116,7 @@ protected:
                                                     StaffRoom::StepsPerWidth(kColumnStep, metrics.staffPitch));
         args.lyricFont = args.continuo
                              ? Font(ContinuoFontDescription(PageUnits::FontHeight(int(kContinuoFontScale * kTabPoints))))
-                             : Font(LogFont{.height = PageUnits::FontHeight(kLyricsPoints),
-                                            .faceName = QStringLiteral("DejaVu Sans")});
+                             : Font(metrics.lyricsFont);
         return args;
     }
 
@@ -313,7 +315,8 @@ const RoomCase kCases[] = {
      }},
 };
 
-TEST_F(StaffRoomTest, TheRoomHoldsWhatTheStaffDraws)
+// Every case of the table, in mensural styles 1 and 3.
+void ForEveryCase(const std::function<void(CPiece&)>& check)
 {
     for (const RoomCase& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -321,8 +324,38 @@ TEST_F(StaffRoomTest, TheRoomHoldsWhatTheStaffDraws)
             const auto section = MakeSection(QString::fromLatin1(c.kinds), 1);
             section->mensStyle = style;
             c.fill(*section);
-            ExpectWithinRoom(*section, 0);
+            check(*section);
         }
+    }
+}
+
+TEST_F(StaffRoomTest, TheRoomHoldsWhatTheStaffDraws)
+{
+    ForEveryCase([&](CPiece& section) { ExpectWithinRoom(section, 0); });
+}
+
+// A face the machine lacks draws as another, which may stand taller or reach lower than the one
+// named: the room of the texts is that of the face drawn. The absent face draws as fontconfig's
+// choice, and, as it may on other machines, as installed faces of other proportions (given as
+// the program gives its substitutes, each to a face name of its own).
+TEST_F(StaffRoomTest, TheRoomHoldsTheTextsOfTheFaceDrawnForOneNotInstalled)
+{
+    for (const char* drawnAs : {"", "Nimbus Sans", "Liberation Mono"}) {
+        const QString substitute = QString::fromLatin1(drawnAs);
+        const QString absent =
+            QStringLiteral("Velmaro Absent Face") + (substitute.isEmpty() ? QString() : QStringLiteral(" as ") + substitute);
+        if (!substitute.isEmpty())
+            QFont::insertSubstitution(absent, substitute);
+        const QString drawn = QFontInfo(Font(LogFont{.faceName = absent}).QtFont()).family();
+        SCOPED_TRACE(QStringLiteral("\"%1\" drawn as \"%2\"").arg(absent, drawn).toStdString());
+        ASSERT_NE(drawn, absent);
+        if (!substitute.isEmpty()) {
+            ASSERT_TRUE(drawn.startsWith(substitute)) << "not installed";
+        }
+        metrics.lyricsFont.faceName = absent;
+        metrics.textFace.faceName = absent;
+        ForEveryCase([&](CPiece& section) { ExpectWithinRoom(section, 0); });
+        QFont::removeSubstitutions(absent);
     }
 }
 
