@@ -25,6 +25,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -94,7 +95,7 @@ OverlayRequest CVelmaroView::StaffOverlay(int section, int staff, const QRect& r
     return request;
 }
 
-void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text)
+void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text, const Font& font)
 {
     // The editor moves when its syllable's rectangle changed, and shows the syllable's text.
     const QRect rect = ToDevice(dc, syllable).adjusted(-kLyricMarginX, -kLyricMarginY, kLyricMarginX, kLyricMarginY);
@@ -102,6 +103,9 @@ void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, 
     PendingLyrics.pending = true;
     PendingLyrics.rect = rect;
     PendingLyrics.text = text;
+    // The font's em is in logical units, which the drawing scales to the device.
+    PendingLyrics.font = font.QtFont();
+    PendingLyrics.pixels = font.QtFont().pixelSize() * std::abs(dc.LogicalToDevice().m22());
 }
 
 void CVelmaroView::ApplyPendingWindows()
@@ -157,23 +161,11 @@ void CVelmaroView::ApplyPendingWindows()
     PendingLyrics.pending = false;
     if (!LyricsEditor)
         return;
-    if (LyricsEditor->geometry() != PendingLyrics.rect) {
-        LyricsEditor->setGeometry(PendingLyrics.rect);
-        LyricsEditor->raise();
-    }
     // The text is the caret syllable's; setting it stores nothing.
     CMyEdit& lyrics = *LyricsEditor;
-    if (lyrics.toPlainText() == PendingLyrics.text)
-        return;
-    lyrics.SuspendTextSync();
-    const QTextCursor before = lyrics.textCursor();
-    lyrics.setPlainText(PendingLyrics.text);
-    QTextCursor restored = lyrics.textCursor();
-    const int length = int(PendingLyrics.text.size());
-    restored.setPosition(std::min(before.anchor(), length));
-    restored.setPosition(std::min(before.position(), length), QTextCursor::KeepAnchor);
-    lyrics.setTextCursor(restored);
-    lyrics.ResumeTextSync();
+    lyrics.ShowStoredText(PendingLyrics.text);
+    lyrics.SetShownFont(PendingLyrics.font, PendingLyrics.pixels);
+    lyrics.PlaceOver(PendingLyrics.rect);
 }
 
 void CVelmaroView::ShowStoredName(const OverlayRequest& request, CMyEdit3& window, bool placed)
