@@ -12,6 +12,7 @@
 #include "pages/score-texts/CMyEdit2.h"
 #include "pages/score-texts/CMyEdit3.h"
 #include "platform/strings/RtfPlainText.h"
+#include "platform/strings/TextLines.h"
 #include "view/drawing/DisplayColours.h"
 #include "view/drawing/ViewMetrics.h"
 #include "view/UpdateHint.h"
@@ -55,6 +56,10 @@ quint64 ItemOf(const QTextEdit* window)
     const auto* picture = qobject_cast<const CMyEdit2*>(window);
     return picture ? picture->ItemId() : 0;
 }
+
+// A staff's name as its window shows it, the lines broken as the window breaks them: the name is
+// stored with CR LF between its lines, as the document's texts are.
+QString ShownName(const QString& stored) { return TextLines::Edited(HeadingPlainText(stored)); }
 
 bool Wanted(const std::vector<OverlayRequest>& requests, int row, int staff, const QTextEdit* window)
 {
@@ -171,7 +176,7 @@ void CVelmaroView::ApplyPendingWindows()
 void CVelmaroView::ShowStoredName(const OverlayRequest& request, CMyEdit3& window, bool placed)
 {
     // A window the user has not typed into shows what its staff holds now (an Undo changed it).
-    const QString stored = HeadingPlainText(request.name);
+    const QString stored = ShownName(request.name);
     const QString shown = window.property(kPlacedNameProperty).toString();
     const bool stale = stored != shown && window.toPlainText() == shown;
     if (stale) {
@@ -214,7 +219,7 @@ void CVelmaroView::OnStaffNameEdited(QTextEdit* window)
                                                 section == EditCaret.Section ? EditCaret.Measure : 0, {});
         m_nameStep = NameStep{section, staff, save.token};
     }
-    Document->GetSection(section).Staff(staff).name = name;
+    Document->GetSection(section).Staff(staff).name = TextLines::Stored(name);
     MarkModified();
     UpdateAllViews(this, UpdateHint::Full, nullptr);
 }
@@ -251,7 +256,7 @@ QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
         return new CMyEdit2(TextHost(), request.itemId, picture, request.pictureSize, request.background, viewport());
     }
     auto* window = new CMyEdit3(request.background, viewport());
-    const QString name = HeadingPlainText(request.name);
+    const QString name = ShownName(request.name);
     window->setProperty(kPlacedNameProperty, name);
     window->setPlainText(name);
     window->SetNameFont(request.nameFont);
