@@ -1042,6 +1042,9 @@ public:
         bool pending = false;
         QRect rect;
         QString text;
+        // The syllables' font as drawn, and its em in device pixels.
+        QFont font;
+        double pixels = 0;
     } PendingLyrics;
     // The scroll bars as scroll mode's drawing found them: the measures over the bar's range when
     // the window shows part of the section, the staves when it shows two or more.
@@ -1387,8 +1390,9 @@ private:
     // The window over a staff's label area (device pixels): the staff's picture at the zoom, or its
     // name in the staff-name font at the zoom, on the paper's colour.
     OverlayRequest StaffOverlay(int section, int staff, const QRect& rect, double zoom) const;
-    // The lyrics editor goes over a syllable (logical units) with its text once the paint is over.
-    void PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text);
+    // The lyrics editor goes over a syllable (logical units) with its text, in the font the syllable
+    // is drawn in, once the paint is over.
+    void PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text, const Font& font);
     void PaintBackground(QPainter& painter, const QRect& area) const;
     // Page editing mode's drawing (PageModeDrawing.cpp): the paper's edge and shadow and the page
     // shown, its systems in the view's colours, selection and caret; the label windows and the

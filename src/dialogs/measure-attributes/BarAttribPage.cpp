@@ -4,6 +4,7 @@
 #include "dialogs/measure-attributes/MeasureBoxHost.h"
 #include "model/bars/Bar.h"
 #include "model/sections/Piece.h"
+#include "platform/strings/TextLines.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -12,8 +13,6 @@
 #include <QTextEdit>
 
 namespace {
-const QString kStoredLineBreak = QStringLiteral("\r\n");
-
 // A control that the user types into, one key after the other.
 bool TakesTyping(const QObject* control)
 {
@@ -88,6 +87,6 @@ void BarAttribPage::Changed(int hint) const
     m_host.UpdateAllViews(hint);
 }
 
-QString BarAttribPage::ShownLines(const QString& stored) { return QString(stored).replace(kStoredLineBreak, QStringLiteral("\n")); }
+QString BarAttribPage::ShownLines(const QString& stored) { return TextLines::Edited(stored); }
 
-QString BarAttribPage::StoredLines(const QString& shown) { return QString(shown).replace(u'\n', kStoredLineBreak); }
+QString BarAttribPage::StoredLines(const QString& shown) { return TextLines::Stored(shown); }

@@ -1,6 +1,7 @@
 #include "dialogs/note-attributes/ContinuoFigures.h"
 
 #include "model/bars/NoteFlags.h"
+#include "platform/strings/TextLines.h"
 
 #include <QStringList>
 
@@ -8,7 +9,6 @@
 
 namespace ContinuoFigures {
 namespace {
-const QString kStoredBreak = QStringLiteral("\r\n");
 const QChar kLineFeed = QLatin1Char('\n');
 const QChar kNine = QLatin1Char('9');
 
@@ -30,20 +30,9 @@ constexpr std::array<SplitRow, 4> kNoDot = {{{1, kOne, 2, kNone}, {1, kNone, 1, 
 constexpr int kLastSplitRhythm = '4';
 } // namespace
 
-QString Stored(const QString& edited)
-{
-    QString text = edited;
-    text.replace(kStoredBreak, QString(kLineFeed));
-    text.replace(QLatin1Char('\r'), kLineFeed);
-    return text.replace(kLineFeed, kStoredBreak);
-}
+QString Stored(const QString& edited) { return TextLines::Stored(edited); }
 
-QString Edited(const QString& stored)
-{
-    QString text = stored;
-    text.replace(kStoredBreak, QString(kLineFeed));
-    return text.replace(QLatin1Char('\r'), kLineFeed);
-}
+QString Edited(const QString& stored) { return TextLines::Edited(stored); }
 
 Check Checked(const QString& edited)
 {

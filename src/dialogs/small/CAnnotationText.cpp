@@ -1,14 +1,9 @@
 #include "dialogs/small/CAnnotationText.h"
 
+#include "platform/strings/TextLines.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-// Stored annotations break their lines with CR LF, as the multi-line edit of the documents'
-// first writers did.
-const QString kStoredLineBreak = QStringLiteral("\r\n");
-const QString kLineBreak = QStringLiteral("\n");
-} // namespace
 
 CAnnotationText::CAnnotationText(QWidget* parent) : ModalDialog(parent), m_editor(new QPlainTextEdit(this))
 {
@@ -20,12 +15,14 @@ CAnnotationText::CAnnotationText(QWidget* parent) : ModalDialog(parent), m_edito
 
 void CAnnotationText::OnInitDialog()
 {
-    m_editor->setPlainText(QString(Text).replace(kStoredLineBreak, kLineBreak));
+    // Stored annotations break their lines with CR LF, as the multi-line edit of the documents'
+    // first writers did.
+    m_editor->setPlainText(TextLines::Edited(Text));
     m_editor->setFocus();
 }
 
 void CAnnotationText::accept()
 {
-    Text = m_editor->toPlainText().replace(kLineBreak, kStoredLineBreak);
+    Text = TextLines::Stored(m_editor->toPlainText());
     ModalDialog::accept();
 }

@@ -54,8 +54,10 @@ struct StaffLabelArea {
 
 struct PageScreenOutput {
     std::vector<StaffLabelArea> labels;
-    // The extent of the caret's syllable, where the lyrics editor goes (logical units).
+    // The extent of the caret's syllable, where the lyrics editor goes (logical units), and the
+    // font the syllable is drawn in.
     std::optional<DcRect> lyricRect;
+    Font lyricFont;
     DrawnFingerings fingerings;
 
     void Clear()

@@ -148,8 +148,10 @@ void StaffLineDrawing::DrawColumn(const Measure& measure, const LayerPass& pass,
     args.drawLyrics = !editor;
     const StaffColumnResult result = bar.DrawStaffColumn(m_dc, m_params, args, state, x, m_top);
     state.stemUp = result.stemUp;
-    if (editor)
+    if (editor) {
         m_output.lyricRect = result.lyricRect;
+        m_output.lyricFont = args.lyricFont;
+    }
 }
 
 StaffColumnArgs StaffLineDrawing::StaffArgs(const Measure& measure, const LayerPass& pass, int column, int x)

@@ -139,7 +139,9 @@ std::optional<DcRect> DrawStaffColumnText(DeviceContext& dc, const CBar& bar, co
         return std::nullopt;
     }
     const int k = int(text == kLineBreak ? lines.size() : lines.size() - 1);
-    const DcRect rect{x - width / 2, start + h + descent, x + width / 2, start - k * h + descent};
+    // From the first line, the highest, down: above the staff the lines stand over the start.
+    const int first = lineY(0);
+    const DcRect rect{x - width / 2, first + h + descent, x + width / 2, first - k * h + descent};
     if (args.drawLyrics && !text.isEmpty()) {
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const ScopedElement element(dc, ElementKind::Lyric);

@@ -127,7 +127,7 @@ void EditWindowDrawing::DrawColumn(const StaffFrame& frame, const Measure& measu
                                 x, frame.top);
         stemSide = result.stemUp ? 1 : 0;
         if (lyricsEditor)
-            UpdateLyricsEditor(bar, result.lyricRect);
+            UpdateLyricsEditor(bar, result.lyricRect, ColumnTextFont(frame, measure.index));
     }
     if (rhythm & NoteFlags::Placeholder)
         return;
@@ -236,8 +236,8 @@ void EditWindowDrawing::EnterAccidentalsBefore(const StaffFrame& frame, int meas
     EnterLayerAccidentals(m_accidentals, m_section, frame.staff, measure, position);
 }
 
-void EditWindowDrawing::UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric)
+void EditWindowDrawing::UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric, const Font& font)
 {
     if (lyric)
-        m_view.PlaceLyricsEditor(m_dc, *lyric, bar.GetColumnText(m_view.EditCaret.Column));
+        m_view.PlaceLyricsEditor(m_dc, *lyric, bar.GetColumnText(m_view.EditCaret.Column), font);
 }

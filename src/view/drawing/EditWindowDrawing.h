@@ -187,7 +187,7 @@ private:
     void EnterAccidentalsBefore(const StaffFrame& frame, int measure, float position);
     ColorRef ColumnColour(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int column) const;
     int FirstColumnDrawn(const CBar& bar, const Measure& measure) const;
-    void UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric);
+    void UpdateLyricsEditor(const CBar& bar, const std::optional<DcRect>& lyric, const Font& font);
     Font& ColumnTextFont(const StaffFrame& frame, int measure);
 
     void SetStaffParams(const StaffFrame& frame);

@@ -142,11 +142,8 @@ CMyEdit* CVelmaroView::MakeLyricsEditor()
     editor->setFrameShape(QFrame::StyledPanel);
     editor->setFrameShadow(QFrame::Sunken);
     // It opens on the syllable the column holds; setting it up stores nothing.
-    editor->SuspendTextSync();
     if (const CBar* bar = TextHost().CaretBar(); bar && EditCaret.Column <= bar->GetLastColumn())
-        editor->setPlainText(bar->GetColumnText(EditCaret.Column));
-    editor->setAlignment(Qt::AlignCenter);
-    editor->ResumeTextSync();
+        editor->ShowStoredText(bar->GetColumnText(EditCaret.Column));
     editor->setAcceptDrops(false);
     editor->setGeometry(QRect());
     if (IsEmbedded()) {

@@ -12,6 +12,7 @@
 #include "pages/score-texts/CMyEdit2.h"
 #include "pages/score-texts/CMyEdit3.h"
 #include "platform/strings/RtfPlainText.h"
+#include "platform/strings/TextLines.h"
 #include "view/drawing/DisplayColours.h"
 #include "view/drawing/ViewMetrics.h"
 #include "view/UpdateHint.h"
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -54,6 +56,10 @@ quint64 ItemOf(const QTextEdit* window)
     const auto* picture = qobject_cast<const CMyEdit2*>(window);
     return picture ? picture->ItemId() : 0;
 }
+
+// A staff's name as its window shows it, the lines broken as the window breaks them: the name is
+// stored with CR LF between its lines, as the document's texts are.
+QString ShownName(const QString& stored) { return TextLines::Edited(HeadingPlainText(stored)); }
 
 bool Wanted(const std::vector<OverlayRequest>& requests, int row, int staff, const QTextEdit* window)
 {
@@ -94,7 +100,7 @@ OverlayRequest CVelmaroView::StaffOverlay(int section, int staff, const QRect& r
     return request;
 }
 
-void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text)
+void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, const QString& text, const Font& font)
 {
     // The editor moves when its syllable's rectangle changed, and shows the syllable's text.
     const QRect rect = ToDevice(dc, syllable).adjusted(-kLyricMarginX, -kLyricMarginY, kLyricMarginX, kLyricMarginY);
@@ -102,6 +108,9 @@ void CVelmaroView::PlaceLyricsEditor(DeviceContext& dc, const DcRect& syllable, 
     PendingLyrics.pending = true;
     PendingLyrics.rect = rect;
     PendingLyrics.text = text;
+    // The font's em is in logical units, which the drawing scales to the device.
+    PendingLyrics.font = font.QtFont();
+    PendingLyrics.pixels = font.QtFont().pixelSize() * std::abs(dc.LogicalToDevice().m22());
 }
 
 void CVelmaroView::ApplyPendingWindows()
@@ -157,29 +166,17 @@ void CVelmaroView::ApplyPendingWindows()
     PendingLyrics.pending = false;
     if (!LyricsEditor)
         return;
-    if (LyricsEditor->geometry() != PendingLyrics.rect) {
-        LyricsEditor->setGeometry(PendingLyrics.rect);
-        LyricsEditor->raise();
-    }
     // The text is the caret syllable's; setting it stores nothing.
     CMyEdit& lyrics = *LyricsEditor;
-    if (lyrics.toPlainText() == PendingLyrics.text)
-        return;
-    lyrics.SuspendTextSync();
-    const QTextCursor before = lyrics.textCursor();
-    lyrics.setPlainText(PendingLyrics.text);
-    QTextCursor restored = lyrics.textCursor();
-    const int length = int(PendingLyrics.text.size());
-    restored.setPosition(std::min(before.anchor(), length));
-    restored.setPosition(std::min(before.position(), length), QTextCursor::KeepAnchor);
-    lyrics.setTextCursor(restored);
-    lyrics.ResumeTextSync();
+    lyrics.ShowStoredText(PendingLyrics.text);
+    lyrics.SetShownFont(PendingLyrics.font, PendingLyrics.pixels);
+    lyrics.PlaceOver(PendingLyrics.rect);
 }
 
 void CVelmaroView::ShowStoredName(const OverlayRequest& request, CMyEdit3& window, bool placed)
 {
     // A window the user has not typed into shows what its staff holds now (an Undo changed it).
-    const QString stored = HeadingPlainText(request.name);
+    const QString stored = ShownName(request.name);
     const QString shown = window.property(kPlacedNameProperty).toString();
     const bool stale = stored != shown && window.toPlainText() == shown;
     if (stale) {
@@ -222,7 +219,7 @@ void CVelmaroView::OnStaffNameEdited(QTextEdit* window)
                                                 section == EditCaret.Section ? EditCaret.Measure : 0, {});
         m_nameStep = NameStep{section, staff, save.token};
     }
-    Document->GetSection(section).Staff(staff).name = name;
+    Document->GetSection(section).Staff(staff).name = TextLines::Stored(name);
     MarkModified();
     UpdateAllViews(this, UpdateHint::Full, nullptr);
 }
@@ -259,7 +256,7 @@ QTextEdit* CVelmaroView::MakeOverlayWindow(const OverlayRequest& request)
         return new CMyEdit2(TextHost(), request.itemId, picture, request.pictureSize, request.background, viewport());
     }
     auto* window = new CMyEdit3(request.background, viewport());
-    const QString name = HeadingPlainText(request.name);
+    const QString name = ShownName(request.name);
     window->setProperty(kPlacedNameProperty, name);
     window->setPlainText(name);
     window->SetNameFont(request.nameFont);

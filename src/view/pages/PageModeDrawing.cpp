@@ -88,7 +88,7 @@ void CVelmaroView::DrawPage(DeviceContext& dc)
     }
     if (output.lyricRect && CurrentSection) {
         const CBar& bar = CurrentSection->BarAt(EditCaret.Staff, 0, EditCaret.Measure);
-        PlaceLyricsEditor(dc, *output.lyricRect, bar.GetColumnText(EditCaret.Column));
+        PlaceLyricsEditor(dc, *output.lyricRect, bar.GetColumnText(EditCaret.Column), output.lyricFont);
     }
     // The caret section's tab is current; switching it is left to the event loop, outside the paint.
     if (!IsEmbedded())

@@ -234,8 +234,9 @@ QStringList NewDocumentSheetNames(const QString& language)
 }
 
 // The first steps answer a newcomer's first hour in every language: a new document's tablature, how
-// to change it, a note, a chord, a voice's notes and lyrics, a rest, a bar line, slurs, seeing the
-// pages and printing them, with the name the print dialog gives its PDF writer in that language.
+// to change it, a note, a chord, a voice's notes and lyrics with a second verse, a rest, a bar line,
+// slurs, seeing the pages and printing them, with the name the print dialog gives its PDF writer in
+// that language.
 TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
 {
     QDir build(QStringLiteral(VELMARO_TEST_OUTPUT));
@@ -243,11 +244,14 @@ TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
     const struct {
         const char* language;
         const char* newDocumentStyle;
-    } languages[] = {{"en", "Italian tablature"},
-                     {"it", "intavolatura italiana"},
-                     {"de", "italienischer Tabulatur"},
-                     {"fr", "tablature italienne"},
-                     {"es", "tablatura italiana"}};
+        // How the lyrics step names a second verse, and the key that starts it.
+        const char* secondVerse;
+        const char* enter;
+    } languages[] = {{"en", "Italian tablature", "second verse", "Enter"},
+                     {"it", "intavolatura italiana", "seconda strofa", "Invio"},
+                     {"de", "italienischer Tabulatur", "zweite Strophe", "Eingabe"},
+                     {"fr", "tablature italienne", "second couplet", "Entr\u00E9e"},
+                     {"es", "tablatura italiana", "segunda estrofa", "Intro"}};
     const char* const steps[] = {"new-document", "tablature-style", "note", "chord", "staff-notation", "lyrics",
                                  "rest", "bar-line", "slurs", "preview", "print"};
     for (const auto& l : languages) {
@@ -264,6 +268,10 @@ TEST(HelpPage, TheFirstStepsAnswerTheFirstHourInEveryLanguage)
         for (const char* step : steps)
             EXPECT_FALSE(item(step).isEmpty()) << l.language << " tells of " << step;
         EXPECT_TRUE(item("new-document").contains(QString::fromUtf8(l.newDocumentStyle))) << l.language;
+        const QString lyrics = item("lyrics");
+        EXPECT_TRUE(lyrics.contains(QString::fromUtf8(l.secondVerse))
+                    && lyrics.contains(QStringLiteral("<kbd>%1</kbd>").arg(QString::fromUtf8(l.enter))))
+            << l.language << " tells how a second verse is written";
         const QStringList sheetNames = NewDocumentSheetNames(language);
         ASSERT_EQ(sheetNames.size(), 5) << l.language << ": the program's catalogue loads";
         for (const QString& name : sheetNames)

@@ -130,7 +130,7 @@ TEST(LyricsEditor, TypingStoresTheCaretColumnsTextAndRedrawsItsMeasure)
     host.bar = bar.get();
     host.column = 1;
     CMyEdit lyrics(host, nullptr);
-    EXPECT_TRUE(lyrics.currentCharFormat().fontItalic()) << "the lyrics font";
+    EXPECT_TRUE(lyrics.font().italic()) << "the lyrics font";
     EXPECT_EQ(lyrics.palette().color(QPalette::Base), QColor(250, 240, 220));
 
     lyrics.insertPlainText(QStringLiteral("la"));

@@ -523,12 +523,17 @@ TEST_F(StaffColumnTest, LyricsBelowAndAboveTheStaff)
 
     dc.Clear();
     args.textsAbove = true;
-    DrawColumn(0, state);
+    const StaffColumnResult over = DrawColumn(0, state);
     texts = lyrics();
     const int above = kTop - kPitch + 150;
     EXPECT_EQ(texts[0].text, QStringLiteral("la"));
     EXPECT_EQ(texts[0].at.y(), above + h) << "above the staff the first line is the highest";
     EXPECT_EQ(texts[1].at.y(), above);
+    ASSERT_TRUE(over.lyricRect);
+    const int up = texts[0].at.y() - y0;
+    EXPECT_EQ(*over.lyricRect, (DcRect{below.lyricRect->left, below.lyricRect->top + up, below.lyricRect->right,
+                                       below.lyricRect->bottom + up}))
+        << "the extent covers the lines where they stand";
 
     // Measuring only: nothing drawn, the extent still given, also for an empty text.
     dc.Clear();

@@ -28,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QThread>
 
@@ -638,6 +639,37 @@ TEST_F(EditWindow, StaffNamesStandInTheIndentAndTypedNamesReachTheSection)
     EXPECT_EQ(view->OverlayWindows.Window(0, 1), nullptr) << "no indent past the first measure";
     EXPECT_EQ(Doc().GetSection(0).Staff(1).name, QStringLiteral("Liuto"));
     EXPECT_EQ(Doc().GetSection(0).Staff(0).name, QStringLiteral("Cantus"));
+}
+
+// A staff name of two lines shows both; typed into, it keeps its lines as the document keeps a
+// text's lines (CR LF), and Enter adds one.
+TEST_F(EditWindow, AStaffNameKeepsItsLinesWhenTypedInto)
+{
+    auto song = LuteSong();
+    song->firstSystemIndent = 250;
+    song->Staff(1).name = QStringLiteral("Liuto\r\nprimo");
+    CVelmaroView* view = Open(LaidOutDocument(One(std::move(song))));
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QTextEdit* name = view->OverlayWindows.Window(0, 1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->toPlainText(), QStringLiteral("Liuto\nprimo"));
+    name->setFocus();
+    name->moveCursor(QTextCursor::End);
+    QTest::keyClicks(name, QStringLiteral("!"));
+    EXPECT_EQ(Doc().GetSection(0).Staff(1).name, QStringLiteral("Liuto\r\nprimo!"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClicks(name, QStringLiteral("e basso"));
+    EXPECT_EQ(Doc().GetSection(0).Staff(1).name, QStringLiteral("Liuto\r\nprimo!\r\ne basso"));
+
+    // Undone, the window shows the name as it was.
+    ASSERT_TRUE(view->OnCmdMsg(ID_EDIT_UNDO));
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    name = view->OverlayWindows.Window(0, 1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(Doc().GetSection(0).Staff(1).name, QStringLiteral("Liuto\r\nprimo"));
+    EXPECT_EQ(name->toPlainText(), QStringLiteral("Liuto\nprimo"));
 }
 
 // A staff name's box shows the name at the edit zoom and follows the zoom; its text stands in the
