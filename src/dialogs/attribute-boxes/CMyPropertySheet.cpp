@@ -39,20 +39,20 @@ public:
     // Returns whether the possible pages or tab bars changed.
     bool SetPossible(const std::vector<QWidget*>& pages, const std::vector<QStringList>& tabSets)
     {
-        QSize bars(0, 0);
+        std::vector<QPointer<QWidget>> kept(pages.begin(), pages.end());
+        if (kept == m_otherPages && tabSets == m_otherTabSets)
+            return false;
+        m_otherPages = std::move(kept);
+        m_otherTabSets = tabSets;
+        m_otherBars = QSize(0, 0);
         for (const QStringList& captions : tabSets) {
             // A bar of the same font and style, never shown, measures the tabs.
             QTabBar probe;
             probe.setFont(tabBar()->font());
             for (const QString& caption : captions)
                 probe.addTab(caption);
-            bars = bars.expandedTo(probe.sizeHint());
+            m_otherBars = m_otherBars.expandedTo(probe.sizeHint());
         }
-        std::vector<QPointer<QWidget>> kept(pages.begin(), pages.end());
-        if (kept == m_otherPages && bars == m_otherBars)
-            return false;
-        m_otherPages = std::move(kept);
-        m_otherBars = bars;
         return true;
     }
 
@@ -86,6 +86,7 @@ private:
     }
 
     std::vector<QPointer<QWidget>> m_otherPages;
+    std::vector<QStringList> m_otherTabSets;
     QSize m_otherBars{0, 0};
 };
 } // namespace
