@@ -66,7 +66,7 @@ struct WindowPlacement : KeyboardFixture {
         const std::unique_ptr<RecordingDeviceContext> dc = Record(*view);
         const PageLine& line = *view->CurrentPageLine;
         InWindow shown{line.FirstMeasure, line.FirstColumn[size_t(view->EditCaret.Staff)], line.LastMeasure, 0,
-                    view->PageRightX};
+                       view->PageRightX};
         for (const DrawnLine& drawn : dc->Lines()) {
             if (drawn.from.y() == drawn.to.y() && drawn.from.x() == view->ClientRect.left)
                 shown.end = std::max(shown.end, drawn.to.x());
@@ -128,9 +128,9 @@ struct WindowPlacement : KeyboardFixture {
         EXPECT_LE(view->ScrollY, bar->maximum()) << where;
     }
 
-    static void Key(CVelmaroView* view, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    static void Key(CVelmaroView* view, Qt::Key key)
     {
-        QTest::keyClick(view, key, modifiers);
+        QTest::keyClick(view, key);
         QCoreApplication::processEvents();
     }
     // Selects measures of every staff as a drag over them does, the caret on the first.
