@@ -62,7 +62,9 @@ TEST_F(Hints, EachHintMovesTheReceiversCaretAndRedrawsAsLittleAsItCan)
         {SectionContent, true, 2, 0, 1, 5, 1, 5, Redraw::None, "sections before the sender's are left alone"},
     };
     for (const Case& c : cases) {
-        QCoreApplication::processEvents();
+        // What an earlier case's window asked to paint once its paint was over is painted first.
+        for (int pass = 0; pass < 2; ++pass)
+            QCoreApplication::processEvents();
         Place(sender, c.senderSection, c.senderMeasure);
         Place(receiver, c.section, c.measure);
         PaintRecorder paints(receiver->viewport());

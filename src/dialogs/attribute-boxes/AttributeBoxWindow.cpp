@@ -114,16 +114,18 @@ QPoint AttributeBoxWindow::SavedPosition(const QRect& frame, const QRect& virtua
 }
 
 namespace {
-// Whether the mouse can take a frame by its caption: its top edge crosses a screen over some length.
-bool CaptionReachable(const QRect& frame, const QList<QRect>& screens)
+// The screen on which the mouse can take a frame by its caption: its top edge crosses the screen
+// over some length; -1 for none.
+qsizetype CaptionScreen(const QRect& frame, const QList<QRect>& screens)
 {
     const int needed = std::min(kEdgeMargin, frame.width());
-    for (const QRect& screen : screens) {
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const QRect& screen = screens[i];
         const int overlap = std::min(frame.right(), screen.right()) - std::max(frame.left(), screen.left()) + 1;
         if (frame.top() >= screen.top() && frame.top() <= screen.bottom() && overlap >= needed)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
 }
 
 QPoint CornerOf(const QRect& area, QSize frame, Qt::Corner corner)
@@ -139,8 +141,9 @@ QPoint CornerOf(const QRect& area, QSize frame, Qt::Corner corner)
 QPoint AttributeBoxWindow::Placement(std::optional<QPoint> saved, QSize frame, const Desktop& desktop,
                                      Qt::Corner firstCorner)
 {
-    if (saved && CaptionReachable(QRect(*saved, frame), desktop.screens))
-        return *saved;
+    const QRect savedFrame = saved ? QRect(*saved, frame) : QRect();
+    if (const qsizetype on = saved ? CaptionScreen(savedFrame, desktop.screens) : -1; on >= 0)
+        return SavedPosition(savedFrame, on < desktop.available.size() ? desktop.available[on] : desktop.screens[on]);
     const QRect& screen = desktop.ownerScreen;
     const QRect window = desktop.ownerWindow.isValid() ? desktop.ownerWindow.intersected(screen) : QRect();
     const QRect area = window.isEmpty() ? screen : window;
@@ -155,8 +158,10 @@ std::optional<QPoint> AttributeBoxWindow::ReadPosition(const QString& saved) con
 AttributeBoxWindow::Desktop AttributeBoxWindow::CurrentDesktop() const
 {
     Desktop desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
+    for (const QScreen* screen : QGuiApplication::screens()) {
         desktop.screens << screen->geometry();
+        desktop.available << screen->availableGeometry();
+    }
     const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
     if (screen)
@@ -210,8 +215,8 @@ void AttributeBoxWindow::setVisible(bool visible)
         return;
     }
     // A window moved once it exists, before the window manager framed it, stands with its inside,
-    // not its frame, at the point: the box takes the size of its page before it is placed.
-    BuildShownPage();
+    // not its frame, at the point: the box takes the size of its pages before it is placed.
+    BuildPages();
     Place();
     // The box takes its size as it shows, at its place: it has no corner to keep yet.
     m_showing = true;

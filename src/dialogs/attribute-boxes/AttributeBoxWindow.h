@@ -1,8 +1,9 @@
 // The floating tool window of the attribute boxes (Measure Attributes, Note Attributes): a small
 // window with a caption and a close box and no taskbar entry, owned by the document's window. It
 // opens at the position saved under its profile entry, or, with none saved, at a corner of the
-// main window on that window's screen; it stays where the user drops it, keeps that place while it
-// is hidden with its document window, saves it when it is hidden or closes, and takes Esc and F2
+// main window on that window's screen, always wholly on a screen; it stays where the user drops
+// it, keeps that place while it is hidden with its document window, saves it when it is hidden or
+// closes, and takes Esc and F2
 // to F9 before any control inside it sees them, handing them on as the view's function-key
 // commands. Positions are those of the frame's top-left corner, read and written alike. Whenever
 // the box changes size (another page, another page set) it keeps the corner of the screen it
@@ -47,14 +48,17 @@ public:
     static QPoint SavedPosition(const QRect& frame, const QRect& virtualScreen);
 
     // Where the screens show the box: the screens' rectangles, the one that holds the main window
-    // (its available part, without panels) and the main window's own rectangle.
+    // (its available part, without panels), the main window's own rectangle, and the available
+    // part of each screen (the screens' rectangles where none is given).
     struct Desktop {
         QList<QRect> screens;
         QRect ownerScreen;
         QRect ownerWindow;
+        QList<QRect> available;
     };
     // The top-left corner of a frame of the given size: the saved position while enough of the
-    // frame lies on one of the screens to be taken by the mouse; else, or with nothing saved, the
+    // frame lies on one of the screens to be taken by the mouse, moved as little as it takes for
+    // the whole frame to stand on that screen's available part; else, or with nothing saved, the
     // corner of the main window, the whole frame on the main window's screen.
     static QPoint Placement(std::optional<QPoint> saved, QSize frame, const Desktop& desktop, Qt::Corner firstCorner);
     // Where a frame that stood at `before` goes when it takes another size: it keeps the corner
@@ -77,8 +81,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The position a saved value gives; none leaves the box where it was, or at its first place.
     virtual std::optional<QPoint> ReadPosition(const QString& saved) const;
-    // Makes the controls of the page the box is to show, where a page makes them as it shows.
-    virtual void BuildShownPage() {}
+    // Makes the controls of the pages, where pages make them as they show: the box takes the size
+    // of its pages before it is placed.
+    virtual void BuildPages() {}
     // Called once when the box closes, after the position was saved.
     virtual void OnBoxClosed() {}
     void SavePosition() const;

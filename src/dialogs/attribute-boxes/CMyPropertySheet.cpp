@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -14,27 +15,60 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-// Tabs whose size is that of the page they show and of their whole tab bar; a tab widget's own
-// is that of its largest page, and bounds the tab bar to a few tabs when the tabs may scroll.
+// Tabs as large as the largest page they hold or may hold and as their widest tab bar; a tab
+// widget's own size is that of its largest page, and bounds the tab bar to a few tabs when the
+// tabs may scroll.
 class SheetTabs : public QTabWidget {
 public:
     explicit SheetTabs(QWidget* parent) : QTabWidget(parent) {}
 
     QSize sizeHint() const override
     {
-        const QWidget* page = currentWidget();
-        return Around(page ? page->sizeHint().expandedTo(page->minimumSizeHint()) : QSize(0, 0), tabBar()->sizeHint());
+        return Around(Largest([](const QWidget& page) { return page.sizeHint().expandedTo(page.minimumSizeHint()); }),
+                      tabBar()->sizeHint().expandedTo(m_otherBars));
     }
     QSize minimumSizeHint() const override
     {
-        const QWidget* page = currentWidget();
-        return Around(page ? page->minimumSizeHint().expandedTo(page->minimumSize()) : QSize(0, 0),
-                      tabBar()->minimumSizeHint());
+        return Around(Largest([](const QWidget& page) { return page.minimumSizeHint().expandedTo(page.minimumSize()); }),
+                      tabBar()->minimumSizeHint().expandedTo(m_otherBars));
+    }
+
+    // Returns whether the possible pages or tab bars changed.
+    bool SetPossible(const std::vector<QWidget*>& pages, const std::vector<QStringList>& tabSets)
+    {
+        std::vector<QPointer<QWidget>> kept(pages.begin(), pages.end());
+        if (kept == m_otherPages && tabSets == m_otherTabSets)
+            return false;
+        m_otherPages = std::move(kept);
+        m_otherTabSets = tabSets;
+        m_otherBars = QSize(0, 0);
+        for (const QStringList& captions : tabSets) {
+            // A bar of the same font and style, never shown, measures the tabs.
+            QTabBar probe;
+            probe.setFont(tabBar()->font());
+            for (const QString& caption : captions)
+                probe.addTab(caption);
+            m_otherBars = m_otherBars.expandedTo(probe.sizeHint());
+        }
+        return true;
     }
 
 private:
+    template <class Measure>
+    QSize Largest(Measure measure) const
+    {
+        QSize largest(0, 0);
+        for (int i = 0; i < count(); ++i)
+            largest = largest.expandedTo(measure(*widget(i)));
+        for (const QPointer<QWidget>& page : m_otherPages) {
+            if (page)
+                largest = largest.expandedTo(measure(*page));
+        }
+        return largest;
+    }
     // The tab widget around a page under its tab bar, the bar no wider than the screen holds.
     QSize Around(QSize page, QSize bar) const
     {
@@ -50,6 +84,10 @@ private:
         const QSize content(std::max(page.width(), bar.width()), page.height() + bar.height());
         return style()->sizeFromContents(QStyle::CT_TabWidget, &option, content, this);
     }
+
+    std::vector<QPointer<QWidget>> m_otherPages;
+    std::vector<QStringList> m_otherTabSets;
+    QSize m_otherBars{0, 0};
 };
 } // namespace
 
@@ -80,6 +118,15 @@ void CMyPropertySheet::TakeSizeOfPage()
 }
 
 int CMyPropertySheet::AddPage(QWidget* page, const QString& title) { return m_pages->addTab(page, title); }
+
+void CMyPropertySheet::SetPossiblePages(const std::vector<QWidget*>& pages, const std::vector<QStringList>& tabSets)
+{
+    if (!static_cast<SheetTabs*>(m_pages)->SetPossible(pages, tabSets))
+        return;
+    m_pages->updateGeometry();
+    if (QLayout* windowLayout = window()->layout())
+        windowLayout->activate();
+}
 
 void CMyPropertySheet::keyPressEvent(QKeyEvent* event)
 {

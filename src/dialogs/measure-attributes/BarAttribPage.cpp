@@ -27,6 +27,7 @@ BarAttribPage::BarAttribPage(MeasureBoxHost& host, QWidget* parent) : QWidget(pa
 void BarAttribPage::showEvent(QShowEvent* event)
 {
     const QScopedValueRollback<int> quiet(m_quiet, m_quiet + 1);
+    m_shown = true;
     RunReported([this] {
         EnsureBuilt();
         OnShown();

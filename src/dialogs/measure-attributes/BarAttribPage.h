@@ -1,5 +1,5 @@
-// The base of the Measure Attributes pages: each builds its controls the first time its tab is
-// shown, reads and writes the bars at the caret through its host, and after a change marks the
+// The base of the Measure Attributes pages: each builds its controls before the box first shows
+// or the first time its tab is shown, reads and writes the bars at the caret through its host, and after a change marks the
 // document modified and tells the views with an update hint. What a control does is one undo step
 // of its own (none when it changed nothing); keys typed on into one field are one step.
 #pragma once
@@ -21,6 +21,9 @@ public:
     BarAttribPage(MeasureBoxHost& host, QWidget* parent = nullptr);
 
     bool IsBuilt() const { return m_built; }
+    // Whether the page was shown once: the box refreshes only such pages, the others show the
+    // caret's measure when they come to the front.
+    bool WasShown() const { return m_shown; }
     // Makes the controls now, unless the page has them.
     void EnsureBuilt();
     // The box's refresh after the caret moved or the measure changed; built pages only.
@@ -75,6 +78,7 @@ protected:
 private:
     MeasureBoxHost& m_host;
     bool m_built = false;
+    bool m_shown = false;
     // While above 0 the page builds or refreshes its controls.
     int m_quiet = 0;
 };

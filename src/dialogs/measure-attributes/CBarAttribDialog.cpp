@@ -49,13 +49,13 @@ void CBarAttribDialog::SetPrompts(std::unique_ptr<MeasureBoxPrompts> prompts) { 
 void CBarAttribDialog::UpdatePages()
 {
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    if (m_text->IsBuilt())
+    if (m_text->WasShown())
         m_text->RefreshQuietly();
-    if (m_notes->IsBuilt())
+    if (m_notes->WasShown())
         m_notes->RefreshQuietly();
-    if (m_endings->IsBuilt())
+    if (m_endings->WasShown())
         m_endings->RefreshQuietly();
-    if (m_keyClef->IsBuilt())
+    if (m_keyClef->WasShown())
         m_keyClef->RefreshQuietly();
     if (focus && focus != QApplication::focusWidget())
         focus->setFocus();
@@ -63,9 +63,10 @@ void CBarAttribDialog::UpdatePages()
 
 void CBarAttribDialog::OnBoxClosed() { m_host.BoxClosed(); }
 
-void CBarAttribDialog::BuildShownPage()
+void CBarAttribDialog::BuildPages()
 {
-    // Built before the box shows, the page gives the box its size before it is placed.
-    if (auto* page = qobject_cast<BarAttribPage*>(m_sheet->Pages()->currentWidget()))
+    // Built before the box shows, the pages give the box the size of the largest of them before it
+    // is placed, which it keeps whichever tab is in front.
+    for (BarAttribPage* page : std::initializer_list<BarAttribPage*>{m_endings, m_meter, m_text, m_keyClef, m_notes})
         RunReported([page] { page->EnsureBuilt(); });
 }

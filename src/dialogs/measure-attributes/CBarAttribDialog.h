@@ -44,7 +44,7 @@ public:
 
 protected:
     void OnBoxClosed() override;
-    void BuildShownPage() override;
+    void BuildPages() override;
 
 private:
     MeasureBoxHost& m_host;

@@ -23,6 +23,8 @@ using ContinuoFigures::Button;
 
 // The figures' font is this much taller than the ascent of the edit box's own font.
 constexpr double kFigureFontScale = 1.4;
+// The lines kept for a message, shown or not, so that the controls under it stay where they are.
+constexpr int kMessageLines = 3;
 
 // The keypad keys that write figures.
 struct KeypadFigure {
@@ -70,6 +72,10 @@ CNoteAttrPage10::CNoteAttrPage10(NoteAttribHost& host, QWidget* parent)
     m_edit->setTabChangesFocus(true);
     Grid().addWidget(m_edit, 0, 0, 1, kButtonsPerRow);
     m_message->setWordWrap(true);
+    m_message->setMinimumHeight(kMessageLines * m_message->fontMetrics().lineSpacing());
+    QSizePolicy room = m_message->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    m_message->setSizePolicy(room);
     m_message->hide();
     // The figure buttons in the row under the edit box, which they must not cover.
     StartGridRow(1);

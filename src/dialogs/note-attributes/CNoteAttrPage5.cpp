@@ -27,7 +27,12 @@ CNoteAttrPage5::CNoteAttrPage5(NoteAttribHost& host, QWidget* parent)
         QAbstractButton& added = AddButton(button);
         added.setCheckable(button.control != NoteAttribControl::Remove);
     }
+    m_armedHint->setText(tr("No note at the caret: click a note to put the sign on it, or press the button again"));
     m_armedHint->setWordWrap(true);
+    // The hint's room stays when it goes, so that the buttons stay where the pointer is.
+    QSizePolicy room = m_armedHint->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    m_armedHint->setSizePolicy(room);
     m_armedHint->hide();
     layout()->addWidget(m_armedHint);
 }
@@ -62,7 +67,6 @@ void CNoteAttrPage5::Arm(const NoteAttribButton& button)
     m_armedAt = m_host.HostCaret();
     if (QAbstractButton* pressed = Button(button.control))
         pressed->setChecked(true);
-    m_armedHint->setText(tr("No note at the caret: click a note to put the sign on it, or press the button again"));
     m_armedHint->show();
 }
 

@@ -52,6 +52,7 @@ CNoteAttribDialog::CNoteAttribDialog(NoteAttribHost& host, QWidget* owner, const
     layout->addWidget(m_sheet);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     AddPages(m_staffKind, m_continuoType);
+    SizeForSection();
     m_activePage = qobject_cast<NoteAttribPage*>(m_sheet->Pages()->currentWidget());
     connect(m_sheet->Pages(), &QTabWidget::currentChanged, this, &CNoteAttribDialog::OnTabChanged);
     SetCommandRunner([this](int command) { m_host.RunCommand(command); });
@@ -81,6 +82,27 @@ void CNoteAttribDialog::AddPages(int staffKind, int continuoType)
 {
     for (NoteAttribPage* page : PageSet(staffKind, continuoType))
         m_sheet->AddPage(page, page->Caption());
+}
+
+void CNoteAttribDialog::SizeForSection()
+{
+    std::vector<QWidget*> pages;
+    std::vector<QStringList> tabSets;
+    const CPiece* section = m_host.HostSection();
+    const int staves = section ? section->GetStaffCount() : 0;
+    for (int staff = 0; staff < std::max(staves, 1); ++staff) {
+        const std::vector<NoteAttribPage*> set = staves > 0 ? PageSet(section->GetStaffKind(staff), section->Staff(staff).type >> 4)
+                                                            : PageSet(m_staffKind, m_continuoType);
+        QStringList captions;
+        for (NoteAttribPage* page : set) {
+            captions << page->Caption();
+            if (std::find(pages.begin(), pages.end(), page) == pages.end())
+                pages.push_back(page);
+        }
+        if (std::find(tabSets.begin(), tabSets.end(), captions) == tabSets.end())
+            tabSets.push_back(captions);
+    }
+    m_sheet->SetPossiblePages(pages, tabSets);
 }
 
 std::vector<NoteAttribPage*> CNoteAttribDialog::ShownPages() const
@@ -123,6 +145,7 @@ void CNoteAttribDialog::UpdatePages()
     const int staffKind = section->GetCurrentStaffKind();
     const int continuoType = section->GetContinuoType();
     const QPointer<QWidget> focus = QApplication::focusWidget();
+    SizeForSection();
     if (staffKind == m_staffKind && continuoType == m_continuoType) {
         FollowCaret();
         return;
@@ -130,6 +153,7 @@ void CNoteAttribDialog::UpdatePages()
 
     QTabWidget& tabs = *m_sheet->Pages();
     const int oldIndex = tabs.currentIndex();
+    QWidget* const oldPage = tabs.currentWidget();
     const bool toolArmed = ArmedSpan::IsTool(m_armed.spanKind);
     {
         m_rebuilding = true;
@@ -139,7 +163,9 @@ void CNoteAttribDialog::UpdatePages()
         AddPages(staffKind, continuoType);
         m_staffKind = staffKind;
         m_continuoType = continuoType;
-        tabs.setCurrentIndex(std::min({oldIndex, kLastKeptTab, tabs.count() - 1}));
+        // The page the new set shares stays in front, else the page at the same tab.
+        const int kept = tabs.indexOf(oldPage);
+        tabs.setCurrentIndex(kept >= 0 ? kept : std::min({oldIndex, kLastKeptTab, tabs.count() - 1}));
         m_rebuilding = false;
     }
     // Only the page now at the active tab may keep a value armed, and only with its button down.

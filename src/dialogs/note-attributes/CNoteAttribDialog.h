@@ -71,6 +71,9 @@ private:
     // The pages for a staff kind and continuo type, in tab order.
     std::vector<NoteAttribPage*> PageSet(int staffKind, int continuoType) const;
     void AddPages(int staffKind, int continuoType);
+    // The box is as large as the largest page of the page sets of the section's staves, so that it
+    // keeps its size while the caret moves between them.
+    void SizeForSection();
     void OnTabChanged(int index);
     // The pages that depend on the note at the caret follow it.
     void FollowCaret();

@@ -278,13 +278,18 @@ void CVelmaroView::OnEditCut()
     EditCaret.Measure = std::min(std::max(selection.FirstMeasure, 0), section.GetLastBarIndex());
     EditCaret.Column = 0;
     SelectCaretBar();
-    CurrentPageLine->FirstMeasure = EditCaret.Measure;
+    // The window stays where the user was looking while it showed the measure the caret lands on;
+    // a window that started with a cut measure starts with the one now in its place.
+    PageLine& line = *CurrentPageLine;
+    if (!line.Contains(EditCaret.Measure) || line.FirstMeasure >= selection.FirstMeasure) {
+        line.FirstMeasure = EditCaret.Measure;
+        line.FirstColumnRef() = 0;
+    }
     InvalidateLayout(EditCaret.Section);
     if (!PageMode) {
         ComputeSpacingUnit();
         FormatMeasures(-1, -1);
     }
-    CurrentPageLine->FirstColumnRef() = 0;
     MeasureSelection.FirstMeasure = MeasureSelection.LastMeasure = -1;
     CurrentPage = std::min(CurrentPage, std::max(PageCount, 1));
     RefreshAttributeBoxes();

@@ -210,9 +210,13 @@ void CVelmaroView::GoToBar(int measure)
     SelectCaretBar();
     PageLine& line = *CurrentPageLine;
     if (!PageMode) {
-        if (!line.Contains(EditCaret.Measure)) {
+        if (!line.Contains(EditCaret.Measure) || (line.FirstMeasure == EditCaret.Measure && line.FirstColumnRef() > 0)) {
             line.FirstMeasure = EditCaret.Measure;
             line.FirstColumnRef() = 0;
+        } else if (EditCaret.Measure == line.LastMeasure && EditCaret.Measure != line.FirstMeasure) {
+            // The window's edge may cut its last measure: the window ends with it.
+            line.FirstMeasure = -1;
+            line.LastColumnRef() = std::max(CurrentBar ? CurrentBar->GetLastColumn() : 0, 0);
         }
         SyncScrollBars();
     } else {

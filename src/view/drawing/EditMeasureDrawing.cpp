@@ -239,9 +239,9 @@ int EditWindowDrawing::ContentX(const Measure& measure, const CBar& bar, int key
     return x;
 }
 
-std::optional<int> EditWindowDrawing::MeasuresEndX(const StaffFrame& frame) const
+std::optional<int> EditWindowDrawing::MeasuresEndX(const StaffFrame& frame, std::optional<int> lastMeasure) const
 {
-    const int last = m_section.GetLastBarIndex();
+    const int last = lastMeasure.value_or(m_section.GetLastBarIndex());
     // The walk of DrawMeasures without drawing: the closing x of the current layer, drawn last.
     int x = m_windowLeft;
     for (int m = std::max(Line().FirstMeasure, 0); m <= last; ++m) {

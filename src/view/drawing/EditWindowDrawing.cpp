@@ -67,7 +67,7 @@ void EditWindowDrawing::Draw()
     SetWindowAndClip();
     PlaceWindow();
     BuildStaffFrames();
-    ShowWholeSectionWhenItFits();
+    KeepWindowWithinSection();
     DrawStaves();
     KeepCaretInWindow();
     PlaceCaret();
@@ -267,6 +267,7 @@ void EditWindowDrawing::SetWindowAndClip()
     const QSize pixels = v.viewport()->size();
     const QPoint bottomRight = m_dc.DPtoLP(QPoint(pixels.width(), pixels.height()));
     m_windowLeft = v.OriginX;
+    m_lineLeft = m_windowLeft;
     m_windowRight = bottomRight.x();
     if (m_windowRight > m_windowLeft) {
         const int steps = (m_windowRight - m_windowLeft + m_baseUnit - 1) / m_baseUnit;
@@ -277,6 +278,8 @@ void EditWindowDrawing::SetWindowAndClip()
     v.PageLeftX = m_windowLeft;
     v.PageRightX = m_windowRight;
     const DcRect box = m_dc.GetClipBox();
+    const QRect painted = QRect(m_dc.LPtoDP(QPoint(box.left, box.top)), m_dc.LPtoDP(QPoint(box.right, box.bottom)));
+    m_wholeWindow = painted.normalized().contains(QRect(QPoint(0, 0), pixels));
     m_dc.IntersectClipRect(m_windowLeft, box.top, m_windowRight, box.bottom);
     if (TabFormat::IsGerman(m_section.tabFormat))
         m_dc.OffsetClipRgn(int(kGermanClipShift * v.LinePitch), 0);
@@ -294,7 +297,13 @@ void EditWindowDrawing::PlaceWindow()
     const int caretStaff = v.EditCaret.Staff;
     const CBar* walked = nullptr;
     m_firstColumn = line.FirstColumn[size_t(caretStaff)];
+    m_endsWith.reset();
     if (line.FirstMeasure == -1) {
+        const int target = line.LastMeasure;
+        if (target >= 0 && target <= m_section.GetLastBarIndex()
+            && line.LastColumn[size_t(caretStaff)]
+                   >= m_section.BarAt(caretStaff, CPiece::SelectedLayerOf(m_section.Staff(caretStaff)), target).GetLastColumn())
+            m_endsWith = target;
         const int k = m_keyUnit;
         const double q = int(kKeyMargin - k / kKeyWidthDivisor);
         int x = m_windowRight - m_unit;
@@ -379,36 +388,73 @@ void EditWindowDrawing::PlaceWindow()
     }
 }
 
-void EditWindowDrawing::ShowWholeSectionWhenItFits()
+void EditWindowDrawing::KeepWindowWithinSection()
 {
+    const WindowStart placed = CurrentStart();
     PageLine& line = Line();
-    if (line.FirstMeasure == 0 && m_firstColumn == 0)
-        return;
-    const int shownMeasure = line.FirstMeasure;
-    const auto shownColumns = line.FirstColumn;
-    const int shownColumn = m_firstColumn;
-    const double skipped = m_skipped;
-    const int left = m_windowLeft;
-    line.FirstMeasure = 0;
-    line.FirstColumn.fill(0);
-    m_firstColumn = 0;
-    m_skipped = 0;
-    if (m_section.firstSystemIndent > 0)
-        m_windowLeft += IndentWidth();
+    // The walk back from the measure to end with measures only the caret's staff, without the
+    // clefs and keys: the window starts later while that measure is cut; a measure wider than the
+    // window stays shown from the column the walk found.
+    if (m_endsWith) {
+        while (!ShowsWhole(*m_endsWith) && line.FirstMeasure < *m_endsWith)
+            StartAtMeasure(line.FirstMeasure + 1);
+        if (!ShowsWhole(*m_endsWith))
+            StartAt(placed);
+    }
+    if (ShowsWhole(m_section.GetLastBarIndex())) {
+        while (line.FirstMeasure > 0 || m_firstColumn > 0) {
+            const WindowStart shown = CurrentStart();
+            StartAtMeasure(m_firstColumn > 0 ? line.FirstMeasure : line.FirstMeasure - 1);
+            if (!ShowsWhole(m_section.GetLastBarIndex())) {
+                StartAt(shown);
+                break;
+            }
+        }
+    }
+    // What the window showed outside this drawing's part moved with its start.
+    const WindowStart now = CurrentStart();
+    if (!m_wholeWindow && (now.measure != placed.measure || now.column != placed.column || now.left != placed.left))
+        RedrawWholeWindowLater();
+}
+
+bool EditWindowDrawing::ShowsWhole(int measure) const
+{
     // Room is left for the caret after the last column, which the window would follow again.
-    const bool fits = std::all_of(m_frames.begin(), m_frames.end(), [this](const StaffFrame& frame) {
-        const std::optional<int> end = MeasuresEndX(frame);
+    return std::all_of(m_frames.begin(), m_frames.end(), [&](const StaffFrame& frame) {
+        const std::optional<int> end = MeasuresEndX(frame, measure);
         return end && *end <= m_windowRight - 2 * m_unit;
     });
-    if (fits) {
-        m_view.ClientRect.left = m_windowLeft;
-        return;
-    }
-    line.FirstMeasure = shownMeasure;
-    line.FirstColumn = shownColumns;
-    m_firstColumn = shownColumn;
-    m_skipped = skipped;
-    m_windowLeft = left;
+}
+
+EditWindowDrawing::WindowStart EditWindowDrawing::CurrentStart() const
+{
+    return {Line().FirstMeasure, Line().FirstColumn, m_firstColumn, m_skipped, m_windowLeft};
+}
+
+void EditWindowDrawing::StartAt(const WindowStart& start)
+{
+    PageLine& line = Line();
+    line.FirstMeasure = start.measure;
+    line.FirstColumn = start.columns;
+    m_firstColumn = start.column;
+    m_skipped = start.skipped;
+    m_windowLeft = start.left;
+    m_view.ClientRect.left = m_windowLeft;
+}
+
+void EditWindowDrawing::StartAtMeasure(int measure)
+{
+    WindowStart start{measure, {}, 0, 0, m_lineLeft};
+    start.columns.fill(0);
+    if (measure == 0 && m_section.firstSystemIndent > 0)
+        start.left += IndentWidth();
+    StartAt(start);
+}
+
+void EditWindowDrawing::RedrawWholeWindowLater() const
+{
+    // A window asked to paint again while it paints would not: it is asked once the paint is over.
+    QTimer::singleShot(0, m_view.viewport(), qOverload<>(&QWidget::update));
 }
 
 int EditWindowDrawing::IndentWidth() const
@@ -502,6 +548,5 @@ void EditWindowDrawing::FollowCaret()
         line.FirstMeasure = v.EditCaret.Measure;
         line.FirstColumn[size_t(v.EditCaret.Staff)] = 0;
     }
-    // A window asked to paint again while it paints would not: it is asked once the paint is over.
-    QTimer::singleShot(0, v.viewport(), qOverload<>(&QWidget::update));
+    RedrawWholeWindowLater();
 }

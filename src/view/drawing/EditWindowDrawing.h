@@ -118,8 +118,27 @@ private:
     void MakeFonts();
     void SetWindowAndClip();
     void PlaceWindow();
-    // A section that the window holds whole is shown from its first measure, with its indent.
-    void ShowWholeSectionWhenItFits();
+    // The window shows whole the measure it was asked to end with, and leaves no room after the
+    // section's end while measures before it are hidden: it starts at the earliest measure from
+    // which the section's end still lies inside, with the first system's indent before measure 0.
+    void KeepWindowWithinSection();
+    // Whether every staff's measures from the window's first one through `measure` end inside the
+    // window, with room for the caret after them.
+    bool ShowsWhole(int measure) const;
+    // Where the window starts: its first measure and the part of it left of the window.
+    struct WindowStart {
+        int measure = 0;
+        LineValues columns;
+        int column = 0;
+        double skipped = 0;
+        int left = 0;
+    };
+    WindowStart CurrentStart() const;
+    void StartAt(const WindowStart& start);
+    // Starts the window at the first column of a measure.
+    void StartAtMeasure(int measure);
+    // Asks for a drawing of the whole window once this one is over.
+    void RedrawWholeWindowLater() const;
     void ComputeSkippedWidth(const CBar* walked);
     // The first system's indent at the edit zoom.
     int IndentWidth() const;
@@ -163,9 +182,10 @@ private:
     int DrawClefAndKey(const StaffFrame& frame, const Measure& measure, LayerPass& pass);
     // Where a layer's columns begin, after the clef and key that end at keyX and the meter.
     int ContentX(const Measure& measure, const CBar& bar, int keyX, int firstColumnOfLine) const;
-    // Where the staff's measures from the window's first one to the section's last end, as
-    // DrawMeasures would draw them; none when the window's right edge comes first.
-    std::optional<int> MeasuresEndX(const StaffFrame& frame) const;
+    // Where the staff's measures from the window's first one to the section's last (or to
+    // lastMeasure) end, as DrawMeasures would draw them; none when the window's right edge comes
+    // first.
+    std::optional<int> MeasuresEndX(const StaffFrame& frame, std::optional<int> lastMeasure = std::nullopt) const;
     MeasureMarks::Place MarkPlace(const StaffFrame& frame, const Measure& measure) const;
     void DrawSpansFromLeft(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int firstDrawn);
     void DrawOpeningMarks(const StaffFrame& frame, const Measure& measure, const LayerPass& pass, int keyX);
@@ -226,6 +246,12 @@ private:
     // The window: its rectangle, the drawing limits and the part of the first measure left of it.
     int m_windowLeft = 0;
     int m_windowRight = 0;
+    // The window's left edge before the first system's indent.
+    int m_lineLeft = 0;
+    // The measure the window was asked to end with, when it is to show it whole.
+    std::optional<int> m_endsWith;
+    // Whether this drawing renews the whole window, not a part of it.
+    bool m_wholeWindow = true;
     int m_clipLeft = 0;
     int m_clipRight = 0;
     double m_skipped = 0;

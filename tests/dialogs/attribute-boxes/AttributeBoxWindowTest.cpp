@@ -63,12 +63,13 @@ TEST(AttributeBoxWindow, SavesAPositionThatKeepsTheWholeWindowOnTheVirtualScreen
 }
 
 // A monitor of 1400 x 900 with a panel at its foot, the main window over it below its caption.
-const AttributeBoxWindow::Desktop kLaptop{{QRect(0, 0, 1400, 900)}, QRect(0, 0, 1400, 870), QRect(0, 30, 1400, 840)};
+const AttributeBoxWindow::Desktop kLaptop{
+    {QRect(0, 0, 1400, 900)}, QRect(0, 0, 1400, 870), QRect(0, 30, 1400, 840), {QRect(0, 0, 1400, 870)}};
 // A wide monitor and a smaller one to its right, the main window on the first.
 const AttributeBoxWindow::Desktop kTwoMonitors{
-    {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 720)}, QRect(0, 0, 1920, 1080), QRect(200, 100, 1200, 800)};
+    {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 720)}, QRect(0, 0, 1920, 1080), QRect(200, 100, 1200, 800), {}};
 
-TEST(AttributeBoxWindow, OpensWhollyOnTheMainWindowsScreenAndKeepsAReachableSavedPlace)
+TEST(AttributeBoxWindow, OpensWhollyOnTheMainWindowsScreenOrWhollyOnTheScreenOfAReachableSavedPlace)
 {
     const QSize measureBox(230, 180);
     const QSize noteBox(330, 420);
@@ -84,13 +85,18 @@ TEST(AttributeBoxWindow, OpensWhollyOnTheMainWindowsScreenAndKeepsAReachableSave
         {"first, top right", kLaptop, std::nullopt, measureBox, Qt::TopRightCorner, {1146, 54}},
         {"first, bottom right", kLaptop, std::nullopt, noteBox, Qt::BottomRightCorner, {1046, 426}},
         {"first, the main window partly off the screen",
-         {kLaptop.screens, kLaptop.ownerScreen, QRect(1000, 600, 900, 700)}, std::nullopt, noteBox,
+         {kLaptop.screens, kLaptop.ownerScreen, QRect(1000, 600, 900, 700), kLaptop.available}, std::nullopt, noteBox,
          Qt::BottomRightCorner, {1046, 426}},
-        {"first, on the second monitor", {kTwoMonitors.screens, QRect(1920, 0, 1280, 720), QRect(2000, 50, 800, 500)},
+        {"first, on the second monitor",
+         {kTwoMonitors.screens, QRect(1920, 0, 1280, 720), QRect(2000, 50, 800, 500), {}},
          std::nullopt, measureBox, Qt::TopRightCorner, {2546, 74}},
         {"saved", kLaptop, QPoint(300, 200), noteBox, Qt::BottomRightCorner, {300, 200}},
-        {"saved, hanging over the foot", kLaptop, QPoint(300, 800), noteBox, Qt::BottomRightCorner, {300, 800}},
+        {"saved, hanging over the panel at the foot", kLaptop, QPoint(300, 800), noteBox, Qt::BottomRightCorner,
+         {300, 450}},
+        {"saved, hanging over the right edge", kLaptop, QPoint(1300, 100), noteBox, Qt::BottomRightCorner, {1070, 100}},
         {"saved on the second monitor", kTwoMonitors, QPoint(2500, 100), measureBox, Qt::TopRightCorner, {2500, 100}},
+        {"saved on the second monitor, hanging over its foot", kTwoMonitors, QPoint(2500, 600), measureBox,
+         Qt::TopRightCorner, {2500, 540}},
         {"saved below the second monitor", kTwoMonitors, QPoint(2500, 900), measureBox, Qt::TopRightCorner, {1146, 124}},
         {"saved, the caption above the screen", kLaptop, QPoint(300, -40), measureBox, Qt::TopRightCorner, {1146, 54}},
         {"saved, only the corner on the screen", kLaptop, QPoint(-200, 100), measureBox, Qt::TopRightCorner, {1146, 54}},

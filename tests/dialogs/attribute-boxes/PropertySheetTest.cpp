@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // A main window that counts the help requests it receives.
@@ -48,22 +50,46 @@ QWidget* PageOf(QSize size)
     return page;
 }
 
-TEST(PropertySheet, IsAsLargeAsThePageItShows)
+// The sheet keeps one size whichever of its pages is in front, and takes the size of pages and
+// tab bars it may show in place of its own.
+TEST(PropertySheet, KeepsTheSizeOfTheLargestPageItMayShow)
 {
     CMyPropertySheet sheet;
-    sheet.AddPage(PageOf({200, 100}), QStringLiteral("Small"));
-    sheet.AddPage(PageOf({500, 300}), QStringLiteral("Large"));
+    QWidget* small = PageOf({200, 100});
+    QWidget* large = PageOf({500, 300});
+    sheet.AddPage(small, QStringLiteral("Small"));
+    sheet.AddPage(large, QStringLiteral("Large"));
     sheet.layout()->setSizeConstraint(QLayout::SetFixedSize);
     sheet.show();
     QCoreApplication::processEvents();
-    const QSize small = sheet.size();
-    sheet.Pages()->setCurrentIndex(1);
+    const QSize size = sheet.size();
+    EXPECT_GT(size.width(), 500);
+    EXPECT_GT(size.height(), 300);
+    for (const int tab : {1, 0}) {
+        sheet.Pages()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet.size(), size) << tab;
+    }
+
+    std::unique_ptr<QWidget> wide(PageOf({700, 50}));
+    const QStringList longTabs{QString(22, QLatin1Char('M')), QString(22, QLatin1Char('N')), QString(22, QLatin1Char('O'))};
+    QTabBar longBar;
+    for (const QString& caption : longTabs)
+        longBar.addTab(caption);
+    ASSERT_GT(longBar.sizeHint().width(), size.width());
+    ASSERT_LT(longBar.sizeHint().width(), QGuiApplication::primaryScreen()->availableGeometry().width() - 50);
+    sheet.SetPossiblePages({wide.get()}, {});
     QCoreApplication::processEvents();
-    EXPECT_GT(sheet.width(), small.width() + 250);
-    EXPECT_GT(sheet.height(), small.height() + 150);
-    sheet.Pages()->setCurrentIndex(0);
+    EXPECT_GT(sheet.width(), 700);
+    EXPECT_EQ(sheet.height(), size.height());
+    const int widePage = sheet.width();
+    sheet.SetPossiblePages({}, {longTabs});
     QCoreApplication::processEvents();
-    EXPECT_EQ(sheet.size(), small);
+    EXPECT_GE(sheet.width(), longBar.sizeHint().width());
+    sheet.SetPossiblePages({}, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.size(), size);
+    EXPECT_LT(sheet.width(), widePage);
 }
 
 // Tabs wider than their pages widen the sheet, so that every tab shows whole; wider than the

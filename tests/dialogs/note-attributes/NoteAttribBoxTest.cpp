@@ -31,7 +31,7 @@ const QStringList kStaffSet = {"Signs", "Fingering", "Marks", "Slurs / Forks", "
 const QStringList kContinuoSet = {"Signs", "Marks", "Slurs / Forks", "Continuo"};
 } // namespace
 
-TEST_F(NoteBoxTest, PageSetsFollowTheCaretStaffAndKeepTheActiveTabUpToTheFourth)
+TEST_F(NoteBoxTest, PageSetsFollowTheCaretStaffAndKeepTheActivePageOrTabUpToTheFourth)
 {
     section->AddStaff(StaffAttributes::StaffNotation);
     MakeContinuo(2);
@@ -47,8 +47,13 @@ TEST_F(NoteBoxTest, PageSetsFollowTheCaretStaffAndKeepTheActiveTabUpToTheFourth)
     };
     const Move moves[] = {
         {kStaff, 1, 4 - 1, kStaffSet, 3},       // tablature to staff notation at the fourth tab
+        {kContinuo, 1, 2, kContinuoSet, 1},     // a page both sets show stays in front: Marks
+        {kTab, 1, 1, kTabSet, 2},               // Marks
+        {kStaff, 1, 2, kStaffSet, 2},           // Marks
+        {kContinuo, 1, 3, kContinuoSet, 2},     // Slurs / Forks
+        {kStaff, 1, 2, kStaffSet, 3},           // Slurs / Forks
         {kContinuo, 1, 4, kContinuoSet, 3},     // Guitar (fifth) to the continuo set: at most the fourth
-        {kTab, 1, 1, kTabSet, 1},               // the second tab stays the second
+        {kTab, 1, 1, kTabSet, 2},               // Marks
         {kTab2, 1, 2, kTabSet, 2},              // another tablature staff: no rebuild
         {kStaff, 4, 3, kStaffSet, 3},
         {kTab, 4, 3, kGermanSet, 2},            // German from the fourth tab: the last tab
@@ -223,13 +228,15 @@ TEST_F(NoteBoxTest, RebuildsKeepOnlyWhatTheShownPagesArm)
     EXPECT_EQ(box->ArmedSpanKind(), 0);
     EXPECT_EQ(host.repaints, repaints + 1) << "the handles go";
 
-    // Slurs / Forks armed with kind 7, then the continuo set: its fourth tab is Continuo.
+    // Slurs / Forks armed with kind 7, then the continuo set, which shows the page too: the
+    // continuo staff has no spans, and the tool is put down.
     Click(box->SlursForks(), 252);
     repaints = host.repaints;
     MoveCaret(2, 0, 0, 0);
+    EXPECT_EQ(box->Sheet().Pages()->currentWidget(), &box->SlursForks());
     EXPECT_EQ(box->ArmedSpanKind(), 0);
-    EXPECT_EQ(box->SlursForks().Pressed(), nullptr) << "a page not at the active tab is released";
-    EXPECT_EQ(host.repaints, repaints + 1);
+    EXPECT_EQ(box->SlursForks().Pressed(), nullptr);
+    EXPECT_GT(host.repaints, repaints) << "the handles go";
 
     // Remove-fingering armed on the second tab, then the continuo set, whose second tab is Marks.
     MoveCaret(kStaff, 0, 0, 0);

@@ -431,7 +431,8 @@ TEST_F(EditWindow, TablatureOrnamentsAreReadWithTheirOwnNote)
 
 TEST_F(EditWindow, BarNumbersAtTheLineStartAndInBoxes)
 {
-    auto piece = FrenchLuteSolo(12);
+    // Long enough that the window need not move back to show the section's end.
+    auto piece = FrenchLuteSolo(24);
     piece->barNumberingBase = 0;
     piece->numberEveryStaff = 1;
     CVelmaroView* view = Open(LaidOutDocument(One(std::move(piece))), 900, 400);

@@ -1,19 +1,26 @@
 // The attribute boxes under a window manager, which frames them, places them and reports where
 // their frames stand: F2 and F3 close a box and open it again at the very place of its frame, at
 // every corner of the screen and away from them, however often, and F2 pressed in the Note
-// Attributes box too; a box that takes the size of another page keeps the corner it stands in.
-// They run on X11 with a window manager: the CTest test boxes_under_a_window_manager starts one
-// on a virtual display, and there a box that no window manager frames fails them. Elsewhere they
-// are skipped.
+// Attributes box too; a box keeps its frame as its tabs are clicked and as the caret moves between
+// staves of another kind, and opens whole on the screen.
+// They run on X11 with a window manager: the CTest tests boxes_under_a_window_manager and
+// boxes_on_a_small_screen start one on a virtual display of 1400 x 900 and of 1024 x 768, and
+// there a box that no window manager frames fails them. Elsewhere they are skipped.
 #include "MeasureBoxFixture.h"
 #include "support/WindowManagerFrames.h"
 
+#include "dialogs/note-attributes/CNoteAttrPage3.h"
 #include "dialogs/note-attributes/CNoteAttribDialog.h"
+#include "model/sections/StaffAttributes.h"
+#include "platform/gui/device-context/InformationContext.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -75,6 +82,30 @@ struct BoxesUnderAWindowManager : MeasureBoxFixture {
         ASSERT_EQ(settled.topLeft(), to) << FrameText(settled);
     }
     static QRect Screen(const QWidget& window) { return window.screen()->availableGeometry(); }
+    static void PutInLowerRightCorner(QWidget& window)
+    {
+        const QRect screen = Screen(window);
+        const QSize size = WindowManagerFrames::Settled(window).size();
+        MoveFrame(window, screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height()));
+    }
+    // A click in the score on the first measure of a staff, which puts the caret there.
+    void ClickStaff(int staff)
+    {
+        DeviceInfo device;
+        device.dpiX = view->LogPixelsX;
+        device.dpiY = view->LogPixelsY;
+        device.pixels = view->viewport()->size();
+        device.physicalPixels = device.pixels;
+        InformationContext dc(device);
+        view->OnPrepareDC(dc);
+        const PageLine& line = *view->CurrentPageLine;
+        const bool tablature = Section().GetStaffKind(staff) == StaffAttributes::Tablature;
+        const int pitch = std::abs(tablature ? view->TabLinePitch : view->StaffLinePitch);
+        const int x = line.MeasureX(0) + int(Bar(staff, 0, 0).GetStartSpace(float(view->TabLinePitch))) + pitch / 2;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, dc.LPtoDP(QPoint(x, line.StaffY(staff) - 2 * pitch)));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->EditCaret.Staff, staff);
+    }
 };
 
 TEST_F(BoxesUnderAWindowManager, F2AndF3ReopenTheBoxesWhereTheirFramesStood)
@@ -127,23 +158,62 @@ TEST_F(BoxesUnderAWindowManager, F2InTheNoteBoxReopensTheMeasureBoxWhereItStood)
     }
 }
 
-// In the lower right corner, the Measure Attributes box grows to its Text page and shrinks back to
-// its Endings page there, its frame where it was before.
-TEST_F(BoxesUnderAWindowManager, ABoxKeepsItsCornerAsItTakesTheSizeOfItsPage)
+// In the lower right corner, where a change of size would move its left and upper edges, the
+// Measure Attributes box keeps its frame and its tabs where they were as each tab is clicked.
+TEST_F(BoxesUnderAWindowManager, TheMeasureBoxKeepsItsFrameAsItsTabsAreClicked)
 {
     if (!OpenFramed())
         return SkipUnframed();
-    const QRect screen = Screen(*box);
-    const QSize size = WindowManagerFrames::Settled(*box).size();
-    ASSERT_NO_FATAL_FAILURE(MoveFrame(*box, screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())));
+    ASSERT_NO_FATAL_FAILURE(PutInLowerRightCorner(*box));
     const QRect frame = WindowManagerFrames::Settled(*box);
     QTabBar* tabs = box->Sheet()->Pages()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Text).center());
-    const QRect text = WindowManagerFrames::Settled(*box);
-    EXPECT_GT(text.width(), frame.width());
-    EXPECT_EQ(text.bottomRight(), screen.bottomRight()) << text.x() << "," << text.y();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Endings).center());
-    EXPECT_EQ(FrameText(WindowManagerFrames::Settled(*box)), FrameText(frame));
+    const QPoint tabsAt = tabs->mapToGlobal(QPoint(0, 0));
+    for (const Tab tab : {Text, Meter, KeyClef, Notes, Endings}) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        ASSERT_EQ(tabs->currentIndex(), tab);
+        EXPECT_EQ(FrameText(WindowManagerFrames::Settled(*box)), FrameText(frame)) << "tab " << tab;
+        EXPECT_EQ(tabs->mapToGlobal(QPoint(0, 0)), tabsAt) << "tab " << tab;
+    }
+}
+
+// The Note Attributes box in the lower right corner: clicks in the score on the voice and on the
+// lute leave its frame, the page in front and the buttons of that page, which both staves show,
+// where they were; closed with F3 on one staff and opened on the other, it stands whole on the
+// screen in the same frame.
+TEST_F(BoxesUnderAWindowManager, TheNoteBoxKeepsItsFrameAndPageAsTheCaretMovesBetweenStaffKinds)
+{
+    if (!OpenFramed())
+        return SkipUnframed();
+    auto* noteBox = dynamic_cast<CNoteAttribDialog*>(view->NoteBox);
+    ASSERT_NO_FATAL_FAILURE(PutInLowerRightCorner(*noteBox));
+    const QRect frame = WindowManagerFrames::Settled(*noteBox);
+    QTabWidget& pages = *noteBox->Sheet().Pages();
+    constexpr int kMarks = 2;
+    QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(kMarks).center());
+    ASSERT_EQ(pages.currentWidget(), &noteBox->Marks());
+    const auto* mark = noteBox->Marks().findChild<QAbstractButton*>();
+    ASSERT_NE(mark, nullptr);
+    const QPoint markAt = mark->mapToGlobal(QPoint(0, 0));
+    constexpr int kLute = 0;
+    constexpr int kVoice = 1;
+    for (const int staff : {kVoice, kLute, kVoice, kLute}) {
+        ASSERT_NO_FATAL_FAILURE(ClickStaff(staff));
+        EXPECT_EQ(FrameText(WindowManagerFrames::Settled(*noteBox)), FrameText(frame)) << "staff " << staff;
+        EXPECT_EQ(pages.currentWidget(), &noteBox->Marks()) << "staff " << staff;
+        EXPECT_EQ(mark->mapToGlobal(QPoint(0, 0)), markAt) << "staff " << staff;
+    }
+    for (const int staff : {kVoice, kLute}) {
+        ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
+        ASSERT_EQ(view->NoteBox, nullptr);
+        QTest::qWait(WindowManagerFrames::kStillMs);
+        ASSERT_NO_FATAL_FAILURE(ClickStaff(staff));
+        ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
+        QWidget* reopened = Box(ID_VIEW_NOTE_ATTRIBUTES);
+        ASSERT_NE(reopened, nullptr);
+        const QRect shown = WindowManagerFrames::Settled(*reopened);
+        EXPECT_TRUE(Screen(*reopened).contains(shown)) << "opened on staff " << staff << " at " << FrameText(shown);
+        EXPECT_EQ(FrameText(shown), FrameText(frame)) << "opened on staff " << staff;
+    }
 }
 
 } // namespace

@@ -108,16 +108,16 @@ TEST_F(MeasureBox, TheRefreshReachesOnlyThePagesShownAndKeepsTheFocus)
     doc->GetSection(0).BarAt(0, 0, 2).SetBarNumberOffset(5);
     doc->GetSection(0).BarAt(0, 0, 2).Texts().push_back({QStringLiteral("Da capo"), 0, 0, 12, 0, 400, 0, {}});
     OpenWithBox(std::move(doc));
-    EXPECT_TRUE(box->EndingsPage()->IsBuilt());
-    EXPECT_FALSE(box->TextPage()->IsBuilt());
-    EXPECT_FALSE(box->KeyClefPage()->IsBuilt());
-    EXPECT_FALSE(box->NotesPage()->IsBuilt());
+    EXPECT_TRUE(box->EndingsPage()->WasShown());
+    EXPECT_FALSE(box->TextPage()->WasShown());
+    EXPECT_FALSE(box->KeyClefPage()->WasShown());
+    EXPECT_FALSE(box->NotesPage()->WasShown());
     QLineEdit* offset = box->EndingsPage()->OffsetField();
     QApplication::setActiveWindow(box);
     offset->setFocus();
     Caret(0, 2, 0);
     EXPECT_EQ(offset->text(), QStringLiteral("5"));
-    EXPECT_FALSE(box->TextPage()->IsBuilt());
+    EXPECT_FALSE(box->TextPage()->WasShown());
     EXPECT_EQ(QApplication::focusWidget(), offset);
 
     ShowTab(Text);

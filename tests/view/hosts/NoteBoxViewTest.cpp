@@ -346,7 +346,11 @@ TEST_F(NoteBoxView, TheContinuoMarkerStandsOverTheColumnTheFieldShows)
 // Attributes box on its Text page and back on its Endings page, the Note Attributes box taking the
 // continuo pages as the caret goes to the continuo staff and its tablature pages as it comes
 // back) keeps that corner, wholly on the screen's available area.
-TEST_F(NoteBoxView, TheBoxesKeepTheirCornerAsTheyTakeTheSizeOfTheirPages)
+// A box keeps its frame whichever tab is in front and wherever in the section the caret stands,
+// and the Note Attributes box keeps the page it shows where the new staff's pages have it; a
+// section of other staves changes the pages it may show, and the box keeps its corner as it takes
+// their size.
+TEST_F(NoteBoxView, TheBoxesKeepTheirFrameAsTabsAndTheCaretChangeAndTheirCornerAsTheSectionChanges)
 {
     // Under a window manager the frame moves and grows a little after it was asked to: the checks
     // wait for it (at once on the offscreen platform).
@@ -354,46 +358,70 @@ TEST_F(NoteBoxView, TheBoxesKeepTheirCornerAsTheyTakeTheSizeOfTheirPages)
     const auto inCorner = [](QWidget& box) {
         return box.frameGeometry().bottomRight() == box.screen()->availableGeometry().bottomRight();
     };
-    const auto resized = [&](QWidget& box, const std::function<void()>& change, bool grows) {
-        const QSize before = box.size();
-        change();
-        const auto done = [&] { return grows ? box.width() > before.width() : box.width() < before.width(); };
-        EXPECT_TRUE(QTest::qWaitFor(done, kSettleMs)) << (grows ? "the box grows" : "the box shrinks");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inCorner(box); }, kSettleMs))
-            << box.frameGeometry().right() << "," << box.frameGeometry().bottom();
-    };
     const auto putInCorner = [&](QWidget& box) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         const QRect screen = box.screen()->availableGeometry();
         box.move(screen.bottomRight() + QPoint(1, 1) - QPoint(box.frameGeometry().width(), box.frameGeometry().height()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return inCorner(box); }, kSettleMs));
     };
-    const auto clickTab = [](QTabWidget& pages, int tab) {
-        QTabBar* tabs = pages.tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-        ASSERT_EQ(pages.currentIndex(), tab);
-    };
-
-    OpenWithBox(LuteAndVoice(false));
-    putInCorner(*box);
-    QTabWidget& measurePages = *box->Sheet()->Pages();
-    resized(*box, [&] { clickTab(measurePages, Text); }, true);
-    resized(*box, [&] { clickTab(measurePages, Endings); }, false);
-
-    OpenWithNoteBox(ContinuoDuo());
-    const auto caretTo = [this](int staff) {
-        PutCaret(view, staff, 0, 0);
-        view->NoteBox->UpdatePages();
-        // The box takes the size of its new pages once their layout has run and the window system
-        // has resized it.
+    const auto settle = [] {
+        // The box takes the size of new pages once their layout has run and the window system has
+        // resized it.
         for (int pass = 0; pass < 3; ++pass)
             QCoreApplication::processEvents();
     };
-    caretTo(1);
+    const auto clickTab = [&](QTabWidget& pages, int tab) {
+        QTabBar* tabs = pages.tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        ASSERT_EQ(pages.currentIndex(), tab);
+        settle();
+    };
+
+    // A second section of a lute alone, as a new section comes.
+    auto doc = LuteAndVoice(false);
+    doc->AddSection();
+    edit_fixtures::LayOut(*doc);
+    doc->SetCurrentSection(0);
+    doc->SetModifiedFlag(false);
+    dialogs->boxes.realNoteBox = true;
+    OpenWithBox(std::move(doc));
+    putInCorner(*box);
+    const QRect measureFrame = box->frameGeometry();
+    QTabWidget& measurePages = *box->Sheet()->Pages();
+    for (const int tab : {Text, Meter, KeyClef, Notes, Endings}) {
+        clickTab(measurePages, tab);
+        EXPECT_EQ(box->frameGeometry(), measureFrame) << "tab " << tab;
+    }
+
+    ASSERT_TRUE(Run(view, ID_VIEW_NOTE_ATTRIBUTES));
+    noteBox = dynamic_cast<CNoteAttribDialog*>(view->NoteBox);
+    ASSERT_NE(noteBox, nullptr);
     putInCorner(*noteBox);
+    const QRect noteFrame = noteBox->frameGeometry();
     QTabWidget& notePages = *noteBox->Sheet().Pages();
-    resized(*noteBox, [&] { caretTo(kVoice); clickTab(notePages, 3); }, true);
-    resized(*noteBox, [&] { caretTo(1); }, false);
+    const auto caretTo = [&](int staff) {
+        PutCaret(view, staff, 0, 0);
+        view->NoteBox->UpdatePages();
+        settle();
+    };
+    clickTab(notePages, 2);
+    for (const int staff : {1, 0, 1}) {
+        caretTo(staff);
+        EXPECT_EQ(noteBox->frameGeometry(), noteFrame) << "staff " << staff;
+        EXPECT_EQ(notePages.currentWidget(), &noteBox->Marks()) << "staff " << staff;
+    }
+    for (const int tab : {4, 0, 3}) {
+        clickTab(notePages, tab);
+        EXPECT_EQ(noteBox->frameGeometry(), noteFrame) << "tab " << tab;
+    }
+
+    ASSERT_TRUE(view->GoToSection(1, 0, 1));
+    view->NoteBox->UpdatePages();
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return noteBox->width() < noteFrame.width() - noteFrame.width() / 10; }, kSettleMs))
+        << "the lute's pages alone take less room";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inCorner(*noteBox); }, kSettleMs))
+        << noteBox->frameGeometry().right() << "," << noteBox->frameGeometry().bottom();
 }
 
 } // namespace

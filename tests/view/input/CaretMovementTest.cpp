@@ -178,8 +178,11 @@ TEST_F(CaretMovement, LeavingTheWindowMovesItsLine)
     EXPECT_LT(line.FirstMeasure, first);
     EXPECT_TRUE(line.Contains(first - 1));
     EXPECT_EQ(view->EditCaret.Measure, line.FirstMeasure);
+    const int lastShown = line.LastMeasure;
     Press(view, Qt::Key_PageDown);
-    EXPECT_EQ(line.FirstMeasure, view->EditCaret.Measure) << "the window starts at its last measure";
+    EXPECT_EQ(view->EditCaret.Measure, lastShown) << "the caret goes to the window's last measure";
+    EXPECT_TRUE(line.Contains(lastShown));
+    EXPECT_GE(line.FirstMeasure, first) << "the window moved on, as far as the section's end lets it";
     const int shownFirst = line.FirstMeasure;
     ASSERT_GT(shownFirst, 0);
     Caret(view, 0, shownFirst, 0, 2);
